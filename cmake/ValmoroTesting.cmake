@@ -1,0 +1,43 @@
+# Test and fuzzing helpers shared by every folder.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# valmoro_add_tests(<label> SOURCES ... LIBS ...)
+# One GoogleTest program per folder, named tests_<label>; each of its tests
+# carries the folder's CTest label.
+function(valmoro_add_tests label)
+  if(VALMORO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target tests_${label})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# valmoro_add_fuzzer(<name> SOURCES ... LIBS ...)
+# A libFuzzer target, built only in the clang fuzzing build, run by CTest for a
+# bounded time under the label "fuzz".
+set(VALMORO_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzzer runs under CTest")
+if(VALMORO_FUZZ)
+  add_custom_target(fuzzers)
+endif()
+function(valmoro_add_fuzzer name)
+  if(NOT VALMORO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  add_dependencies(fuzzers ${name})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name}
+    COMMAND ${name} -max_total_time=${VALMORO_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+endfunction()

@@ -1,0 +1,205 @@
+#pragma once
+#include "platform/util/COleDateTime.h"
+#include "platform/util/Geometry.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class Markup;
+class Settings;
+class SettingsIterator;
+
+// Display types of a settings parameter, as the options dialog shows it.
+enum EVariableTypes {
+    evtGroup = 0,
+    evtColor = 1,
+    evtSize = 3,
+    evtInt = 4,
+    evtIntLimited = 5,
+    evtDouble = 6,
+    evtBool = 7,
+    evtText = 8,
+    evtReadOnlyText = 9,
+    evtReadOnlyValue = 10,
+    evtFilePath = 11,
+    evtDateTime = 14,
+    evtDate = 15,
+    evtFont = 16,
+    evtPen = 17,
+    evtOptionList = 19,
+    evtStyle = 20,
+    evtPassword = 21,
+};
+
+// The choice list of a parameter: option nodes and the id of the current one.
+class SettingsOptionList {
+public:
+    std::size_t Size() const;
+    Settings& AddOption();
+    Settings& GetOption(std::size_t index);
+    const Settings& GetOption(std::size_t index) const;
+    int CurrentOptionID() const { return m_current; }
+    void SetCurrentOptionID(int id) { m_current = id; }
+    void Clear();
+
+private:
+    friend class Settings;
+    std::vector<std::shared_ptr<Settings>> m_options;
+    int m_current = -1;
+};
+
+// A node of the named tree of typed values in which every state file is kept.
+// A node has a name (empty for an unnamed child), at most one value, a
+// version, a display name and type, an option list, additional infos and
+// ordered children. Named children are found by name; every child, named or
+// not, keeps the order in which it was added.
+class Settings {
+public:
+    struct FilePathAdditionalInfo {
+        std::wstring extension;
+        std::wstring filter;
+        bool operator==(const FilePathAdditionalInfo&) const = default;
+    };
+    struct NumericAdditionalInfo {
+        double minimum = 0;
+        double maximum = 0;
+        bool spinButtons = false;
+        bool operator==(const NumericAdditionalInfo&) const = default;
+    };
+    struct YesNoAdditionalInfo {
+        std::wstring yesCaption;
+        std::wstring noCaption;
+        bool asCheckBox = false;
+        bool operator==(const YesNoAdditionalInfo&) const = default;
+    };
+    struct DateTimeAdditionalInfo {
+        std::wstring format;
+        bool operator==(const DateTimeAdditionalInfo&) const = default;
+    };
+    struct AdditionalInfos {
+        std::optional<FilePathAdditionalInfo> filePath;
+        std::optional<NumericAdditionalInfo> numeric;
+        std::optional<YesNoAdditionalInfo> yesNo;
+        std::optional<DateTimeAdditionalInfo> dateTime;
+        bool operator==(const AdditionalInfos&) const = default;
+    };
+
+    using Value = std::variant<std::monostate, std::wstring, bool, int, unsigned int, unsigned long, float,
+                               double, CRect, CSize, COleDateTime>;
+
+    // The node answered for a missing child of a node being read.
+    static const Settings InvalidVariable;
+
+    Settings();
+    Settings(const Settings& other);              // deep copy
+    Settings& operator=(const Settings& other);   // copies value and subtree, keeps this node's name
+    ~Settings();
+
+    // Children.
+    Settings& operator[](const std::wstring& name);              // made when missing
+    const Settings& operator[](const std::wstring& name) const;  // InvalidVariable when missing
+    Settings& AddUnnamed();
+    bool Exists(const std::wstring& name) const;
+    bool IsValid() const;
+    void Clear();   // drops value and children, keeps name
+    const std::wstring& GetName() const;
+    std::size_t ChildCount() const;
+    void AttachNamedNode(const std::wstring& name, std::shared_ptr<Settings> node);
+    std::shared_ptr<Settings> DetachNamedNode(const std::wstring& name);
+
+    // Walks children. Kind 0 visits every child in order; IteratorUnnamed only
+    // the unnamed ones.
+    SettingsIterator Iterator(int kind = 0);
+    SettingsIterator IteratorUnnamed();
+
+    // Values. Reading converts between the numeric types; the invalid node
+    // and a node without value read as empty text, false or 0.
+    Settings& operator=(const std::wstring& v);
+    Settings& operator=(const wchar_t* v);
+    Settings& operator=(bool v);
+    Settings& operator=(int v);
+    Settings& operator=(unsigned int v);
+    Settings& operator=(unsigned long v);
+    Settings& operator=(float v);
+    Settings& operator=(double v);
+    Settings& operator=(const CRect& v);
+    Settings& operator=(const CSize& v);
+    Settings& operator=(const COleDateTime& v);
+
+    explicit operator std::wstring() const;
+    explicit operator bool() const;
+    explicit operator int() const;
+    explicit operator unsigned int() const;
+    explicit operator unsigned long() const;
+    explicit operator float() const;
+    explicit operator double() const;
+    explicit operator CRect() const;
+    explicit operator CSize() const;
+    explicit operator COleDateTime() const;
+
+    const Value& GetValue() const;
+    bool HasValue() const;
+
+    // Description shown by the options dialog.
+    EVariableTypes GetType() const;
+    void SetType(EVariableTypes type);
+    const std::wstring& GetDisplayName() const;
+    void SetDisplayName(const std::wstring& name);
+    unsigned Version() const;
+    void Version(unsigned version);
+    SettingsOptionList& OptionList();
+    const SettingsOptionList& OptionList() const;
+    AdditionalInfos& AdditionalInfo();
+    const AdditionalInfos& AdditionalInfo() const;
+
+    // Files: UTF-8 XML whose root element carries `rootName`; a load answers
+    // false unless the file was read whole and its root has that name. Saves
+    // are atomic.
+    bool LoadFromFile(const std::wstring& path, const std::wstring& rootName);
+    bool SaveToFile(const std::wstring& path, const std::wstring& rootName) const;
+    // Reads or writes this node as the children of the element at which
+    // `xml` is positioned.
+    bool ParseXml(Markup& xml);
+    void FillXml(Markup& xml) const;
+
+    // Stored form of password parameters: authenticated encryption with a
+    // per-user key. A value that cannot be decrypted reads as empty (logged).
+    static std::wstring CryptValue(const std::wstring& clearText);
+    static std::wstring DecryptValue(const std::wstring& storedText);
+
+    bool operator==(const Settings& other) const;   // every field of every node
+
+private:
+    friend class SettingsIterator;
+    friend class SettingsOptionList;
+    struct InvalidTag {};
+    explicit Settings(InvalidTag);
+
+    struct Node;
+    std::unique_ptr<Node> m_node;
+};
+
+// A walk over the children of a node: the first Iterate gives the first child;
+// Iterate answers false at the end.
+class SettingsIterator {
+public:
+    SettingsIterator() = default;
+    bool Iterate();
+    explicit operator Settings&() const;
+    Settings& Current() const;
+    std::wstring GetName() const;
+    void Release();
+
+private:
+    friend class Settings;
+    SettingsIterator(Settings* owner, bool unnamedOnly);
+    Settings* m_owner = nullptr;
+    bool m_unnamedOnly = false;
+    std::size_t m_next = 0;
+    Settings* m_current = nullptr;
+};

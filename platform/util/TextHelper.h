@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Text conversions at the program's edges. Inside the program every text is a
+// std::wstring (UTF-32 on Linux); files, the network and windows speak UTF-8
+// or UTF-16.
+class TextHelper {
+public:
+    static std::string ToUtf8(std::wstring_view text);
+    // Invalid sequences become U+FFFD.
+    static std::wstring FromUtf8(std::string_view text);
+    // Strict form: false on any invalid or overlong sequence or surrogate.
+    static bool TryFromUtf8(std::string_view text, std::wstring& out);
+    static bool IsValidUtf8(std::string_view text);
+
+    static std::u16string ToUtf16(std::wstring_view text);
+    // Unpaired surrogates become U+FFFD.
+    static std::wstring FromUtf16(std::u16string_view text);
+
+    static std::wstring ToUpper(std::wstring_view text);
+    static std::wstring ToLower(std::wstring_view text);
+    static bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
+    static std::wstring Trim(std::wstring_view text);
+};

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing) and
+# configures and builds the program. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+VALMORO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VALMORO_BUILD="${VALMORO_BUILD:-$VALMORO_ROOT/build}"
+
+valmoro_packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libpugixml-dev libsodium-dev libcurl4-openssl-dev libcanberra-dev
+  fonts-liberation2 fonts-dejavu-core
+  clang libclang-rt-14-dev
+)
+
+valmoro_install_packages() {
+  local missing=()
+  for p in "${valmoro_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+valmoro_build() {
+  if [ ! -f "$VALMORO_BUILD/build.ninja" ]; then
+    cmake -S "$VALMORO_ROOT" -B "$VALMORO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$VALMORO_BUILD"
+}
