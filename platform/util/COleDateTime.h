@@ -8,12 +8,16 @@ public:
 
     COleDateTime() = default;
     explicit COleDateTime(double days) : m_dt(days), m_status(valid) {}
+    // Years 100..9999; a date or time out of range gives the invalid status.
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
+    // The local time now, to the second.
+    static COleDateTime GetCurrentTime();
 
     double GetDays() const { return m_dt; }
     DateTimeStatus GetStatus() const { return m_status; }
     void SetStatus(DateTimeStatus s) { m_status = s; }
 
+    // The parts of the date and time; -1 unless the status is valid.
     int GetYear() const;
     int GetMonth() const;
     int GetDay() const;

@@ -19,6 +19,8 @@ public:
     static bool FolderExists(const std::wstring& path);
     // Creates the folder and every missing parent; true when it exists after.
     static bool CreateFolders(const std::wstring& path);
+    // Copies through WriteFileAtomic, so `to` is never left half written.
     static bool CopyFileOver(const std::wstring& from, const std::wstring& to);
+    // True when a file was removed; false when there was none or it failed.
     static bool DeleteFile(const std::wstring& path);
 };

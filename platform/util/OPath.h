@@ -17,6 +17,7 @@ public:
     static std::wstring GetDocumentsFolder();
     static std::wstring GetProgramFolder();
 
+    // Set once at start, before other threads run.
     static const std::wstring& GetProductName();
     static void SetProductName(const std::wstring& name);
     // The product's folder inside the application-data folder; created when

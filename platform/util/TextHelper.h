@@ -13,6 +13,8 @@ public:
     // Strict form: false on any invalid or overlong sequence or surrogate.
     static bool TryFromUtf8(std::string_view text, std::wstring& out);
     static bool IsValidUtf8(std::string_view text);
+    // A Unicode scalar value: not a surrogate, not above U+10FFFF.
+    static bool IsValidCodePoint(wchar_t c);
 
     static std::u16string ToUtf16(std::wstring_view text);
     // Unpaired surrogates become U+FFFD.
@@ -21,5 +23,7 @@ public:
     static std::wstring ToUpper(std::wstring_view text);
     static std::wstring ToLower(std::wstring_view text);
     static bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
+    // Whitespace, including the Unicode spaces (no-break space and the like).
+    static bool IsBlank(wchar_t c);
     static std::wstring Trim(std::wstring_view text);
 };

@@ -1,0 +1,89 @@
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+class OFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("ofiles-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        OPath::SetTestRoot(OPath::FromFsPath(root));
+    }
+    void TearDown() override
+    {
+        OPath::SetTestRoot(L"");
+        fs::remove_all(root);
+    }
+    std::wstring Path(const wchar_t* name) const { return OPath::Combine(OPath::FromFsPath(root), name); }
+    std::size_t EntryCount() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(root), {})); }
+
+    fs::path root;
+};
+
+TEST_F(OFilesTest, AtomicWriteReplacesKeepingModeAndLeavesNoTemporary)
+{
+    const std::wstring file = Path(L"układ.xml");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(file, "old"));
+    ::chmod(OPath::ToFsPath(file).c_str(), 0600);
+    ASSERT_TRUE(OFiles::WriteFileAtomic(file, "new contents"));
+
+    std::string read;
+    ASSERT_TRUE(OFiles::ReadFile(file, read));
+    EXPECT_EQ(read, "new contents");
+    struct stat st {};
+    ASSERT_EQ(::stat(OPath::ToFsPath(file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(OFilesTest, FailedWriteKeepsOldFileAndRemovesTemporary)
+{
+    // A folder in the target's place cannot be renamed over.
+    const std::wstring target = Path(L"busy");
+    ASSERT_TRUE(OFiles::CreateFolders(target));
+    EXPECT_FALSE(OFiles::WriteFileAtomic(target, "data"));
+    EXPECT_TRUE(OFiles::FolderExists(target));
+    EXPECT_EQ(EntryCount(), 1u);
+
+    EXPECT_FALSE(OFiles::WriteFileAtomic(Path(L"missing/folder/file"), "data"));
+}
+
+TEST_F(OFilesTest, ReadFileHonoursSizeCap)
+{
+    const std::wstring file = Path(L"big");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(file, std::string(1000, 'x')));
+    std::string out = "unchanged";
+    EXPECT_FALSE(OFiles::ReadFile(file, out, 999));
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_TRUE(OFiles::ReadFile(file, out, 1000));
+    EXPECT_EQ(out.size(), 1000u);
+    EXPECT_FALSE(OFiles::ReadFile(Path(L"none"), out));
+}
+
+TEST_F(OFilesTest, CopyDeleteAndExistence)
+{
+    const std::wstring a = Path(L"a"), b = Path(L"b");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(a, "A"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(b, "B"));
+    ASSERT_TRUE(OFiles::CopyFileOver(a, b));
+    std::string out;
+    ASSERT_TRUE(OFiles::ReadFile(b, out));
+    EXPECT_EQ(out, "A");
+    EXPECT_TRUE(OFiles::FileExists(a));
+    EXPECT_FALSE(OFiles::FolderExists(a));
+    EXPECT_TRUE(OFiles::DeleteFile(a));
+    EXPECT_FALSE(OFiles::DeleteFile(a));
+    EXPECT_FALSE(OFiles::FileExists(a));
+    EXPECT_FALSE(OFiles::CopyFileOver(a, b));
+}

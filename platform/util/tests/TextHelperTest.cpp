@@ -1,0 +1,66 @@
+#include "platform/util/TextHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(TextHelper, Utf8RoundTripsAllPlanes)
+{
+    const std::wstring text = L"Zażółć gęślą jaźń \u20AC \U0001F600 A";
+    EXPECT_EQ(TextHelper::FromUtf8(TextHelper::ToUtf8(text)), text);
+    EXPECT_EQ(TextHelper::ToUtf8(L"\u0105"), "\xC4\x85");
+    EXPECT_EQ(TextHelper::ToUtf8(L"\U0001F600"), "\xF0\x9F\x98\x80");
+}
+
+TEST(TextHelper, StrictDecodingRefusesMalformedInput)
+{
+    const char* bad[] = {
+        "\xC0\xAF",             // overlong '/'
+        "\xE0\x80\xAF",         // overlong
+        "\xF0\x80\x80\xAF",     // overlong
+        "\xED\xA0\x80",         // surrogate U+D800
+        "\xF4\x90\x80\x80",     // above U+10FFFF
+        "\xF8\x88\x80\x80\x80", // five-byte form
+        "\xC4",                 // truncated
+        "ab\xE2\x82",           // truncated at the end
+        "\x80",                 // lone continuation byte
+    };
+    for (const char* text : bad) {
+        std::wstring out = L"kept";
+        EXPECT_FALSE(TextHelper::TryFromUtf8(text, out)) << text;
+        EXPECT_EQ(out, L"kept");
+        EXPECT_FALSE(TextHelper::IsValidUtf8(text));
+    }
+    std::wstring out;
+    ASSERT_TRUE(TextHelper::TryFromUtf8("\xF4\x8F\xBF\xBF", out));
+    EXPECT_EQ(out, std::wstring(1, static_cast<wchar_t>(0x10FFFF)));
+}
+
+TEST(TextHelper, LenientDecodingReplacesEachBadSequenceOnce)
+{
+    EXPECT_EQ(TextHelper::FromUtf8("a\xE2\x82" "b"), L"a\uFFFDb");
+    EXPECT_EQ(TextHelper::FromUtf8("\xC0\xAF"), L"\uFFFD\uFFFD");
+    EXPECT_EQ(TextHelper::ToUtf8(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");
+}
+
+TEST(TextHelper, Utf16PairsAndUnpairedSurrogates)
+{
+    const std::wstring text = L"ł\U0001F600";
+    EXPECT_EQ(TextHelper::ToUtf16(text), u"ł\xD83D\xDE00");
+    EXPECT_EQ(TextHelper::FromUtf16(TextHelper::ToUtf16(text)), text);
+    EXPECT_EQ(TextHelper::FromUtf16(u"a\xD83D" "b\xDE00"), L"a\uFFFDb\uFFFD");
+}
+
+TEST(TextHelper, CaseMappingCoversPolishWithoutLocale)
+{
+    EXPECT_EQ(TextHelper::ToUpper(L"ąćęłńóśźż abc"), L"ĄĆĘŁŃÓŚŹŻ ABC");
+    EXPECT_EQ(TextHelper::ToLower(L"ĄĆĘŁŃÓŚŹŻ ABC"), L"ąćęłńóśźż abc");
+    EXPECT_TRUE(TextHelper::EqualsNoCase(L"Łódź", L"ŁÓDŹ"));
+    EXPECT_FALSE(TextHelper::EqualsNoCase(L"Łódź", L"Lodz"));
+}
+
+TEST(TextHelper, TrimRemovesUnicodeBlanks)
+{
+    EXPECT_EQ(TextHelper::Trim(L" \t\u00A0 PKN ORLEN \u3000\n"), L"PKN ORLEN");
+    EXPECT_EQ(TextHelper::Trim(L" \t "), L"");
+}
