@@ -220,17 +220,29 @@ std::wstring OPath::FromFsPath(const fs::path& path)
 
 bool OPath::IsSafePathComponent(std::wstring_view name, std::wstring_view extension)
 {
+    return CheckPathComponent(name, extension) == PathComponentFault::None;
+}
+
+OPath::PathComponentFault OPath::CheckPathComponent(std::wstring_view name, std::wstring_view extension)
+{
+    if (name.empty())
+        return PathComponentFault::Empty;
     bool onlyBlanksAndDots = true;
     for (wchar_t c : name)
         onlyBlanksAndDots = onlyBlanksAndDots && (c == L'.' || TextHelper::IsBlank(c));
     if (onlyBlanksAndDots)
-        return false;   // also the empty name
+        return PathComponentFault::OnlyBlanksOrDots;
     for (std::wstring_view part : {name, extension}) {
         for (wchar_t c : part) {
-            const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-            if (control || c == L'/' || c == L'\\' || !TextHelper::IsValidCodePoint(c))
-                return false;
+            if (c == L'/' || c == L'\\')
+                return PathComponentFault::Separator;
+            if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+                return PathComponentFault::ControlCharacter;
+            if (!TextHelper::IsValidCodePoint(c))
+                return PathComponentFault::InvalidCharacter;
         }
     }
-    return TextHelper::ToUtf8(name).size() + TextHelper::ToUtf8(extension).size() <= 255;
+    if (TextHelper::ToUtf8(name).size() + TextHelper::ToUtf8(extension).size() > kMaxComponentBytes)
+        return PathComponentFault::TooLong;
+    return PathComponentFault::None;
 }

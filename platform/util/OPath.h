@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,4 +49,17 @@ public:
     // names whose UTF-8 form with `extension` exceeds 255 bytes. It never
     // rewrites a name.
     static bool IsSafePathComponent(std::wstring_view name, std::wstring_view extension = {});
+
+    // Why IsSafePathComponent refuses a name, for messages to the user.
+    enum class PathComponentFault {
+        None,
+        Empty,
+        OnlyBlanksOrDots,
+        Separator,          // '/' or '\\'
+        ControlCharacter,   // C0, DEL or C1
+        InvalidCharacter,   // surrogate or above U+10FFFF
+        TooLong,            // UTF-8 of name and extension above 255 bytes
+    };
+    static constexpr std::size_t kMaxComponentBytes = 255;
+    static PathComponentFault CheckPathComponent(std::wstring_view name, std::wstring_view extension = {});
 };

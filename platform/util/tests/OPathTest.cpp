@@ -109,36 +109,39 @@ TEST(OPath, PathPieces)
 
 TEST(OPath, SafePathComponentTable)
 {
+    using Fault = OPath::PathComponentFault;
     struct Case {
         std::wstring name;
         std::wstring extension;
-        bool safe;
+        Fault fault;
     };
     const std::wstring longName(251, L'a');
     const Case cases[] = {
-        {L"Notowania", L"", true},
-        {L"Zażółć gęślą jaźń", L".xml", true},
-        {L"..hidden", L"", true},
-        {L"a.b", L"", true},
-        {L"", L"", false},
-        {L"   ", L"", false},
-        {L".", L"", false},
-        {L"..", L"", false},
-        {L" . .", L".xml", false},
-        {L"\u00A0", L"", false},
-        {L"a/b", L"", false},
-        {L"a\\b", L"", false},
-        {L"a\tb", L"", false},
-        {L"a\x7F", L"", false},
-        {L"a\u0085", L"", false},
-        {std::wstring(L"a") + wchar_t(0xD800), L"", false},
-        {std::wstring(L"a") + wchar_t(0x110000), L"", false},
-        {L"ok", L"/.xml", false},
-        {longName, L".xml", true},                  // 255 bytes
-        {longName + L"a", L".xml", false},          // 256 bytes
-        {std::wstring(126, L'ż'), L".xy", true},    // 252 + 3 bytes
-        {std::wstring(126, L'ż'), L".xyz", false},  // 252 + 4 bytes
+        {L"Notowania", L"", Fault::None},
+        {L"Zażółć gęślą jaźń", L".xml", Fault::None},
+        {L"..hidden", L"", Fault::None},
+        {L"a.b", L"", Fault::None},
+        {L"", L".xml", Fault::Empty},
+        {L"   ", L"", Fault::OnlyBlanksOrDots},
+        {L".", L"", Fault::OnlyBlanksOrDots},
+        {L"..", L"", Fault::OnlyBlanksOrDots},
+        {L" . .", L".xml", Fault::OnlyBlanksOrDots},
+        {L"\u00A0\u3000", L"", Fault::OnlyBlanksOrDots},
+        {L"a/b", L"", Fault::Separator},
+        {L"a\\b", L"", Fault::Separator},
+        {L"ok", L"/.xml", Fault::Separator},
+        {L"a\tb", L"", Fault::ControlCharacter},
+        {L"a\x7F", L"", Fault::ControlCharacter},
+        {L"a\u0085", L"", Fault::ControlCharacter},
+        {std::wstring(L"a") + wchar_t(0xD800), L"", Fault::InvalidCharacter},
+        {std::wstring(L"a") + wchar_t(0x110000), L"", Fault::InvalidCharacter},
+        {longName, L".xml", Fault::None},                   // 255 bytes
+        {longName + L"a", L".xml", Fault::TooLong},         // 256 bytes
+        {std::wstring(126, L'ż'), L".xy", Fault::None},     // 252 + 3 bytes
+        {std::wstring(126, L'ż'), L".xyz", Fault::TooLong}, // 252 + 4 bytes
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(OPath::IsSafePathComponent(c.name, c.extension), c.safe) << c.name.size();
+    for (const auto& c : cases) {
+        EXPECT_EQ(OPath::CheckPathComponent(c.name, c.extension), c.fault) << c.name.size();
+        EXPECT_EQ(OPath::IsSafePathComponent(c.name, c.extension), c.fault == Fault::None) << c.name.size();
+    }
 }
