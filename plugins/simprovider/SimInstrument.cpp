@@ -1,0 +1,126 @@
+#include "plugins/simprovider/SimInstrument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const TickSizeTable& TicksFor(SimInstrumentKind kind)
+{
+    switch (kind) {
+    case SimInstrumentKind::Index:
+        return TickSizeTable::IndexPoints();
+    case SimInstrumentKind::Future:
+        return TickSizeTable::IndexFutures();
+    case SimInstrumentKind::Share:
+        break;
+    }
+    return TickSizeTable::Shares();
+}
+
+}   // namespace
+
+SimInstrument::SimInstrument(SimInstrumentDef def, std::uint64_t seed)
+    : m_def(std::move(def)),
+      m_ticks(&TicksFor(m_def.kind)),
+      m_random(seed),
+      m_walk(m_def.dailyVolatility, m_def.maxDrift),
+      m_fair(m_def.basePrice)
+{
+}
+
+void SimInstrument::MoveDeviationTo(SimTime time, double volatilityScale)
+{
+    m_walk.Step(std::chrono::duration<double>(time - m_moved).count(), volatilityScale, m_random);
+    m_moved = time;
+}
+
+void SimInstrument::Start(SimTime time, SimPrice reference, bool opened)
+{
+    m_quote = SimQuote{};
+    m_quote.time = time;
+    m_moved = time;
+    m_quote.reference = reference;
+    m_quote.last = reference;
+    if (m_def.kind != SimInstrumentKind::Index)
+        Requote(time);
+    if (opened) {
+        const SimPrice price = m_def.kind == SimInstrumentKind::Index ? reference : Ticks().RoundToGrid(m_fair);
+        m_quote.last = m_quote.open = m_quote.high = m_quote.low = std::max(price, Ticks().MinimumPrice());
+    }
+}
+
+void SimInstrument::BeginSession(SimTime time)
+{
+    const SimPrice close = m_quote.last;
+    m_quote = SimQuote{.time = time, .last = close, .reference = close, .bid = m_quote.bid, .ask = m_quote.ask,
+                       .bidVolume = m_quote.bidVolume, .askVolume = m_quote.askVolume};
+}
+
+void SimInstrument::Requote(SimTime time)
+{
+    const TickSizeTable& ticks = Ticks();
+    SimPrice bid = std::max(ticks.FloorToGrid(static_cast<SimPrice>(m_fair * TickSizeTable::kUnitsPerQuote)),
+                            ticks.MinimumPrice());
+    SimPrice ask = bid + ticks.TickUp(bid);
+    // Now and then the spread opens by a tick or two on either side.
+    for (int extra = 0; extra < 2 && m_random.Chance(0.3); ++extra) {
+        if (m_random.Chance(0.5) && bid > ticks.MinimumPrice())
+            bid -= ticks.TickDown(bid);
+        else
+            ask += ticks.TickUp(ask);
+    }
+    m_quote.time = time;
+    m_quote.bid = bid;
+    m_quote.ask = ask;
+    m_quote.bidVolume = DrawVolume(m_def.typicalTradeValue * 2.0);
+    m_quote.askVolume = DrawVolume(m_def.typicalTradeValue * 2.0);
+}
+
+void SimInstrument::TradeAtTouch(SimTime time)
+{
+    const bool buyerInitiated = m_random.Chance(0.5);
+    RecordTrade(time, buyerInitiated ? m_quote.ask : m_quote.bid, DrawVolume(m_def.typicalTradeValue));
+}
+
+void SimInstrument::AuctionTrade(SimTime time)
+{
+    PublishTheoretical();
+    RecordTrade(time, std::max(m_quote.theoretical, Ticks().MinimumPrice()),
+                DrawVolume(m_def.typicalTradeValue * 20.0));
+    m_quote.theoretical = 0;
+}
+
+void SimInstrument::SetIndexValue(SimTime time, SimPrice value, double turnover)
+{
+    m_quote.time = time;
+    m_quote.last = value;
+    m_quote.open = m_quote.open == 0 ? value : m_quote.open;
+    m_quote.high = std::max(m_quote.high, value);
+    m_quote.low = m_quote.low == 0 ? value : std::min(m_quote.low, value);
+    m_quote.turnover = turnover;
+}
+
+std::int64_t SimInstrument::DrawVolume(double meanValue)
+{
+    // Log-normal trade values with the given mean, in whole pieces.
+    constexpr double kSpread = 0.9;
+    const double value = meanValue * std::exp(kSpread * m_random.Normal() - 0.5 * kSpread * kSpread);
+    const double pieceValue = std::max(m_fair, TickSizeTable::ToQuote(Ticks().MinimumPrice())) * m_def.multiplier;
+    return std::max<std::int64_t>(1, std::llround(value / pieceValue));
+}
+
+void SimInstrument::RecordTrade(SimTime time, SimPrice price, std::int64_t volume)
+{
+    m_quote.time = time;
+    m_quote.tradeTime = time;
+    m_quote.last = price;
+    m_quote.open = m_quote.open == 0 ? price : m_quote.open;
+    m_quote.high = std::max(m_quote.high, price);
+    m_quote.low = m_quote.low == 0 ? price : std::min(m_quote.low, price);
+    m_quote.lastVolume = volume;
+    m_quote.volume += volume;
+    m_quote.trades += 1;
+    m_quote.turnover += static_cast<double>(volume) * TickSizeTable::ToQuote(price) * m_def.multiplier;
+}
