@@ -1,0 +1,84 @@
+#include "platform/threading/Log.h"
+
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
+
+#include <fstream>
+#include <mutex>
+
+namespace {
+
+struct LogFile {
+    std::mutex mutex;
+    std::ofstream stream;
+    std::wstring path;
+};
+
+LogFile& TheLog()
+{
+    static LogFile log;
+    return log;
+}
+
+} // namespace
+
+bool Log::Init(const std::wstring& path)
+{
+    const std::wstring folder = OPath::GetFolder(path);
+    if (!folder.empty())
+        OFiles::CreateFolders(folder);
+    LogFile& log = TheLog();
+    std::lock_guard lock(log.mutex);
+    log.stream.close();
+    log.stream.clear();
+    log.stream.open(OPath::ToFsPath(path), std::ios::out | std::ios::app | std::ios::binary);
+    log.path = log.stream.is_open() ? path : std::wstring();
+    return log.stream.is_open();
+}
+
+void Log::Close()
+{
+    LogFile& log = TheLog();
+    std::lock_guard lock(log.mutex);
+    log.stream.close();
+    log.path.clear();
+}
+
+std::wstring Log::GetPath()
+{
+    LogFile& log = TheLog();
+    std::lock_guard lock(log.mutex);
+    return log.path;
+}
+
+void Log::Write(LogLevel level, std::wstring_view text, std::wstring_view source,
+                std::wstring_view function, int line) {
+    LogFile& log = TheLog();
+    std::lock_guard lock(log.mutex);
+    if (!log.stream.is_open())
+        return;
+    // Formatted under the lock so that the file's lines are in time order.
+    log.stream << LogLine::Format(level, text, source, function, line);
+    log.stream.flush();
+}
+
+void Log::WriteInfo(std::wstring_view text, std::wstring_view source, std::wstring_view function, int line)
+{
+    Write(LogLevel::Info, text, source, function, line);
+}
+
+void Log::WriteWarning(std::wstring_view text, std::wstring_view source, std::wstring_view function, int line)
+{
+    Write(LogLevel::Warning, text, source, function, line);
+}
+
+void Log::WriteError(std::wstring_view text, std::wstring_view source, std::wstring_view function, int line)
+{
+    Write(LogLevel::Error, text, source, function, line);
+}
+
+void Log::WriteErrorEx(const std::exception& exception, std::wstring_view source,
+                       std::wstring_view function, int line) {
+    Write(LogLevel::Exception, TextHelper::FromUtf8(exception.what()), source, function, line);
+}
