@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/SettingsIterator.h"
+#include "platform/core/SettingsOptionList.h"
 #include "platform/util/COleDateTime.h"
 #include "platform/util/Geometry.h"
 
@@ -7,12 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 class Markup;
-class Settings;
-class SettingsIterator;
 
 // Display types of a settings parameter, as the options dialog shows it.
 enum EVariableTypes {
@@ -36,28 +37,11 @@ enum EVariableTypes {
     evtPassword = 21,
 };
 
-// The choice list of a parameter: option nodes and the id of the current one.
-class SettingsOptionList {
-public:
-    std::size_t Size() const;
-    Settings& AddOption();
-    Settings& GetOption(std::size_t index);
-    const Settings& GetOption(std::size_t index) const;
-    int CurrentOptionID() const { return m_current; }
-    void SetCurrentOptionID(int id) { m_current = id; }
-    void Clear();
-
-private:
-    friend class Settings;
-    std::vector<std::shared_ptr<Settings>> m_options;
-    int m_current = -1;
-};
-
 // A node of the named tree of typed values in which every state file is kept.
 // A node has a name (empty for an unnamed child), at most one value, a
 // version, a display name and type, an option list, additional infos and
 // ordered children. Named children are found by name; every child, named or
-// not, keeps the order in which it was added.
+// not, keeps the order in which it was added. A node belongs to one parent.
 class Settings {
 public:
     struct FilePathAdditionalInfo {
@@ -96,8 +80,8 @@ public:
     static const Settings InvalidVariable;
 
     Settings();
-    Settings(const Settings& other);              // deep copy
-    Settings& operator=(const Settings& other);   // copies value and subtree, keeps this node's name
+    Settings(const Settings& other);              // deep copy (a copy of the invalid node is invalid)
+    Settings& operator=(const Settings& other);   // copies every field and the subtree, keeps this node's name
     ~Settings();
 
     // Children.
@@ -106,14 +90,17 @@ public:
     Settings& AddUnnamed();
     bool Exists(const std::wstring& name) const;
     bool IsValid() const;
-    void Clear();   // drops value and children, keeps name
+    void Clear();   // drops value, children, description and infos; keeps the name
     const std::wstring& GetName() const;
     std::size_t ChildCount() const;
-    void AttachNamedNode(const std::wstring& name, std::shared_ptr<Settings> node);
+    // Puts `node` under `name`, in place of a child of that name or last.
+    // Refused (false, logged) for a null node or one that holds this node.
+    bool AttachNamedNode(const std::wstring& name, std::shared_ptr<Settings> node);
+    // The child of that name taken out of this node, or null.
     std::shared_ptr<Settings> DetachNamedNode(const std::wstring& name);
 
-    // Walks children. Kind 0 visits every child in order; IteratorUnnamed only
-    // the unnamed ones.
+    // Walks children in order. Kind 0 visits every child, any other kind the
+    // named ones; IteratorUnnamed the unnamed ones.
     SettingsIterator Iterator(int kind = 0);
     SettingsIterator IteratorUnnamed();
 
@@ -158,12 +145,20 @@ public:
     const AdditionalInfos& AdditionalInfo() const;
 
     // Files: UTF-8 XML whose root element carries `rootName`; a load answers
-    // false unless the file was read whole and its root has that name. Saves
-    // are atomic.
+    // false unless the file was read whole and its root has that name. A
+    // failed load leaves this node unchanged and is logged. Saves are atomic:
+    // a failed save leaves the old file as it was.
     bool LoadFromFile(const std::wstring& path, const std::wstring& rootName);
     bool SaveToFile(const std::wstring& path, const std::wstring& rootName) const;
-    // Reads or writes this node as the children of the element at which
-    // `xml` is positioned.
+    // The same on the file's bytes, without logging: `error` tells why a
+    // load failed; a save fails only for a tree deeper than kMaxDepth.
+    bool LoadFromUtf8(std::string_view bytes, const std::wstring& rootName, std::wstring& error);
+    bool SaveToUtf8(const std::wstring& rootName, std::string& bytes) const;
+    // Reads or writes this node as the element at which `xml` is positioned:
+    // the node's fields become its attributes and the children its child
+    // elements; the position is unchanged afterwards. A failed parse leaves
+    // this node unchanged. Trees deeper than kMaxDepth are not written or read.
+    static constexpr std::size_t kMaxDepth = 200;
     bool ParseXml(Markup& xml);
     void FillXml(Markup& xml) const;
 
@@ -182,24 +177,16 @@ private:
 
     struct Node;
     std::unique_ptr<Node> m_node;
-};
 
-// A walk over the children of a node: the first Iterate gives the first child;
-// Iterate answers false at the end.
-class SettingsIterator {
-public:
-    SettingsIterator() = default;
-    bool Iterate();
-    explicit operator Settings&() const;
-    Settings& Current() const;
-    std::wstring GetName() const;
-    void Release();
-
-private:
-    friend class Settings;
-    SettingsIterator(Settings* owner, bool unnamedOnly);
-    Settings* m_owner = nullptr;
-    bool m_unnamedOnly = false;
-    std::size_t m_next = 0;
-    Settings* m_current = nullptr;
+    bool IsNamed() const;
+    std::shared_ptr<Settings> ChildAt(std::size_t index) const;
+    bool Holds(const Settings* node) const;
+    void AppendChild(std::shared_ptr<Settings> child);
+    void TakeContent(Settings& from);
+    bool WriteXml(Markup& xml, std::size_t depth) const;
+    void WriteInfosXml(Markup& xml) const;
+    bool ReadXml(Markup& xml, std::size_t depth, std::wstring& error);
+    static std::shared_ptr<Settings> ReadNodeXml(Markup& xml, std::size_t depth, std::wstring& error);
+    bool ReadOptionsXml(Markup& xml, std::size_t depth, std::wstring& error);
+    bool ReadInfoXml(Markup& xml, const std::wstring& tag, std::wstring& error);
 };

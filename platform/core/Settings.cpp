@@ -1,0 +1,705 @@
+// Settings files.
+//
+// UTF-8 XML. The file's root element is the tree's root node:
+//
+//   <?xml version="1.0" encoding="UTF-8"?>
+//   <Settings root="LastSession" format="1" ...root node attributes...>
+//       ...root node content...
+//   </Settings>
+//
+// "root" is the root name a load must ask for; "format" is this layout's
+// number. Every other node is a <Node> element in its parent's element.
+//
+// Attributes of a node, each left out while it has its default:
+//   name         the child's name; absent for an unnamed child (an empty name
+//                is a named child)
+//   type, value  the value's type ("text", "bool", "int", "uint", "ulong",
+//                "float", "double", "rect", "size", "date") and its text as
+//                SettingsValue writes it: numbers in the shortest form that
+//                reads back to the same bits, bool as 0/1, rect as
+//                "left,top,right,bottom", size as "cx,cy", date as
+//                "days,status"; absent when the node holds no value
+//   version      unsigned number
+//   displayName  text
+//   displayType  the EVariableTypes number
+// Content of a node:
+//   <Options current="id"> with the option nodes as <Node> elements
+//   <FilePath extension="" filter=""/>
+//   <Numeric minimum="" maximum="" spinButtons="0|1"/>
+//   <YesNo yesCaption="" noCaption="" asCheckBox="0|1"/>
+//   <DateTime format=""/>
+//   <Node> elements: the children in order
+//
+// Reading is strict: an unknown element, a value that does not parse, a
+// repeated child name or info, or nesting deeper than kMaxDepth (children
+// count one level, options two) fails the whole read, which then leaves the
+// node unchanged. Unknown attributes are ignored.
+
+#include "platform/core/Settings.h"
+
+#include "platform/core/SettingsCrypt.h"
+#include "platform/core/SettingsValue.h"
+#include "platform/threading/Log.h"
+#include "platform/util/Markup.h"
+#include "platform/util/OFiles.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr wchar_t kRootElement[] = L"Settings";
+constexpr wchar_t kNodeElement[] = L"Node";
+constexpr wchar_t kOptionsElement[] = L"Options";
+constexpr wchar_t kFormat[] = L"1";
+constexpr wchar_t kLogSource[] = L"Settings";
+
+constexpr EVariableTypes kDisplayTypes[] = {
+    evtGroup,     evtColor,       evtSize,     evtInt,      evtIntLimited, evtDouble,     evtBool,
+    evtText,      evtReadOnlyText, evtReadOnlyValue, evtFilePath, evtDateTime, evtDate, evtFont,
+    evtPen,       evtOptionList,  evtStyle,    evtPassword,
+};
+
+void WriteAttrib(Markup& xml, const wchar_t* name, const Settings::Value& value)
+{
+    xml.SetAttrib(name, SettingsValue::ToText(value));
+}
+
+// An absent attribute keeps `out`; a present one must parse as T.
+template <typename T> bool ReadAttrib(const Markup& xml, const wchar_t* name, T& out)
+{
+    if (!xml.HasAttrib(name))
+        return true;
+    Settings::Value value;
+    if (!SettingsValue::FromText(SettingsValue::TypeName(Settings::Value(T())), xml.GetAttrib(name), value))
+        return false;
+    out = std::get<T>(value);
+    return true;
+}
+
+bool Fail(std::wstring& error, const std::wstring& text)
+{
+    error = text;
+    return false;
+}
+
+} // namespace
+
+struct Settings::Node {
+    std::wstring name;
+    bool named = false;
+    bool valid = true;
+    Value value;
+    unsigned version = 0;
+    std::wstring displayName;
+    EVariableTypes type = evtGroup;
+    SettingsOptionList options;
+    AdditionalInfos infos;
+    std::vector<std::shared_ptr<Settings>> children;
+    std::unordered_map<std::wstring, Settings*> index;   // the named children
+
+    Node() = default;
+    Node(const Node& other)
+        : name(other.name), named(other.named), valid(other.valid), value(other.value), version(other.version),
+          displayName(other.displayName), type(other.type), options(other.options), infos(other.infos)
+    {
+        children.reserve(other.children.size());
+        for (const auto& child : other.children) {
+            children.push_back(std::make_shared<Settings>(*child));
+            if (child->m_node->named)
+                index.emplace(child->m_node->name, children.back().get());
+        }
+    }
+};
+
+const Settings Settings::InvalidVariable{InvalidTag{}};
+
+Settings::Settings() : m_node(std::make_unique<Node>()) {}
+
+Settings::Settings(InvalidTag) : Settings()
+{
+    m_node->valid = false;
+}
+
+Settings::Settings(const Settings& other) : m_node(std::make_unique<Node>(*other.m_node)) {}
+
+Settings& Settings::operator=(const Settings& other)
+{
+    if (this == &other)
+        return *this;
+    // Copied first: `other` may live inside this node's subtree.
+    auto copy = std::make_unique<Node>(*other.m_node);
+    copy->name = m_node->name;
+    copy->named = m_node->named;
+    copy->valid = m_node->valid;
+    m_node = std::move(copy);
+    return *this;
+}
+
+Settings::~Settings() = default;
+
+Settings& Settings::operator[](const std::wstring& name)
+{
+    const auto found = m_node->index.find(name);
+    if (found != m_node->index.end())
+        return *found->second;
+    auto child = std::make_shared<Settings>();
+    child->m_node->name = name;
+    child->m_node->named = true;
+    AppendChild(child);
+    return *child;
+}
+
+const Settings& Settings::operator[](const std::wstring& name) const
+{
+    const auto found = m_node->index.find(name);
+    return found != m_node->index.end() ? *found->second : InvalidVariable;
+}
+
+Settings& Settings::AddUnnamed()
+{
+    auto child = std::make_shared<Settings>();
+    AppendChild(child);
+    return *child;
+}
+
+void Settings::AppendChild(std::shared_ptr<Settings> child)
+{
+    if (child->m_node->named)
+        m_node->index[child->m_node->name] = child.get();
+    m_node->children.push_back(std::move(child));
+}
+
+bool Settings::Exists(const std::wstring& name) const
+{
+    return m_node->index.count(name) != 0;
+}
+
+bool Settings::IsValid() const
+{
+    return m_node->valid;
+}
+
+void Settings::Clear()
+{
+    auto empty = std::make_unique<Node>();
+    empty->name = std::move(m_node->name);
+    empty->named = m_node->named;
+    empty->valid = m_node->valid;
+    m_node = std::move(empty);
+}
+
+const std::wstring& Settings::GetName() const
+{
+    return m_node->name;
+}
+
+std::size_t Settings::ChildCount() const
+{
+    return m_node->children.size();
+}
+
+bool Settings::IsNamed() const
+{
+    return m_node->named;
+}
+
+std::shared_ptr<Settings> Settings::ChildAt(std::size_t index) const
+{
+    return index < m_node->children.size() ? m_node->children[index] : nullptr;
+}
+
+bool Settings::Holds(const Settings* node) const
+{
+    const auto holds = [node](const std::shared_ptr<Settings>& item) { return item.get() == node || item->Holds(node); };
+    return std::any_of(m_node->children.begin(), m_node->children.end(), holds) ||
+           std::any_of(m_node->options.m_options.begin(), m_node->options.m_options.end(), holds);
+}
+
+bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Settings> node)
+{
+    if (!node || node.get() == this || node->Holds(this)) {
+        Log::WriteError(L"Węzeł ustawień nie może zawierać samego siebie.", kLogSource, L"Settings::AttachNamedNode",
+                        __LINE__);
+        return false;
+    }
+    node->m_node->name = name;
+    node->m_node->named = true;
+    const auto found = m_node->index.find(name);
+    if (found == m_node->index.end()) {
+        AppendChild(std::move(node));
+        return true;
+    }
+    auto& children = m_node->children;
+    const auto slot = std::find_if(children.begin(), children.end(),
+                                   [old = found->second](const auto& child) { return child.get() == old; });
+    found->second = node.get();
+    *slot = std::move(node);
+    return true;
+}
+
+std::shared_ptr<Settings> Settings::DetachNamedNode(const std::wstring& name)
+{
+    const auto found = m_node->index.find(name);
+    if (found == m_node->index.end())
+        return nullptr;
+    auto& children = m_node->children;
+    const auto slot = std::find_if(children.begin(), children.end(),
+                                   [old = found->second](const auto& child) { return child.get() == old; });
+    std::shared_ptr<Settings> node = std::move(*slot);
+    children.erase(slot);
+    m_node->index.erase(found);
+    return node;
+}
+
+SettingsIterator Settings::Iterator(int kind)
+{
+    return SettingsIterator(this, kind == 0 ? SettingsIterator::AllChildren : SettingsIterator::NamedChildren);
+}
+
+SettingsIterator Settings::IteratorUnnamed()
+{
+    return SettingsIterator(this, SettingsIterator::UnnamedChildren);
+}
+
+Settings& Settings::operator=(const std::wstring& v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(const wchar_t* v)
+{
+    m_node->value = std::wstring(v ? v : L"");
+    return *this;
+}
+
+Settings& Settings::operator=(bool v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(int v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(unsigned int v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(unsigned long v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(float v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(double v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(const CRect& v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(const CSize& v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings& Settings::operator=(const COleDateTime& v)
+{
+    m_node->value = v;
+    return *this;
+}
+
+Settings::operator std::wstring() const
+{
+    return SettingsValue::ToText(m_node->value);
+}
+
+Settings::operator bool() const
+{
+    return SettingsValue::ToBool(m_node->value);
+}
+
+Settings::operator int() const
+{
+    return SettingsValue::ToIntegral<int>(m_node->value);
+}
+
+Settings::operator unsigned int() const
+{
+    return SettingsValue::ToIntegral<unsigned int>(m_node->value);
+}
+
+Settings::operator unsigned long() const
+{
+    return SettingsValue::ToIntegral<unsigned long>(m_node->value);
+}
+
+Settings::operator float() const
+{
+    return SettingsValue::ToFloating<float>(m_node->value);
+}
+
+Settings::operator double() const
+{
+    return SettingsValue::ToFloating<double>(m_node->value);
+}
+
+Settings::operator CRect() const
+{
+    return SettingsValue::ToRect(m_node->value);
+}
+
+Settings::operator CSize() const
+{
+    return SettingsValue::ToSize(m_node->value);
+}
+
+Settings::operator COleDateTime() const
+{
+    return SettingsValue::ToDate(m_node->value);
+}
+
+const Settings::Value& Settings::GetValue() const
+{
+    return m_node->value;
+}
+
+bool Settings::HasValue() const
+{
+    return !std::holds_alternative<std::monostate>(m_node->value);
+}
+
+EVariableTypes Settings::GetType() const
+{
+    return m_node->type;
+}
+
+void Settings::SetType(EVariableTypes type)
+{
+    m_node->type = type;
+}
+
+const std::wstring& Settings::GetDisplayName() const
+{
+    return m_node->displayName;
+}
+
+void Settings::SetDisplayName(const std::wstring& name)
+{
+    m_node->displayName = name;
+}
+
+unsigned Settings::Version() const
+{
+    return m_node->version;
+}
+
+void Settings::Version(unsigned version)
+{
+    m_node->version = version;
+}
+
+SettingsOptionList& Settings::OptionList()
+{
+    return m_node->options;
+}
+
+const SettingsOptionList& Settings::OptionList() const
+{
+    return m_node->options;
+}
+
+Settings::AdditionalInfos& Settings::AdditionalInfo()
+{
+    return m_node->infos;
+}
+
+const Settings::AdditionalInfos& Settings::AdditionalInfo() const
+{
+    return m_node->infos;
+}
+
+bool Settings::operator==(const Settings& other) const
+{
+    const Node& a = *m_node;
+    const Node& b = *other.m_node;
+    return a.name == b.name && a.named == b.named && a.valid == b.valid && a.value == b.value &&
+           a.version == b.version && a.displayName == b.displayName && a.type == b.type && a.options == b.options &&
+           a.infos == b.infos &&
+           std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
+                      [](const auto& x, const auto& y) { return *x == *y; });
+}
+
+std::wstring Settings::CryptValue(const std::wstring& clearText)
+{
+    return SettingsCrypt::Encrypt(clearText);
+}
+
+std::wstring Settings::DecryptValue(const std::wstring& storedText)
+{
+    return SettingsCrypt::Decrypt(storedText);
+}
+
+// Files and XML.
+
+bool Settings::LoadFromFile(const std::wstring& path, const std::wstring& rootName)
+{
+    std::string bytes;
+    std::wstring error = L"nie można odczytać pliku";
+    if (OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes) && LoadFromUtf8(bytes, rootName, error))
+        return true;
+    Log::WriteError(L"Nie udało się wczytać ustawień z pliku " + path + L": " + error, kLogSource,
+                    L"Settings::LoadFromFile", __LINE__);
+    return false;
+}
+
+bool Settings::LoadFromUtf8(std::string_view bytes, const std::wstring& rootName, std::wstring& error)
+{
+    Markup xml;
+    Settings loaded;
+    if (!xml.SetDocUtf8(bytes))
+        return Fail(error, xml.GetError());
+    if (!xml.FindElem(kRootElement))
+        return Fail(error, L"brak elementu głównego");
+    if (xml.GetAttrib(L"root") != rootName)
+        return Fail(error, L"inny korzeń niż " + rootName);
+    if (xml.GetAttrib(L"format") != kFormat)
+        return Fail(error, L"nieznany format");
+    if (!loaded.ReadXml(xml, 0, error))
+        return false;
+    TakeContent(loaded);
+    return true;
+}
+
+bool Settings::SaveToFile(const std::wstring& path, const std::wstring& rootName) const
+{
+    std::string bytes;
+    std::wstring error;
+    if (!SaveToUtf8(rootName, bytes))
+        error = L"drzewo jest zbyt głębokie";
+    else if (!OFiles::WriteFileAtomic(path, bytes))
+        error = L"nie można zapisać pliku";
+    if (error.empty())
+        return true;
+    Log::WriteError(L"Nie udało się zapisać ustawień do pliku " + path + L": " + error, kLogSource,
+                    L"Settings::SaveToFile", __LINE__);
+    return false;
+}
+
+bool Settings::SaveToUtf8(const std::wstring& rootName, std::string& bytes) const
+{
+    Markup xml;
+    xml.SetDoc(L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    xml.AddElem(kRootElement);
+    xml.SetAttrib(L"root", rootName);
+    xml.SetAttrib(L"format", kFormat);
+    if (!WriteXml(xml, 0))
+        return false;
+    bytes = xml.GetDocUtf8();
+    return true;
+}
+
+bool Settings::ParseXml(Markup& xml)
+{
+    Settings loaded;
+    std::wstring error;
+    if (!loaded.ReadXml(xml, 0, error)) {
+        Log::WriteError(L"Nie udało się odczytać ustawień: " + error, kLogSource, L"Settings::ParseXml", __LINE__);
+        return false;
+    }
+    TakeContent(loaded);
+    return true;
+}
+
+void Settings::FillXml(Markup& xml) const
+{
+    if (!WriteXml(xml, 0))
+        Log::WriteError(L"Nie zapisano całego drzewa ustawień.", kLogSource, L"Settings::FillXml", __LINE__);
+}
+
+void Settings::TakeContent(Settings& from)
+{
+    from.m_node->name = std::move(m_node->name);
+    from.m_node->named = m_node->named;
+    from.m_node->valid = m_node->valid;
+    m_node.swap(from.m_node);
+}
+
+bool Settings::WriteXml(Markup& xml, std::size_t depth) const
+{
+    if (depth > kMaxDepth)
+        return false;
+    const Node& n = *m_node;
+    if (HasValue()) {
+        xml.SetAttrib(L"type", std::wstring(SettingsValue::TypeName(n.value)));
+        WriteAttrib(xml, L"value", n.value);
+    }
+    if (n.version != 0)
+        WriteAttrib(xml, L"version", n.version);
+    if (!n.displayName.empty())
+        xml.SetAttrib(L"displayName", n.displayName);
+    if (n.type != evtGroup)
+        WriteAttrib(xml, L"displayType", static_cast<int>(n.type));
+
+    xml.ResetChildPos();
+    if (!xml.IntoElem())
+        return false;
+    const auto writeNode = [&xml](const Settings& node, std::size_t nodeDepth) {
+        xml.AddElem(kNodeElement);
+        if (node.IsNamed())
+            xml.SetAttrib(L"name", node.GetName());
+        return node.WriteXml(xml, nodeDepth);
+    };
+    bool ok = true;
+    if (n.options.Size() != 0 || n.options.CurrentOptionID() != -1) {
+        xml.AddElem(kOptionsElement);
+        WriteAttrib(xml, L"current", n.options.CurrentOptionID());
+        xml.IntoElem();
+        for (const auto& option : n.options.m_options)
+            ok = ok && writeNode(*option, depth + 2);
+        xml.OutOfElem();
+    }
+    WriteInfosXml(xml);
+    for (const auto& child : n.children)
+        ok = ok && writeNode(*child, depth + 1);
+    xml.OutOfElem();
+    return ok;
+}
+
+void Settings::WriteInfosXml(Markup& xml) const
+{
+    const AdditionalInfos& infos = m_node->infos;
+    if (infos.filePath) {
+        xml.AddElem(L"FilePath");
+        xml.SetAttrib(L"extension", infos.filePath->extension);
+        xml.SetAttrib(L"filter", infos.filePath->filter);
+    }
+    if (infos.numeric) {
+        xml.AddElem(L"Numeric");
+        WriteAttrib(xml, L"minimum", infos.numeric->minimum);
+        WriteAttrib(xml, L"maximum", infos.numeric->maximum);
+        WriteAttrib(xml, L"spinButtons", infos.numeric->spinButtons);
+    }
+    if (infos.yesNo) {
+        xml.AddElem(L"YesNo");
+        xml.SetAttrib(L"yesCaption", infos.yesNo->yesCaption);
+        xml.SetAttrib(L"noCaption", infos.yesNo->noCaption);
+        WriteAttrib(xml, L"asCheckBox", infos.yesNo->asCheckBox);
+    }
+    if (infos.dateTime) {
+        xml.AddElem(L"DateTime");
+        xml.SetAttrib(L"format", infos.dateTime->format);
+    }
+}
+
+bool Settings::ReadXml(Markup& xml, std::size_t depth, std::wstring& error)
+{
+    if (depth > kMaxDepth)
+        return Fail(error, L"zbyt głębokie zagnieżdżenie");
+    Node& n = *m_node;
+    if ((xml.HasAttrib(L"type") || xml.HasAttrib(L"value")) &&
+        !SettingsValue::FromText(xml.GetAttrib(L"type"), xml.GetAttrib(L"value"), n.value))
+        return Fail(error, L"błędna wartość");
+    int type = evtGroup;
+    if (!ReadAttrib(xml, L"version", n.version) || !ReadAttrib(xml, L"displayType", type) ||
+        std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
+        return Fail(error, L"błędny opis węzła");
+    n.type = static_cast<EVariableTypes>(type);
+    n.displayName = xml.GetAttrib(L"displayName");
+
+    xml.ResetChildPos();
+    if (!xml.IntoElem())
+        return Fail(error, L"brak elementu");
+    bool ok = true;
+    while (ok && xml.FindElem()) {
+        const std::wstring tag = xml.GetTagName();
+        if (tag == kNodeElement) {
+            auto child = ReadNodeXml(xml, depth + 1, error);
+            ok = child && (!child->IsNamed() || !Exists(child->GetName()) || Fail(error, L"powtórzona nazwa węzła"));
+            if (ok)
+                AppendChild(std::move(child));
+        } else if (tag == kOptionsElement) {
+            ok = ReadOptionsXml(xml, depth, error);
+        } else {
+            ok = ReadInfoXml(xml, tag, error);
+        }
+    }
+    xml.OutOfElem();
+    return ok;
+}
+
+std::shared_ptr<Settings> Settings::ReadNodeXml(Markup& xml, std::size_t depth, std::wstring& error)
+{
+    auto node = std::make_shared<Settings>();
+    node->m_node->named = xml.HasAttrib(L"name");
+    node->m_node->name = xml.GetAttrib(L"name");
+    return node->ReadXml(xml, depth, error) ? node : nullptr;
+}
+
+bool Settings::ReadOptionsXml(Markup& xml, std::size_t depth, std::wstring& error)
+{
+    SettingsOptionList& options = m_node->options;
+    if (options.Size() != 0 || options.CurrentOptionID() != -1)
+        return Fail(error, L"powtórzona lista opcji");
+    int current = -1;
+    if (!ReadAttrib(xml, L"current", current))
+        return Fail(error, L"błędna bieżąca opcja");
+    options.SetCurrentOptionID(current);
+    xml.IntoElem();
+    bool ok = true;
+    while (ok && xml.FindElem()) {
+        auto option = xml.GetTagName() == kNodeElement ? ReadNodeXml(xml, depth + 2, error) : nullptr;
+        ok = option || Fail(error, error.empty() ? L"nieznany element listy opcji" : error);
+        if (ok)
+            options.m_options.push_back(std::move(option));
+    }
+    xml.OutOfElem();
+    return ok;
+}
+
+bool Settings::ReadInfoXml(Markup& xml, const std::wstring& tag, std::wstring& error)
+{
+    AdditionalInfos& infos = m_node->infos;
+    bool ok = false;
+    bool repeated = false;
+    if (tag == L"FilePath") {
+        repeated = infos.filePath.has_value();
+        auto& info = infos.filePath.emplace();
+        ok = ReadAttrib(xml, L"extension", info.extension) && ReadAttrib(xml, L"filter", info.filter);
+    } else if (tag == L"Numeric") {
+        repeated = infos.numeric.has_value();
+        auto& info = infos.numeric.emplace();
+        ok = ReadAttrib(xml, L"minimum", info.minimum) && ReadAttrib(xml, L"maximum", info.maximum) &&
+             ReadAttrib(xml, L"spinButtons", info.spinButtons);
+    } else if (tag == L"YesNo") {
+        repeated = infos.yesNo.has_value();
+        auto& info = infos.yesNo.emplace();
+        ok = ReadAttrib(xml, L"yesCaption", info.yesCaption) && ReadAttrib(xml, L"noCaption", info.noCaption) &&
+             ReadAttrib(xml, L"asCheckBox", info.asCheckBox);
+    } else if (tag == L"DateTime") {
+        repeated = infos.dateTime.has_value();
+        ok = ReadAttrib(xml, L"format", infos.dateTime.emplace().format);
+    } else {
+        return Fail(error, L"nieznany element");
+    }
+    return (ok && !repeated) || Fail(error, L"błędna informacja dodatkowa");
+}

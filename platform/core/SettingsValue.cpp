@@ -1,0 +1,279 @@
+#include "platform/core/SettingsValue.h"
+
+#include "platform/util/TextHelper.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+using Value = Settings::Value;
+
+template <typename... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
+
+// Numbers are ASCII; anything else is not a number.
+bool Narrow(std::wstring_view text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.size());
+    for (const wchar_t c : text) {
+        if (c <= 0 || c > 127)
+            return false;
+        out += static_cast<char>(c);
+    }
+    return true;
+}
+
+template <typename T> bool ParseNumber(std::string_view text, T& value)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Exactly sizeof...(T) comma-separated numbers.
+template <typename... T> bool ParseFields(std::string_view text, T&... values)
+{
+    std::size_t remaining = sizeof...(T);
+    auto one = [&](auto& value) {
+        const bool last = --remaining == 0;
+        const std::size_t comma = text.find(',');
+        if (last != (comma == std::string_view::npos))
+            return false;
+        const std::string_view field = text.substr(0, comma);
+        text = last ? std::string_view() : text.substr(comma + 1);
+        return ParseNumber(field, value);
+    };
+    return (one(values) && ...);
+}
+
+template <typename T> void AppendNumber(std::wstring& out, T value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+template <typename... T> std::wstring JoinNumbers(T... values)
+{
+    std::wstring out;
+    bool first = true;
+    auto one = [&](auto value) {
+        if (!first)
+            out += L',';
+        first = false;
+        AppendNumber(out, value);
+    };
+    (one(values), ...);
+    return out;
+}
+
+template <typename T> T ClampToIntegral(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value <= static_cast<double>(std::numeric_limits<T>::lowest()))
+        return std::numeric_limits<T>::lowest();
+    if (value >= static_cast<double>(std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
+
+// A text read as the narrowest number type that holds it.
+Value NumberFromText(std::wstring_view text)
+{
+    std::string narrow;
+    if (!Narrow(text, narrow))
+        return {};
+    int i = 0;
+    unsigned long u = 0;
+    double d = 0;
+    if (ParseNumber(narrow, i))
+        return i;
+    if (ParseNumber(narrow, u))
+        return u;
+    if (ParseNumber(narrow, d))
+        return d;
+    return {};
+}
+
+struct TypeEntry {
+    std::wstring_view name;
+    Value empty;
+};
+
+// The order of the alternatives of Settings::Value.
+const TypeEntry kTypes[] = {
+    {L"", std::monostate()}, {L"text", std::wstring()}, {L"bool", false},         {L"int", 0},
+    {L"uint", 0u},           {L"ulong", 0ul},           {L"float", 0.0f},         {L"double", 0.0},
+    {L"rect", CRect()},      {L"size", CSize()},        {L"date", COleDateTime()},
+};
+static_assert(std::size(kTypes) == std::variant_size_v<Value>);
+
+bool ParseDate(std::string_view text, COleDateTime& date)
+{
+    double days = 0;
+    int status = 0;
+    if (!ParseFields(text, days, status) || status < COleDateTime::valid || status > COleDateTime::null)
+        return false;
+    date = COleDateTime(days);
+    date.SetStatus(static_cast<COleDateTime::DateTimeStatus>(status));
+    return true;
+}
+
+} // namespace
+
+std::wstring_view SettingsValue::TypeName(const Value& value)
+{
+    return kTypes[value.index()].name;
+}
+
+std::wstring SettingsValue::ToText(const Value& value)
+{
+    return std::visit(Overloaded{
+                          [](std::monostate) { return std::wstring(); },
+                          [](const std::wstring& v) { return v; },
+                          [](bool v) { return std::wstring(v ? L"1" : L"0"); },
+                          [](const CRect& v) { return JoinNumbers(v.left, v.top, v.right, v.bottom); },
+                          [](const CSize& v) { return JoinNumbers(v.cx, v.cy); },
+                          [](const COleDateTime& v) { return JoinNumbers(v.GetDays(), static_cast<int>(v.GetStatus())); },
+                          [](auto v) { return JoinNumbers(v); },
+                      },
+                      value);
+}
+
+bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Value& value)
+{
+    const TypeEntry* entry = nullptr;
+    for (const TypeEntry& candidate : kTypes) {
+        if (!candidate.name.empty() && candidate.name == type)
+            entry = &candidate;
+    }
+    if (!entry)
+        return false;
+    if (std::holds_alternative<std::wstring>(entry->empty)) {
+        value = std::wstring(text);
+        return true;
+    }
+    std::string narrow;
+    if (!Narrow(text, narrow))
+        return false;
+    Value parsed = entry->empty;
+    const bool ok = std::visit(Overloaded{
+                                   [](std::monostate) { return false; },
+                                   [](std::wstring&) { return false; },
+                                   [&](bool& v) {
+                                       v = narrow == "1";
+                                       return v || narrow == "0";
+                                   },
+                                   [&](CRect& v) { return ParseFields(narrow, v.left, v.top, v.right, v.bottom); },
+                                   [&](CSize& v) { return ParseFields(narrow, v.cx, v.cy); },
+                                   [&](COleDateTime& v) { return ParseDate(narrow, v); },
+                                   [&](auto& v) { return ParseNumber(narrow, v); },
+                               },
+                               parsed);
+    if (ok)
+        value = std::move(parsed);
+    return ok;
+}
+
+template <typename T> T SettingsValue::ToIntegral(const Value& value)
+{
+    return std::visit(Overloaded{
+                          [](std::monostate) { return T(0); },
+                          [](const std::wstring& v) { return ToIntegral<T>(NumberFromText(v)); },
+                          [](const CRect&) { return T(0); },
+                          [](const CSize&) { return T(0); },
+                          [](const COleDateTime& v) { return ClampToIntegral<T>(v.GetDays()); },
+                          [](auto v) {
+                              if constexpr (std::is_floating_point_v<decltype(v)>)
+                                  return ClampToIntegral<T>(v);
+                              else
+                                  return static_cast<T>(v);
+                          },
+                      },
+                      value);
+}
+
+template <typename T> T SettingsValue::ToFloating(const Value& value)
+{
+    return std::visit(Overloaded{
+                          [](std::monostate) { return T(0); },
+                          [](const std::wstring& v) { return ToFloating<T>(NumberFromText(v)); },
+                          [](const CRect&) { return T(0); },
+                          [](const CSize&) { return T(0); },
+                          [](const COleDateTime& v) { return ToFloating<T>(Value(v.GetDays())); },
+                          [](auto v) {
+                              // A double beyond float's range becomes infinity, not undefined.
+                              if constexpr (std::is_same_v<T, float> && std::is_same_v<decltype(v), double>) {
+                                  constexpr float infinity = std::numeric_limits<float>::infinity();
+                                  if (std::abs(v) > std::numeric_limits<float>::max())
+                                      return v > 0 ? infinity : -infinity;
+                              }
+                              return static_cast<T>(v);
+                          },
+                      },
+                      value);
+}
+
+template int SettingsValue::ToIntegral<int>(const Value&);
+template unsigned int SettingsValue::ToIntegral<unsigned int>(const Value&);
+template unsigned long SettingsValue::ToIntegral<unsigned long>(const Value&);
+template float SettingsValue::ToFloating<float>(const Value&);
+template double SettingsValue::ToFloating<double>(const Value&);
+
+bool SettingsValue::ToBool(const Value& value)
+{
+    return std::visit(Overloaded{
+                          [](std::monostate) { return false; },
+                          [](const std::wstring& v) {
+                              return TextHelper::EqualsNoCase(v, L"true") || ToBool(NumberFromText(v));
+                          },
+                          [](const CRect&) { return false; },
+                          [](const CSize&) { return false; },
+                          [](const COleDateTime&) { return false; },
+                          [](auto v) { return v != 0 && !std::isnan(static_cast<double>(v)); },
+                      },
+                      value);
+}
+
+// A value of type T, or text in T's form.
+template <typename T> T SettingsValue::ToStructured(const Value& value)
+{
+    Value parsed = value;
+    if (const auto* text = std::get_if<std::wstring>(&value))
+        FromText(TypeName(Value(T())), *text, parsed);
+    const T* structured = std::get_if<T>(&parsed);
+    return structured ? *structured : T();
+}
+
+CRect SettingsValue::ToRect(const Value& value)
+{
+    return ToStructured<CRect>(value);
+}
+
+CSize SettingsValue::ToSize(const Value& value)
+{
+    return ToStructured<CSize>(value);
+}
+
+COleDateTime SettingsValue::ToDate(const Value& value)
+{
+    Value parsed = value;
+    if (const auto* text = std::get_if<std::wstring>(&value); text && !FromText(L"date", *text, parsed))
+        parsed = NumberFromText(*text);
+    return std::visit(Overloaded{
+                          [](const COleDateTime& v) { return v; },
+                          [](std::monostate) { return COleDateTime(); },
+                          [](bool) { return COleDateTime(); },
+                          [](const std::wstring&) { return COleDateTime(); },
+                          [](const CRect&) { return COleDateTime(); },
+                          [](const CSize&) { return COleDateTime(); },
+                          [](auto v) { return COleDateTime(static_cast<double>(v)); },
+                      },
+                      parsed);
+}

@@ -1,0 +1,271 @@
+#include "platform/core/Settings.h"
+#include "platform/core/tests/TestFolders.h"
+#include "platform/util/Markup.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Every field of a node set, and every value type with its edge values.
+Settings FullTree()
+{
+    Settings root;
+    root = std::wstring(L"root value");
+    root.Version(7);
+    Settings& values = root[L"values"];
+    values[L"text"] = L"<&\"'> \t\r\n ąęłńóśźż Ω 😀";
+    values[L"empty text"] = L"";
+    values[L"bool"] = true;
+    values[L"int min"] = INT_MIN;
+    values[L"uint max"] = UINT_MAX;
+    values[L"ulong max"] = ULONG_MAX;
+    values[L"float"] = 0.1f;
+    values[L"double"] = 0.1 + 0.2;
+    values[L"denormal"] = std::numeric_limits<double>::denorm_min();
+    values[L"negative zero"] = -0.0;
+    values[L"infinity"] = -std::numeric_limits<double>::infinity();
+    values[L"rect"] = CRect{-10, 20, INT_MAX, INT_MIN};
+    values[L"size"] = CSize{640, 480};
+    COleDateTime date(45292.123456789);
+    date.SetStatus(COleDateTime::null);
+    values[L"date"] = date;
+    values[L""] = 1;   // a named child with an empty name
+
+    Settings& param = root[L"param"];
+    param = 2;
+    param.SetType(evtOptionList);
+    param.SetDisplayName(L"Tryb \"pracy\"");
+    param.Version(UINT_MAX);
+    Settings& option = param.OptionList().AddOption();
+    option = L"pierwsza";
+    option[L"detail"] = 1.5;
+    param.OptionList().AddOption()[L"named"] = false;
+    param.OptionList().SetCurrentOptionID(1);
+    auto& infos = param.AdditionalInfo();
+    infos.filePath = Settings::FilePathAdditionalInfo{L".v4s", L"Pulpity (*.v4s)|*.v4s||"};
+    infos.numeric = Settings::NumericAdditionalInfo{-0.5, 1e10, true};
+    infos.yesNo = Settings::YesNoAdditionalInfo{L"Tak", L"Nie", true};
+    infos.dateTime = Settings::DateTimeAdditionalInfo{L"yyyy-MM-dd HH:mm"};
+
+    Settings& list = root[L"list"];
+    for (int i = 0; i < 3; ++i) {
+        Settings& item = list.AddUnnamed();
+        item[L"index"] = i;
+        item.AddUnnamed();
+    }
+    Settings* deep = &root[L"deep"];
+    for (std::size_t depth = 2; depth <= Settings::kMaxDepth; ++depth)
+        deep = &deep->AddUnnamed();
+    *deep = L"bottom";
+    return root;
+}
+
+Settings Marked()
+{
+    Settings node;
+    node[L"untouched"] = 1;
+    return node;
+}
+
+class SettingsFileTest : public TestFolders {
+protected:
+    std::wstring File() const { return Path(L"tree.settings"); }
+};
+
+} // namespace
+
+TEST_F(SettingsFileTest, EveryFieldOfEveryNodeRoundTrips)
+{
+    const Settings saved = FullTree();
+    ASSERT_TRUE(saved.SaveToFile(File(), L"LastSession"));
+    Settings loaded = Marked();
+    ASSERT_TRUE(loaded.LoadFromFile(File(), L"LastSession"));
+    EXPECT_TRUE(loaded == saved);
+    EXPECT_EQ(static_cast<double>(loaded[L"values"][L"double"]), 0.1 + 0.2);
+    EXPECT_TRUE(std::signbit(static_cast<double>(loaded[L"values"][L"negative zero"])));
+
+    // Saving what was loaded gives the same bytes.
+    ASSERT_TRUE(loaded.SaveToFile(Path(L"again.settings"), L"LastSession"));
+    EXPECT_EQ(ReadBytes(File()), ReadBytes(Path(L"again.settings")));
+}
+
+TEST_F(SettingsFileTest, LoadKeepsTheNodeNameAndReplacesItsContent)
+{
+    Settings tree;
+    Settings& node = tree[L"desktop"];
+    node[L"stale"] = 1;
+    ASSERT_TRUE(FullTree()[L"list"].SaveToFile(File(), L"List"));
+    ASSERT_TRUE(node.LoadFromFile(File(), L"List"));
+    EXPECT_EQ(node.GetName(), L"desktop");
+    EXPECT_FALSE(node.Exists(L"stale"));
+    EXPECT_EQ(node.ChildCount(), 3u);
+    EXPECT_EQ(&tree[L"desktop"], &node);
+}
+
+TEST_F(SettingsFileTest, WrongRootOrMissingFileFailsAndLeavesTheNodeUnchanged)
+{
+    ASSERT_TRUE(FullTree().SaveToFile(File(), L"MainWnd"));
+    const std::vector<std::pair<std::wstring, std::wstring>> cases = {
+        {File(), L"mainwnd"}, {File(), L""}, {Path(L"none.settings"), L"MainWnd"}};
+    for (const auto& [path, rootName] : cases) {
+        Settings node = Marked();
+        EXPECT_FALSE(node.LoadFromFile(path, rootName));
+        EXPECT_TRUE(node == Marked());
+    }
+}
+
+TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAsItWas)
+{
+    ASSERT_TRUE(Marked().SaveToFile(File(), L"Root"));
+    const std::string old = ReadBytes(File());
+
+    Settings tooDeep;
+    Settings* deep = &tooDeep;
+    for (std::size_t depth = 0; depth <= Settings::kMaxDepth; ++depth)
+        deep = &(*deep)[L"x"];
+    EXPECT_FALSE(tooDeep.SaveToFile(File(), L"Root"));
+    EXPECT_EQ(ReadBytes(File()), old);
+
+    std::filesystem::create_directories(root / "folder.settings");
+    EXPECT_FALSE(FullTree().SaveToFile(Path(L"folder.settings"), L"Root"));   // a folder is in the way
+    EXPECT_TRUE(std::filesystem::is_directory(root / "folder.settings"));
+    EXPECT_FALSE(FullTree().SaveToFile(Path(L"missing/tree.settings"), L"Root"));
+    EXPECT_FALSE(Exists(Path(L"missing")));
+
+    if (::geteuid() != 0) {   // root writes anywhere
+        std::filesystem::permissions(root, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(FullTree().SaveToFile(File(), L"Root"));
+        std::filesystem::permissions(root, std::filesystem::perms::owner_all);
+        EXPECT_EQ(ReadBytes(File()), old);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left: " << entry.path();
+}
+
+TEST_F(SettingsFileTest, EveryTruncationOfAFileFails)
+{
+    ASSERT_TRUE(FullTree()[L"param"].SaveToFile(File(), L"Root"));
+    const std::string whole = ReadBytes(File());
+    const std::size_t end = whole.rfind("</Settings>");
+    ASSERT_NE(end, std::string::npos);
+    for (std::size_t size = 0; size < end + 10; ++size) {
+        Settings node = Marked();
+        std::wstring error;
+        EXPECT_FALSE(node.LoadFromUtf8(std::string_view(whole).substr(0, size), L"Root", error)) << size;
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(node == Marked());
+    }
+}
+
+struct BrokenFile {
+    const char* what;
+    std::string bytes;
+};
+
+std::string Nested(std::size_t levels)
+{
+    std::string text = "<Settings root=\"Root\" format=\"1\">";
+    for (std::size_t i = 0; i < levels; ++i)
+        text += "<Node>";
+    for (std::size_t i = 0; i < levels; ++i)
+        text += "</Node>";
+    return text + "</Settings>";
+}
+
+std::string Document(const std::string& content, const std::string& rootAttributes = "root=\"Root\" format=\"1\"")
+{
+    return "<?xml version=\"1.0\"?><Settings " + rootAttributes + ">" + content + "</Settings>";
+}
+
+class SettingsBrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(SettingsBrokenFileTest, FailsCleanlyAndLeavesTheNodeUnchanged)
+{
+    Settings node = Marked();
+    std::wstring error;
+    EXPECT_FALSE(node.LoadFromUtf8(GetParam().bytes, L"Root", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(node == Marked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsBrokenFileTest,
+    ::testing::Values(
+        BrokenFile{"empty", ""},
+        BrokenFile{"declaration only", "<?xml version=\"1.0\"?>"},
+        BrokenFile{"garbage", "\x89PNG\r\n\x1a\n garbage"},
+        BrokenFile{"plain text", "root=Root"},
+        BrokenFile{"invalid UTF-8", Document("<Node type=\"text\" value=\"\xC3\x28\"/>")},
+        BrokenFile{"overlong UTF-8", Document("<Node name=\"\xC0\xAF\"/>")},
+        BrokenFile{"NUL byte", Document(std::string("<Node type=\"text\" value=\"a") + '\0' + "b\"/>")},
+        BrokenFile{"nested beyond the tree limit", Nested(Settings::kMaxDepth + 1)},
+        BrokenFile{"nested beyond the parser limit", Nested(100000)},
+        BrokenFile{"unclosed element", "<Settings root=\"Root\" format=\"1\"><Node>"},
+        BrokenFile{"other root element", "<LastSession root=\"Root\" format=\"1\"/>"},
+        BrokenFile{"no format", Document("", "root=\"Root\"")},
+        BrokenFile{"newer format", Document("", "root=\"Root\" format=\"2\"")},
+        BrokenFile{"unknown type", Document("<Node type=\"long\" value=\"1\"/>")},
+        BrokenFile{"bad int", Document("<Node type=\"int\" value=\"1x\"/>")},
+        BrokenFile{"int too large", Document("<Node type=\"int\" value=\"99999999999\"/>")},
+        BrokenFile{"bad bool", Document("<Node type=\"bool\" value=\"yes\"/>")},
+        BrokenFile{"short rect", Document("<Node type=\"rect\" value=\"1,2,3\"/>")},
+        BrokenFile{"long size", Document("<Node type=\"size\" value=\"1,2,3\"/>")},
+        BrokenFile{"bad date status", Document("<Node type=\"date\" value=\"1.5,7\"/>")},
+        BrokenFile{"value without type", Document("<Node value=\"1\"/>")},
+        BrokenFile{"negative version", Document("<Node version=\"-1\"/>")},
+        BrokenFile{"unknown display type", Document("<Node displayType=\"2\"/>")},
+        BrokenFile{"unknown element", Document("<Value/>")},
+        BrokenFile{"repeated name", Document("<Node name=\"a\"/><Node name=\"a\"/>")},
+        BrokenFile{"repeated info", Document("<YesNo/><YesNo/>")},
+        BrokenFile{"repeated options", Document("<Options current=\"1\"/><Options current=\"1\"/>")},
+        BrokenFile{"bad option", Document("<Options><Value/></Options>")},
+        BrokenFile{"bad current option", Document("<Options current=\"x\"/>")},
+        BrokenFile{"bad numeric info", Document("<Numeric minimum=\"low\"/>")},
+        BrokenFile{"entity expansion", "<!DOCTYPE Settings [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>" +
+                                           Document("<Node type=\"text\" value=\"&b;&b;\"/>", "root=\"&b;\" format=\"1\"")}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(SettingsFileTest, OversizedFileFails)
+{
+    {
+        std::ofstream(OPath::ToFsPath(File())) << "<Settings root=\"Root\" format=\"1\">";
+    }
+    std::filesystem::resize_file(OPath::ToFsPath(File()), Markup::kMaxDocumentBytes + 1);   // sparse
+    Settings node = Marked();
+    EXPECT_FALSE(node.LoadFromFile(File(), L"Root"));
+    EXPECT_TRUE(node == Marked());
+}
+
+TEST_F(SettingsFileTest, FillAndParseWorkOnTheElementMarkupIsOn)
+{
+    const Settings tree = FullTree();
+    Markup out;
+    ASSERT_TRUE(out.AddElem(L"Settings"));
+    tree.FillXml(out);
+    EXPECT_EQ(out.GetTagName(), L"Settings");
+
+    Markup in;
+    ASSERT_TRUE(in.SetDoc(L"<?xml version=\"1.0\"?>\r\n" + out.GetDoc()));
+    ASSERT_TRUE(in.FindElem(L"Settings"));
+    Settings parsed;
+    ASSERT_TRUE(parsed.ParseXml(in));
+    EXPECT_TRUE(parsed == tree);
+    EXPECT_EQ(in.GetTagName(), L"Settings");
+    EXPECT_FALSE(in.FindElem());
+
+    Markup nowhere;
+    Settings node = Marked();
+    EXPECT_FALSE(node.ParseXml(nowhere));
+    EXPECT_TRUE(node == Marked());
+}
