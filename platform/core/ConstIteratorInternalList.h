@@ -7,8 +7,11 @@
 // IteratorInternalBase for what the owner provides).
 template <typename Owner, typename T>
 class ConstIteratorInternalList
-    : public IteratorInternalBase<const Owner, const std::list<T>, typename std::list<T>::const_iterator> {
-    using Base = IteratorInternalBase<const Owner, const std::list<T>, typename std::list<T>::const_iterator>;
+    : public IteratorInternalBase<ConstIteratorInternalList<Owner, T>, const Owner, const std::list<T>,
+                                  typename std::list<T>::const_iterator> {
+    using Base = IteratorInternalBase<ConstIteratorInternalList, const Owner, const std::list<T>,
+                                      typename std::list<T>::const_iterator>;
+    friend Base;
 
 public:
     explicit ConstIteratorInternalList(const Owner& owner) : ConstIteratorInternalList(&owner) {}
@@ -27,5 +30,7 @@ protected:
     }
 
 private:
+    static const std::list<T>& AccessContainer(const Owner& owner) { return Owner::InternalContainer(owner); }
+
     static constexpr const wchar_t* kConstructor = L"ConstIteratorInternalList::ConstIteratorInternalList";
 };

@@ -8,10 +8,13 @@
 // IteratorInternalBase for what the owner provides).
 template <typename Owner, typename KeyT, typename ValueT, typename Compare = std::less<KeyT>>
 class ConstIteratorInternalMap
-    : public IteratorInternalBase<const Owner, const std::map<KeyT, ValueT, Compare>,
+    : public IteratorInternalBase<ConstIteratorInternalMap<Owner, KeyT, ValueT, Compare>, const Owner,
+                                  const std::map<KeyT, ValueT, Compare>,
                                   typename std::map<KeyT, ValueT, Compare>::const_iterator> {
-    using NativeIterator = typename std::map<KeyT, ValueT, Compare>::const_iterator;
-    using Base = IteratorInternalBase<const Owner, const std::map<KeyT, ValueT, Compare>, NativeIterator>;
+    using Container = std::map<KeyT, ValueT, Compare>;
+    using NativeIterator = typename Container::const_iterator;
+    using Base = IteratorInternalBase<ConstIteratorInternalMap, const Owner, const Container, NativeIterator>;
+    friend Base;
 
 public:
     explicit ConstIteratorInternalMap(const Owner& owner) : ConstIteratorInternalMap(&owner) {}
@@ -27,5 +30,7 @@ protected:
     ConstIteratorInternalMap(const Owner& owner, NativeIterator position) : Base(&owner, position, kConstructor) {}
 
 private:
+    static const Container& AccessContainer(const Owner& owner) { return Owner::InternalContainer(owner); }
+
     static constexpr const wchar_t* kConstructor = L"ConstIteratorInternalMap::ConstIteratorInternalMap";
 };

@@ -1,16 +1,16 @@
 #pragma once
 #include "platform/core/ValmoroException.h"
 
-#include <type_traits>
-
 // Shared walk of the internal-container iterators. The owner keeps its
 // container private, befriends the iterator template and provides
 //     static Container& InternalContainer(Owner&);              (modifiable walks)
 //     static const Container& InternalContainer(const Owner&);  (constant walks)
+// Only the iterator template the owner befriends reaches the container; it
+// hands it to this base through its static AccessContainer (CRTP).
 // The end is asked from the container at every call, so elements appended to
 // a list during a walk are reached. Reading at the end throws instead of
 // touching memory that is not there.
-template <typename OwnerT, typename ContainerT, typename NativeIterator>
+template <typename Derived, typename OwnerT, typename ContainerT, typename NativeIterator>
 class IteratorInternalBase {
 public:
     void First() { m_position = Container().begin(); }
@@ -50,7 +50,7 @@ private:
             VALMORO_THROW_INVALID_ARGUMENT(ValmoroException::CoreSource, function);
         return owner;
     }
-    ContainerT& Container() const { return std::remove_const_t<OwnerT>::InternalContainer(*m_owner); }
+    ContainerT& Container() const { return Derived::AccessContainer(*m_owner); }
 
     OwnerT* m_owner;
     NativeIterator m_position;

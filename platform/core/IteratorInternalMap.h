@@ -8,10 +8,13 @@
 // place (see IteratorInternalBase for what the owner provides).
 template <typename Owner, typename KeyT, typename ValueT, typename Compare = std::less<KeyT>>
 class IteratorInternalMap
-    : public IteratorInternalBase<Owner, std::map<KeyT, ValueT, Compare>,
+    : public IteratorInternalBase<IteratorInternalMap<Owner, KeyT, ValueT, Compare>, Owner,
+                                  std::map<KeyT, ValueT, Compare>,
                                   typename std::map<KeyT, ValueT, Compare>::iterator> {
-    using NativeIterator = typename std::map<KeyT, ValueT, Compare>::iterator;
-    using Base = IteratorInternalBase<Owner, std::map<KeyT, ValueT, Compare>, NativeIterator>;
+    using Container = std::map<KeyT, ValueT, Compare>;
+    using NativeIterator = typename Container::iterator;
+    using Base = IteratorInternalBase<IteratorInternalMap, Owner, Container, NativeIterator>;
+    friend Base;
 
 public:
     explicit IteratorInternalMap(Owner& owner) : IteratorInternalMap(&owner) {}
@@ -27,5 +30,7 @@ protected:
     IteratorInternalMap(Owner& owner, NativeIterator position) : Base(&owner, position, kConstructor) {}
 
 private:
+    static Container& AccessContainer(Owner& owner) { return Owner::InternalContainer(owner); }
+
     static constexpr const wchar_t* kConstructor = L"IteratorInternalMap::IteratorInternalMap";
 };

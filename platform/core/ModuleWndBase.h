@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+class CmdTarget;
+class IGenericModule;
+class Image;
+class Wnd;
+
+// Base of every module window placed in a panel: what the shell asks of a
+// window whatever its module. UI thread only.
+class ModuleWndBase {
+public:
+    virtual ~ModuleWndBase() = default;
+
+    // The window itself, for the window layer.
+    virtual Wnd* GetWnd() = 0;
+    virtual IGenericModule* GetModule() const = 0;
+    virtual std::wstring GetWindowName() const = 0;
+    // The command target that handles the ribbon commands for this window.
+    virtual CmdTarget* GetCmdTarger() const { return nullptr; }
+    virtual bool IsContextRibbonAvailable() const { return false; }
+    virtual std::wstring GetRibbonCaptionString() const { return {}; }
+    // Whether "close all windows" may close it.
+    virtual bool CanBeCloseOnCommand() const { return true; }
+    // The picture of the window in window lists; null for none.
+    virtual const Image* GetImage() const { return nullptr; }
+    virtual bool Visible() const = 0;
+    virtual void ForceActivate() = 0;
+    virtual bool ShowHideMechanismOn() const { return false; }
+    virtual void RedrawAfterLayoutMayChanged() {}
+    // Its panel became the current one, or went to the background.
+    virtual void OnCurrentView() {}
+    virtual void OnCurrentViewGoingBackground() {}
+    // Moves the window into another panel's view.
+    virtual void MoveToPanelView(Wnd* /*panelView*/) {}
+
+    // While a desktop loads, window ids read from files are honoured.
+    static void SetTakeIntoAccountWndId(bool takeIntoAccount);
+    static bool IsTakeIntoAccountWndId();
+};
