@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,18 +55,9 @@ protected:
         void* handle = nullptr;
         std::wstring path;
     };
-    // Called for each loaded library in load order; false drops it: the
-    // library is freed and its handle removed.
-    template <typename Accept>
-    void AcceptLibraries(Accept accept)
-    {
-        for (std::size_t i = 0; i < m_libraries.size();) {
-            if (accept(m_libraries[i]))
-                ++i;
-            else
-                FreeLibraryAt(i);
-        }
-    }
+    // Called for each loaded library in load order; false (or an exception,
+    // which is logged) drops it: the library is freed and its handle removed.
+    void AcceptLibraries(const std::function<bool(const Library&)>& accept);
     // The address of the library's export `name`, null when it has none.
     static void* FindExport(const Library& library, const char* name);
     // Logs why a library is not used (warning, source "Valmoro 4").

@@ -57,3 +57,5 @@ private:
     ProviderBase* m_currentProvider = nullptr;
     DefaultProviderNameStore m_defaultProviderNameStore;
 };
+
+extern template class ConstIteratorInternalList<BLProvidersManager, ProviderBase*>;

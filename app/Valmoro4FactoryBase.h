@@ -13,6 +13,7 @@ class CrashHandlerBase;
 class DataVersionUpdater;
 class GlobalSettingsV4Plura;
 class HelpBase;
+class IGlobalSettingsHost;
 class IUpdatesHandler;
 class OrdersSheetManager;
 class PulpitFrame;
@@ -61,7 +62,8 @@ public:
     virtual std::shared_ptr<CmdTargetGeneralProcessor> CreateGeneralProcessor() = 0;
     virtual std::shared_ptr<ChooseAssetChartParams> CreateChooseAssetChartParams() = 0;
     virtual std::shared_ptr<CmdTargetChartProcessor> CreateChartProcessor() = 0;
-    virtual std::shared_ptr<GlobalSettingsV4Plura> CreateGlobalSettings() = 0;
+    // The global settings read their file while they are made, through `host`.
+    virtual std::shared_ptr<GlobalSettingsV4Plura> CreateGlobalSettings(IGlobalSettingsHost& host) = 0;
     virtual std::shared_ptr<ConsumerManager> CreateConsumerManager() = 0;
     virtual std::shared_ptr<OrdersSheetManager> CreateOrdersSheetManager();
     virtual std::shared_ptr<ArgumentParser> CreateArgumentParser();

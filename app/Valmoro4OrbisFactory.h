@@ -27,7 +27,7 @@ public:
     std::shared_ptr<CmdTargetGeneralProcessor> CreateGeneralProcessor() override;
     std::shared_ptr<ChooseAssetChartParams> CreateChooseAssetChartParams() override;
     std::shared_ptr<CmdTargetChartProcessor> CreateChartProcessor() override;
-    std::shared_ptr<GlobalSettingsV4Plura> CreateGlobalSettings() override;
+    std::shared_ptr<GlobalSettingsV4Plura> CreateGlobalSettings(IGlobalSettingsHost& host) override;
     std::shared_ptr<ConsumerManager> CreateConsumerManager() override;
     void CreateStyleEditTabs(std::list<std::shared_ptr<RibbonStyleEditTabs>>& creators, RibbonsFactory* factory,
                              ValmoroRibbonBar* bar) override;

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+// Fills a ribbon gallery with the display styles of one type and previews,
+// applies and edits them. Stand-in until the style galleries arrive: it only
+// keeps how it was made.
+class StylePreviewGalleryHelper {
+public:
+    // A module tab's style gallery; `noun` names the window kind in the edit title.
+    StylePreviewGalleryHelper(int styleType, std::wstring noun)
+        : m_styleType(styleType), m_noun(std::move(noun))
+    {
+    }
+    StylePreviewGalleryHelper(int styleType, bool renameMode, bool ownMenuOnly)
+        : m_styleType(styleType), m_renameMode(renameMode), m_ownMenuOnly(ownMenuOnly)
+    {
+    }
+    StylePreviewGalleryHelper(const StylePreviewGalleryHelper&) = delete;
+    StylePreviewGalleryHelper& operator=(const StylePreviewGalleryHelper&) = delete;
+    virtual ~StylePreviewGalleryHelper() = default;
+
+    int GetStyleType() const { return m_styleType; }
+    const std::wstring& GetNoun() const { return m_noun; }
+    bool IsRenameMode() const { return m_renameMode; }
+    bool IsOwnMenuOnly() const { return m_ownMenuOnly; }
+
+private:
+    int m_styleType;
+    std::wstring m_noun;
+    bool m_renameMode = false;
+    bool m_ownMenuOnly = false;
+};
