@@ -1,10 +1,7 @@
 #pragma once
-#include <memory>
 #include <string>
-#include <vector>
 
 class GeneralSettingsGroupManagerBase;
-class IDataUpdateForVersionBase;
 class Settings;
 
 // Notices that the program runs on data written by another version (the
@@ -39,6 +36,4 @@ public:
 
 private:
     bool m_updatedFromOlder = false;
-    GeneralSettingsGroupManagerBase* m_globalSettings = nullptr;   // not owned
-    std::vector<std::shared_ptr<IDataUpdateForVersionBase>> m_steps;
 };

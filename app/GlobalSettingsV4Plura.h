@@ -2,9 +2,12 @@
 #include "platform/core/GeneralSettingsGroupManagerBase.h"
 #include "platform/core/IGlobalSettings.h"
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 class GeneralSettingsGroupBase;
+class GeneralSettingsParametersContainer;
 class IGlobalSettingsHost;
 class ProviderBase;
 class Settings;
@@ -21,6 +24,12 @@ public:
     static constexpr wchar_t kCurrentFileName[] = L"current_globals.xml";
     static constexpr wchar_t kFabricFileName[] = L"base_globals.xml";
     static constexpr wchar_t kDefaultTimeSourceProvider[] = L"Ortelan OnLine";
+
+    // An option of an option list: its value and its text.
+    struct DisplayOption {
+        int value;
+        const wchar_t* text;
+    };
 
     // Runs the data version updater on this group, then reads the current file.
     explicit GlobalSettingsV4Plura(IGlobalSettingsHost& host);
@@ -47,6 +56,8 @@ public:
     unsigned GetGroupNumber() const override { return kGroupNumber; }
     std::wstring GetSettingsFilePath(bool current) const override;
     std::wstring GetRootName() const override { return kRootName; }
+    // The installed defaults; without them the values the program starts with.
+    std::shared_ptr<Settings> LoadFabricSettingsNode() const override;
 
     const std::wstring& GetDefaultProviderName() const { return m_defaultProviderName; }
     const std::wstring& GetApplicationStyle() const { return m_applicationStyle; }
@@ -65,7 +76,10 @@ public:
     void ApplyTimeSourceProvider();
 
 protected:
-    IGlobalSettingsHost& Host() const { return m_host; }
+    // Describes `node` as an option list of these options, marks the option
+    // of its value and appends it to the group's parameters.
+    static void AddOptionListParameter(GeneralSettingsParametersContainer& parameters, Settings& node,
+                                       const std::wstring& displayName, std::initializer_list<DisplayOption> options);
 
 private:
     void StoreValue(const wchar_t* key, const std::wstring& value);

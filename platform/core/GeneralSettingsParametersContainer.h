@@ -31,7 +31,7 @@ public:
     std::size_t GetParametersCount() const { return m_parameters.size(); }
     // The index must be below GetParametersCount().
     const GeneralSettingsParameter& GetParameter(std::size_t index) const { return *m_parameters[index]; }
-    void RemoveAllParameters() { m_parameters.clear(); }
+    void RemoveAllParameters();
 
 private:
     std::wstring m_caption;
