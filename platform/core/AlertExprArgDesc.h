@@ -1,0 +1,85 @@
+#pragma once
+#include "platform/core/Asset.h"
+#include "platform/core/DSProp.h"
+
+#include <compare>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Settings;
+
+// The description of one alert argument: a data field that a module offers
+// (a chart series, a table cell, an orders-sheet value, a session statistic).
+//
+// An argument is identified by its source module's name, its base source id,
+// whether it is a series of an instrument and which series (the extended
+// source id), its name and its instrument. The description texts are for
+// display only and take no part in comparisons.
+//
+// Descriptions are copied on every value update, so the fields live in one
+// shared, never changed block: a copy costs a reference count, and two
+// copies of one description compare equal without looking at the texts.
+class AlertExprArgDesc {
+public:
+    // An invalid description (no argument).
+    AlertExprArgDesc() = default;
+    // An argument that is not a series (`SetSeriesBasedArgumentSourceID`
+    // makes it one).
+    AlertExprArgDesc(std::wstring sourceModuleName, unsigned baseSourceId, std::wstring argumentName,
+                     std::wstring argumentDescription);
+
+    // Valid: it names a source module.
+    bool IsValid() const;
+    void Reset() { m_data.reset(); }
+
+    const std::wstring& GetSourceModuleName() const;
+    const std::wstring& GetArgumentName() const;
+    const std::wstring& GetArgumentDescription() const;
+    unsigned GetBaseArgumentSourceID() const;
+    bool IsSeriesBased() const;
+    // The series of a series-based argument; for any other argument a DSProp
+    // with the base id, so that updates of two different arguments are never
+    // taken for the same update.
+    DSProp GetExtendedArgumentSourceID() const;
+    // Makes the description a series of its source `baseSourceId`.
+    void SetSeriesBasedArgumentSourceID(unsigned baseSourceId, const DSProp& series);
+
+    // The instrument the argument belongs to; empty for arguments of no
+    // instrument.
+    const Asset& GetAsset() const;
+    void SetAsset(const Asset& asset);
+    // False when the argument's instrument was not among the provider's
+    // instruments when the description was read (no longer listed).
+    bool GetAlertNameValid() const;
+
+    // Stored form (keys of the node):
+    //   "SourceModuleName" text, "BaseSourceID" unsigned, "SeriesBased" bool,
+    //   "SeriesID" int and "SeriesLabel" text (series-based only),
+    //   "ArgumentName" text, "ArgumentDescription" text,
+    //   "Instrument" text and "Market" text (only with an instrument).
+    // Nothing is written for an invalid description.
+    void Serialize(Settings& node) const;
+    // Reads the stored form. An instrument is looked up by its name in
+    // `sortedAssets` (ascending by short name); when it is not there the
+    // description keeps the name and GetAlertNameValid answers false. A
+    // description stored without an instrument takes `asset`. False (and the
+    // description invalid) when the node names no source module.
+    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+
+    // Dump for the alerts state file, three lines, fields separated by tabs:
+    //   "\t\tArgument\n"
+    //   "\t\t<source module>\t<base source id>\t<series id or 0>\t<series based 0|1>\n"
+    //   "\t\t<argument name>\t<argument description>\t<instrument short name>\n"
+    // An invalid description writes "\t\tArgument\n\t\t-\n".
+    void LogAlertsState(std::wstring& out) const;
+
+    bool operator==(const AlertExprArgDesc& other) const;
+    std::weak_ordering operator<=>(const AlertExprArgDesc& other) const;
+
+private:
+    struct Data;
+    Data& Writable();
+
+    std::shared_ptr<const Data> m_data;
+};
