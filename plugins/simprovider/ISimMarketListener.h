@@ -9,4 +9,7 @@ class ISimMarketListener {
 public:
     virtual ~ISimMarketListener() = default;
     virtual void OnMarketEvents(std::span<const SimEvent> events) = 0;
+    // The engine reached `now`, after the last batch of the step (called with
+    // or without events).
+    virtual void OnMarketAdvanced(SimTime /*now*/) {}
 };

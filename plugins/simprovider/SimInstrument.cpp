@@ -4,9 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-const TickSizeTable& TicksFor(SimInstrumentKind kind)
+const TickSizeTable& SimInstrument::TicksFor(SimInstrumentKind kind)
 {
     switch (kind) {
     case SimInstrumentKind::Index:
@@ -18,8 +16,6 @@ const TickSizeTable& TicksFor(SimInstrumentKind kind)
     }
     return TickSizeTable::Shares();
 }
-
-}   // namespace
 
 SimInstrument::SimInstrument(SimInstrumentDef def, std::uint64_t seed)
     : m_def(std::move(def)),

@@ -35,6 +35,8 @@ class SimInstrument {
 public:
     SimInstrument(SimInstrumentDef def, std::uint64_t seed);
 
+    static const TickSizeTable& TicksFor(SimInstrumentKind kind);
+
     const SimInstrumentDef& Def() const { return m_def; }
     const SimQuote& Quote() const { return m_quote; }
     const TickSizeTable& Ticks() const { return *m_ticks; }

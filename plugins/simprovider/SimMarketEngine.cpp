@@ -122,6 +122,7 @@ void SimMarketEngine::AdvanceTo(SimTime time)
     }
     m_now = std::max(m_now, time);
     Flush();
+    NotifyAdvanced();
 }
 
 void SimMarketEngine::JumpTo(SimTime time)
@@ -144,6 +145,7 @@ void SimMarketEngine::JumpTo(SimTime time)
     m_now = time;
     ScheduleAll(time);
     Flush();
+    NotifyAdvanced();
 }
 
 void SimMarketEngine::ScheduleAll(SimTime from)
@@ -296,4 +298,10 @@ void SimMarketEngine::Flush()
     for (ISimMarketListener* listener : m_listeners)
         listener->OnMarketEvents(m_batch);
     m_batch.clear();
+}
+
+void SimMarketEngine::NotifyAdvanced()
+{
+    for (ISimMarketListener* listener : m_listeners)
+        listener->OnMarketAdvanced(m_now);
 }

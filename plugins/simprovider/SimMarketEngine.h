@@ -68,6 +68,7 @@ private:
     void Emit(SimEventKind kind, std::uint32_t index);
     void Push(const SimEvent& event);
     void Flush();
+    void NotifyAdvanced();
 
     SimEngineConfig m_config;
     std::vector<SimInstrument> m_instruments;

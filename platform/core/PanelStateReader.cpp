@@ -1,0 +1,26 @@
+#include "platform/core/PanelStateReader.h"
+
+PanelStateReader::PanelStateReader(const std::wstring& path)
+    : m_impl(std::make_shared<PanelStateReaderImpl_Ver1>(path))
+{
+}
+
+bool PanelStateReader::IsLoaded() const
+{
+    return m_impl->IsLoaded();
+}
+
+bool PanelStateReader::Iterate()
+{
+    return m_impl->Iterate();
+}
+
+std::wstring PanelStateReader::GetModuleName() const
+{
+    return m_impl->GetModuleName();
+}
+
+std::wstring PanelStateReader::GetWindowName() const
+{
+    return m_impl->GetWindowName();
+}

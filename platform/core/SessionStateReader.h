@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/core/SessionStateReaderImpl_Ver2.h"
+
+#include <memory>
+#include <string>
+
+// Reads a desktop or last-session file of any layout through the newest
+// reader. Nodes that the file lacks are answered as an invalid node
+// (Settings::IsValid is false).
+//
+// Names are answered as the file holds them; whoever turns one into a path
+// checks it with OPath::IsSafePathComponent.
+class SessionStateReader {
+public:
+    SessionStateReader();
+
+    bool Load(const std::wstring& path);
+    Settings& GetDesktopNode();
+    Settings& GetConsumersNode();
+    Settings& GetModulesStatesNode();
+
+private:
+    std::shared_ptr<SessionStateReaderImpl_Ver2> m_impl;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Settings.h"
+
+#include <string>
+
+// Reader of the older desktop layout: root "Desktop" holds the panel entries
+// and "Consumers" directly.
+//
+// The names the desktop holds (panel names, module names) are answered as
+// the file holds them; whoever turns one into a path checks it with
+// OPath::IsSafePathComponent.
+class SessionStateReaderImpl_Ver0 {
+public:
+    SessionStateReaderImpl_Ver0() = default;
+    virtual ~SessionStateReaderImpl_Ver0();
+
+    virtual bool Load(const std::wstring& path);
+    // The node whose unnamed children are the panel entries.
+    virtual Settings& GetDesktopNode();
+    // The consumers' states; an invalid node when the file has none.
+    virtual Settings& GetConsumersNode();
+
+protected:
+    // Loads the tree with that root; on failure the tree is left empty.
+    bool LoadWithRoot(const std::wstring& path, const std::wstring& rootName);
+    // The named child, or an invalid node when there is none.
+    Settings& FindChild(Settings& node, const std::wstring& name);
+
+    Settings m_settings;
+    // Answered for nodes the file lacks.
+    Settings m_missing{Settings::InvalidVariable};
+};

@@ -1,0 +1,81 @@
+#include "platform/core/PanelStateReader.h"
+
+#include "platform/core/Settings.h"
+#include "platform/core/tests/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::pair<std::wstring, std::wstring>>;   // module, window
+
+class PanelStateReaderTest : public TestFolders {
+protected:
+    struct Entry {
+        const wchar_t* moduleName;     // null: no key
+        const wchar_t* consumerName;   // null: no key
+        const wchar_t* windowName;
+    };
+    std::wstring SavePanel(const std::vector<Entry>& entries, const wchar_t* root = L"Panel")
+    {
+        Settings tree;
+        for (const Entry& e : entries) {
+            Settings& entry = tree.AddUnnamed();
+            if (e.moduleName)
+                entry[L"ModuleName"] = e.moduleName;
+            if (e.consumerName)
+                entry[L"ConsumerName"] = e.consumerName;
+            entry[L"WindowName"] = e.windowName;
+        }
+        const std::wstring path = Path(L"Ekran 1.v4s");
+        EXPECT_TRUE(tree.SaveToFile(path, root));
+        return path;
+    }
+    static Names ReadAll(PanelStateReader& reader)
+    {
+        Names names;
+        while (reader.Iterate())
+            names.emplace_back(reader.GetModuleName(), reader.GetWindowName());
+        return names;
+    }
+};
+
+TEST_F(PanelStateReaderTest, EntriesInOrderWithTheOlderModuleKeyAsFallback)
+{
+    PanelStateReader reader(SavePanel({
+        {L"Charts", nullptr, L"Wykres 1"},
+        {L"", L"Tables", L"Tabela"},
+        {nullptr, L"Offers", L"Oferty"},
+        {L"Details", L"Ignored", L"../outside"},
+    }));
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(reader.GetModuleName(), L"");   // before the first entry
+    const Names expected = {
+        {L"Charts", L"Wykres 1"}, {L"Tables", L"Tabela"}, {L"Offers", L"Oferty"}, {L"Details", L"../outside"}};
+    EXPECT_EQ(ReadAll(reader), expected);
+    EXPECT_EQ(reader.GetWindowName(), L"");   // after the last
+}
+
+TEST_F(PanelStateReaderTest, AFileThatDoesNotLoadHasNoEntries)
+{
+    for (const std::wstring& path : {SavePanel({{L"Charts", nullptr, L"W"}}, L"Desktop"), Path(L"missing.v4s")}) {
+        PanelStateReader reader(path);
+        EXPECT_FALSE(reader.IsLoaded());
+        EXPECT_FALSE(reader.Iterate());
+        EXPECT_EQ(reader.GetModuleName(), L"");
+        EXPECT_EQ(reader.GetWindowName(), L"");
+    }
+}
+
+TEST_F(PanelStateReaderTest, OlderReaderKnowsOnlyConsumerName)
+{
+    PanelStateReaderImpl_Ver0 older(SavePanel({{L"Charts", L"Tables", L"W"}}));
+    ASSERT_TRUE(older.Iterate());
+    EXPECT_EQ(older.GetModuleName(), L"Tables");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include "plugins/simprovider/SimTime.h"
+#include "platform/threading/OThread.h"
+
+#include <chrono>
+
+class SimMarketEngine;
+
+// Drives the engine in real time: every period it advances the market to
+// the system clock, so the feeds push one batch per period. After a long
+// stall (the machine slept) it jumps instead of replaying the missed time.
+class SimDriverThread : public OThread {
+public:
+    SimDriverThread(SimMarketEngine& engine, std::chrono::milliseconds period);
+    ~SimDriverThread() override;
+
+    static SimTime SystemNow();
+
+protected:
+    void Execute() override;
+
+private:
+    void Step(SimTime now);
+
+    SimMarketEngine& m_engine;
+    const std::chrono::milliseconds m_period;
+};

@@ -1,0 +1,177 @@
+#include "plugins/simprovider/SimProvider.h"
+
+#include "plugins/simprovider/SimDriverThread.h"
+#include "plugins/simprovider/SimQuoteFeed.h"
+#include "plugins/simprovider/SimSeries.h"
+#include "plugins/simprovider/SimStatusMonitor.h"
+#include "platform/core/Asset.h"
+#include "platform/core/DSProp.h"
+#include "platform/core/ISettingsManager.h"
+#include "platform/core/NDateTime.h"
+#include "platform/core/Settings.h"
+
+namespace {
+
+unsigned KindBits(SimInstrumentKind kind)
+{
+    switch (kind) {
+    case SimInstrumentKind::Index:
+        return SimProvider::kIndexKind;
+    case SimInstrumentKind::Future:
+        return SimProvider::kFutureKind;
+    case SimInstrumentKind::Share:
+        break;
+    }
+    return SimProvider::kShareKind;
+}
+
+// A number from the node when present and within [low, high]; otherwise the
+// default, with a warning for a value out of range.
+double ReadNumber(const Settings& node, const wchar_t* key, double fallback, double low, double high)
+{
+    if (!node.Exists(key))
+        return fallback;
+    const double value = static_cast<double>(node[key]);
+    if (value >= low && value <= high)
+        return value;
+    PluginBase::LogWarning(SimProvider::kName, L"SimProvider::ReadOptions", __LINE__,
+                           std::wstring(L"Wartość ustawienia \"") + key + L"\" spoza zakresu: " +
+                               std::to_wstring(value) + L"; przyjęto " + std::to_wstring(fallback) + L".");
+    return fallback;
+}
+
+}   // namespace
+
+SimProvider::SimProvider() : m_catalogue(SimInstrumentCatalogue::Warsaw(SimDriverThread::SystemNow()))
+{
+}
+
+SimProvider::~SimProvider()
+{
+    Release();
+}
+
+bool SimProvider::SetSettingsManager(ISettingsManager* settings)
+{
+    if (!IsRunning())
+        Start(ReadOptions(settings));
+    return true;
+}
+
+std::wstring SimProvider::GetDescription() const
+{
+    return L"Symulowane notowania sesji warszawskiej giełdy: dane pokazowe bez połączenia z siecią.";
+}
+
+SimProvider::Options SimProvider::ReadOptions(ISettingsManager* settings)
+{
+    Options options;
+    if (!settings)
+        return options;
+    const Settings& node = settings->GetSettings(kSettingsNode, true);
+    SimEngineConfig& engine = options.engine;
+    if (node.Exists(L"Seed"))
+        engine.seed = static_cast<unsigned long>(node[L"Seed"]);
+    if (node.Exists(L"DemoOutsideHours"))
+        engine.demoOutsideHours = static_cast<bool>(node[L"DemoOutsideHours"]);
+    engine.rateScale = ReadNumber(node, L"UpdateRateScale", engine.rateScale, 0.001, 1000.0);
+    engine.volatilityScale = ReadNumber(node, L"VolatilityScale", engine.volatilityScale, 0.0, 100.0);
+    const double batches = ReadNumber(node, L"BatchesPerSecond", 20.0, 1.0, 1000.0);
+    options.period = std::chrono::milliseconds{static_cast<int>(1000.0 / batches)};
+    return options;
+}
+
+void SimProvider::Start(const Options& options)
+{
+    m_engine = std::make_unique<SimMarketEngine>(m_catalogue, options.engine);
+    m_engine->Start(SimDriverThread::SystemNow());
+    m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, options.engine.demoOutsideHours);
+    m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), options.engine.demoOutsideHours);
+    m_engine->AddListener(m_quotes.get());
+    m_engine->AddListener(m_status.get());
+    m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
+    if (!m_driver->Run()) {
+        LogError(kName, L"SimProvider::Start", __LINE__, L"Nie udało się uruchomić wątku symulacji.");
+        return;
+    }
+    SetRunning(true);
+    m_driver->ResumeThread();
+    LogInfo(kName, L"SimProvider::Start", __LINE__,
+            L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(options.engine.seed) + L".");
+}
+
+void SimProvider::GetAssetSeries(const Asset& asset, std::set<DSProp>& series) const
+{
+    if (const auto index = m_catalogue.Find(asset.GetShortName()))
+        SimSeries::GetForInstrument(m_catalogue.At(*index), series);
+}
+
+void SimProvider::GetOwnSeries(std::set<DSProp>& series) const
+{
+    SimSeries::GetAll(series);
+}
+
+void SimProvider::GetAssets(std::vector<Asset>& assets) const
+{
+    // An asset names its provider for the application's later calls.
+    auto* self = const_cast<SimProvider*>(this);
+    for (const SimInstrumentDef& def : m_catalogue.All()) {
+        Asset& asset = assets.emplace_back(self, def.ticker, def.longName,
+                                           AssetParams(KindBits(def.kind)));
+        asset.SetIsin(std::wstring(def.isin.begin(), def.isin.end()));
+        asset.SetMarket(L"GPW");
+    }
+}
+
+bool SimProvider::GetCurrentState(const Asset& asset, CurrentState& state) const
+{
+    return m_quotes && m_quotes->GetCurrentState(asset, state);
+}
+
+bool SimProvider::RegisterReceiver(IDataReceiver* receiver, const Asset& asset)
+{
+    return m_quotes && IsRunning() && m_quotes->Register(receiver, asset);
+}
+
+void SimProvider::UnregisterReceiver(IDataReceiver* receiver, const Asset& asset)
+{
+    if (m_quotes)
+        m_quotes->Unregister(receiver, asset);
+}
+
+NDateTime SimProvider::GetLastTime() const
+{
+    return m_status ? m_status->GetLastTime() : NDateTime{};
+}
+
+int SimProvider::GetStatusState() const
+{
+    return m_status ? m_status->GetState(IsRunning()) : 0;
+}
+
+std::wstring SimProvider::GetStatusTooltip() const
+{
+    return m_status ? m_status->GetTooltip(IsRunning()) : SimStatusMonitor::StoppedTooltip(kName);
+}
+
+void SimProvider::StopWork()
+{
+    if (m_driver)
+        m_driver->Stop();
+    ProviderBase::StopWork();
+}
+
+void SimProvider::Release()
+{
+    StopWork();
+    m_driver.reset();
+    m_status.reset();
+    m_quotes.reset();
+    m_engine.reset();
+}
+
+ProviderBase* GetProvider()
+{
+    static SimProvider provider;
+    return &provider;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "plugins/simprovider/SimInstrumentCatalogue.h"
+#include "plugins/simprovider/SimMarketEngine.h"
+#include "platform/core/ProviderBase.h"
+
+#include <chrono>
+#include <memory>
+
+class SimDriverThread;
+class SimQuoteFeed;
+class SimStatusMonitor;
+
+// The data provider "Ortelan OnLine" as a simulation of a Warsaw session: the
+// terminal gets live-looking quotes without any network. It starts when the
+// application hands it its settings (node "Simulation": "Seed",
+// "DemoOutsideHours", "UpdateRateScale", "VolatilityScale",
+// "BatchesPerSecond"); a missing or invalid value keeps its default.
+class SimProvider : public ProviderBase {
+public:
+    static constexpr const wchar_t* kName = L"Ortelan OnLine";
+    static constexpr const wchar_t* kSettingsNode = L"Simulation";
+
+    // Asset kinds (AssetParams bits).
+    static constexpr unsigned kShareKind = 1;
+    static constexpr unsigned kIndexKind = 2;
+    static constexpr unsigned kFutureKind = 4;
+
+    SimProvider();
+    ~SimProvider() override;
+
+    std::wstring GetModuleName() const override { return kName; }
+    bool SetSettingsManager(ISettingsManager* settings) override;
+    std::wstring GetDescription() const override;
+
+    void GetAssetSeries(const Asset& asset, std::set<DSProp>& series) const override;
+    void GetOwnSeries(std::set<DSProp>& series) const override;
+    void GetAssets(std::vector<Asset>& assets) const override;
+    bool GetCurrentState(const Asset& asset, CurrentState& state) const override;
+    bool RegisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
+    void UnregisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
+
+    NDateTime GetLastTime() const override;
+    bool HasStatusPane() const override { return true; }
+    int GetStatusState() const override;
+    std::wstring GetStatusTooltip() const override;
+
+    void StopWork() override;
+    void Release() override;
+
+private:
+    struct Options {
+        SimEngineConfig engine;
+        std::chrono::milliseconds period{50};
+    };
+
+    static Options ReadOptions(ISettingsManager* settings);
+    void Start(const Options& options);
+
+    SimInstrumentCatalogue m_catalogue;
+    std::unique_ptr<SimMarketEngine> m_engine;
+    std::unique_ptr<SimQuoteFeed> m_quotes;
+    std::unique_ptr<SimStatusMonitor> m_status;
+    std::unique_ptr<SimDriverThread> m_driver;
+};
+
+extern "C" ProviderBase* GetProvider();

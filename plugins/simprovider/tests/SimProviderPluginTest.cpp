@@ -1,0 +1,201 @@
+#include "plugins/simprovider/IsinCode.h"
+#include "plugins/simprovider/SimSeries.h"
+#include "platform/core/Asset.h"
+#include "platform/core/DSProp.h"
+#include "platform/core/DataSeriesIds.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/ISettingsManager.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
+#include "platform/core/UserSettings.h"
+#include "platform/util/TextHelper.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "plugins/simprovider/tests/RecordingQuotesReceiver.h"
+
+using ::testing::_;
+using ::testing::AtLeast;
+using ::testing::HasSubstr;
+
+namespace {
+
+class MockAppMediator : public IAppMediator {
+public:
+    MOCK_METHOD(int, GetEditionCode, (), (const, override));
+    MOCK_METHOD(ProviderBase*, GetRunningProvider, (const std::wstring&), (const, override));
+    MOCK_METHOD(ProviderBase*, GetProviders, (std::vector<ProviderBase*>&), (const, override));
+    MOCK_METHOD(std::wstring, GetAppName, (), (const, override));
+    MOCK_METHOD(void, SaveAdditionalLogBuffer, (), (override));
+    MOCK_METHOD(void, AddLogToBuffer, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));
+    MOCK_METHOD(void, LogInfo, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));
+    MOCK_METHOD(void, LogWarning, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));
+    MOCK_METHOD(void, LogError, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));
+    MOCK_METHOD(void, LogErrorEx, (const std::wstring&, const std::wstring&, int, const std::exception&), (override));
+    MOCK_METHOD(void, ShowInfo, (const std::wstring&, const std::wstring&), (override));
+    MOCK_METHOD(void, ShowWarning, (const std::wstring&, const std::wstring&), (override));
+    MOCK_METHOD(void, ShowError, (const std::wstring&, const std::wstring&), (override));
+    MOCK_METHOD(int, ShowMessage, (const std::wstring&, const std::wstring&, int), (override));
+    MOCK_METHOD(void, InitSetAllSeries, (), (override));
+    MOCK_METHOD(void, NotifyProviderAssetsChanged, (ProviderBase*), (override));
+    MOCK_METHOD(void, RefreshStatusBar, (), (override));
+    MOCK_METHOD(void, GetAllSeries, (std::set<DSProp>&), (const, override));
+    MOCK_METHOD(void, GetProviderNames, (std::vector<std::wstring>&), (const, override));
+    MOCK_METHOD(std::wstring, GetUserAppDataPath, (const std::wstring&), (const, override));
+    MOCK_METHOD(std::wstring, GetUserDocumentsFolder, (), (const, override));
+    MOCK_METHOD(ProviderBase*, GetCurrentProvider, (), (const, override));
+    MOCK_METHOD(std::thread::id, GetMainThreadId, (), (const, override));
+    MOCK_METHOD(void, AddOperationsToDoToProgress, (int), (override));
+    MOCK_METHOD(void, SetOperationsDidToProgress, (int), (override));
+    MOCK_METHOD(void, NotifyLastTimeChanged, (ProviderBase*), (override));
+    MOCK_METHOD(void, ShowProviderStatusPane, (ProviderBase*, bool), (override));
+    MOCK_METHOD(std::wstring, GetInstallSettingsFolderName, (), (const, override));
+    MOCK_METHOD(void, CallCurrentProviderSlot51, (long), (override));
+    MOCK_METHOD(void, GetUserSettings, (UserSettings&), (const, override));
+};
+
+// One node in memory, as the application's settings store would hand it.
+class MemorySettings : public ISettingsManager {
+public:
+    bool Load(const std::wstring&) override { return true; }
+    bool Save(const std::optional<std::wstring>&) override { return true; }
+    Settings& GetSettings(const std::wstring& nodeName, bool) override { return m_nodes[nodeName]; }
+    const Settings& FindSettings(const std::wstring& nodeName) const override
+    {
+        const auto found = m_nodes.find(nodeName);
+        return found == m_nodes.end() ? Settings::InvalidVariable : found->second;
+    }
+    std::wstring GetName() const override { return L"Ortelan OnLine"; }
+
+private:
+    std::map<std::wstring, Settings> m_nodes;
+};
+
+std::filesystem::path PluginPath()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Providers" / "SimProvider.so";
+}
+
+std::set<int> SeriesIds(const std::set<DSProp>& series)
+{
+    std::set<int> ids;
+    for (const DSProp& s : series)
+        ids.insert(s.GetSeriesID());
+    return ids;
+}
+
+class SimProviderPluginTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PluginBase::Init(&mediator);
+        handle = dlopen(PluginPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        auto* getProvider = reinterpret_cast<ProviderBase* (*)()>(dlsym(handle, "GetProvider"));
+        ASSERT_NE(getProvider, nullptr);
+        provider = getProvider();
+        ASSERT_NE(provider, nullptr);
+    }
+    void TearDown() override
+    {
+        if (provider) {
+            provider->StopWork();
+            provider->Release();
+        }
+        if (handle)
+            dlclose(handle);
+        PluginBase::NullifyAppMediator();
+    }
+
+    testing::NiceMock<MockAppMediator> mediator;
+    void* handle = nullptr;
+    ProviderBase* provider = nullptr;
+};
+
+TEST_F(SimProviderPluginTest, DescribesItsInstrumentsAndSeries)
+{
+    EXPECT_EQ(provider->GetName(), L"Ortelan OnLine");
+    EXPECT_EQ(provider->GetNewsProgram(), 0);
+    EXPECT_TRUE(provider->HasStatusPane());
+    EXPECT_EQ(provider->GetStatusState(), 0);   // not started yet
+    EXPECT_FALSE(provider->GetStatusTooltip().empty());
+
+    std::vector<Asset> assets;
+    provider->GetAssets(assets);
+    ASSERT_EQ(assets.size(), 40u);
+    for (const Asset& asset : assets) {
+        EXPECT_EQ(asset.GetProvider(), provider);
+        EXPECT_TRUE(IsinCode::IsValid(TextHelper::ToUtf8(asset.GetIsin()))) << TextHelper::ToUtf8(asset.GetIsin());
+    }
+    const auto sim20 = std::ranges::find_if(assets, [](const Asset& a) { return a.GetShortName() == L"SIM20"; });
+    ASSERT_NE(sim20, assets.end());
+
+    std::set<DSProp> own;
+    provider->GetOwnSeries(own);
+    const std::set<int> ids = SeriesIds(own);
+    for (int id : {int(dsiTime), int(dsiPrice), int(dsiVolume), int(dsiOpen), int(dsiHigh), int(dsiLow), int(dsiClose),
+                   int(dsiTurnover), int(dsiTotalVolume), int(dsiBidPrice1), int(dsiAskPrice1), int(dsiBidVolume1),
+                   int(dsiAskVolume1), int(SimSeries::ssiChangePercent), int(SimSeries::ssiSessionPhase)})
+        EXPECT_TRUE(ids.contains(id)) << id;
+
+    // Prices of a share below 1 PLN need three decimals; index futures none.
+    std::set<DSProp> cheap, future;
+    provider->GetAssetSeries(Asset(provider, L"TLZ", L""), cheap);
+    provider->GetAssetSeries(assets.back(), future);
+    EXPECT_EQ(cheap.find(DSProp(dsiPrice, L""))->GetPrecision(), 3);
+    EXPECT_EQ(future.find(DSProp(dsiPrice, L""))->GetPrecision(), 0);
+    EXPECT_EQ(future.find(DSProp(dsiTotalVolume, L""))->GetPrecision(), 0);
+}
+
+TEST_F(SimProviderPluginTest, PushesQuotesFromItsThreadAndUsesTheProgramsServices)
+{
+    // The plug-in logs its start through the services the test published: it
+    // sees the same process-wide object.
+    EXPECT_CALL(mediator, LogInfo(std::wstring(L"Ortelan OnLine"), _, _,
+                                  HasSubstr(std::wstring(L"Symulacja rynku uruchomiona"))));
+    std::atomic<bool> timeNotified{false};
+    EXPECT_CALL(mediator, NotifyLastTimeChanged(provider)).Times(AtLeast(1)).WillRepeatedly([&] {
+        timeNotified = true;
+    });
+
+    MemorySettings settings;
+    settings.GetSettings(L"Simulation", false)[L"UpdateRateScale"] = 10.0;
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    EXPECT_TRUE(provider->IsRunning());
+    EXPECT_NE(provider->GetStatusState(), 0);
+    provider->NotifyLastTimeChanged(true);
+
+    class OtherFeedReceiver : public IDataReceiver {} other;
+    const Asset bank(provider, L"BNW", L"BANK NADWIŚLAŃSKI SA");
+    EXPECT_FALSE(provider->RegisterReceiver(&other, bank));
+    RecordingQuotesReceiver receiver;
+    ASSERT_TRUE(provider->RegisterReceiver(&receiver, bank));
+    ASSERT_TRUE(receiver.WaitForStates(5));
+    provider->UnregisterReceiver(&receiver, bank);
+    const std::size_t seen = receiver.StateCount();
+    EXPECT_EQ(receiver.shortName, L"BNW");
+    EXPECT_NE(receiver.merged.Find(dsiPrice), nullptr);
+    EXPECT_NE(receiver.merged.Find(dsiBidPrice1), nullptr);
+
+    CurrentState state;
+    EXPECT_TRUE(provider->GetCurrentState(bank, state));
+    EXPECT_NE(state.Find(dsiAskPrice1), nullptr);
+    EXPECT_TRUE(provider->GetLastTime().IsValid());
+
+    // Wait for the time-source notice, which comes at the next whole second.
+    for (int i = 0; i < 400 && !timeNotified; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    provider->StopWork();
+    EXPECT_EQ(receiver.StateCount(), seen);
+    EXPECT_EQ(provider->GetStatusState(), 0);
+}
+
+}   // namespace
