@@ -1,0 +1,214 @@
+#include "platform/net/MailSender.h"
+
+#include "platform/net/MailMessage.h"
+#include "platform/util/TextHelper.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::atomic<bool> g_allowPlainLoopbackLogin{false};
+
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kTransferTimeoutSeconds = 120;
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsIpv6(const std::string& host) {
+    in6_addr address{};
+    return inet_pton(AF_INET6, host.c_str(), &address) == 1;
+}
+
+// A name or an address literal, and nothing that could change the URL.
+bool IsValidHost(const std::string& host) {
+    if (host.empty())
+        return false;
+    if (IsIpv6(host))
+        return true;
+    for (char c : host) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             c == '.' || c == '-';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    if (host == "localhost")
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+// One address as SMTP takes it between angle brackets.
+bool IsValidAddress(const std::wstring& address) {
+    if (address.find(L'@') == std::wstring::npos)
+        return false;
+    for (wchar_t c : address) {
+        if (c <= L' ' || c == 0x7F || std::wcschr(L"<>,;\"\\()[]", c) != nullptr)
+            return false;
+    }
+    return true;
+}
+
+struct Upload {
+    std::string data;
+    std::size_t offset = 0;
+};
+
+std::size_t ReadUpload(char* buffer, std::size_t size, std::size_t count, void* user) {
+    auto* upload = static_cast<Upload*>(user);
+    const std::size_t length = std::min(size * count, upload->data.size() - upload->offset);
+    std::memcpy(buffer, upload->data.data() + upload->offset, length);
+    upload->offset += length;
+    return length;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+std::wstring CurlErrorText(CURLcode code, const char* buffer, long response) {
+    std::wstring text = TextHelper::FromUtf8(curl_easy_strerror(code));
+    if (buffer[0] != '\0')
+        text += L": " + TextHelper::FromUtf8(buffer);
+    if (response != 0)
+        text += L" (SMTP " + std::to_wstring(response) + L")";
+    return text;
+}
+
+}   // namespace
+
+MailSender::MailSender() {
+    InitCurlOnce();
+}
+
+MailSender::~MailSender() = default;
+
+void MailSender::AllowPlainLoopbackLogin(bool allow) {
+    g_allowPlainLoopbackLogin = allow;
+}
+
+void MailSender::SetupSender(const std::wstring& host, const std::wstring& user, const std::wstring& password,
+                             int port, bool ssl, bool starttls) {
+    std::lock_guard lock(m_mutex);
+    m_server = Server{host, user, password, port, ssl, starttls};
+}
+
+bool MailSender::SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body) {
+    std::lock_guard sendLock(m_sendMutex);
+    Server server;
+    {
+        std::lock_guard lock(m_mutex);
+        server = m_server;
+    }
+    std::wstring error;
+    const bool sent = Send(server, recipient, subject, body, error);
+    SetLastError(sent ? std::wstring() : error, server.password);
+    return sent;
+}
+
+std::wstring MailSender::GetLastError() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastError;
+}
+
+void MailSender::SetLastError(const std::wstring& error, const std::wstring& password) {
+    std::wstring text = error;
+    // No path puts the password into a text, but a server may echo anything.
+    if (!password.empty()) {
+        for (std::size_t at = text.find(password); at != std::wstring::npos; at = text.find(password, at + 3))
+            text.replace(at, password.size(), L"***");
+    }
+    std::lock_guard lock(m_mutex);
+    m_lastError = text;
+}
+
+bool MailSender::Send(const Server& server, const std::wstring& recipientText, const std::wstring& subject,
+                      const std::wstring& body, std::wstring& error) const {
+    const std::string host = TextHelper::ToUtf8(MailMessage::StripLineBreaks(server.host));
+    const std::wstring recipient = MailMessage::StripLineBreaks(recipientText);
+    const std::wstring user = MailMessage::StripLineBreaks(server.user);
+    if (!IsValidHost(host)) {
+        error = L"Invalid SMTP server name \"" + TextHelper::FromUtf8(host) + L"\"";
+        return false;
+    }
+    if (server.port < 0 || server.port > 65535) {
+        error = L"Invalid SMTP port " + std::to_wstring(server.port);
+        return false;
+    }
+    if (!IsValidAddress(recipient)) {
+        error = L"Invalid recipient address \"" + recipient + L"\"";
+        return false;
+    }
+    const std::wstring from = IsValidAddress(user) ? user : recipient;
+
+    std::string url = server.ssl ? "smtps://" : "smtp://";
+    url += IsIpv6(host) ? "[" + host + "]" : host;
+    if (server.port != 0)
+        url += ":" + std::to_string(server.port);
+
+    const bool login = !user.empty();
+    curl_usessl useSsl = login ? CURLUSESSL_ALL : CURLUSESSL_TRY;
+    if (server.ssl || server.starttls)
+        useSsl = CURLUSESSL_ALL;
+    else if (login && g_allowPlainLoopbackLogin && IsLoopbackHost(host))
+        useSsl = CURLUSESSL_NONE;
+
+    Upload upload;
+    upload.data = MailMessage::Build({from, recipient, subject, body, std::chrono::system_clock::now()});
+
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        error = L"libcurl could not be initialised";
+        return false;
+    }
+    std::unique_ptr<curl_slist, CurlDeleter> recipients(
+        curl_slist_append(nullptr, ("<" + TextHelper::ToUtf8(recipient) + ">").c_str()));
+    const std::string mailFrom = "<" + TextHelper::ToUtf8(from) + ">";
+    const std::string userUtf8 = TextHelper::ToUtf8(user);
+    const std::string passwordUtf8 = TextHelper::ToUtf8(server.password);
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(useSsl));
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    if (login) {
+        curl_easy_setopt(handle, CURLOPT_USERNAME, userUtf8.c_str());
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, passwordUtf8.c_str());
+    }
+    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, mailFrom.c_str());
+    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadUpload);
+    curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
+
+    const CURLcode code = curl_easy_perform(handle);
+    if (code == CURLE_OK)
+        return true;
+    long response = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
+    error = L"SMTP " + TextHelper::FromUtf8(url) + L": " + CurlErrorText(code, errorBuffer, response);
+    return false;
+}

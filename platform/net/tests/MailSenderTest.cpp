@@ -1,0 +1,123 @@
+#include "platform/net/MailSender.h"
+#include "platform/net/testing/ReceivedMail.h"
+#include "platform/net/testing/SmtpSink.h"
+#include "platform/util/TextHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kUser = "alerty@example.pl";
+const std::string kPassword = "Tajne-Hasło-77";
+
+class MailSenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { MailSender::AllowPlainLoopbackLogin(true); }
+    void TearDown() override { MailSender::AllowPlainLoopbackLogin(false); }
+
+    void Setup(MailSender& sender, const std::wstring& password, int port, bool ssl = false,
+               bool starttls = false) {
+        sender.SetupSender(L"127.0.0.1", L"alerty@example.pl", password, port, ssl, starttls);
+    }
+
+    static void ExpectFailureWithoutPassword(const MailSender& sender, const std::wstring& password) {
+        const std::wstring error = sender.GetLastError();
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find(password), std::wstring::npos) << "the password is in the error text";
+    }
+};
+
+}   // namespace
+
+TEST_F(MailSenderTest, DeliversWithEitherLoginMechanism) {
+    for (const char* mechanism : {"PLAIN", "LOGIN"}) {
+        SmtpSink sink(kUser, kPassword, mechanism);
+        MailSender sender;
+        Setup(sender, L"Tajne-Hasło-77", sink.GetPort());
+        ASSERT_TRUE(sender.SendEmail(L"jan@example.pl", L"KGHM(kupno): KGHM Kurs = 101,5", L"linia 1\nlinia 2"))
+            << mechanism << ": " << TextHelper::ToUtf8(sender.GetLastError());
+        EXPECT_TRUE(sender.GetLastError().empty());
+        ASSERT_TRUE(sink.WaitForMails(1));
+        const SmtpSink::Mail received = sink.GetMails().at(0);
+        EXPECT_EQ(received.from, kUser);
+        EXPECT_EQ(received.recipients, std::vector<std::string>{"jan@example.pl"});
+        const ReceivedMail mail = ReceivedMail::Parse(received.data);
+        EXPECT_EQ(mail.GetSubject(), L"KGHM(kupno): KGHM Kurs = 101,5");
+        EXPECT_EQ(mail.GetBody(), L"linia 1\r\nlinia 2");
+        ASSERT_EQ(sink.GetLogins().size(), 1u);
+        EXPECT_TRUE(sink.GetLogins()[0].accepted);
+    }
+}
+
+TEST_F(MailSenderTest, LoginThatIsNoAddressSendsFromTheRecipient) {
+    SmtpSink sink("jan", kPassword);
+    MailSender sender;
+    sender.SetupSender(L"localhost", L"jan", L"Tajne-Hasło-77", sink.GetPort(), false, false);
+    ASSERT_TRUE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
+    ASSERT_TRUE(sink.WaitForMails(1));
+    EXPECT_EQ(sink.GetMails()[0].from, "jan@example.pl");
+}
+
+TEST_F(MailSenderTest, WrongPasswordAndClosedPortFailWithoutThePassword) {
+    SmtpSink sink(kUser, kPassword);
+    MailSender sender;
+    const std::wstring wrong = L"Złe-Hasło-12345";
+    Setup(sender, wrong, sink.GetPort());
+    EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
+    ExpectFailureWithoutPassword(sender, wrong);
+    ASSERT_EQ(sink.GetLogins().size(), 1u);
+    EXPECT_FALSE(sink.GetLogins()[0].accepted);
+    EXPECT_TRUE(sink.GetMails().empty());
+
+    Setup(sender, wrong, SmtpSink::GetClosedPort());
+    EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
+    ExpectFailureWithoutPassword(sender, wrong);
+
+    // The sender is still usable after failures.
+    Setup(sender, L"Tajne-Hasło-77", sink.GetPort());
+    EXPECT_TRUE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
+}
+
+TEST_F(MailSenderTest, PasswordNeverCrossesAPlainConnectionUnlessAllowed) {
+    // The sink offers no TLS: every mode that requires it must fail before
+    // the login, and so must a plain login that no test allowed.
+    const struct {
+        bool ssl;
+        bool starttls;
+        bool allowPlain;
+    } cases[] = {{false, true, true}, {true, false, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        SmtpSink sink(kUser, kPassword);
+        MailSender::AllowPlainLoopbackLogin(c.allowPlain);
+        MailSender sender;
+        Setup(sender, L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
+        EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
+        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
+        EXPECT_TRUE(sink.GetLogins().empty()) << "ssl " << c.ssl << " starttls " << c.starttls;
+        EXPECT_TRUE(sink.GetMails().empty());
+    }
+}
+
+TEST_F(MailSenderTest, BadServerOrRecipientIsRefusedBeforeConnecting) {
+    SmtpSink sink(kUser, kPassword);
+    MailSender sender;
+    const struct {
+        std::wstring host;
+        std::wstring recipient;
+    } cases[] = {
+        {L"", L"jan@example.pl"},
+        {L"evil.example.com/@127.0.0.1", L"jan@example.pl"},
+        {L"127.0.0.1", L""},
+        {L"127.0.0.1", L"jan@example.pl>\r\nRCPT TO:<obcy@example.com"},
+        {L"127.0.0.1", L"jan@example.pl, obcy@example.com"},
+    };
+    for (const auto& c : cases) {
+        sender.SetupSender(c.host, L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), false, false);
+        EXPECT_FALSE(sender.SendEmail(c.recipient, L"t", L"b"));
+        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
+    }
+    EXPECT_TRUE(sink.GetLogins().empty());
+    // Line breaks around a recipient are only stripped.
+    sender.SetupSender(L"127.0.0.1", L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), false, false);
+    EXPECT_TRUE(sender.SendEmail(L"jan@example.pl\r\n", L"t", L"b"));
+}
