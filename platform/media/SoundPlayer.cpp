@@ -1,0 +1,99 @@
+#include "platform/media/SoundPlayer.h"
+
+#include "platform/threading/Log.h"
+#include "platform/util/TextHelper.h"
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+
+namespace {
+
+constexpr uint32_t kSoundId = 1;
+// Alert sounds last a second or two; a sound still playing after this is
+// cut, so that a stuck sound system cannot hold the caller for ever.
+constexpr auto kLongestSound = std::chrono::minutes(2);
+
+struct Completion {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    int result = CA_SUCCESS;
+};
+
+void OnFinished(ca_context*, uint32_t, int result, void* user) {
+    auto* completion = static_cast<Completion*>(user);
+    std::lock_guard lock(completion->mutex);
+    completion->done = true;
+    completion->result = result;
+    completion->finished.notify_all();
+}
+
+void LogFailure(const std::wstring& path, const std::string& reason) {
+    Log::WriteWarning(L"Nie można odtworzyć dźwięku \"" + path + L"\": " + TextHelper::FromUtf8(reason),
+                      L"SoundPlayer", L"SoundPlayer::PlayFile", __LINE__);
+}
+
+}   // namespace
+
+SoundPlayer::SoundPlayer() = default;
+
+SoundPlayer::~SoundPlayer() {
+    Close();
+}
+
+bool SoundPlayer::Open(std::string& error) {
+    if (m_context != nullptr)
+        return true;
+    int result = ca_context_create(&m_context);
+    if (result == CA_SUCCESS)
+        result = ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Valmoro 4", nullptr);
+    if (result == CA_SUCCESS)
+        result = ca_context_open(m_context);
+    if (result == CA_SUCCESS)
+        return true;
+    error = ca_strerror(result);
+    Close();
+    return false;
+}
+
+void SoundPlayer::Close() {
+    if (m_context != nullptr)
+        ca_context_destroy(m_context);
+    m_context = nullptr;
+}
+
+bool SoundPlayer::PlayFile(const std::wstring& path) {
+    std::lock_guard playing(m_mutex);
+    std::string error;
+    if (!Open(error)) {
+        LogFailure(path, error);
+        return false;
+    }
+    ca_proplist* properties = nullptr;
+    ca_proplist_create(&properties);
+    ca_proplist_sets(properties, CA_PROP_MEDIA_FILENAME, TextHelper::ToUtf8(path).c_str());
+    ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+
+    Completion completion;
+    int result = ca_context_play_full(m_context, kSoundId, properties, OnFinished, &completion);
+    ca_proplist_destroy(properties);
+    if (result == CA_SUCCESS) {
+        std::unique_lock lock(completion.mutex);
+        if (!completion.finished.wait_for(lock, kLongestSound, [&] { return completion.done; })) {
+            lock.unlock();
+            ca_context_cancel(m_context, kSoundId);
+            lock.lock();
+            // The callback comes once more, with CA_ERROR_CANCELED.
+            completion.finished.wait(lock, [&] { return completion.done; });
+        }
+        result = completion.result;
+    }
+    if (result == CA_SUCCESS)
+        return true;
+    LogFailure(path, ca_strerror(result));
+    if (result != CA_ERROR_NOTFOUND && result != CA_ERROR_NOTSUPPORTED)
+        Close();   // the device may be gone: open again next time
+    return false;
+}

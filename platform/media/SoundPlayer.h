@@ -1,0 +1,28 @@
+#pragma once
+#include <mutex>
+#include <string>
+
+struct ca_context;
+
+// Plays sound files through libcanberra, one at a time. The connection to the
+// sound system is opened on first use and again after it failed, so a sound
+// device that appears later is found.
+class SoundPlayer {
+public:
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Plays the file and returns when it ended. A sound that cannot be played
+    // (no sound device, no file, an unknown format) is logged as a warning
+    // and the result is false.
+    bool PlayFile(const std::wstring& path);
+
+private:
+    bool Open(std::string& error);
+    void Close();
+
+    std::mutex m_mutex;   // one sound at a time
+    ca_context* m_context = nullptr;
+};
