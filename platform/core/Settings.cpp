@@ -44,7 +44,8 @@
 #include "platform/util/OFiles.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -77,6 +78,29 @@ template <typename T> bool ReadAttrib(const Markup& xml, const wchar_t* name, T&
     return true;
 }
 
+bool SameInfos(const Settings::AdditionalInfos& a, const Settings::AdditionalInfos& b)
+{
+    const auto& x = a.numeric;
+    const auto& y = b.numeric;
+    const bool sameNumeric = x.has_value() == y.has_value() &&
+                             (!x || (SettingsValue::Same(x->minimum, y->minimum) &&
+                                     SettingsValue::Same(x->maximum, y->maximum) && x->spinButtons == y->spinButtons));
+    return sameNumeric && a.filePath == b.filePath && a.yesNo == b.yesNo && a.dateTime == b.dateTime;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>()(name); }
+    std::size_t operator()(const Settings* node) const { return (*this)(node->GetName()); }
+};
+
+struct NameEqual {
+    using is_transparent = void;
+    static std::wstring_view Name(std::wstring_view name) { return name; }
+    static std::wstring_view Name(const Settings* node) { return node->GetName(); }
+    template <typename A, typename B> bool operator()(const A& a, const B& b) const { return Name(a) == Name(b); }
+};
+
 bool Fail(std::wstring& error, const std::wstring& text)
 {
     error = text;
@@ -85,29 +109,38 @@ bool Fail(std::wstring& error, const std::wstring& text)
 
 } // namespace
 
-struct Settings::Node {
-    std::wstring name;
-    bool named = false;
-    bool valid = true;
-    Value value;
-    unsigned version = 0;
+// What the options dialog shows of a parameter; most nodes have none.
+struct Settings::Description {
     std::wstring displayName;
     EVariableTypes type = evtGroup;
     SettingsOptionList options;
     AdditionalInfos infos;
+
+    bool operator==(const Description& other) const
+    {
+        return displayName == other.displayName && type == other.type && options == other.options &&
+               SameInfos(infos, other.infos);
+    }
+};
+
+struct Settings::Node {
+    Value value;
+    unsigned version = 0;
+    std::unique_ptr<Description> description;
     std::vector<std::shared_ptr<Settings>> children;
-    std::unordered_map<std::wstring, Settings*> index;   // the named children
+    // The named children, found by their own names: the index keeps no copy.
+    std::unordered_set<Settings*, NameHash, NameEqual> index;
 
     Node() = default;
     Node(const Node& other)
-        : name(other.name), named(other.named), valid(other.valid), value(other.value), version(other.version),
-          displayName(other.displayName), type(other.type), options(other.options), infos(other.infos)
+        : value(other.value), version(other.version),
+          description(other.description ? std::make_unique<Description>(*other.description) : nullptr)
     {
         children.reserve(other.children.size());
         for (const auto& child : other.children) {
             children.push_back(std::make_shared<Settings>(*child));
-            if (child->m_node->named)
-                index.emplace(child->m_node->name, children.back().get());
+            if (child->m_named)
+                index.insert(children.back().get());
         }
     }
 };
@@ -118,42 +151,46 @@ Settings::Settings() : m_node(std::make_unique<Node>()) {}
 
 Settings::Settings(InvalidTag) : Settings()
 {
-    m_node->valid = false;
+    m_valid = false;
 }
 
-Settings::Settings(const Settings& other) : m_node(std::make_unique<Node>(*other.m_node)) {}
+Settings::Settings(const Settings& other)
+    : m_node(std::make_unique<Node>(*other.m_node)), m_name(other.m_name), m_named(other.m_named),
+      m_valid(other.m_valid)
+{
+}
 
 Settings& Settings::operator=(const Settings& other)
 {
-    if (this == &other)
-        return *this;
     // Copied first: `other` may live inside this node's subtree.
-    auto copy = std::make_unique<Node>(*other.m_node);
-    copy->name = m_node->name;
-    copy->named = m_node->named;
-    copy->valid = m_node->valid;
-    m_node = std::move(copy);
+    if (this != &other)
+        m_node = std::make_unique<Node>(*other.m_node);
     return *this;
 }
 
 Settings::~Settings() = default;
 
+Settings* Settings::FindChild(const std::wstring& name) const
+{
+    const auto found = m_node->index.find(std::wstring_view(name));
+    return found != m_node->index.end() ? *found : nullptr;
+}
+
 Settings& Settings::operator[](const std::wstring& name)
 {
-    const auto found = m_node->index.find(name);
-    if (found != m_node->index.end())
-        return *found->second;
+    if (Settings* found = FindChild(name))
+        return *found;
     auto child = std::make_shared<Settings>();
-    child->m_node->name = name;
-    child->m_node->named = true;
+    child->m_name = name;
+    child->m_named = true;
     AppendChild(child);
     return *child;
 }
 
 const Settings& Settings::operator[](const std::wstring& name) const
 {
-    const auto found = m_node->index.find(name);
-    return found != m_node->index.end() ? *found->second : InvalidVariable;
+    const Settings* found = FindChild(name);
+    return found ? *found : InvalidVariable;
 }
 
 Settings& Settings::AddUnnamed()
@@ -165,33 +202,29 @@ Settings& Settings::AddUnnamed()
 
 void Settings::AppendChild(std::shared_ptr<Settings> child)
 {
-    if (child->m_node->named)
-        m_node->index[child->m_node->name] = child.get();
+    if (child->m_named)
+        m_node->index.insert(child.get());
     m_node->children.push_back(std::move(child));
 }
 
 bool Settings::Exists(const std::wstring& name) const
 {
-    return m_node->index.count(name) != 0;
+    return FindChild(name) != nullptr;
 }
 
 bool Settings::IsValid() const
 {
-    return m_node->valid;
+    return m_valid;
 }
 
 void Settings::Clear()
 {
-    auto empty = std::make_unique<Node>();
-    empty->name = std::move(m_node->name);
-    empty->named = m_node->named;
-    empty->valid = m_node->valid;
-    m_node = std::move(empty);
+    m_node = std::make_unique<Node>();
 }
 
 const std::wstring& Settings::GetName() const
 {
-    return m_node->name;
+    return m_name;
 }
 
 std::size_t Settings::ChildCount() const
@@ -201,7 +234,7 @@ std::size_t Settings::ChildCount() const
 
 bool Settings::IsNamed() const
 {
-    return m_node->named;
+    return m_named;
 }
 
 std::shared_ptr<Settings> Settings::ChildAt(std::size_t index) const
@@ -212,8 +245,9 @@ std::shared_ptr<Settings> Settings::ChildAt(std::size_t index) const
 bool Settings::Holds(const Settings* node) const
 {
     const auto holds = [node](const std::shared_ptr<Settings>& item) { return item.get() == node || item->Holds(node); };
+    const auto& options = ReadDescription().options.m_options;
     return std::any_of(m_node->children.begin(), m_node->children.end(), holds) ||
-           std::any_of(m_node->options.m_options.begin(), m_node->options.m_options.end(), holds);
+           std::any_of(options.begin(), options.end(), holds);
 }
 
 bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Settings> node)
@@ -223,32 +257,36 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
                         __LINE__);
         return false;
     }
-    node->m_node->name = name;
-    node->m_node->named = true;
-    const auto found = m_node->index.find(name);
-    if (found == m_node->index.end()) {
+    // A child of this node that moves to another key leaves its old one.
+    if (node->m_named && FindChild(node->m_name) == node.get())
+        DetachNamedNode(node->m_name);
+    Settings* old = FindChild(name);
+    node->m_name = name;
+    node->m_named = true;
+    if (!old) {
         AppendChild(std::move(node));
         return true;
     }
     auto& children = m_node->children;
-    const auto slot = std::find_if(children.begin(), children.end(),
-                                   [old = found->second](const auto& child) { return child.get() == old; });
-    found->second = node.get();
+    const auto slot =
+        std::find_if(children.begin(), children.end(), [old](const auto& child) { return child.get() == old; });
+    m_node->index.erase(old);
+    m_node->index.insert(node.get());
     *slot = std::move(node);
     return true;
 }
 
 std::shared_ptr<Settings> Settings::DetachNamedNode(const std::wstring& name)
 {
-    const auto found = m_node->index.find(name);
-    if (found == m_node->index.end())
+    Settings* found = FindChild(name);
+    if (!found)
         return nullptr;
+    m_node->index.erase(found);
     auto& children = m_node->children;
-    const auto slot = std::find_if(children.begin(), children.end(),
-                                   [old = found->second](const auto& child) { return child.get() == old; });
+    const auto slot =
+        std::find_if(children.begin(), children.end(), [found](const auto& child) { return child.get() == found; });
     std::shared_ptr<Settings> node = std::move(*slot);
     children.erase(slot);
-    m_node->index.erase(found);
     return node;
 }
 
@@ -388,24 +426,37 @@ bool Settings::HasValue() const
     return !std::holds_alternative<std::monostate>(m_node->value);
 }
 
+const Settings::Description& Settings::ReadDescription() const
+{
+    static const Description none;
+    return m_node->description ? *m_node->description : none;
+}
+
+Settings::Description& Settings::EditDescription()
+{
+    if (!m_node->description)
+        m_node->description = std::make_unique<Description>();
+    return *m_node->description;
+}
+
 EVariableTypes Settings::GetType() const
 {
-    return m_node->type;
+    return ReadDescription().type;
 }
 
 void Settings::SetType(EVariableTypes type)
 {
-    m_node->type = type;
+    EditDescription().type = type;
 }
 
 const std::wstring& Settings::GetDisplayName() const
 {
-    return m_node->displayName;
+    return ReadDescription().displayName;
 }
 
 void Settings::SetDisplayName(const std::wstring& name)
 {
-    m_node->displayName = name;
+    EditDescription().displayName = name;
 }
 
 unsigned Settings::Version() const
@@ -420,31 +471,31 @@ void Settings::Version(unsigned version)
 
 SettingsOptionList& Settings::OptionList()
 {
-    return m_node->options;
+    return EditDescription().options;
 }
 
 const SettingsOptionList& Settings::OptionList() const
 {
-    return m_node->options;
+    return ReadDescription().options;
 }
 
 Settings::AdditionalInfos& Settings::AdditionalInfo()
 {
-    return m_node->infos;
+    return EditDescription().infos;
 }
 
 const Settings::AdditionalInfos& Settings::AdditionalInfo() const
 {
-    return m_node->infos;
+    return ReadDescription().infos;
 }
 
 bool Settings::operator==(const Settings& other) const
 {
     const Node& a = *m_node;
     const Node& b = *other.m_node;
-    return a.name == b.name && a.named == b.named && a.valid == b.valid && a.value == b.value &&
-           a.version == b.version && a.displayName == b.displayName && a.type == b.type && a.options == b.options &&
-           a.infos == b.infos &&
+    return m_name == other.m_name && m_named == other.m_named && m_valid == other.m_valid &&
+           SettingsValue::Same(a.value, b.value) && a.version == b.version &&
+           ReadDescription() == other.ReadDescription() &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const auto& x, const auto& y) { return *x == *y; });
 }
@@ -538,9 +589,6 @@ void Settings::FillXml(Markup& xml) const
 
 void Settings::TakeContent(Settings& from)
 {
-    from.m_node->name = std::move(m_node->name);
-    from.m_node->named = m_node->named;
-    from.m_node->valid = m_node->valid;
     m_node.swap(from.m_node);
 }
 
@@ -549,16 +597,17 @@ bool Settings::WriteXml(Markup& xml, std::size_t depth) const
     if (depth > kMaxDepth)
         return false;
     const Node& n = *m_node;
+    const Description& d = ReadDescription();
     if (HasValue()) {
         xml.SetAttrib(L"type", std::wstring(SettingsValue::TypeName(n.value)));
         WriteAttrib(xml, L"value", n.value);
     }
     if (n.version != 0)
         WriteAttrib(xml, L"version", n.version);
-    if (!n.displayName.empty())
-        xml.SetAttrib(L"displayName", n.displayName);
-    if (n.type != evtGroup)
-        WriteAttrib(xml, L"displayType", static_cast<int>(n.type));
+    if (!d.displayName.empty())
+        xml.SetAttrib(L"displayName", d.displayName);
+    if (d.type != evtGroup)
+        WriteAttrib(xml, L"displayType", static_cast<int>(d.type));
 
     xml.ResetChildPos();
     if (!xml.IntoElem())
@@ -570,11 +619,11 @@ bool Settings::WriteXml(Markup& xml, std::size_t depth) const
         return node.WriteXml(xml, nodeDepth);
     };
     bool ok = true;
-    if (n.options.Size() != 0 || n.options.CurrentOptionID() != -1) {
+    if (d.options.Size() != 0 || d.options.CurrentOptionID() != -1) {
         xml.AddElem(kOptionsElement);
-        WriteAttrib(xml, L"current", n.options.CurrentOptionID());
+        WriteAttrib(xml, L"current", d.options.CurrentOptionID());
         xml.IntoElem();
-        for (const auto& option : n.options.m_options)
+        for (const auto& option : d.options.m_options)
             ok = ok && writeNode(*option, depth + 2);
         xml.OutOfElem();
     }
@@ -587,7 +636,7 @@ bool Settings::WriteXml(Markup& xml, std::size_t depth) const
 
 void Settings::WriteInfosXml(Markup& xml) const
 {
-    const AdditionalInfos& infos = m_node->infos;
+    const AdditionalInfos& infos = ReadDescription().infos;
     if (infos.filePath) {
         xml.AddElem(L"FilePath");
         xml.SetAttrib(L"extension", infos.filePath->extension);
@@ -623,8 +672,10 @@ bool Settings::ReadXml(Markup& xml, std::size_t depth, std::wstring& error)
     if (!ReadAttrib(xml, L"version", n.version) || !ReadAttrib(xml, L"displayType", type) ||
         std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
         return Fail(error, L"błędny opis węzła");
-    n.type = static_cast<EVariableTypes>(type);
-    n.displayName = xml.GetAttrib(L"displayName");
+    if (type != evtGroup || xml.HasAttrib(L"displayName")) {
+        EditDescription().type = static_cast<EVariableTypes>(type);
+        EditDescription().displayName = xml.GetAttrib(L"displayName");
+    }
 
     xml.ResetChildPos();
     if (!xml.IntoElem())
@@ -650,14 +701,14 @@ bool Settings::ReadXml(Markup& xml, std::size_t depth, std::wstring& error)
 std::shared_ptr<Settings> Settings::ReadNodeXml(Markup& xml, std::size_t depth, std::wstring& error)
 {
     auto node = std::make_shared<Settings>();
-    node->m_node->named = xml.HasAttrib(L"name");
-    node->m_node->name = xml.GetAttrib(L"name");
+    node->m_named = xml.HasAttrib(L"name");
+    node->m_name = xml.GetAttrib(L"name");
     return node->ReadXml(xml, depth, error) ? node : nullptr;
 }
 
 bool Settings::ReadOptionsXml(Markup& xml, std::size_t depth, std::wstring& error)
 {
-    SettingsOptionList& options = m_node->options;
+    SettingsOptionList& options = EditDescription().options;
     if (options.Size() != 0 || options.CurrentOptionID() != -1)
         return Fail(error, L"powtórzona lista opcji");
     int current = -1;
@@ -678,7 +729,7 @@ bool Settings::ReadOptionsXml(Markup& xml, std::size_t depth, std::wstring& erro
 
 bool Settings::ReadInfoXml(Markup& xml, const std::wstring& tag, std::wstring& error)
 {
-    AdditionalInfos& infos = m_node->infos;
+    AdditionalInfos& infos = EditDescription().infos;
     bool ok = false;
     bool repeated = false;
     if (tag == L"FilePath") {
@@ -687,12 +738,12 @@ bool Settings::ReadInfoXml(Markup& xml, const std::wstring& tag, std::wstring& e
         ok = ReadAttrib(xml, L"extension", info.extension) && ReadAttrib(xml, L"filter", info.filter);
     } else if (tag == L"Numeric") {
         repeated = infos.numeric.has_value();
-        auto& info = infos.numeric.emplace();
+        auto& info = infos.numeric.emplace(NumericAdditionalInfo());   // clang 14 wants the argument
         ok = ReadAttrib(xml, L"minimum", info.minimum) && ReadAttrib(xml, L"maximum", info.maximum) &&
              ReadAttrib(xml, L"spinButtons", info.spinButtons);
     } else if (tag == L"YesNo") {
         repeated = infos.yesNo.has_value();
-        auto& info = infos.yesNo.emplace();
+        auto& info = infos.yesNo.emplace(YesNoAdditionalInfo());
         ok = ReadAttrib(xml, L"yesCaption", info.yesCaption) && ReadAttrib(xml, L"noCaption", info.noCaption) &&
              ReadAttrib(xml, L"asCheckBox", info.asCheckBox);
     } else if (tag == L"DateTime") {

@@ -167,7 +167,9 @@ public:
     static std::wstring CryptValue(const std::wstring& clearText);
     static std::wstring DecryptValue(const std::wstring& storedText);
 
-    bool operator==(const Settings& other) const;   // every field of every node
+    // Every field of every node; values compare as the file writes them (NaN
+    // equals NaN, 0 differs from -0).
+    bool operator==(const Settings& other) const;
 
 private:
     friend class SettingsIterator;
@@ -176,7 +178,16 @@ private:
     explicit Settings(InvalidTag);
 
     struct Node;
+    struct Description;
     std::unique_ptr<Node> m_node;
+    // Who the node is, kept when its content is replaced.
+    std::wstring m_name;
+    bool m_named = false;
+    bool m_valid = true;
+
+    Settings* FindChild(const std::wstring& name) const;
+    const Description& ReadDescription() const;
+    Description& EditDescription();
 
     bool IsNamed() const;
     std::shared_ptr<Settings> ChildAt(std::size_t index) const;

@@ -181,6 +181,11 @@ bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Val
     return ok;
 }
 
+bool SettingsValue::Same(const Value& a, const Value& b)
+{
+    return a.index() == b.index() && ToText(a) == ToText(b);
+}
+
 template <typename T> T SettingsValue::ToIntegral(const Value& value)
 {
     return std::visit(Overloaded{

@@ -15,6 +15,9 @@ public:
     static std::wstring ToText(const Settings::Value& value);
     // Strict: false unless `text` is exactly the form ToText writes for `type`.
     static bool FromText(std::wstring_view type, std::wstring_view text, Settings::Value& value);
+    // Same type and same text: unlike ==, NaN equals NaN and 0 differs
+    // from -0, as the file tells them.
+    static bool Same(const Settings::Value& a, const Settings::Value& b);
 
     // Reading a value as another type. Whole numbers convert modulo their
     // width, real numbers are clamped to the target's range (NaN gives 0),

@@ -30,6 +30,7 @@ Settings FullTree()
     values[L"denormal"] = std::numeric_limits<double>::denorm_min();
     values[L"negative zero"] = -0.0;
     values[L"infinity"] = -std::numeric_limits<double>::infinity();
+    values[L"nan"] = std::numeric_limits<float>::quiet_NaN();
     values[L"rect"] = CRect{-10, 20, INT_MAX, INT_MIN};
     values[L"size"] = CSize{640, 480};
     COleDateTime date(45292.123456789);
@@ -49,7 +50,7 @@ Settings FullTree()
     param.OptionList().SetCurrentOptionID(1);
     auto& infos = param.AdditionalInfo();
     infos.filePath = Settings::FilePathAdditionalInfo{L".v4s", L"Pulpity (*.v4s)|*.v4s||"};
-    infos.numeric = Settings::NumericAdditionalInfo{-0.5, 1e10, true};
+    infos.numeric = Settings::NumericAdditionalInfo{-0.5, std::numeric_limits<double>::quiet_NaN(), true};
     infos.yesNo = Settings::YesNoAdditionalInfo{L"Tak", L"Nie", true};
     infos.dateTime = Settings::DateTimeAdditionalInfo{L"yyyy-MM-dd HH:mm"};
 

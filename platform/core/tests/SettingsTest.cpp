@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
 std::vector<std::wstring> Walk(SettingsIterator it)
 {
     std::vector<std::wstring> names;
@@ -101,8 +103,6 @@ TEST_P(SettingsConversionTest, ReadsAsEveryType)
     EXPECT_EQ(static_cast<bool>(node), c.asBool);
 }
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsConversionTest,
     ::testing::Values(
@@ -158,6 +158,16 @@ TEST(SettingsTest, CopiesAreDeepAndAssignmentKeepsTheTargetName)
     tree[L"target"] = tree[L"target"][L"b"];
     EXPECT_EQ(static_cast<int>(tree[L"target"]), 2);
     EXPECT_EQ(tree[L"target"].ChildCount(), 0u);
+
+    Settings withNaN = source;
+    withNaN = kNaN;
+    EXPECT_TRUE(Settings(withNaN) == withNaN);
+    EXPECT_FALSE(Settings(withNaN) == source);
+    Settings zero;
+    Settings negativeZero;
+    zero = 0.0;
+    negativeZero = -0.0;
+    EXPECT_FALSE(zero == negativeZero);   // the file tells them apart
 
     EXPECT_FALSE(Settings(Settings::InvalidVariable).IsValid());
     tree[L"fromInvalid"] = Settings::InvalidVariable;
