@@ -150,6 +150,26 @@ TEST_F(BLProvidersManagerTest, OneLibraryUnderTwoFileNamesGivesOneProvider)
                 ElementsAre("Test Provider A:SetSettingsManager Test Provider A", "Test Provider A:Release"));
 }
 
+TEST_F(BLProvidersManagerTest, ItsIteratorStartsAtTheFirstProviderAndCopiesWalkAlone)
+{
+    Link("Providers", "TestProviderA", "1.so");
+    Link("Providers", "TestProviderB", "2.so");
+    auto manager = Load();
+
+    // The list walk itself starts at the end until First.
+    ConstIteratorInternalList<BLProvidersManager, ProviderBase*> plain(*manager);
+    EXPECT_TRUE(plain.IsEnd());
+
+    BLProvidersManager::CConstIterator it(*manager);
+    BLProvidersManager::CConstIterator copy(it);
+    it.Next();
+    EXPECT_EQ((*it)->GetModuleName(), L"Test Provider B");
+    EXPECT_EQ((*copy)->GetModuleName(), L"Test Provider A");
+    it.Next();
+    EXPECT_TRUE(it.IsEnd());
+    EXPECT_TRUE(copy.IsNotEnd());
+}
+
 TEST_F(BLProvidersManagerTest, LoadsOnlyByAbsolutePath)
 {
     Link("Providers", "TestProviderA");
