@@ -47,10 +47,15 @@ public:
     virtual void RepaintStatusBar() = 0;
     virtual void UpdateProviderTimePane(ProviderBase* provider) = 0;
     virtual void ShowProviderStatusPane(ProviderBase* provider, bool show) = 0;
+    virtual void ClearStatusBarText() = 0;
 
     virtual void UpdateRibbonContext(const ::UpdateRibbonContext& context) = 0;
     virtual void UpdateRibbonCaption() = 0;
     virtual std::uint32_t GetThemeColor(int index) const = 0;
+    // After the global settings were saved: the application skin is applied
+    // again, and the screen tabs move to `position` when they stand elsewhere.
+    virtual void ReapplyApplicationSkin() = 0;
+    virtual void MoveScreenTabs(unsigned position) = 0;
 
     // The active module window while its window exists, else null.
     virtual ModuleWndBase* GetActiveModuleWnd() const = 0;

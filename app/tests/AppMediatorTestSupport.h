@@ -115,6 +115,9 @@ public:
     {
         Record(std::wstring(L"ShowProviderStatusPane ") + (show ? L"1" : L"0"));
     }
+    void ClearStatusBarText() override { Record(L"ClearStatusBarText"); }
+    void ReapplyApplicationSkin() override { Record(L"ReapplyApplicationSkin"); }
+    void MoveScreenTabs(unsigned position) override { Record(L"MoveScreenTabs " + std::to_wstring(position)); }
     void UpdateRibbonContext(const ::UpdateRibbonContext& context) override
     {
         Record(L"UpdateRibbonContext " + context.ContextText());

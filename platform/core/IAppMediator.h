@@ -210,7 +210,7 @@ public:
     }                                                                          // slot 86
     virtual PtrsATManager* GetPtrsATManager() const { return nullptr; }        // slot 87
     // Made on first use and kept.
-    virtual DataVersionUpdater* GetDataVersionUpdater() { return nullptr; }    // slot 88
+    virtual std::shared_ptr<DataVersionUpdater> GetDataVersionUpdater() { return {}; } // slot 88
     virtual bool IsEditionCodeNotFour() const { return false; }                // slot 89
     virtual int CheckUnserializationRequestChange(int /*value*/) { return 0; } // slot 90
 };

@@ -1,0 +1,836 @@
+#include "app/AppMediator.h"
+
+#include "app/AppVersion.h"
+#include "app/BLProvidersManager.h"
+#include "app/ChooseAssetChartParams.h"
+#include "app/ConsumerManager.h"
+#include "app/CrashHandlerHolder.h"
+#include "app/DataVersionUpdater.h"
+#include "app/ExternalProgram.h"
+#include "app/GlobalSettingsV4Plura.h"
+#include "app/IMessagePopupManager.h"
+#include "app/IPulpitFrame.h"
+#include "app/ReadNewsInfo.h"
+#include "app/ChartConsumer.h"
+#include "app/DetailsCons.h"
+#include "app/OffersConsumer.h"
+#include "app/TableConsumer.h"
+#include "app/TransListCons.h"
+#include "app/TransactionsMonitorConsumer.h"
+#include "app/Valmoro4OrbisFactory.h"
+#include "cloud/CloudManager.h"
+#include "orderssheet/OrdersSheetManager.h"
+#include "platform/core/Asset.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/SessionStateReader.h"
+#include "platform/core/Settings.h"
+#include "platform/core/SettingsPaths.h"
+#include "platform/core/UpdateRibbonContext.h"
+#include "platform/core/UserSettings.h"
+#include "platform/threading/Log.h"
+#include "platform/threading/LogBuffer.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
+#include "platform/util/UniqueMessage.h"
+#include "platform/v5/V5Settings.h"
+#include "sessionstatistics/SessionStatisticsModule.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+AppMediator* g_instance = nullptr;
+
+constexpr int kQuestionIcon = 0x20;   // MB_ICONQUESTION
+constexpr wchar_t kNewsProviderName[] = L"Ortelan OnLine";
+constexpr wchar_t kModulesStatesNode[] = L"ModulesStates";
+
+unsigned RibbonUpdateMessage()
+{
+    static const unsigned id = UniqueMessage::Register(L"PulpitFrame_UpdateRibbon_message");
+    return id;
+}
+
+unsigned RefreshNotifyButtonsMessage()
+{
+    static const unsigned id = UniqueMessage::Register(L"PulpitFrame_RefreshNotifyButtons_message");
+    return id;
+}
+
+// Counts arrive as int through the interface; a negative one counts nothing.
+unsigned CountOf(int count)
+{
+    return count > 0 ? static_cast<unsigned>(count) : 0u;
+}
+
+// The PNG of a module kind (100 to 117), 0 for other kinds.
+int ModuleKindImageId(int kind)
+{
+    static constexpr std::array<int, 18> kImages = {615, 617, 618, 619, 621, 726, 724, 702, 889,
+                                                    753, 751, 888, 737, 602, 701, 873, 426, 427};
+    const int index = kind - 100;
+    return index >= 0 && index < static_cast<int>(kImages.size()) ? kImages[static_cast<std::size_t>(index)] : 0;
+}
+
+// The image of `index` within a set of PNGs, 0 beyond it.
+template <std::size_t N>
+int ImageOfSet(const std::array<int, N>& images, int index)
+{
+    return index >= 0 && index < static_cast<int>(N) ? images[static_cast<std::size_t>(index)] : 0;
+}
+
+}  // namespace
+
+AppMediator* AppMediator::Instance()
+{
+    if (g_instance == nullptr)
+        g_instance = new AppMediator();
+    return g_instance;
+}
+
+void AppMediator::DestroyInstance()
+{
+    if (g_instance != nullptr) {
+        g_instance->m_globalSettings.reset();
+        delete g_instance;
+        if (PluginBase::GetAppMediator() == g_instance)
+            PluginBase::NullifyAppMediator();
+    }
+    g_instance = nullptr;
+}
+
+AppMediator::AppMediator()
+    : m_uiThreadId(std::this_thread::get_id()),
+      m_factory(std::make_shared<Valmoro4OrbisFactory>()),
+      m_progress(m_frame, m_uiThreadId)
+{
+    m_consumerManager = m_factory->CreateConsumerManager();
+    m_providersManager = std::make_shared<BLProvidersManager>();
+    m_chooser = m_factory->CreateChooseAssetChartParams();
+    m_currentAsset = std::make_shared<Asset>();
+}
+
+AppMediator::~AppMediator()
+{
+    m_frame.Set(nullptr);
+    // The members go in the reverse of their order of ownership while this
+    // object is whole: the plug-ins freed last may still log through it.
+    m_popups.reset();
+    m_chooser.reset();
+    m_factory.reset();
+    m_dataVersionUpdater.reset();
+    m_currentAsset.reset();
+    m_ordersSheetManager.reset();
+    m_sessionStatisticsModule.reset();
+    m_globalSettings.reset();
+    m_providersManager.reset();
+    m_consumerManager.reset();
+}
+
+bool AppMediator::Init()
+{
+    if (m_initStarted) {
+        LogWarning(kLogSource, L"AppMediator::Init", __LINE__, L"Usługi programu zostały już uruchomione.");
+        return false;
+    }
+    m_initStarted = true;
+
+    PluginBase::Init(this);
+    m_globalSettings = m_factory->CreateGlobalSettings(*this);
+    CloudManager::Instance();
+    m_providersManager->SetDefaultProviderNameStore(
+        [settings = m_globalSettings.get()](const std::wstring& name) { settings->SetDefaultProviderName(name); });
+    if (!m_providersManager->Load())
+        return false;
+    InitSetAllSeries();
+    m_consumerManager->SetSettingsGroupRegistrar(
+        [this](const std::shared_ptr<GeneralSettingsGroupManagerBase>& group) {
+            m_generalSettingsManager.RegisterGroup(group);
+        });
+    if (!m_consumerManager->Load())
+        return false;
+    m_sessionStatisticsModule = std::make_shared<SessionStatisticsModule>();
+    m_ordersSheetManager = m_factory->CreateOrdersSheetManager();
+    m_generalSettingsManager.RegisterGroup(m_globalSettings);
+    if (!m_providersManager->SelectCurrentProvider(m_globalSettings->GetDefaultProviderName()))
+        return false;
+    m_globalSettings->ApplyTimeSourceProvider();
+    return true;
+}
+
+void AppMediator::ReleaseModules()
+{
+    if (m_sessionStatisticsModule)
+        m_sessionStatisticsModule->StopProcessingThread();
+    m_sessionStatisticsModule.reset();
+    m_ordersSheetManager.reset();
+}
+
+void AppMediator::CloseMessagePopups()
+{
+    if (!m_popups)
+        return;
+    m_popups->CloseAll();
+    m_popups.reset();
+}
+
+void AppMediator::AbortStart()
+{
+    m_providersManager->StopWork();
+    m_consumerManager->StopWork();
+    m_providersManager->Release();
+    m_consumerManager->Release();
+}
+
+void AppMediator::SetMainFrame(IPulpitFrame* frame)
+{
+    m_frame.Set(frame);
+}
+
+void AppMediator::SetMessagePopupManager(std::shared_ptr<IMessagePopupManager> popups)
+{
+    m_popups = std::move(popups);
+}
+
+void AppMediator::SetCrashHandlerHolder(CrashHandlerHolder* holder)
+{
+    m_crashHandler = holder;
+}
+
+int AppMediator::GetEditionCode() const
+{
+    return m_factory->GetEditionCode();
+}
+
+AppVersionNumber AppMediator::GetAppVersionNumber() const
+{
+    return AppVersionNumber::FromString(GetAppVersionText()).value_or(AppVersionNumber{});
+}
+
+bool AppMediator::ChooseAsset(Asset& asset)
+{
+    return m_chooser && m_chooser->ChooseAssetOnly(asset);
+}
+
+ProviderBase* AppMediator::GetRunningProvider(const std::wstring& name) const
+{
+    ProviderBase* provider = m_providersManager->FindProvider(name);
+    return provider && provider->IsRunning() ? provider : nullptr;
+}
+
+ProviderBase* AppMediator::GetProviders(std::vector<ProviderBase*>& providers) const
+{
+    for (BLProvidersManager::CConstIterator it(*m_providersManager); it.IsNotEnd(); it.Next())
+        providers.push_back(*it);
+    return m_providersManager->GetCurrentProvider();
+}
+
+std::wstring AppMediator::GetAppName() const
+{
+    return m_factory->GetProductName();
+}
+
+void AppMediator::SaveAdditionalLogBuffer()
+{
+    LogBuffer::SaveBufferContent();
+}
+
+void AppMediator::AddLogToBuffer(const std::wstring& source, const std::wstring& function, int line,
+                                 const std::wstring& text)
+{
+    LogBuffer::AddLog(text, source, function, line);
+}
+
+void AppMediator::LogInfo(const std::wstring& source, const std::wstring& function, int line, const std::wstring& text)
+{
+    Log::WriteInfo(text, source, function, line);
+}
+
+void AppMediator::LogWarning(const std::wstring& source, const std::wstring& function, int line,
+                             const std::wstring& text)
+{
+    Log::WriteWarning(text, source, function, line);
+}
+
+void AppMediator::LogError(const std::wstring& source, const std::wstring& function, int line,
+                           const std::wstring& text)
+{
+    Log::WriteError(text, source, function, line);
+}
+
+void AppMediator::LogErrorEx(const std::wstring& source, const std::wstring& function, int line,
+                             const std::exception& error)
+{
+    Log::WriteErrorEx(error, source, function, line);
+}
+
+void AppMediator::ShowInfo(const std::wstring& caption, const std::wstring& text)
+{
+    ShowOrQueue(caption, text, MessageBoxDetails::Information);
+}
+
+void AppMediator::ShowWarning(const std::wstring& caption, const std::wstring& text)
+{
+    ShowOrQueue(caption, text, MessageBoxDetails::Warning);
+}
+
+void AppMediator::ShowError(const std::wstring& caption, const std::wstring& text)
+{
+    ShowOrQueue(caption, text, MessageBoxDetails::Error);
+}
+
+void AppMediator::ShowOrQueue(const std::wstring& caption, const std::wstring& text, int type)
+{
+    if (IsUIThread())
+        ShowMessagePopup(caption, text);
+    else
+        AddMessageToShow(caption, text, type);
+}
+
+int AppMediator::ShowMessage(const std::wstring& caption, const std::wstring& text, int type)
+{
+    if (!IsUIThread())
+        return -1;
+    return ShowMessageBoxOnMainThread(caption, text, type | kQuestionIcon);
+}
+
+void AppMediator::InitSetAllSeries()
+{
+    std::vector<ProviderBase*> providers;
+    GetProviders(providers);
+    m_series.Rebuild(providers);
+    m_consumerManager->NotifySeriesChanged();
+}
+
+void AppMediator::NotifyProviderAssetsChanged(ProviderBase* /*provider*/)
+{
+    // The quick-add window, which refreshes the provider's list, comes with
+    // the window layer; the frame lets the quote tables refresh.
+    PostMessageToPulpitFrame(MainFrameLink::ProviderAssetsChangedMessage, 0, 0);
+}
+
+void AppMediator::SetAppIcons(Wnd* window)
+{
+    if (IPulpitFrame* frame = Frame())
+        frame->SetAppIcons(window);
+}
+
+void AppMediator::RefreshStatusBar()
+{
+    if (!m_frame.IsSet())
+        return;
+    if (IsUIThread())
+        Frame()->RepaintStatusBar();
+    else
+        PostMessageToPulpitFrame(RefreshNotifyButtonsMessage(), 0, 0);
+}
+
+void AppMediator::GetAllSeries(std::set<DSProp>& series) const
+{
+    m_series.CopyTo(series);
+}
+
+void AppMediator::GetProviderNames(std::vector<std::wstring>& names) const
+{
+    for (BLProvidersManager::CConstIterator it(*m_providersManager); it.IsNotEnd(); it.Next())
+        names.push_back((*it)->GetModuleName());
+}
+
+ModuleWndBase* AppMediator::GetActiveModuleWnd() const
+{
+    IPulpitFrame* frame = Frame();
+    return frame && frame->HasWindow() ? frame->GetActiveModuleWnd() : nullptr;
+}
+
+void AppMediator::SetModuleWndActive(ModuleWndBase* window, bool active, bool keepTabContext)
+{
+    if (IPulpitFrame* frame = Frame())
+        frame->SetActiveModuleWnd(active, window, keepTabContext);
+}
+
+void AppMediator::UpdateRibbonCaption()
+{
+    IPulpitFrame* frame = Frame();
+    if (frame && IsUIThread())
+        frame->UpdateRibbonCaption();
+}
+
+void AppMediator::UpdateRibbonContext(bool atOnce, const ::UpdateRibbonContext& context)
+{
+    if (!IsMainFrameReady())
+        return;
+    if (atOnce && IsUIThread())
+        Frame()->UpdateRibbonContext(context);
+    else
+        PostMessageToPulpitFrame(RibbonUpdateMessage(), 0, 0);
+}
+
+std::uint32_t AppMediator::GetThemeColor(int index) const
+{
+    // Until the window layer brings the theme, every colour is the default.
+    IPulpitFrame* frame = Frame();
+    return frame ? frame->GetThemeColor(index) : 0;
+}
+
+std::wstring AppMediator::GetUserAppDataPath(const std::wstring& subFolder) const
+{
+    std::wstring path;
+    return GetUserSettingsFolderPath(subFolder, path) ? path : std::wstring();
+}
+
+std::wstring AppMediator::GetUserDocumentsFolder() const
+{
+    const std::wstring folder = OPath::Combine(OPath::GetDocumentsFolder(), GetAppName());
+    return OFiles::CreateFolders(folder) ? folder : std::wstring();
+}
+
+ISessionStatisticsModule* AppMediator::GetSessionStatisticsModule() const
+{
+    return m_sessionStatisticsModule.get();
+}
+
+IGlobalSettings* AppMediator::GetGlobalSettings() const
+{
+    return m_globalSettings.get();
+}
+
+ProviderBase* AppMediator::GetCurrentProvider() const
+{
+    return m_providersManager->GetCurrentProvider();
+}
+
+CmdTarget* AppMediator::GetConsumerCmdTarget(ConsumerBase* consumer) const
+{
+    return m_consumerManager->GetCmdTarget(consumer);
+}
+
+bool AppMediator::IsLastActivePanelView(const Wnd* window) const
+{
+    const Wnd* last = GetLastActivePanelView();
+    return last != nullptr && last == window;
+}
+
+Wnd* AppMediator::GetLastActivePanelView() const
+{
+    IPulpitFrame* frame = Frame();
+    return frame ? frame->GetLastActivePanelView() : nullptr;
+}
+
+Wnd* AppMediator::GetActivePanelView() const
+{
+    IPulpitFrame* frame = Frame();
+    return frame ? frame->GetActivePanelView() : nullptr;
+}
+
+void AppMediator::SetCurrentAsset(const std::shared_ptr<Asset>& asset)
+{
+    if (m_assetTracking && asset && asset->IsProviderSet())
+        m_currentAsset = std::make_shared<Asset>(*asset);
+}
+
+std::shared_ptr<Asset> AppMediator::GetCurrentAsset() const
+{
+    return m_currentAsset;
+}
+
+void AppMediator::ResetCurrentAsset()
+{
+    m_currentAsset = std::make_shared<Asset>();
+}
+
+std::shared_ptr<Asset> AppMediator::GetCurrentAssetOfActiveWnd() const
+{
+    return GetActiveModuleWnd() ? m_currentAsset : std::make_shared<Asset>();
+}
+
+void AppMediator::StopCurrentAssetTracking()
+{
+    m_assetTracking = false;
+}
+
+void AppMediator::StartCurrentAssetTracking()
+{
+    m_assetTracking = true;
+}
+
+std::thread::id AppMediator::GetMainThreadId() const
+{
+    return m_uiThreadId;
+}
+
+unsigned AppMediator::GetStyleEditModeMessage() const
+{
+    static const unsigned id = UniqueMessage::Register(L"StyleEditModeHandler_BeforeEnteringEditMode_Message");
+    return id;
+}
+
+void AppMediator::AddOperationsToDoToProgress(int count)
+{
+    m_progress.AddOperationsToDo(CountOf(count));
+}
+
+void AppMediator::SetOperationsDidToProgress(int count)
+{
+    m_progress.AddOperationsDone(CountOf(count));
+}
+
+void AppMediator::NotifyLastTimeChanged(ProviderBase* provider)
+{
+    if (!provider || !m_globalSettings || provider != m_globalSettings->GetTimeSourceProvider() || !m_frame.IsSet())
+        return;
+    if (IsUIThread())
+        Frame()->UpdateProviderTimePane(provider);
+    else
+        PostMessageToPulpitFrame(MainFrameLink::ProviderTimeMessage, reinterpret_cast<std::uintptr_t>(provider), 0);
+}
+
+void AppMediator::ShowProviderStatusPane(ProviderBase* provider, bool show)
+{
+    if (!provider || !m_frame.IsSet())
+        return;
+    if (IsUIThread())
+        Frame()->ShowProviderStatusPane(provider, show);
+    else
+        PostMessageToPulpitFrame(MainFrameLink::ProviderStatusPaneMessage, reinterpret_cast<std::uintptr_t>(provider),
+                                 show ? 1 : 0);
+}
+
+std::wstring AppMediator::GetInstallSettingsFolderName() const
+{
+    return ::GetInstallSettingsFolderName();
+}
+
+bool AppMediator::OpenNewModuleWindow(int kind)
+{
+    // The windows of details, offers, transaction lists, orders sheets and
+    // quote tables come with their module libraries; the answer is already
+    // the one the callers rely on.
+    switch (kind) {
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 106:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AppMediator::LoadModuleKindImage(int kind, Image& bitmap)
+{
+    return LoadPngOf(ModuleKindImageId(kind), bitmap);
+}
+
+bool AppMediator::LoadImagePair704(int index, Image& bitmap)
+{
+    return LoadPngOf(ImageOfSet(std::array<int, 2>{704, 517}, index), bitmap);
+}
+
+bool AppMediator::LoadImageSet854(int index, Image& bitmap)
+{
+    return LoadPngOf(ImageOfSet(std::array<int, 4>{854, 855, 648, 602}, index), bitmap);
+}
+
+bool AppMediator::LoadImagePair667(int index, Image& bitmap)
+{
+    return LoadPngOf(ImageOfSet(std::array<int, 2>{667, 591}, index), bitmap);
+}
+
+bool AppMediator::LoadPngOf(int resourceId, Image& bitmap)
+{
+    IPulpitFrame* frame = Frame();
+    return resourceId != 0 && frame && frame->LoadPngResource(resourceId, bitmap);
+}
+
+void AppMediator::GetOtherPanelNames(std::vector<std::wstring>& names) const
+{
+    names.clear();
+    IPulpitFrame* frame = Frame();
+    if (!frame || !frame->HasWindow() || !frame->GetActiveModuleWnd() || frame->GetPanelCount() <= 1)
+        return;
+    for (const IPulpitFrame::PanelEntry& panel : frame->GetOtherPanels())
+        names.push_back(panel.caption);
+}
+
+void AppMediator::MoveActiveModuleWndToPanel(const std::wstring& caption)
+{
+    IPulpitFrame* frame = Frame();
+    ModuleWndBase* window = GetActiveModuleWnd();
+    if (!window || !window->GetWnd() || frame->GetPanelCount() <= 1)
+        return;
+    for (const IPulpitFrame::PanelEntry& panel : frame->GetOtherPanels()) {
+        if (panel.caption == caption) {
+            window->MoveToPanelView(panel.view);
+            return;
+        }
+    }
+}
+
+void AppMediator::ShowPrintDialog(const std::shared_ptr<IPrintSource>& source)
+{
+    if (IPulpitFrame* frame = Frame())
+        frame->ShowPrintDialog(source);
+}
+
+void AppMediator::SetApplicationState(const ApplicationState& state)
+{
+    m_applicationState.SetState(state.GetState());
+}
+
+ApplicationState AppMediator::GetApplicationState() const
+{
+    return m_applicationState;
+}
+
+bool AppMediator::IsMainFrameReady() const
+{
+    IPulpitFrame* frame = Frame();
+    return frame && frame->IsSessionLoaded();
+}
+
+void AppMediator::CallCurrentProviderSlot51(long value)
+{
+    if (ProviderBase* provider = GetCurrentProvider())
+        provider->OnAppValue(value);
+}
+
+void AppMediator::GetUserSettings(UserSettings& settings) const
+{
+    if (ProviderBase* provider = GetCurrentProvider())
+        provider->GetUserSettings(settings);
+}
+
+Wnd* AppMediator::FindPanelViewByName(const std::wstring& name) const
+{
+    IPulpitFrame* frame = Frame();
+    return frame ? frame->FindPanelViewByName(name) : nullptr;
+}
+
+void AppMediator::ReinstallCrashHandler(const std::wstring& user, const std::wstring& code)
+{
+    if (m_crashHandler)
+        m_crashHandler->InstallCrashHandler(user, code);
+}
+
+bool AppMediator::UpdateSettingsForDataVersion(Settings& providerNode, const std::wstring& providerName)
+{
+    return GetDataVersionUpdater()->UpdateSettingsForDataVersion(providerNode, providerName);
+}
+
+std::shared_ptr<DataVersionUpdater> AppMediator::GetDataVersionUpdater()
+{
+    if (!m_dataVersionUpdater)
+        m_dataVersionUpdater = m_factory->CreateDataVersionUpdater();
+    return m_dataVersionUpdater;
+}
+
+bool AppMediator::IsEditionCodeNotFour() const
+{
+    return GetEditionCode() != 4;
+}
+
+void AppMediator::ReapplyApplicationSkin()
+{
+    if (IPulpitFrame* frame = Frame())
+        frame->ReapplyApplicationSkin();
+}
+
+void AppMediator::MoveScreenTabs(unsigned position)
+{
+    IPulpitFrame* frame = Frame();
+    if (frame && frame->HasWindow())
+        frame->MoveScreenTabs(position);
+}
+
+void AppMediator::NotifyGlobalSettingsChanged()
+{
+    m_consumerManager->NotifyGlobalSettingsChanged();
+}
+
+void AppMediator::ClearStatusBarText()
+{
+    if (IPulpitFrame* frame = Frame())
+        frame->ClearStatusBarText();
+}
+
+void AppMediator::AddMessageToShow(const std::wstring& caption, const std::wstring& text, int type)
+{
+    m_messages.Add(caption, text, type);
+    PostMessageToPulpitFrame(MainFrameLink::ShowQueuedMessagesMessage, 0, 0);
+}
+
+std::shared_ptr<MessageBoxDetails> AppMediator::GetFirstMessageToShow()
+{
+    return m_messages.TakeFirst();
+}
+
+void AppMediator::ShowQueuedMessages()
+{
+    // Off the UI thread the messages would only be queued again.
+    if (!IsUIThread())
+        return;
+    while (std::shared_ptr<MessageBoxDetails> message = GetFirstMessageToShow()) {
+        if (message->text.empty())
+            continue;
+        switch (message->type) {
+        case MessageBoxDetails::Information:
+            ShowInfo(message->caption, message->text);
+            break;
+        case MessageBoxDetails::Warning:
+            ShowWarning(message->caption, message->text);
+            break;
+        case MessageBoxDetails::Error:
+            ShowError(message->caption, message->text);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void AppMediator::ShowMessagePopup(const std::wstring& caption, const std::wstring& text)
+{
+    IPulpitFrame* frame = Frame();
+    if (!m_popups || !frame || !frame->HasWindow())
+        return;
+    Wnd* view = frame->GetLastActivePanelView();
+    const CRect anchor = view ? frame->GetClientScreenRect(view) : frame->GetWindowRect();
+    m_popups->ShowPopup(view, CPoint{anchor.right - 2, anchor.bottom - 2}, caption.empty() ? GetAppName() : caption,
+                        text);
+}
+
+int AppMediator::ShowMessageBoxOnMainThread(const std::wstring& caption, const std::wstring& text, int type)
+{
+    // Without the window layer there is nobody to answer.
+    IPulpitFrame* frame = Frame();
+    if (!frame)
+        return -1;
+    return frame->ShowMessageBox(caption.empty() ? GetAppName() : caption, text, type);
+}
+
+void AppMediator::ManageProgress()
+{
+    m_progress.Manage();
+}
+
+void AppMediator::PostMessageToPulpitFrame(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    m_frame.Post(message, wParam, lParam);
+}
+
+bool AppMediator::OpenFile(const std::wstring& path, bool asDesktop)
+{
+    if (asDesktop) {
+        IPulpitFrame* frame = Frame();
+        return path.find(L".v4s") != std::wstring::npos && frame && frame->LoadDesktopFile(path) == 1;
+    }
+    IGenericModule* module = nullptr;
+    const std::wstring sheetExtension = m_ordersSheetManager ? m_ordersSheetManager->GetFileExtension() : L"";
+    // An empty extension would claim every file.
+    if (!sheetExtension.empty() && path.find(sheetExtension) != std::wstring::npos)
+        module = m_ordersSheetManager.get();
+    else
+        module = m_consumerManager->FindConsumerByFileName(path);
+    return module && module->OpenWindowFromFile(GetActivePanelView(), path, 1);
+}
+
+IGenericModule* AppMediator::FindModuleByName(const std::wstring& name) const
+{
+    if (ConsumerBase* consumer = m_consumerManager->FindConsumerByName(name))
+        return consumer;
+    for (IGenericModule* module : std::initializer_list<IGenericModule*>{
+             m_ordersSheetManager.get(), &CloudManager::Instance(), m_sessionStatisticsModule.get()}) {
+        if (module && module->GetModuleName() == name)
+            return module;
+    }
+    return nullptr;
+}
+
+std::vector<IGenericModule*> AppMediator::StateModules() const
+{
+    std::vector<IGenericModule*> modules;
+    for (IGenericModule* module :
+         std::initializer_list<IGenericModule*>{m_sessionStatisticsModule.get(), m_ordersSheetManager.get()}) {
+        if (module)
+            modules.push_back(module);
+    }
+    return modules;
+}
+
+void AppMediator::SaveModulesStates(Settings& node)
+{
+    Settings& states = node[kModulesStatesNode];
+    m_consumerManager->SaveStates(states);
+    for (IGenericModule* module : StateModules())
+        module->SerialisePanelState(states[module->GetModuleName()]);
+}
+
+void AppMediator::SaveModulesStatesToV5Format(V5Settings& node)
+{
+    V5Settings& states = node[TextHelper::ToUtf8(kModulesStatesNode)];
+    m_consumerManager->SaveStatesToV5(states);
+    for (IGenericModule* module : StateModules())
+        module->SaveV5PanelState(states[TextHelper::ToUtf8(module->GetV5ModuleName())]);
+}
+
+void AppMediator::LoadModulesStates(SessionStateReader& reader)
+{
+    m_consumerManager->LoadStates(reader.GetConsumersNode());
+    const Settings& states = reader.GetModulesStatesNode();
+    if (!states.IsValid())
+        return;
+    for (IGenericModule* module : StateModules())
+        module->UnserialisePanelState(states[module->GetModuleName()]);
+}
+
+void AppMediator::LoadModulesStatesLate(SessionStateReader& reader)
+{
+    m_consumerManager->LoadStatesLate(reader.GetConsumersNode(), 0);
+    const Settings& states = reader.GetModulesStatesNode();
+    if (!states.IsValid())
+        return;
+    for (IGenericModule* module : StateModules())
+        module->PostUnserialisePanelState(states[module->GetModuleName()], 0);
+    if (m_ordersSheetManager)
+        m_generalSettingsManager.RegisterGroup(m_ordersSheetManager->GetSettingsGroup());
+}
+
+void AppMediator::CollectModulesWithStyles(std::vector<IGenericModule*>& modules) const
+{
+    const ConsumerManager& consumers = *m_consumerManager;
+    // Modules that are absent are left out: callers ask each for its name.
+    for (IGenericModule* module : std::initializer_list<IGenericModule*>{
+             consumers.GetTableConsumer(), consumers.GetDetailsConsumer(), consumers.GetTransListConsumer(),
+             consumers.GetOffersConsumer(), consumers.GetChartConsumer(), m_ordersSheetManager.get(),
+             m_sessionStatisticsModule.get(), consumers.GetTransactionsMonitorConsumer()}) {
+        if (module)
+            modules.push_back(module);
+    }
+}
+
+void AppMediator::UpdateConnectedWindowsData()
+{
+    ConsumerManager::ConnectedWindowsData data;
+    if (m_ordersSheetManager)
+        m_ordersSheetManager->CollectWindowIds(data);
+    m_consumerManager->CollectWindowsData(data);
+    TableConsumer* tables = m_consumerManager->GetTableConsumer();
+    if (!data.empty() && tables)
+        tables->UpdateConnectedWindowData(data);
+}
+
+void AppMediator::StartNewsViewer()
+{
+    ProviderBase* provider = GetRunningProvider(kNewsProviderName);
+    if (!provider)
+        return;
+    const int newsNumber = provider->GetNewsProgram();
+    const bool read = ReadNewsInfo(m_newsProgram, m_newsVersion);
+    if (newsNumber > 0 && read && !m_newsProgram.empty() && !m_newsVersion.empty())
+        ExternalProgram::StartFromProgramFolder(m_newsProgram, {m_newsVersion, std::to_wstring(newsNumber), L"NORMAL"});
+}
