@@ -127,6 +127,8 @@ AppMediator::~AppMediator()
     m_ordersSheetManager.reset();
     m_sessionStatisticsModule.reset();
     m_globalSettings.reset();
+    // Groups of plug-ins live in their libraries, which go next.
+    m_generalSettingsManager = GeneralSettingsManager();
     m_providersManager.reset();
     m_consumerManager.reset();
 }
