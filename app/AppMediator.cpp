@@ -363,7 +363,8 @@ void AppMediator::UpdateRibbonCaption()
 
 void AppMediator::UpdateRibbonContext(bool atOnce, const ::UpdateRibbonContext& context)
 {
-    if (!IsMainFrameReady())
+    const bool ready = IsUIThread() ? IsMainFrameReady() : m_frame.IsSessionLoaded();
+    if (!ready)
         return;
     if (atOnce && IsUIThread())
         Frame()->UpdateRibbonContext(context);
@@ -482,7 +483,9 @@ void AppMediator::SetOperationsDidToProgress(int count)
 
 void AppMediator::NotifyLastTimeChanged(ProviderBase* provider)
 {
-    if (!provider || !m_globalSettings || provider != m_globalSettings->GetTimeSourceProvider() || !m_frame.IsSet())
+    // The provider's own flag, set by the global settings: providers call
+    // this from their threads, where the settings must not be read.
+    if (!provider || !provider->IsTimeSource() || !m_frame.IsSet())
         return;
     if (IsUIThread())
         Frame()->UpdateProviderTimePane(provider);

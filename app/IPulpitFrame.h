@@ -17,8 +17,8 @@ class Wnd;
 // around it. The window layer implements it and hands it to
 // AppMediator::SetMainFrame once the frame exists; tests use a fake.
 //
-// HasWindow and PostMessage are called from any thread; everything else on
-// the UI thread only.
+// HasWindow, IsSessionLoaded and PostMessage are called from any thread;
+// everything else on the UI thread only.
 class IPulpitFrame {
 public:
     // A panel other than the last active one: its caption and view.

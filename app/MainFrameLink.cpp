@@ -41,6 +41,13 @@ bool MainFrameLink::HasWindow() const
     return frame && frame->HasWindow();
 }
 
+bool MainFrameLink::IsSessionLoaded() const
+{
+    std::shared_lock lock(m_detaching);
+    const IPulpitFrame* frame = m_frame.load();
+    return frame && frame->IsSessionLoaded();
+}
+
 void MainFrameLink::Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) const
 {
     std::shared_lock lock(m_detaching);

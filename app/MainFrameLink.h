@@ -23,8 +23,10 @@ public:
     // The frame for the UI thread, null while none is set.
     IPulpitFrame* Get() const { return m_frame.load(); }
     bool IsSet() const { return Get() != nullptr; }
-    // Any thread: a frame is set and its window exists.
+    // Any thread: a frame is set and its window exists; a frame is set and
+    // has loaded a desktop.
     bool HasWindow() const;
+    bool IsSessionLoaded() const;
 
     // Any thread. A failed post is repeated once after 50 ms; a message that
     // cannot be posted (no frame window, or both posts failed) is logged and
