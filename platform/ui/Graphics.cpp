@@ -1,0 +1,9 @@
+#include "platform/ui/Graphics.h"
+
+#include "platform/ui/Image.h"
+
+void Graphics::DrawImage(const Image& image, CPoint at, int alpha)
+{
+    const CRect whole{0, 0, image.GetWidth(), image.GetHeight()};
+    DrawImage(image, CRect{at.x, at.y, at.x + whole.right, at.y + whole.bottom}, whole, alpha);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+class IWndPeer;
+class Wnd;
+
+// The window system under the UI loop: it wakes the loop, runs its timers
+// and idle passes, and shows its windows. Without a backend the loop is
+// pumped by hand and windows exist only as models.
+class IUIBackend {
+public:
+    virtual ~IUIBackend() = default;
+
+    // Any thread: messages were posted; the backend calls
+    // UILoop::ProcessPosted on the UI thread soon.
+    virtual void Wake() = 0;
+    // The earliest timer changed; the backend calls UILoop::FireDueTimers
+    // when UILoop::NextTimerDue comes.
+    virtual void TimersChanged() = 0;
+    // The backend calls UILoop::RunIdle once its own queue has drained.
+    virtual void IdleRequested() = 0;
+    virtual void Quit(int exitCode) = 0;
+    virtual std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/util/Geometry.h"
+
+// The window system's side of one created Wnd: the window layer tells it
+// every change of the model, and it shows the change. Made by the UI
+// backend when the window is created, dropped when it is destroyed.
+class IWndPeer {
+public:
+    virtual ~IWndPeer() = default;
+
+    // Rectangle, text, visibility or show state, enabled state or style.
+    virtual void GeometryChanged() = 0;
+    virtual void TextChanged() = 0;
+    virtual void StateChanged() = 0;
+    // The window moved in its siblings' z-order.
+    virtual void ZOrderChanged() = 0;
+    // `rect` (client coordinates) needs painting.
+    virtual void Invalidate(const CRect& rect) = 0;
+    // Paints what needs painting now.
+    virtual void Update() = 0;
+};

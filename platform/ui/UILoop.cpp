@@ -1,0 +1,252 @@
+#include "platform/ui/UILoop.h"
+
+#include "platform/ui/IUIBackend.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace {
+
+std::atomic<UILoop*> currentLoop{nullptr};
+
+constexpr std::chrono::milliseconds MinimumTimerElapse{10};
+
+std::vector<WndHandle> HandlesOf(const std::vector<Wnd*>& windows)
+{
+    std::vector<WndHandle> handles;
+    handles.reserve(windows.size());
+    for (const Wnd* window : windows)
+        handles.push_back(window->GetSafeHwnd());
+    return handles;
+}
+
+void UpdateCmdUITree(WndHandle handle, CmdTarget& target)
+{
+    Wnd* window = Wnd::FromHandle(handle);
+    if (!window || !window->IsWindowVisible())
+        return;
+    window->OnUpdateCmdUI(target);
+    for (WndHandle child : HandlesOf(window->GetChildren()))
+        UpdateCmdUITree(child, target);
+}
+
+// The window and its ancestors, innermost first.
+std::vector<WndHandle> PreTranslateChain(Wnd* window)
+{
+    std::vector<WndHandle> chain;
+    for (; window; window = window->GetParent())
+        chain.push_back(window->GetSafeHwnd());
+    return chain;
+}
+
+} // namespace
+
+UILoop::UILoop(TimeSource timeSource)
+    : m_thread(std::this_thread::get_id()), m_timeSource(timeSource), m_manualNow(Clock::now())
+{
+    currentLoop = this;
+}
+
+UILoop::~UILoop()
+{
+    UILoop* self = this;
+    currentLoop.compare_exchange_strong(self, nullptr);
+}
+
+UILoop* UILoop::Current()
+{
+    return currentLoop.load();
+}
+
+UILoop::Clock::time_point UILoop::Now() const
+{
+    return m_timeSource == TimeSource::Manual ? m_manualNow : Clock::now();
+}
+
+bool UILoop::PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam)
+{
+    if (window == WndHandle{})
+        return false;
+    bool wake = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back({window, message, wParam, lParam});
+        wake = !m_wakePending;
+        m_wakePending = true;
+    }
+    m_posted.notify_all();
+    if (wake && m_backend)
+        m_backend->Wake();
+    return true;
+}
+
+void UILoop::PostQuitMessage(int exitCode)
+{
+    m_quit = exitCode;
+    if (m_backend)
+        m_backend->Quit(exitCode);
+}
+
+bool UILoop::PopPosted(Msg& message)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_queue.empty())
+        return false;
+    message = m_queue.front();
+    m_queue.pop_front();
+    return true;
+}
+
+bool UILoop::HasPosted()
+{
+    std::lock_guard lock(m_mutex);
+    return !m_queue.empty();
+}
+
+int UILoop::ProcessPosted()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_wakePending = false;
+    }
+    int count = 0;
+    // One at a time, so that a loop nested in a handler keeps the order.
+    for (Msg message; PopPosted(message); ++count)
+        Dispatch(message);
+    return count;
+}
+
+void UILoop::Dispatch(const Msg& message)
+{
+    Wnd* window = Wnd::FromHandle(message.hwnd);
+    if (!window)
+        return;
+    if (message.message != WM_MOUSEMOVE)
+        RequestIdle();
+    Msg translated = message;
+    for (WndHandle handle : PreTranslateChain(window)) {
+        Wnd* ancestor = Wnd::FromHandle(handle);
+        if (ancestor && ancestor->PreTranslateMessage(translated))
+            return;
+    }
+    if ((window = Wnd::FromHandle(message.hwnd)))
+        window->WindowProc(translated.message, translated.wParam, translated.lParam);
+}
+
+void UILoop::RequestIdle()
+{
+    if (m_idleRequested)
+        return;
+    m_idleRequested = true;
+    if (m_backend)
+        m_backend->IdleRequested();
+}
+
+void UILoop::RunIdle()
+{
+    m_idleRequested = false;
+    for (WndHandle handle : Wnd::GetTopLevelWindows()) {
+        if (Wnd* window = Wnd::FromHandle(handle))
+            UpdateCmdUITree(handle, *window);
+    }
+}
+
+bool UILoop::SetTimer(WndHandle window, unsigned id, std::chrono::milliseconds elapse)
+{
+    if (!Wnd::IsWindow(window))
+        return false;
+    const Clock::duration period = std::max(elapse, MinimumTimerElapse);
+    m_timers[{window, id}] = {period, Now() + period};
+    TimersChanged();
+    return true;
+}
+
+bool UILoop::KillTimer(WndHandle window, unsigned id)
+{
+    if (m_timers.erase({window, id}) == 0)
+        return false;
+    TimersChanged();
+    return true;
+}
+
+void UILoop::KillTimers(WndHandle window)
+{
+    if (std::erase_if(m_timers, [window](const auto& timer) { return timer.first.first == window; }) > 0)
+        TimersChanged();
+}
+
+void UILoop::TimersChanged()
+{
+    if (m_backend)
+        m_backend->TimersChanged();
+}
+
+std::optional<UILoop::Clock::time_point> UILoop::NextTimerDue() const
+{
+    const auto earliest = std::min_element(m_timers.begin(), m_timers.end(), [](const auto& a, const auto& b) {
+        return a.second.due < b.second.due;
+    });
+    if (earliest == m_timers.end())
+        return std::nullopt;
+    return earliest->second.due;
+}
+
+int UILoop::FireDueTimers()
+{
+    const Clock::time_point now = Now();
+    std::vector<std::pair<Clock::time_point, TimerKey>> due;
+    for (const auto& [key, timer] : m_timers) {
+        if (timer.due <= now)
+            due.emplace_back(timer.due, key);
+    }
+    std::sort(due.begin(), due.end());
+
+    int fired = 0;
+    for (const auto& [when, key] : due) {
+        const auto timer = m_timers.find(key);
+        // A handler may have killed or restarted it meanwhile.
+        if (timer == m_timers.end() || timer->second.due > now)
+            continue;
+        timer->second.due = now + timer->second.period;
+        Dispatch({key.first, WM_TIMER, key.second, 0});
+        ++fired;
+    }
+    if (fired > 0)
+        TimersChanged();
+    return fired;
+}
+
+int UILoop::PumpUntilIdle()
+{
+    int count = 0;
+    do {
+        for (int dispatched; (dispatched = ProcessPosted() + FireDueTimers()) > 0;)
+            count += dispatched;
+        RunIdle();
+    } while (HasPosted());
+    return count;
+}
+
+void UILoop::RunFor(std::chrono::milliseconds duration)
+{
+    const Clock::time_point deadline = Now() + duration;
+    for (;;) {
+        PumpUntilIdle();
+        if (IsQuitRequested())
+            break;
+        const Clock::time_point next = std::min(NextTimerDue().value_or(deadline), deadline);
+        if (m_timeSource == TimeSource::Manual) {
+            if (m_manualNow >= deadline)
+                break;
+            m_manualNow = std::max(m_manualNow, next);
+            continue;
+        }
+        if (Clock::now() >= deadline)
+            break;
+        std::unique_lock lock(m_mutex);
+        m_posted.wait_until(lock, next, [this] { return !m_queue.empty(); });
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include "platform/ui/Msg.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+class IUIBackend;
+class Wnd;
+
+// The message loop of the UI thread: the queue other threads post into,
+// window timers, and the idle pass that updates the controls of every
+// visible window through their command targets.
+//
+// The thread that makes the loop is its UI thread. With a backend the
+// window system drives the loop; without one a test pumps it
+// (PumpUntilIdle, RunFor). A manual clock moves only in RunFor, so timers
+// can be tested without waiting.
+//
+// Posted messages are dispatched in the order posted, before due timers.
+// Each message first passes PreTranslateMessage of its window and that
+// window's ancestors. Messages for windows destroyed meanwhile are dropped.
+class UILoop {
+public:
+    using Clock = std::chrono::steady_clock;
+    enum class TimeSource { Steady, Manual };
+
+    explicit UILoop(TimeSource timeSource = TimeSource::Steady);
+    ~UILoop();
+    UILoop(const UILoop&) = delete;
+    UILoop& operator=(const UILoop&) = delete;
+
+    // The process's loop, or null; any thread.
+    static UILoop* Current();
+
+    bool IsUIThread() const { return std::this_thread::get_id() == m_thread; }
+    Clock::time_point Now() const;
+
+    // Any thread.
+    bool PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam);
+
+    // The rest on the UI thread only.
+    void SetBackend(IUIBackend* backend) { m_backend = backend; }
+    IUIBackend* GetBackend() const { return m_backend; }
+
+    // Ends the loop: the backend stops, RunFor returns.
+    void PostQuitMessage(int exitCode);
+    bool IsQuitRequested() const { return m_quit.has_value(); }
+    int GetExitCode() const { return m_quit.value_or(0); }
+
+    // A timer of the window: WM_TIMER with `id` every `elapse` (at least
+    // 10 ms). Expiries never pile up: a late timer fires once.
+    bool SetTimer(WndHandle window, unsigned id, std::chrono::milliseconds elapse);
+    bool KillTimer(WndHandle window, unsigned id);
+    void KillTimers(WndHandle window);
+    std::optional<Clock::time_point> NextTimerDue() const;
+
+    // Pre-translation, then the window procedure. Input from the window
+    // system comes in here too.
+    void Dispatch(const Msg& message);
+    // Each answers how many messages it dispatched.
+    int ProcessPosted();
+    int FireDueTimers();
+    // The idle pass: every visible window, top-level windows in creation
+    // order and each window before its children, gets OnUpdateCmdUI with
+    // its top-level window as command target.
+    void RunIdle();
+
+    // Manual pumping: posted messages and due timers until none is left,
+    // then the idle pass, again while the idle pass posted more.
+    int PumpUntilIdle();
+    // Pumps for `duration` of the loop's clock: a manual clock jumps from
+    // timer to timer, a steady one waits for posts and timers.
+    void RunFor(std::chrono::milliseconds duration);
+
+private:
+    using TimerKey = std::pair<WndHandle, unsigned>;
+    struct Timer {
+        Clock::duration period;
+        Clock::time_point due;
+    };
+
+    bool PopPosted(Msg& message);
+    bool HasPosted();
+    void RequestIdle();
+    void TimersChanged();
+
+    const std::thread::id m_thread;
+    const TimeSource m_timeSource;
+    Clock::time_point m_manualNow;
+    IUIBackend* m_backend = nullptr;
+    std::optional<int> m_quit;
+    bool m_idleRequested = false;
+    std::map<TimerKey, Timer> m_timers;
+
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<Msg> m_queue; // guarded by m_mutex
+    bool m_wakePending = false; // guarded by m_mutex
+};

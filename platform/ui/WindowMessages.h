@@ -1,0 +1,46 @@
+#pragma once
+
+// Window message numbers, with the values the program's message numbers are
+// counted from (its private messages are WM_USER or WM_APP based).
+constexpr unsigned WM_CREATE = 0x0001;
+constexpr unsigned WM_DESTROY = 0x0002;
+constexpr unsigned WM_MOVE = 0x0003;
+constexpr unsigned WM_SIZE = 0x0005;
+constexpr unsigned WM_PAINT = 0x000F;
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_ENDSESSION = 0x0016;
+constexpr unsigned WM_ACTIVATEAPP = 0x001C;
+constexpr unsigned WM_NOTIFY = 0x004E;
+constexpr unsigned WM_KEYDOWN = 0x0100;
+constexpr unsigned WM_KEYUP = 0x0101;
+constexpr unsigned WM_CHAR = 0x0102;
+constexpr unsigned WM_SYSKEYDOWN = 0x0104;
+constexpr unsigned WM_SYSKEYUP = 0x0105;
+constexpr unsigned WM_COMMAND = 0x0111;
+constexpr unsigned WM_TIMER = 0x0113;
+constexpr unsigned WM_MOUSEMOVE = 0x0200;
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr unsigned WM_LBUTTONUP = 0x0202;
+constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
+constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+constexpr unsigned WM_RBUTTONUP = 0x0205;
+constexpr unsigned WM_MBUTTONDOWN = 0x0207;
+constexpr unsigned WM_MBUTTONUP = 0x0208;
+constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+constexpr unsigned WM_USER = 0x0400;
+constexpr unsigned WM_APP = 0x8000;
+
+// Key and button state in the wParam of mouse messages.
+constexpr unsigned MK_LBUTTON = 0x0001;
+constexpr unsigned MK_RBUTTON = 0x0002;
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr unsigned MK_MBUTTON = 0x0010;
+
+// The wParam of WM_SIZE.
+constexpr unsigned SIZE_RESTORED = 0;
+constexpr unsigned SIZE_MINIMIZED = 1;
+constexpr unsigned SIZE_MAXIMIZED = 2;
+
+// One notch of the mouse wheel in WM_MOUSEWHEEL.
+constexpr int WHEEL_DELTA = 120;

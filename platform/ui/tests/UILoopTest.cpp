@@ -1,0 +1,249 @@
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/UILoop.h"
+
+#include "RecordingWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Log = std::vector<std::string>;
+
+constexpr unsigned Numbered = WM_USER + 10;
+
+class CollectingWnd : public Wnd {
+public:
+    std::vector<std::pair<unsigned, WParam>> received;
+    std::vector<std::thread::id> threads;
+    unsigned swallowed = 0;
+
+    bool PreTranslateMessage(Msg& message) override
+    {
+        if (message.message != swallowed)
+            return false;
+        received.emplace_back(message.message, 0);
+        return true;
+    }
+
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        if (message >= WM_USER) {
+            received.emplace_back(message, wParam);
+            threads.push_back(std::this_thread::get_id());
+            return static_cast<LResult>(wParam) + 1;
+        }
+        return Wnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(UILoopTest, MessagesPostedFromOtherThreadsArriveInTheirOrderOnTheUIThread)
+{
+    UILoop loop;
+    CollectingWnd window;
+    ASSERT_TRUE(window.Create(L"", 0, {}));
+
+    constexpr int PerThread = 2000;
+    auto post = [&](unsigned message) {
+        for (int i = 0; i < PerThread; ++i)
+            ASSERT_TRUE(window.PostMessage(message, static_cast<WParam>(i)));
+    };
+    std::thread first(post, Numbered);
+    std::thread second(post, Numbered + 1);
+    for (int rounds = 0; window.received.size() < 2 * PerThread && rounds < 100000; ++rounds)
+        loop.RunFor(1ms);
+    first.join();
+    second.join();
+
+    ASSERT_EQ(window.received.size(), 2u * PerThread);
+    WParam next[2] = {0, 0};
+    for (const auto& [message, wParam] : window.received)
+        EXPECT_EQ(wParam, next[message - Numbered]++);
+    for (std::thread::id thread : window.threads)
+        EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+TEST(UILoopTest, SendMessageRunsAtOnceAndPostMessageWaitsForThePump)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    CollectingWnd window;
+    ASSERT_TRUE(window.Create(L"", 0, {}));
+    EXPECT_TRUE(window.PostMessage(Numbered, 1));
+    EXPECT_EQ(window.SendMessage(Numbered, 2), 3);
+    ASSERT_EQ(window.received.size(), 1u);
+    EXPECT_EQ(window.received[0].second, 2u);
+    EXPECT_EQ(loop.PumpUntilIdle(), 1);
+    ASSERT_EQ(window.received.size(), 2u);
+    EXPECT_EQ(window.received[1].second, 1u);
+}
+
+TEST(UILoopTest, MessagesForADestroyedWindowAreDropped)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    auto window = std::make_unique<CollectingWnd>();
+    ASSERT_TRUE(window->Create(L"", 0, {}));
+    const WndHandle handle = window->GetSafeHwnd();
+    window->PostMessage(Numbered);
+    window.reset();
+    EXPECT_TRUE(loop.PostMessage(handle, Numbered, 0, 0));
+    EXPECT_EQ(loop.PumpUntilIdle(), 2) << "taken off the queue";
+    EXPECT_FALSE(loop.PostMessage(WndHandle{}, Numbered, 0, 0));
+}
+
+TEST(UILoopTest, PreTranslationRunsFromTheWindowOutwardsAndCanSwallow)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    CollectingWnd frame, view;
+    ASSERT_TRUE(frame.Create(L"", 0, {}));
+    ASSERT_TRUE(view.Create(L"", WS_CHILD, {}, &frame));
+    frame.swallowed = Numbered;
+    view.PostMessage(Numbered, 5);
+    view.PostMessage(Numbered + 1, 6);
+    loop.PumpUntilIdle();
+    EXPECT_EQ(frame.received, (std::vector<std::pair<unsigned, WParam>>{{Numbered, 0}}));
+    EXPECT_EQ(view.received, (std::vector<std::pair<unsigned, WParam>>{{Numbered + 1, 6}}));
+}
+
+class OneShotTimerWnd : public RecordingWnd {
+public:
+    using RecordingWnd::RecordingWnd;
+
+protected:
+    void OnTimer(unsigned id) override
+    {
+        if (id == 4)
+            KillTimer(4);
+        RecordingWnd::OnTimer(id);
+    }
+};
+
+TEST(UILoopTest, TimersFireWithTheirIdsOnTheClock)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    OneShotTimerWnd frame("frame", nullptr);
+    ASSERT_TRUE(frame.Create(L"", 0, {}));
+    EXPECT_EQ(frame.SetTimer(1, 1500), 1u);
+    EXPECT_EQ(frame.SetTimer(2, 5000), 2u);
+    EXPECT_EQ(frame.SetTimer(4, 60000), 4u);
+    EXPECT_EQ(frame.SetTimer(0, 100), 0u);
+
+    loop.RunFor(4999ms);
+    EXPECT_EQ(frame.timers, (std::vector<unsigned>{1, 1, 1}));
+    loop.RunFor(1ms);
+    EXPECT_EQ(frame.timers.back(), 2u);
+
+    frame.timers.clear();
+    loop.RunFor(115000ms);
+    EXPECT_EQ(std::count(frame.timers.begin(), frame.timers.end(), 1u), 77);
+    EXPECT_EQ(std::count(frame.timers.begin(), frame.timers.end(), 2u), 23);
+    EXPECT_EQ(std::count(frame.timers.begin(), frame.timers.end(), 4u), 1) << "killed by its handler";
+}
+
+TEST(UILoopTest, KilledTimersAndTimersOfDestroyedWindowsStop)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    RecordingWnd frame("frame", nullptr);
+    RecordingWnd other("other", nullptr);
+    ASSERT_TRUE(frame.Create(L"", 0, {}));
+    ASSERT_TRUE(other.Create(L"", 0, {}));
+    frame.SetTimer(1, 100);
+    other.SetTimer(1, 100);
+    frame.SetTimer(1, 1000);
+    EXPECT_TRUE(other.KillTimer(1));
+    EXPECT_FALSE(other.KillTimer(1));
+    loop.RunFor(999ms);
+    EXPECT_TRUE(frame.timers.empty()) << "the second SetTimer replaced the first";
+    loop.RunFor(1ms);
+    EXPECT_EQ(frame.timers.size(), 1u);
+
+    const WndHandle handle = frame.GetSafeHwnd();
+    frame.DestroyWindow();
+    EXPECT_FALSE(loop.NextTimerDue().has_value());
+    EXPECT_FALSE(loop.SetTimer(handle, 1, 100ms));
+    EXPECT_TRUE(other.timers.empty());
+}
+
+TEST(UILoopTest, QuitEndsRunFor)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    struct QuittingWnd : Wnd {
+        void OnTimer(unsigned) override { UILoop::Current()->PostQuitMessage(3); }
+    } window;
+    ASSERT_TRUE(window.Create(L"", 0, {}));
+    window.SetTimer(1, 50);
+    const auto start = loop.Now();
+    loop.RunFor(10000ms);
+    EXPECT_TRUE(loop.IsQuitRequested());
+    EXPECT_EQ(loop.GetExitCode(), 3);
+    EXPECT_EQ(loop.Now() - start, std::chrono::milliseconds(50));
+}
+
+// A control that shows what the update handlers of its frame say.
+class CommandButton : public Wnd {
+public:
+    int updates = 0;
+
+    void OnUpdateCmdUI(CmdTarget& target) override
+    {
+        ++updates;
+        CmdUI ui(GetDlgCtrlID());
+        ui.DoUpdate(target, true);
+        EnableWindow(ui.GetEnabled().value_or(true));
+        if (const auto text = ui.GetText())
+            SetWindowText(*text);
+    }
+};
+
+constexpr unsigned IdSave = 57603;
+constexpr unsigned IdPrint = 57607;
+
+class FrameWnd : public Wnd {
+public:
+    bool canSave = false;
+    CmdTarget* updatedFor = nullptr;
+
+private:
+    void OnUpdateSave(CmdUI* ui)
+    {
+        ui->Enable(canSave);
+        ui->SetText(canSave ? L"Zapisz" : L"Zapisano");
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FrameWnd, Wnd)
+    E::UpdateCommandUI<&ThisClass::OnUpdateSave>(IdSave),
+END_MESSAGE_MAP()
+
+TEST(UILoopTest, TheIdlePassUpdatesVisibleControlsThroughTheirFrame)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    FrameWnd frame, hiddenFrame;
+    Wnd bar;
+    CommandButton save, print, hidden, inHiddenFrame;
+    ASSERT_TRUE(frame.Create(L"", WS_VISIBLE, {}));
+    ASSERT_TRUE(bar.Create(L"", WS_CHILD | WS_VISIBLE, {}, &frame));
+    ASSERT_TRUE(save.Create(L"", WS_CHILD | WS_VISIBLE, {}, &bar, IdSave));
+    ASSERT_TRUE(print.Create(L"", WS_CHILD | WS_VISIBLE, {}, &bar, IdPrint));
+    ASSERT_TRUE(hidden.Create(L"", WS_CHILD, {}, &bar, IdSave));
+    ASSERT_TRUE(hiddenFrame.Create(L"", 0, {}));
+    ASSERT_TRUE(inHiddenFrame.Create(L"", WS_CHILD | WS_VISIBLE, {}, &hiddenFrame, IdSave));
+
+    loop.PumpUntilIdle();
+    EXPECT_EQ(save.updates, 1);
+    EXPECT_FALSE(save.IsWindowEnabled());
+    EXPECT_EQ(save.GetWindowText(), L"Zapisano");
+    EXPECT_FALSE(print.IsWindowEnabled()) << "nobody handles the command";
+    EXPECT_EQ(hidden.updates, 0);
+    EXPECT_EQ(inHiddenFrame.updates, 0);
+
+    frame.canSave = true;
+    loop.RunIdle();
+    EXPECT_TRUE(save.IsWindowEnabled());
+    EXPECT_EQ(save.GetWindowText(), L"Zapisz");
+}
+
+} // namespace
