@@ -1,0 +1,42 @@
+#pragma once
+#include "alerts/AlertNotifierThread.h"
+#include "alerts/IAlertMailSender.h"
+#include "alerts/thread_safe_queue.h"
+
+#include <memory>
+#include <string>
+
+class MailSender;
+
+// Sends the alert mails one at a time, in the order queued, on its own
+// thread. A mail that fails is logged with the sender's error text (which
+// never holds the password) and dropped; the next one follows.
+class MailSenderThread : public AlertNotifierThread, public IAlertMailSender {
+public:
+    struct MailData {
+        MailData(std::wstring recipient, std::wstring subject, std::wstring body);
+        std::wstring recipient;
+        std::wstring subject;
+        std::wstring body;
+    };
+
+    MailSenderThread();
+    ~MailSenderThread() override;
+
+    // The SMTP server of the next mails (UI thread).
+    void SetupSender(const std::wstring& host, const std::wstring& user, const std::wstring& password, int port,
+                     bool ssl, bool starttls) override;
+    // Queues a mail and starts the thread on first use.
+    void Send(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body) override;
+    // Drops the mails not yet sent; a mail being sent is finished first.
+    void Stop() override;
+
+protected:
+    void Execute() override;
+
+private:
+    void SendQueued();
+
+    std::shared_ptr<MailSender> m_sender;
+    thread_safe_queue<std::shared_ptr<MailData>> m_queue;
+};

@@ -1,0 +1,144 @@
+#include "alerts/MailSenderThread.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/tests/MockAppMediator.h"
+#include "platform/net/MailSender.h"
+#include "platform/net/testing/ReceivedMail.h"
+#include "platform/net/testing/SmtpSink.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+using ::testing::_;
+using ::testing::NiceMock;
+
+namespace {
+
+const std::string kUser = "alerty@example.pl";
+const std::string kPassword = "Hasło-Do-Poczty-9";
+
+struct LoggedError {
+    std::wstring source;
+    std::wstring function;
+    int line = 0;
+    std::wstring text;
+};
+
+// The mail thread against a local SMTP sink, with the errors it logs through
+// the application's services.
+class MailSenderThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ON_CALL(m_mediator, LogError(_, _, _, _))
+            .WillByDefault([this](const std::wstring& source, const std::wstring& function, int line,
+                                  const std::wstring& text) {
+                std::lock_guard lock(m_mutex);
+                m_errors.push_back({source, function, line, text});
+                m_changed.notify_all();
+            });
+        PluginBase::Init(&m_mediator);
+        MailSender::AllowPlainLoopbackLogin(true);
+    }
+    void TearDown() override {
+        MailSender::AllowPlainLoopbackLogin(false);
+        PluginBase::NullifyAppMediator();
+    }
+
+    static void Setup(MailSenderThread& thread, int port, const std::wstring& password = L"Hasło-Do-Poczty-9") {
+        thread.SetupSender(L"127.0.0.1", L"alerty@example.pl", password, port, false, false);
+    }
+
+    bool WaitForErrors(std::size_t count) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_errors.size() >= count; });
+    }
+    std::vector<LoggedError> Errors() {
+        std::lock_guard lock(m_mutex);
+        return m_errors;
+    }
+
+    NiceMock<MockAppMediator> m_mediator;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<LoggedError> m_errors;
+};
+
+}   // namespace
+
+TEST_F(MailSenderThreadTest, SendsTheAlertMailsInTheOrderQueued) {
+    SmtpSink sink(kUser, kPassword);
+    MailSenderThread thread;
+    Setup(thread, sink.GetPort());
+    const std::wstring subject = L"KGHM alert(kupno): KGHM Kurs = 101.5";
+    const std::wstring body = L"Wygenerowano alert kupno\nAlert: KGHM alert\nInstrument: KGHM\nKurs: 101.5\n"
+                              L"Czas wygenerowania: 2025-12-14  14:40:05\nWygenerowano w programie Valmoro4";
+    // Queued back to back: the later ones arrive while the first is sent.
+    thread.Send(L"jan@example.pl", subject, body);
+    thread.Send(L"jan@example.pl", L"drugi", L"b");
+    thread.Send(L"ola@example.pl", L"trzeci", L"c");
+    ASSERT_TRUE(sink.WaitForMails(3));
+    const auto mails = sink.GetMails();
+    const ReceivedMail first = ReceivedMail::Parse(mails[0].data);
+    EXPECT_EQ(first.GetSubject(), subject);
+    EXPECT_EQ(first.GetBody(),
+              L"Wygenerowano alert kupno\r\nAlert: KGHM alert\r\nInstrument: KGHM\r\nKurs: 101.5\r\n"
+              L"Czas wygenerowania: 2025-12-14  14:40:05\r\nWygenerowano w programie Valmoro4");
+    EXPECT_EQ(ReceivedMail::Parse(mails[1].data).GetSubject(), L"drugi");
+    EXPECT_EQ(ReceivedMail::Parse(mails[2].data).GetSubject(), L"trzeci");
+    EXPECT_EQ(mails[2].recipients, std::vector<std::string>{"ola@example.pl"});
+    thread.Stop();
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MailSenderThreadTest, ServerDownLogsEachMailAndDropsIt) {
+    MailSenderThread thread;
+    Setup(thread, SmtpSink::GetClosedPort());
+    for (int i = 0; i < 3; ++i)
+        thread.Send(L"jan@example.pl", L"t", L"b");
+    ASSERT_TRUE(WaitForErrors(3));
+    for (const LoggedError& error : Errors()) {
+        EXPECT_EQ(error.source, L"Valmoro 4");
+        EXPECT_EQ(error.function, L"MailSenderThread::Execute");
+        EXPECT_EQ(error.line, 56);
+        EXPECT_FALSE(error.text.empty());
+        EXPECT_EQ(error.text.find(L"Hasło-Do-Poczty-9"), std::wstring::npos);
+    }
+    // The failed mails are gone and the thread goes on with the next one.
+    SmtpSink sink(kUser, kPassword);
+    Setup(thread, sink.GetPort());
+    thread.Send(L"jan@example.pl", L"po awarii", L"b");
+    ASSERT_TRUE(sink.WaitForMails(1));
+    thread.Stop();
+    EXPECT_EQ(sink.GetMails().size(), 1u);
+    EXPECT_EQ(Errors().size(), 3u);
+}
+
+TEST_F(MailSenderThreadTest, WrongPasswordIsLoggedWithoutIt) {
+    SmtpSink sink(kUser, kPassword);
+    MailSenderThread thread;
+    const std::wstring wrong = L"Złe-Hasło-Alertów";
+    Setup(thread, sink.GetPort(), wrong);
+    thread.Send(L"jan@example.pl", L"t", L"b");
+    ASSERT_TRUE(WaitForErrors(1));
+    EXPECT_EQ(Errors()[0].text.find(wrong), std::wstring::npos) << "the password is in the log";
+    thread.Stop();
+    EXPECT_TRUE(sink.GetMails().empty());
+}
+
+TEST_F(MailSenderThreadTest, StopsWhetherStartedOrNot) {
+    MailSenderThread idle;
+    idle.Stop();
+    SmtpSink sink(kUser, kPassword);
+    MailSenderThread thread;
+    Setup(thread, sink.GetPort());
+    thread.Send(L"jan@example.pl", L"t", L"b");
+    ASSERT_TRUE(sink.WaitForMails(1));
+    thread.Stop();
+    thread.Stop();
+    // A mail after Stop starts the thread again.
+    thread.Send(L"jan@example.pl", L"znowu", L"b");
+    EXPECT_TRUE(sink.WaitForMails(2));
+}
