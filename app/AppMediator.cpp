@@ -21,6 +21,7 @@
 #include "cloud/CloudManager.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/Asset.h"
+#include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
@@ -389,6 +390,17 @@ std::wstring AppMediator::GetUserDocumentsFolder() const
 {
     const std::wstring folder = OPath::Combine(OPath::GetDocumentsFolder(), GetAppName());
     return OFiles::CreateFolders(folder) ? folder : std::wstring();
+}
+
+IAlertArgumentSource* AppMediator::GetAlertArgumentSource(const std::wstring& moduleName) const
+{
+    // A module offers alert arguments by implementing the interface.
+    IGenericModule* module = m_consumerManager->FindConsumerByName(moduleName);
+    if (!module && m_sessionStatisticsModule && moduleName == m_sessionStatisticsModule->GetSourceModuleName())
+        module = m_sessionStatisticsModule.get();
+    if (!module && m_ordersSheetManager && moduleName == m_ordersSheetManager->GetModuleName())
+        module = m_ordersSheetManager.get();
+    return dynamic_cast<IAlertArgumentSource*>(module);
 }
 
 ISessionStatisticsModule* AppMediator::GetSessionStatisticsModule() const

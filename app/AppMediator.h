@@ -110,6 +110,7 @@ public:
     std::uint32_t GetThemeColor(int index) const override;                     // 32
     std::wstring GetUserAppDataPath(const std::wstring& subFolder) const override; // 34
     std::wstring GetUserDocumentsFolder() const override;                      // 35
+    IAlertArgumentSource* GetAlertArgumentSource(const std::wstring& moduleName) const override; // 37
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;     // 38
     IGlobalSettings* GetGlobalSettings() const override;                       // 39
     ProviderBase* GetCurrentProvider() const override;                         // 40

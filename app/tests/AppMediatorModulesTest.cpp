@@ -5,6 +5,7 @@
 #include "app/tests/AppMediatorTestSupport.h"
 #include "app/tests/TestPlugins.h"
 #include "platform/core/Asset.h"
+#include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/SessionStateReader.h"
 #include "platform/core/Settings.h"
@@ -59,8 +60,19 @@ private:
     std::wstring m_extension;
 };
 
+// A consumer that offers alert arguments.
+class SourceConsumer : public RecordingConsumer<OffersConsumer>, public IAlertArgumentSource {
+public:
+    using RecordingConsumer::RecordingConsumer;
+    void SendArgumentValues(std::shared_ptr<AlertExprArgList>) override {}
+    void ForwardArgumentEvent(const AlertExprArgDesc&) override {}
+    bool IsArgumentSupported(const AlertExprArgDesc&) override { return true; }
+    bool RegisterArgument(const AlertExprArgDesc&) override { return true; }
+    void UnregisterArgument(const AlertExprArgDesc&) override {}
+};
+
 RecordingConsumer<DetailsCons>* g_details = nullptr;
-RecordingConsumer<OffersConsumer>* g_offers = nullptr;
+SourceConsumer* g_offers = nullptr;
 
 class FakeModuleWnd : public ModuleWndBase {
 public:
@@ -111,7 +123,7 @@ protected:
     }
 
     RecordingConsumer<DetailsCons> details{L"Details", L".v4sDT"};
-    RecordingConsumer<OffersConsumer> offers{L"Offers", L".v4s"};
+    SourceConsumer offers{L"Offers", L".v4s"};
     FakePulpitFrame frame;
     AppMediator* mediator = nullptr;
 };
@@ -128,6 +140,13 @@ TEST_F(AppMediatorModules, FindModuleByNameIgnoresCaseOnlyForConsumers)
     };
     for (const auto& [name, found] : cases)
         EXPECT_EQ(ModuleName(name), found) << name;
+}
+
+TEST_F(AppMediatorModules, AlertArgumentSourcesAreTheModulesThatOfferThem)
+{
+    EXPECT_EQ(mediator->GetAlertArgumentSource(L"offers"), static_cast<IAlertArgumentSource*>(&offers));
+    for (const wchar_t* name : {L"Details", L"TestConsumer", L"SessionStatistics", L"Arkusz zlecen", L"Nieznany"})
+        EXPECT_EQ(mediator->GetAlertArgumentSource(name), nullptr) << name;
 }
 
 TEST_F(AppMediatorModules, OpenFileAsDesktopNeedsTheDesktopExtensionAnywhere)
