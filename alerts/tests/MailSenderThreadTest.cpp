@@ -47,7 +47,7 @@ protected:
         PluginBase::NullifyAppMediator();
     }
 
-    static void Setup(MailSenderThread& thread, int port, const std::wstring& password = L"Hasło-Do-Poczty-9") {
+    static void ConfigureSender(MailSenderThread& thread, int port, const std::wstring& password = L"Hasło-Do-Poczty-9") {
         thread.SetupSender(L"127.0.0.1", L"alerty@example.pl", password, port, false, false);
     }
 
@@ -71,7 +71,7 @@ protected:
 TEST_F(MailSenderThreadTest, SendsTheAlertMailsInTheOrderQueued) {
     SmtpSink sink(kUser, kPassword);
     MailSenderThread thread;
-    Setup(thread, sink.GetPort());
+    ConfigureSender(thread, sink.GetPort());
     const std::wstring subject = L"KGHM alert(kupno): KGHM Kurs = 101.5";
     const std::wstring body = L"Wygenerowano alert kupno\nAlert: KGHM alert\nInstrument: KGHM\nKurs: 101.5\n"
                               L"Czas wygenerowania: 2025-12-14  14:40:05\nWygenerowano w programie Valmoro4";
@@ -95,7 +95,7 @@ TEST_F(MailSenderThreadTest, SendsTheAlertMailsInTheOrderQueued) {
 
 TEST_F(MailSenderThreadTest, ServerDownLogsEachMailAndDropsIt) {
     MailSenderThread thread;
-    Setup(thread, SmtpSink::GetClosedPort());
+    ConfigureSender(thread, SmtpSink::GetClosedPort());
     for (int i = 0; i < 3; ++i)
         thread.Send(L"jan@example.pl", L"t", L"b");
     ASSERT_TRUE(WaitForErrors(3));
@@ -108,7 +108,7 @@ TEST_F(MailSenderThreadTest, ServerDownLogsEachMailAndDropsIt) {
     }
     // The failed mails are gone and the thread goes on with the next one.
     SmtpSink sink(kUser, kPassword);
-    Setup(thread, sink.GetPort());
+    ConfigureSender(thread, sink.GetPort());
     thread.Send(L"jan@example.pl", L"po awarii", L"b");
     ASSERT_TRUE(sink.WaitForMails(1));
     thread.Stop();
@@ -120,7 +120,7 @@ TEST_F(MailSenderThreadTest, WrongPasswordIsLoggedWithoutIt) {
     SmtpSink sink(kUser, kPassword);
     MailSenderThread thread;
     const std::wstring wrong = L"Złe-Hasło-Alertów";
-    Setup(thread, sink.GetPort(), wrong);
+    ConfigureSender(thread, sink.GetPort(), wrong);
     thread.Send(L"jan@example.pl", L"t", L"b");
     ASSERT_TRUE(WaitForErrors(1));
     EXPECT_EQ(Errors()[0].text.find(wrong), std::wstring::npos) << "the password is in the log";
@@ -133,7 +133,7 @@ TEST_F(MailSenderThreadTest, StopsWhetherStartedOrNot) {
     idle.Stop();
     SmtpSink sink(kUser, kPassword);
     MailSenderThread thread;
-    Setup(thread, sink.GetPort());
+    ConfigureSender(thread, sink.GetPort());
     thread.Send(L"jan@example.pl", L"t", L"b");
     ASSERT_TRUE(sink.WaitForMails(1));
     thread.Stop();

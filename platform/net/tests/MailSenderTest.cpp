@@ -15,7 +15,7 @@ protected:
     void SetUp() override { MailSender::AllowPlainLoopbackLogin(true); }
     void TearDown() override { MailSender::AllowPlainLoopbackLogin(false); }
 
-    void Setup(MailSender& sender, const std::wstring& password, int port, bool ssl = false,
+    void ConfigureSender(MailSender& sender, const std::wstring& password, int port, bool ssl = false,
                bool starttls = false) {
         sender.SetupSender(L"127.0.0.1", L"alerty@example.pl", password, port, ssl, starttls);
     }
@@ -33,7 +33,7 @@ TEST_F(MailSenderTest, DeliversWithEitherLoginMechanism) {
     for (const char* mechanism : {"PLAIN", "LOGIN"}) {
         SmtpSink sink(kUser, kPassword, mechanism);
         MailSender sender;
-        Setup(sender, L"Tajne-Hasło-77", sink.GetPort());
+        ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort());
         ASSERT_TRUE(sender.SendEmail(L"jan@example.pl", L"KGHM(kupno): KGHM Kurs = 101,5", L"linia 1\nlinia 2"))
             << mechanism << ": " << TextHelper::ToUtf8(sender.GetLastError());
         EXPECT_TRUE(sender.GetLastError().empty());
@@ -62,19 +62,19 @@ TEST_F(MailSenderTest, WrongPasswordAndClosedPortFailWithoutThePassword) {
     SmtpSink sink(kUser, kPassword);
     MailSender sender;
     const std::wstring wrong = L"Złe-Hasło-12345";
-    Setup(sender, wrong, sink.GetPort());
+    ConfigureSender(sender, wrong, sink.GetPort());
     EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
     ExpectFailureWithoutPassword(sender, wrong);
     ASSERT_EQ(sink.GetLogins().size(), 1u);
     EXPECT_FALSE(sink.GetLogins()[0].accepted);
     EXPECT_TRUE(sink.GetMails().empty());
 
-    Setup(sender, wrong, SmtpSink::GetClosedPort());
+    ConfigureSender(sender, wrong, SmtpSink::GetClosedPort());
     EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
     ExpectFailureWithoutPassword(sender, wrong);
 
     // The sender is still usable after failures.
-    Setup(sender, L"Tajne-Hasło-77", sink.GetPort());
+    ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort());
     EXPECT_TRUE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(MailSenderTest, PasswordNeverCrossesAPlainConnectionUnlessAllowed) {
         SmtpSink sink(kUser, kPassword);
         MailSender::AllowPlainLoopbackLogin(c.allowPlain);
         MailSender sender;
-        Setup(sender, L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
+        ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
         EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
         ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
         EXPECT_TRUE(sink.GetLogins().empty()) << "ssl " << c.ssl << " starttls " << c.starttls;
