@@ -1,0 +1,103 @@
+#include "alerts/AlertTexts.h"
+
+#include "alerts/BLAlert.h"
+#include "platform/core/AlertExprArgValue.h"
+#include "platform/core/PluginBase.h"
+#include "platform/util/Number2String.h"
+
+#include <array>
+#include <cwchar>
+
+namespace {
+
+constexpr std::size_t kShortNameLength = 16;
+
+std::wstring SideText(int side)
+{
+    return side == 1 ? L"kupno" : L"sprzedaż";
+}
+
+std::wstring TwoDigits(int value)
+{
+    std::array<wchar_t, 16> buffer{};
+    std::swprintf(buffer.data(), buffer.size(), L"%2.2d", value);
+    return buffer.data();
+}
+
+} // namespace
+
+std::wstring FormatNumberG(double value)
+{
+    std::array<wchar_t, 64> buffer{};
+    std::swprintf(buffer.data(), buffer.size(), L"%g", value);
+    return buffer.data();
+}
+
+std::wstring FormatValueText(double value, int precision)
+{
+    return Number2String::Format(value, precision);
+}
+
+std::wstring FormatArgValueText(const AlertExprArgValue& value)
+{
+    return FormatValueText(value.GetValue(), value.GetPrecision());
+}
+
+std::wstring FormatAlertValue(int precision, double value)
+{
+    if (value == -100.0)
+        return L"PKC";
+    if (value == -20.0)
+        return L"PCR";
+    return FormatValueText(value, precision);
+}
+
+std::wstring FormatDateText(const NDateTime& time)
+{
+    std::array<wchar_t, 32> buffer{};
+    std::swprintf(buffer.data(), buffer.size(), L"%4.4d-%2.2d-%2.2d", time.GetYear(), time.GetMonth(), time.GetDay());
+    return buffer.data();
+}
+
+std::wstring FormatTimeText(const NDateTime& time)
+{
+    return TwoDigits(time.GetHour()) + L":" + TwoDigits(time.GetMinute()) + L":" + TwoDigits(time.GetSecond());
+}
+
+std::wstring FormatAlertMailSubject(int side, const BLAlert& alert, int precision, double value)
+{
+    const AlertExprArgDesc& argument = alert.GetAssociatedArg();
+    return alert.GetProps().Name + L"(" + SideText(side) + L"): " + argument.GetArgumentName() + L" " +
+           argument.GetArgumentDescription() + L" = " + FormatValueText(value, precision);
+}
+
+std::wstring FormatAlertMailBody(const NDateTime& time, int side, const BLAlert& alert, int precision,
+                                 double value)
+{
+    const AlertExprArgDesc& argument = alert.GetAssociatedArg();
+    return L"Wygenerowano alert " + SideText(side) + L"\nAlert: " + alert.GetProps().Name + L"\nInstrument: " +
+           argument.GetArgumentName() + L"\n" + argument.GetArgumentDescription() + L": " +
+           FormatValueText(value, precision) + L"\nCzas wygenerowania: " + FormatDateText(time) + L"  " +
+           FormatTimeText(time) + L"\nWygenerowano w programie Valmoro4";
+}
+
+std::wstring FormatArgumentNameText(const std::wstring& argumentName, bool editable)
+{
+    if (editable)
+        return argumentName;
+    std::wstring text = argumentName;
+    if (text.size() > kShortNameLength)
+        text = text.substr(0, kShortNameLength) + L"...";
+    return text + L"  (Instrument nie jest już notowany na giełdzie)";
+}
+
+std::wstring GetCompareOperatorText(unsigned compareOperator)
+{
+    static const std::array<const wchar_t*, 6> texts{L">", L">=", L"<", L"<=", L"==", L"<>"};
+    return compareOperator < texts.size() ? texts[compareOperator] : L"";
+}
+
+int ShowAlertError(const std::wstring& text)
+{
+    return PluginBase::ShowMessage(L"", text, 16);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/core/AlertExprArgDesc.h"
+#include "platform/core/AlertExprArgValue.h"
+#include "platform/threading/OWinThread.h"
+#include "platform/threading/SafeCriticalSection.h"
+
+#include <deque>
+#include <memory>
+
+class AlertExprArgList;
+class AlertModule;
+
+// The alerts' worker thread. The modules that own alert arguments hand their
+// events here from their own threads (through IAlertModule); the events are
+// queued and applied on this thread in the order queued: values are stored
+// and the linked alerts evaluated, vanished arguments dropped, and source id
+// changes collected for the UI thread.
+//
+// A producer only copies the event into the queue under a short lock. One
+// thread message wakes the worker for a whole batch: it is posted when an
+// event finds the queue empty, and the worker takes everything queued at
+// once. The queue's lock is never held while an event is applied.
+class AlertsModuleWorkerThread : public OWinThread {
+public:
+    static constexpr unsigned kDataQueued = 1025;
+    static constexpr unsigned kSourceIdChanged = 1026;
+
+    struct DataElement {
+        enum Kind { Value = 0, List = 1, Destroyed = 2 };
+        Kind kind = Value;
+        AlertExprArgDesc description;
+        AlertExprArgValue value;
+        std::shared_ptr<AlertExprArgList> list;
+    };
+    struct UpdateRequestId {
+        unsigned oldId = 0;
+        unsigned newId = 0;
+    };
+
+    explicit AlertsModuleWorkerThread(AlertModule* module);
+    ~AlertsModuleWorkerThread() override;
+
+    // Any thread; false when the worker no longer takes messages.
+    bool OnUpdateArgValue(const AlertExprArgDesc& description, const AlertExprArgValue& value);
+    bool OnUpdateArgListValues(std::shared_ptr<AlertExprArgList> values);
+    bool OnArgDestroyed(const AlertExprArgDesc& description);
+    // Every change is kept and handed to the UI thread in order, one at a time.
+    bool OnUpdateArgRequestId(unsigned oldId, unsigned newId);
+    // The UI thread stored the change handed over last: the next may follow.
+    void OnChangeRequestStored();
+    // Drops the queued events (not the source id changes).
+    void Clear();
+
+protected:
+    bool ProcessMessage(const Message& message) override;
+
+private:
+    bool Queue(DataElement element);
+    void ApplyQueued();
+    void Apply(const DataElement& element);
+    void HandOverNextChange();
+
+    AlertModule* m_module;
+    std::deque<UpdateRequestId> m_pendingChanges;
+    std::deque<DataElement> m_queue;
+    SafeCriticalSection m_lock;
+};

@@ -1,0 +1,299 @@
+#include "alerts/BLAlert.h"
+
+#include "alerts/AlertLog.h"
+#include "alerts/AlertModule.h"
+#include "alerts/AlertTexts.h"
+#include "alerts/ArgumentsListManager.h"
+#include "alerts/AlertsListManager.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/Settings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kInvalidNode[] = L"Alert: niepoprawny obiekt ustawień";
+
+void LogUnserialiseError(int line, const wchar_t* text)
+{
+    PluginBase::LogError(kAlertsLogSource, L"BLAlert::Unserialize", line, text);
+}
+
+std::wstring Flag(bool value)
+{
+    return value ? L"1" : L"0";
+}
+
+} // namespace
+
+BLAlert::BLAlert() : m_module(AlertModule::Instance()), m_sell(AlertCommon::edatSell), m_buy(AlertCommon::edatBuy) {}
+
+BLAlert::BLAlert(const BLAlert& other)
+    : IsNew(other.IsNew),
+      m_module(other.m_module),
+      m_sell(other.m_sell),
+      m_buy(other.m_buy),
+      m_props(other.m_props),
+      m_active(other.m_active),
+      m_executeAllowed(other.m_executeAllowed),
+      m_id(other.m_id),
+      m_associatedArg(other.m_associatedArg)
+{
+    if (m_associatedArg.IsValid() && m_module)
+        m_module->GetArgumentsList().IncrementArgumentInstanceCount(m_associatedArg);
+}
+
+BLAlert::~BLAlert()
+{
+    GiveBackAssociatedArg();
+}
+
+void BLAlert::GiveBackAssociatedArg()
+{
+    if (m_associatedArg.IsValid() && m_module)
+        m_module->GetArgumentsList().DecrementArgumentInstanceCount(m_associatedArg);
+    m_associatedArg.Reset();
+}
+
+void BLAlert::SetId(int id)
+{
+    m_id = id;
+    m_sell.SetAlertId(id);
+    m_buy.SetAlertId(id);
+}
+
+std::size_t BLAlert::ExpressionsCount() const
+{
+    return m_sell.GetExpressionsCount() + m_buy.GetExpressionsCount();
+}
+
+bool BLAlert::HasValidArgumentNames() const
+{
+    return m_sell.HasValidArgumentNames() && m_buy.HasValidArgumentNames();
+}
+
+// After the first firing only the side that may fire next is of interest,
+// and an update seen already (same series, same time) is not run again.
+bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime& timestamp)
+{
+    if (m_props.LastGenerated == AlertCommon::edatNone)
+        return true;
+    if (m_sell.IsEnabled() && m_buy.IsEnabled()) {
+        if (m_props.LastGenerated == AlertCommon::edatSell && !m_buy.UsesArgument(description))
+            return false;
+        if (m_props.LastGenerated == AlertCommon::edatBuy && !m_sell.UsesArgument(description))
+            return false;
+    }
+    const DSProp source = description.GetExtendedArgumentSourceID();
+    const bool seen = std::any_of(m_seenUpdates.begin(), m_seenUpdates.end(), [&](const SeenUpdate& update) {
+        return update.source == source && update.timestamp == timestamp;
+    });
+    if (seen)
+        return false;
+    m_seenUpdates.push_back({source, timestamp});
+    if (m_seenUpdates.size() > ExpressionsCount())
+        m_seenUpdates.pop_front();
+    return true;
+}
+
+void BLAlert::Execute()
+{
+    if (!m_executeAllowed || !m_active || !HasValidArgumentNames())
+        return;
+    if (m_sell.IsEnabled() && m_buy.IsEnabled())
+        ExecuteTwoSided();
+    else if (m_sell.IsEnabled())
+        ExecuteOneSided(AlertCommon::edatSell);
+    else if (m_buy.IsEnabled())
+        ExecuteOneSided(AlertCommon::edatBuy);
+}
+
+bool BLAlert::Passes(BLDirectAlert& side)
+{
+    return side.HasValidExpressions() && side.HasFreshValues() && side.Evaluate(m_props.Synchronous);
+}
+
+void BLAlert::Fire(AlertCommon::EDirectAlertType side)
+{
+    if (m_module)
+        m_module->GenerateAlert(*this, side);
+    m_props.LastGenerated = side;
+    if (m_props.Synchronous)
+        ClearUpdatedFlags();
+}
+
+void BLAlert::ExecuteTwoSided()
+{
+    if (m_props.OnlyOnce && m_props.LastGenerated != AlertCommon::edatNone)
+        return;
+    switch (m_props.LastGenerated) {
+    case AlertCommon::edatSell:
+        if (Passes(m_buy))
+            Fire(AlertCommon::edatBuy);
+        break;
+    case AlertCommon::edatBuy:
+        if (Passes(m_sell))
+            Fire(AlertCommon::edatSell);
+        break;
+    case AlertCommon::edatNone:
+        if (Passes(m_buy))
+            Fire(AlertCommon::edatBuy);
+        else if (Passes(m_sell))
+            Fire(AlertCommon::edatSell);
+        break;
+    default:
+        break;
+    }
+}
+
+// A single side fires only when its result changes from false to true.
+void BLAlert::ExecuteOneSided(AlertCommon::EDirectAlertType sideType)
+{
+    BLDirectAlert& side = GetSide(sideType);
+    if (!side.HasValidExpressions())
+        return;
+    if (m_props.OnlyOnce && m_props.LastGenerated == static_cast<unsigned>(sideType))
+        return;
+    const bool previous = side.GetLastExecutionResult();
+    if (!side.HasFreshValues() || !side.Evaluate(m_props.Synchronous))
+        return;
+    if (previous)
+        return;
+    Fire(sideType);
+}
+
+void BLAlert::ClearUpdatedFlags()
+{
+    m_sell.ClearUpdatedFlags();
+    m_buy.ClearUpdatedFlags();
+}
+
+void BLAlert::DeactivateArgUsage(const AlertExprArgDesc& description)
+{
+    const bool sellDropped = m_sell.DeactivateArgUsage(description);
+    const bool buyDropped = m_buy.DeactivateArgUsage(description);
+    if (m_associatedArg.IsValid() && m_associatedArg == description) {
+        GiveBackAssociatedArg();
+        m_executeAllowed = false;
+    } else if (sellDropped || buyDropped) {
+        m_executeAllowed = false;
+    }
+}
+
+void BLAlert::SetAssociatedArg(const AlertExprArgDesc& description)
+{
+    if (!description.IsValid() || description == m_associatedArg)
+        return;
+    GiveBackAssociatedArg();
+    if (m_module && m_module->GetArgumentsList().IncrementArgumentInstanceCount(description))
+        m_associatedArg = description;
+}
+
+// The associated argument follows only when it belongs to the old source;
+// the new use is taken before the old one is given back.
+void BLAlert::ChangeArgumentSourceId(unsigned oldId, unsigned newId)
+{
+    m_sell.ChangeArgumentSourceId(oldId, newId);
+    m_buy.ChangeArgumentSourceId(oldId, newId);
+    if (m_associatedArg.IsValid() && m_associatedArg.GetBaseArgumentSourceID() == oldId && m_module) {
+        const AlertExprArgDesc previous = m_associatedArg;
+        AlertExprArgDesc moved = previous;
+        moved.SetSeriesBasedArgumentSourceID(newId, previous.GetExtendedArgumentSourceID());
+        ArgumentsListManager& registry = m_module->GetArgumentsList();
+        m_associatedArg = registry.IncrementArgumentInstanceCount(moved) ? moved : AlertExprArgDesc();
+        registry.DecrementArgumentInstanceCount(previous);
+    }
+    m_executeAllowed = true;
+}
+
+std::wstring BLAlert::Describe(bool shortForm, int side, const std::optional<NDateTime>& time)
+{
+    if (shortForm) {
+        std::wstring text = m_props.Name + L"   ";
+        if (time)
+            text += FormatTimeText(*time) + L"   ";
+        if (side == AlertCommon::edatBuy)
+            text += L" kupno  -  " + m_buy.Describe(true);
+        else if (side == AlertCommon::edatSell)
+            text += L" sprzedaż  -  " + m_sell.Describe(true);
+        return text;
+    }
+    return m_props.Name + L"   jednorazowy: " + (m_props.OnlyOnce ? L"tak" : L"nie") + L"\n  kupno:" +
+           m_buy.Describe(false) + L"\n  sprzedaż:" + m_sell.Describe(false) + L"\n  Właściwości: aktywny-" +
+           Flag(m_active) + L" okno-" + Flag(m_props.Window) + L" dźwięk-" + Flag(m_props.Sound) + L" mail-" +
+           Flag(m_props.Mail) + L" synchroniczny-" + Flag(m_props.Synchronous);
+}
+
+void BLAlert::UpdateLinks(AlertsListManager& list) const
+{
+    if (m_associatedArg.IsValid())
+        list.UpdateLink(m_associatedArg, m_id);
+    m_sell.UpdateLinks(list);
+    m_buy.UpdateLinks(list);
+}
+
+void BLAlert::RemoveLinks(AlertsListManager& list) const
+{
+    if (m_associatedArg.IsValid())
+        list.RemoveLink(m_associatedArg, m_id);
+    m_sell.RemoveLinks(list);
+    m_buy.RemoveLinks(list);
+}
+
+void BLAlert::InsertSnapshots(GeneratedAlertInfo& info)
+{
+    m_sell.InsertSnapshots(info);
+    m_buy.InsertSnapshots(info);
+}
+
+void BLAlert::LogAlertsState(std::wstring& out) const
+{
+    out += L"SellSide:\n";
+    m_sell.LogAlertsState(out);
+    out += L"\nBuySide:\n";
+    m_buy.LogAlertsState(out);
+}
+
+void BLAlert::Serialize(Settings& node) const
+{
+    if (!node.IsValid()) {
+        PluginBase::LogError(kAlertsLogSource, L"BLAlert::Serialize", __LINE__, kInvalidNode);
+        return;
+    }
+    m_sell.Serialize(node[L"SellAlert"]);
+    m_buy.Serialize(node[L"BuyAlert"]);
+    node[L"ID"] = static_cast<unsigned>(m_id);
+    if (m_associatedArg.IsValid())
+        m_associatedArg.Serialize(node[L"AssociatedArg"]);
+    node[L"Active"] = m_active;
+    node[L"ExecuteAllowed"] = m_executeAllowed;
+    m_props.Serialize(node[L"Properties"]);
+}
+
+void BLAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+{
+    if (!node.IsValid()) {
+        LogUnserialiseError(__LINE__, kInvalidNode);
+        return;
+    }
+    m_sell.Unserialize(node[L"SellAlert"], asset, sortedAssets);
+    m_buy.Unserialize(node[L"BuyAlert"], asset, sortedAssets);
+    if (node[L"ID"].IsValid())
+        SetId(static_cast<int>(static_cast<unsigned>(node[L"ID"])));
+    else
+        LogUnserialiseError(__LINE__, L"Alert: niepoprawny obiekt ustawień ID alertu");
+    if (node[L"Active"].IsValid())
+        m_active = static_cast<bool>(node[L"Active"]);
+    else
+        LogUnserialiseError(__LINE__, L"Alert: niepoprawny obiekt ustawień flagi aktywności");
+    if (node[L"ExecuteAllowed"].IsValid())
+        m_executeAllowed = static_cast<bool>(node[L"ExecuteAllowed"]);
+    else
+        LogUnserialiseError(__LINE__, L"Alert: niepoprawny obiekt ustawień flagi pozwolenia na przeliczenie alertu");
+    if (node[L"AssociatedArg"].IsValid()) {
+        AlertExprArgDesc associated;
+        associated.Unserialize(node[L"AssociatedArg"], asset, sortedAssets);
+        SetAssociatedArg(associated);
+    }
+    m_props.Unserialize(node[L"Properties"]);
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include "alerts/AlertProps.h"
+#include "alerts/BLDirectAlert.h"
+#include "platform/core/AlertExprArgDesc.h"
+#include "platform/core/DSProp.h"
+#include "platform/core/NDateTime.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class AlertModule;
+class AlertsListManager;
+class Asset;
+class GeneratedAlertInfo;
+class Settings;
+
+// A local alert: a sell side and a buy side, its notification properties, the
+// user's on/off switch, whether it may be evaluated, its id and the argument
+// whose value it reports when it fires.
+//
+// With both sides enabled the alert alternates between buy and sell signals;
+// with one side it fires when the side's result changes from false to true.
+class BLAlert {
+public:
+    BLAlert();
+    // A copy takes its own uses of every argument; it remembers no updates.
+    BLAlert(const BLAlert& other);
+    BLAlert& operator=(const BLAlert&) = delete;
+    virtual ~BLAlert();
+
+    // Whether the update (an argument and its time) may run the alert.
+    bool ShouldExecute(const AlertExprArgDesc& description, const NDateTime& timestamp);
+    void Execute();
+    void ExecuteTwoSided();
+    void ExecuteOneSided(AlertCommon::EDirectAlertType side);
+    void ClearUpdatedFlags();
+    // The argument vanished: drops it from both sides and from the associated
+    // argument; the alert is not evaluated any more.
+    void DeactivateArgUsage(const AlertExprArgDesc& description);
+    void SetAssociatedArg(const AlertExprArgDesc& description);
+    // Re-points the alert from source `oldId` to `newId` (after a source
+    // changed its id): every argument takes a use of its new description and
+    // gives back the old one. The alert may be evaluated again afterwards.
+    void ChangeArgumentSourceId(unsigned oldId, unsigned newId);
+
+    void SetId(int id);
+    int GetId() const { return m_id; }
+    BLDirectAlert& GetSide(AlertCommon::EDirectAlertType side) { return side == AlertCommon::edatBuy ? m_buy : m_sell; }
+    const BLDirectAlert& GetSide(AlertCommon::EDirectAlertType side) const
+    {
+        return side == AlertCommon::edatBuy ? m_buy : m_sell;
+    }
+    BLDirectAlert& GetSellSide() { return m_sell; }
+    BLDirectAlert& GetBuySide() { return m_buy; }
+    const BLDirectAlert& GetSellSide() const { return m_sell; }
+    const BLDirectAlert& GetBuySide() const { return m_buy; }
+    AlertProps& GetProps() { return m_props; }
+    const AlertProps& GetProps() const { return m_props; }
+    const AlertExprArgDesc& GetAssociatedArg() const { return m_associatedArg; }
+    bool IsActive() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+    bool IsExecuteAllowed() const { return m_executeAllowed; }
+    void SetExecuteAllowed(bool allowed) { m_executeAllowed = allowed; }
+    // Both sides hold only arguments whose instruments are still listed.
+    bool HasValidArgumentNames() const;
+    std::size_t GetSeenUpdatesCount() const { return m_seenUpdates.size(); }
+
+    // Short: the firing's line (name, time, side and the deciding
+    // expression); long: the whole definition.
+    std::wstring Describe(bool shortForm, int side, const std::optional<NDateTime>& time);
+    void UpdateLinks(AlertsListManager& list) const;
+    void RemoveLinks(AlertsListManager& list) const;
+    void InsertSnapshots(GeneratedAlertInfo& info);
+    void LogAlertsState(std::wstring& out) const;
+
+    void Serialize(Settings& node) const;
+    void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+
+    // Set by the new-alert command, cleared in a copy made for editing.
+    bool IsNew = false;
+
+private:
+    struct SeenUpdate {
+        DSProp source;
+        NDateTime timestamp;
+    };
+
+    // The side passes its tests: valid expressions, fresh values, result.
+    bool Passes(BLDirectAlert& side);
+    void Fire(AlertCommon::EDirectAlertType side);
+    std::size_t ExpressionsCount() const;
+    void GiveBackAssociatedArg();
+
+    AlertModule* m_module;
+    BLDirectAlert m_sell;
+    BLDirectAlert m_buy;
+    AlertProps m_props;
+    bool m_active = true;
+    bool m_executeAllowed = true;
+    int m_id = -1;
+    AlertExprArgDesc m_associatedArg;
+    std::deque<SeenUpdate> m_seenUpdates;
+};

@@ -1,0 +1,159 @@
+#include "alerts/BLAlertsListGrid.h"
+
+#include "alerts/AlertModule.h"
+#include "alerts/BLAlertsListRow.h"
+#include "platform/controls/ITableView.h"
+#include "platform/threading/SafeAutoLock.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kSource[] = L"BLAlertsListGrid";
+
+TableItemData ItemData(const std::shared_ptr<IAlertListRow>& row)
+{
+    return reinterpret_cast<TableItemData>(row.get());
+}
+
+} // namespace
+
+BLAlertsListGrid::BLAlertsListGrid() : m_lock(L"BLAlertsListGrid::BLAlertsListGrid") {}
+
+bool BLAlertsListGrid::IsRowIndex(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < m_rows.size();
+}
+
+void BLAlertsListGrid::AddRow(int alertId)
+{
+    auto row = std::make_shared<BLAlertsListRow>(m_module, alertId);
+    row->Refresh();
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::AddRow", 37);
+    m_rows.push_back(row);
+    if (m_view)
+        m_view->AddItem(ItemData(m_rows.back()));
+}
+
+void BLAlertsListGrid::RemoveAllRows()
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RemoveAllRows", 53);
+    if (m_view)
+        m_view->DeleteAllItems();
+    m_rows.clear();
+}
+
+void BLAlertsListGrid::RefreshAllRows()
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RefreshAllRows", 67);
+    for (const auto& row : m_rows)
+        row->Refresh();
+}
+
+void BLAlertsListGrid::RefreshCloudAlerts(const std::vector<std::shared_ptr<IAlertListRow>>& cloudRows)
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RefreshCloudAlerts", 91);
+    if (!m_view)
+        return;
+    const int selected = m_view->GetSelectedItem();
+    const bool keepKind = IsRowIndex(selected) && m_module && m_module->IsDefinedAlertsTabActive();
+    const int selectedKind = keepKind ? m_rows[static_cast<std::size_t>(selected)]->GetKind() : 0;
+    const std::wstring selectedName = IsRowIndex(selected) ? m_rows[static_cast<std::size_t>(selected)]->GetCellText(0)
+                                                           : std::wstring();
+    std::erase_if(m_rows, [](const auto& row) { return row->GetKind() == IAlertListRow::kCloud; });
+    for (const auto& row : m_rows)
+        row->Refresh();
+    m_view->DeleteAllItems();
+    for (const auto& row : m_rows)
+        m_view->AddItem(ItemData(row));
+    for (const auto& row : cloudRows) {
+        if (!row)
+            continue;
+        m_rows.push_back(row);
+        m_view->AddItem(ItemData(row));
+    }
+    const int reselected = GetRowIdxForAlert(selectedKind, selectedName);
+    if (reselected != -1)
+        m_view->SelectItem(reselected, false);
+    m_view->InvalidateView(false);
+}
+
+void BLAlertsListGrid::RemoveRow(int index)
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RemoveRow", 150);
+    if (!IsRowIndex(index))
+        return;
+    const auto position = m_rows.begin() + index;
+    if (m_view)
+        m_view->DeleteItem(ItemData(*position));
+    m_rows.erase(position);
+}
+
+void BLAlertsListGrid::RefreshRow(int index)
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RefreshRow", 165);
+    if (IsRowIndex(index))
+        m_rows[static_cast<std::size_t>(index)]->Refresh();
+}
+
+int BLAlertsListGrid::RowSourceAlertId(int index) const
+{
+    const auto row = GetRow(index);
+    return row ? row->GetAlertId() : -1;
+}
+
+std::shared_ptr<IAlertListRow> BLAlertsListGrid::GetRow(int index) const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RowSourceAlertId", 178);
+    if (!m_view || !IsRowIndex(index))
+        return nullptr;
+    return m_rows[static_cast<std::size_t>(index)];
+}
+
+int BLAlertsListGrid::GetRowIdxForAlert(int kind, const std::wstring& name) const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::GetRowIdxForAlert", 196);
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) {
+        return row->GetKind() == kind && row->GetCellText(0) == name;
+    });
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
+}
+
+int BLAlertsListGrid::GetRowIdxForAlert(int alertId) const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::GetRowIdxForAlert", 218);
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& row) {
+        return row->GetKind() == IAlertListRow::kLocal && row->GetAlertId() == alertId;
+    });
+    return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
+}
+
+std::size_t BLAlertsListGrid::GetRowCount() const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::GetRowCount", 230);
+    return m_rows.size();
+}
+
+void BLAlertsListGrid::SetAndInitGridView(ITableView* view)
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::SetAndInitGridView", 239);
+    m_view = view;
+    if (!m_view)
+        return;
+    m_view->AddColumn(L"Nazwa", 2);
+    m_view->AddColumn(L"Walor", 2);
+    for (const auto& row : m_rows)
+        m_view->AddItem(ItemData(row));
+}
+
+void BLAlertsListGrid::ResetGridViewRef()
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::ResetGridViewRef", 259);
+    m_view = nullptr;
+}
+
+ITableHandler* BLAlertsListGrid::GetViewHandler() const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::GetViewHandler", 265);
+    return m_view ? m_view->GetHandler() : nullptr;
+}

@@ -1,0 +1,203 @@
+#include "alerts/BLDirectAlert.h"
+
+#include "alerts/AlertLog.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/Settings.h"
+
+#include <algorithm>
+
+BLDirectAlert::BLDirectAlert(AlertCommon::EDirectAlertType side) : m_side(side) {}
+
+void BLDirectAlert::SetAlertId(int alertId)
+{
+    m_alertId = alertId;
+    for (auto& expression : m_expressions)
+        expression.SetAlertId(alertId);
+}
+
+void BLDirectAlert::Renumber(std::size_t from)
+{
+    for (std::size_t i = from; i < m_expressions.size(); ++i)
+        m_expressions[i].SetIndex(static_cast<int>(i));
+}
+
+SimpleExpr& BLDirectAlert::AddExpression(std::size_t position)
+{
+    position = std::min(position, m_expressions.size());
+    m_expressions.insert(m_expressions.begin() + static_cast<std::ptrdiff_t>(position),
+                         SimpleExpr(m_alertId, static_cast<int>(position)));
+    Renumber(position + 1);
+    return m_expressions[position];
+}
+
+void BLDirectAlert::RemoveExpression(std::size_t position)
+{
+    if (position >= m_expressions.size())
+        return;
+    m_expressions.erase(m_expressions.begin() + static_cast<std::ptrdiff_t>(position));
+    Renumber(position);
+}
+
+bool BLDirectAlert::HasValidExpressions()
+{
+    if (m_expressions.empty())
+        return false;
+    const auto ready = [](SimpleExpr& e) { return e.IsReady(); };
+    if (m_logicOperator == All)
+        return std::all_of(m_expressions.begin(), m_expressions.end(), ready);
+    return std::any_of(m_expressions.begin(), m_expressions.end(), ready);
+}
+
+bool BLDirectAlert::HasFreshValues() const
+{
+    const auto fresh = [](const SimpleExpr& e) { return e.IsFresh(); };
+    if (m_logicOperator == All)
+        return std::all_of(m_expressions.begin(), m_expressions.end(), fresh);
+    return std::any_of(m_expressions.begin(), m_expressions.end(), fresh);
+}
+
+// "Any" stops at the first expression that holds and tests only those that
+// are ready and fresh; "all" stops at the first that fails.
+bool BLDirectAlert::Evaluate(bool synchronous)
+{
+    if (!m_sideEnabled)
+        return false;
+    m_lastEvaluatedIndex = -1;
+    const bool any = m_logicOperator == Any;
+    for (std::size_t i = 0; i < m_expressions.size(); ++i) {
+        SimpleExpr& expression = m_expressions[i];
+        const bool result = any ? expression.IsReady() && expression.IsFresh() && expression.Compare()
+                                : expression.Compare();
+        m_lastEvaluatedIndex = static_cast<int>(i);
+        m_lastExecutionResult = result;
+        if (result == any)
+            break;
+    }
+    if (synchronous)
+        ClearUpdatedFlags();
+    return m_lastExecutionResult;
+}
+
+void BLDirectAlert::ClearUpdatedFlags()
+{
+    for (auto& expression : m_expressions)
+        expression.ClearUpdatedFlags();
+}
+
+void BLDirectAlert::MarkArgumentUpdated(const AlertExprArgDesc& description)
+{
+    for (auto& expression : m_expressions)
+        expression.MarkArgumentUpdated(description);
+}
+
+bool BLDirectAlert::UsesArgument(const AlertExprArgDesc& description) const
+{
+    return std::any_of(m_expressions.begin(), m_expressions.end(),
+                       [&](const SimpleExpr& e) { return e.UsesArgument(description); });
+}
+
+bool BLDirectAlert::HasValidArgumentNames() const
+{
+    return std::all_of(m_expressions.begin(), m_expressions.end(),
+                       [](const SimpleExpr& e) { return e.HasValidArgumentNames(); });
+}
+
+bool BLDirectAlert::DeactivateArgUsage(const AlertExprArgDesc& description)
+{
+    bool dropped = false;
+    for (auto& expression : m_expressions)
+        dropped = expression.DeactivateArgUsage(description) || dropped;
+    return dropped;
+}
+
+void BLDirectAlert::ChangeArgumentSourceId(unsigned oldId, unsigned newId)
+{
+    for (auto& expression : m_expressions)
+        expression.ChangeArgumentSourceId(oldId, newId);
+}
+
+bool BLDirectAlert::CheckArgumentSources()
+{
+    bool passed = true;
+    for (auto& expression : m_expressions)
+        passed = expression.CheckArgumentSources(m_alertId) && passed;
+    return passed;
+}
+
+void BLDirectAlert::UpdateLinks(AlertsListManager& list) const
+{
+    for (const auto& expression : m_expressions)
+        expression.UpdateLinks(list);
+}
+
+void BLDirectAlert::RemoveLinks(AlertsListManager& list) const
+{
+    for (const auto& expression : m_expressions)
+        expression.RemoveLinks(list);
+}
+
+void BLDirectAlert::InsertSnapshots(GeneratedAlertInfo& info)
+{
+    for (auto& expression : m_expressions)
+        expression.InsertSnapshots(info);
+}
+
+std::wstring BLDirectAlert::Describe(bool shortForm)
+{
+    if (shortForm) {
+        if (m_lastEvaluatedIndex < 0 || static_cast<std::size_t>(m_lastEvaluatedIndex) >= m_expressions.size())
+            return {};
+        return m_expressions[static_cast<std::size_t>(m_lastEvaluatedIndex)].Describe(false, true);
+    }
+    std::wstring text;
+    for (auto& expression : m_expressions)
+        text += expression.Describe(true, false);
+    return text;
+}
+
+void BLDirectAlert::LogAlertsState(std::wstring& out) const
+{
+    for (const auto& expression : m_expressions)
+        expression.LogAlertsState(out);
+}
+
+void BLDirectAlert::Serialize(Settings& node) const
+{
+    if (!node.IsValid()) {
+        PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Serialize", __LINE__,
+                             L"Alert kierunkowy: niepoprawny obiekt ustawień");
+        return;
+    }
+    node[L"SideEnabled"] = m_sideEnabled;
+    Settings& all = node[L"AllExpressions"];
+    for (const auto& expression : m_expressions)
+        expression.Serialize(all.AddUnnamed());
+    node[L"LogicOperator"] = m_logicOperator;
+    node[L"LastExecutionResult"] = m_lastExecutionResult;
+}
+
+void BLDirectAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+{
+    if (!node.IsValid()) {
+        PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
+                             L"Alert kierunkowy: niepoprawny obiekt ustawień");
+        return;
+    }
+    m_sideEnabled = node.Exists(L"SideEnabled") ? static_cast<bool>(node[L"SideEnabled"]) : true;
+    const Settings& all = node[L"AllExpressions"];
+    if (all.IsValid()) {
+        auto children = const_cast<Settings&>(all).Iterator();
+        while (children.Iterate())
+            AddExpression(m_expressions.size()).Unserialize(children.Current(), asset, sortedAssets);
+    } else {
+        PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
+                             L"Alert kierunkowy: niepoprawny obiekt ustawień kolekcji wyrażeń alertu");
+    }
+    if (node[L"LogicOperator"].IsValid())
+        m_logicOperator = static_cast<unsigned>(node[L"LogicOperator"]);
+    else
+        PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
+                             L"Alert kierunkowy: niepoprawny obiekt ustawień operatora logicznego");
+    if (node.Exists(L"LastExecutionResult"))
+        m_lastExecutionResult = static_cast<bool>(node[L"LastExecutionResult"]);
+}

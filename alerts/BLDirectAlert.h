@@ -1,0 +1,69 @@
+#pragma once
+#include "alerts/SimpleExpr.h"
+#include "platform/core/AlertCommon.h"
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+class AlertsListManager;
+class Asset;
+class GeneratedAlertInfo;
+class Settings;
+
+// One side of an alert (sell or buy): expressions joined by all (0) or any (1).
+class BLDirectAlert {
+public:
+    enum ELogicOperator { All = 0, Any = 1 };
+
+    explicit BLDirectAlert(AlertCommon::EDirectAlertType side);
+    virtual ~BLDirectAlert() = default;
+
+    AlertCommon::EDirectAlertType GetSide() const { return m_side; }
+    bool IsEnabled() const { return m_sideEnabled; }
+    void SetEnabled(bool enabled) { m_sideEnabled = enabled; }
+    unsigned GetLogicOperator() const { return m_logicOperator; }
+    void SetLogicOperator(unsigned logicOperator) { m_logicOperator = logicOperator; }
+    bool GetLastExecutionResult() const { return m_lastExecutionResult; }
+    int GetLastEvaluatedIndex() const { return m_lastEvaluatedIndex; }
+    std::size_t GetExpressionsCount() const { return m_expressions.size(); }
+    SimpleExpr& GetExpression(std::size_t position) { return m_expressions.at(position); }
+
+    void SetAlertId(int alertId);
+    // Inserts a new empty expression and renumbers the ones behind it.
+    SimpleExpr& AddExpression(std::size_t position);
+    void RemoveExpression(std::size_t position);
+
+    bool HasValidExpressions();
+    bool HasFreshValues() const;
+    bool Evaluate(bool synchronous);
+    void ClearUpdatedFlags();
+    void MarkArgumentUpdated(const AlertExprArgDesc& description);
+    bool UsesArgument(const AlertExprArgDesc& description) const;
+    bool HasValidArgumentNames() const;
+    bool DeactivateArgUsage(const AlertExprArgDesc& description);
+    void ChangeArgumentSourceId(unsigned oldId, unsigned newId);
+    bool CheckArgumentSources();
+    void UpdateLinks(AlertsListManager& list) const;
+    void RemoveLinks(AlertsListManager& list) const;
+    void InsertSnapshots(GeneratedAlertInfo& info);
+
+    // Short: the expression that decided the last evaluation, with values;
+    // long: every expression.
+    std::wstring Describe(bool shortForm);
+    void LogAlertsState(std::wstring& out) const;
+    void Serialize(Settings& node) const;
+    void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+
+private:
+    void Renumber(std::size_t from);
+
+    int m_lastEvaluatedIndex = -1;
+    bool m_sideEnabled = false;
+    std::deque<SimpleExpr> m_expressions;
+    unsigned m_logicOperator = Any;
+    bool m_lastExecutionResult = false;
+    int m_alertId = -1;
+    AlertCommon::EDirectAlertType m_side;
+};

@@ -1,0 +1,43 @@
+#include "alerts/BLGeneratedAlertDescription.h"
+
+#include "alerts/AlertTexts.h"
+#include "platform/util/Number2String.h"
+
+BLGeneratedAlertDescription::BLGeneratedAlertDescription(std::wstring argumentName, int precision,
+                                                         std::wstring alertName, const NDateTime& time, int side,
+                                                         int alertId, double value)
+    : m_argumentName(std::move(argumentName)),
+      m_valueText(FormatAlertValue(precision, value)),
+      m_alertName(std::move(alertName)),
+      m_timeText(FormatTimeText(time)),
+      m_value(value),
+      m_precision(precision),
+      m_side(side),
+      m_alertId(alertId)
+{
+}
+
+std::wstring BLGeneratedAlertDescription::GetCellText(int column) const
+{
+    switch (column) {
+    case 0:
+        return m_alertName;
+    case 1:
+        return m_argumentName;
+    case 2:
+        return m_valueText;
+    case 3:
+        return m_timeText;
+    default:
+        return {};
+    }
+}
+
+std::wstring BLGeneratedAlertDescription::GetDisplayText(int column) const
+{
+    if (column == 2)
+        return Number2String::Format(m_value, m_precision);
+    if (column >= 0 && column <= 3)
+        return GetCellText(column);
+    return {};
+}

@@ -1,0 +1,348 @@
+#include "alerts/SimpleExpr.h"
+
+#include "alerts/AlertLog.h"
+#include "alerts/AlertModule.h"
+#include "alerts/AlertTexts.h"
+#include "alerts/AlertsListManager.h"
+#include "alerts/Argument.h"
+#include "alerts/ArgumentsListManager.h"
+#include "platform/core/AlertExprArgSnapshot.h"
+#include "platform/core/GeneratedAlertInfo.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/Settings.h"
+
+#include <array>
+
+namespace {
+
+constexpr wchar_t kInvalidNode[] = L"Wyrażenie alertu: niepoprawny obiekt ustawień";
+
+} // namespace
+
+SimpleExpr::SimpleExpr(int alertId, int index) : m_module(AlertModule::Instance()), m_alertId(alertId), m_index(index)
+{
+}
+
+SimpleExpr::SimpleExpr(const SimpleExpr& other)
+    : m_module(other.m_module),
+      m_left(other.m_left),
+      m_right(other.m_right),
+      m_compareOperator(other.m_compareOperator),
+      m_alertId(other.m_alertId),
+      m_index(other.m_index)
+{
+    TakeUse(m_left);
+    TakeUse(m_right);
+}
+
+SimpleExpr& SimpleExpr::operator=(const SimpleExpr& other)
+{
+    if (this == &other)
+        return *this;
+    GiveBackUse(m_left);
+    GiveBackUse(m_right);
+    m_module = other.m_module;
+    m_left = other.m_left;
+    m_right = other.m_right;
+    m_compareOperator = other.m_compareOperator;
+    m_alertId = other.m_alertId;
+    m_index = other.m_index;
+    TakeUse(m_left);
+    TakeUse(m_right);
+    return *this;
+}
+
+SimpleExpr::~SimpleExpr()
+{
+    GiveBackUse(m_left);
+    GiveBackUse(m_right);
+}
+
+ArgumentsListManager* SimpleExpr::Registry() const
+{
+    return m_module ? &m_module->GetArgumentsList() : nullptr;
+}
+
+void SimpleExpr::TakeUse(Operand& operand)
+{
+    operand.entry.reset();
+    if (operand.argument.IsValid() && Registry())
+        operand.entry = Registry()->IncrementArgumentInstanceCount(operand.argument);
+}
+
+void SimpleExpr::GiveBackUse(Operand& operand)
+{
+    operand.entry.reset();
+    if (operand.argument.IsValid() && Registry())
+        Registry()->DecrementArgumentInstanceCount(operand.argument);
+    operand.argument.Reset();
+}
+
+const Argument* SimpleExpr::Entry(Operand& operand)
+{
+    if ((!operand.entry || operand.entry->IsDetached()) && Registry())
+        operand.entry = Registry()->Find(operand.argument);
+    return operand.entry.get();
+}
+
+double SimpleExpr::Value(Operand& operand)
+{
+    if (operand.constant.IsConstant())
+        return operand.constant.GetValue();
+    const Argument* entry = Entry(operand);
+    return entry ? entry->GetValue() : 0.0;
+}
+
+bool SimpleExpr::IsReady(Operand& operand)
+{
+    if (operand.constant.IsConstant())
+        return true;
+    if (!operand.argument.IsValid())
+        return false;
+    const Argument* entry = Entry(operand);
+    return entry && entry->Initialised();
+}
+
+// IEEE comparisons: a NaN on either side makes every test false but "!=".
+bool SimpleExpr::Compare()
+{
+    const double left = Value(m_left);
+    const double right = Value(m_right);
+    switch (m_compareOperator) {
+    case Greater:
+        return left > right;
+    case GreaterEqual:
+        return left >= right;
+    case Less:
+        return left < right;
+    case LessEqual:
+        return left <= right;
+    case Equal:
+        return left == right;
+    case NotEqual:
+        return left != right;
+    default:
+        return false;
+    }
+}
+
+std::wstring SimpleExpr::GetOperatorName(unsigned code)
+{
+    static const std::array<const wchar_t*, 6> names{L">", L">=", L"<", L"<=", L"==", L"!="};
+    return code < names.size() ? names[code] : L"ECmpOperator error";
+}
+
+void SimpleExpr::SetOperandArg(const AlertExprArgDesc& description, EOperand which)
+{
+    Operand& operand = At(which);
+    if (operand.argument.IsValid()) {
+        if (operand.argument == description)
+            return;
+        GiveBackUse(operand);
+    }
+    if (!description.IsValid() || !Registry())
+        return;
+    operand.entry = Registry()->IncrementArgumentInstanceCount(description);
+    if (operand.entry)
+        operand.argument = description;
+}
+
+bool SimpleExpr::DeactivateArgUsage(const AlertExprArgDesc& description)
+{
+    bool dropped = false;
+    for (Operand* operand : {&m_left, &m_right}) {
+        if (operand->argument.IsValid() && operand->argument == description) {
+            GiveBackUse(*operand);
+            operand->updated = false;
+            dropped = true;
+        }
+    }
+    return dropped;
+}
+
+// The new use is taken before the old one is given back, so an argument that
+// stays the same is never unregistered in between. A source that refuses the
+// new description leaves the operand empty rather than holding a description
+// without a use.
+void SimpleExpr::ChangeArgumentSourceId(unsigned oldId, unsigned newId)
+{
+    for (Operand* operand : {&m_left, &m_right}) {
+        if (!operand->argument.IsValid() || operand->argument.GetBaseArgumentSourceID() != oldId || !Registry())
+            continue;
+        const AlertExprArgDesc previous = operand->argument;
+        AlertExprArgDesc moved = previous;
+        moved.SetSeriesBasedArgumentSourceID(newId, previous.GetExtendedArgumentSourceID());
+        operand->entry = Registry()->IncrementArgumentInstanceCount(moved);
+        Registry()->DecrementArgumentInstanceCount(previous);
+        operand->argument = operand->entry ? moved : AlertExprArgDesc();
+    }
+}
+
+bool SimpleExpr::RemoveWhenUnsupported(const Operand& operand, int alertId, std::wstring& alertName)
+{
+    if (operand.argument.GetArgumentName().empty() || AlertModuleBase::IsArgumentSourceAvailable(operand.argument))
+        return true;
+    if (alertName.empty() && m_module)
+        alertName = m_module->GetAlertStringParam(AlertsListManager::ParamName, alertId);
+    if (m_module)
+        m_module->RemoveAlert(alertId);
+    return false;
+}
+
+bool SimpleExpr::CheckArgumentSources(int alertId)
+{
+    std::wstring alertName;
+    const bool leftOffered = RemoveWhenUnsupported(m_left, alertId, alertName);
+    const bool rightOffered = RemoveWhenUnsupported(m_right, alertId, alertName);
+    const bool result = leftOffered && rightOffered;
+    if (!result)
+        AlertLog::AddLog(AlertLog::IncompleteRemoved, L" - " + alertName);
+    return result;
+}
+
+bool SimpleExpr::IsReady()
+{
+    return IsReady(m_left) && IsReady(m_right);
+}
+
+bool SimpleExpr::IsFresh() const
+{
+    const auto fresh = [](const Operand& o) { return o.constant.IsConstant() || o.updated; };
+    return fresh(m_left) && fresh(m_right);
+}
+
+void SimpleExpr::MarkArgumentUpdated(const AlertExprArgDesc& description)
+{
+    for (Operand* operand : {&m_left, &m_right})
+        if (operand->argument.IsValid() && operand->argument == description)
+            operand->updated = true;
+}
+
+void SimpleExpr::ClearUpdatedFlags()
+{
+    for (Operand* operand : {&m_left, &m_right})
+        if (!operand->constant.IsConstant() && operand->argument.IsValid())
+            operand->updated = false;
+}
+
+bool SimpleExpr::UsesArgument(const AlertExprArgDesc& description) const
+{
+    const auto uses = [&description](const Operand& o) { return o.argument.IsValid() && o.argument == description; };
+    return uses(m_left) || uses(m_right);
+}
+
+bool SimpleExpr::HasValidArgumentNames() const
+{
+    for (const Operand* operand : {&m_left, &m_right})
+        if (operand->argument.IsValid() && !operand->argument.GetAlertNameValid())
+            return false;
+    return true;
+}
+
+void SimpleExpr::UpdateLinks(AlertsListManager& list) const
+{
+    for (const Operand* operand : {&m_left, &m_right})
+        if (operand->argument.IsValid())
+            list.UpdateLink(operand->argument, m_alertId);
+}
+
+void SimpleExpr::RemoveLinks(AlertsListManager& list) const
+{
+    for (const Operand* operand : {&m_left, &m_right})
+        if (operand->argument.IsValid())
+            list.RemoveLink(operand->argument, m_alertId);
+}
+
+void SimpleExpr::InsertSnapshots(GeneratedAlertInfo& info)
+{
+    for (Operand* operand : {&m_left, &m_right})
+        if (operand->argument.IsValid())
+            info.InsertSnapshot(std::make_shared<AlertExprArgSnapshot>(operand->argument, Value(*operand)));
+}
+
+void SimpleExpr::SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey,
+                                  const wchar_t* argKey) const
+{
+    if (operand.constant.IsConstant())
+        operand.constant.Serialize(node[constKey]);
+    else if (operand.argument.IsValid())
+        operand.argument.Serialize(node[argKey]);
+}
+
+void SimpleExpr::Serialize(Settings& node) const
+{
+    if (!node.IsValid()) {
+        PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Serialize", __LINE__, kInvalidNode);
+        return;
+    }
+    SerializeOperand(node, m_left, L"LeftConstArg", L"LeftArgDescription");
+    SerializeOperand(node, m_right, L"RightConstArg", L"RightArgDescription");
+    node[L"CompareOperator"] = m_compareOperator;
+}
+
+void SimpleExpr::UnserializeOperand(const Settings& node, EOperand which, const wchar_t* constKey,
+                                    const wchar_t* argKey, const Asset& asset, const std::vector<Asset>& sortedAssets)
+{
+    Operand& operand = At(which);
+    if (node[constKey].IsValid()) {
+        operand.constant.Unserialize(node[constKey]);
+    } else if (node[argKey].IsValid()) {
+        AlertExprArgDesc description;
+        description.Unserialize(node[argKey], asset, sortedAssets);
+        operand.constant.SetConstant(false);
+        operand.updated = false;
+        SetOperandArg(description, which);
+    }
+}
+
+void SimpleExpr::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+{
+    if (!node.IsValid()) {
+        PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Unserialize", __LINE__, kInvalidNode);
+        return;
+    }
+    UnserializeOperand(node, Left, L"LeftConstArg", L"LeftArgDescription", asset, sortedAssets);
+    UnserializeOperand(node, Right, L"RightConstArg", L"RightArgDescription", asset, sortedAssets);
+    if (node[L"CompareOperator"].IsValid())
+        m_compareOperator = static_cast<unsigned>(node[L"CompareOperator"]);
+    else
+        PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Unserialize", __LINE__,
+                             L"Wyrażenie alertu: niepoprawny obiekt ustawień operatora porównania");
+}
+
+void SimpleExpr::DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources)
+{
+    const AlertExprArgDesc& argument = operand.argument;
+    if (argument.GetArgumentName().empty()) {
+        text += FormatNumberG(operand.constant.GetValue());
+        return;
+    }
+    text += argument.GetArgumentName() + L" (" + argument.GetArgumentDescription() + L")    ";
+    if (withValues)
+        text += L"wartość: " + FormatNumberG(Value(operand)) + L"    ";
+    sources += argument.GetSourceModuleName();
+}
+
+std::wstring SimpleExpr::Describe(bool leadingBreak, bool withValues)
+{
+    std::wstring text = leadingBreak ? L"\n\t" : L"";
+    std::wstring sources = L"  źródło: ";
+    DescribeOperand(m_left, withValues, text, sources);
+    text += GetOperatorName(m_compareOperator) + L"  ";
+    DescribeOperand(m_right, withValues, text, sources);
+    return text + sources;
+}
+
+void SimpleExpr::LogAlertsState(std::wstring& out) const
+{
+    const auto dumpOperand = [&out](const Operand& operand) {
+        if (!operand.argument.GetArgumentName().empty())
+            operand.argument.LogAlertsState(out);
+        else
+            operand.constant.LogAlertsState(out);
+    };
+    out += L"\tLeftSide:\n";
+    dumpOperand(m_left);
+    out += L"\n\tRightSide:\n";
+    dumpOperand(m_right);
+}

@@ -1,0 +1,108 @@
+#pragma once
+#include "alerts/ConstArgumentValue.h"
+#include "platform/core/AlertExprArgDesc.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AlertModule;
+class AlertsListManager;
+class Argument;
+class ArgumentsListManager;
+class Asset;
+class GeneratedAlertInfo;
+class Settings;
+
+// One comparison of an alert side: left OP right. Each operand is a constant,
+// an alert argument or empty (not yet filled in). An argument operand holds
+// one use of its argument in the module's argument registry for as long as
+// it holds the description.
+class SimpleExpr {
+public:
+    enum EOperand { Left = 0, Right = 1 };
+    enum ECmpOperator { Greater = 0, GreaterEqual = 1, Less = 2, LessEqual = 3, Equal = 4, NotEqual = 5 };
+
+    SimpleExpr(int alertId, int index);
+    // Copies take their own uses of the arguments.
+    SimpleExpr(const SimpleExpr& other);
+    SimpleExpr& operator=(const SimpleExpr& other);
+    virtual ~SimpleExpr();
+
+    // The test; called only when IsReady.
+    bool Compare();
+    static std::wstring GetOperatorName(unsigned code);
+
+    // Makes the operand the argument; left empty when the source refuses it.
+    void SetOperandArg(const AlertExprArgDesc& description, EOperand operand);
+    // Drops the operands that are this (vanished) argument; true when any was.
+    bool DeactivateArgUsage(const AlertExprArgDesc& description);
+    // Moves the operands of source `oldId` to `newId`: each takes a use of
+    // its new description and gives back the use of its old one.
+    void ChangeArgumentSourceId(unsigned oldId, unsigned newId);
+    // False when a source no longer offers an argument; the alert is then
+    // removed (logged once).
+    bool CheckArgumentSources(int alertId);
+
+    // Every operand is a constant or an argument that has a value.
+    bool IsReady();
+    // Every operand is a constant or has been updated.
+    bool IsFresh() const;
+    void MarkArgumentUpdated(const AlertExprArgDesc& description);
+    void ClearUpdatedFlags();
+    bool UsesArgument(const AlertExprArgDesc& description) const;
+    bool HasValidArgumentNames() const;
+    // Links every argument operand to the alert in the alert list, or unlinks it.
+    void UpdateLinks(AlertsListManager& list) const;
+    void RemoveLinks(AlertsListManager& list) const;
+    void InsertSnapshots(GeneratedAlertInfo& info);
+
+    void Serialize(Settings& node) const;
+    void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // The alert log's text of the expression.
+    std::wstring Describe(bool leadingBreak, bool withValues);
+    void LogAlertsState(std::wstring& out) const;
+
+    const AlertExprArgDesc& GetArgument(EOperand operand) const { return At(operand).argument; }
+    const ConstArgumentValue& GetConstant(EOperand operand) const { return At(operand).constant; }
+    ConstArgumentValue& GetConstant(EOperand operand) { return At(operand).constant; }
+    bool IsUpdated(EOperand operand) const { return At(operand).updated; }
+    unsigned GetCompareOperator() const { return m_compareOperator; }
+    void SetCompareOperator(unsigned code) { m_compareOperator = code; }
+    int GetAlertId() const { return m_alertId; }
+    void SetAlertId(int alertId) { m_alertId = alertId; }
+    int GetIndex() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
+
+private:
+    struct Operand {
+        AlertExprArgDesc argument;
+        ConstArgumentValue constant;
+        bool updated = false;
+        // The registry's entry of `argument`, kept so that an evaluation reads
+        // the value without a registry look-up.
+        std::shared_ptr<Argument> entry;
+    };
+
+    Operand& At(EOperand operand) { return operand == Left ? m_left : m_right; }
+    const Operand& At(EOperand operand) const { return operand == Left ? m_left : m_right; }
+    ArgumentsListManager* Registry() const;
+    void TakeUse(Operand& operand);
+    void GiveBackUse(Operand& operand);
+    // The registry's entry of an argument operand; null when it has none.
+    const Argument* Entry(Operand& operand);
+    double Value(Operand& operand);
+    bool IsReady(Operand& operand);
+    void SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey, const wchar_t* argKey) const;
+    void UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,
+                            const Asset& asset, const std::vector<Asset>& sortedAssets);
+    void DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources);
+    bool RemoveWhenUnsupported(const Operand& operand, int alertId, std::wstring& alertName);
+
+    AlertModule* m_module;
+    Operand m_left;
+    Operand m_right;
+    unsigned m_compareOperator = Greater;
+    int m_alertId;
+    int m_index;
+};
