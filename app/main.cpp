@@ -5,6 +5,7 @@
 #include "app/ConsumerManager.h"
 #include "app/CrashHandlerBase.h"
 #include "app/CrashHandlerHolder.h"
+#include "app/CrashReportSender.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/threading/Log.h"
@@ -100,6 +101,10 @@ int main(int, char**)
         crashHandler.InstallCrashHandler(L"", L"");
         mediator.SetCrashHandlerHolder(&crashHandler);
         OpenLogs(productName);
+        // Reports of earlier crashes go out in the background while the
+        // program runs.
+        CrashReportSender crashReports;
+        crashReports.Start();
 
         result = RunServices(mediator);
         AppMediator::DestroyInstance();
