@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One entry of a menu resource: a command, a separator, or a popup holding
+// further entries. A menu is the list of its top-level entries, normally
+// popups; the program shows the first popup's entries.
+struct MenuItem {
+    enum class Kind { Command, Separator, Popup };
+
+    Kind kind = Kind::Command;
+    std::uint32_t id = 0;        // commands only
+    std::wstring caption;        // "&" marks the access key; "\t" separates a shortcut text
+    bool grayed = false;         // shown but never enabled (a heading)
+    std::vector<MenuItem> items; // popups only
+};

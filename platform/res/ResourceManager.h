@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/res/MenuItem.h"
+#include "platform/res/StringTable.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program's resources: the string table, the menus and the binary files
+// (images) of the resource folder, all built into the library
+// (EmbeddedFiles). The one place that reads them; safe from any thread.
+//
+// Files: "strings/StringTable.tsv" (StringTable), "menus/<id>.menu"
+// (MenuResource), anything else by name through GetData.
+class ResourceManager {
+public:
+    static ResourceManager& Instance();
+
+    // The text of the id; empty when the table has none, which is logged
+    // once per id.
+    std::wstring LoadString(std::uint32_t id) const;
+    bool HasString(std::uint32_t id) const;
+
+    // The menu of the id, or null when there is none (logged once per id).
+    // The menu lives as long as the process.
+    const std::vector<MenuItem>* LoadMenu(std::uint32_t id) const;
+
+    // The bytes of a resource file by its name below the resource folder
+    // ("images/408.png"); empty when there is none (logged once per name).
+    std::string_view GetData(std::string_view name) const;
+
+    // Faults found in the resource files when they were read (logged as
+    // errors then); empty in a sound build.
+    const std::vector<std::wstring>& Problems() const { return m_problems; }
+
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+private:
+    ResourceManager();
+    void ReadMenu(std::string_view name, std::string_view data);
+    void LogMissingOnce(const std::wstring& what) const;
+
+    std::map<std::string_view, std::string_view, std::less<>> m_files;
+    StringTable m_strings;
+    std::map<std::uint32_t, std::vector<MenuItem>> m_menus;
+    std::vector<std::wstring> m_problems;
+
+    mutable std::mutex m_missingLock;
+    mutable std::set<std::wstring> m_missingLogged;
+};
