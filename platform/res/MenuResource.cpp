@@ -55,7 +55,7 @@ bool MenuResource::Parse(std::string_view text, std::wstring_view fileName, std:
     for (const ResourceRecord& record : ResourceLines::Split(text, fileName, problems)) {
         if (record.fields.front() == "end") {
             if (record.fields.size() != 1 || open.empty()) {
-                problems.push_back(ResourceLines::Problem(fileName, record.line, L"\"end\" without a popup"));
+                problems.push_back(ResourceLines::Problem(fileName, record.line, L"\"end\" bez otwartego \"popup\""));
                 continue;
             }
             MenuItem closed = std::move(open.back());
@@ -65,7 +65,7 @@ bool MenuResource::Parse(std::string_view text, std::wstring_view fileName, std:
         }
         MenuItem item;
         if (!ReadEntry(record, item)) {
-            problems.push_back(ResourceLines::Problem(fileName, record.line, L"not a menu entry"));
+            problems.push_back(ResourceLines::Problem(fileName, record.line, L"niepoprawny wpis menu"));
         } else if (item.kind == MenuItem::Kind::Popup) {
             open.push_back(std::move(item));
         } else {
@@ -73,9 +73,9 @@ bool MenuResource::Parse(std::string_view text, std::wstring_view fileName, std:
         }
     }
     if (!open.empty()) {
-        problems.push_back(ResourceLines::Problem(fileName, 0, L"popup without \"end\""));
+        problems.push_back(ResourceLines::Problem(fileName, 0, L"\"popup\" bez \"end\""));
     } else if (top.empty()) {
-        problems.push_back(ResourceLines::Problem(fileName, 0, L"menu is empty"));
+        problems.push_back(ResourceLines::Problem(fileName, 0, L"puste menu"));
     }
     if (problems.size() != problemsBefore) {
         return false;

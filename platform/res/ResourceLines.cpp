@@ -65,7 +65,8 @@ std::vector<ResourceRecord> ResourceLines::Split(std::string_view text, std::wst
         for (std::string_view field : SplitFields(line)) {
             std::string value;
             if (!Unescape(field, value)) {
-                problems.push_back(Problem(fileName, number, L"unknown escape kept as written"));
+                problems.push_back(
+                    Problem(fileName, number, L"nieznana sekwencja ze znakiem \\ pozostawiona bez zmian"));
             }
             record.fields.push_back(std::move(value));
         }

@@ -49,7 +49,8 @@ void ResourceManager::ReadMenu(std::string_view name, std::string_view data)
         name.substr(kMenuPrefix.size(), name.size() - kMenuPrefix.size() - kMenuSuffix.size());
     std::uint32_t id = 0;
     if (!ResourceLines::ParseId(stem, id)) {
-        m_problems.push_back(ResourceLines::Problem(WideName(name), 0, L"a menu file is named after its id"));
+        m_problems.push_back(
+            ResourceLines::Problem(WideName(name), 0, L"nazwą pliku menu jest jego identyfikator"));
         return;
     }
     std::vector<MenuItem> menu;
@@ -63,7 +64,7 @@ std::wstring ResourceManager::LoadString(std::uint32_t id) const
     if (const std::wstring* text = m_strings.Find(id)) {
         return *text;
     }
-    LogMissingOnce(L"string " + std::to_wstring(id));
+    LogMissingOnce(L"tekst " + std::to_wstring(id), L"ResourceManager::LoadString");
     return {};
 }
 
@@ -78,7 +79,7 @@ const std::vector<MenuItem>* ResourceManager::LoadMenu(std::uint32_t id) const
     if (found != m_menus.end()) {
         return &found->second;
     }
-    LogMissingOnce(L"menu " + std::to_wstring(id));
+    LogMissingOnce(L"menu " + std::to_wstring(id), L"ResourceManager::LoadMenu");
     return nullptr;
 }
 
@@ -88,13 +89,13 @@ std::string_view ResourceManager::GetData(std::string_view name) const
     if (found != m_files.end()) {
         return found->second;
     }
-    LogMissingOnce(L"file \"" + WideName(name) + L"\"");
+    LogMissingOnce(L"plik \"" + WideName(name) + L"\"", L"ResourceManager::GetData");
     return {};
 }
 
 // A missing resource is a fault of the build, not of the user; one line per
 // resource keeps a repeated lookup from flooding the log.
-void ResourceManager::LogMissingOnce(const std::wstring& what) const
+void ResourceManager::LogMissingOnce(const std::wstring& what, std::wstring_view function) const
 {
     {
         std::lock_guard lock(m_missingLock);
@@ -102,5 +103,5 @@ void ResourceManager::LogMissingOnce(const std::wstring& what) const
             return;
         }
     }
-    Log::WriteWarning(L"Brak zasobu: " + what, kLogSource, L"ResourceManager", __LINE__);
+    Log::WriteWarning(L"Brak zasobu: " + what, kLogSource, function, __LINE__);
 }

@@ -43,7 +43,7 @@ public:
 private:
     ResourceManager();
     void ReadMenu(std::string_view name, std::string_view data);
-    void LogMissingOnce(const std::wstring& what) const;
+    void LogMissingOnce(const std::wstring& what, std::wstring_view function) const;
 
     std::map<std::string_view, std::string_view, std::less<>> m_files;
     StringTable m_strings;

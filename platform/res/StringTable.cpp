@@ -9,16 +9,17 @@ StringTable StringTable::Parse(std::string_view text, std::wstring_view fileName
     for (const ResourceRecord& record : ResourceLines::Split(text, fileName, problems)) {
         std::uint32_t id = 0;
         if (record.fields.size() != 2 || !ResourceLines::ParseId(record.fields[0], id)) {
-            problems.push_back(ResourceLines::Problem(fileName, record.line, L"expected an id and a text"));
+            problems.push_back(ResourceLines::Problem(fileName, record.line, L"oczekiwano identyfikatora i tekstu"));
             continue;
         }
         std::wstring value;
         if (!TextHelper::TryFromUtf8(record.fields[1], value)) {
-            problems.push_back(ResourceLines::Problem(fileName, record.line, L"text is not valid UTF-8"));
+            problems.push_back(ResourceLines::Problem(fileName, record.line, L"tekst nie jest poprawnym UTF-8"));
             continue;
         }
         if (!table.m_texts.emplace(id, std::move(value)).second) {
-            problems.push_back(ResourceLines::Problem(fileName, record.line, L"second text for id " + std::to_wstring(id)));
+            problems.push_back(ResourceLines::Problem(fileName, record.line,
+                                                      L"drugi tekst dla identyfikatora " + std::to_wstring(id)));
         }
     }
     return table;

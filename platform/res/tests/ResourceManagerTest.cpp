@@ -48,7 +48,8 @@ TEST(ResourceManagerTest, StringsKeepTheirExactTexts)
         {14, L"Ko&mórka"},
         {33049, L"Liczba linii (Ctrl+1,2,…)"},
         {280, L"Czy chcesz przywrócić domyślne ustawienia wszystkich kolumn\ni instrumentów w tej tabeli?"},
-        {32980, L"Alert będzie generowany tylko raz.\n\nPo jego wygenerowaniu, nie będzie już więcej sprawdzany.\nTylko raz"},
+        {32980, L"Alert będzie generowany tylko raz.\n\nPo jego wygenerowaniu, nie będzie już więcej "
+                L"sprawdzany.\nTylko raz"},
         {111, L"Zamyka panel <b><i>Więcej opcji</i></b>.\nZamknij"},
         {127, L" Wartości "},
         {33656, L"Bazowa: "},
@@ -100,7 +101,7 @@ TEST(ResourceManagerTest, MissingResourcesAnswerEmptyAndAreLoggedOnce)
         }
         return n;
     };
-    EXPECT_EQ(count("string 4000000001"), 1U);
+    EXPECT_EQ(count("tekst 4000000001"), 1U);
     EXPECT_EQ(count("menu 4000000002"), 1U);
     EXPECT_EQ(count("images/none.png"), 1U);
     fs::remove_all(folder);

@@ -41,7 +41,7 @@ TEST(StringTableTest, SecondTextOfAnIdIsReportedAndTheFirstStays)
 {
     const Parsed parsed = Parse("5\tpierwszy\n6\tinny\n5\tdrugi\n");
     ASSERT_EQ(parsed.problems.size(), 1U);
-    EXPECT_EQ(parsed.problems.front(), L"test.tsv:3: second text for id 5");
+    EXPECT_EQ(parsed.problems.front(), L"test.tsv:3: drugi tekst dla identyfikatora 5");
     EXPECT_EQ(*parsed.table.Find(5), L"pierwszy");
     EXPECT_EQ(parsed.table.Size(), 2U);
 }
