@@ -70,17 +70,28 @@ bool UILoop::PostMessage(WndHandle window, unsigned message, WParam wParam, LPar
 {
     if (window == WndHandle{})
         return false;
-    bool wake = false;
     {
+        // Woken under the lock, so that the backend cannot go away meanwhile.
         std::lock_guard lock(m_mutex);
         m_queue.push_back({window, message, wParam, lParam});
-        wake = !m_wakePending;
+        if (!m_wakePending && m_backend)
+            m_backend->Wake();
         m_wakePending = true;
     }
     m_posted.notify_all();
-    if (wake && m_backend)
-        m_backend->Wake();
     return true;
+}
+
+void UILoop::SetBackend(IUIBackend* backend)
+{
+    std::lock_guard lock(m_mutex);
+    m_backend = backend;
+    // Messages posted before the backend came wait for a wake.
+    m_wakePending = false;
+    if (m_backend && !m_queue.empty()) {
+        m_backend->Wake();
+        m_wakePending = true;
+    }
 }
 
 void UILoop::PostQuitMessage(int exitCode)

@@ -45,7 +45,7 @@ public:
     bool PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam);
 
     // The rest on the UI thread only.
-    void SetBackend(IUIBackend* backend) { m_backend = backend; }
+    void SetBackend(IUIBackend* backend);
     IUIBackend* GetBackend() const { return m_backend; }
 
     // Ends the loop: the backend stops, RunFor returns.
@@ -93,7 +93,7 @@ private:
     const std::thread::id m_thread;
     const TimeSource m_timeSource;
     Clock::time_point m_manualNow;
-    IUIBackend* m_backend = nullptr;
+    IUIBackend* m_backend = nullptr; // written under m_mutex, read there by other threads
     std::optional<int> m_quit;
     bool m_idleRequested = false;
     std::map<TimerKey, Timer> m_timers;

@@ -234,6 +234,11 @@ void Wnd::ApplySystemGeometry(const CRect& rect)
     SetRect(rect, false);
 }
 
+void Wnd::ApplySystemShowState(bool minimized, bool maximized)
+{
+    m_showState = minimized ? ShowState::Minimized : maximized ? ShowState::Maximized : ShowState::Normal;
+}
+
 void Wnd::SetRect(const CRect& rect, bool tellPeer)
 {
     const CRect old = m_rect;

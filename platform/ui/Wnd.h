@@ -119,6 +119,9 @@ public:
     // For the backend: the window system moved or resized the window; the
     // model follows and sends WM_MOVE and WM_SIZE.
     void ApplySystemGeometry(const CRect& rect);
+    // For the backend: the window system minimised, maximised or restored
+    // the window.
+    void ApplySystemShowState(bool minimized, bool maximized);
     IWndPeer* GetPeer() const { return m_peer.get(); }
 
     // The idle pass offers every visible window the chance to update its

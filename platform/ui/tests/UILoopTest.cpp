@@ -1,6 +1,6 @@
-#include "platform/ui/CmdUI.h"
 #include "platform/ui/UILoop.h"
 
+#include "CommandButton.h"
 #include "RecordingWnd.h"
 
 #include <gtest/gtest.h>
@@ -180,22 +180,6 @@ TEST(UILoopTest, QuitEndsRunFor)
     EXPECT_EQ(loop.GetExitCode(), 3);
     EXPECT_EQ(loop.Now() - start, std::chrono::milliseconds(50));
 }
-
-// A control that shows what the update handlers of its frame say.
-class CommandButton : public Wnd {
-public:
-    int updates = 0;
-
-    void OnUpdateCmdUI(CmdTarget& target) override
-    {
-        ++updates;
-        CmdUI ui(GetDlgCtrlID());
-        ui.DoUpdate(target, true);
-        EnableWindow(ui.GetEnabled().value_or(true));
-        if (const auto text = ui.GetText())
-            SetWindowText(*text);
-    }
-};
 
 constexpr unsigned IdSave = 57603;
 constexpr unsigned IdPrint = 57607;

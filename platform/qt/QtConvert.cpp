@@ -1,0 +1,109 @@
+#include "platform/qt/QtConvert.h"
+
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <QFontMetrics>
+#include <QInputEvent>
+
+#include <algorithm>
+
+QString QtConvert::ToQString(const std::wstring& text)
+{
+    return QString::fromStdWString(text);
+}
+
+std::wstring QtConvert::ToWString(const QString& text)
+{
+    return text.toStdWString();
+}
+
+QRect QtConvert::ToQRect(const CRect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+CRect QtConvert::ToCRect(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+QColor QtConvert::ToQColor(COLORREF color, int alpha)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color), std::clamp(alpha, 0, 255));
+}
+
+QFont QtConvert::ToQFont(const Font& font)
+{
+    QFont result(ToQString(font.faceName));
+    result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? Font::Normal : font.weight, 1, 1000)));
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeOut);
+    const int height = font.height == 0 ? Font{}.height : font.height;
+    if (height < 0) {
+        result.setPixelSize(-height);
+    } else {
+        // A cell height: shrink the characters until the whole line fits.
+        result.setPixelSize(height);
+        const int lineHeight = QFontMetrics(result).height();
+        if (lineHeight > height)
+            result.setPixelSize(std::max(1, height * height / lineHeight));
+    }
+    return result;
+}
+
+QPen QtConvert::ToQPen(const Pen& pen)
+{
+    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                              Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+    const Qt::PenStyle style = pen.style >= Pen::Solid && pen.style <= Pen::Null ? styles[pen.style] : Qt::SolidLine;
+    QPen result(ToQColor(pen.color), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap, Qt::MiterJoin);
+    return result;
+}
+
+unsigned QtConvert::VirtualKey(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return static_cast<unsigned>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+unsigned QtConvert::MouseFlags(const QInputEvent& event, Qt::MouseButtons buttons)
+{
+    unsigned flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (event.modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Pen.h"
+#include "platform/util/Geometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+class QInputEvent;
+
+// Conversions between the window layer's value types and Qt's.
+class QtConvert {
+public:
+    static QString ToQString(const std::wstring& text);
+    static std::wstring ToWString(const QString& text);
+    static QRect ToQRect(const CRect& rect);
+    static CRect ToCRect(const QRect& rect);
+    static QColor ToQColor(COLORREF color, int alpha = 255);
+    static QFont ToQFont(const Font& font);
+    static QPen ToQPen(const Pen& pen);
+    // The virtual-key code of a Qt key, 0 for keys the program never asks for.
+    static unsigned VirtualKey(int qtKey);
+    // The MK_* flags of a mouse message.
+    static unsigned MouseFlags(const QInputEvent& event, Qt::MouseButtons buttons);
+};

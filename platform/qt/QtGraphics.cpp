@@ -1,0 +1,184 @@
+#include "platform/qt/QtGraphics.h"
+
+#include "platform/qt/QtConvert.h"
+#include "platform/ui/Image.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygon>
+
+#include <climits>
+
+namespace {
+
+QPolygon ToQPolygon(std::span<const CPoint> points)
+{
+    QPolygon polygon;
+    polygon.reserve(static_cast<int>(points.size()));
+    for (const CPoint& point : points)
+        polygon.append(QPoint(point.x, point.y));
+    return polygon;
+}
+
+// Qt alignment and layout flags of a DT_* format. Vertical placement counts
+// only for single lines.
+int TextFlags(unsigned format)
+{
+    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (format & DT_SINGLELINE) {
+        flags |= Qt::TextSingleLine;
+        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    } else {
+        flags |= Qt::AlignTop;
+    }
+    if (format & DT_WORDBREAK)
+        flags |= Qt::TextWordWrap;
+    if ((format & DT_NOPREFIX) == 0)
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+} // namespace
+
+QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter)
+{
+    m_state.qtFont = QtConvert::ToQFont(m_state.font);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setClipRect(QtConvert::ToQRect(area));
+}
+
+void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)
+{
+    m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color));
+}
+
+void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
+{
+    m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color, alpha));
+}
+
+void QtGraphics::FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gradient direction)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const bool vertical = direction == Gradient::Vertical;
+    // From the first row (column) to the last, not to the edge after it.
+    const QPointF start(rect.left + 0.5, rect.top + 0.5);
+    const QPointF end = vertical ? QPointF(rect.left + 0.5, rect.bottom - 0.5) : QPointF(rect.right - 0.5, rect.top + 0.5);
+    QLinearGradient gradient(start, end);
+    gradient.setColorAt(0, QtConvert::ToQColor(from));
+    gradient.setColorAt(1, QtConvert::ToQColor(to));
+    m_painter.fillRect(QtConvert::ToQRect(rect), gradient);
+}
+
+void QtGraphics::DrawRectangle(const CRect& rect, const Pen& pen)
+{
+    if (pen.style == Pen::Null || rect.IsRectEmpty())
+        return;
+    const double width = pen.width <= 1 ? 1.0 : pen.width;
+    m_painter.setPen(QtConvert::ToQPen(pen));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRectF(rect.left + width / 2, rect.top + width / 2, rect.Width() - width, rect.Height() - width));
+}
+
+void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
+{
+    if (from == to)
+        return;
+    // The pen's flat cap leaves the end point out: the next line of a chain
+    // starts there.
+    m_painter.setPen(QtConvert::ToQPen(pen));
+    m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)
+{
+    m_painter.setPen(QtConvert::ToQPen(pen));
+    m_painter.drawPolyline(ToQPolygon(points));
+}
+
+void QtGraphics::FillPolygon(std::span<const CPoint> points, COLORREF color, int alpha)
+{
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(QtConvert::ToQColor(color, alpha));
+    m_painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
+}
+
+int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
+{
+    const int flags = TextFlags(format);
+    const QFontMetrics metrics(m_state.qtFont);
+    QString shown = QtConvert::ToQString(text);
+    if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
+        shown = metrics.elidedText(shown, Qt::ElideRight, rect.Width(), flags & Qt::TextShowMnemonic);
+
+    if (format & DT_CALCRECT) {
+        const int width = (format & DT_WORDBREAK) ? rect.Width() : INT_MAX / 2;
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), flags & ~Qt::AlignVertical_Mask, shown);
+        rect.right = rect.left + bounds.width();
+        rect.bottom = rect.top + bounds.height();
+        return bounds.height();
+    }
+
+    const QRect area = QtConvert::ToQRect(rect);
+    const QRect bounds = metrics.boundingRect(area, flags, shown);
+    if (m_state.bkMode == BkMode::Opaque)
+        m_painter.fillRect(bounds, QtConvert::ToQColor(m_state.bkColor));
+    m_painter.setFont(m_state.qtFont);
+    m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
+    m_painter.drawText(area, flags, shown);
+    return bounds.height();
+}
+
+CSize QtGraphics::GetTextExtent(const std::wstring& text)
+{
+    const QFontMetrics metrics(m_state.qtFont);
+    return {metrics.horizontalAdvance(QtConvert::ToQString(text)), metrics.height()};
+}
+
+void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha)
+{
+    if (image.IsNull() || dest.IsRectEmpty() || source.IsRectEmpty())
+        return;
+    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.GetWidth(), image.GetHeight(),
+                      image.GetWidth() * 4, QImage::Format_ARGB32);
+    m_painter.save();
+    m_painter.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                            dest.Width() != source.Width() || dest.Height() != source.Height());
+    m_painter.drawImage(QtConvert::ToQRect(dest), view, QtConvert::ToQRect(source));
+    m_painter.restore();
+}
+
+void QtGraphics::SetFont(const Font& font)
+{
+    m_state.font = font;
+    m_state.qtFont = QtConvert::ToQFont(font);
+}
+
+void QtGraphics::IntersectClipRect(const CRect& rect)
+{
+    m_painter.setClipRect(QtConvert::ToQRect(rect), Qt::IntersectClip);
+}
+
+CRect QtGraphics::GetClipBox() const
+{
+    return QtConvert::ToCRect(m_painter.clipBoundingRect().toAlignedRect());
+}
+
+void QtGraphics::Save()
+{
+    m_painter.save();
+    m_saved.push_back(m_state);
+}
+
+void QtGraphics::Restore()
+{
+    if (m_saved.empty())
+        return;
+    m_painter.restore();
+    m_state = m_saved.back();
+    m_saved.pop_back();
+}

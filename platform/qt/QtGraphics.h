@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/ui/Graphics.h"
+
+#include <QFont>
+
+#include <vector>
+
+class QPainter;
+
+// Graphics drawn with a QPainter: on a widget while it paints, or on a
+// QImage. The painter's own state is saved with Save and restored with
+// Restore; antialiasing stays off, as the program's pixel layouts expect.
+class QtGraphics : public Graphics {
+public:
+    // `area` is the part being painted: the starting clip.
+    QtGraphics(QPainter& painter, const CRect& area);
+
+    void FillSolidRect(const CRect& rect, COLORREF color) override;
+    void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) override;
+    void FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gradient direction) override;
+    void DrawRectangle(const CRect& rect, const Pen& pen) override;
+    void DrawLine(CPoint from, CPoint to, const Pen& pen) override;
+    void DrawPolyline(std::span<const CPoint> points, const Pen& pen) override;
+    void FillPolygon(std::span<const CPoint> points, COLORREF color, int alpha) override;
+    int DrawText(const std::wstring& text, CRect& rect, unsigned format) override;
+    CSize GetTextExtent(const std::wstring& text) override;
+    using Graphics::DrawImage;
+    void DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha) override;
+    void SetFont(const Font& font) override;
+    Font GetFont() const override { return m_state.font; }
+    void SetTextColor(COLORREF color) override { m_state.textColor = color; }
+    void SetBkColor(COLORREF color) override { m_state.bkColor = color; }
+    void SetBkMode(BkMode mode) override { m_state.bkMode = mode; }
+    void IntersectClipRect(const CRect& rect) override;
+    CRect GetClipBox() const override;
+    void Save() override;
+    void Restore() override;
+
+private:
+    struct State {
+        Font font;
+        QFont qtFont;
+        COLORREF textColor = 0;
+        COLORREF bkColor = 0xFFFFFF;
+        BkMode bkMode = BkMode::Opaque;
+    };
+
+    QPainter& m_painter;
+    State m_state;
+    std::vector<State> m_saved;
+};

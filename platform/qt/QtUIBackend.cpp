@@ -1,0 +1,88 @@
+#include "platform/qt/QtUIBackend.h"
+
+#include "platform/qt/QtWndPeer.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+
+#include <chrono>
+
+namespace {
+
+const QEvent::Type WakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+QtUIBackend::QtUIBackend(UILoop& loop) : m_loop(loop)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_loop.FireDueTimers();
+        TimersChanged();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { ApplicationStateChanged(state); });
+    m_loop.SetBackend(this);
+}
+
+QtUIBackend::~QtUIBackend()
+{
+    m_loop.SetBackend(nullptr);
+}
+
+void QtUIBackend::Wake()
+{
+    QCoreApplication::postEvent(this, new QEvent(WakeEvent));
+}
+
+bool QtUIBackend::event(QEvent* event)
+{
+    if (event->type() != WakeEvent)
+        return QObject::event(event);
+    m_loop.ProcessPosted();
+    return true;
+}
+
+void QtUIBackend::TimersChanged()
+{
+    const auto next = m_loop.NextTimerDue();
+    if (!next) {
+        m_timer.stop();
+        return;
+    }
+    // Rounded up, so that the timer never wakes before the window timer is due.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - m_loop.Now());
+    m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+void QtUIBackend::IdleRequested()
+{
+    QTimer::singleShot(0, this, [this] { m_loop.RunIdle(); });
+}
+
+void QtUIBackend::Quit(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
+
+std::unique_ptr<IWndPeer> QtUIBackend::CreatePeer(Wnd& window)
+{
+    return std::make_unique<QtWndPeer>(window);
+}
+
+void QtUIBackend::ApplicationStateChanged(Qt::ApplicationState state)
+{
+    const bool active = state == Qt::ApplicationActive;
+    if (active == m_active)
+        return;
+    m_active = active;
+    for (WndHandle handle : Wnd::GetTopLevelWindows()) {
+        if (Wnd* window = Wnd::FromHandle(handle))
+            window->SendMessage(WM_ACTIVATEAPP, active ? 1u : 0u);
+    }
+}

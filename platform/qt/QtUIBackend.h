@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/IUIBackend.h"
+
+#include <QObject>
+#include <QTimer>
+
+class UILoop;
+
+// Runs the UI loop on Qt's event loop: a posted event per batch of posted
+// messages, one precise QTimer for the earliest window timer, a zero timer
+// for the idle pass, and WM_ACTIVATEAPP to every top-level window when the
+// application becomes active or inactive. Lives on the UI thread.
+class QtUIBackend : public QObject, public IUIBackend {
+public:
+    explicit QtUIBackend(UILoop& loop);
+    ~QtUIBackend() override;
+
+    void Wake() override;
+    void TimersChanged() override;
+    void IdleRequested() override;
+    void Quit(int exitCode) override;
+    std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void ApplicationStateChanged(Qt::ApplicationState state);
+
+    UILoop& m_loop;
+    QTimer m_timer;
+    bool m_active = false;
+};

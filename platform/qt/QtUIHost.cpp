@@ -1,0 +1,86 @@
+#include "platform/qt/QtUIHost.h"
+
+#include "platform/qt/QtUIBackend.h"
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
+#include "platform/ui/UILoop.h"
+#include "platform/util/OFiles.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QFont>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+// Faces the program asks for by name, mapped to the metric-compatible ones
+// Debian installs, so that texts keep the widths they were laid out for.
+void InstallFontSubstitutes()
+{
+    static constexpr const char* sans[] = {"MS Shell Dlg", "MS Shell Dlg 2", "Arial", "Microsoft Sans Serif",
+                                           "Tahoma", "Segoe UI", "Verdana"};
+    for (const char* face : sans)
+        QFont::insertSubstitutions(face, {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+}
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // Closing is the program's decision, through WM_CLOSE.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return application;
+}
+
+} // namespace
+
+struct QtUIHost::Impl {
+    Impl(int& argc, char** argv) : application(MakeApplication(argc, argv)), backend(loop)
+    {
+        InstallFontSubstitutes();
+    }
+
+    std::unique_ptr<QApplication> application;
+    UILoop loop;
+    QtUIBackend backend;
+};
+
+QtUIHost::QtUIHost(int& argc, char** argv) : m_impl(std::make_unique<Impl>(argc, argv)) {}
+
+QtUIHost::~QtUIHost() = default;
+
+UILoop& QtUIHost::GetLoop()
+{
+    return m_impl->loop;
+}
+
+int QtUIHost::Run()
+{
+    if (m_impl->loop.IsQuitRequested())
+        return m_impl->loop.GetExitCode();
+    return QApplication::exec();
+}
+
+void QtUIHost::ProcessEvents(std::chrono::milliseconds duration)
+{
+    QEventLoop eventLoop;
+    QTimer::singleShot(duration, &eventLoop, &QEventLoop::quit);
+    eventLoop.exec();
+}
+
+bool QtUIHost::SaveScreenshotPng(const Wnd& window, const std::wstring& path)
+{
+    QtWndWidget* widget = QtWndPeer::WidgetOf(window);
+    if (!widget)
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG"))
+        return false;
+    return OFiles::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}

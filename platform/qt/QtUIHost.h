@@ -1,0 +1,34 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+
+class UILoop;
+class Wnd;
+
+// The Qt side of the program, behind a header without Qt: makes the Qt
+// application (unless there is one) and the UI loop on the calling thread,
+// which becomes the UI thread, and shows every window created from then on.
+// One at a time.
+class QtUIHost {
+public:
+    QtUIHost(int& argc, char** argv);
+    ~QtUIHost();
+    QtUIHost(const QtUIHost&) = delete;
+    QtUIHost& operator=(const QtUIHost&) = delete;
+
+    UILoop& GetLoop();
+    // Runs Qt's event loop until the UI loop quits; answers its exit code.
+    int Run();
+    // Runs Qt's event loop for `duration`, for tests and start-up measuring.
+    void ProcessEvents(std::chrono::milliseconds duration);
+
+    // Writes what the top-level window shows, children included, as a PNG
+    // (atomically). False when the window is not shown by Qt or the file
+    // cannot be written.
+    static bool SaveScreenshotPng(const Wnd& window, const std::wstring& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,120 @@
+#include "platform/qt/QtWndPeer.h"
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtWndWidget.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
+
+#include <ranges>
+
+namespace {
+
+Qt::WindowFlags FlagsOf(const Wnd& window)
+{
+    const unsigned style = window.GetStyle();
+    if (style & WS_CHILD)
+        return Qt::Widget;
+    if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION)
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Window;
+}
+
+// The rectangle in the coordinates Qt places the widget in: the parent's
+// client area for a child, the screen for a window.
+CRect PlacementOf(const Wnd& window)
+{
+    CRect rect = window.GetWindowRect();
+    if (const Wnd* parent = window.GetParent())
+        parent->ScreenToClient(rect);
+    return rect;
+}
+
+} // namespace
+
+QtWndPeer::QtWndPeer(Wnd& window) : m_window(window)
+{
+    const Wnd* container = window.GetParent() ? window.GetParent() : window.GetOwner();
+    QWidget* parentWidget = container ? WidgetOf(*container) : nullptr;
+    m_widget = new QtWndWidget(window.GetSafeHwnd(), parentWidget, FlagsOf(window));
+    // New children go to the bottom of their siblings, as in the model.
+    if (window.GetParent())
+        m_widget->lower();
+    GeometryChanged();
+    TextChanged();
+}
+
+QtWndPeer::~QtWndPeer()
+{
+    if (m_widget) {
+        m_widget->hide();
+        m_widget->deleteLater();
+    }
+}
+
+QtWndWidget* QtWndPeer::WidgetOf(const Wnd& window)
+{
+    const auto* peer = dynamic_cast<const QtWndPeer*>(window.GetPeer());
+    return peer ? peer->m_widget.data() : nullptr;
+}
+
+void QtWndPeer::GeometryChanged()
+{
+    if (m_widget)
+        m_widget->setGeometry(QtConvert::ToQRect(PlacementOf(m_window)));
+}
+
+void QtWndPeer::TextChanged()
+{
+    if (!m_widget)
+        return;
+    if (m_widget->isWindow())
+        m_widget->setWindowTitle(QtConvert::ToQString(m_window.GetWindowText()));
+    else
+        m_widget->update();
+}
+
+void QtWndPeer::StateChanged()
+{
+    if (!m_widget)
+        return;
+    m_widget->setEnabled(m_window.IsWindowEnabled());
+    const bool visible = (m_window.GetStyle() & WS_VISIBLE) != 0;
+    if (!m_widget->isWindow() || !visible) {
+        m_widget->setVisible(visible);
+        return;
+    }
+    const Qt::WindowStates wanted = m_window.IsZoomed()   ? Qt::WindowMaximized
+                                    : m_window.IsIconic() ? Qt::WindowMinimized
+                                                          : Qt::WindowNoState;
+    if (m_widget->windowState() != wanted)
+        m_widget->setWindowState(wanted);
+    m_widget->setVisible(true);
+}
+
+void QtWndPeer::ZOrderChanged()
+{
+    if (!m_widget)
+        return;
+    const Wnd* parent = m_window.GetParent();
+    if (!parent) {
+        m_widget->raise();
+        return;
+    }
+    // Raise from the bottom up, so that the topmost ends on top.
+    for (const Wnd* sibling : parent->GetChildren() | std::views::reverse) {
+        if (QtWndWidget* widget = WidgetOf(*sibling))
+            widget->raise();
+    }
+}
+
+void QtWndPeer::Invalidate(const CRect& rect)
+{
+    if (m_widget)
+        m_widget->update(QtConvert::ToQRect(rect));
+}
+
+void QtWndPeer::Update()
+{
+    if (m_widget)
+        m_widget->repaint();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/IWndPeer.h"
+
+#include <QPointer>
+
+class QtWndWidget;
+class QWidget;
+class Wnd;
+
+// Shows one Wnd as a QtWndWidget: a child widget of its parent's widget, or
+// a window of its own (transient for its owner's). The widget follows every
+// change of the model; when the window is destroyed it is hidden at once
+// and deleted once Qt is back in its event loop, since the destruction may
+// come from one of the widget's own event handlers.
+class QtWndPeer : public IWndPeer {
+public:
+    explicit QtWndPeer(Wnd& window);
+    ~QtWndPeer() override;
+
+    // The widget of a window that has a Qt peer, else null.
+    static QtWndWidget* WidgetOf(const Wnd& window);
+
+    void GeometryChanged() override;
+    void TextChanged() override;
+    void StateChanged() override;
+    void ZOrderChanged() override;
+    void Invalidate(const CRect& rect) override;
+    void Update() override;
+
+private:
+    Wnd& m_window;
+    QPointer<QtWndWidget> m_widget;
+};

@@ -1,0 +1,156 @@
+#include "platform/qt/QtWndWidget.h"
+
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+// The message of a button going down or up, or 0 for buttons the program
+// does not know.
+unsigned ButtonMessage(Qt::MouseButton button, bool down)
+{
+    switch (button) {
+    case Qt::LeftButton: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case Qt::RightButton: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    case Qt::MiddleButton: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    default: return 0;
+    }
+}
+
+LParam PointParam(const QPointF& position)
+{
+    const QPoint point = position.toPoint();
+    return MakeLParam(point.x(), point.y());
+}
+
+} // namespace
+
+QtWndWidget::QtWndWidget(WndHandle window, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_window(window)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+Wnd* QtWndWidget::GetWnd() const
+{
+    return Wnd::FromHandle(m_window);
+}
+
+void QtWndWidget::Dispatch(unsigned message, WParam wParam, LParam lParam) const
+{
+    if (UILoop* loop = UILoop::Current())
+        loop->Dispatch({m_window, message, wParam, lParam});
+}
+
+void QtWndWidget::paintEvent(QPaintEvent* event)
+{
+    Wnd* window = GetWnd();
+    if (!window)
+        return;
+    QPainter painter(this);
+    QtGraphics graphics(painter, QtConvert::ToCRect(event->rect()));
+    window->Paint(graphics);
+}
+
+void QtWndWidget::DispatchMouse(unsigned message, const QMouseEvent& event) const
+{
+    if (message != 0)
+        Dispatch(message, QtConvert::MouseFlags(event, event.buttons()), PointParam(event.position()));
+}
+
+void QtWndWidget::mousePressEvent(QMouseEvent* event)
+{
+    DispatchMouse(ButtonMessage(event->button(), true), *event);
+}
+
+void QtWndWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    DispatchMouse(ButtonMessage(event->button(), false), *event);
+}
+
+void QtWndWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    DispatchMouse(event->button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : ButtonMessage(event->button(), true), *event);
+}
+
+void QtWndWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    DispatchMouse(WM_MOUSEMOVE, *event);
+}
+
+void QtWndWidget::wheelEvent(QWheelEvent* event)
+{
+    const unsigned flags = QtConvert::MouseFlags(*event, event->buttons());
+    const auto delta = static_cast<unsigned>(event->angleDelta().y()) & 0xFFFFu;
+    Dispatch(WM_MOUSEWHEEL, MakeWParam(flags, delta), PointParam(event->globalPosition()));
+}
+
+void QtWndWidget::DispatchKey(const QKeyEvent& event, bool down) const
+{
+    const unsigned key = QtConvert::VirtualKey(event.key());
+    if (key == 0)
+        return;
+    const bool alt = (event.modifiers() & Qt::AltModifier) != 0;
+    const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    // Repeat count 1; in the high word bit 13 Alt is held, bit 14 the key
+    // was down before, bit 15 it goes up.
+    const unsigned flags = (alt ? 0x2000u : 0u) | (event.isAutoRepeat() || !down ? 0x4000u : 0u) | (down ? 0u : 0x8000u);
+    Dispatch(message, key, MakeLParam(1, static_cast<int>(flags)));
+}
+
+void QtWndWidget::keyPressEvent(QKeyEvent* event)
+{
+    DispatchKey(*event, true);
+    for (const QChar character : event->text())
+        Dispatch(WM_CHAR, character.unicode(), MakeLParam(1, 0));
+}
+
+void QtWndWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    DispatchKey(*event, false);
+}
+
+void QtWndWidget::closeEvent(QCloseEvent* event)
+{
+    // The window decides: its WM_CLOSE handler destroys it or not.
+    event->ignore();
+    Dispatch(WM_CLOSE, 0, 0);
+}
+
+void QtWndWidget::FollowSystemGeometry() const
+{
+    Wnd* window = GetWnd();
+    if (!window || !isWindow())
+        return;
+    const CRect rect = QtConvert::ToCRect(geometry());
+    if (rect != window->GetWindowRect())
+        window->ApplySystemGeometry(rect);
+}
+
+void QtWndWidget::resizeEvent(QResizeEvent* /*event*/)
+{
+    FollowSystemGeometry();
+}
+
+void QtWndWidget::moveEvent(QMoveEvent* /*event*/)
+{
+    FollowSystemGeometry();
+}
+
+void QtWndWidget::changeEvent(QEvent* event)
+{
+    Wnd* window = GetWnd();
+    if (window && isWindow() && event->type() == QEvent::WindowStateChange)
+        window->ApplySystemShowState(isMinimized(), isMaximized());
+    QWidget::changeEvent(event);
+}

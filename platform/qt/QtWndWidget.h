@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/ui/Msg.h"
+
+#include <QWidget>
+
+class Wnd;
+
+// The widget that shows one Wnd. It paints through the window's Paint and
+// turns Qt input into the window's messages, dispatched through the UI loop
+// so that they pass pre-translation as queued input does. It names its
+// window by handle: once the window is gone, events find nothing.
+class QtWndWidget : public QWidget {
+public:
+    QtWndWidget(WndHandle window, QWidget* parent, Qt::WindowFlags flags);
+
+    Wnd* GetWnd() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Dispatch(unsigned message, WParam wParam, LParam lParam) const;
+    void DispatchMouse(unsigned message, const QMouseEvent& event) const;
+    void DispatchKey(const QKeyEvent& event, bool down) const;
+    void FollowSystemGeometry() const;
+
+    const WndHandle m_window;
+};

@@ -1,0 +1,189 @@
+#include "platform/qt/QtGraphics.h"
+#include "platform/ui/Image.h"
+
+#include "QtTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+namespace {
+
+constexpr COLORREF White = RGB(255, 255, 255);
+constexpr COLORREF Red = RGB(255, 0, 0);
+constexpr COLORREF Blue = RGB(0, 0, 255);
+
+// Draws on a white 100 x 60 image and hands it back.
+QImage Draw(const std::function<void(Graphics&)>& draw, CRect area = {0, 0, 100, 60})
+{
+    QImage image(100, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtGraphics graphics(painter, area);
+    draw(graphics);
+    painter.end();
+    return image;
+}
+
+bool IsColor(const QImage& image, int x, int y, COLORREF color)
+{
+    return image.pixelColor(x, y) == QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+TEST(QtGraphicsTest, RectanglesCoverLeftTopButNotRightBottom)
+{
+    const QImage image = Draw([](Graphics& g) {
+        g.FillSolidRect({10, 10, 20, 20}, Red);
+        g.DrawRectangle({30, 10, 40, 20}, Pen{Pen::Solid, 1, Blue});
+        g.DrawRectangle({50, 10, 60, 20}, Pen{Pen::Solid, 3, Blue});
+    });
+    EXPECT_TRUE(IsColor(image, 10, 10, Red));
+    EXPECT_TRUE(IsColor(image, 19, 19, Red));
+    EXPECT_TRUE(IsColor(image, 20, 20, White));
+    for (auto [x, y] : {std::pair{30, 10}, {39, 10}, {30, 19}, {39, 19}})
+        EXPECT_TRUE(IsColor(image, x, y, Blue)) << x << "," << y;
+    EXPECT_TRUE(IsColor(image, 35, 15, White)) << "an outline only";
+    EXPECT_TRUE(IsColor(image, 40, 15, White));
+    EXPECT_TRUE(IsColor(image, 52, 12, Blue)) << "a wide pen stays inside";
+    EXPECT_TRUE(IsColor(image, 53, 13, White));
+    EXPECT_TRUE(IsColor(image, 60, 15, White));
+}
+
+TEST(QtGraphicsTest, LinesStopBeforeTheirEndPoint)
+{
+    const QImage image = Draw([](Graphics& g) {
+        g.DrawLine({10, 5}, {20, 5}, Pen{Pen::Solid, 1, Red});
+        g.DrawLine({5, 10}, {5, 20}, Pen{Pen::Solid, 0, Red});
+        g.DrawLine({50, 50}, {50, 50}, Pen{Pen::Solid, 1, Red});
+    });
+    EXPECT_TRUE(IsColor(image, 10, 5, Red));
+    EXPECT_TRUE(IsColor(image, 19, 5, Red));
+    EXPECT_TRUE(IsColor(image, 20, 5, White));
+    EXPECT_TRUE(IsColor(image, 5, 19, Red));
+    EXPECT_TRUE(IsColor(image, 5, 20, White));
+    EXPECT_TRUE(IsColor(image, 50, 50, White));
+}
+
+TEST(QtGraphicsTest, GradientsRunFromTheFirstRowToTheLast)
+{
+    const QImage image = Draw([](Graphics& g) {
+        g.FillGradient({0, 0, 10, 51}, RGB(0, 0, 0), RGB(200, 100, 0), Graphics::Gradient::Vertical);
+        g.FillGradient({20, 0, 71, 10}, Blue, Red, Graphics::Gradient::Horizontal);
+    });
+    EXPECT_EQ(image.pixelColor(5, 0), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 50), QColor(200, 100, 0));
+    EXPECT_NEAR(image.pixelColor(5, 25).red(), 100, 3);
+    EXPECT_EQ(image.pixelColor(20, 5), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(70, 5), QColor(255, 0, 0));
+}
+
+TEST(QtGraphicsTest, AlphaBlendsOverWhatIsThere)
+{
+    const QImage image = Draw([](Graphics& g) {
+        g.FillSolidRect({0, 0, 100, 60}, RGB(0, 0, 0));
+        g.FillAlphaRect({0, 0, 10, 10}, White, 128);
+        Image picture(4, 4, 0xFFFF0000);
+        picture.SetPixel(0, 0, 0x00FF0000);
+        g.DrawImage(picture, CPoint{20, 20});
+        g.DrawImage(picture, CPoint{30, 20}, 128);
+        g.DrawImage(picture, CRect{40, 20, 48, 28}, CRect{0, 0, 4, 4});
+    });
+    EXPECT_NEAR(image.pixelColor(5, 5).red(), 128, 2);
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(0, 0, 0)) << "a transparent pixel";
+    EXPECT_EQ(image.pixelColor(21, 21), QColor(255, 0, 0));
+    EXPECT_NEAR(image.pixelColor(31, 21).red(), 128, 2);
+    EXPECT_EQ(image.pixelColor(46, 26), QColor(255, 0, 0)) << "scaled to the destination";
+}
+
+TEST(QtGraphicsTest, ClippingAndSaveRestore)
+{
+    const QImage image = Draw(
+        [](Graphics& g) {
+            EXPECT_EQ(g.GetClipBox(), (CRect{0, 0, 50, 60}));
+            g.Save();
+            g.IntersectClipRect({10, 10, 30, 30});
+            g.SetTextColor(Red);
+            EXPECT_EQ(g.GetClipBox(), (CRect{10, 10, 30, 30}));
+            g.FillSolidRect({0, 0, 100, 60}, Blue);
+            g.Restore();
+            EXPECT_EQ(g.GetClipBox(), (CRect{0, 0, 50, 60}));
+            g.FillSolidRect({0, 40, 100, 60}, Red);
+        },
+        {0, 0, 50, 60});
+    EXPECT_TRUE(IsColor(image, 10, 10, Blue));
+    EXPECT_TRUE(IsColor(image, 9, 10, White));
+    EXPECT_TRUE(IsColor(image, 30, 30, White));
+    EXPECT_TRUE(IsColor(image, 49, 45, Red));
+    EXPECT_TRUE(IsColor(image, 50, 45, White)) << "outside the painted area";
+}
+
+// The bounding box of pixels that are not white, or an empty rectangle.
+QRect InkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST(QtGraphicsTest, TextMeasuresAsItDraws)
+{
+    QImage unused = Draw([](Graphics& g) {
+        g.SetFont(Font{L"Arial", -12, Font::Normal});
+        const CSize extent = g.GetTextExtent(L"Kurs odniesienia");
+        EXPECT_GT(extent.cx, 40);
+        EXPECT_GE(extent.cy, 12);
+        CRect one{5, 5, 6, 6};
+        EXPECT_EQ(g.DrawText(L"Kurs odniesienia", one, DT_SINGLELINE | DT_CALCRECT), extent.cy);
+        EXPECT_EQ(one, (CRect{5, 5, 5 + extent.cx, 5 + extent.cy}));
+        CRect two{0, 0, 1000, 1};
+        g.DrawText(L"Kurs\nodniesienia", two, DT_CALCRECT);
+        EXPECT_EQ(two.Height(), 2 * extent.cy) << "without DT_SINGLELINE a line feed starts a line";
+        CRect prefixed{0, 0, 1, 1}, plain{0, 0, 1, 1};
+        g.DrawText(L"&Plik", prefixed, DT_SINGLELINE | DT_CALCRECT);
+        g.DrawText(L"&Plik", plain, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        EXPECT_LT(prefixed.Width(), plain.Width()) << "& marks a mnemonic unless DT_NOPREFIX";
+    });
+}
+
+TEST(QtGraphicsTest, TextIsPlacedByItsFormat)
+{
+    auto inkOf = [](unsigned format, Graphics::BkMode mode = Graphics::BkMode::Transparent) {
+        return InkOf(Draw([&](Graphics& g) {
+            g.SetBkMode(mode);
+            g.SetBkColor(Blue);
+            CRect rect{10, 10, 90, 50};
+            g.DrawText(L"Wolumen", rect, format);
+        }));
+    };
+    const QRect topLeft = inkOf(DT_SINGLELINE);
+    const QRect centred = inkOf(DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    const QRect right = inkOf(DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+    const QRect notSingle = inkOf(DT_CENTER | DT_VCENTER);
+    ASSERT_FALSE(topLeft.isEmpty());
+    EXPECT_LT(topLeft.left(), 13);
+    EXPECT_LT(topLeft.top(), 20);
+    EXPECT_NEAR(centred.center().x(), 50, 3);
+    EXPECT_NEAR(centred.center().y(), 30, 4);
+    EXPECT_GT(right.right(), 85);
+    EXPECT_GT(right.bottom(), 40);
+    EXPECT_EQ(notSingle.top(), topLeft.top()) << "DT_VCENTER counts only for single lines";
+
+    const QRect opaque = inkOf(DT_SINGLELINE, Graphics::BkMode::Opaque);
+    EXPECT_TRUE(opaque.contains(topLeft));
+    EXPECT_GT(opaque.width() * opaque.height(), topLeft.width() * topLeft.height());
+
+    const QRect elided = InkOf(Draw([](Graphics& g) {
+        g.SetBkMode(Graphics::BkMode::Transparent);
+        CRect rect{10, 10, 40, 30};
+        g.DrawText(L"Wartość obrotu sesji", rect, DT_SINGLELINE | DT_END_ELLIPSIS);
+    }));
+    EXPECT_LE(elided.right(), 40);
+}
+
+} // namespace

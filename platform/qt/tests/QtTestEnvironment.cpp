@@ -1,0 +1,7 @@
+#include "QtTestSupport.h"
+
+namespace {
+
+[[maybe_unused]] const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment);
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/qt/QtUIHost.h"
+#include "platform/ui/UILoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+// One Qt host for the whole test program, on the offscreen platform unless
+// another one is asked for.
+class QtTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "tests_qt";
+        static char* argv[] = {name, nullptr};
+        s_host = std::make_unique<QtUIHost>(argc, argv);
+    }
+    void TearDown() override { s_host.reset(); }
+
+    static QtUIHost& Host() { return *s_host; }
+
+    // Runs Qt's event loop until `done` holds; false when it did not within
+    // a long while.
+    template <typename Predicate>
+    static bool PumpUntil(Predicate done)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            Host().ProcessEvents(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+private:
+    static inline std::unique_ptr<QtUIHost> s_host;
+};

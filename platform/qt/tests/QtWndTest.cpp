@@ -1,0 +1,254 @@
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+
+#include "platform/ui/tests/CommandButton.h"
+
+#include "QtTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr unsigned Child = WS_CHILD | WS_VISIBLE;
+
+QWidget* WidgetOf(const Wnd& window)
+{
+    return QtWndPeer::WidgetOf(window);
+}
+
+struct Received {
+    unsigned message;
+    WParam wParam;
+    LParam lParam;
+};
+
+// A window that keeps the messages it is given and fills itself with one
+// colour.
+class ProbeWnd : public Wnd {
+public:
+    std::vector<Received> received;
+    COLORREF fill = RGB(0, 128, 255);
+    int paints = 0;
+    bool swallowEscape = false;
+    int escapes = 0;
+
+    bool PreTranslateMessage(Msg& message) override
+    {
+        if (swallowEscape && message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+            ++escapes;
+            return true;
+        }
+        return false;
+    }
+
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        received.push_back({message, wParam, lParam});
+        return Wnd::WindowProc(message, wParam, lParam);
+    }
+
+    bool Got(unsigned message) const
+    {
+        for (const Received& item : received) {
+            if (item.message == message)
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    void OnPaint(Graphics& graphics) override
+    {
+        ++paints;
+        graphics.FillSolidRect(GetClientRect(), fill);
+    }
+};
+
+TEST(QtWndTest, AWindowShowsAsAWidgetWithTheModelsGeometryTextAndVisibility)
+{
+    ProbeWnd frame, panel;
+    ASSERT_TRUE(frame.Create(L"Pulpit – Ekran 1", WS_OVERLAPPEDWINDOW, {40, 30, 640, 430}));
+    ASSERT_TRUE(panel.Create(L"", Child, {10, 20, 210, 120}, &frame, 7));
+    QWidget* frameWidget = WidgetOf(frame);
+    QWidget* panelWidget = WidgetOf(panel);
+    ASSERT_TRUE(frameWidget && panelWidget);
+    EXPECT_TRUE(frameWidget->isWindow());
+    EXPECT_EQ(panelWidget->parentWidget(), frameWidget);
+    EXPECT_EQ(frameWidget->windowTitle(), QString::fromUtf8("Pulpit – Ekran 1"));
+    EXPECT_EQ(frameWidget->geometry(), QRect(40, 30, 600, 400));
+    EXPECT_EQ(panelWidget->geometry(), QRect(10, 20, 200, 100));
+    EXPECT_FALSE(frameWidget->isVisible()) << "created hidden";
+
+    frame.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(frameWidget->isVisible());
+    EXPECT_TRUE(panelWidget->isVisible());
+    panel.MoveWindow(CRect{0, 0, 50, 60});
+    EXPECT_EQ(panelWidget->geometry(), QRect(0, 0, 50, 60));
+    frame.SetWindowText(L"Ekran 2");
+    EXPECT_EQ(frameWidget->windowTitle(), QString("Ekran 2"));
+    panel.EnableWindow(false);
+    EXPECT_FALSE(panelWidget->isEnabled());
+    panel.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(panelWidget->isVisible());
+
+    frame.DestroyWindow();
+    EXPECT_EQ(WidgetOf(panel), nullptr);
+    EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return QApplication::topLevelWidgets().indexOf(frameWidget) < 0; }))
+        << "the widget is deleted once Qt is back in its loop";
+}
+
+TEST(QtWndTest, ChildWidgetsFollowTheModelsZOrder)
+{
+    ProbeWnd frame, first, second;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    ASSERT_TRUE(first.Create(L"", Child, {0, 0, 100, 100}, &frame));
+    ASSERT_TRUE(second.Create(L"", Child, {50, 50, 150, 150}, &frame));
+    QWidget* frameWidget = WidgetOf(frame);
+    // Qt lists children bottom first.
+    auto stacking = [&] { return frameWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); };
+    EXPECT_EQ(stacking(), (QList<QWidget*>{WidgetOf(second), WidgetOf(first)})) << "a new child goes to the bottom";
+    second.BringWindowToTop();
+    EXPECT_EQ(frameWidget->childAt(60, 60), WidgetOf(second));
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST(QtWndTest, ClicksAndKeysBecomeMessagesThatPassPreTranslation)
+{
+    ProbeWnd frame, view;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    ASSERT_TRUE(view.Create(L"", Child, {10, 10, 210, 110}, &frame));
+    frame.swallowEscape = true;
+    frame.received.clear();
+    view.received.clear();
+
+    SendMouse(WidgetOf(view), QEvent::MouseButtonPress, Qt::LeftButton, {15, 25}, Qt::ControlModifier);
+    SendMouse(WidgetOf(view), QEvent::MouseButtonRelease, Qt::LeftButton, {15, 25}, Qt::NoModifier);
+    SendMouse(WidgetOf(view), QEvent::MouseButtonPress, Qt::RightButton, {1, 2}, Qt::NoModifier);
+    ASSERT_GE(view.received.size(), 3u);
+    const Received& down = view.received[0];
+    EXPECT_EQ(down.message, WM_LBUTTONDOWN);
+    EXPECT_EQ(down.wParam, MK_LBUTTON | MK_CONTROL);
+    EXPECT_EQ(PointFromLParam(down.lParam), (CPoint{15, 25}));
+    EXPECT_EQ(view.received[1].message, WM_LBUTTONUP);
+    EXPECT_EQ(view.received[2].message, WM_RBUTTONDOWN);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1B)));
+    QApplication::sendEvent(WidgetOf(view), &escape);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(WidgetOf(view), &letter);
+    EXPECT_EQ(frame.escapes, 1) << "the frame saw the key of its child first";
+    EXPECT_FALSE(frame.Got(WM_KEYDOWN));
+    std::vector<Received> keys;
+    for (const Received& item : view.received) {
+        if (item.message == WM_KEYDOWN || item.message == WM_CHAR)
+            keys.push_back(item);
+    }
+    ASSERT_EQ(keys.size(), 3u) << "Escape swallowed; its character, then A and its character";
+    EXPECT_EQ(keys[0].message, WM_CHAR);
+    EXPECT_EQ(keys[1].wParam, 'A');
+    EXPECT_EQ(keys[2].wParam, static_cast<WParam>('a'));
+}
+
+TEST(QtWndTest, ClosingTheWindowAsksTheModel)
+{
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100}));
+    QWidget* widget = WidgetOf(frame);
+    widget->close();
+    EXPECT_TRUE(frame.Got(WM_CLOSE));
+    EXPECT_EQ(frame.GetSafeHwnd(), WndHandle{}) << "the default WM_CLOSE destroys";
+    EXPECT_FALSE(widget->isVisible());
+}
+
+TEST(QtWndTest, ResizingByTheWindowSystemReachesTheModel)
+{
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100}));
+    frame.received.clear();
+    WidgetOf(frame)->resize(320, 240);
+    EXPECT_EQ(frame.GetClientRect(), (CRect{0, 0, 320, 240}));
+    ASSERT_TRUE(frame.Got(WM_SIZE));
+}
+
+TEST(QtWndTest, APaintReachesTheWindowsGraphics)
+{
+    ProbeWnd frame, child;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 100, 80}));
+    ASSERT_TRUE(child.Create(L"", Child, {20, 20, 60, 50}, &frame));
+    child.fill = RGB(200, 30, 40);
+    const QImage image = WidgetOf(frame)->grab().toImage();
+    EXPECT_GE(frame.paints, 1);
+    EXPECT_GE(child.paints, 1);
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(0, 128, 255));
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(200, 30, 40));
+    EXPECT_EQ(image.pixelColor(60, 50), QColor(0, 128, 255)) << "the child ends before its right and bottom";
+}
+
+TEST(QtWndTest, InvalidatingPaintsAgainInQtsLoop)
+{
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 100, 80}));
+    ASSERT_TRUE(QtTestEnvironment::PumpUntil([&] { return frame.paints > 0; }));
+    const int before = frame.paints;
+    frame.Invalidate();
+    EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return frame.paints > before; }));
+    EXPECT_TRUE(frame.GetUpdateRect().IsRectEmpty());
+}
+
+constexpr unsigned FromWorker = WM_APP + 3;
+
+TEST(QtWndTest, QtsLoopDeliversPostsFromOtherThreadsAndFiresTimers)
+{
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW, {}));
+    std::thread worker([&frame] {
+        for (WParam i = 0; i < 100; ++i)
+            frame.PostMessage(FromWorker, i);
+    });
+    worker.join();
+    frame.SetTimer(4, 10);
+    auto count = [&](unsigned message) {
+        return std::count_if(frame.received.begin(), frame.received.end(),
+                             [message](const Received& item) { return item.message == message; });
+    };
+    ASSERT_TRUE(QtTestEnvironment::PumpUntil([&] { return count(FromWorker) == 100 && count(WM_TIMER) >= 2; }));
+    WParam next = 0;
+    for (const Received& item : frame.received) {
+        if (item.message == FromWorker) {
+            EXPECT_EQ(item.wParam, next++);
+        } else if (item.message == WM_TIMER) {
+            EXPECT_EQ(item.wParam, 4u);
+        }
+    }
+    frame.KillTimer(4);
+}
+
+TEST(QtWndTest, TheIdlePassRunsAfterQtHasHandledInput)
+{
+    ProbeWnd frame;
+    CommandButton button;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100}));
+    ASSERT_TRUE(button.Create(L"", Child, {0, 0, 50, 20}, &frame, 57603));
+    frame.PostMessage(FromWorker);
+    ASSERT_TRUE(QtTestEnvironment::PumpUntil([&] { return button.updates > 0; }));
+    EXPECT_FALSE(button.IsWindowEnabled()) << "no handler for the command";
+    EXPECT_FALSE(WidgetOf(button)->isEnabled());
+}
+
+} // namespace
