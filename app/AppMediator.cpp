@@ -21,6 +21,7 @@
 #include "cloud/CloudManager.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/Asset.h"
+#include "platform/core/ConsumerBase.h"
 #include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PluginBase.h"
@@ -130,6 +131,7 @@ AppMediator::~AppMediator()
     m_globalSettings.reset();
     // Groups of plug-ins live in their libraries, which go next.
     m_generalSettingsManager = GeneralSettingsManager();
+    StopRunningPlugIns();
     m_providersManager.reset();
     m_consumerManager.reset();
 }
@@ -187,6 +189,18 @@ void AppMediator::AbortStart()
     m_consumerManager->StopWork();
     m_providersManager->Release();
     m_consumerManager->Release();
+}
+
+void AppMediator::StopRunningPlugIns()
+{
+    for (BLProvidersManager::CConstIterator it(*m_providersManager); it.IsNotEnd(); it.Next()) {
+        if ((*it)->IsRunning())
+            (*it)->StopWork();
+    }
+    for (ConsumerBase* consumer : m_consumerManager->GetConsumers()) {
+        if (consumer->IsRunning())
+            consumer->StopWork();
+    }
 }
 
 void AppMediator::SetMainFrame(IPulpitFrame* frame)

@@ -196,6 +196,9 @@ private:
     IPulpitFrame* Frame() const { return m_frame.Get(); }
     void ShowOrQueue(const std::wstring& caption, const std::wstring& text, int type);
     bool LoadPngOf(int resourceId, Image& bitmap);
+    // A start that ended without the frame's clean-up leaves plug-ins
+    // running; their threads must stop before their libraries are freed.
+    void StopRunningPlugIns();
     // The program's own modules that keep a desktop state, in the order the
     // desktop file lists them.
     std::vector<IGenericModule*> StateModules() const;

@@ -169,9 +169,12 @@ TEST_F(AppMediatorInit, TeardownReleasesTheModulesThenFreesProvidersBeforeConsum
     EXPECT_NE(mediator->FindModuleByName(L"CloudAlert"), nullptr);
     EXPECT_NE(mediator->GetGlobalSettings(), nullptr);
 
+    // Without the frame's clean-up the providers still run: they are stopped
+    // before any library goes.
     AppMediator::DestroyInstance();
     EXPECT_THAT(PluginEventLog::Take(),
-                ElementsAre("Test Provider B:Unloaded", "Test Provider A:Unloaded", "TestConsumer:Unloaded"));
+                ElementsAre("Test Provider B:StopWork", "Test Provider A:StopWork", "Test Provider B:Unloaded",
+                            "Test Provider A:Unloaded", "TestConsumer:Unloaded"));
     EXPECT_EQ(PluginBase::GetAppMediator(), nullptr);
     AppMediator::DestroyInstance();
     EXPECT_THAT(PluginEventLog::Take(), IsEmpty());
@@ -188,6 +191,9 @@ TEST_F(AppMediatorInit, AbortedStartStopsEveryPlugInBeforeReleasingAny)
     EXPECT_THAT(PluginEventLog::Take(),
                 ElementsAre("Test Provider B:StopWork", "Test Provider A:StopWork", "TestConsumer:StopWork",
                             "Test Provider B:Release", "Test Provider A:Release", "TestConsumer:Release"));
+    AppMediator::DestroyInstance();
+    EXPECT_THAT(PluginEventLog::Take(),
+                ElementsAre("Test Provider B:Unloaded", "Test Provider A:Unloaded", "TestConsumer:Unloaded"));
 }
 
 TEST_F(AppMediatorInit, TheSimulatedProviderIsCurrentAndFeedsTheTime)
