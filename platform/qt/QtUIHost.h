@@ -9,7 +9,7 @@ class Wnd;
 // The Qt side of the program, behind a header without Qt: makes the Qt
 // application (unless there is one) and the UI loop on the calling thread,
 // which becomes the UI thread, and shows every window created from then on.
-// One at a time.
+// One at a time; its windows are destroyed before it.
 class QtUIHost {
 public:
     QtUIHost(int& argc, char** argv);

@@ -68,7 +68,7 @@ UILoop::Clock::time_point UILoop::Now() const
 
 bool UILoop::PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam)
 {
-    if (window == WndHandle{})
+    if (!Wnd::IsWindow(window))
         return false;
     {
         // Woken under the lock, so that the backend cannot go away meanwhile.

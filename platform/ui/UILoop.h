@@ -41,7 +41,7 @@ public:
     bool IsUIThread() const { return std::this_thread::get_id() == m_thread; }
     Clock::time_point Now() const;
 
-    // Any thread.
+    // Any thread; false when the window does not exist.
     bool PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam);
 
     // The rest on the UI thread only.

@@ -1,4 +1,5 @@
 #include "platform/ui/UILoop.h"
+#include "platform/util/UniqueMessage.h"
 
 #include "CommandButton.h"
 #include "RecordingWnd.h"
@@ -80,17 +81,29 @@ TEST(UILoopTest, SendMessageRunsAtOnceAndPostMessageWaitsForThePump)
     EXPECT_EQ(window.received[1].second, 1u);
 }
 
+TEST(UILoopTest, RegisteredMessagesTravelLikeAnyOther)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    CollectingWnd window;
+    ASSERT_TRUE(window.Create(L"", 0, {}));
+    const UniqueMessage updateRibbon(L"PulpitFrame_UpdateRibbon_message");
+    ASSERT_NE(updateRibbon.GetId(), 0u);
+    std::thread([&] { window.PostMessage(updateRibbon, 9); }).join();
+    loop.PumpUntilIdle();
+    EXPECT_EQ(window.received, (std::vector<std::pair<unsigned, WParam>>{{updateRibbon.GetId(), 9}}));
+}
+
 TEST(UILoopTest, MessagesForADestroyedWindowAreDropped)
 {
     UILoop loop(UILoop::TimeSource::Manual);
     auto window = std::make_unique<CollectingWnd>();
     ASSERT_TRUE(window->Create(L"", 0, {}));
     const WndHandle handle = window->GetSafeHwnd();
-    window->PostMessage(Numbered);
+    EXPECT_TRUE(window->PostMessage(Numbered));
     window.reset();
-    EXPECT_TRUE(loop.PostMessage(handle, Numbered, 0, 0));
-    EXPECT_EQ(loop.PumpUntilIdle(), 2) << "taken off the queue";
+    EXPECT_FALSE(loop.PostMessage(handle, Numbered, 0, 0));
     EXPECT_FALSE(loop.PostMessage(WndHandle{}, Numbered, 0, 0));
+    EXPECT_EQ(loop.PumpUntilIdle(), 1) << "taken off the queue, given to nobody";
 }
 
 TEST(UILoopTest, PreTranslationRunsFromTheWindowOutwardsAndCanSwallow)
