@@ -1,5 +1,7 @@
 #include "app/AppMediator.h"
 
+#include "alerts/AlertModuleEx.h"
+#include "alerts/AlertsGeneralSettingsGroup.h"
 #include "app/AppVersion.h"
 #include "app/BLProvidersManager.h"
 #include "app/ChooseAssetChartParams.h"
@@ -128,6 +130,7 @@ AppMediator::~AppMediator()
     m_currentAsset.reset();
     m_ordersSheetManager.reset();
     m_sessionStatisticsModule.reset();
+    m_alertModule.reset();
     m_globalSettings.reset();
     // Groups of plug-ins live in their libraries, which go next.
     m_generalSettingsManager = GeneralSettingsManager();
@@ -158,9 +161,13 @@ bool AppMediator::Init()
         });
     if (!m_consumerManager->Load())
         return false;
+    AlertModuleSeams alertSeams;
+    alertSeams.host = this;
+    m_alertModule = std::make_shared<AlertModuleEx>(std::move(alertSeams));
     m_sessionStatisticsModule = std::make_shared<SessionStatisticsModule>();
     m_ordersSheetManager = m_factory->CreateOrdersSheetManager();
     m_generalSettingsManager.RegisterGroup(m_globalSettings);
+    m_generalSettingsManager.RegisterGroup(m_alertModule->GetGeneralSettings());
     if (!m_providersManager->SelectCurrentProvider(m_globalSettings->GetDefaultProviderName()))
         return false;
     m_globalSettings->ApplyTimeSourceProvider();
@@ -169,6 +176,7 @@ bool AppMediator::Init()
 
 void AppMediator::ReleaseModules()
 {
+    m_alertModule.reset();
     if (m_sessionStatisticsModule)
         m_sessionStatisticsModule->StopProcessingThread();
     m_sessionStatisticsModule.reset();
@@ -404,6 +412,16 @@ std::wstring AppMediator::GetUserDocumentsFolder() const
 {
     const std::wstring folder = OPath::Combine(OPath::GetDocumentsFolder(), GetAppName());
     return OFiles::CreateFolders(folder) ? folder : std::wstring();
+}
+
+void AppMediator::BringAlertWindowToTop()
+{
+    // The alerts manager window comes with the window layer.
+}
+
+IAlertModule* AppMediator::GetAlertModule() const
+{
+    return m_alertModule.get();
 }
 
 IAlertArgumentSource* AppMediator::GetAlertArgumentSource(const std::wstring& moduleName) const
@@ -648,6 +666,12 @@ void AppMediator::ReinstallCrashHandler(const std::wstring& user, const std::wst
         m_crashHandler->InstallCrashHandler(user, code);
 }
 
+void AppMediator::RemoveAlertByName(const std::wstring& name)
+{
+    if (AlertModule* alerts = AlertModule::Instance())
+        alerts->RemoveAlertByName(name);
+}
+
 bool AppMediator::UpdateSettingsForDataVersion(Settings& providerNode, const std::wstring& providerName)
 {
     return GetDataVersionUpdater()->UpdateSettingsForDataVersion(providerNode, providerName);
@@ -687,6 +711,19 @@ void AppMediator::ClearStatusBarText()
 {
     if (IPulpitFrame* frame = Frame())
         frame->ClearStatusBarText();
+}
+
+void AppMediator::NotifyAlertGenerated(const GeneratedAlertInfo& info)
+{
+    m_consumerManager->NotifyAlertGenerated(info);
+}
+
+bool AppMediator::PostToMainFrame(unsigned message)
+{
+    if (!m_frame.HasWindow())
+        return false;
+    PostMessageToPulpitFrame(message, 0, 0);
+    return true;
 }
 
 void AppMediator::AddMessageToShow(const std::wstring& caption, const std::wstring& text, int type)
@@ -774,8 +811,9 @@ IGenericModule* AppMediator::FindModuleByName(const std::wstring& name) const
 {
     if (ConsumerBase* consumer = m_consumerManager->FindConsumerByName(name))
         return consumer;
-    for (IGenericModule* module : std::initializer_list<IGenericModule*>{
-             m_ordersSheetManager.get(), &CloudManager::Instance(), m_sessionStatisticsModule.get()}) {
+    for (IGenericModule* module :
+         std::initializer_list<IGenericModule*>{m_ordersSheetManager.get(), m_alertModule.get(),
+                                                &CloudManager::Instance(), m_sessionStatisticsModule.get()}) {
         if (module && module->GetModuleName() == name)
             return module;
     }
@@ -785,8 +823,8 @@ IGenericModule* AppMediator::FindModuleByName(const std::wstring& name) const
 std::vector<IGenericModule*> AppMediator::StateModules() const
 {
     std::vector<IGenericModule*> modules;
-    for (IGenericModule* module :
-         std::initializer_list<IGenericModule*>{m_sessionStatisticsModule.get(), m_ordersSheetManager.get()}) {
+    for (IGenericModule* module : std::initializer_list<IGenericModule*>{
+             m_alertModule.get(), m_sessionStatisticsModule.get(), m_ordersSheetManager.get()}) {
         if (module)
             modules.push_back(module);
     }
@@ -805,8 +843,11 @@ void AppMediator::SaveModulesStatesToV5Format(V5Settings& node)
 {
     V5Settings& states = node[TextHelper::ToUtf8(kModulesStatesNode)];
     m_consumerManager->SaveStatesToV5(states);
-    for (IGenericModule* module : StateModules())
-        module->SaveV5PanelState(states[TextHelper::ToUtf8(module->GetV5ModuleName())]);
+    // Version 5 knows no local alerts.
+    for (IGenericModule* module : StateModules()) {
+        if (module != m_alertModule.get())
+            module->SaveV5PanelState(states[TextHelper::ToUtf8(module->GetV5ModuleName())]);
+    }
 }
 
 void AppMediator::LoadModulesStates(SessionStateReader& reader)

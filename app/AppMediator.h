@@ -5,6 +5,7 @@
 #include "app/ProgressTracker.h"
 #include "app/SeriesCatalogue.h"
 #include "app/UserMessageQueue.h"
+#include "alerts/IAlertModuleHost.h"
 #include "platform/core/ApplicationState.h"
 #include "platform/core/IAppMediator.h"
 
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+class AlertModuleEx;
 class BLProvidersManager;
 class ChooseAssetChartParams;
 class ConsumerManager;
@@ -37,7 +39,7 @@ class Valmoro4FactoryBase;
 // by Init, taken down by ReleaseModules, CloseMessagePopups and
 // DestroyInstance. Windows are reached only through IPulpitFrame and
 // IMessagePopupManager, which the window layer hands over.
-class AppMediator : public IAppMediator, public IGlobalSettingsHost {
+class AppMediator : public IAppMediator, public IGlobalSettingsHost, public IAlertModuleHost {
 public:
     static constexpr wchar_t kLogSource[] = L"Valmoro 4";
 
@@ -110,6 +112,8 @@ public:
     std::uint32_t GetThemeColor(int index) const override;                     // 32
     std::wstring GetUserAppDataPath(const std::wstring& subFolder) const override; // 34
     std::wstring GetUserDocumentsFolder() const override;                      // 35
+    void BringAlertWindowToTop() override;                                     // 33
+    IAlertModule* GetAlertModule() const override;                             // 36
     IAlertArgumentSource* GetAlertArgumentSource(const std::wstring& moduleName) const override; // 37
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;     // 38
     IGlobalSettings* GetGlobalSettings() const override;                       // 39
@@ -146,6 +150,7 @@ public:
     void GetUserSettings(UserSettings& settings) const override;               // 78
     Wnd* FindPanelViewByName(const std::wstring& name) const override;         // 81
     void ReinstallCrashHandler(const std::wstring& user, const std::wstring& code) override; // 83
+    void RemoveAlertByName(const std::wstring& name) override;                 // 84
     bool UpdateSettingsForDataVersion(Settings& providerNode, const std::wstring& providerName) override; // 86
     std::shared_ptr<DataVersionUpdater> GetDataVersionUpdater() override;      // 88
     bool IsEditionCodeNotFour() const override;                                // 89
@@ -155,6 +160,10 @@ public:
     void MoveScreenTabs(unsigned position) override;
     void NotifyGlobalSettingsChanged() override;
     void ClearStatusBarText() override;
+
+    // IAlertModuleHost.
+    void NotifyAlertGenerated(const GeneratedAlertInfo& info) override;
+    bool PostToMainFrame(unsigned message) override;
 
     // User messages (UI side of the queue).
     void AddMessageToShow(const std::wstring& caption, const std::wstring& text, int type);
@@ -200,7 +209,7 @@ private:
     // running; their threads must stop before their libraries are freed.
     void StopRunningPlugIns();
     // The program's own modules that keep a desktop state, in the order the
-    // desktop file lists them.
+    // desktop file lists them (the alert module first).
     std::vector<IGenericModule*> StateModules() const;
 
     // Declared in the order of ownership; destroyed in reverse.
@@ -209,6 +218,7 @@ private:
     std::shared_ptr<BLProvidersManager> m_providersManager;
     GeneralSettingsManager m_generalSettingsManager;
     std::shared_ptr<GlobalSettingsV4Plura> m_globalSettings;
+    std::shared_ptr<AlertModuleEx> m_alertModule;
     std::shared_ptr<SessionStatisticsModule> m_sessionStatisticsModule;
     std::shared_ptr<OrdersSheetManager> m_ordersSheetManager;
     SeriesCatalogue m_series;

@@ -96,8 +96,8 @@ TEST_F(AppMediatorInit, LoadsThePlugInsAndSelectsTheStoredProviderInAnyCase)
     const std::vector<std::string> events = PluginEventLog::Take();
     for (const char* refused : {"NoExport:Unloaded", "Refusing Provider:Unloaded", "NotReadyConsumer:Unloaded"})
         EXPECT_THAT(events, Contains(refused));
-    // The global settings (0) and the consumer's group (901).
-    EXPECT_THAT(SettingsGroups(), ElementsAre(0u, 901u));
+    // The global settings (0), the local alerts (10) and the consumer's group (901).
+    EXPECT_THAT(SettingsGroups(), ElementsAre(0u, 10u, 901u));
     std::set<DSProp> series;
     mediator->GetAllSeries(series);
     EXPECT_EQ(series.size(), 43u);
@@ -158,12 +158,15 @@ TEST_F(AppMediatorInit, TeardownReleasesTheModulesThenFreesProvidersBeforeConsum
     AppMediator* mediator = AppMediator::Instance();
     ASSERT_TRUE(mediator->Init());
     ASSERT_NE(mediator->GetSessionStatisticsModule(), nullptr);
+    ASSERT_NE(mediator->GetAlertModule(), nullptr);
     ASSERT_NE(mediator->FindModuleByName(L"Arkusz zlecen"), nullptr);
     PluginEventLog::Take();
 
     mediator->ReleaseModules();
     mediator->ReleaseModules();
     EXPECT_EQ(mediator->GetSessionStatisticsModule(), nullptr);
+    EXPECT_EQ(mediator->GetAlertModule(), nullptr);
+    EXPECT_EQ(mediator->FindModuleByName(L"AlertModule"), nullptr);
     EXPECT_EQ(mediator->FindModuleByName(L"SessionStatistics"), nullptr);
     EXPECT_EQ(mediator->FindModuleByName(L"Arkusz zlecen"), nullptr);
     EXPECT_NE(mediator->FindModuleByName(L"CloudAlert"), nullptr);

@@ -136,7 +136,8 @@ TEST_F(AppMediatorModules, FindModuleByNameIgnoresCaseOnlyForConsumers)
         {L"testconsumer", L"TestConsumer"},           {L"DETAILS", L"Details"},
         {L"Arkusz zlecen", L"Arkusz zlecen"},         {L"arkusz zlecen", L"<none>"},
         {L"SessionStatistics", L"SessionStatistics"}, {L"sessionstatistics", L"<none>"},
-        {L"CloudAlert", L"CloudAlert"},               {L"Nieznany", L"<none>"},
+        {L"CloudAlert", L"CloudAlert"},               {L"AlertModule", L"AlertModule"},
+        {L"alertmodule", L"<none>"},                  {L"Nieznany", L"<none>"},
     };
     for (const auto& [name, found] : cases)
         EXPECT_EQ(ModuleName(name), found) << name;
@@ -188,6 +189,7 @@ TEST_F(AppMediatorModules, ModuleStatesGoUnderModulesStatesAndComeBackInTwoPasse
     EXPECT_EQ(static_cast<std::wstring>(states[L"Consumers"][L"Details"]), L"stan Details");
     EXPECT_TRUE(states[L"Consumers"].Exists(L"TestConsumer"));
     // The program's own modules get their node even when they write nothing.
+    EXPECT_TRUE(states.Exists(L"AlertModule"));
     EXPECT_TRUE(states.Exists(L"SessionStatistics"));
     EXPECT_TRUE(states.Exists(L"Arkusz zlecen"));
 
