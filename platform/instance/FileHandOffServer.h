@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/instance/LocalSocket.h"
+#include "platform/ui/Wnd.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// The running instance's end of the hand-off: a listener thread accepts a
+// second instance on the per-user socket, reads its path and posts it to the
+// UI thread, where the open handler runs; the second instance gets the
+// handler's answer once the file has been opened.
+//
+// It is a hidden window so the UI loop can deliver to it; the handler never
+// runs on the listener thread.
+class FileHandOffServer : public Wnd {
+public:
+    // Opens a handed-over file on the UI thread; true when it was opened.
+    using OpenHandler = std::function<bool(const std::wstring& path)>;
+
+    // `messageName`: the installation's hand-off message; senders of
+    // another name are answered "not opened".
+    FileHandOffServer(const std::wstring& messageName, OpenHandler handler);
+    ~FileHandOffServer() override;
+
+    // UI thread, once the frame exists, by the process that holds the
+    // single-instance lock: that lock proves a socket file found at `path`
+    // was left by a dead instance, so it is removed.
+    bool StartListening(const std::wstring& path, std::wstring& error);
+    void StopListening();
+    bool IsListening() const { return m_listener.joinable(); }
+
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
+private:
+    struct Request {
+        LocalSocket client;
+        std::wstring path;
+    };
+
+    void Listen();
+    void Accept();
+    bool Answer(std::uintptr_t requestId);
+
+    const std::wstring m_messageName;
+    const unsigned m_message;
+    OpenHandler m_handler;
+    std::wstring m_path;
+    LocalSocket m_socket;
+    int m_wake[2] = {-1, -1};
+    std::thread m_listener;
+
+    std::mutex m_mutex;
+    std::map<std::uintptr_t, Request> m_requests; // guarded by m_mutex
+    std::uintptr_t m_nextRequest = 1;              // listener thread only
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a second instance sends the running one: the hand-off message's name
+// (the receiver refuses another installation's) and an absolute path, each
+// UTF-8 and ended by a NUL. The receiver answers one byte: kOpened or
+// kNotOpened.
+struct HandOffMessage {
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
+    static constexpr char kOpened = '1';
+    static constexpr char kNotOpened = '0';
+
+    std::wstring name;
+    std::wstring path;
+
+    std::string Encode() const;
+    // Nothing for a message that is not exactly two valid fields.
+    static std::optional<HandOffMessage> Decode(std::string_view bytes);
+};

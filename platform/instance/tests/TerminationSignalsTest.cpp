@@ -1,0 +1,67 @@
+#include "platform/instance/TerminationSignals.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ClosingWnd : public Wnd {
+public:
+    ~ClosingWnd() override { DestroyWindow(); }
+    int closes = 0;
+
+protected:
+    void OnClose() override { ++closes; }
+};
+
+void PumpUntil(UILoop& loop, const auto& condition)
+{
+    while (!condition())
+        loop.RunFor(10ms);
+}
+
+} // namespace
+
+// The signal arrives before the main window exists: it is remembered and
+// closes the window once there is one, through the UI loop.
+TEST(TerminationSignalsTest, SignalBeforeTheWindowClosesItOnceSet)
+{
+    UILoop loop;
+    TerminationSignals signals(loop);
+    ASSERT_TRUE(signals.IsInstalled());
+    ASSERT_EQ(raise(SIGTERM), 0);
+    PumpUntil(loop, [&] { return signals.IsRequested(); });
+
+    ClosingWnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 100, 100)));
+    signals.SetCloseTarget(frame.GetSafeHwnd());
+    PumpUntil(loop, [&] { return frame.closes > 0; });
+    EXPECT_EQ(frame.closes, 1);
+}
+
+TEST(TerminationSignalsTest, EachSignalPostsWmCloseToTheTarget)
+{
+    UILoop loop;
+    ClosingWnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 100, 100)));
+    {
+        TerminationSignals signals(loop);
+        signals.SetCloseTarget(frame.GetSafeHwnd());
+        EXPECT_EQ(frame.closes, 0);
+        for (int signal : {SIGINT, SIGTERM}) {
+            const int before = frame.closes;
+            ASSERT_EQ(raise(signal), 0);
+            PumpUntil(loop, [&] { return frame.closes > before; });
+        }
+    }
+    // Removed again: the earlier disposition is back.
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
