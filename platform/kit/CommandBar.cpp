@@ -1,0 +1,3 @@
+#include "platform/kit/CommandBar.h"
+
+void CommandBar::OnUpdateCmdUI(CmdTarget& target) { m_controls.UpdateCommandUI(target); }

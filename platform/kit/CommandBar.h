@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/kit/Controls.h"
+#include "platform/ui/Wnd.h"
+
+#include <string>
+
+class CommandBars;
+
+// Where a bar is docked.
+enum class BarPosition { Top, Bottom, Left, Right, Floating, Popup };
+
+// A bar of controls: a toolbar, the ribbon, or the contents of a popup. A
+// window, so that the idle pass updates its controls while it is shown.
+class CommandBar : public Wnd {
+public:
+    CommandBar() = default;
+
+    const std::wstring& GetTitle() const { return m_title; }
+    void SetTitle(const std::wstring& title) { m_title = title; }
+    BarPosition GetPosition() const { return m_position; }
+    void SetPosition(BarPosition position) { m_position = position; }
+
+    Controls& GetControls() { return m_controls; }
+    const Controls& GetControls() const { return m_controls; }
+
+    CommandBars* GetCommandBars() const { return m_commandBars; }
+    void SetCommandBars(CommandBars* commandBars) { m_commandBars = commandBars; }
+
+    unsigned GetFlags() const { return m_flags; }
+    void SetFlags(unsigned add, unsigned remove) { m_flags = (m_flags & ~remove) | add; }
+    bool IsDockingEnabled() const { return m_docking; }
+    void EnableDocking(bool enable) { m_docking = enable; }
+
+    // The height the bar wants when docked at the top or bottom.
+    virtual int CalcDockingHeight() const { return 26; }
+
+    void OnUpdateCmdUI(CmdTarget& target) override;
+
+private:
+    std::wstring m_title;
+    BarPosition m_position = BarPosition::Top;
+    Controls m_controls;
+    CommandBars* m_commandBars = nullptr;
+    unsigned m_flags = 0;
+    bool m_docking = true;
+};

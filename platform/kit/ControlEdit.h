@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/kit/Control.h"
+
+#include <string>
+
+// A control the user types into; its text is apart from its caption.
+class ControlEdit : public Control {
+public:
+    explicit ControlEdit(ControlType type = ControlType::Edit) : Control(type) {}
+
+    const std::wstring& GetEditText() const { return m_editText; }
+    void SetEditText(const std::wstring& text) { m_editText = text; }
+
+    // Update handlers' text goes into the edit, not the caption.
+    void ApplyCmdUI(const CmdUI& update) override;
+
+private:
+    std::wstring m_editText;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/kit/Control.h"
+#include "platform/kit/ControlGalleryItems.h"
+
+#include <memory>
+
+// A control that shows a grid of items to choose from.
+class ControlGallery : public Control {
+public:
+    ControlGallery() : Control(ControlType::Gallery) {}
+
+    const std::shared_ptr<ControlGalleryItems>& GetItems() const { return m_items; }
+    void SetItems(std::shared_ptr<ControlGalleryItems> items) { m_items = std::move(items); }
+
+    CSize GetSize() const { return m_size; }
+    void SetSize(CSize size) { m_size = size; }
+    bool IsShowLabels() const { return m_showLabels; }
+    void ShowLabels(bool show) { m_showLabels = show; }
+    bool IsShowScrollBar() const { return m_showScrollBar; }
+    void ShowScrollBar(bool show) { m_showScrollBar = show; }
+    bool IsResizableHorizontally() const { return m_resizeX; }
+    bool IsResizableVertically() const { return m_resizeY; }
+    void SetResizable(bool horizontally, bool vertically)
+    {
+        m_resizeX = horizontally;
+        m_resizeY = vertically;
+    }
+
+    // The item shown as chosen; -1 none.
+    int GetCheckedItem() const { return m_checkedItem; }
+    void SetCheckedItem(int id) { m_checkedItem = id; }
+
+private:
+    std::shared_ptr<ControlGalleryItems> m_items;
+    CSize m_size{};
+    bool m_showLabels = false;
+    bool m_showScrollBar = true;
+    bool m_resizeX = false;
+    bool m_resizeY = false;
+    int m_checkedItem = -1;
+};

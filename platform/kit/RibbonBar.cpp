@@ -1,0 +1,138 @@
+#include "platform/kit/RibbonBar.h"
+
+namespace {
+
+// Tabs are as wide as their caption, in an average character width.
+int TabWidth(const RibbonTab& tab) { return 16 + 7 * static_cast<int>(tab.GetCaption().size()); }
+
+} // namespace
+
+RibbonBar::RibbonBar() : m_controlTab(std::make_unique<RibbonControlTab>(this)) {}
+
+RibbonBar::~RibbonBar()
+{
+    // The tabs go before the bar stops being a ribbon bar.
+    m_controlTab.reset();
+}
+
+RibbonTab* RibbonBar::AddTab(const std::wstring& caption, unsigned id)
+{
+    return InsertTab(GetTabCount(), std::make_unique<RibbonTab>(), caption, id);
+}
+
+RibbonTab* RibbonBar::InsertTab(int index, std::unique_ptr<RibbonTab> tab, const std::wstring& caption, unsigned id)
+{
+    return m_controlTab->InsertItem(index, std::move(tab), caption, id);
+}
+
+void RibbonBar::OnTabChanged(RibbonTab* /*tab*/) { Invalidate(); }
+
+ControlPopup* RibbonBar::AddSystemButton(unsigned id)
+{
+    m_systemButton = std::make_unique<ControlPopup>(ControlType::Popup);
+    m_systemButton->SetID(id);
+    auto menu = std::make_unique<PopupBar>();
+    menu->SetCommandBars(GetCommandBars());
+    m_systemButton->SetCommandBar(std::move(menu));
+    return m_systemButton.get();
+}
+
+void RibbonBar::SetRibbonMinimized(bool minimized)
+{
+    m_minimized = minimized;
+    if (Wnd* site = GetParent())
+        site->SendMessage(WM_SIZE, 0, MakeLParam(site->GetClientRect().Width(), site->GetClientRect().Height()));
+}
+
+CRect RibbonBar::GetTabRect(const RibbonTab* tab) const
+{
+    int x = FirstTabX;
+    for (int i = 0; i < GetTabCount(); ++i) {
+        const RibbonTab* each = GetTab(i);
+        if (!each->IsVisible())
+            continue;
+        const int width = TabWidth(*each);
+        if (each == tab)
+            return {x, CaptionHeight, x + width, CaptionHeight + TabRowHeight};
+        x += width;
+    }
+    return {};
+}
+
+RibbonTab* RibbonBar::HitTestTab(CPoint point) const
+{
+    for (int i = 0; i < GetTabCount(); ++i)
+        if (GetTabRect(GetTab(i)).PtInRect(point))
+            return GetTab(i);
+    return nullptr;
+}
+
+RibbonTab* RibbonBar::HitTestContextHeader(CPoint point) const
+{
+    if (point.y < 0 || point.y >= CaptionHeight)
+        return nullptr;
+    RibbonTab* first = nullptr;
+    for (int i = 0; i < GetTabCount(); ++i) {
+        RibbonTab* tab = GetTab(i);
+        if (!tab->IsVisible())
+            continue;
+        const std::wstring& header = tab->GetContextCaption();
+        if (header.empty() || !first || first->GetContextCaption() != header)
+            first = header.empty() ? nullptr : tab;
+        const CRect rect = GetTabRect(tab);
+        if (first && point.x >= rect.left && point.x < rect.right)
+            return first;
+    }
+    return nullptr;
+}
+
+int RibbonBar::HitTestCaption(CPoint point) const
+{
+    if (point.y < 0 || point.y >= CaptionHeight || HitTestContextHeader(point))
+        return HTNOWHERE;
+    return point.x < SystemIconWidth ? HTSYSMENU : HTCAPTION;
+}
+
+std::unique_ptr<PopupBar> RibbonBar::CreateContextMenu()
+{
+    auto menu = std::make_unique<PopupBar>();
+    menu->SetCommandBars(GetCommandBars());
+    Controls& items = menu->GetControls();
+    items.Add(ControlType::Button, ID_RIBBON_CUSTOMIZE_QUICKACCESS)->SetCaption(L"Dostosuj pasek Szybki dostęp...");
+    items.Add(ControlType::Button, ID_RIBBON_SHOWQUICKACCESSBELOW)
+        ->SetCaption(L"Pokaż pasek Szybki dostęp poniżej Wstążki");
+    items.Add(ControlType::Button, ID_RIBBON_SHOWQUICKACCESSABOVE)
+        ->SetCaption(L"Pokaż pasek Szybki dostęp powyżej Wstążki");
+    Control* minimize = items.Add(ControlType::Button, ID_RIBBON_MINIMIZE);
+    minimize->SetCaption(L"Minimalizuj Wstążkę");
+    minimize->SetBeginGroup(true);
+    minimize->SetChecked(m_minimized ? 1 : 0);
+    return menu;
+}
+
+int RibbonBar::CalcDockingHeight() const
+{
+    return CaptionHeight + TabRowHeight + (m_minimized ? 0 : GroupsHeight);
+}
+
+void RibbonBar::OnUpdateCmdUI(CmdTarget& target)
+{
+    CommandBar::OnUpdateCmdUI(target);
+    if (m_quickAccessVisible)
+        m_quickAccess.UpdateCommandUI(target);
+    const RibbonTab* tab = GetSelectedTab();
+    if (!tab || m_minimized)
+        return;
+    for (int i = 0; i < tab->GetGroupCount(); ++i)
+        if (tab->GetGroup(i)->IsVisible())
+            tab->GetGroup(i)->GetControls().UpdateCommandUI(target);
+}
+
+void RibbonBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
+{
+    RibbonTab* tab = HitTestTab(point);
+    if (!tab)
+        tab = HitTestContextHeader(point);
+    if (tab)
+        SetCurrentTab(tab);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include "platform/kit/CommandBar.h"
+#include "platform/kit/ControlPopup.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonControlTab.h"
+
+#include <memory>
+
+// What a point of the ribbon's caption row is.
+constexpr int HTNOWHERE = 0;
+constexpr int HTCAPTION = 2;
+constexpr int HTSYSMENU = 3;
+
+// Commands of the ribbon's own context menu.
+constexpr unsigned ID_RIBBON_CUSTOMIZE = 9606;
+constexpr unsigned ID_RIBBON_SHOWQUICKACCESSBELOW = 9607;
+constexpr unsigned ID_RIBBON_SHOWQUICKACCESSABOVE = 9608;
+constexpr unsigned ID_RIBBON_MINIMIZE = 9609;
+constexpr unsigned ID_RIBBON_CUSTOMIZE_QUICKACCESS = 9610;
+
+// The ribbon: a caption row (the frame's caption, with the headers of the
+// context tabs), the tab row (the application button, the tabs and the
+// bar's own right-aligned controls) and the groups of the selected tab.
+// The application button is a popup whose bar is the application menu.
+class RibbonBar : public CommandBar {
+public:
+    static constexpr int CaptionHeight = 24;
+    static constexpr int TabRowHeight = 24;
+    static constexpr int GroupsHeight = 92;
+    static constexpr int SystemIconWidth = 24;
+    static constexpr int FirstTabX = 60;
+
+    RibbonBar();
+    ~RibbonBar() override;
+
+    RibbonControlTab* GetControlTab() const { return m_controlTab.get(); }
+    // Puts `tab` in place of the tab strip (and its tabs).
+    void SetControlTab(std::unique_ptr<RibbonControlTab> tab) { m_controlTab = std::move(tab); }
+
+    RibbonTab* AddTab(const std::wstring& caption, unsigned id = 0);
+    RibbonTab* InsertTab(int index, std::unique_ptr<RibbonTab> tab, const std::wstring& caption, unsigned id);
+    RibbonTab* FindTab(unsigned id) const { return m_controlTab->FindItem(id); }
+    int GetTabCount() const { return m_controlTab->GetItemCount(); }
+    RibbonTab* GetTab(int index) const { return m_controlTab->GetItem(index); }
+    RibbonTab* GetSelectedTab() const { return m_controlTab->GetSelectedItem(); }
+    void SetCurrentTab(RibbonTab* tab) { m_controlTab->SetSelectedItem(tab); }
+    // The tab strip's selection changed.
+    virtual void OnTabChanged(RibbonTab* tab);
+
+    // The application button with its menu; null before AddSystemButton.
+    ControlPopup* AddSystemButton(unsigned id);
+    ControlPopup* GetSystemButton() const { return m_systemButton.get(); }
+
+    bool IsQuickAccessVisible() const { return m_quickAccessVisible; }
+    void ShowQuickAccess(bool show) { m_quickAccessVisible = show; }
+    Controls& GetQuickAccessControls() { return m_quickAccess; }
+
+    bool IsRibbonMinimized() const { return m_minimized; }
+    void SetRibbonMinimized(bool minimized);
+    bool IsFrameThemeEnabled() const { return m_frameTheme; }
+    void EnableFrameTheme(bool enable) { m_frameTheme = enable; }
+
+    // Geometry in client coordinates; an empty rectangle for a hidden tab.
+    CRect GetTabRect(const RibbonTab* tab) const;
+    RibbonTab* HitTestTab(CPoint point) const;
+    // The first tab of the context header under the point, or null.
+    RibbonTab* HitTestContextHeader(CPoint point) const;
+    // HTSYSMENU, HTCAPTION, or HTNOWHERE (also over a context header).
+    int HitTestCaption(CPoint point) const;
+
+    // The menu the bar shows on a right click.
+    virtual std::unique_ptr<PopupBar> CreateContextMenu();
+
+    int CalcDockingHeight() const override;
+    void OnUpdateCmdUI(CmdTarget& target) override;
+
+protected:
+    // Selects the tab, or the context header's first tab, under the point.
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+
+private:
+    std::unique_ptr<RibbonControlTab> m_controlTab;
+    std::unique_ptr<ControlPopup> m_systemButton;
+    Controls m_quickAccess;
+    bool m_quickAccessVisible = true;
+    bool m_minimized = false;
+    bool m_frameTheme = false;
+};
