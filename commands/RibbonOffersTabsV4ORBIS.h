@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonTabsCreator.h"
+#include "ribbon/EmptyTabsCreator.h"
 
 // The edition's offers tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonOffersTabsV4ORBIS : public RibbonTabsCreator {
+class RibbonOffersTabsV4ORBIS : public EmptyTabsCreator {
 public:
-    using RibbonTabsCreator::RibbonTabsCreator;
+    using EmptyTabsCreator::EmptyTabsCreator;
 };

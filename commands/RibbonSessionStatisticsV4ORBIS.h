@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonTabsCreator.h"
+#include "ribbon/EmptyTabsCreator.h"
 
 // The edition's session-statistics tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonSessionStatisticsV4ORBIS : public RibbonTabsCreator {
+class RibbonSessionStatisticsV4ORBIS : public EmptyTabsCreator {
 public:
-    using RibbonTabsCreator::RibbonTabsCreator;
+    using EmptyTabsCreator::EmptyTabsCreator;
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonTabsCreator.h"
+#include "ribbon/EmptyTabsCreator.h"
 
 // The edition's quote-table tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonTablesTabsV4ORBIS : public RibbonTabsCreator {
+class RibbonTablesTabsV4ORBIS : public EmptyTabsCreator {
 public:
-    using RibbonTabsCreator::RibbonTabsCreator;
+    using EmptyTabsCreator::EmptyTabsCreator;
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonTabsCreator.h"
+#include "ribbon/EmptyTabsCreator.h"
 
 // The edition's transactions-monitor tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonTransactionsMonitorTabsV4ORBIS : public RibbonTabsCreator {
+class RibbonTransactionsMonitorTabsV4ORBIS : public EmptyTabsCreator {
 public:
-    using RibbonTabsCreator::RibbonTabsCreator;
+    using EmptyTabsCreator::EmptyTabsCreator;
 };

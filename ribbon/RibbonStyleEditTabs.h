@@ -1,10 +1,11 @@
 #pragma once
+
+struct ControlCreateRequest;
 class RibbonsFactory;
 class ValmoroRibbonBar;
 
 // Makes the tabs shown while a style is edited. A type of its own, kept apart
-// from the module tab creators by the ribbons factory. Stand-in until the
-// ribbon framework arrives.
+// from the module tab creators by the ribbons factory.
 class RibbonStyleEditTabs {
 public:
     RibbonStyleEditTabs(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
@@ -14,6 +15,11 @@ public:
     RibbonStyleEditTabs(const RibbonStyleEditTabs&) = delete;
     RibbonStyleEditTabs& operator=(const RibbonStyleEditTabs&) = delete;
     virtual ~RibbonStyleEditTabs() = default;
+
+    // Adds the tabs, registered as style-edit tabs so that they start
+    // hidden; false stops the style-edit build.
+    virtual bool CreateTabs() = 0;
+    virtual bool OnCreateControl(ControlCreateRequest& /*request*/) { return false; }
 
     RibbonsFactory* GetRibbonsFactory() const { return m_factory; }
     ValmoroRibbonBar* GetRibbonBar() const { return m_ribbonBar; }

@@ -1,12 +1,12 @@
 #pragma once
 
+struct ControlCreateRequest;
 class RibbonsFactory;
 class ValmoroRibbonBar;
 
 // Makes the ribbon tabs of one module or feature. It keeps the ribbons
 // factory and the ribbon bar it is made with and builds its tabs when the
-// ribbons factory asks. Stand-in until the ribbon framework arrives: it
-// builds nothing.
+// ribbons factory asks.
 class RibbonTabsCreator {
 public:
     RibbonTabsCreator(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
@@ -17,8 +17,10 @@ public:
     RibbonTabsCreator& operator=(const RibbonTabsCreator&) = delete;
     virtual ~RibbonTabsCreator() = default;
 
-    // False on failure; the ribbon build stops at the first creator that fails.
+    // Adds the creator's tabs; false stops the whole ribbon build.
     virtual bool CreateTabs() { return false; }
+    // Puts its own control into the request when it knows the command.
+    virtual bool OnCreateControl(ControlCreateRequest& /*request*/) { return false; }
 
     RibbonsFactory* GetRibbonsFactory() const { return m_factory; }
     ValmoroRibbonBar* GetRibbonBar() const { return m_ribbonBar; }

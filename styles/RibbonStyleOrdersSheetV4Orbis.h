@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/EmptyStyleEditTabs.h"
 
 // The style-edit tabs of the orders sheet. Stand-in until style editing arrives.
-class RibbonStyleOrdersSheetV4Orbis : public RibbonStyleEditTabs {
+class RibbonStyleOrdersSheetV4Orbis : public EmptyStyleEditTabs {
 public:
-    using RibbonStyleEditTabs::RibbonStyleEditTabs;
+    using EmptyStyleEditTabs::EmptyStyleEditTabs;
 };

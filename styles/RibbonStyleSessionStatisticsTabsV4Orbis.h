@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/EmptyStyleEditTabs.h"
 
 // The style-edit tabs of session statistics. Stand-in until style editing arrives.
-class RibbonStyleSessionStatisticsTabsV4Orbis : public RibbonStyleEditTabs {
+class RibbonStyleSessionStatisticsTabsV4Orbis : public EmptyStyleEditTabs {
 public:
-    using RibbonStyleEditTabs::RibbonStyleEditTabs;
+    using EmptyStyleEditTabs::EmptyStyleEditTabs;
 };

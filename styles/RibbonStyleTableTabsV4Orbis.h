@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/EmptyStyleEditTabs.h"
 
 // The style-edit tabs of quote tables. Stand-in until style editing arrives.
-class RibbonStyleTableTabsV4Orbis : public RibbonStyleEditTabs {
+class RibbonStyleTableTabsV4Orbis : public EmptyStyleEditTabs {
 public:
-    using RibbonStyleEditTabs::RibbonStyleEditTabs;
+    using EmptyStyleEditTabs::EmptyStyleEditTabs;
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/EmptyStyleEditTabs.h"
 
 // The style-edit tabs of transactions monitors. Stand-in until style editing arrives.
-class RibbonStyleTransactionsMonitorTabsV4Orbis : public RibbonStyleEditTabs {
+class RibbonStyleTransactionsMonitorTabsV4Orbis : public EmptyStyleEditTabs {
 public:
-    using RibbonStyleEditTabs::RibbonStyleEditTabs;
+    using EmptyStyleEditTabs::EmptyStyleEditTabs;
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/EmptyStyleEditTabs.h"
 
 // The style-edit tabs of transaction lists. Stand-in until style editing arrives.
-class RibbonStyleTransactionsTabsV4Orbis : public RibbonStyleEditTabs {
+class RibbonStyleTransactionsTabsV4Orbis : public EmptyStyleEditTabs {
 public:
-    using RibbonStyleEditTabs::RibbonStyleEditTabs;
+    using EmptyStyleEditTabs::EmptyStyleEditTabs;
 };

@@ -1,0 +1,403 @@
+#include "ribbon/RibbonsFactory.h"
+
+#include "app/Valmoro4FactoryBase.h"
+#include "platform/core/UpdateRibbonContext.h"
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlCreateRequest.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/res/ResourceManager.h"
+#include "platform/threading/Log.h"
+#include "ribbon/FormationsRibbonTabsCreator.h"
+#include "ribbon/IRibbonFrame.h"
+#include "ribbon/RibbonAlertsTabs.h"
+#include "ribbon/RibbonFilesGeneratorTabs.h"
+#include "ribbon/RibbonOFLTabsCreator.h"
+#include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/ValmoroRibbonBar.h"
+#include "ribbon/ValmoroTab.h"
+
+namespace {
+
+constexpr unsigned kSkinMenuId = 151;
+constexpr int kExpandCollapseStrip = 700;
+constexpr int kFileCommandsStrip = 278;
+
+std::shared_ptr<RibbonsFactory> g_ribbonsFactory;
+
+ERibbonTabLevel LevelOf(const RibbonTab* tab)
+{
+    const auto* valmoroTab = dynamic_cast<const ValmoroTab*>(tab);
+    return valmoroTab ? valmoroTab->GetLevel() : ertlNone;
+}
+
+// A popup bar holding the entries of a menu resource's popup.
+std::unique_ptr<PopupBar> MakeMenuBar(CommandBars* bars, const std::vector<MenuItem>& entries)
+{
+    auto bar = std::make_unique<PopupBar>();
+    bar->SetCommandBars(bars);
+    bool beginGroup = false;
+    for (const MenuItem& entry : entries) {
+        if (entry.kind == MenuItem::Kind::Separator) {
+            beginGroup = true;
+            continue;
+        }
+        Control* control = bar->GetControls().Add(ControlType::Button, entry.id);
+        control->SetCaption(entry.caption);
+        control->SetEnabled(!entry.grayed);
+        control->SetBeginGroup(beginGroup);
+        beginGroup = false;
+    }
+    return bar;
+}
+
+} // namespace
+
+RibbonsFactory::RibbonsFactory(IRibbonFrame* frame) : m_pFrame(frame) { PopupBar::SetMaxWidthDivisor(0.75); }
+
+RibbonsFactory::~RibbonsFactory() = default;
+
+CommandBars* RibbonsFactory::GetCommandBars() const
+{
+    return m_pRibbonBar ? m_pRibbonBar->GetCommandBars() : nullptr;
+}
+
+bool RibbonsFactory::CreateTabs()
+{
+    if (!CreateRibbonBar())
+        return false;
+    SetDefaultIcons();
+    MakeCreators();
+    for (const auto& creator : m_creators)
+        if (!creator || !creator->CreateTabs())
+            return false;
+    return true;
+}
+
+void RibbonsFactory::MakeCreators()
+{
+    Valmoro4FactoryBase* edition = m_pFrame->GetEditionFactory();
+    ValmoroRibbonBar* bar = m_pRibbonBar;
+    if (!edition) {
+        Log::WriteError(L"Brak fabryki edycji: Wstążka nie zostanie zbudowana", L"Valmoro 4",
+                        L"RibbonsFactory::MakeCreators", __LINE__);
+        m_creators.push_back(nullptr);
+        return;
+    }
+    m_creators = {
+        edition->CreateMainTabs(this, bar),
+        edition->CreateChartsTabs(this, bar),
+        edition->CreateTablesTabs(this, bar),
+        CreateAlertsTabsCreator(),
+        edition->CreateOrdersSheetTabs(this, bar),
+        CreateFilesGeneratorTabsCreator(),
+        edition->CreateDetailsTabs(this, bar),
+        edition->CreateOffersTabs(this, bar),
+        edition->CreateTransListsTabs(this, bar),
+        edition->CreateTransactionsMonitorTabs(this, bar),
+        edition->CreateSessionStatisticsTabs(this, bar),
+        CreateFormationsTabsCreator(),
+        CreateOFLTabsCreator(),
+    };
+}
+
+std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateAlertsTabsCreator()
+{
+    return std::make_shared<RibbonAlertsTabs>(this, m_pRibbonBar);
+}
+
+std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateFilesGeneratorTabsCreator()
+{
+    return std::make_shared<RibbonFilesGeneratorTabs>(this, m_pRibbonBar);
+}
+
+std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateFormationsTabsCreator()
+{
+    return std::make_shared<FormationsRibbonTabsCreator>(this, m_pRibbonBar);
+}
+
+std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateOFLTabsCreator()
+{
+    return std::make_shared<RibbonOFLTabsCreator>(this, m_pRibbonBar);
+}
+
+bool RibbonsFactory::CreateRibbonBar()
+{
+    CommandBars* bars = m_pFrame->GetCommandBars();
+    if (!bars)
+        return false;
+    m_pRibbonBar = bars->Add<ValmoroRibbonBar>(L"The Ribbon", BarPosition::Top);
+    if (!m_pRibbonBar)
+        return false;
+    m_pRibbonBar->EnableDocking(false);
+    if (!m_pRibbonBar->AddSystemButton(SystemButtonId))
+        return false;
+
+    Controls& tabRow = m_pRibbonBar->GetControls();
+    tabRow.Add(ControlType::Button, ExpandRibbonId)->SetFlags(xtpFlagRightAlign);
+    tabRow.Add(ControlType::Button, MinimizeRibbonId)->SetFlags(xtpFlagRightAlign);
+    const unsigned expandCollapse[] = {MinimizeRibbonId, ExpandRibbonId};
+    SetStripIcons(kExpandCollapseStrip, expandCollapse, false);
+
+    m_pRibbonBar->SetFlags(BarFlags, 0);
+    m_pRibbonBar->EnableFrameTheme(true);
+    bars->GetToolTipContext().ShowTitleAndDescription(true);
+    bars->GetToolTipContext().ShowImage(true);
+    if (m_pFrame->IsExtendedMode())
+        AddSkinMenu();
+    return true;
+}
+
+void RibbonsFactory::AddSkinMenu()
+{
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(kSkinMenuId);
+    if (!menu || menu->empty())
+        return;
+    auto popup = std::make_unique<ControlPopup>(ControlType::Popup);
+    popup->SetFlags(xtpFlagRightAlign);
+    popup->SetCaption(menu->front().caption);
+    popup->SetCommandBar(MakeMenuBar(GetCommandBars(), menu->front().items));
+    m_pRibbonBar->GetControls().Add(std::move(popup), static_cast<unsigned>(-1));
+}
+
+void RibbonsFactory::SetDefaultIcons()
+{
+    struct Icons {
+        unsigned command;
+        int small;
+        int large;
+    };
+    static constexpr Icons icons[] = {{57665, 408, 0}, {33466, 584, 585}, {33029, 580, 581},
+                                      {33677, 706, 707}, {33685, 872, 871}, {57664, 836, 837},
+                                      {33577, 586, 587}, {33467, 582, 583}, {32989, 641, 640}};
+    for (const Icons& each : icons)
+        SetControlIcons(each.command, each.small, each.large);
+    static constexpr unsigned fileCommands[] = {33000, 32886, 33959, 32914, 32913, 33960, 32769};
+    SetStripIcons(kFileCommandsStrip, fileCommands, true);
+}
+
+void RibbonsFactory::SetControlIcons(unsigned commandId, int smallPngId, int largePngId)
+{
+    const unsigned command[] = {commandId};
+    SetStripIcons(smallPngId, command, false);
+    if (largePngId != 0)
+        SetStripIcons(largePngId, command, true);
+}
+
+void RibbonsFactory::SetStripIcons(int pngId, std::span<const unsigned> commandIds, bool large)
+{
+    if (CommandBars* bars = GetCommandBars())
+        bars->GetImageManager().SetIcons(pngId, commandIds, large ? 32 : 16);
+}
+
+bool RibbonsFactory::CreateStyleEditTabs()
+{
+    if (!m_styleEditCreators.empty())
+        return true;
+    if (Valmoro4FactoryBase* edition = m_pFrame->GetEditionFactory())
+        edition->CreateStyleEditTabs(m_styleEditCreators, this, m_pRibbonBar);
+    for (const auto& creator : m_styleEditCreators)
+        if (!creator->CreateTabs())
+            return false;
+    return true;
+}
+
+void RibbonsFactory::RegisterModuleTab(unsigned stringId, IGenericModule* module, RibbonTab* tab)
+{
+    m_mapTabsById[stringId] = tab;
+    m_mapModuleTabs[module].push_back(tab);
+    tab->SetVisible(false);
+}
+
+void RibbonsFactory::RegisterStyleEditTab(ValmoroTab* tab)
+{
+    tab->SetVisible(false);
+    m_styleEditTabs.push_back(tab);
+}
+
+void RibbonsFactory::RegisterGallery(unsigned commandId, ControlGallery* gallery)
+{
+    m_mapGalleries[commandId].insert(gallery);
+}
+
+RibbonTab* RibbonsFactory::FindTab(unsigned stringId) const
+{
+    const auto found = m_mapTabsById.find(stringId);
+    return found == m_mapTabsById.end() ? nullptr : found->second;
+}
+
+const std::list<RibbonTab*>* RibbonsFactory::FindModuleTabs(IGenericModule* module) const
+{
+    const auto found = m_mapModuleTabs.find(module);
+    return found == m_mapModuleTabs.end() ? nullptr : &found->second;
+}
+
+ControlGallery* RibbonsFactory::FindGallery(unsigned commandId) const
+{
+    const auto found = m_mapGalleries.find(commandId);
+    return found == m_mapGalleries.end() || found->second.empty() ? nullptr : *found->second.begin();
+}
+
+ValmoroTab* RibbonsFactory::GetCurrentTab() const
+{
+    return m_pRibbonBar ? dynamic_cast<ValmoroTab*>(m_pRibbonBar->GetSelectedTab()) : nullptr;
+}
+
+void RibbonsFactory::SelectFirstMainTab()
+{
+    if (!m_mainTabs.empty())
+        m_pRibbonBar->SetCurrentTab(m_mainTabs.front());
+}
+
+void RibbonsFactory::UpdateContextTabs(const UpdateRibbonContext& request)
+{
+    if (!m_pRibbonBar)
+        return;
+    if (request.IsJustChangeTabSelectionRequest()) {
+        if (SelectModuleTabOfLevel(request.Module(), request.LevelOfTabToSelect()) &&
+            !request.PreseveRibbonTabContext())
+            m_pRibbonBar->RememberSelectedTabLevel(request.LevelOfTabToSelect());
+        return;
+    }
+    ValmoroTab* current = GetCurrentTab();
+    if (!request.Module()) {
+        if (!current || current->GetLevel() != ertlMain)
+            SelectFirstMainTab();
+        HideAllModuleTabs();
+        if (!request.PreseveRibbonTabContext())
+            m_pRibbonBar->RememberSelectedTabLevel(ertlMain);
+        return;
+    }
+    ShowModuleTabs(request);
+    if (!current) {
+        SelectFirstMainTab();
+        return;
+    }
+    SelectByRememberedLevel(current, request);
+}
+
+void RibbonsFactory::ShowModuleTabs(const UpdateRibbonContext& request)
+{
+    for (auto& [module, tabs] : m_mapModuleTabs) {
+        for (RibbonTab* tab : tabs) {
+            auto* valmoroTab = dynamic_cast<ValmoroTab*>(tab);
+            if (module != request.Module() || (valmoroTab && !valmoroTab->IsAvailable())) {
+                tab->SetVisible(false);
+                continue;
+            }
+            if (LevelOf(tab) != ertlMain) {
+                // Hidden first so that the header is drawn again.
+                tab->SetContextCaption(L"");
+                tab->SetVisible(false);
+                tab->SetContextCaption(request.ContextText());
+            }
+            tab->SetVisible(true);
+            if (valmoroTab)
+                valmoroTab->EnsureGroupsCreated();
+        }
+    }
+}
+
+void RibbonsFactory::SelectByRememberedLevel(ValmoroTab* current, const UpdateRibbonContext& request)
+{
+    const ERibbonTabLevel remembered = m_pRibbonBar->GetRememberedLevel();
+    if (current->IsVisible() && remembered == ertlNone) {
+        m_pRibbonBar->SetCurrentTab(current);
+        return;
+    }
+    if (RibbonTab* rememberedTab = m_pRibbonBar->GetRememberedTab(); rememberedTab && rememberedTab->IsVisible()) {
+        m_pRibbonBar->SetCurrentTab(rememberedTab);
+        return;
+    }
+    const ERibbonTabLevel limit = remembered != ertlNone ? remembered : current->GetLevel();
+    RibbonTab* best = nullptr;
+    for (RibbonTab* tab : m_mapModuleTabs[request.Module()]) {
+        const ERibbonTabLevel level = LevelOf(tab);
+        if (tab->IsVisible() && level > ertlMain && level <= limit && (!best || level > LevelOf(best)))
+            best = tab;
+    }
+    if (!best)
+        return;
+    m_pRibbonBar->SetCurrentTab(best);
+    if (!request.PreseveRibbonTabContext())
+        m_pRibbonBar->RememberSelectedTabLevel(LevelOf(best));
+}
+
+bool RibbonsFactory::SelectModuleTabOfLevel(IGenericModule* module, ERibbonTabLevel level)
+{
+    const auto found = m_mapModuleTabs.find(module);
+    if (found == m_mapModuleTabs.end()) {
+        SelectFirstMainTab();
+        return true;
+    }
+    for (RibbonTab* tab : found->second) {
+        if (tab->IsVisible() && LevelOf(tab) == level) {
+            m_pRibbonBar->SetCurrentTab(tab);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RibbonsFactory::HideAllModuleTabs()
+{
+    for (auto& [module, tabs] : m_mapModuleTabs)
+        for (RibbonTab* tab : tabs)
+            tab->SetVisible(false);
+}
+
+void RibbonsFactory::SetModuleContextCaption(IGenericModule* module, const std::wstring& caption)
+{
+    const auto found = m_mapModuleTabs.find(module);
+    if (found == m_mapModuleTabs.end())
+        return;
+    for (RibbonTab* tab : found->second) {
+        if (LevelOf(tab) == ertlMain)
+            continue;
+        const bool selected = tab->IsSelected();
+        const bool visible = tab->IsVisible();
+        tab->SetVisible(!visible);
+        tab->SetContextCaption(caption);
+        tab->SetVisible(visible);
+        if (selected)
+            tab->Select();
+    }
+}
+
+void RibbonsFactory::ShowStyleEditTabs(bool entering, const std::set<RibbonTab*>& marked)
+{
+    const std::set<RibbonTab*> tabs = marked;
+    bool selected = false;
+    for (ValmoroTab* tab : m_styleEditTabs) {
+        const bool show = entering && tabs.contains(tab);
+        tab->SetVisible(show);
+        if (show && !selected) {
+            tab->Select();
+            selected = true;
+        }
+    }
+    for (ValmoroTab* tab : m_mainTabs)
+        tab->SetVisible(!entering);
+    if (entering)
+        HideAllModuleTabs();
+}
+
+bool RibbonsFactory::OnCreateControl(ControlCreateRequest* request)
+{
+    if (!request)
+        return false;
+    for (const auto& creator : m_creators)
+        if (creator && creator->OnCreateControl(*request))
+            return true;
+    for (const auto& creator : m_styleEditCreators)
+        if (creator->OnCreateControl(*request))
+            return true;
+    return false;
+}
+
+std::shared_ptr<RibbonsFactory>& SetGlobalRibbonsFactory(const std::weak_ptr<RibbonsFactory>& factory)
+{
+    g_ribbonsFactory = factory.lock();
+    return g_ribbonsFactory;
+}
+
+RibbonsFactory* GetGlobalRibbonsFactory() { return g_ribbonsFactory.get(); }

@@ -1,0 +1,112 @@
+#pragma once
+#include "platform/core/ERibbonTabLevel.h"
+
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+
+class CommandBars;
+class ControlGallery;
+struct ControlCreateRequest;
+class IGenericModule;
+class IRibbonFrame;
+class RibbonStyleEditTabs;
+class RibbonTab;
+class RibbonTabsCreator;
+class UpdateRibbonContext;
+class ValmoroRibbonBar;
+class ValmoroTab;
+
+// Builds and owns the main window's ribbon: the bar with its fixed buttons
+// and icons, the tab creators in their fixed order, and the registries of
+// tabs and galleries that context switching and the helpers use. The kit's
+// controls own the tabs and galleries; the factory owns its creators.
+// UI thread only.
+class RibbonsFactory {
+public:
+    static constexpr unsigned SystemButtonId = 33;
+    static constexpr unsigned ExpandRibbonId = 33634;
+    static constexpr unsigned MinimizeRibbonId = 33633;
+    static constexpr unsigned BarFlags = 0x1700;
+
+    explicit RibbonsFactory(IRibbonFrame* frame);
+    RibbonsFactory(const RibbonsFactory&) = delete;
+    RibbonsFactory& operator=(const RibbonsFactory&) = delete;
+    virtual ~RibbonsFactory();
+
+    // The ribbon bar, the default icons, then every creator's tabs in order;
+    // false at the first step or creator that fails.
+    bool CreateTabs();
+    bool CreateRibbonBar();
+    void SetDefaultIcons();
+    // Builds the style-edit tabs once, whatever the outcome.
+    bool CreateStyleEditTabs();
+
+    void RegisterModuleTab(unsigned stringId, IGenericModule* module, RibbonTab* tab);
+    void RegisterStyleEditTab(ValmoroTab* tab);
+    void RegisterMainTab(ValmoroTab* tab) { m_mainTabs.push_back(tab); }
+    void RegisterGallery(unsigned commandId, ControlGallery* gallery);
+
+    // Context switching.
+    void UpdateContextTabs(const UpdateRibbonContext& request);
+    bool SelectModuleTabOfLevel(IGenericModule* module, ERibbonTabLevel level);
+    void HideAllModuleTabs();
+    void SetModuleContextCaption(IGenericModule* module, const std::wstring& caption);
+    // `marked`: the tabs the style-edit mode handler chose for the style.
+    void ShowStyleEditTabs(bool entering, const std::set<RibbonTab*>& marked);
+    bool OnCreateControl(ControlCreateRequest* request);
+
+    // Icons: the first icon of each strip (0 = none for the large one), or
+    // icon i of the strip for command i.
+    void SetControlIcons(unsigned commandId, int smallPngId, int largePngId);
+    void SetStripIcons(int pngId, std::span<const unsigned> commandIds, bool large);
+
+    IRibbonFrame* GetFrame() const { return m_pFrame; }
+    ValmoroRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
+    CommandBars* GetCommandBars() const;
+    const std::deque<ValmoroTab*>& GetMainTabs() const { return m_mainTabs; }
+    const std::deque<ValmoroTab*>& GetStyleEditTabs() const { return m_styleEditTabs; }
+    RibbonTab* FindTab(unsigned stringId) const;
+    const std::list<RibbonTab*>* FindModuleTabs(IGenericModule* module) const;
+    // The first gallery made for the command, or null.
+    ControlGallery* FindGallery(unsigned commandId) const;
+    const std::list<std::shared_ptr<RibbonTabsCreator>>& GetCreators() const { return m_creators; }
+    const std::list<std::shared_ptr<RibbonStyleEditTabs>>& GetStyleEditCreators() const
+    {
+        return m_styleEditCreators;
+    }
+
+protected:
+    // The four creators the factory makes itself.
+    virtual std::shared_ptr<RibbonTabsCreator> CreateAlertsTabsCreator();
+    virtual std::shared_ptr<RibbonTabsCreator> CreateFilesGeneratorTabsCreator();
+    virtual std::shared_ptr<RibbonTabsCreator> CreateFormationsTabsCreator();
+    virtual std::shared_ptr<RibbonTabsCreator> CreateOFLTabsCreator();
+
+private:
+    void MakeCreators();
+    void AddSkinMenu();
+    ValmoroTab* GetCurrentTab() const;
+    void SelectFirstMainTab();
+    void ShowModuleTabs(const UpdateRibbonContext& request);
+    void SelectByRememberedLevel(ValmoroTab* current, const UpdateRibbonContext& request);
+
+    IRibbonFrame* m_pFrame;
+    ValmoroRibbonBar* m_pRibbonBar = nullptr;
+    std::map<unsigned, RibbonTab*> m_mapTabsById;
+    std::deque<ValmoroTab*> m_mainTabs;
+    std::deque<ValmoroTab*> m_styleEditTabs;
+    std::map<IGenericModule*, std::list<RibbonTab*>> m_mapModuleTabs;
+    std::map<unsigned, std::set<ControlGallery*>> m_mapGalleries;
+    std::list<std::shared_ptr<RibbonTabsCreator>> m_creators;
+    std::list<std::shared_ptr<RibbonStyleEditTabs>> m_styleEditCreators;
+};
+
+// The process-wide factory that the ribbon helpers reach: set once by the
+// main frame right after it made the factory.
+std::shared_ptr<RibbonsFactory>& SetGlobalRibbonsFactory(const std::weak_ptr<RibbonsFactory>& factory);
+RibbonsFactory* GetGlobalRibbonsFactory();
