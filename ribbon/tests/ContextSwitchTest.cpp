@@ -68,8 +68,9 @@ TEST_F(ContextFixture, TheChosenLevelComesBackAcrossModules)
     UserClicks(series);
     Show(kTable);
     EXPECT_EQ(bar->GetSelectedTab(), table) << "no level 3: its highest level below";
+    EXPECT_EQ(bar->GetRememberedLevel(), ertlModule) << "the fallback is remembered";
     Show(kChart);
-    EXPECT_EQ(bar->GetSelectedTab(), series);
+    EXPECT_EQ(bar->GetSelectedTab(), chart);
 }
 
 TEST_F(ContextFixture, AnUnavailableSelectedTabIsHidden)
