@@ -150,8 +150,10 @@ bool AppMediator::Init()
     PluginBase::Init(this);
     m_globalSettings = m_factory->CreateGlobalSettings(*this);
     CloudManager::Instance();
-    m_providersManager->SetDefaultProviderNameStore(
-        [settings = m_globalSettings.get()](const std::wstring& name) { settings->SetDefaultProviderName(name); });
+    m_providersManager->SetDefaultProviderNameStore([this](const std::wstring& name) {
+        if (m_globalSettings)
+            m_globalSettings->SetDefaultProviderName(name);
+    });
     if (!m_providersManager->Load())
         return false;
     InitSetAllSeries();
