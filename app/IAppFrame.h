@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/ui/Msg.h"
+
+// What the application object needs of the main frame. The frame's window
+// is closed, as its Close command does, by WM_CLOSE to GetSafeHwnd.
+class IAppFrame {
+public:
+    virtual ~IAppFrame() = default;
+
+    virtual WndHandle GetSafeHwnd() const = 0;
+    // Loads the last session (or what the settings say to start with).
+    virtual void StartSession() = 0;
+    // Brings the frame to the front (a handed-over file opens there).
+    virtual void ActivateFrame() = 0;
+    // The active panel view exists and has its window.
+    virtual bool HasActivePanelView() const = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+
+class ArgumentParser;
+class IAppFrame;
+
+// The services the application object starts and stops, in the order it
+// calls them; the central object behind them in the program, a fake in tests.
+class IAppStartHost {
+public:
+    virtual ~IAppStartHost() = default;
+
+    virtual std::wstring GetProductName() const = 0;
+    virtual void InstallCrashHandler() = 0;
+    // The edition's command-line reader.
+    virtual std::shared_ptr<ArgumentParser> CreateArgumentParser() = 0;
+    // The central object's start; false ends the start.
+    virtual bool InitServices() = 0;
+    virtual bool LoadThemes() = 0;
+    // A created, shown frame whose window exists, or null (the start ends).
+    virtual IAppFrame* CreateFrame() = 0;
+    virtual bool OpenFile(const std::wstring& path, bool asDesktop) = 0;
+    // A start that failed after the services were started.
+    virtual void AbortStart() = 0;
+    virtual void RunUpdaterHidden() = 0;
+    virtual void SaveStyles() = 0;
+    virtual void AskToUpdate() = 0;
+    virtual void DestroyServices() = 0;
+};

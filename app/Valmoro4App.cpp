@@ -1,0 +1,189 @@
+#include "app/Valmoro4App.h"
+
+#include "app/ArgumentParser.h"
+#include "app/IAppFrame.h"
+#include "app/IAppStartHost.h"
+#include "platform/instance/AppRunningDetector.h"
+#include "platform/instance/FileHandOffServer.h"
+#include "platform/instance/RunAssocFileMessage.h"
+#include "platform/instance/RuntimeFolder.h"
+#include "platform/instance/TerminationSignals.h"
+#include "platform/threading/Log.h"
+#include "platform/threading/LogBuffer.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+
+#include <clocale>
+
+namespace {
+
+const wchar_t kSource[] = L"Valmoro 4";
+
+// Sets the busy flag of the hand-off record for one open, also when it throws.
+class BusyScope {
+public:
+    BusyScope() { RunAssocFileMessage::Get().busy = true; }
+    ~BusyScope() { RunAssocFileMessage::Get().busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+};
+
+} // namespace
+
+Valmoro4App::Valmoro4App(IAppStartHost& host, UILoop& loop, Options options)
+    : m_host(host), m_loop(loop), m_options(std::move(options))
+{
+}
+
+Valmoro4App::~Valmoro4App()
+{
+    Shutdown();
+}
+
+bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
+{
+    RunAssocFileMessage::Get().Register(m_options.programPath);
+    // The lock comes before anything is written: a second instance must not
+    // delete or write the running one's logs.
+    std::wstring folderError;
+    const std::wstring folder =
+        m_options.runtimeFolder.empty() ? RuntimeFolder::Get(folderError) : m_options.runtimeFolder;
+    m_detector = std::make_unique<AppRunningDetector>(folder, kInstanceMutexName);
+    const AppRunningDetector::State lock = m_detector->Acquire();
+    if (lock == AppRunningDetector::State::HeldByOther) {
+        HandOffToRunningInstance(arguments);
+        return false;
+    }
+    OPath::SetProductName(m_host.GetProductName());
+    OpenLogs();
+    if (lock == AppRunningDetector::State::Failed)
+        Log::WriteWarning(L"Program działa bez sprawdzania innej uruchomionej kopii. " + folderError +
+                              m_detector->GetError(),
+                          kSource, L"Valmoro4App::InitInstance", __LINE__);
+    m_signals = std::make_unique<TerminationSignals>(m_loop);
+    m_host.InstallCrashHandler();
+    std::setlocale(LC_COLLATE, "");
+    if (!StartServices(arguments) || !StartFrame(arguments))
+        return false;
+    m_started = true;
+    return true;
+}
+
+void Valmoro4App::HandOffToRunningInstance(const std::vector<std::wstring>& arguments)
+{
+    const std::wstring path = ArgumentParser::GetFileArgument(arguments);
+    if (path.empty())
+        return;
+    m_handOffResult = FileHandOffClient::Send(m_detector->GetSocketPath(),
+                                              RunAssocFileMessage::GetName(m_options.programPath), path,
+                                              m_options.handOffTimeout);
+}
+
+void Valmoro4App::OpenLogs()
+{
+    const std::wstring folder = OPath::GetProductAppDataFolder();
+    for (const wchar_t* old : {L"LogError.txt", L"LogWarning.txt", L"LogInfo.txt"})
+        OFiles::DeleteFile(OPath::Combine(folder, old));
+    Log::Init(OPath::Combine(folder, L"Log.txt"));
+    LogBuffer::Init(OPath::Combine(folder, L"LogAdditionalBuffer.txt"));
+    m_logsOpen = true;
+    Log::WriteInfo(L"START VALMORÓW", m_host.GetProductName(), L"Valmoro4App::Valmoro4App", __LINE__);
+}
+
+bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
+{
+    if (!m_host.InitServices())
+        return false;
+    m_argumentParser = m_host.CreateArgumentParser();
+    if (!m_argumentParser || !m_argumentParser->ParseSwitches(arguments, m_extended))
+        return false;
+    return m_host.LoadThemes();
+}
+
+bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
+{
+    if (m_signals->IsRequested()) {
+        Log::WriteInfo(L"Zakończenie na żądanie systemu przed utworzeniem okna głównego.", kSource,
+                       L"Valmoro4App::InitInstance", __LINE__);
+        return false;
+    }
+    m_frame = m_host.CreateFrame();
+    if (!m_frame)
+        return false;
+    m_frameWindow = m_frame->GetSafeHwnd();
+    m_signals->SetCloseTarget(m_frameWindow);
+    // Listened on only now: a second instance started earlier finds nobody
+    // and ends without handing its file over.
+    m_handOffServer = std::make_unique<FileHandOffServer>(
+        RunAssocFileMessage::GetName(m_options.programPath),
+        [this](const std::wstring& path) { return ReceiveFileFromOtherInstance(path); });
+    std::wstring error;
+    if (m_detector->Acquire() == AppRunningDetector::State::Owned &&
+        !m_handOffServer->StartListening(m_detector->GetSocketPath(), error))
+        Log::WriteWarning(error, kSource, L"Valmoro4App::InitInstance", __LINE__);
+    // The last session first: a file of the command line opens into it and,
+    // opened or not, never keeps it from loading.
+    m_frame->StartSession();
+    m_argumentParser->OpenFileArgument(arguments, [this](const std::wstring& path, bool asDesktop) {
+        return m_host.OpenFile(path, asDesktop);
+    });
+    m_host.RunUpdaterHidden();
+    return true;
+}
+
+void Valmoro4App::ExitInstance()
+{
+    if (m_started) {
+        m_host.SaveStyles();
+        Shutdown();
+    }
+    m_host.AskToUpdate();
+}
+
+void Valmoro4App::Shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_handOffServer.reset();
+    m_signals.reset();
+    m_host.DestroyServices();
+    if (m_logsOpen) {
+        Log::Close();
+        LogBuffer::Close();
+    }
+}
+
+IAppFrame* Valmoro4App::GetPulpitFrame() const
+{
+    return Wnd::IsWindow(m_frameWindow) ? m_frame : nullptr;
+}
+
+bool Valmoro4App::ReceiveFileFromOtherInstance(const std::wstring& path)
+{
+    const BusyScope busy;
+    if (IAppFrame* frame = GetPulpitFrame(); frame && !frame->HasActivePanelView())
+        frame->ActivateFrame();
+    return m_host.OpenFile(path, true) || m_host.OpenFile(path, false);
+}
+
+void Valmoro4App::CloseFrame()
+{
+    if (Wnd* frame = Wnd::FromHandle(m_frameWindow))
+        frame->SendMessage(WM_CLOSE);
+}
+
+void Valmoro4App::OnSessionCommitRequest()
+{
+    // Synchronous: the session manager may end the process right after.
+    CloseFrame();
+}
+
+void Valmoro4App::OnLastWindowClosed()
+{
+    CloseFrame();
+    m_loop.PostQuitMessage(0);
+}

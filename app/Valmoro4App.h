@@ -1,0 +1,87 @@
+#pragma once
+#include "platform/instance/FileHandOffClient.h"
+#include "platform/ui/Msg.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class AppRunningDetector;
+class ArgumentParser;
+class FileHandOffServer;
+class IAppFrame;
+class IAppStartHost;
+class TerminationSignals;
+class UILoop;
+
+// The application object: the single-instance check and the hand-off of a
+// file to the running instance, the start-up in its fixed order, the ways
+// the session ends, and the shutdown. UI thread only.
+class Valmoro4App {
+public:
+    static constexpr wchar_t kInstanceMutexName[] = L"@Ortelan_Valmoro4_Synchro_Mutex@";
+
+    struct Options {
+        // The folder of the lock and the hand-off socket; empty: the user's
+        // runtime folder.
+        std::wstring runtimeFolder;
+        // The program's path, which names the hand-off message.
+        std::wstring programPath;
+        // How long a second instance waits for the running one to open its file.
+        std::chrono::milliseconds handOffTimeout{std::chrono::minutes(2)};
+    };
+
+    Valmoro4App(IAppStartHost& host, UILoop& loop, Options options);
+    ~Valmoro4App();
+    Valmoro4App(const Valmoro4App&) = delete;
+    Valmoro4App& operator=(const Valmoro4App&) = delete;
+
+    // `arguments` without the program name. False ends the process without
+    // a message loop; a second instance hands its file over and ends here.
+    bool InitInstance(const std::vector<std::wstring>& arguments);
+    // After the loop: styles and services only after a complete start.
+    void ExitInstance();
+    // Once; later calls do nothing.
+    void Shutdown();
+
+    bool IsStarted() const { return m_started; }
+    bool IsExtended() const { return m_extended; }
+    // What the hand-off of a second instance answered; none when it sent nothing.
+    std::optional<FileHandOffClient::Result> GetHandOffResult() const { return m_handOffResult; }
+    // The frame while its window exists, else null.
+    IAppFrame* GetPulpitFrame() const;
+
+    // A file handed over by a second instance: a desktop, else a module
+    // window file, with the busy flag set meanwhile.
+    bool ReceiveFileFromOtherInstance(const std::wstring& path);
+
+    // The ways a session ends, each closing the frame as its Close command
+    // does so that the session is saved. SIGTERM and SIGINT are watched from
+    // InitInstance on. The window system's backend calls the other two.
+    void OnSessionCommitRequest();
+    void OnLastWindowClosed();
+
+private:
+    bool StartServices(const std::vector<std::wstring>& arguments);
+    bool StartFrame(const std::vector<std::wstring>& arguments);
+    void HandOffToRunningInstance(const std::vector<std::wstring>& arguments);
+    void OpenLogs();
+    void CloseFrame();
+
+    IAppStartHost& m_host;
+    UILoop& m_loop;
+    const Options m_options;
+    std::unique_ptr<AppRunningDetector> m_detector;
+    std::unique_ptr<TerminationSignals> m_signals;
+    std::unique_ptr<FileHandOffServer> m_handOffServer;
+    std::shared_ptr<ArgumentParser> m_argumentParser;
+    IAppFrame* m_frame = nullptr;
+    WndHandle m_frameWindow{}; // m_frame is valid only while this window exists
+    std::optional<FileHandOffClient::Result> m_handOffResult;
+    bool m_extended = false;
+    bool m_started = false;
+    bool m_logsOpen = false;
+    bool m_shutDown = false;
+};

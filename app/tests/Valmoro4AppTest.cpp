@@ -1,0 +1,278 @@
+#include "app/ArgumentParser.h"
+#include "app/IAppFrame.h"
+#include "app/IAppStartHost.h"
+#include "app/Valmoro4App.h"
+#include "platform/instance/AppRunningDetector.h"
+#include "platform/instance/RunAssocFileMessage.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+#include "platform/util/OPath.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The frame as the application object sees it: closing destroys its window,
+// as the real frame's does after saving the session.
+class FakeFrame : public Wnd, public IAppFrame {
+public:
+    explicit FakeFrame(std::vector<std::string>& log) : m_log(log) {}
+    ~FakeFrame() override { DestroyWindow(); }
+
+    WndHandle GetSafeHwnd() const override { return Wnd::GetSafeHwnd(); }
+    void StartSession() override { m_log.push_back("session"); }
+    void ActivateFrame() override { m_log.push_back("activate"); }
+    bool HasActivePanelView() const override { return hasActivePanel; }
+
+    bool hasActivePanel = true;
+
+protected:
+    void OnClose() override
+    {
+        m_log.push_back("close");
+        DestroyWindow();
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// Writes down each step; `fail` names the step that answers false.
+class FakeHost : public IAppStartHost {
+public:
+    std::vector<std::string> log;
+    std::string fail;
+    // Paths whose desktop open succeeds.
+    std::vector<std::wstring> desktops;
+    std::vector<std::wstring> opened;
+    bool busyWhileOpening = false;
+    FakeFrame frame{log};
+
+    std::wstring GetProductName() const override { return L"Valmoro 4 ORBIS"; }
+    void InstallCrashHandler() override { log.push_back("crash"); }
+    std::shared_ptr<ArgumentParser> CreateArgumentParser() override
+    {
+        log.push_back("parser");
+        return std::make_shared<ArgumentParser>();
+    }
+    bool InitServices() override { return Step("init"); }
+    bool LoadThemes() override { return Step("themes"); }
+    IAppFrame* CreateFrame() override
+    {
+        if (!Step("frame") || !frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 800, 600)))
+            return nullptr;
+        return &frame;
+    }
+    bool OpenFile(const std::wstring& path, bool asDesktop) override
+    {
+        log.push_back(asDesktop ? "open desktop" : "open window");
+        opened.push_back(path);
+        busyWhileOpening = RunAssocFileMessage::Get().busy;
+        return !asDesktop || std::find(desktops.begin(), desktops.end(), path) != desktops.end();
+    }
+    void AbortStart() override { log.push_back("abort"); }
+    void RunUpdaterHidden() override { log.push_back("updater"); }
+    void SaveStyles() override { log.push_back("styles"); }
+    void AskToUpdate() override { log.push_back("ask"); }
+    void DestroyServices() override { log.push_back("destroy"); }
+
+private:
+    bool Step(const std::string& name)
+    {
+        log.push_back(name);
+        return fail != name;
+    }
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Valmoro4AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/vappXXXXXX";
+        m_root = mkdtemp(pattern);
+        fs::create_directory(m_root / "run");
+        OPath::SetTestRoot(OPath::FromFsPath(m_root / "home"));
+        m_options.runtimeFolder = OPath::FromFsPath(m_root / "run");
+        m_options.programPath = L"/opt/valmoro4/valmoro4";
+        m_options.handOffTimeout = 60s;
+    }
+    void TearDown() override
+    {
+        OPath::SetTestRoot(L"");
+        fs::remove_all(m_root);
+    }
+
+    fs::path UserFolder() const { return OPath::ToFsPath(OPath::GetProductAppDataFolder()); }
+    std::unique_ptr<Valmoro4App> MakeApp() { return std::make_unique<Valmoro4App>(m_host, m_loop, m_options); }
+
+    fs::path m_root;
+    UILoop m_loop;
+    FakeHost m_host;
+    Valmoro4App::Options m_options;
+};
+
+} // namespace
+
+TEST_F(Valmoro4AppTest, StartsAndEndsInOrder)
+{
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    EXPECT_TRUE(app->IsStarted());
+    EXPECT_EQ(app->GetPulpitFrame(), &m_host.frame);
+    EXPECT_EQ(m_host.log, (std::vector<std::string>{"crash", "init", "parser", "themes", "frame", "session", "updater"}));
+    EXPECT_NE(ReadFile(UserFolder() / "Log.txt").find("START VALMORÓW"), std::string::npos);
+
+    m_host.log.clear();
+    app->ExitInstance();
+    app.reset();
+    // The destructor's shutdown finds it done already.
+    EXPECT_EQ(m_host.log, (std::vector<std::string>{"styles", "destroy", "ask"}));
+}
+
+TEST_F(Valmoro4AppTest, FailedStepEndsTheStartAndExitSavesNoStyles)
+{
+    for (const std::string step : {"init", "themes", "frame"}) {
+        FakeHost host;
+        host.fail = step;
+        {
+            Valmoro4App app(host, m_loop, m_options);
+            EXPECT_FALSE(app.InitInstance({L"a.v4s"})) << step;
+            EXPECT_EQ(host.log.back(), step);
+            host.log.clear();
+            app.ExitInstance();
+            EXPECT_EQ(host.log, std::vector<std::string>{"ask"}) << step;
+        }
+        EXPECT_EQ(host.log, (std::vector<std::string>{"ask", "destroy"})) << step;
+        EXPECT_TRUE(host.opened.empty()) << step;
+    }
+}
+
+// The command-line file opens into the restored session, and a file that
+// does not open never stops the session from loading or the start.
+TEST_F(Valmoro4AppTest, CommandLine)
+{
+    struct Case {
+        std::vector<std::wstring> arguments;
+        bool extended;
+        std::vector<std::string> opens;
+    };
+    const Case cases[] = {
+        {{}, false, {}},
+        {{L"--extended"}, true, {}},
+        {{L"--EXTENDED"}, false, {"open desktop", "open window"}},
+        {{L"--extended", L"a.v4s"}, false, {}},
+        {{L"Pulpit.v4s"}, false, {"open desktop"}},
+        {{L"missing.v4s"}, false, {"open desktop", "open window"}},
+    };
+    for (const Case& c : cases) {
+        FakeHost host;
+        host.desktops = {L"Pulpit.v4s"};
+        Valmoro4App app(host, m_loop, m_options);
+        ASSERT_TRUE(app.InitInstance(c.arguments));
+        EXPECT_EQ(app.IsExtended(), c.extended);
+        std::vector<std::string> expected = {"crash", "init", "parser", "themes", "frame", "session"};
+        expected.insert(expected.end(), c.opens.begin(), c.opens.end());
+        expected.push_back("updater");
+        EXPECT_EQ(host.log, expected) << c.arguments.size() << " arguments";
+    }
+}
+
+// The running instance's logs survive a second start: the lock is taken
+// before any log is deleted or opened.
+TEST_F(Valmoro4AppTest, SecondInstanceLeavesTheRunningOnesLogsAlone)
+{
+    AppRunningDetector running(m_options.runtimeFolder, Valmoro4App::kInstanceMutexName);
+    ASSERT_EQ(running.Acquire(), AppRunningDetector::State::Owned);
+    OPath::SetProductName(L"Valmoro 4 ORBIS");
+    for (const char* name : {"LogError.txt", "Log.txt"})
+        std::ofstream(UserFolder() / name) << "running instance\n";
+
+    for (const std::vector<std::wstring>& arguments : {std::vector<std::wstring>{}, {L"a.v4s"}}) {
+        auto app = MakeApp();
+        EXPECT_FALSE(app->InitInstance(arguments));
+        EXPECT_FALSE(app->IsStarted());
+        // Nobody listens: the running instance has no frame yet.
+        const std::optional<FileHandOffClient::Result> expected =
+            arguments.empty() ? std::nullopt : std::optional(FileHandOffClient::Result::NoInstance);
+        EXPECT_EQ(app->GetHandOffResult(), expected);
+    }
+    EXPECT_EQ(ReadFile(UserFolder() / "LogError.txt"), "running instance\n");
+    EXPECT_EQ(ReadFile(UserFolder() / "Log.txt"), "running instance\n");
+    EXPECT_EQ(m_host.log, (std::vector<std::string>{"destroy", "destroy"}));
+}
+
+// A second process started in another folder hands its relative path over
+// made absolute; the running instance opens it with the busy flag set and
+// brings its frame forward when no panel is active.
+TEST_F(Valmoro4AppTest, SecondProcessHandsItsFileToTheRunningInstance)
+{
+    m_host.desktops = {OPath::FromFsPath(m_root / "Pulpit B.v4s")};
+    m_host.frame.hasActivePanel = false;
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    m_host.log.clear();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FakeHost secondHost;
+        UILoop secondLoop;
+        Valmoro4App second(secondHost, secondLoop, m_options);
+        if (chdir(m_root.c_str()) != 0 || second.InitInstance({L"./Pulpit B.v4s"}) || !second.GetHandOffResult())
+            _exit(20);
+        _exit(static_cast<int>(*second.GetHandOffResult()));
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+        m_loop.RunFor(10ms);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(FileHandOffClient::Result::Opened));
+    EXPECT_EQ(m_host.log, (std::vector<std::string>{"activate", "open desktop"}));
+    EXPECT_EQ(m_host.opened, std::vector<std::wstring>{OPath::FromFsPath(m_root / "Pulpit B.v4s")});
+    EXPECT_TRUE(m_host.busyWhileOpening);
+    EXPECT_FALSE(RunAssocFileMessage::Get().busy);
+}
+
+// Every way a Linux session ends closes the frame as its Close command
+// does, so the frame saves the session.
+TEST_F(Valmoro4AppTest, SessionEndsCloseTheFrame)
+{
+    const std::pair<const char*, void (*)(Valmoro4App&, UILoop&)> endings[] = {
+        {"SIGTERM", [](Valmoro4App&, UILoop&) { raise(SIGTERM); }},
+        {"SIGINT", [](Valmoro4App&, UILoop&) { raise(SIGINT); }},
+        {"commit request", [](Valmoro4App& app, UILoop&) { app.OnSessionCommitRequest(); }},
+        {"last window", [](Valmoro4App& app, UILoop&) { app.OnLastWindowClosed(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        FakeHost host;
+        UILoop loop;
+        Valmoro4App app(host, loop, m_options);
+        ASSERT_TRUE(app.InitInstance({}));
+        host.log.clear();
+        end(app, loop);
+        while (app.GetPulpitFrame())
+            loop.RunFor(10ms);
+        EXPECT_EQ(host.log, std::vector<std::string>{"close"}) << name;
+        app.ExitInstance();
+    }
+}
