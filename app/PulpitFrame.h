@@ -1,11 +1,172 @@
 #pragma once
+#include "app/IPanelHost.h"
+#include "app/IPulpitFrame.h"
+#include "app/PanelFrame.h"
+#include "app/PanelView.h"
+#include "app/TabClientWnd.h"
+#include "platform/ui/Wnd.h"
 
-// The main frame. Stand-in until the window layer arrives; the frame deletes
-// itself when its window is destroyed.
-class PulpitFrame {
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IFrameBars;
+class IMonitorLayout;
+class PanelDoc;
+class Settings;
+
+// The program's main window: the MDI client whose children are the panels,
+// the tab strip over it, the ribbon and status bar (IFrameBars), command
+// routing, the private messages other threads post, timers, and the
+// desktop: last session, named desktops and the window position.
+// UI thread only, except what IPulpitFrame allows.
+class PulpitFrame : public Wnd, public IPulpitFrame, public IPanelHost {
 public:
-    PulpitFrame() = default;
-    PulpitFrame(const PulpitFrame&) = delete;
-    PulpitFrame& operator=(const PulpitFrame&) = delete;
-    virtual ~PulpitFrame() = default;
+    // Private messages posted by the central object.
+    static constexpr unsigned kMsgShowQueuedMessages = 33065;
+    static constexpr unsigned kMsgProgress = 33672;
+    static constexpr unsigned kMsgProviderTime = 33673;
+    static constexpr unsigned kMsgProviderStatus = 33674;
+    static constexpr unsigned kMsgInstrumentsAdded = 33697;
+    static constexpr unsigned kTimerProgress = 1;
+    static constexpr unsigned kTimerStatusBar = 2;
+    static constexpr unsigned kTimerNews = 4;
+    static constexpr unsigned kCmdEscapeStyle = 33463;
+    enum class TaskbarState { None, Normal };
+
+    PulpitFrame();
+    ~PulpitFrame() override;
+
+    // Where the ribbon and status bar live, and the monitors; set before
+    // LoadFrame (either may stay null).
+    void SetBars(IFrameBars* bars) { m_bars = bars; }
+    void SetMonitorLayout(const IMonitorLayout* monitors) { m_monitors = monitors; }
+
+    // Loads the saved position, then creates the (hidden) window.
+    bool LoadFrame();
+    // Shows the window at the saved position, maximised when it was.
+    void ApplyWindowPosition();
+    // Loads the last session, then opens the file of the command line (when
+    // given) into it.
+    void StartSession(const std::wstring& commandLineFile = {});
+    void LoadLastSession();
+    bool SaveCurrentSession(const std::wstring& path, bool embedStyles);
+    void CloseAllPanels();
+    void CleanResources(bool save);
+    void LoadWindowPosition();
+    void SaveWindowPosition();
+    // Opens a visible new panel and names it ("Ekran %d" when `name` is empty).
+    PanelView* OpenNewPanel(const std::wstring& name = {}, bool visible = true);
+    PanelView* SetUpNewPanel(PanelDoc* document, const std::wstring& name);
+    void ActivatePanel(PanelFrame& panel);
+
+    TabClientWnd& GetTabClient() { return m_wndTabClient; }
+    Wnd& GetMdiClient() { return m_mdiClient; }
+    std::map<unsigned, std::function<void()>>& GetProviderCommands() { return m_providerCommands; }
+    const std::vector<std::shared_ptr<CmdTarget>>& GetCmdTargets() const { return m_cmdTargets; }
+    TaskbarState GetTaskbarState() const { return m_taskbarState; }
+    int GetTaskbarValue() const { return m_taskbarValue; }
+    bool IsClosing() const { return m_bClosing; }
+    bool IsResourcesCleaned() const { return m_bResourcesCleaned; }
+    const CRect& GetNormalRect() const { return m_rcNormal; }
+    bool IsMaximizedSaved() const { return m_bMaximized; }
+    std::wstring GetUserFolder() const;
+    std::wstring GetLastSessionPath() const;
+
+    // CmdTarget and Wnd
+    bool OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo) override;
+    bool PreTranslateMessage(Msg& message) override;
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
+    // IPulpitFrame
+    bool HasWindow() const override;
+    bool PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam, std::wstring& error) override;
+    bool IsSessionLoaded() const override { return m_bSessionLoaded; }
+    int LoadDesktopFile(const std::wstring& path) override;
+    void ShowProgress(bool show) override;
+    void SetProgressPosition(int percent) override;
+    void RepaintStatusBar() override;
+    void UpdateProviderTimePane(ProviderBase* provider) override;
+    void ShowProviderStatusPane(ProviderBase* provider, bool show) override;
+    void ClearStatusBarText() override;
+    void UpdateRibbonContext(const ::UpdateRibbonContext& context) override;
+    void UpdateRibbonCaption() override;
+    std::uint32_t GetThemeColor(int index) const override;
+    void ReapplyApplicationSkin() override {}
+    void MoveScreenTabs(unsigned position) override { m_wndTabClient.SetPosition(position); }
+    ModuleWndBase* GetActiveModuleWnd() const override;
+    void SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool keepTabContext) override;
+    int GetPanelCount() const override;
+    std::vector<PanelEntry> GetOtherPanels() const override;
+    Wnd* FindPanelViewByName(const std::wstring& name) const override;
+    PanelView* GetActivePanelView() const override { return m_activeView; }
+    Wnd* GetLastActivePanelView() const override;
+    CRect GetClientScreenRect(const Wnd* view) const override;
+    CRect GetWindowRect() const override { return Wnd::GetWindowRect(); }
+    int ShowMessageBox(const std::wstring& caption, const std::wstring& text, int type) override;
+    void SetAppIcons(Wnd* /*window*/) override {}
+    bool LoadPngResource(int resourceId, Image& bitmap) override;
+    void ShowPrintDialog(const std::shared_ptr<IPrintSource>& /*source*/) override {}
+
+    // IPanelHost
+    void OnPanelCreated(PanelFrame& panel) override;
+    void OnPanelDestroyed(PanelFrame& panel) override;
+    CRect GetMainWindowRect() const override { return Wnd::GetWindowRect(); }
+    void ClearActiveModuleWnd() override;
+    IGenericModule* FindModuleByName(const std::wstring& name) const override;
+    void SetActivePanelView(PanelView* view) override { m_activeView = view; }
+    void SetLastActivePanelView(PanelView* view) override;
+
+protected:
+    // The frame's command targets, in routing order.
+    virtual std::vector<std::shared_ptr<CmdTarget>> MakeCmdTargets();
+    virtual bool CanCreateFrame() const { return true; }
+    virtual void OnBeforeCleanResources() {}
+    // Writes the panels into the desktop's folder and their entries into `node`.
+    virtual bool SaveDesktop(const std::wstring& path, Settings& node, bool embedStyles) = 0;
+
+    int OnCreate() override;
+    void OnDestroy() override;
+    void OnClose() override;
+    void OnTimer(unsigned id) override;
+    void OnActivateApp(bool active) override;
+    bool OnCommand(WParam wParam, LParam lParam) override;
+    void OnSize(unsigned type, int cx, int cy) override;
+
+    bool IsTopPanel(const PanelFrame& panel) const;
+    IFrameBars* GetBars() const { return m_bars; }
+
+private:
+    int CreateSteps();
+    bool HandlePrivateMessage(const Msg& message);
+    void OnNewPanel();
+    bool LoadDesktopPanels(const std::wstring& path, Settings& desktop);
+    void OpenEmptyDesktop();
+    void PurgeClosedPanels();
+    void ApplyContextWithoutModule();
+    bool MoveAsideUnreadable(const std::wstring& path);
+
+    IFrameBars* m_bars = nullptr;
+    const IMonitorLayout* m_monitors = nullptr;
+    Wnd m_mdiClient;
+    TabClientWnd m_wndTabClient;
+    TaskbarState m_taskbarState = TaskbarState::None;
+    int m_taskbarValue = 0;
+    std::map<unsigned, std::function<void()>> m_providerCommands;
+    std::vector<std::shared_ptr<CmdTarget>> m_cmdTargets;
+    std::vector<std::unique_ptr<PanelFrame>> m_panels;
+    std::vector<std::unique_ptr<PanelFrame>> m_closedPanels;
+    PanelView* m_activeView = nullptr;
+    PanelView* m_lastActiveView = nullptr;
+    ModuleWndBase* m_pActiveModuleWnd = nullptr;
+    bool m_bAppActive = false;
+    CRect m_rcNormal;
+    bool m_bMaximized = true;
+    bool m_bResourcesCleaned = false;
+    bool m_bClosing = false;
+    bool m_bSessionLoaded = false;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,179 @@
+#include "app/PanelFrame.h"
+
+#include "app/IPanelHost.h"
+#include "app/OwnedFolder.h"
+#include "app/PanelView.h"
+#include "platform/core/IGenericModule.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/PanelStateReader.h"
+#include "platform/core/Settings.h"
+#include "platform/threading/Log.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* kSource = L"Valmoro 4";
+
+std::wstring FormatName(const wchar_t* text, const std::wstring& name)
+{
+    std::wstring result = text;
+    result.replace(result.find(L"%s"), 2, name);
+    return result;
+}
+
+} // namespace
+
+PanelFrame::PanelFrame(IPanelHost& host) : m_host(host) {}
+
+PanelFrame::~PanelFrame()
+{
+    DestroyWindow();
+}
+
+bool PanelFrame::CreatePanel(Wnd& mdiClient, bool visible)
+{
+    const unsigned style = WS_CHILD | WS_CLIPCHILDREN | WS_MAXIMIZE | (visible ? WS_VISIBLE : 0u);
+    return Create(L"", style, mdiClient.GetClientRect(), &mdiClient);
+}
+
+void PanelFrame::ActivateFrame()
+{
+    if (GetParent())
+        MoveWindow(GetParent()->GetClientRect());
+    ShowWindow(SW_SHOWMAXIMIZED);
+    BringWindowToTop();
+}
+
+int PanelFrame::OnCreate()
+{
+    m_view = std::make_unique<PanelView>(m_host);
+    if (!m_view->Create(L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, GetClientRect(), this, kViewId))
+        return -1;
+    m_document.SetView(m_view.get());
+    m_host.OnPanelCreated(*this);
+    return 0;
+}
+
+void PanelFrame::OnDestroy()
+{
+    m_host.OnPanelDestroyed(*this);
+}
+
+void PanelFrame::OnSize(unsigned /*type*/, int cx, int cy)
+{
+    if (m_view && IsWindow(m_view->GetSafeHwnd()))
+        m_view->MoveWindow(0, 0, cx, cy);
+}
+
+LResult PanelFrame::WindowProc(unsigned message, WParam wParam, LParam lParam)
+{
+    // The last panel cannot be closed.
+    if (message == WM_CLOSE && m_host.GetPanelCount() <= 1)
+        return 1;
+    return Wnd::WindowProc(message, wParam, lParam);
+}
+
+bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool embedStyles)
+{
+    constexpr const wchar_t* kFunction = L"PanelFrame::SavePanel";
+    const std::wstring panelFolder = OwnedFolder::FolderOf(path);
+    std::wstring error;
+    if (!OwnedFolder::Recreate(panelFolder, OwnedFolder::PanelEntries(path), error)) {
+        Log::WriteError(L"Nie udało się utworzyć katalogu dla panelu: " + error, kSource, kFunction, __LINE__);
+        return false;
+    }
+    std::vector<std::pair<std::wstring, std::wstring>> saved;
+    std::set<ModuleWndBase*> done;
+    PanelView* view = panel.GetActiveView();
+    for (ModuleWndBase* window : view ? view->GetModuleWindows() : std::vector<ModuleWndBase*>{}) {
+        IGenericModule* module = window->GetModule();
+        if (!done.insert(window).second || !module || !module->SerialiseInLastSession())
+            continue;
+        const std::wstring extension = module->GetFileExtension();
+        const std::wstring windowName = window->GetWindowName();
+        const std::wstring moduleName = module->GetModuleName();
+        // Names become paths: a refused one fails this window's save.
+        if (!OPath::IsSafePathComponent(moduleName) || !OPath::IsSafePathComponent(windowName, extension)) {
+            Log::WriteError(FormatName(L"Nie udało się zapisać stanu okna modułu %s", moduleName) +
+                                L": niedozwolona nazwa \"" + windowName + L"\"",
+                            kSource, kFunction, __LINE__);
+            continue;
+        }
+        const std::wstring moduleFolder = OPath::Combine(panelFolder, moduleName);
+        if (!OFiles::CreateFolders(moduleFolder)) {
+            Log::WriteError(FormatName(L"Nie udało się utworzyć katalogu dla modułu %s", moduleName), kSource,
+                            kFunction, __LINE__);
+            continue;
+        }
+        const std::wstring file = OPath::Combine(moduleFolder, windowName + extension);
+        if (module->SaveWindowToFile(window->GetWnd(), file, 0, embedStyles))
+            saved.emplace_back(moduleName, windowName);
+        else
+            Log::WriteError(FormatName(L"Nie udało się zapisać stanu okna modułu %s", moduleName), kSource,
+                            kFunction, __LINE__);
+    }
+    Settings tree;
+    for (const auto& [moduleName, windowName] : saved) {
+        Settings& entry = tree.AddUnnamed();
+        entry[L"ModuleName"] = moduleName;
+        entry[L"WindowName"] = windowName;
+    }
+    if (!tree.SaveToFile(path, L"Panel")) {
+        Log::WriteError(FormatName(L"Nie udało się zapisać pliku panelu %s", path), kSource, kFunction, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel)
+{
+    const std::wstring panelFolder = OwnedFolder::FolderOf(path);
+    PanelStateReader reader(path);
+    if (!reader.IsLoaded())
+        return false;
+    while (reader.Iterate()) {
+        const std::wstring windowName = reader.GetWindowName();
+        const std::wstring moduleName = reader.GetModuleName();
+        IGenericModule* module = panel.m_host.FindModuleByName(moduleName);
+        if (!module)
+            continue;
+        const std::wstring extension = module->GetFileExtension();
+        if (!OPath::IsSafePathComponent(moduleName) || !OPath::IsSafePathComponent(windowName, extension)) {
+            Log::WriteError(L"Pominięto okno o niedozwolonej nazwie \"" + windowName + L"\" w pliku " + path,
+                            kSource, L"PanelFrame::LoadPanel", __LINE__);
+            continue;
+        }
+        module->OpenWindowFromFile(&view, OPath::Combine(OPath::Combine(panelFolder, moduleName), windowName + extension), 1);
+    }
+    BringModuleWindowsIntoView(view, panel, panel.m_host.GetMainWindowRect());
+    return true;
+}
+
+void PanelFrame::BringModuleWindowsIntoView(PanelView& view, const PanelFrame& panel, const CRect& mainWindow)
+{
+    const CSize limit = panel.GetMaxTrackSize();
+    if (limit.cx == 0 && limit.cy == 0)
+        return;
+    const auto overshoot = [](int offset, int size) {
+        const int reach = size - kReachMargin;
+        return offset > reach ? offset - reach : 0;
+    };
+    for (ModuleWndBase* window : view.GetModuleWindows()) {
+        Wnd* wnd = window->GetWnd();
+        if (!wnd)
+            continue;
+        const CRect rect = wnd->GetWindowRect();
+        const int dx = overshoot(rect.left - mainWindow.left, limit.cx);
+        const int dy = overshoot(rect.top - mainWindow.top, limit.cy);
+        if (dx == 0 && dy == 0)
+            continue;
+        CRect moved = rect;
+        view.ScreenToClient(moved);
+        wnd->MoveWindow(moved.left - dx, moved.top - dy, moved.Width(), moved.Height(), true);
+    }
+}

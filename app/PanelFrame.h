@@ -1,0 +1,55 @@
+#pragma once
+#include "app/PanelDoc.h"
+#include "platform/ui/Wnd.h"
+
+#include <memory>
+#include <string>
+
+class IPanelHost;
+class PanelView;
+
+// A panel: one child window of the main frame's MDI client, with its
+// document (title = tab caption) and its one view holding the module
+// windows. Panels are always shown maximised. UI thread only.
+class PanelFrame : public Wnd {
+public:
+    static constexpr unsigned kViewId = 0xE900;
+    // Module windows never start further right or lower than this short of
+    // the largest size the panel may take.
+    static constexpr int kReachMargin = 60;
+
+    explicit PanelFrame(IPanelHost& host);
+    ~PanelFrame() override;
+
+    // Creates the panel window in the MDI client, with its view.
+    bool CreatePanel(Wnd& mdiClient, bool visible);
+    PanelDoc& GetDocument() { return m_document; }
+    const PanelDoc& GetDocument() const { return m_document; }
+    PanelView* GetActiveView() const { return m_view.get(); }
+
+    // The largest size the window system lets the panel take; zero until
+    // it was reported.
+    void SetMaxTrackSize(CSize size) { m_maxTrackSize = size; }
+    CSize GetMaxTrackSize() const { return m_maxTrackSize; }
+    // Shows the panel maximised.
+    void ActivateFrame();
+
+    // Writes the panel file and its module windows' files; false (logged)
+    // when the panel folder cannot be made or the panel file not written.
+    static bool SavePanel(PanelFrame& panel, const std::wstring& path, bool embedStyles);
+    // Opens the module windows a panel file lists; false when it does not read.
+    static bool LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel);
+    static void BringModuleWindowsIntoView(PanelView& view, const PanelFrame& panel, const CRect& mainWindow);
+
+protected:
+    int OnCreate() override;
+    void OnDestroy() override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
+private:
+    IPanelHost& m_host;
+    PanelDoc m_document;
+    std::unique_ptr<PanelView> m_view;
+    CSize m_maxTrackSize;
+};

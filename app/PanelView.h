@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/ui/Wnd.h"
+
+#include <vector>
+
+class IPanelHost;
+class ModuleWndBase;
+
+// The one view of a panel; its children are the module windows.
+// UI thread only.
+class PanelView : public Wnd {
+public:
+    explicit PanelView(IPanelHost& host) : m_host(host) {}
+
+    // The child as a module window, or null when it is another window.
+    static ModuleWndBase* AsModuleWnd(Wnd* child);
+    // The module windows among the children, topmost first.
+    std::vector<ModuleWndBase*> GetModuleWindows() const;
+
+    // The frame activated (or deactivated) the panel of this view.
+    void OnActivateView(bool activate, PanelView* activated, PanelView* deactivated);
+    void OnCurrentPanel();
+    void OnPanelGoingBackground();
+    // Every maximised child fills the client area.
+    void FitMaximizedChildren();
+
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
+private:
+    IPanelHost& m_host;
+};

@@ -1,0 +1,836 @@
+#include "app/PulpitFrame.h"
+
+#include "app/AppMediator.h"
+#include "app/BLProvidersManager.h"
+#include "app/ConsumerManager.h"
+#include "app/IFrameBars.h"
+#include "app/IMonitorLayout.h"
+#include "app/OwnedFolder.h"
+#include "app/StagedDesktopSave.h"
+#include "app/StyleEditModeHandler.h"
+#include "platform/core/ConsumerBase.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/NDateTime.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/SessionStateReader.h"
+#include "platform/core/Settings.h"
+#include "platform/core/SettingsIterator.h"
+#include "platform/core/UpdateRibbonContext.h"
+#include "platform/threading/Log.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/UniqueMessage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <exception>
+
+namespace {
+
+constexpr const wchar_t* kSource = L"Valmoro 4";
+constexpr unsigned kCmdNewPanel = 32916;
+constexpr unsigned kCmdNewPanelTab = 32989;
+constexpr unsigned kMdiClientId = 0xE900;
+
+const UniqueMessage& UpdateRibbonMessage()
+{
+    static const UniqueMessage message(L"PulpitFrame_UpdateRibbon_message");
+    return message;
+}
+
+const UniqueMessage& RefreshNotifyButtonsMessage()
+{
+    static const UniqueMessage message(L"PulpitFrame_RefreshNotifyButtons_message");
+    return message;
+}
+
+const UniqueMessage& ShowLatestAlertMessage()
+{
+    static const UniqueMessage message(L"CloudAlertNotificationPopup_showLatestAlertNotification");
+    return message;
+}
+
+// "-YYYYMMDD-HHMMSS" of the local time, for copies kept aside.
+std::wstring DatedSuffix()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    wchar_t text[32];
+    std::wcsftime(text, std::size(text), L"-%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(PulpitFrame, Wnd)
+    E::Command<&ThisClass::OnNewPanel>(kCmdNewPanel),
+    E::Command<&ThisClass::OnNewPanel>(kCmdNewPanelTab),
+END_MESSAGE_MAP()
+
+PulpitFrame::PulpitFrame() = default;
+
+PulpitFrame::~PulpitFrame()
+{
+    DestroyWindow();
+}
+
+// ---- creation -------------------------------------------------------------
+
+bool PulpitFrame::LoadFrame()
+{
+    LoadWindowPosition();
+    const CRect rect = m_rcNormal.IsRectEmpty() ? CRect{0, 0, 1280, 800} : m_rcNormal;
+    // Created hidden; ApplyWindowPosition shows it.
+    return Create(OPath::GetProductName(), WS_OVERLAPPEDWINDOW & ~WS_VISIBLE, rect);
+}
+
+int PulpitFrame::OnCreate()
+{
+    try {
+        return CreateSteps();
+    } catch (const std::exception& exception) {
+        Log::WriteErrorEx(exception, kSource, L"PulpitFrame::OnCreate", __LINE__);
+    } catch (...) {
+        Log::WriteError(L"Nieznany wyjątek.", kSource, L"PulpitFrame::OnCreate", __LINE__);
+    }
+    return -1;
+}
+
+int PulpitFrame::CreateSteps()
+{
+    if (Wnd::OnCreate() == -1)
+        return -1;
+    m_cmdTargets = MakeCmdTargets();
+    if (!CanCreateFrame())
+        return -1;
+    if (m_bars && (!m_bars->CreateCommandBars(*this) || !m_bars->CreateStatusBar(*this)))
+        return -1;
+    if (m_bars)
+        m_bars->InstallRibbonTheme();
+    if (m_bars && !m_bars->CreateRibbonTabs())
+        return -1;
+    if (m_bars)
+        m_bars->RestoreSystemMenu();
+    if (!m_mdiClient.Create(L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, GetClientRect(), this, kMdiClientId))
+        return -1;
+    m_wndTabClient.SetFlags(TabClientWnd::kFlagsAtCreation);
+    if (m_bars)
+        m_bars->SelectTheme(L"");
+    m_wndTabClient.ShowNewWindowTab(true, kCmdNewPanelTab);
+    if (m_bars)
+        m_bars->CreateStatusPanes();
+    SetWindowText(OPath::GetProductName());
+    SetTimer(kTimerProgress, 1500);
+    SetTimer(kTimerStatusBar, 5000);
+    SetTimer(kTimerNews, 60000);
+    return 0;
+}
+
+std::vector<std::shared_ptr<CmdTarget>> PulpitFrame::MakeCmdTargets()
+{
+    // General, alerts, orders sheet, session statistics, drawing tools and
+    // formula language: their modules fill them in; until then they take
+    // no command.
+    std::vector<std::shared_ptr<CmdTarget>> targets;
+    for (int i = 0; i < 6; ++i)
+        targets.push_back(std::make_shared<CmdTarget>());
+    return targets;
+}
+
+void PulpitFrame::OnDestroy()
+{
+    CloseAllPanels();
+    m_wndTabClient.SetFlags(0);
+}
+
+// ---- routing ----------------------------------------------------------------
+
+bool PulpitFrame::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
+{
+    if (m_bClosing)
+        return Wnd::OnCmdMsg(id, code, extra, handlerInfo);
+    if (CmdTarget* styleTarget = StyleEditModeHandler::GetCmdTarget()) {
+        if (styleTarget->OnCmdMsg(id, code, extra, handlerInfo))
+            return true;
+    } else if (ModuleWndBase* window = GetActiveModuleWnd()) {
+        CmdTarget* target = window->GetCmdTarger();
+        if (target && target->OnCmdMsg(id, code, extra, handlerInfo))
+            return true;
+    }
+    for (const auto& target : m_cmdTargets) {
+        if (target->OnCmdMsg(id, code, extra, handlerInfo))
+            return true;
+    }
+    if (code == CN_UPDATE_COMMAND_UI && extra && m_providerCommands.contains(id)) {
+        static_cast<CmdUI*>(extra)->Enable(true);
+        return true;
+    }
+    return Wnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+bool PulpitFrame::OnCommand(WParam wParam, LParam lParam)
+{
+    if (!m_bClosing) {
+        const auto command = m_providerCommands.find(LoWord(wParam));
+        if (command != m_providerCommands.end()) {
+            command->second();
+            return true;
+        }
+    }
+    return Wnd::OnCommand(wParam, lParam);
+}
+
+bool PulpitFrame::PreTranslateMessage(Msg& message)
+{
+    if (m_bClosing)
+        return Wnd::PreTranslateMessage(message);
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
+        Wnd::PostMessage(WM_COMMAND, kCmdEscapeStyle);
+    if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
+        return true;
+    if (message.message == ShowLatestAlertMessage().GetId())
+        return true;
+    return Wnd::PreTranslateMessage(message);
+}
+
+bool PulpitFrame::HandlePrivateMessage(const Msg& message)
+{
+    AppMediator* mediator = AppMediator::Instance();
+    switch (message.message) {
+    case kMsgShowQueuedMessages:
+        if (mediator)
+            mediator->ShowQueuedMessages();
+        return true;
+    case kMsgProgress:
+        if (message.lParam == 1) {
+            ShowProgress(true);
+            SetProgressPosition(static_cast<int>(message.wParam));
+        } else {
+            SetProgressPosition(0);
+            ShowProgress(false);
+        }
+        return true;
+    case kMsgProviderTime:
+        if (message.wParam != 0)
+            UpdateProviderTimePane(reinterpret_cast<ProviderBase*>(message.wParam));
+        return true;
+    case kMsgProviderStatus:
+        if (message.wParam != 0)
+            ShowProviderStatusPane(reinterpret_cast<ProviderBase*>(message.wParam), message.lParam != 0);
+        return true;
+    case kMsgInstrumentsAdded:
+        // The quote tables refresh themselves once their module exists.
+        return true;
+    default:
+        return false;
+    }
+}
+
+LResult PulpitFrame::WindowProc(unsigned message, WParam wParam, LParam lParam)
+{
+    if (!m_bClosing) {
+        if (message == UpdateRibbonMessage().GetId()) {
+            ApplyContextWithoutModule();
+            return 0;
+        }
+        if (message == WM_ENDSESSION) {
+            CleanResources(wParam == 1);
+            return 0;
+        }
+        if (message == RefreshNotifyButtonsMessage().GetId()) {
+            RepaintStatusBar();
+            return 0;
+        }
+    }
+    return Wnd::WindowProc(message, wParam, lParam);
+}
+
+void PulpitFrame::OnTimer(unsigned id)
+{
+    AppMediator* mediator = AppMediator::Instance();
+    switch (id) {
+    case kTimerProgress:
+        if (mediator)
+            mediator->ManageProgress();
+        break;
+    case kTimerStatusBar:
+        RepaintStatusBar();
+        break;
+    case kTimerNews:
+        KillTimer(kTimerNews);
+        if (mediator)
+            mediator->StartNewsViewer();
+        break;
+    default:
+        Wnd::OnTimer(id);
+        break;
+    }
+}
+
+void PulpitFrame::OnActivateApp(bool active)
+{
+    Wnd::OnActivateApp(active);
+    if (m_bClosing)
+        return;
+    const bool wasActive = m_bAppActive;
+    m_bAppActive = active;
+    if (wasActive || !active)
+        return;
+    if (ModuleWndBase* window = GetActiveModuleWnd())
+        window->ForceActivate();
+    else
+        ApplyContextWithoutModule();
+}
+
+void PulpitFrame::OnSize(unsigned type, int cx, int cy)
+{
+    Wnd::OnSize(type, cx, cy);
+    if (IsWindow(m_mdiClient.GetSafeHwnd()))
+        m_mdiClient.MoveWindow(0, 0, cx, cy);
+    for (const auto& panel : m_panels)
+        panel->MoveWindow(m_mdiClient.GetClientRect());
+}
+
+// ---- status bar, ribbon ---------------------------------------------------
+
+bool PulpitFrame::HasWindow() const
+{
+    return IsWindow(GetSafeHwnd());
+}
+
+bool PulpitFrame::PostMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam, std::wstring& error)
+{
+    if (Wnd::PostMessage(message, wParam, lParam))
+        return true;
+    error = L"Okno główne nie przyjmuje komunikatów";
+    return false;
+}
+
+void PulpitFrame::ShowProgress(bool show)
+{
+    if (m_bars)
+        m_bars->ShowProgressPane(show);
+    m_taskbarState = show ? TaskbarState::Normal : TaskbarState::None;
+}
+
+void PulpitFrame::SetProgressPosition(int percent)
+{
+    if (m_bars)
+        m_bars->SetProgress(percent);
+    m_taskbarValue = std::clamp(percent, 0, 100);
+}
+
+void PulpitFrame::RepaintStatusBar()
+{
+    if (m_bars)
+        m_bars->RepaintStatusBar();
+}
+
+void PulpitFrame::UpdateProviderTimePane(ProviderBase* provider)
+{
+    if (!m_bars || !provider)
+        return;
+    const NDateTime time = provider->GetLastTime();
+    if (time.IsValid())
+        m_bars->SetStatusText(time.FormatTime());
+}
+
+void PulpitFrame::ShowProviderStatusPane(ProviderBase* provider, bool show)
+{
+    if (m_bars && provider)
+        m_bars->ShowProviderPane(provider, show);
+}
+
+void PulpitFrame::ClearStatusBarText()
+{
+    if (m_bars)
+        m_bars->SetStatusText(L"");
+}
+
+void PulpitFrame::UpdateRibbonContext(const ::UpdateRibbonContext& context)
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    if (mediator && !mediator->GetApplicationState().RibbonUpdateAlgorithmAllowed())
+        return;
+    if (StyleEditModeHandler::GetCmdTarget() || !HasWindow() || !m_bars)
+        return;
+    ::UpdateRibbonContext request = context;
+    ModuleWndBase* window = GetActiveModuleWnd();
+    if (!request.IsJustChangeTabSelectionRequest() && window && window->IsContextRibbonAvailable()) {
+        request = ::UpdateRibbonContext(request.Module() ? request.Module() : window->GetModule(),
+                                        request.PreseveRibbonTabContext(), window->GetRibbonCaptionString());
+    }
+    m_bars->UpdateContextTabs(request);
+}
+
+void PulpitFrame::UpdateRibbonCaption()
+{
+    ModuleWndBase* window = GetActiveModuleWnd();
+    if (m_bars && !StyleEditModeHandler::GetCmdTarget() && window)
+        m_bars->SetModuleContextCaption(window->GetModule(), window->GetRibbonCaptionString());
+}
+
+void PulpitFrame::ApplyContextWithoutModule()
+{
+    UpdateRibbonContext(::UpdateRibbonContext(nullptr, false));
+}
+
+std::uint32_t PulpitFrame::GetThemeColor(int /*index*/) const
+{
+    return 0;
+}
+
+ModuleWndBase* PulpitFrame::GetActiveModuleWnd() const
+{
+    if (!m_pActiveModuleWnd || !m_pActiveModuleWnd->GetWnd() || !IsWindow(m_pActiveModuleWnd->GetWnd()->GetSafeHwnd()))
+        return nullptr;
+    return m_pActiveModuleWnd;
+}
+
+void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool keepTabContext)
+{
+    if (m_bClosing)
+        return;
+    IGenericModule* module = nullptr;
+    if (activate) {
+        if (!m_bSessionLoaded || !m_bAppActive || !m_activeView)
+            return;
+        m_pActiveModuleWnd = window;
+        module = window && window->IsContextRibbonAvailable() ? window->GetModule() : nullptr;
+    } else {
+        if (window != m_pActiveModuleWnd)
+            return;
+        m_pActiveModuleWnd = nullptr;
+    }
+    UpdateRibbonContext(::UpdateRibbonContext(module, keepTabContext));
+}
+
+void PulpitFrame::ClearActiveModuleWnd()
+{
+    m_pActiveModuleWnd = nullptr;
+    ApplyContextWithoutModule();
+}
+
+// ---- panels -----------------------------------------------------------------
+
+int PulpitFrame::GetPanelCount() const
+{
+    return static_cast<int>(m_panels.size());
+}
+
+void PulpitFrame::OnPanelCreated(PanelFrame& panel)
+{
+    m_wndTabClient.AddItem(&panel);
+    m_wndTabClient.SetFlags(m_wndTabClient.GetFlags() & ~TabClientWnd::kFlagHideClose);
+    if (GetPanelCount() < 2)
+        m_wndTabClient.SetFlags(m_wndTabClient.GetFlags() | TabClientWnd::kFlagHideClose);
+}
+
+void PulpitFrame::OnPanelDestroyed(PanelFrame& panel)
+{
+    m_wndTabClient.RemoveItem(&panel);
+    if (m_activeView == panel.GetActiveView())
+        m_activeView = nullptr;
+    if (m_lastActiveView == panel.GetActiveView())
+        m_lastActiveView = nullptr;
+    const auto it = std::find_if(m_panels.begin(), m_panels.end(), [&](const auto& p) { return p.get() == &panel; });
+    if (it != m_panels.end()) {
+        // Deleted later: its own message may still be running.
+        m_closedPanels.push_back(std::move(*it));
+        m_panels.erase(it);
+    }
+    if (GetPanelCount() < 2)
+        m_wndTabClient.SetFlags(m_wndTabClient.GetFlags() | TabClientWnd::kFlagHideClose);
+}
+
+void PulpitFrame::PurgeClosedPanels()
+{
+    m_closedPanels.clear();
+}
+
+void PulpitFrame::SetLastActivePanelView(PanelView* view)
+{
+    if (view == m_lastActiveView)
+        return;
+    if (m_lastActiveView)
+        m_lastActiveView->OnPanelGoingBackground();
+    m_lastActiveView = view;
+    if (view)
+        view->OnCurrentPanel();
+}
+
+void PulpitFrame::OnNewPanel()
+{
+    OpenNewPanel();
+}
+
+PanelView* PulpitFrame::OpenNewPanel(const std::wstring& name, bool visible)
+{
+    PurgeClosedPanels();
+    if (!IsWindow(m_mdiClient.GetSafeHwnd()))
+        return nullptr;
+    m_panels.push_back(std::make_unique<PanelFrame>(*this));
+    PanelFrame* panel = m_panels.back().get();
+    if (!panel->CreatePanel(m_mdiClient, false)) {
+        m_panels.pop_back();
+        return nullptr;
+    }
+    PanelView* view = SetUpNewPanel(&panel->GetDocument(), name);
+    if (visible)
+        ActivatePanel(*panel);
+    return view;
+}
+
+PanelView* PulpitFrame::SetUpNewPanel(PanelDoc* document, const std::wstring& name)
+{
+    if (!document)
+        return nullptr;
+    std::wstring title = name;
+    if (title.empty()) {
+        const std::vector<std::wstring> captions = m_wndTabClient.GetCaptions();
+        for (int n = 1; title.empty(); ++n) {
+            const std::wstring candidate = L"Ekran " + std::to_wstring(n);
+            if (std::find(captions.begin(), captions.end(), candidate) == captions.end())
+                title = candidate;
+        }
+    }
+    document->SetTitle(title);
+    PanelView* view = document->GetFirstView();
+    if (view)
+        view->SetWindowText(title);
+    return view;
+}
+
+void PulpitFrame::ActivatePanel(PanelFrame& panel)
+{
+    PanelView* previous = m_activeView;
+    PanelView* view = panel.GetActiveView();
+    panel.ActivateFrame();
+    if (previous && previous != view)
+        previous->OnActivateView(false, view, previous);
+    if (view)
+        view->OnActivateView(true, view, previous);
+}
+
+bool PulpitFrame::IsTopPanel(const PanelFrame& panel) const
+{
+    return m_mdiClient.GetTopWindow() == &panel;
+}
+
+void PulpitFrame::CloseAllPanels()
+{
+    m_activeView = nullptr;
+    m_lastActiveView = nullptr;
+    std::vector<PanelFrame*> panels;
+    for (const auto& panel : m_panels)
+        panels.push_back(panel.get());
+    for (PanelFrame* panel : panels)
+        panel->DestroyWindow();
+    PurgeClosedPanels();
+}
+
+std::vector<IPulpitFrame::PanelEntry> PulpitFrame::GetOtherPanels() const
+{
+    std::vector<PanelEntry> entries;
+    for (PanelFrame* panel : m_wndTabClient.GetItems()) {
+        if (panel->GetActiveView() != m_lastActiveView)
+            entries.push_back({panel->GetDocument().GetTitle(), panel->GetActiveView()});
+    }
+    return entries;
+}
+
+Wnd* PulpitFrame::FindPanelViewByName(const std::wstring& name) const
+{
+    for (PanelFrame* panel : m_wndTabClient.GetItems()) {
+        if (panel->IsWindowVisible() && panel->GetDocument().GetTitle() == name)
+            return panel->GetActiveView();
+    }
+    return nullptr;
+}
+
+Wnd* PulpitFrame::GetLastActivePanelView() const
+{
+    return m_lastActiveView;
+}
+
+CRect PulpitFrame::GetClientScreenRect(const Wnd* view) const
+{
+    if (!view)
+        return {};
+    CRect rect = view->GetClientRect();
+    view->ClientToScreen(rect);
+    return rect;
+}
+
+int PulpitFrame::ShowMessageBox(const std::wstring& caption, const std::wstring& text, int /*type*/)
+{
+    // Message boxes arrive with the dialogs; until then the text is logged.
+    Log::WriteWarning(caption + L": " + text, kSource, L"PulpitFrame::ShowMessageBox", __LINE__);
+    return 1;
+}
+
+bool PulpitFrame::LoadPngResource(int /*resourceId*/, Image& /*bitmap*/)
+{
+    return false;
+}
+
+IGenericModule* PulpitFrame::FindModuleByName(const std::wstring& name) const
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? mediator->FindModuleByName(name) : nullptr;
+}
+
+// ---- desktop ----------------------------------------------------------------
+
+std::wstring PulpitFrame::GetUserFolder() const
+{
+    return OPath::GetProductAppDataFolder(true);
+}
+
+std::wstring PulpitFrame::GetLastSessionPath() const
+{
+    return OPath::Combine(GetUserFolder(), L"LastSession.v4s");
+}
+
+void PulpitFrame::StartSession(const std::wstring& commandLineFile)
+{
+    LoadLastSession();
+    if (commandLineFile.empty())
+        return;
+    // After the last session, so that the file lands in its active panel and
+    // cannot keep the last session from loading.
+    const bool asDesktop = OPath::GetExtension(commandLineFile) == L".v4s";
+    AppMediator* mediator = AppMediator::Instance();
+    const bool opened = mediator ? mediator->OpenFile(commandLineFile, asDesktop)
+                                 : asDesktop && LoadDesktopFile(commandLineFile) == 1;
+    if (!opened)
+        Log::WriteError(L"Nie udało się otworzyć pliku " + commandLineFile, kSource, L"PulpitFrame::StartSession",
+                        __LINE__);
+}
+
+void PulpitFrame::LoadLastSession()
+{
+    if (m_bSessionLoaded)
+        return;
+    const std::wstring path = GetLastSessionPath();
+    if (LoadDesktopFile(path) != 1) {
+        if (OFiles::FileExists(path))
+            MoveAsideUnreadable(path);
+        OpenEmptyDesktop();
+    }
+    for (const auto& panel : m_panels) {
+        if (panel->IsWindowVisible() && panel->GetActiveView()) {
+            for (ModuleWndBase* window : panel->GetActiveView()->GetModuleWindows())
+                window->RedrawAfterLayoutMayChanged();
+        }
+    }
+    if (m_bars)
+        m_bars->ReselectSelectedTab();
+}
+
+bool PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
+{
+    // Kept under a dated name with its folder, so it still opens as a
+    // desktop, and so that the exit save cannot overwrite it.
+    const std::wstring stem = OwnedFolder::FolderOf(path);
+    const std::wstring keptStem = stem + DatedSuffix();
+    const std::wstring keptPath = keptStem + OPath::GetExtension(path);
+    std::error_code ec;
+    std::filesystem::rename(OPath::ToFsPath(path), OPath::ToFsPath(keptPath), ec);
+    if (ec) {
+        Log::WriteError(L"Nie udało się odłożyć nieczytelnego pliku " + path, kSource,
+                        L"PulpitFrame::LoadLastSession", __LINE__);
+        return false;
+    }
+    if (OFiles::FolderExists(stem))
+        std::filesystem::rename(OPath::ToFsPath(stem), OPath::ToFsPath(keptStem), ec);
+    Log::WriteError(L"Nie udało się odczytać ostatniej sesji; zachowano ją jako " + keptPath, kSource,
+                    L"PulpitFrame::LoadLastSession", __LINE__);
+    return true;
+}
+
+void PulpitFrame::OpenEmptyDesktop()
+{
+    OpenNewPanel();
+    AppMediator* mediator = AppMediator::Instance();
+    if (!mediator || !mediator->GetConsumerManager())
+        return;
+    for (ConsumerBase* consumer : mediator->GetConsumerManager()->GetConsumers())
+        consumer->OnEmptyDesktop(m_activeView);
+}
+
+int PulpitFrame::LoadDesktopFile(const std::wstring& path)
+{
+    m_bSessionLoaded = false;
+    StagedDesktopSave(path).Recover();
+    SessionStateReader reader;
+    if (!OFiles::FileExists(path) || !reader.Load(path)) {
+        m_bSessionLoaded = true;
+        return 0;
+    }
+    if (IsWindow(m_mdiClient.GetSafeHwnd())) {
+        AppMediator* mediator = AppMediator::Instance();
+        ModuleWndBase::SetTakeIntoAccountWndId(true);
+        CloseAllPanels();
+        if (mediator)
+            mediator->LoadModulesStates(reader);
+        if (!LoadDesktopPanels(path, reader.GetDesktopNode()))
+            OpenNewPanel();
+        if (mediator) {
+            mediator->LoadModulesStatesLate(reader);
+            mediator->UpdateConnectedWindowsData();
+        }
+        ModuleWndBase::SetTakeIntoAccountWndId(false);
+    }
+    m_bSessionLoaded = true;
+    return 1;
+}
+
+bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
+{
+    const std::wstring folder = OwnedFolder::FolderOf(path);
+    if (!desktop.IsValid())
+        return false;
+    std::vector<PanelFrame*> loaded;
+    PanelFrame* active = nullptr;
+    SettingsIterator it = desktop.IteratorUnnamed();
+    while (it.Iterate()) {
+        const Settings& entry = it.Current();
+        const std::wstring name(entry[L"PanelName"]);
+        if (!OPath::IsSafePathComponent(name, L".v4s")) {
+            Log::WriteError(L"Pominięto panel o niedozwolonej nazwie \"" + name + L"\" w pliku " + path, kSource,
+                            L"PulpitFrame::LoadDesktopPanels", __LINE__);
+            continue;
+        }
+        PanelView* view = OpenNewPanel(name, false);
+        auto* panel = view ? dynamic_cast<PanelFrame*>(view->GetParent()) : nullptr;
+        if (!panel)
+            continue;
+        if (entry.Exists(L"Active") && static_cast<bool>(entry[L"Active"]))
+            active = panel;
+        panel->MoveWindow(m_mdiClient.GetClientRect());
+        PanelFrame::LoadPanel(*view, OPath::Combine(folder, name + L".v4s"), *panel);
+        loaded.push_back(panel);
+    }
+    for (PanelFrame* panel : loaded)
+        ActivatePanel(*panel);
+    if (active)
+        ActivatePanel(*active);
+    if (!active || !PanelView::AsModuleWnd(active->GetActiveView()->GetTopWindow()))
+        ApplyContextWithoutModule();
+    if (m_bars && desktop.Exists(L"ShowHideRibbon"))
+        m_bars->SetRibbonMinimized(static_cast<int>(desktop[L"ShowHideRibbon"]) != 0);
+    return !loaded.empty();
+}
+
+bool PulpitFrame::SaveCurrentSession(const std::wstring& path, bool embedStyles)
+{
+    constexpr const wchar_t* kFunction = L"PulpitFrame::SaveCurrentSession";
+    Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
+    StagedDesktopSave staged(path);
+    staged.Recover();
+    // The folder that the new one replaces must be one this program wrote.
+    if (!OwnedFolder::IsOwned(OwnedFolder::FolderOf(path), OwnedFolder::DesktopEntries(path))) {
+        Log::WriteError(L"Nie zapisano pulpitu: katalog " + OwnedFolder::FolderOf(path) +
+                            L" nie został utworzony przez program",
+                        kSource, kFunction, __LINE__);
+        return false;
+    }
+    Settings tree;
+    bool saved = SaveDesktop(staged.GetStagingPath(), tree[L"Desktop"], embedStyles);
+    if (AppMediator* mediator = AppMediator::Instance())
+        mediator->SaveModulesStates(tree);
+    saved = saved && tree.SaveToFile(staged.GetStagingPath(), L"LastSession") && staged.Commit();
+    if (!saved) {
+        staged.Discard();
+        Log::WriteError(L"Nie udało się zapisać pulpitu " + path + L"; poprzedni pozostał bez zmian", kSource,
+                        kFunction, __LINE__);
+    }
+    return saved;
+}
+
+// ---- window position, shutdown ---------------------------------------------
+
+void PulpitFrame::LoadWindowPosition()
+{
+    if (m_rcNormal != CRect{})
+        return;
+    m_bMaximized = true;
+    Settings position;
+    if (!position.LoadFromFile(OPath::Combine(GetUserFolder(), L"MainWndPosition.state"), L"MainWnd"))
+        return;
+    m_rcNormal = static_cast<CRect>(position[L"Rect"]);
+    m_bMaximized = static_cast<bool>(position[L"Maximized"]);
+    if (!m_monitors)
+        return;
+    const CRect work = m_monitors->NearestWorkArea(m_rcNormal);
+    if (!work.PtInRect({m_rcNormal.left, m_rcNormal.top}) && !work.PtInRect({m_rcNormal.right - 1, m_rcNormal.top}))
+        m_rcNormal = IMonitorLayout::MoveAndClipRect(m_rcNormal, work);
+}
+
+void PulpitFrame::ApplyWindowPosition()
+{
+    if (m_rcNormal != CRect{})
+        MoveWindow(m_rcNormal);
+    ShowWindow(m_bMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+}
+
+void PulpitFrame::SaveWindowPosition()
+{
+    constexpr const wchar_t* kFunction = L"PulpitFrame::SaveWindowPosition";
+    Log::WriteInfo(L"Zapisywanie stanu okna", kSource, kFunction, __LINE__);
+    Settings position;
+    position[L"Rect"] = IsZoomed() || IsIconic() ? m_rcNormal : Wnd::GetWindowRect();
+    position[L"Maximized"] = IsZoomed();
+    if (position.SaveToFile(OPath::Combine(GetUserFolder(), L"MainWndPosition.state"), L"MainWnd"))
+        Log::WriteInfo(L"Zapisano stan okna", kSource, kFunction, __LINE__);
+}
+
+void PulpitFrame::OnClose()
+{
+    KillTimer(kTimerProgress);
+    KillTimer(kTimerStatusBar);
+    KillTimer(kTimerNews);
+    if (AppMediator* mediator = AppMediator::Instance())
+        mediator->SetMainFrame(nullptr);
+    CleanResources(true);
+    Wnd::OnClose();
+}
+
+void PulpitFrame::CleanResources(bool save)
+{
+    if (m_bResourcesCleaned)
+        return;
+    m_bClosing = true;
+    try {
+        AppMediator* mediator = AppMediator::Instance();
+        if (mediator)
+            mediator->CloseMessagePopups();
+        OnBeforeCleanResources();
+        StyleEditModeHandler::LeaveEditStyleMode();
+        if (mediator && mediator->GetProvidersManager())
+            mediator->GetProvidersManager()->StopWork();
+        if (mediator && mediator->GetConsumerManager())
+            mediator->GetConsumerManager()->StopWork();
+        if (save) {
+            SaveCurrentSession(GetLastSessionPath(), false);
+            SaveWindowPosition();
+        }
+        if (mediator && mediator->GetProvidersManager())
+            mediator->GetProvidersManager()->Release();
+        if (mediator && mediator->GetConsumerManager())
+            mediator->GetConsumerManager()->Release();
+        if (mediator)
+            mediator->ReleaseModules();
+        m_providerCommands.clear();
+    } catch (const std::exception& exception) {
+        Log::WriteErrorEx(exception, kSource, L"PulpitFrame::CleanResources", __LINE__);
+    } catch (...) {
+        Log::WriteError(L"Nieznany wyjątek.", kSource, L"PulpitFrame::CleanResources", __LINE__);
+    }
+    m_bResourcesCleaned = true;
+}

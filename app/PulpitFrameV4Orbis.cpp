@@ -1,0 +1,40 @@
+#include "app/PulpitFrameV4Orbis.h"
+
+#include "app/IFrameBars.h"
+#include "app/OwnedFolder.h"
+#include "platform/core/Settings.h"
+#include "platform/threading/Log.h"
+#include "platform/util/OPath.h"
+
+bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, bool embedStyles)
+{
+    constexpr const wchar_t* kSource = L"Valmoro 4";
+    constexpr const wchar_t* kFunction = L"PulpitFrameV4Orbis::SaveDesktop";
+    const std::wstring folder = OwnedFolder::FolderOf(path);
+    std::wstring error;
+    if (!OwnedFolder::Recreate(folder, OwnedFolder::DesktopEntries(path), error)) {
+        Log::WriteError(error, kSource, kFunction, __LINE__);
+        return false;
+    }
+    bool namesAccepted = true;
+    for (PanelFrame* panel : GetTabClient().GetItems()) {
+        const std::wstring caption = panel->GetDocument().GetTitle();
+        // A caption becomes a file name; a refused one fails the save.
+        if (!OPath::IsSafePathComponent(caption, L".v4s")) {
+            Log::WriteError(L"Nie udało się zapisać panelu: niedozwolona nazwa \"" + caption + L"\"", kSource,
+                            kFunction, __LINE__);
+            namesAccepted = false;
+            continue;
+        }
+        if (!PanelFrame::SavePanel(*panel, OPath::Combine(folder, caption + L".v4s"), embedStyles)) {
+            Log::WriteError(L"Nie udało się zapisać panelu", kSource, kFunction, __LINE__);
+            continue;
+        }
+        Settings& entry = node.AddUnnamed();
+        entry[L"PanelName"] = caption;
+        entry[L"Active"] = IsTopPanel(*panel);
+    }
+    if (GetBars())
+        node[L"ShowHideRibbon"] = GetBars()->IsRibbonMinimized() ? 1 : 0;
+    return namesAccepted;
+}
