@@ -164,8 +164,13 @@ IAppFrame* Valmoro4App::GetPulpitFrame() const
 
 bool Valmoro4App::ReceiveFileFromOtherInstance(const std::wstring& path)
 {
+    // After the frame has closed nothing is opened: there is no panel left
+    // to open into, and the services are going.
+    IAppFrame* frame = GetPulpitFrame();
+    if (!frame)
+        return false;
     const BusyScope busy;
-    if (IAppFrame* frame = GetPulpitFrame(); frame && !frame->HasActivePanelView())
+    if (!frame->HasActivePanelView())
         frame->ActivateFrame();
     return m_host.OpenFile(path, true) || m_host.OpenFile(path, false);
 }

@@ -54,7 +54,8 @@ public:
     IAppFrame* GetPulpitFrame() const;
 
     // A file handed over by a second instance: a desktop, else a module
-    // window file, with the busy flag set meanwhile.
+    // window file, with the busy flag set meanwhile; false once the frame
+    // has closed.
     bool ReceiveFileFromOtherInstance(const std::wstring& path);
 
     // The ways a session ends, each closing the frame as its Close command

@@ -273,6 +273,9 @@ TEST_F(Valmoro4AppTest, SessionEndsCloseTheFrame)
         while (app.GetPulpitFrame())
             loop.RunFor(10ms);
         EXPECT_EQ(host.log, std::vector<std::string>{"close"}) << name;
+        // A file handed over meanwhile finds no frame to open into.
+        EXPECT_FALSE(app.ReceiveFileFromOtherInstance(L"/a.v4s")) << name;
+        EXPECT_TRUE(host.opened.empty()) << name;
         app.ExitInstance();
     }
 }

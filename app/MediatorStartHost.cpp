@@ -1,0 +1,85 @@
+#include "app/MediatorStartHost.h"
+
+#include "app/AppMediator.h"
+#include "app/ArgumentParser.h"
+#include "app/CrashHandlerHolder.h"
+#include "app/IUpdatesHandler.h"
+#include "app/Valmoro4FactoryBase.h"
+
+MediatorStartHost::MediatorStartHost() : m_updates(Mediator().GetFactory()->CreateUpdatesHandler())
+{
+}
+
+MediatorStartHost::~MediatorStartHost() = default;
+
+AppMediator& MediatorStartHost::Mediator() const
+{
+    return *AppMediator::Instance();
+}
+
+std::wstring MediatorStartHost::GetProductName() const
+{
+    return Mediator().GetAppName();
+}
+
+void MediatorStartHost::InstallCrashHandler()
+{
+    const auto factory = Mediator().GetFactory();
+    m_crashHandler = std::make_unique<CrashHandlerHolder>([factory] { return factory->CreateCrashReportHandler(); });
+    m_crashHandler->InstallCrashHandler(L"", L"");
+    Mediator().SetCrashHandlerHolder(m_crashHandler.get());
+}
+
+std::shared_ptr<ArgumentParser> MediatorStartHost::CreateArgumentParser()
+{
+    return Mediator().GetFactory()->CreateArgumentParser();
+}
+
+bool MediatorStartHost::InitServices()
+{
+    return Mediator().Init();
+}
+
+bool MediatorStartHost::LoadThemes()
+{
+    return !m_loadThemes || m_loadThemes();
+}
+
+IAppFrame* MediatorStartHost::CreateFrame()
+{
+    return m_makeFrame ? m_makeFrame() : nullptr;
+}
+
+bool MediatorStartHost::OpenFile(const std::wstring& path, bool asDesktop)
+{
+    return Mediator().OpenFile(path, asDesktop);
+}
+
+void MediatorStartHost::AbortStart()
+{
+    Mediator().AbortStart();
+}
+
+void MediatorStartHost::RunUpdaterHidden()
+{
+    if (m_updates)
+        m_updates->RunHidden();
+}
+
+void MediatorStartHost::SaveStyles()
+{
+    // The styles container arrives with the style framework; nothing to save yet.
+}
+
+void MediatorStartHost::AskToUpdate()
+{
+    if (m_updates)
+        m_updates->AskToUpdate();
+}
+
+void MediatorStartHost::DestroyServices()
+{
+    AppMediator::DestroyInstance();
+    if (m_crashHandler)
+        m_crashHandler->RemoveCrashHandler();
+}
