@@ -3,6 +3,7 @@
 #include "app/AppMediator.h"
 #include "app/ArgumentParser.h"
 #include "app/CrashHandlerHolder.h"
+#include "app/CrashReportSender.h"
 #include "app/IUpdatesHandler.h"
 #include "app/Valmoro4FactoryBase.h"
 
@@ -28,6 +29,8 @@ void MediatorStartHost::InstallCrashHandler()
     m_crashHandler = std::make_unique<CrashHandlerHolder>([factory] { return factory->CreateCrashReportHandler(); });
     m_crashHandler->InstallCrashHandler(L"", L"");
     Mediator().SetCrashHandlerHolder(m_crashHandler.get());
+    m_crashReports = std::make_unique<CrashReportSender>();
+    m_crashReports->Start();
 }
 
 std::shared_ptr<ArgumentParser> MediatorStartHost::CreateArgumentParser()
@@ -79,6 +82,8 @@ void MediatorStartHost::AskToUpdate()
 
 void MediatorStartHost::DestroyServices()
 {
+    // Stopped while the log still takes its lines.
+    m_crashReports.reset();
     AppMediator::DestroyInstance();
     if (m_crashHandler)
         m_crashHandler->RemoveCrashHandler();

@@ -6,6 +6,7 @@
 
 class AppMediator;
 class CrashHandlerHolder;
+class CrashReportSender;
 class IUpdatesHandler;
 
 // The application object's services in the program: the central object,
@@ -28,6 +29,7 @@ public:
     void SetFrameMaker(FrameMaker maker) { m_makeFrame = std::move(maker); }
 
     std::wstring GetProductName() const override;
+    // Also starts sending the reports of earlier crashes in the background.
     void InstallCrashHandler() override;
     std::shared_ptr<ArgumentParser> CreateArgumentParser() override;
     bool InitServices() override;
@@ -44,6 +46,7 @@ private:
     AppMediator& Mediator() const;
 
     std::unique_ptr<CrashHandlerHolder> m_crashHandler;
+    std::unique_ptr<CrashReportSender> m_crashReports;
     std::shared_ptr<IUpdatesHandler> m_updates;
     ThemesLoader m_loadThemes;
     FrameMaker m_makeFrame;
