@@ -603,10 +603,9 @@ void PulpitFrame::StartSession(const std::wstring& commandLineFile)
         return;
     // After the last session, so that the file lands in its active panel and
     // cannot keep the last session from loading.
-    const bool asDesktop = OPath::GetExtension(commandLineFile) == L".v4s";
-    AppMediator* mediator = AppMediator::Instance();
-    const bool opened = mediator ? mediator->OpenFile(commandLineFile, asDesktop)
-                                 : asDesktop && LoadDesktopFile(commandLineFile) == 1;
+    const bool opened = OPath::GetExtension(commandLineFile) == L".v4s"
+                            ? LoadDesktopFile(commandLineFile) == 1
+                            : AppMediator::Instance()->OpenFile(commandLineFile, false);
     if (!opened)
         Log::WriteError(L"Nie udało się otworzyć pliku " + commandLineFile, kSource, L"PulpitFrame::StartSession",
                         __LINE__);

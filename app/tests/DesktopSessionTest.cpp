@@ -1,0 +1,201 @@
+#include "FrameTestSupport.h"
+
+#include "app/OwnedFolder.h"
+#include "app/StagedDesktopSave.h"
+#include "platform/core/Settings.h"
+#include "platform/core/SettingsIterator.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopSessionTest : public FrameTest {
+protected:
+    // Panels with the given captions, a chart "W<i>" in each, the one at
+    // `active` on top.
+    void MakePanels(const std::vector<std::wstring>& captions, std::size_t active)
+    {
+        frame->CloseAllPanels();
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            PanelView* view = frame->OpenNewPanel(captions[i]);
+            AddChart(&frame->module, view, L"W" + std::to_wstring(i));
+        }
+        frame->ActivatePanel(*Panel(static_cast<int>(active)));
+    }
+    std::unique_ptr<TestFrame> Restart()
+    {
+        frame.reset();
+        auto restarted = MakeFrame();
+        restarted->StartSession();
+        return restarted;
+    }
+    std::wstring LastSession() const { return frame->GetLastSessionPath(); }
+    fs::path LastSessionFolder() const { return UserFolder() / "LastSession"; }
+    std::wstring ActiveCaption() const
+    {
+        for (PanelFrame* panel : frame->GetTabClient().GetItems())
+            if (panel->GetActiveView() == frame->GetActivePanelView())
+                return panel->GetDocument().GetTitle();
+        return {};
+    }
+};
+
+TEST_F(DesktopSessionTest, SaveWritesTheLayoutAndRestartRestoresIt)
+{
+    MakePanels({L"Akcje", L"Ekran 2", L"Indeksy"}, 1);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+
+    Settings desktop;
+    ASSERT_TRUE(desktop.LoadFromFile(LastSession(), L"LastSession"));
+    std::vector<std::pair<std::wstring, bool>> entries;
+    SettingsIterator it = desktop[L"Desktop"].IteratorUnnamed();
+    while (it.Iterate())
+        entries.emplace_back(std::wstring(it.Current()[L"PanelName"]), static_cast<bool>(it.Current()[L"Active"]));
+    EXPECT_EQ(entries, (std::vector<std::pair<std::wstring, bool>>{{L"Akcje", false}, {L"Ekran 2", true}, {L"Indeksy", false}}));
+    EXPECT_TRUE(fs::is_regular_file(LastSessionFolder() / "Akcje.v4s"));
+    EXPECT_TRUE(fs::is_regular_file(LastSessionFolder() / "Indeksy" / "Wykresy" / "W2.v4sCH"));
+    Settings panel;
+    ASSERT_TRUE(panel.LoadFromFile(OPath::FromFsPath(LastSessionFolder() / "Akcje.v4s"), L"Panel"));
+    SettingsIterator windows = panel.IteratorUnnamed();
+    ASSERT_TRUE(windows.Iterate());
+    EXPECT_EQ(std::wstring(windows.Current()[L"ModuleName"]), L"Wykresy");
+    EXPECT_EQ(std::wstring(windows.Current()[L"WindowName"]), L"W0");
+    // Nothing of the staged save is left over.
+    for (const char* name : {"LastSession~new", "LastSession~new.v4s", "LastSession~old", "LastSession.v4s.commit"})
+        EXPECT_FALSE(fs::exists(UserFolder() / name)) << name;
+
+    frame = Restart();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Akcje", L"Ekran 2", L"Indeksy"}));
+    EXPECT_EQ(ActiveCaption(), L"Ekran 2");
+    ASSERT_EQ(Panel(2)->GetActiveView()->GetModuleWindows().size(), 1u);
+    EXPECT_EQ(Panel(2)->GetActiveView()->GetModuleWindows()[0]->GetWindowName(), L"W2");
+}
+
+TEST_F(DesktopSessionTest, SavingAgainDropsPanelsRemovedMeanwhile)
+{
+    MakePanels({L"A", L"B"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    MakePanels({L"A"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    EXPECT_FALSE(fs::exists(LastSessionFolder() / "B.v4s"));
+    EXPECT_FALSE(fs::exists(LastSessionFolder() / "B"));
+}
+
+TEST_F(DesktopSessionTest, AFolderTheProgramDidNotWriteIsNeverDeleted)
+{
+    fs::create_directories(LastSessionFolder());
+    { std::ofstream(LastSessionFolder() / "notatki.txt") << "moje"; }
+    MakePanels({L"A"}, 0);
+    EXPECT_FALSE(frame->SaveCurrentSession(LastSession(), false));
+    EXPECT_TRUE(fs::exists(LastSessionFolder() / "notatki.txt"));
+    EXPECT_FALSE(fs::exists(LastSession()));
+    EXPECT_NE(ReadLog().find("nie został utworzony przez program"), std::string::npos);
+
+    // A folder that holds just what its desktop lists (older versions wrote
+    // no marker) is the program's.
+    fs::remove(LastSessionFolder() / "notatki.txt");
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    fs::remove(LastSessionFolder() / OPath::ToFsPath(OwnedFolder::kMarkerName));
+    EXPECT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+}
+
+TEST_F(DesktopSessionTest, AFailedSaveIsReportedAndKeepsThePreviousFiles)
+{
+    MakePanels({L"A"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    std::string before;
+    ASSERT_TRUE(OFiles::ReadFile(LastSession(), before));
+
+    MakePanels({L"B", L".."}, 0);
+    EXPECT_FALSE(frame->SaveCurrentSession(LastSession(), false));
+    std::string after;
+    ASSERT_TRUE(OFiles::ReadFile(LastSession(), after));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(fs::exists(LastSessionFolder() / "A" / "Wykresy" / "W0.v4sCH"));
+    EXPECT_FALSE(fs::exists(LastSessionFolder() / "B.v4s"));
+}
+
+TEST_F(DesktopSessionTest, UnreadableLastSessionIsKeptAsideWithItsFolder)
+{
+    fs::create_directories(LastSessionFolder());
+    { std::ofstream(UserFolder() / "LastSession.v4s") << "<nie xml"; }
+    { std::ofstream(LastSessionFolder() / "A.v4s") << "x"; }
+    frame->StartSession();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1"}));
+    EXPECT_TRUE(frame->IsSessionLoaded());
+    EXPECT_FALSE(fs::exists(UserFolder() / "LastSession.v4s"));
+    EXPECT_FALSE(fs::exists(LastSessionFolder()));
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(UserFolder()))
+        if (entry.path().filename().string().starts_with("LastSession-"))
+            kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 2u);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept[0] + ".v4s", kept[1]);
+    EXPECT_TRUE(fs::exists(UserFolder() / kept[0] / "A.v4s"));
+    EXPECT_NE(ReadLog().find("zachowano ją jako"), std::string::npos);
+}
+
+TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotStopIt)
+{
+    MakePanels({L"A", L"B"}, 1);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    frame.reset();
+    frame = MakeFrame();
+    frame->StartSession(L"/brak/takiego.v4s");
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_TRUE(frame->IsSessionLoaded());
+
+    // A named desktop given on the command line replaces it afterwards.
+    const std::wstring named = OPath::FromFsPath(UserFolder() / "Nazwany.v4s");
+    MakePanels({L"N"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(named, true));
+    frame.reset();
+    frame = MakeFrame();
+    frame->StartSession(named);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"N"}));
+}
+
+// Stops a child in the middle of a save, at each step, and checks that the
+// next start finds the old session or the new one, whole.
+TEST_F(DesktopSessionTest, KilledSaveLeavesTheOldOrTheNewSessionWhole)
+{
+    using Step = StagedDesktopSave::Step;
+    for (Step step : {Step::Staged, Step::CommitWritten, Step::OldFolderMoved, Step::NewFolderPlaced, Step::FilePlaced}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        MakePanels({L"Stary 1", L"Stary 2"}, 0);
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        MakePanels({L"Nowy"}, 0);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            StagedDesktopSave::SetStepHook([step](Step reached) {
+                if (reached == step)
+                    ::_exit(0);
+            });
+            frame->SaveCurrentSession(LastSession(), false);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+
+        frame = Restart();
+        const auto captions = Captions();
+        const bool isNew = step != Step::Staged;
+        const std::vector<std::wstring> expected =
+            isNew ? std::vector<std::wstring>{L"Nowy"} : std::vector<std::wstring>{L"Stary 1", L"Stary 2"};
+        EXPECT_EQ(captions, expected);
+        for (PanelFrame* panel : frame->GetTabClient().GetItems())
+            EXPECT_EQ(panel->GetActiveView()->GetModuleWindows().size(), 1u);
+        for (const char* name : {"LastSession~new", "LastSession~old", "LastSession.v4s.commit"})
+            EXPECT_FALSE(fs::exists(UserFolder() / name)) << name;
+    }
+}
+
+} // namespace
