@@ -54,7 +54,7 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     m_detector = std::make_unique<AppRunningDetector>(folder, kInstanceMutexName);
     const AppRunningDetector::State lock = m_detector->Acquire();
     if (lock == AppRunningDetector::State::HeldByOther) {
-        HandOffToRunningInstance(arguments);
+        SendFileToRunningInstance(arguments);
         return false;
     }
     OPath::SetProductName(m_host.GetProductName());
@@ -72,13 +72,13 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     return true;
 }
 
-void Valmoro4App::HandOffToRunningInstance(const std::vector<std::wstring>& arguments)
+void Valmoro4App::SendFileToRunningInstance(const std::vector<std::wstring>& arguments)
 {
     const std::wstring path = ArgumentParser::GetFileArgument(arguments);
     if (path.empty())
         return;
     m_handOffResult = FileHandOffClient::Send(m_detector->GetSocketPath(),
-                                              RunAssocFileMessage::GetName(m_options.programPath), path,
+                                              GetRunAssocFileMessageName(m_options.programPath), path,
                                               m_options.handOffTimeout);
 }
 
@@ -118,7 +118,7 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
     // Listened on only now: a second instance started earlier finds nobody
     // and ends without handing its file over.
     m_handOffServer = std::make_unique<FileHandOffServer>(
-        RunAssocFileMessage::GetName(m_options.programPath),
+        GetRunAssocFileMessageName(m_options.programPath),
         [this](const std::wstring& path) { return ReceiveFileFromOtherInstance(path); });
     std::wstring error;
     if (m_detector->Acquire() == AppRunningDetector::State::Owned &&

@@ -67,7 +67,7 @@ public:
 private:
     bool StartServices(const std::vector<std::wstring>& arguments);
     bool StartFrame(const std::vector<std::wstring>& arguments);
-    void HandOffToRunningInstance(const std::vector<std::wstring>& arguments);
+    void SendFileToRunningInstance(const std::vector<std::wstring>& arguments);
     void OpenLogs();
     void CloseFrame();
 

@@ -8,7 +8,7 @@ RunAssocFileMessage& RunAssocFileMessage::Get()
     return record;
 }
 
-std::wstring RunAssocFileMessage::GetName(const std::wstring& programPath)
+std::wstring GetRunAssocFileMessageName(const std::wstring& programPath)
 {
     std::wstring name = L"RunAssocFile_" + programPath;
     for (wchar_t& character : name)
@@ -19,6 +19,6 @@ std::wstring RunAssocFileMessage::GetName(const std::wstring& programPath)
 
 unsigned RunAssocFileMessage::Register(const std::wstring& programPath)
 {
-    id = UniqueMessage::Register(GetName(programPath));
+    id = UniqueMessage::Register(GetRunAssocFileMessageName(programPath));
     return id;
 }

@@ -10,10 +10,11 @@ struct RunAssocFileMessage {
 
     static RunAssocFileMessage& Get();
 
-    // "RunAssocFile_" and the program's full path with every separator, dot
-    // and colon made an underscore: instances of one installation share it,
-    // another installation's hand-off does not match.
-    static std::wstring GetName(const std::wstring& programPath);
     // Registers the message named after the program; answers its id.
     unsigned Register(const std::wstring& programPath);
 };
+
+// "RunAssocFile_" and the program's full path with every separator, dot and
+// colon made an underscore: instances of one installation share it, another
+// installation's hand-off does not match.
+std::wstring GetRunAssocFileMessageName(const std::wstring& programPath);

@@ -23,7 +23,7 @@ using Result = FileHandOffClient::Result;
 namespace {
 
 const std::wstring kMutex = L"@Ortelan_Valmoro4_Synchro_Mutex@";
-const std::wstring kMessage = RunAssocFileMessage::GetName(L"/opt/valmoro4/bin/valmoro4");
+const std::wstring kMessage = GetRunAssocFileMessageName(L"/opt/valmoro4/bin/valmoro4");
 
 // The running instance: the lock, a UI loop and the hand-off server that
 // records the paths it is asked to open.
@@ -86,8 +86,8 @@ int WaitForChild(pid_t child, RunningInstance& running)
 
 TEST(RunAssocFileMessageTest, NameReplacesSeparatorsDotsAndColons)
 {
-    EXPECT_EQ(RunAssocFileMessage::GetName(L"/opt/v4.2/bin/valmoro4"), L"RunAssocFile__opt_v4_2_bin_valmoro4");
-    EXPECT_EQ(RunAssocFileMessage::GetName(L"C:\\V4\\a.exe"), L"RunAssocFile_C__V4_a_exe");
+    EXPECT_EQ(GetRunAssocFileMessageName(L"/opt/v4.2/bin/valmoro4"), L"RunAssocFile__opt_v4_2_bin_valmoro4");
+    EXPECT_EQ(GetRunAssocFileMessageName(L"C:\\V4\\a.exe"), L"RunAssocFile_C__V4_a_exe");
     RunAssocFileMessage record;
     EXPECT_NE(record.Register(L"/opt/a"), 0u);
     EXPECT_EQ(record.id, RunAssocFileMessage().Register(L"/opt/a"));
@@ -191,7 +191,7 @@ TEST(HandOffTest, OpenFailureAndForeignMessagesAreAnsweredNotOpened)
     // Another installation's message, a relative path and garbage never
     // reach the open handler.
     using namespace std::string_literals;
-    const std::string other = HandOffMessage{RunAssocFileMessage::GetName(L"/other/valmoro4"), L"/a.v4s"}.Encode();
+    const std::string other = HandOffMessage{GetRunAssocFileMessageName(L"/other/valmoro4"), L"/a.v4s"}.Encode();
     const std::string relative = HandOffMessage{kMessage, L"a.v4s"}.Encode();
     for (const std::string& bytes : {other, relative, "garbage"s}) {
         auto raw = SendRawInThread(socketPath, bytes);
