@@ -5,12 +5,14 @@
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "alerts/AlertsModuleWorkerThread.h"
 #include "alerts/BLAlert.h"
+#include "alerts/GeneratedAlertsSoundThread.h"
 #include "alerts/IAlertCloudLink.h"
 #include "alerts/IAlertDefinitionWindow.h"
 #include "alerts/IAlertMailSender.h"
 #include "alerts/IAlertModuleHost.h"
 #include "alerts/IAlertSoundPlayer.h"
 #include "alerts/IAlertsManagerWindow.h"
+#include "alerts/MailSenderThread.h"
 #include "platform/controls/ITableHandler.h"
 #include "platform/core/AlertExprArgList.h"
 #include "platform/core/GeneratedAlertInfo.h"
@@ -26,6 +28,7 @@
 namespace {
 
 std::atomic<AlertModule*> instance{nullptr};
+std::atomic<AlertModule*> liveModule{nullptr};
 
 constexpr wchar_t kStateFileName[] = L"logAlertsState.txt";
 constexpr wchar_t kStateFolderName[] = L"AlertsModule";
@@ -37,6 +40,11 @@ AlertModule* AlertModule::Instance()
     return instance.load();
 }
 
+AlertModule* AlertModule::Live(AlertModule* module)
+{
+    return module != nullptr && module == liveModule.load() ? module : nullptr;
+}
+
 AlertModule::AlertModule(AlertModuleSeams seams)
     : AlertModuleBase(std::move(seams.windows)),
       m_alertsList(this),
@@ -46,15 +54,22 @@ AlertModule::AlertModule(AlertModuleSeams seams)
 {
     m_listGrid.SetModule(this);
     m_history.SetModule(this);
+    liveModule.store(this);
     instance.store(this);
     m_workerThread = std::make_shared<AlertsModuleWorkerThread>(this);
-    if (!m_workerThread->CreateInternal(0, 0)) {
+    const bool workerStarted = m_workerThread->CreateInternal(0, 0);
+    if (!m_soundPlayer)
+        m_soundPlayer = std::make_shared<GeneratedAlertsSoundThread>([this](int side) {
+            const AlertSettingsValues values = GetSettingsValues();
+            return side == AlertCommon::edatBuy ? values.buySound : values.sellSound;
+        });
+    if (!workerStarted) {
         instance.store(nullptr);
         PluginBase::LogError(kAlertsLogSource, L"AlertModule::AlertModule", __LINE__,
                              L"Moduł alertów: nie udało sie zainicjalizować wątku roboczego");
         return;
     }
-    m_mailSender = std::move(seams.mailSender);
+    m_mailSender = seams.mailSender ? std::move(seams.mailSender) : std::make_shared<MailSenderThread>();
     m_settingsGroup = std::make_shared<AlertsGeneralSettingsGroup>(this);
     ApplyMailSettings();
 }
@@ -64,6 +79,8 @@ AlertModule::~AlertModule()
     Shutdown();
     AlertModule* self = this;
     instance.compare_exchange_strong(self, nullptr);
+    self = this;
+    liveModule.compare_exchange_strong(self, nullptr);
 }
 
 bool AlertModule::IsWorkerRunning() const

@@ -24,7 +24,7 @@ class IAlertWindowFactory;
 // out: without a host fired alerts reach no display plug-in and no message
 // reaches the main frame, without windows the window commands do nothing,
 // without the cloud link there are no cloud alerts, and without a mail sender
-// or sound player no mail or sound goes out.
+// or sound player the module makes its own mail and sound threads.
 struct AlertModuleSeams {
     IAlertModuleHost* host = nullptr;
     std::shared_ptr<IAlertWindowFactory> windows;
@@ -51,6 +51,9 @@ public:
     // The module of the process; null before it is made, after it goes, and
     // when its worker thread could not start.
     static AlertModule* Instance();
+    // `module` while it exists, else null: alerts and expressions (copies
+    // held by windows among them) may outlive the module.
+    static AlertModule* Live(AlertModule* module);
 
     // IAlertModule.
     bool OnUpdateArgRequestId(unsigned oldId, unsigned newId) override;

@@ -39,8 +39,8 @@ BLAlert::BLAlert(const BLAlert& other)
       m_id(other.m_id),
       m_associatedArg(other.m_associatedArg)
 {
-    if (m_associatedArg.IsValid() && m_module)
-        m_module->GetArgumentsList().IncrementArgumentInstanceCount(m_associatedArg);
+    if (ArgumentsListManager* registry = Registry(); registry && m_associatedArg.IsValid())
+        registry->IncrementArgumentInstanceCount(m_associatedArg);
 }
 
 BLAlert::~BLAlert()
@@ -50,9 +50,15 @@ BLAlert::~BLAlert()
 
 void BLAlert::GiveBackAssociatedArg()
 {
-    if (m_associatedArg.IsValid() && m_module)
-        m_module->GetArgumentsList().DecrementArgumentInstanceCount(m_associatedArg);
+    if (ArgumentsListManager* registry = Registry(); registry && m_associatedArg.IsValid())
+        registry->DecrementArgumentInstanceCount(m_associatedArg);
     m_associatedArg.Reset();
+}
+
+ArgumentsListManager* BLAlert::Registry() const
+{
+    AlertModule* module = AlertModule::Live(m_module);
+    return module ? &module->GetArgumentsList() : nullptr;
 }
 
 void BLAlert::SetId(int id)
@@ -115,8 +121,8 @@ bool BLAlert::Passes(BLDirectAlert& side)
 
 void BLAlert::Fire(AlertCommon::EDirectAlertType side)
 {
-    if (m_module)
-        m_module->GenerateAlert(*this, side);
+    if (AlertModule* module = AlertModule::Live(m_module))
+        module->GenerateAlert(*this, side);
     m_props.LastGenerated = side;
     if (m_props.Synchronous)
         ClearUpdatedFlags();
@@ -185,7 +191,7 @@ void BLAlert::SetAssociatedArg(const AlertExprArgDesc& description)
     if (!description.IsValid() || description == m_associatedArg)
         return;
     GiveBackAssociatedArg();
-    if (m_module && m_module->GetArgumentsList().IncrementArgumentInstanceCount(description))
+    if (ArgumentsListManager* registry = Registry(); registry && registry->IncrementArgumentInstanceCount(description))
         m_associatedArg = description;
 }
 
@@ -195,13 +201,13 @@ void BLAlert::ChangeArgumentSourceId(unsigned oldId, unsigned newId)
 {
     m_sell.ChangeArgumentSourceId(oldId, newId);
     m_buy.ChangeArgumentSourceId(oldId, newId);
-    if (m_associatedArg.IsValid() && m_associatedArg.GetBaseArgumentSourceID() == oldId && m_module) {
+    ArgumentsListManager* registry = Registry();
+    if (registry && m_associatedArg.IsValid() && m_associatedArg.GetBaseArgumentSourceID() == oldId) {
         const AlertExprArgDesc previous = m_associatedArg;
         AlertExprArgDesc moved = previous;
         moved.SetSeriesBasedArgumentSourceID(newId, previous.GetExtendedArgumentSourceID());
-        ArgumentsListManager& registry = m_module->GetArgumentsList();
-        m_associatedArg = registry.IncrementArgumentInstanceCount(moved) ? moved : AlertExprArgDesc();
-        registry.DecrementArgumentInstanceCount(previous);
+        m_associatedArg = registry->IncrementArgumentInstanceCount(moved) ? moved : AlertExprArgDesc();
+        registry->DecrementArgumentInstanceCount(previous);
     }
     m_executeAllowed = true;
 }

@@ -12,6 +12,7 @@
 
 class AlertModule;
 class AlertsListManager;
+class ArgumentsListManager;
 class Asset;
 class GeneratedAlertInfo;
 class Settings;
@@ -92,6 +93,8 @@ private:
     void Fire(AlertCommon::EDirectAlertType side);
     std::size_t ExpressionsCount() const;
     void GiveBackAssociatedArg();
+    // The module's registry while the module exists.
+    ArgumentsListManager* Registry() const;
 
     AlertModule* m_module;
     BLDirectAlert m_sell;

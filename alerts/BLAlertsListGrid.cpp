@@ -98,16 +98,16 @@ void BLAlertsListGrid::RefreshRow(int index)
 
 int BLAlertsListGrid::RowSourceAlertId(int index) const
 {
-    const auto row = GetRow(index);
-    return row ? row->GetAlertId() : -1;
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RowSourceAlertId", 178);
+    if (!m_view || !IsRowIndex(index))
+        return -1;
+    return m_rows[static_cast<std::size_t>(index)]->GetAlertId();
 }
 
 std::shared_ptr<IAlertListRow> BLAlertsListGrid::GetRow(int index) const
 {
-    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RowSourceAlertId", 178);
-    if (!m_view || !IsRowIndex(index))
-        return nullptr;
-    return m_rows[static_cast<std::size_t>(index)];
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::GetRow", 186);
+    return IsRowIndex(index) ? m_rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int BLAlertsListGrid::GetRowIdxForAlert(int kind, const std::wstring& name) const

@@ -33,7 +33,7 @@ public:
     void RefreshRow(int index);
     // The alert id of a row; -1 without a view or for an index out of range.
     int RowSourceAlertId(int index) const;
-    // The row at `index`; null without a view or for an index out of range.
+    // The row at `index`; null for an index out of range.
     std::shared_ptr<IAlertListRow> GetRow(int index) const;
     int GetRowIdxForAlert(int kind, const std::wstring& name) const;
     // The local row of the alert; -1 when none.

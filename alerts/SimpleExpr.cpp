@@ -60,7 +60,8 @@ SimpleExpr::~SimpleExpr()
 
 ArgumentsListManager* SimpleExpr::Registry() const
 {
-    return m_module ? &m_module->GetArgumentsList() : nullptr;
+    AlertModule* module = AlertModule::Live(m_module);
+    return module ? &module->GetArgumentsList() : nullptr;
 }
 
 void SimpleExpr::TakeUse(Operand& operand)
@@ -182,10 +183,11 @@ bool SimpleExpr::RemoveWhenUnsupported(const Operand& operand, int alertId, std:
 {
     if (operand.argument.GetArgumentName().empty() || AlertModuleBase::IsArgumentSourceAvailable(operand.argument))
         return true;
-    if (alertName.empty() && m_module)
-        alertName = m_module->GetAlertStringParam(AlertsListManager::ParamName, alertId);
-    if (m_module)
-        m_module->RemoveAlert(alertId);
+    AlertModule* module = AlertModule::Live(m_module);
+    if (alertName.empty() && module)
+        alertName = module->GetAlertStringParam(AlertsListManager::ParamName, alertId);
+    if (module)
+        module->RemoveAlert(alertId);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "alerts/AlertModuleEx.h"
 #include "alerts/IAlertCloudLink.h"
+#include "alerts/IAlertListRow.h"
 #include "alerts/IAlertMailSender.h"
 #include "alerts/IAlertModuleHost.h"
 #include "alerts/IAlertSoundPlayer.h"
@@ -312,7 +313,7 @@ public:
     std::shared_ptr<IAlertDefinitionWindow> CreateDefinitionWindow(Wnd*) override { return definition; }
     std::shared_ptr<IAlertsManagerWindow> CreateManagerWindow(Wnd*) override
     {
-        if (module) {
+        if (manager && module) {
             module->GetAlertsListGrid().SetAndInitGridView(&manager->listView);
             module->GetAlertsHistory().SetAndInitGridView(&manager->historyView);
         }
@@ -322,6 +323,22 @@ public:
     AlertModule* module = nullptr;
     std::shared_ptr<IAlertDefinitionWindow> definition;
     std::shared_ptr<FakeManagerWindow> manager = std::make_shared<FakeManagerWindow>();
+};
+
+// A cloud definition's row in the defined-alerts grid.
+class FakeCloudRow : public IAlertListRow {
+public:
+    FakeCloudRow(int id, std::wstring name) : m_id(id), m_name(std::move(name)) {}
+    std::wstring GetCellText(int column) const override { return column == 0 ? m_name : L""; }
+    void Refresh() override {}
+    int GetAlertId() const override { return m_id; }
+    bool IsEditable() const override { return true; }
+    bool IsActive() const override { return true; }
+    int GetKind() const override { return kCloud; }
+
+private:
+    int m_id;
+    std::wstring m_name;
 };
 
 class FakeCloudLink : public IAlertCloudLink {

@@ -1,0 +1,153 @@
+#include "alerts/tests/AlertsTestSupport.h"
+
+#include "alerts/AlertTexts.h"
+#include "alerts/BLAlertsListRow.h"
+#include "alerts/BLGeneratedAlertDescription.h"
+#include "alerts/RowHighlight.h"
+
+namespace {
+
+class AlertGridsTest : public AlertsTest {
+protected:
+    void SetUp() override
+    {
+        AlertsTest::SetUp();
+        MakeModule();
+    }
+    int StoreAlert(const std::wstring& name)
+    {
+        auto alert = std::make_shared<BLAlert>();
+        alert->GetProps().Name = name;
+        module->StoreAlert(alert);
+        return alert->GetId();
+    }
+};
+
+// The history row of a cloud alert event.
+class CloudEventRow : public BLGeneratedAlertDescription {
+public:
+    explicit CloudEventRow(int id) : BLGeneratedAlertDescription(L"", 2, L"chmura", NDateTime(), 1, id, 0) {}
+    bool IsCloudEvent() const override { return true; }
+};
+
+TEST_F(AlertGridsTest, DefinedGridRowsAndTheirLookups)
+{
+    BLAlertsListGrid& grid = module->GetAlertsListGrid();
+    const int id = StoreAlert(L"Wspólna");
+    EXPECT_EQ(grid.RowSourceAlertId(0), -1);   // no view yet, even with rows
+    module->ShowAlertsManager(true);
+    FakeTableView& view = windows->manager->listView;
+    EXPECT_EQ(view.columns, (std::vector<std::wstring>{L"Nazwa", L"Walor"}));
+    EXPECT_EQ(grid.RowSourceAlertId(0), id);
+    EXPECT_EQ(grid.RowSourceAlertId(1), -1);
+    EXPECT_EQ(grid.RowSourceAlertId(-1), -1);
+
+    grid.RefreshCloudAlerts({std::make_shared<FakeCloudRow>(40, L"Wspólna")});
+    EXPECT_EQ(grid.GetRowIdxForAlert(IAlertListRow::kCloud, L"Wspólna"), 1);
+    EXPECT_EQ(grid.GetRowIdxForAlert(IAlertListRow::kLocal, L"Wspólna"), 0);
+    EXPECT_EQ(grid.GetRowIdxForAlert(IAlertListRow::kCloud, L"wspólna"), -1);
+    EXPECT_EQ(grid.GetRowIdxForAlert(40), -1);   // only local rows by id
+    EXPECT_EQ(view.GetItemCount(), 2);
+
+    // Refreshing the cloud rows keeps the selection on the same row.
+    StoreAlert(L"Druga");
+    view.selected = 1;   // the cloud row
+    grid.RefreshCloudAlerts({std::make_shared<FakeCloudRow>(41, L"Inna"),
+                             std::make_shared<FakeCloudRow>(40, L"Wspólna")});
+    EXPECT_EQ(view.GetItemCount(), 4);
+    EXPECT_EQ(view.selected, 3);
+}
+
+TEST_F(AlertGridsTest, LocalRowShowsTheAlertAndItsInstrument)
+{
+    const auto listed = Arg(1, L"ABCDEFGHIJKLMNOPQ");
+    auto alert = std::make_shared<BLAlert>();
+    alert->GetProps().Name = L"Z nazwą";
+    alert->SetAssociatedArg(listed);
+    module->StoreAlert(alert);
+    BLAlertsListRow row(module.get(), alert->GetId());
+    row.Refresh();
+    EXPECT_EQ(row.GetCellText(0), L"Z nazwą");
+    EXPECT_EQ(row.GetCellText(1), L"ABCDEFGHIJKLMNOPQ");
+    EXPECT_TRUE(row.IsEditable());
+    EXPECT_TRUE(row.IsActive());
+    EXPECT_EQ(row.GetCellText(2), L"");
+    BLAlertsListRow missing(module.get(), 99);
+    missing.Refresh();
+    EXPECT_FALSE(missing.IsActive());
+    EXPECT_FALSE(missing.IsEditable());
+}
+
+TEST_F(AlertGridsTest, RemovingAnAlertsHistoryKeepsTheOtherLinesInOrder)
+{
+    BLAlertsHistory& history = module->GetAlertsHistory();
+    FakeTableView view;
+    history.SetAndInitGridView(&view);
+    for (int id : {1, 2, 1, 3, 1})
+        history.AddRow(id, 2, NDateTime(2024, 3, 1, 9), 0, id);
+    history.RefreshCloudAlertsEvents({std::make_shared<CloudEventRow>(1)});
+    ASSERT_EQ(view.GetItemCount(), 6);
+    history.RemoveAlertRows(1, false);
+    ASSERT_EQ(history.GetRowCount(), 3u);
+    std::vector<int> shown;
+    for (int line = 0; line < view.GetItemCount(); ++line)
+        shown.push_back(view.RowAt<IGeneratedAlertListRow>(line)->GetAlertId());
+    EXPECT_EQ(shown, (std::vector<int>{1, 3, 2}));   // the cloud event 1 stays
+    EXPECT_TRUE(view.RowAt<IGeneratedAlertListRow>(0)->IsCloudEvent());
+
+    history.ResetGridViewRef();
+    history.ClearCloudAlertsEvents();   // also without a view
+    EXPECT_EQ(history.GetRowCount(), 2u);
+}
+
+TEST_F(AlertGridsTest, HistoryRowTexts)
+{
+    const BLGeneratedAlertDescription row(L"KGHM", 2, L"Miedź", NDateTime(2024, 3, 1, 9, 5, 7), 1, 4, -100.0);
+    EXPECT_EQ(row.GetCellText(0), L"Miedź");
+    EXPECT_EQ(row.GetCellText(1), L"KGHM");
+    EXPECT_EQ(row.GetCellText(2), L"PKC");
+    EXPECT_EQ(row.GetCellText(3), L"09:05:07");
+    EXPECT_EQ(row.GetDisplayText(2), L"-100.00");
+    EXPECT_EQ(row.GetCellText(2), L"PKC");   // the marker stays
+    EXPECT_EQ(row.GetCellAlignment(3), 2);
+    EXPECT_EQ(row.GetCellAlignment(1), 0);
+    EXPECT_TRUE(row.HasIcon(0));
+    EXPECT_FALSE(row.HasIcon(1));
+}
+
+TEST(RowHighlight, EndsFiveSecondsAfterTheFirstPaintAcrossTheTickWrap)
+{
+    RowHighlight highlight;
+    const std::uint32_t start = 0xFFFFF000u;
+    EXPECT_FALSE(highlight.IsOver(start));
+    EXPECT_FALSE(highlight.IsOver(start + 5000));
+    EXPECT_TRUE(highlight.IsOver(start + 5001));
+}
+
+TEST(AlertTexts, ValuesNamesAndOperators)
+{
+    EXPECT_EQ(FormatAlertValue(2, -100.0), L"PKC");
+    EXPECT_EQ(FormatAlertValue(2, -20.0), L"PCR");
+    EXPECT_EQ(FormatAlertValue(6, -20.000001), L"-20.000001");
+    EXPECT_EQ(FormatArgumentNameText(L"ABCDEFGHIJKLMNOP", true), L"ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(FormatArgumentNameText(L"ABCDEFGHIJKLMNOP", false),
+              L"ABCDEFGHIJKLMNOP  (Instrument nie jest już notowany na giełdzie)");
+    EXPECT_EQ(FormatArgumentNameText(L"ABCDEFGHIJKLMNOPQ", false),
+              L"ABCDEFGHIJKLMNOP...  (Instrument nie jest już notowany na giełdzie)");
+    EXPECT_EQ(GetCompareOperatorText(5), L"<>");
+    EXPECT_EQ(GetCompareOperatorText(6), L"");
+    EXPECT_EQ(FormatDateText(NDateTime(2024, 3, 1)), L"2024-03-01");
+}
+
+TEST_F(AlertGridsTest, MailTextsReadSellForAnySideButBuy)
+{
+    BLAlert alert;
+    alert.GetProps().Name = L"X";
+    alert.SetAssociatedArg(Arg(1));
+    EXPECT_EQ(FormatAlertMailSubject(2, alert, 2, 1.5), L"X(sprzedaż): KGHM Kurs = 1.50");
+    EXPECT_EQ(FormatAlertMailBody(NDateTime(2024, 3, 1, 8, 0, 1), 0, alert, 0, -100.0),
+              L"Wygenerowano alert sprzedaż\nAlert: X\nInstrument: KGHM\nKurs: -100\n"
+              L"Czas wygenerowania: 2024-03-01  08:00:01\nWygenerowano w programie Valmoro4");
+}
+
+} // namespace

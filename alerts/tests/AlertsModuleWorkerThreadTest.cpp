@@ -1,0 +1,179 @@
+#include "alerts/tests/AlertsTestSupport.h"
+
+#include "alerts/AlertsChangeRequest.h"
+#include "alerts/AlertsModuleWorkerThread.h"
+#include "platform/core/AlertExprArgValue.h"
+
+namespace {
+
+class AlertsModuleWorkerThreadTest : public AlertsTest {
+protected:
+    void SetUp() override
+    {
+        AlertsTest::SetUp();
+        MakeModule();
+    }
+
+    // An alert of one sell side: argument > 0.
+    std::shared_ptr<BLAlert> StoreRisingAlert(const std::wstring& name, const AlertExprArgDesc& argument)
+    {
+        auto alert = std::make_shared<BLAlert>();
+        alert->GetProps().Name = name;
+        alert->GetSellSide().SetEnabled(true);
+        auto& e = alert->GetSellSide().AddExpression(0);
+        e.SetOperandArg(argument, SimpleExpr::Left);
+        e.GetConstant(SimpleExpr::Right).SetConstant(true);
+        module->StoreAlert(alert);
+        return alert;
+    }
+    static AlertExprArgValue Value(double value, int second)
+    {
+        return AlertExprArgValue(NDateTime(2024, 3, 1, 10, 0, second), value, 2);
+    }
+    std::vector<int> FiredSeconds()
+    {
+        std::lock_guard lock(host.mutex);
+        std::vector<int> seconds;
+        for (const auto& info : host.generated)
+            seconds.push_back(info.GetTime().GetSecond());
+        return seconds;
+    }
+};
+
+TEST_F(AlertsModuleWorkerThreadTest, DrainsItsQueueInOrder)
+{
+    StoreRisingAlert(L"Kolejka", Arg(1));
+    const double values[] = {1, -1, 1, -1, 1, -1, 1};
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(module->OnUpdateArgValue(Arg(1), Value(values[i], i + 1)));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 4; }));
+    EXPECT_EQ(FiredSeconds(), (std::vector<int>{1, 3, 5, 7}));
+}
+
+TEST_F(AlertsModuleWorkerThreadTest, QueuedBeforeItRunsAndClearedIsNeverApplied)
+{
+    StoreRisingAlert(L"Czyszczenie", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    worker.OnUpdateArgValue(Arg(1), Value(1, 1));
+    worker.OnUpdateArgValue(Arg(1), Value(-1, 2));
+    worker.Clear();
+    worker.OnUpdateArgValue(Arg(1), Value(-1, 3));
+    worker.OnUpdateArgValue(Arg(1), Value(1, 4));
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
+    EXPECT_EQ(FiredSeconds(), std::vector<int>{4});
+    worker.Stop();
+}
+
+TEST_F(AlertsModuleWorkerThreadTest, AValueFedThroughTheModuleFiresWithItsHistoryRowOnTop)
+{
+    auto older = StoreRisingAlert(L"Starszy", Arg(1));
+    auto newer = StoreRisingAlert(L"Nowszy", Arg(2));
+    newer->SetAssociatedArg(Arg(2));
+    IAlertModule& alerts = *module;
+    alerts.OnUpdateArgValue(Arg(1), Value(3, 1));
+    alerts.OnUpdateArgValue(Arg(2), Value(-100, 2));
+    alerts.OnUpdateArgValue(Arg(2), Value(4.5, 3));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 2; }));
+    const auto top = module->GetAlertsHistory().GetRow(0);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->GetCellText(0), L"Nowszy");
+    EXPECT_EQ(top->GetCellText(2), L"4.50");
+    EXPECT_EQ(top->GetCellText(3), L"10:00:03");
+    EXPECT_EQ(module->GetAlertsHistory().GetRow(1)->GetCellText(0), L"Starszy");
+}
+
+TEST_F(AlertsModuleWorkerThreadTest, OtherThreadMessagesAreLeftToTheBase)
+{
+    StoreRisingAlert(L"Obcy", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    EXPECT_TRUE(worker.PostThreadMessage(0x0400));
+    worker.OnUpdateArgValue(Arg(1), Value(1, 1));
+    EXPECT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
+}
+
+class SourceChangeTest : public AlertsModuleWorkerThreadTest {
+protected:
+    // One series of an instrument, in the window whose source id changes.
+    static AlertExprArgDesc OnSource(unsigned sourceId, const std::wstring& name = L"KGHM")
+    {
+        AlertExprArgDesc d(L"Tabela", sourceId, name, L"Kurs");
+        d.SetSeriesBasedArgumentSourceID(sourceId, DSProp(5, L"Kurs"));
+        return d;
+    }
+    AlertsChangeRequest& Request() { return module->GetAlertsList().GetChangeRequest(); }
+    // The UI thread's side: lets every posted 1624 through until `done`.
+    bool HandleUntil(const std::function<bool()>& done)
+    {
+        return WaitUntil([&] {
+            Request().PreTranslateMessage(AlertsChangeRequest::kMessage);
+            return done();
+        });
+    }
+    bool AllOnSource(unsigned sourceId)
+    {
+        for (int id : module->GetAlertsList().GetAlertIds()) {
+            auto alert = module->GetAlertsList().CloneAlert(id);
+            if (alert->GetSellSide().GetExpression(0).GetArgument(SimpleExpr::Left).GetBaseArgumentSourceID() != sourceId)
+                return false;
+        }
+        return true;
+    }
+};
+
+// A->B then B->C, posted before the worker runs: every change is applied, in order.
+TEST_F(SourceChangeTest, ChainedChangesRePointTheAlerts)
+{
+    auto first = StoreRisingAlert(L"Pierwszy", OnSource(10));
+    first->SetAssociatedArg(OnSource(10));
+    auto other = StoreRisingAlert(L"Drugi", OnSource(10, L"PKOBP"));
+    other->SetAssociatedArg(OnSource(77));
+    first.reset();
+    other.reset();
+
+    module->OnUpdateArgRequestId(10, 20);
+    module->OnUpdateArgRequestId(20, 30);
+    ASSERT_TRUE(HandleUntil([&] { return AllOnSource(30); }));
+    EXPECT_EQ(module->GetAlertsList().GetAlertIds(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(module->GetAlertsListGrid().GetRowIdxForAlert(1), -1);
+    EXPECT_NE(module->GetAlertsListGrid().GetRowIdxForAlert(5), -1);
+    // Every use of the old sources was given back; the new one holds them.
+    for (unsigned old : {10u, 20u}) {
+        EXPECT_EQ(source.Balance(OnSource(old)), 0) << old;
+        EXPECT_EQ(source.Balance(OnSource(old, L"PKOBP")), 0) << old;
+        EXPECT_EQ(UseCount(OnSource(old)), 0) << old;
+    }
+    EXPECT_EQ(UseCount(OnSource(30)), 2);   // operand and associated argument
+    EXPECT_EQ(UseCount(OnSource(30, L"PKOBP")), 1);
+    EXPECT_EQ(source.Balance(OnSource(30)), 1);
+    // An associated argument of another source stays as it was.
+    const auto moved = module->GetAlertsList().CloneAlert(6);
+    EXPECT_EQ(moved->GetAssociatedArg(), OnSource(77));
+    EXPECT_EQ(UseCount(OnSource(77)), 2);   // the stored alert and this copy
+    EXPECT_TRUE(moved->IsExecuteAllowed());
+
+    // The moved alerts work on the new source.
+    host.generated.clear();
+    module->OnUpdateArgValue(OnSource(30), Value(5, 1));
+    EXPECT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
+}
+
+TEST_F(SourceChangeTest, OnlyItsOwnMessageIsTakenEvenWithNothingToApply)
+{
+    EXPECT_TRUE(Request().PreTranslateMessage(AlertsChangeRequest::kMessage));
+    EXPECT_FALSE(Request().PreTranslateMessage(0x0111));
+}
+
+TEST_F(SourceChangeTest, AChangeWaitsWhileTheMainFrameHasNoWindow)
+{
+    StoreRisingAlert(L"Czeka", OnSource(10));
+    host.frameExists = false;
+    module->OnUpdateArgRequestId(10, 20);
+    ASSERT_TRUE(WaitUntil([&] { return host.PostedCount(AlertsChangeRequest::kMessage) == 1; }));
+    host.frameExists = true;
+    module->OnUpdateArgRequestId(20, 30);   // posts the waiting change again
+    ASSERT_TRUE(HandleUntil([&] { return AllOnSource(30); }));
+}
+
+} // namespace
