@@ -108,11 +108,11 @@ protected:
         OPath::SetTestRoot(L"");
         std::filesystem::remove_all(root);
     }
-    std::unique_ptr<TestFrame> MakeFrame()
+    std::unique_ptr<TestFrame> MakeFrame(bool expectCreated = true)
     {
         auto made = std::make_unique<TestFrame>();
         made->SetBars(bars);
-        EXPECT_TRUE(made->LoadFrame());
+        EXPECT_EQ(made->LoadFrame(), expectCreated);
         return made;
     }
     std::filesystem::path UserFolder() const { return OPath::ToFsPath(frame->GetUserFolder()); }

@@ -1,0 +1,211 @@
+#include "FrameTestSupport.h"
+
+#include "app/IMonitorLayout.h"
+#include "app/StyleEditModeHandler.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/VirtualKeys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes down every call the frame makes of its bars.
+class RecordingBars : public IFrameBars {
+public:
+    std::vector<std::string> calls;
+    std::string failAt;
+
+    bool Step(const std::string& name)
+    {
+        calls.push_back(name);
+        return name != failAt;
+    }
+    bool CreateCommandBars(Wnd&) override { return Step("commandbars"); }
+    bool CreateStatusBar(Wnd&) override { return Step("statusbar"); }
+    void InstallRibbonTheme() override { Step("theme"); }
+    bool CreateRibbonTabs() override { return Step("tabs"); }
+    void RestoreSystemMenu() override { Step("menu"); }
+    void SelectTheme(const std::wstring&) override { Step("skin"); }
+    void CreateStatusPanes() override { Step("panes"); }
+    void ShowProgressPane(bool show) override { Step(show ? "progress shown" : "progress hidden"); }
+    void SetProgress(int percent) override { Step("progress " + std::to_string(percent)); }
+    void SetStatusText(const std::wstring&) override { Step("status text"); }
+    bool ShowProviderPane(ProviderBase*, bool show) override { return Step(show ? "pane shown" : "pane hidden"); }
+    void RepaintStatusBar() override { Step("repaint"); }
+    void UpdateContextTabs(const UpdateRibbonContext&) override { Step("context"); }
+    void SetModuleContextCaption(IGenericModule*, const std::wstring&) override { Step("caption"); }
+    void ReselectSelectedTab() override { Step("reselect"); }
+    bool IsRibbonMinimized() const override { return false; }
+    void SetRibbonMinimized(bool) override {}
+};
+
+// A command target that takes one id and writes down who was asked.
+class NamedTarget : public CmdTarget {
+public:
+    NamedTarget(std::string name, unsigned takes, std::vector<std::string>* asked) : m_name(std::move(name)), m_takes(takes), m_asked(asked) {}
+    bool OnCmdMsg(unsigned id, int, void*, CmdHandlerInfo*) override
+    {
+        m_asked->push_back(m_name);
+        return id == m_takes;
+    }
+
+private:
+    std::string m_name;
+    unsigned m_takes;
+    std::vector<std::string>* m_asked;
+};
+
+class PulpitFrameTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        bars = &recording;
+        FrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        StyleEditModeHandler::SetCmdTarget(nullptr);
+        FrameTest::TearDown();
+    }
+    RecordingBars recording;
+};
+
+TEST_F(PulpitFrameTest, CreationRunsItsStepsInOrderAndFailsWithTheRibbon)
+{
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"commandbars", "statusbar", "theme", "tabs", "menu", "skin", "panes"}));
+    EXPECT_EQ(frame->GetTabClient().GetFlags(), TabClientWnd::kFlagsAtCreation);
+    EXPECT_TRUE(frame->GetTabClient().HasNewWindowTab());
+    EXPECT_EQ(frame->GetCmdTargets().size(), 6u);
+
+    recording.calls.clear();
+    recording.failAt = "tabs";
+    auto failing = MakeFrame(false);
+    EXPECT_FALSE(failing->HasWindow());
+    EXPECT_EQ(recording.calls.back(), "tabs");
+}
+
+TEST_F(PulpitFrameTest, CommandsRouteThroughStyleEditOrModuleWindowThenFrameTargets)
+{
+    std::vector<std::string> asked;
+    frame.reset();
+    bars = nullptr;
+    auto routed = std::make_unique<TestFrame>();
+    routed->targets = {std::make_shared<NamedTarget>("general", 1, &asked), std::make_shared<NamedTarget>("alerts", 2, &asked)};
+    ASSERT_TRUE(routed->LoadFrame());
+    frame = std::move(routed);
+    frame->SendMessage(WM_ACTIVATEAPP, 1);
+    PanelView* view = frame->OpenNewPanel();
+    frame->LoadDesktopFile(L"/brak.v4s");
+    NamedTarget windowTarget("window", 3, &asked);
+    ChartLikeWnd* chart = AddChart(&frame->module, view, L"W");
+    chart->cmdTarget = &windowTarget;
+    frame->SetActiveModuleWnd(true, chart, false);
+    ASSERT_EQ(frame->GetActiveModuleWnd(), chart);
+
+    EXPECT_TRUE(frame->OnCmdMsg(2, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(asked, (std::vector<std::string>{"window", "general", "alerts"}));
+
+    // A style-edit target is asked first; the module window's never.
+    NamedTarget styleTarget("style", 4, &asked);
+    StyleEditModeHandler::SetCmdTarget(&styleTarget);
+    asked.clear();
+    EXPECT_TRUE(frame->OnCmdMsg(3, CN_COMMAND, nullptr, nullptr) == false);
+    EXPECT_EQ(asked, (std::vector<std::string>{"style", "general", "alerts"}));
+    StyleEditModeHandler::SetCmdTarget(nullptr);
+
+    // Provider commands are enabled; closing leaves only the frame's own map.
+    frame->GetProviderCommands()[40000] = [] {};
+    CmdUI update(40000);
+    EXPECT_TRUE(frame->OnCmdMsg(40000, CN_UPDATE_COMMAND_UI, &update, nullptr));
+    EXPECT_EQ(update.GetEnabled(), std::optional<bool>(true));
+    frame->CleanResources(false);
+    asked.clear();
+    EXPECT_FALSE(frame->OnCmdMsg(1, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(PulpitFrameTest, PrivateMessagesDriveProgressAndProviderPanes)
+{
+    recording.calls.clear();
+    int provider = 0; // only passed through to the bars
+    frame->Wnd::PostMessage(PulpitFrame::kMsgProgress, 40, 1);
+    loop.PumpUntilIdle();
+    EXPECT_EQ(frame->GetTaskbarState(), PulpitFrame::TaskbarState::Normal);
+    EXPECT_EQ(frame->GetTaskbarValue(), 40);
+    frame->Wnd::PostMessage(PulpitFrame::kMsgProgress, 70, 0);
+    frame->Wnd::PostMessage(PulpitFrame::kMsgProviderStatus, reinterpret_cast<WParam>(&provider), 1);
+    frame->Wnd::PostMessage(PulpitFrame::kMsgProviderStatus, 0, 1);
+    loop.PumpUntilIdle();
+    EXPECT_EQ(frame->GetTaskbarState(), PulpitFrame::TaskbarState::None);
+    EXPECT_EQ(frame->GetTaskbarValue(), 0);
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"progress shown", "progress 40", "progress 0",
+                                                         "progress hidden", "pane shown"}));
+
+    // After the clean-up nothing.
+    frame->CleanResources(false);
+    recording.calls.clear();
+    frame->Wnd::PostMessage(PulpitFrame::kMsgProgress, 40, 1);
+    loop.PumpUntilIdle();
+    EXPECT_TRUE(recording.calls.empty());
+}
+
+TEST_F(PulpitFrameTest, TimersRepaintTheStatusBarAndStopAtClose)
+{
+    recording.calls.clear();
+    loop.RunFor(std::chrono::milliseconds(10000));
+    EXPECT_EQ(std::count(recording.calls.begin(), recording.calls.end(), "repaint"), 2);
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(frame->HasWindow());
+    EXPECT_TRUE(frame->IsResourcesCleaned());
+    recording.calls.clear();
+    loop.RunFor(std::chrono::milliseconds(10000));
+    EXPECT_TRUE(recording.calls.empty());
+}
+
+TEST_F(PulpitFrameTest, EndSessionSavesOnceAndCloseDoesNotCleanAgain)
+{
+    frame->OpenNewPanel();
+    frame->SendMessage(WM_ENDSESSION, 1);
+    EXPECT_TRUE(fs::exists(UserFolder() / "LastSession.v4s"));
+    EXPECT_TRUE(fs::exists(UserFolder() / "MainWndPosition.state"));
+    fs::remove(UserFolder() / "LastSession.v4s");
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(fs::exists(UserFolder() / "LastSession.v4s"));
+}
+
+class OneMonitor : public IMonitorLayout {
+public:
+    CRect NearestWorkArea(const CRect&) const override { return {0, 0, 1920, 1040}; }
+};
+
+TEST_F(PulpitFrameTest, SavedPositionOffTheMonitorsIsMovedOntoTheNearestOne)
+{
+    struct Case {
+        CRect saved;
+        CRect expected;
+    };
+    for (const Case& c : {Case{{3000, 100, 3800, 700}, {1120, 100, 1920, 700}},
+                          Case{{-5000, -200, -1000, 3000}, {0, 0, 1920, 1040}},
+                          Case{{100, 100, 900, 700}, {100, 100, 900, 700}},
+                          Case{{1800, 50, 2600, 600}, {1800, 50, 2600, 600}}}) {
+        Settings position;
+        position[L"Rect"] = c.saved;
+        position[L"Maximized"] = false;
+        ASSERT_TRUE(position.SaveToFile(OPath::FromFsPath(UserFolder() / "MainWndPosition.state"), L"MainWnd"));
+        OneMonitor monitors;
+        TestFrame restored;
+        restored.SetMonitorLayout(&monitors);
+        ASSERT_TRUE(restored.LoadFrame());
+        EXPECT_EQ(restored.GetNormalRect(), c.expected);
+        EXPECT_FALSE(restored.IsMaximizedSaved());
+    }
+    TestFrame fresh;
+    fs::remove(UserFolder() / "MainWndPosition.state");
+    ASSERT_TRUE(fresh.LoadFrame());
+    EXPECT_TRUE(fresh.IsMaximizedSaved());
+    EXPECT_EQ(fresh.GetNormalRect(), CRect{});
+}
+
+} // namespace
