@@ -318,7 +318,10 @@ void RibbonsFactory::SelectByRememberedLevel(ValmoroTab* current, const UpdateRi
     if (!best)
         return;
     m_pRibbonBar->SetCurrentTab(best);
-    if (!request.PreseveRibbonTabContext())
+    // A fallback below the chosen level is not a new choice: keeping the
+    // chosen level brings its tab back on the next module that has it.
+    const bool fallback = remembered != ertlNone && LevelOf(best) < remembered;
+    if (!request.PreseveRibbonTabContext() && !fallback)
         m_pRibbonBar->RememberSelectedTabLevel(LevelOf(best));
 }
 

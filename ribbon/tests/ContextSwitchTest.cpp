@@ -68,9 +68,18 @@ TEST_F(ContextFixture, TheChosenLevelComesBackAcrossModules)
     UserClicks(series);
     Show(kTable);
     EXPECT_EQ(bar->GetSelectedTab(), table) << "no level 3: its highest level below";
-    EXPECT_EQ(bar->GetRememberedLevel(), ertlModule) << "the fallback is remembered";
+    EXPECT_EQ(bar->GetRememberedLevel(), ertlObject) << "a fallback keeps the chosen level";
     Show(kChart);
-    EXPECT_EQ(bar->GetSelectedTab(), chart);
+    EXPECT_EQ(bar->GetSelectedTab(), series);
+
+    Show(kTable);
+    series->available = false;
+    Show(kChart);
+    EXPECT_EQ(bar->GetSelectedTab(), chart) << "the chosen level is gone: the highest below it";
+    series->available = true;
+    Show(kTable);
+    Show(kChart);
+    EXPECT_EQ(bar->GetSelectedTab(), series) << "the chosen level survives the fallbacks";
 }
 
 TEST_F(ContextFixture, AnUnavailableSelectedTabIsHidden)
