@@ -1,0 +1,73 @@
+#include "ribbon/ApplicationTheme.h"
+
+#include "platform/core/IGenericModule.h"
+#include "platform/core/Settings.h"
+#include "platform/kit/PngDecoder.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
+#include "ribbon/ApplicationSkin.h"
+#include "ribbon/IApplicationThemeHost.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kRoot[] = L"V4Theme";
+constexpr wchar_t kApplicationStyle[] = L"ApplicationStyle";
+constexpr wchar_t kWindowStyles[] = L"WindowStyles";
+
+Image LoadPreview(const std::wstring& path)
+{
+    std::string bytes;
+    Image preview;
+    if (OFiles::FileExists(path) && OFiles::ReadFile(path, bytes))
+        preview = PngDecoder::Decode(bytes, TextHelper::ToUtf8(path));
+    if (preview.IsNull() || preview.GetWidth() == 0)
+        preview = Image(ApplicationTheme::kPreviewWidth, ApplicationTheme::kPreviewHeight);
+    return preview;
+}
+
+} // namespace
+
+std::wstring ApplicationTheme::PreviewFileName(const std::wstring& skinName)
+{
+    std::wstring name = skinName;
+    std::replace(name.begin(), name.end(), L';', L'_');
+    return name + L".png";
+}
+
+bool ApplicationTheme::Load(const std::wstring& path, const IApplicationThemeHost& host)
+{
+    Settings tree;
+    if (!tree.LoadFromFile(path, kRoot) || !tree.Exists(kWindowStyles))
+        return false;
+    const std::wstring skinName = static_cast<std::wstring>(tree[kApplicationStyle]);
+    m_nSkinIndex = ApplicationSkin::GetApplicationSkinIndex(skinName);
+
+    m_mapWindowStyles.clear();
+    SettingsIterator styles = tree[kWindowStyles].Iterator(SettingsIterator::NamedChildren);
+    while (styles.Iterate()) {
+        const Settings& style = styles.Current();
+        int id = host.FindStyleId(static_cast<std::wstring>(style));
+        if (id == 0)
+            id = static_cast<int>(style);
+        m_mapWindowStyles[styles.GetName()] = id;
+    }
+
+    m_pPreview = LoadPreview(OPath::Combine(OPath::GetFolder(path), PreviewFileName(skinName)));
+    const std::wstring name = OPath::GetFileNameWithoutExtension(path);
+    m_strName = name.substr(std::min(name.find_first_not_of(L'_'), name.size()));
+    return true;
+}
+
+void ApplicationTheme::Apply(IApplicationThemeHost& host) const
+{
+    for (const auto& [kind, styleId] : m_mapWindowStyles) {
+        if (IGenericModule* module = host.FindModuleByName(kind))
+            module->SetModuleStyle(styleId);
+    }
+    ApplicationSkin::SetCurrentIndex(m_nSkinIndex);
+    ApplyApplicationSkin(host);
+    host.StoreApplicationStyle(m_strName);
+}
