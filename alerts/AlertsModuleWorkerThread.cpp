@@ -77,17 +77,16 @@ bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
 
 void AlertsModuleWorkerThread::ApplyQueued()
 {
-    std::deque<DataElement> batch;
     for (;;) {
         {
             SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::GetFirstData");
-            batch.swap(m_queue);
+            m_batch.swap(m_queue);
         }
-        if (batch.empty())
+        if (m_batch.empty())
             return;
-        for (const auto& element : batch)
+        for (const auto& element : m_batch)
             Apply(element);
-        batch.clear();
+        m_batch.clear();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 class AlertExprArgList;
 class AlertModule;
@@ -62,6 +63,8 @@ private:
 
     AlertModule* m_module;
     std::deque<UpdateRequestId> m_pendingChanges;
-    std::deque<DataElement> m_queue;
+    // Swapped with the worker's batch, so both keep their storage.
+    std::vector<DataElement> m_queue;
+    std::vector<DataElement> m_batch;   // worker thread
     SafeCriticalSection m_lock;
 };

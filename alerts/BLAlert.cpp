@@ -90,13 +90,13 @@ bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime
         if (m_props.LastGenerated == AlertCommon::edatBuy && !m_sell.UsesArgument(description))
             return false;
     }
-    const DSProp source = description.GetExtendedArgumentSourceID();
+    const int seriesId = description.GetExtendedArgumentSourceID().GetSeriesID();
     const bool seen = std::any_of(m_seenUpdates.begin(), m_seenUpdates.end(), [&](const SeenUpdate& update) {
-        return update.source == source && update.timestamp == timestamp;
+        return update.seriesId == seriesId && update.timestamp == timestamp;
     });
     if (seen)
         return false;
-    m_seenUpdates.push_back({source, timestamp});
+    m_seenUpdates.push_back({seriesId, timestamp});
     if (m_seenUpdates.size() > ExpressionsCount())
         m_seenUpdates.pop_front();
     return true;

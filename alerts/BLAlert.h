@@ -83,8 +83,9 @@ public:
     bool IsNew = false;
 
 private:
+    // The extended source id (a series, equal by its id) and the time.
     struct SeenUpdate {
-        DSProp source;
+        int seriesId;
         NDateTime timestamp;
     };
 

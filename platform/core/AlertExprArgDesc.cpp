@@ -20,6 +20,7 @@ namespace {
 
 const std::wstring emptyText;
 const Asset emptyAsset;
+const DSProp emptySeries;
 
 } // namespace
 
@@ -31,6 +32,8 @@ AlertExprArgDesc::AlertExprArgDesc(std::wstring sourceModuleName, unsigned baseS
     data.baseSourceId = baseSourceId;
     data.argumentName = std::move(argumentName);
     data.argumentDescription = std::move(argumentDescription);
+    data.series = DSProp(static_cast<int>(baseSourceId), {});
+    Refresh();
 }
 
 // Copies never share a block that changes: every change makes a new one.
@@ -41,9 +44,16 @@ AlertExprArgDesc::Data& AlertExprArgDesc::Writable()
     return *fresh;
 }
 
-bool AlertExprArgDesc::IsValid() const
+void AlertExprArgDesc::Refresh()
 {
-    return m_data && !m_data->sourceModuleName.empty();
+    m_valid = m_data && !m_data->sourceModuleName.empty();
+    m_nameValid = !m_data || m_data->nameValid;
+}
+
+void AlertExprArgDesc::Reset()
+{
+    m_data.reset();
+    Refresh();
 }
 
 const std::wstring& AlertExprArgDesc::GetSourceModuleName() const
@@ -71,21 +81,19 @@ bool AlertExprArgDesc::IsSeriesBased() const
     return m_data && m_data->seriesBased;
 }
 
-DSProp AlertExprArgDesc::GetExtendedArgumentSourceID() const
+const DSProp& AlertExprArgDesc::GetExtendedArgumentSourceID() const
 {
-    if (!m_data)
-        return {};
-    if (m_data->seriesBased)
-        return m_data->series;
-    return DSProp(static_cast<int>(m_data->baseSourceId), {});
+    return m_data ? m_data->series : emptySeries;
 }
 
-void AlertExprArgDesc::SetSeriesBasedArgumentSourceID(unsigned baseSourceId, const DSProp& series)
+void AlertExprArgDesc::SetSeriesBasedArgumentSourceID(unsigned baseSourceId, const DSProp& seriesIn)
 {
+    const DSProp series = seriesIn;   // may live in the block being replaced
     Data& data = Writable();
     data.baseSourceId = baseSourceId;
     data.seriesBased = true;
     data.series = series;
+    Refresh();
 }
 
 const Asset& AlertExprArgDesc::GetAsset() const
@@ -98,11 +106,7 @@ void AlertExprArgDesc::SetAsset(const Asset& asset)
     Data& data = Writable();
     data.asset = asset;
     data.nameValid = true;
-}
-
-bool AlertExprArgDesc::GetAlertNameValid() const
-{
-    return !m_data || m_data->nameValid;
+    Refresh();
 }
 
 void AlertExprArgDesc::Serialize(Settings& node) const
@@ -135,12 +139,14 @@ bool AlertExprArgDesc::Unserialize(const Settings& node, const Asset& asset,
     data.sourceModuleName = sourceModuleName;
     data.baseSourceId = static_cast<unsigned>(node[L"BaseSourceID"]);
     data.seriesBased = static_cast<bool>(node[L"SeriesBased"]);
-    if (data.seriesBased)
-        data.series = DSProp(static_cast<int>(node[L"SeriesID"]), static_cast<std::wstring>(node[L"SeriesLabel"]));
+    data.series = data.seriesBased ? DSProp(static_cast<int>(node[L"SeriesID"]),
+                                            static_cast<std::wstring>(node[L"SeriesLabel"]))
+                                   : DSProp(static_cast<int>(data.baseSourceId), {});
     data.argumentName = static_cast<std::wstring>(node[L"ArgumentName"]);
     data.argumentDescription = static_cast<std::wstring>(node[L"ArgumentDescription"]);
     if (!node.Exists(L"Instrument")) {
         data.asset = asset;
+        Refresh();
         return true;
     }
     const auto shortName = static_cast<std::wstring>(node[L"Instrument"]);
@@ -153,6 +159,7 @@ bool AlertExprArgDesc::Unserialize(const Settings& node, const Asset& asset,
         data.asset = Asset(nullptr, shortName, {});
         data.asset.SetMarket(static_cast<std::wstring>(node[L"Market"]));
     }
+    Refresh();
     return true;
 }
 
@@ -170,14 +177,9 @@ void AlertExprArgDesc::LogAlertsState(std::wstring& out) const
            m_data->asset.GetShortName() + L'\n';
 }
 
-bool AlertExprArgDesc::operator==(const AlertExprArgDesc& other) const
-{
-    return (*this <=> other) == 0;
-}
-
 // Numbers first: most descriptions differ there, and the hot path of every
 // value update looks a description up in ordered maps.
-std::weak_ordering AlertExprArgDesc::operator<=>(const AlertExprArgDesc& other) const
+std::weak_ordering AlertExprArgDesc::Compare(const AlertExprArgDesc& other) const
 {
     if (m_data == other.m_data)
         return std::weak_ordering::equivalent;

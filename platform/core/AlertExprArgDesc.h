@@ -30,8 +30,8 @@ public:
                      std::wstring argumentDescription);
 
     // Valid: it names a source module.
-    bool IsValid() const;
-    void Reset() { m_data.reset(); }
+    bool IsValid() const { return m_valid; }
+    void Reset();
 
     const std::wstring& GetSourceModuleName() const;
     const std::wstring& GetArgumentName() const;
@@ -41,7 +41,7 @@ public:
     // The series of a series-based argument; for any other argument a DSProp
     // with the base id, so that updates of two different arguments are never
     // taken for the same update.
-    DSProp GetExtendedArgumentSourceID() const;
+    const DSProp& GetExtendedArgumentSourceID() const;
     // Makes the description a series of its source `baseSourceId`.
     void SetSeriesBasedArgumentSourceID(unsigned baseSourceId, const DSProp& series);
 
@@ -51,7 +51,7 @@ public:
     void SetAsset(const Asset& asset);
     // False when the argument's instrument was not among the provider's
     // instruments when the description was read (no longer listed).
-    bool GetAlertNameValid() const;
+    bool GetAlertNameValid() const { return m_nameValid; }
 
     // Stored form (keys of the node):
     //   "SourceModuleName" text, "BaseSourceID" unsigned, "SeriesBased" bool,
@@ -74,12 +74,18 @@ public:
     // An invalid description writes "\t\tArgument\n\t\t-\n".
     void LogAlertsState(std::wstring& out) const;
 
-    bool operator==(const AlertExprArgDesc& other) const;
-    std::weak_ordering operator<=>(const AlertExprArgDesc& other) const;
+    // Copies of one description are equal at once, without a look inside.
+    bool operator==(const AlertExprArgDesc& other) const { return m_data == other.m_data || Compare(other) == 0; }
+    std::weak_ordering operator<=>(const AlertExprArgDesc& other) const { return Compare(other); }
 
 private:
     struct Data;
     Data& Writable();
+    // Keeps the two flags that every evaluation asks for in step with the data.
+    void Refresh();
+    std::weak_ordering Compare(const AlertExprArgDesc& other) const;
 
     std::shared_ptr<const Data> m_data;
+    bool m_valid = false;
+    bool m_nameValid = true;
 };
