@@ -4,13 +4,21 @@
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlCreateRequest.h"
+#include "platform/kit/ControlPopup.h"
 #include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonTabGroup.h"
 #include "platform/res/ResourceManager.h"
 #include "platform/threading/Log.h"
+#include "ribbon/ControlGalleryEx.h"
+#include "ribbon/DynamicGallery.h"
 #include "ribbon/FormationsRibbonTabsCreator.h"
 #include "ribbon/IRibbonFrame.h"
+#include "ribbon/LineTypeCombo.h"
+#include "ribbon/LineTypeGalleryItem.h"
+#include "ribbon/OControlComboBoxEx.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "ribbon/RibbonFilesGeneratorTabs.h"
+#include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonOFLTabsCreator.h"
 #include "ribbon/RibbonStyleEditTabs.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -31,6 +39,13 @@ ERibbonTabLevel LevelOf(const RibbonTab* tab)
 }
 
 // A popup bar holding the entries of a menu resource's popup.
+constexpr int kNumberItemHeight = 18;
+
+ControlGallery* DropDownGallery(const ControlComboBox* combo)
+{
+    return static_cast<ControlGallery*>(combo->GetCommandBar()->GetControls().GetAt(0));
+}
+
 std::unique_ptr<PopupBar> MakeMenuBar(CommandBars* bars, const std::vector<MenuItem>& entries)
 {
     auto bar = std::make_unique<PopupBar>();
@@ -404,3 +419,114 @@ std::shared_ptr<RibbonsFactory>& SetGlobalRibbonsFactory(const std::weak_ptr<Rib
 }
 
 RibbonsFactory* GetGlobalRibbonsFactory() { return g_ribbonsFactory.get(); }
+
+void RibbonsFactory::AddGalleryToPopup(std::unique_ptr<ControlGallery> gallery, ControlPopup* popup,
+                                       unsigned commandId)
+{
+    if (!popup)
+        return;
+    if (!gallery)
+        gallery = std::make_unique<ControlGalleryEx>();
+    gallery->SetSize(CSize{128, 145});
+    gallery->ShowLabels(true);
+    gallery->ShowScrollBar(true);
+    if (CommandBars* bars = GetCommandBars())
+        gallery->SetItems(bars->CreateItems(commandId));
+    if (!popup->GetCommandBar())
+        popup->SetCommandBar(std::make_unique<PopupBar>());
+    auto* added = static_cast<ControlGallery*>(popup->GetCommandBar()->GetControls().Add(std::move(gallery), commandId));
+    RegisterGallery(commandId, added);
+}
+
+void RibbonsFactory::AddDynamicGalleryToPopup(ControlPopup* popup, unsigned commandId,
+                                              std::shared_ptr<IDynamicGalleryHelper> helper)
+{
+    AddGalleryToPopup(std::make_unique<DynamicGallery>(std::move(helper)), popup, commandId);
+}
+
+ControlGallery* RibbonsFactory::AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                                    unsigned commandId, int width)
+{
+    if (!group)
+        return nullptr;
+    combo->SetWidth(width);
+    auto* added = dynamic_cast<ControlComboBox*>(group->GetControls().Add(std::move(combo), commandId));
+    if (!added)
+        return nullptr;
+    RegisterControlToolTip(added);
+    auto dropDown = std::make_unique<PopupBar>();
+    dropDown->SetCommandBars(GetCommandBars());
+    auto gallery = std::make_unique<ControlGallery>();
+    if (CommandBars* bars = GetCommandBars())
+        gallery->SetItems(bars->CreateItems(commandId));
+    else
+        gallery->SetItems(std::make_shared<ControlGalleryItems>(commandId));
+    gallery->ShowLabels(true);
+    auto* dropDownGallery = static_cast<ControlGallery*>(dropDown->GetControls().Add(std::move(gallery), commandId));
+    added->SetCommandBar(std::move(dropDown));
+    return dropDownGallery;
+}
+
+ControlComboBox* RibbonsFactory::AddNumberCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                                unsigned commandId, int width, std::span<const int> numbers)
+{
+    combo->SetListStyle(combo->GetListStyle() & ~LBS_SORT);
+    ControlGallery* gallery = AddComboWithGallery(group, std::move(combo), commandId, width);
+    if (!gallery)
+        return nullptr;
+    const auto& items = gallery->GetItems();
+    items->SetItemSize(CSize{0, kNumberItemHeight});
+    for (const int number : numbers)
+        items->AddItem(std::to_wstring(number), number)->SetData(number);
+    gallery->SetSize(CSize{64, static_cast<int>(numbers.size()) * kNumberItemHeight});
+    return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
+}
+
+ControlComboBox* RibbonsFactory::AddListCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                              unsigned commandId, int width, std::span<const int> numbers)
+{
+    combo->SetDropDownList(true);
+    ControlComboBox* added = AddNumberCombo(group, std::move(combo), commandId, width, numbers);
+    if (added) {
+        DropDownGallery(added)->ShowScrollBar(false);
+        DropDownGallery(added)->SetResizable(false, false);
+    }
+    return added;
+}
+
+ControlComboBox* RibbonsFactory::AddFontSizeCombo(RibbonTabGroup* group, unsigned commandId)
+{
+    static constexpr int sizes[] = {4, 6, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 48, 56, 72, 96, 120, 150};
+    ControlComboBox* combo = AddNumberCombo(group, std::make_unique<XTPControlComboBoxFontSize>(), commandId, 48, sizes);
+    if (combo)
+        DropDownGallery(combo)->SetResizable(false, true);
+    return combo;
+}
+
+ControlComboBox* RibbonsFactory::AddElementWidthCombo(RibbonTabGroup* group)
+{
+    static constexpr unsigned kElementWidthCommand = 33347;
+    static constexpr int widths[] = {1, 2, 5, 10, 20, 50, 75, 100};
+    return AddListCombo(group, std::make_unique<OControlComboBoxEx>(), kElementWidthCommand, 48, widths);
+}
+
+ControlComboBox* RibbonsFactory::AddLineWidthCombo(RibbonTabGroup* group, unsigned commandId)
+{
+    static constexpr int widths[] = {1, 2, 3, 4, 5, 6, 7};
+    return AddListCombo(group, std::make_unique<ControlComboBox>(), commandId, 32, widths);
+}
+
+ControlComboBox* RibbonsFactory::AddLineTypeCombo(RibbonTabGroup* group, unsigned commandId, bool narrow)
+{
+    ControlGallery* gallery = AddComboWithGallery(group, std::make_unique<LineTypeCombo>(), commandId, narrow ? 48 : 80);
+    if (!gallery)
+        return nullptr;
+    static constexpr int kPenStyles = 5;
+    static constexpr int kLineItemHeight = 16;
+    gallery->GetItems()->SetItemSize(CSize{0, kLineItemHeight});
+    for (int style = 0; style < kPenStyles; ++style)
+        gallery->GetItems()->AddItem(std::make_unique<LineTypeGalleryItem>(style));
+    gallery->SetSize(CSize{80, 80});
+    gallery->ShowScrollBar(false);
+    return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
+}

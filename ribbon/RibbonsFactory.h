@@ -10,7 +10,11 @@
 #include <string>
 
 class CommandBars;
+class ControlComboBox;
 class ControlGallery;
+class ControlPopup;
+class IDynamicGalleryHelper;
+class RibbonTabGroup;
 struct ControlCreateRequest;
 class IGenericModule;
 class IRibbonFrame;
@@ -65,6 +69,20 @@ public:
     void SetControlIcons(unsigned commandId, int smallPngId, int largePngId);
     void SetStripIcons(int pngId, std::span<const unsigned> commandIds, bool large);
 
+    // Galleries in popups: size 128 x 145 with labels and scroll bar, items
+    // kept by the command bars under the id, registered under the id. A null
+    // gallery is a new ControlGalleryEx; a null popup does nothing.
+    void AddGalleryToPopup(std::unique_ptr<ControlGallery> gallery, ControlPopup* popup, unsigned commandId);
+    void AddDynamicGalleryToPopup(ControlPopup* popup, unsigned commandId,
+                                  std::shared_ptr<IDynamicGalleryHelper> helper);
+
+    // Combo boxes whose drop-down is a gallery of their choices; null when
+    // there is no group.
+    ControlComboBox* AddFontSizeCombo(RibbonTabGroup* group, unsigned commandId);
+    ControlComboBox* AddElementWidthCombo(RibbonTabGroup* group);
+    ControlComboBox* AddLineTypeCombo(RibbonTabGroup* group, unsigned commandId, bool narrow);
+    ControlComboBox* AddLineWidthCombo(RibbonTabGroup* group, unsigned commandId);
+
     IRibbonFrame* GetFrame() const { return m_pFrame; }
     ValmoroRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
     CommandBars* GetCommandBars() const;
@@ -94,6 +112,15 @@ private:
     void SelectFirstMainTab();
     void ShowModuleTabs(const UpdateRibbonContext& request);
     void SelectByRememberedLevel(ValmoroTab* current, const UpdateRibbonContext& request);
+    // Adds the combo to the group with a drop-down gallery under the id;
+    // the gallery, or null when the combo was not added.
+    ControlGallery* AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                        unsigned commandId, int width);
+    ControlComboBox* AddNumberCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                    unsigned commandId, int width, std::span<const int> numbers);
+    // A drop-down list of numbers, its gallery neither resizable nor scrolled.
+    ControlComboBox* AddListCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                  unsigned commandId, int width, std::span<const int> numbers);
 
     IRibbonFrame* m_pFrame;
     ValmoroRibbonBar* m_pRibbonBar = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/kit/Control.h"
 #include "platform/kit/ControlGalleryItems.h"
 
+#include <functional>
 #include <memory>
 
 // A control that shows a grid of items to choose from.
@@ -30,6 +31,24 @@ public:
     int GetCheckedItem() const { return m_checkedItem; }
     void SetCheckedItem(int id) { m_checkedItem = id; }
 
+    // The index of the item under the mouse or keyboard; -1 none.
+    int GetSelectedItem() const { return m_selectedItem; }
+    void SetSelectedItem(int index) { m_selectedItem = index; }
+
+    // Sizes the gallery before its popup shows; the kit keeps the set size.
+    virtual CSize CalcDynamicSize() { return m_size; }
+    // The user picked the selected item: the kit hands the gallery to the
+    // execute handler (the bar that closes its popups and sends the command).
+    virtual void OnExecute()
+    {
+        if (m_onExecute)
+            m_onExecute(*this);
+    }
+    void SetExecuteHandler(std::function<void(ControlGallery&)> handler) { m_onExecute = std::move(handler); }
+    // Right button on the gallery; true when handled.
+    virtual bool OnRButtonDown(CPoint) { return false; }
+    virtual bool OnRButtonUp(CPoint) { return false; }
+
 private:
     std::shared_ptr<ControlGalleryItems> m_items;
     CSize m_size{};
@@ -38,4 +57,6 @@ private:
     bool m_resizeX = false;
     bool m_resizeY = false;
     int m_checkedItem = -1;
+    int m_selectedItem = -1;
+    std::function<void(ControlGallery&)> m_onExecute;
 };

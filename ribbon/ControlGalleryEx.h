@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/kit/ControlGallery.h"
+
+// The program's gallery: knows while it executes, and whether its items
+// take more than one row (an in-ribbon gallery opens its popup only then).
+class ControlGalleryEx : public ControlGallery {
+public:
+    bool IsExecuting() const { return m_bExecuting; }
+    bool IsMultiRow() const { return m_bMultiRow; }
+    // After a layout: how many laid-out positions begin a row.
+    void OnLayout(int rowStarts) { m_bMultiRow = rowStarts > 1; }
+    // Whether a click on the popup button opens the gallery's popup.
+    bool CanOpenPopup(bool hasPopupBar) const { return GetEnabled() && (!hasPopupBar || m_bMultiRow); }
+
+    void OnExecute() override;
+
+private:
+    bool m_bExecuting = false;
+    bool m_bMultiRow = true;
+};

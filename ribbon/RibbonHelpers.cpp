@@ -1,0 +1,146 @@
+#include "ribbon/RibbonHelpers.h"
+
+#include "platform/kit/ControlPopup.h"
+#include "platform/kit/GalleryItem.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/res/ResourceManager.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonText.h"
+#include "ribbon/RibbonsFactory.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStylePreviewSmallStrip = 354;
+constexpr int kStylePreviewLargeStrip = 353;
+// Takes the icons in front of the one wanted.
+constexpr unsigned kPlaceholderCommand = 33576;
+constexpr wchar_t kNoBreakSpace = L'\u00A0';
+
+struct ToolTipParts {
+    std::wstring title;
+    std::wstring description;
+};
+
+// "description\ntitle": the title is the part after the last line feed.
+ToolTipParts SplitToolTip(const std::wstring& text)
+{
+    const size_t lineFeed = text.rfind(L'\n');
+    if (lineFeed == std::wstring::npos)
+        return {text, {}};
+    return {text.substr(lineFeed + 1), text.substr(0, lineFeed)};
+}
+
+void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to)
+{
+    if (from.empty())
+        return;
+    for (size_t at = 0; (at = text.find(from, at)) != std::wstring::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+void RegisterControlToolTip(Control* control)
+{
+    if (control)
+        RegisterControlToolTipForId(control, control->GetID());
+}
+
+void RegisterControlToolTipForId(Control* control, unsigned stringId)
+{
+    if (!control)
+        return;
+    const ToolTipParts parts = SplitToolTip(ResourceManager::Instance().LoadString(stringId));
+    control->SetTooltip(parts.title);
+    control->SetDescription(parts.description);
+}
+
+void SetGalleryItemToolTip(GalleryItem* item, const std::wstring& text)
+{
+    if (!item)
+        return;
+    const ToolTipParts parts = SplitToolTip(text);
+    item->SetToolTip(parts.title);
+    item->SetCaption(parts.title);
+    item->SetDescription(parts.description);
+}
+
+RibbonGroup* AddRibbonGroup(RibbonTab* tab, unsigned stringId)
+{
+    if (!tab || !ResourceManager::Instance().HasString(stringId))
+        return nullptr;
+    auto group = std::make_unique<RibbonGroup>();
+    group->SetCaption(TextAfterFirstLine(ResourceManager::Instance().LoadString(stringId)));
+    group->SetID(stringId);
+    return static_cast<RibbonGroup*>(tab->AddGroup(std::move(group)));
+}
+
+Control* AddGroupControl(RibbonTabGroup* group, ControlType type, unsigned commandId)
+{
+    if (!group)
+        return nullptr;
+    Control* control = group->GetControls().Add(type, commandId);
+    RegisterControlToolTip(control);
+    return control;
+}
+
+Control* AddGroupControlObject(RibbonTabGroup* group, std::unique_ptr<Control> control, unsigned commandId)
+{
+    if (!group || !control)
+        return nullptr;
+    Control* added = group->GetControls().Add(std::move(control), commandId);
+    RegisterControlToolTip(added);
+    return added;
+}
+
+Control* AddRibbonGroupButton(RibbonGroup* group, unsigned commandId, bool separator)
+{
+    if (!group)
+        return nullptr;
+    Control* button = group->GetControls().Add(ControlType::Button, commandId);
+    if (!separator)
+        group->AddNoSeparatorControl(button);
+    RegisterControlToolTip(button);
+    return button;
+}
+
+void ReplaceCaptionUnderscores(Control* control)
+{
+    if (!control)
+        return;
+    const std::wstring oldCaption = control->GetCaption();
+    std::wstring caption = oldCaption;
+    std::ranges::replace(caption, L'_', kNoBreakSpace);
+    std::wstring tooltip = control->GetTooltip();
+    std::wstring description = control->GetDescription();
+    ReplaceAll(tooltip, oldCaption, caption);
+    ReplaceAll(description, oldCaption, caption);
+    control->SetCaption(caption);
+    control->SetTooltip(tooltip);
+    control->SetDescription(description);
+}
+
+void SetStylePreviewIcons(unsigned commandId)
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    if (!factory)
+        return;
+    const unsigned small[] = {kPlaceholderCommand, kPlaceholderCommand, kPlaceholderCommand, kPlaceholderCommand,
+                              commandId};
+    const unsigned large[] = {kPlaceholderCommand, kPlaceholderCommand, commandId};
+    factory->SetStripIcons(kStylePreviewSmallStrip, small, false);
+    factory->SetStripIcons(kStylePreviewLargeStrip, large, true);
+}
+
+void AttachComplexAreaPopupBar(ControlPopup* popup)
+{
+    if (!popup)
+        return;
+    auto bar = std::make_unique<PopupBar>();
+    if (RibbonsFactory* factory = GetGlobalRibbonsFactory())
+        bar->SetCommandBars(factory->GetCommandBars());
+    popup->SetCommandBar(std::move(bar));
+}

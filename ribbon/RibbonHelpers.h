@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/kit/Control.h"
+
+#include <memory>
+#include <string>
+
+class ControlPopup;
+class GalleryItem;
+class RibbonGroup;
+class RibbonTab;
+class RibbonTabGroup;
+
+// The helpers every tab creator builds its groups and controls with. They
+// reach the ribbons factory through the process-wide pointer; UI thread only.
+
+// The control's tooltip (title) and description from the string-table text
+// of its id, "description\ntitle"; a text without a line feed is the title.
+void RegisterControlToolTip(Control* control);
+void RegisterControlToolTipForId(Control* control, unsigned stringId);
+// The item's tooltip and caption become the title of `text`, its
+// description the rest.
+void SetGalleryItemToolTip(GalleryItem* item, const std::wstring& text);
+
+// A group captioned from the string of the id (the part after the first
+// line feed), appended to the tab; null without a tab or a string.
+RibbonGroup* AddRibbonGroup(RibbonTab* tab, unsigned stringId);
+Control* AddGroupControl(RibbonTabGroup* group, ControlType type, unsigned commandId);
+Control* AddGroupControlObject(RibbonTabGroup* group, std::unique_ptr<Control> control, unsigned commandId);
+// A button; without `separator` no line is drawn in front of it.
+Control* AddRibbonGroupButton(RibbonGroup* group, unsigned commandId, bool separator);
+// "_" in the caption become no-break spaces, also where the caption appears
+// in the tooltip and the description.
+void ReplaceCaptionUnderscores(Control* control);
+
+// The command's style-preview icons: the fifth of the 16x16 strip and the
+// third of the 32x32 strip.
+void SetStylePreviewIcons(unsigned commandId);
+// Gives the popup a bar of its own for the controls it opens.
+void AttachComplexAreaPopupBar(ControlPopup* popup);

@@ -1,0 +1,178 @@
+#include "ribbon/tests/RibbonTestSupport.h"
+
+#include "platform/kit/ControlComboBox.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlPopup.h"
+#include "platform/kit/RibbonBar.h"
+#include "ribbon/ControlGalleryEx.h"
+#include "ribbon/DynamicGallery.h"
+#include "ribbon/LineTypeGalleryItem.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonHelpers.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HelpersFixture : testing::Test {
+    FakeRibbonFrame frame;
+    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
+    RibbonTab* tab = nullptr;
+
+    void SetUp() override
+    {
+        SetGlobalRibbonsFactory(factory);
+        ASSERT_TRUE(factory->CreateRibbonBar());
+        tab = factory->GetRibbonBar()->AddTab(109, std::make_unique<CountingTab>(ertlMain));
+    }
+    void TearDown() override { SetGlobalRibbonsFactory({}); }
+};
+
+TEST_F(HelpersFixture, GroupCaptionsComeFromTheStringTable)
+{
+    const int before = tab->GetGroupCount();
+    RibbonGroup* single = AddRibbonGroup(tab, 20);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->GetCaption(), L"Opcje wyświetlania");
+    EXPECT_EQ(single->GetID(), 20u);
+    RibbonGroup* twoLines = AddRibbonGroup(tab, 113);
+    ASSERT_NE(twoLines, nullptr);
+    EXPECT_EQ(twoLines->GetCaption(), L"Pionowa linia siatki");
+    EXPECT_EQ(AddRibbonGroup(tab, 1), nullptr) << "no string";
+    EXPECT_EQ(AddRibbonGroup(nullptr, 20), nullptr);
+    ASSERT_EQ(tab->GetGroupCount(), before + 2);
+    EXPECT_EQ(tab->GetGroup(before + 1), twoLines) << "appended after the last group";
+}
+
+TEST_F(HelpersFixture, ControlsTakeTheirTooltipFromTheTextOfTheirId)
+{
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    Control* control = AddGroupControl(group, ControlType::Button, 26);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GetTooltip(), L"Przywróć");
+    EXPECT_EQ(control->GetDescription(),
+              L"Umożliwia przywrócenie wszystkich parametrów wyświetlania, znajdujących się w tym panelu oraz na "
+              L"zakładce <b><i>Tabela</i></b> w grupie <b><i>Opcje wyświetlania</i></b>.\nParametry zostaną "
+              L"przywrócone do wartości zgodnych z bieżącym stylem okna.");
+    Control* titleOnly = AddGroupControlObject(group, std::make_unique<Control>(ControlType::Button), 33393);
+    EXPECT_EQ(titleOnly->GetTooltip(), L"Styl okna statystyki");
+    EXPECT_TRUE(titleOnly->GetDescription().empty());
+
+    RegisterControlToolTipForId(titleOnly, 113);
+    EXPECT_EQ(titleOnly->GetTooltip(), L"Pionowa linia siatki");
+    RegisterControlToolTip(titleOnly);
+    EXPECT_EQ(titleOnly->GetTooltip(), L"Styl okna statystyki") << "registering twice shows the same";
+
+    EXPECT_EQ(AddGroupControl(nullptr, ControlType::Button, 26), nullptr);
+    EXPECT_EQ(AddGroupControlObject(group, nullptr, 26), nullptr);
+    RegisterControlToolTip(nullptr);
+}
+
+TEST_F(HelpersFixture, ButtonsWithoutSeparatorDrawNoLineInFront)
+{
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    Control* first = AddRibbonGroupButton(group, 26, true);
+    Control* joined = AddRibbonGroupButton(group, 27, false);
+    Control* separated = AddRibbonGroupButton(group, 113, true);
+    for (Control* each : {first, joined, separated})
+        each->SetBeginGroup(true);
+    EXPECT_FALSE(group->DrawsSeparatorBefore(first)) << "the first visible control";
+    EXPECT_FALSE(group->DrawsSeparatorBefore(joined));
+    EXPECT_TRUE(group->DrawsSeparatorBefore(separated));
+    EXPECT_EQ(AddRibbonGroupButton(nullptr, 26, true), nullptr);
+}
+
+TEST(ReplaceCaptionUnderscores, WordsJoinWithANoBreakSpaceEverywhere)
+{
+    Control control(ControlType::Button);
+    control.SetCaption(L"Skopiuj_z");
+    control.SetTooltip(L"Skopiuj_z");
+    control.SetDescription(L"Polecenie Skopiuj_z kopiuje. Skopiuj_z!");
+    ReplaceCaptionUnderscores(&control);
+    EXPECT_EQ(control.GetCaption(), L"Skopiuj\u00A0z");
+    EXPECT_EQ(control.GetTooltip(), L"Skopiuj\u00A0z");
+    EXPECT_EQ(control.GetDescription(), L"Polecenie Skopiuj\u00A0z kopiuje. Skopiuj\u00A0z!");
+    ReplaceCaptionUnderscores(nullptr);
+}
+
+TEST_F(HelpersFixture, StylePreviewIconsSkipThePlaceholders)
+{
+    SetStylePreviewIcons(33393);
+    const ImageManager& images = frame.bars.GetImageManager();
+    EXPECT_EQ(images.GetIcon(33393, 16), (ImageManager::Icon{354, 4}));
+    EXPECT_EQ(images.GetIcon(33393, 32), (ImageManager::Icon{353, 2}));
+}
+
+TEST_F(HelpersFixture, GalleriesInPopupsAreSizedKeptAndRegistered)
+{
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    auto* popup = static_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, 33393));
+    AttachComplexAreaPopupBar(popup);
+    factory->AddGalleryToPopup(nullptr, popup, 33395);
+    auto* gallery = dynamic_cast<ControlGalleryEx*>(factory->FindGallery(33395));
+    ASSERT_NE(gallery, nullptr) << "a null gallery becomes the program's gallery";
+    EXPECT_EQ(popup->GetCommandBar()->GetControls().Find(33395), gallery);
+    EXPECT_EQ(gallery->GetSize(), (CSize{128, 145}));
+    EXPECT_TRUE(gallery->IsShowLabels());
+    EXPECT_TRUE(gallery->IsShowScrollBar());
+    EXPECT_EQ(gallery->GetItems(), frame.bars.FindItems(33395));
+
+    factory->AddGalleryToPopup(nullptr, nullptr, 33396);
+    EXPECT_EQ(factory->FindGallery(33396), nullptr);
+}
+
+TEST_F(HelpersFixture, NumberCombosListTheirValuesUnsorted)
+{
+    struct Case {
+        ControlComboBox* combo;
+        unsigned id;
+        int width;
+        std::vector<int> values;
+        bool dropDownList;
+        CSize gallerySize;
+    };
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    const std::vector<Case> cases = {
+        {factory->AddFontSizeCombo(group, 33340), 33340, 48,
+         {4, 6, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 48, 56, 72, 96, 120, 150}, false,
+         {64, 23 * 18}},
+        {factory->AddElementWidthCombo(group), 33347, 48, {1, 2, 5, 10, 20, 50, 75, 100}, true, {64, 8 * 18}},
+        {factory->AddLineWidthCombo(group, 33348), 33348, 32, {1, 2, 3, 4, 5, 6, 7}, true, {64, 7 * 18}},
+    };
+    for (const Case& each : cases) {
+        ASSERT_NE(each.combo, nullptr) << each.id;
+        EXPECT_EQ(each.combo->GetID(), each.id);
+        EXPECT_EQ(each.combo->GetWidth(), each.width);
+        EXPECT_EQ(each.combo->GetListStyle() & LBS_SORT, 0u);
+        EXPECT_EQ(each.combo->IsDropDownList(), each.dropDownList);
+        auto* gallery = static_cast<ControlGallery*>(each.combo->GetCommandBar()->GetControls().Find(each.id));
+        ASSERT_NE(gallery, nullptr);
+        EXPECT_EQ(gallery->GetSize(), each.gallerySize);
+        EXPECT_EQ(gallery->IsShowScrollBar(), !each.dropDownList);
+        EXPECT_EQ(gallery->IsResizableVertically(), !each.dropDownList);
+        const auto& items = gallery->GetItems();
+        ASSERT_EQ(items, frame.bars.FindItems(each.id));
+        ASSERT_EQ(items->GetItemCount(), static_cast<int>(each.values.size()));
+        for (int i = 0; i < items->GetItemCount(); ++i) {
+            EXPECT_EQ(items->GetItem(i)->GetID(), each.values[i]);
+            EXPECT_EQ(items->GetItem(i)->GetCaption(), std::to_wstring(each.values[i]));
+            EXPECT_EQ(items->GetItem(i)->GetData(), GalleryItem::Data(each.values[i]));
+        }
+    }
+    EXPECT_EQ(factory->AddFontSizeCombo(nullptr, 33340), nullptr);
+}
+
+TEST_F(HelpersFixture, LineTypeComboOffersTheFivePenStyles)
+{
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    EXPECT_EQ(factory->AddLineTypeCombo(group, 33349, true)->GetWidth(), 48);
+    ControlComboBox* wide = factory->AddLineTypeCombo(group, 33350, false);
+    EXPECT_EQ(wide->GetWidth(), 80);
+    const auto& items = frame.bars.FindItems(33350);
+    ASSERT_EQ(items->GetItemCount(), 5);
+    EXPECT_EQ(static_cast<LineTypeGalleryItem*>(items->GetItem(4))->GetPenStyle(), 4);
+    EXPECT_EQ(items->GetItem(4)->GetCaption(), L"4");
+}
+
+} // namespace
