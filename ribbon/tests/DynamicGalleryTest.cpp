@@ -1,0 +1,142 @@
+#include "ribbon/CheckBoxGalleryControl.h"
+#include "ribbon/CheckBoxGalleryControlItem.h"
+#include "ribbon/ControlGalleryEx.h"
+#include "ribbon/DynamicGallery.h"
+#include "ribbon/MainStylesGalleryCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Fills two check-box items and writes what it was asked into a log.
+class RecordingHelper : public IDynamicGalleryHelper {
+public:
+    void FillItems(DynamicGallery& gallery) override
+    {
+        log.push_back(L"fill");
+        gallery.GetItems()->RemoveAll();
+        gallery.GetItems()->AddItem(std::make_unique<CheckBoxGalleryControlItem>(L"KGHM", 1));
+        gallery.GetItems()->AddItem(std::make_unique<CheckBoxGalleryControlItem>(L"PKOBP", 2, true));
+        gallery.SetSize(CSize{192, 48});
+    }
+    void OnItemExecuted(DynamicGallery&, GalleryItem& item) override
+    {
+        log.push_back(L"executed " + item.GetCaption());
+    }
+    bool OnRButtonUp(DynamicGallery&, CPoint point) override { return point.x > 0; }
+    bool ShouldCloseOnExecute() override { return close; }
+
+    std::vector<std::wstring> log;
+    bool close = false;
+};
+
+template <class Gallery>
+struct GalleryFixture {
+    std::shared_ptr<RecordingHelper> helper = std::make_shared<RecordingHelper>();
+    Gallery gallery{helper};
+    int commands = 0;
+
+    GalleryFixture()
+    {
+        gallery.SetItems(std::make_shared<ControlGalleryItems>(32844));
+        gallery.SetExecuteHandler([this](ControlGallery&) {
+            helper->log.push_back(L"command");
+            ++commands;
+        });
+    }
+};
+
+TEST(DynamicGallery, ItemsAreMadeEachTimeItOpens)
+{
+    GalleryFixture<DynamicGallery> f;
+    EXPECT_EQ(f.gallery.CalcDynamicSize(), (CSize{192, 48}));
+    f.gallery.CalcDynamicSize();
+    EXPECT_EQ(f.helper->log, (std::vector<std::wstring>{L"fill", L"fill"}));
+    EXPECT_EQ(f.gallery.GetItems()->GetItemCount(), 2);
+}
+
+TEST(DynamicGallery, APickGoesToTheHelperThenTheCommandAndNoSelectionDoesNothing)
+{
+    GalleryFixture<DynamicGallery> f;
+    f.gallery.CalcDynamicSize();
+    f.helper->log.clear();
+    f.gallery.OnExecute();
+    f.gallery.SetSelectedItem(5);
+    f.gallery.OnExecute();
+    EXPECT_TRUE(f.helper->log.empty()) << "no selected item: not even the command";
+
+    f.gallery.SetSelectedItem(1);
+    f.gallery.OnExecute();
+    EXPECT_EQ(f.helper->log, (std::vector<std::wstring>{L"executed PKOBP", L"command"}));
+}
+
+TEST(DynamicGallery, RightButtonIsTheHelpersAndAMissingHelperIsSkipped)
+{
+    GalleryFixture<DynamicGallery> f;
+    EXPECT_TRUE(f.gallery.OnRButtonUp(CPoint{3, 3}));
+    EXPECT_FALSE(f.gallery.OnRButtonUp(CPoint{0, 3}));
+    EXPECT_FALSE(f.gallery.OnRButtonDown(CPoint{3, 3}));
+
+    DynamicGallery empty{nullptr};
+    empty.SetSize(CSize{10, 20});
+    EXPECT_EQ(empty.CalcDynamicSize(), (CSize{10, 20}));
+    EXPECT_FALSE(empty.OnRButtonUp(CPoint{3, 3}));
+}
+
+TEST(CheckBoxGalleryControl, AClickTicksTheBoxAndTheGalleryStaysOpenUnlessTheHelperCloses)
+{
+    GalleryFixture<CheckBoxGalleryControl> f;
+    f.gallery.CalcDynamicSize();
+    auto* item = static_cast<CheckBoxGalleryControlItem*>(f.gallery.GetItems()->GetItem(0));
+    f.gallery.SetSelectedItem(0);
+    f.gallery.OnExecute();
+    EXPECT_TRUE(item->IsChecked());
+    EXPECT_EQ(f.commands, 0) << "stays open";
+
+    f.helper->close = true;
+    f.gallery.OnExecute();
+    EXPECT_FALSE(item->IsChecked());
+    EXPECT_EQ(f.commands, 1);
+    EXPECT_EQ(f.gallery.GetMarkPngId(true), 1365);
+    EXPECT_EQ(f.gallery.GetMarkPngId(false), 1364);
+
+    f.gallery.GetItems()->AddItem(L"not a check box", 3);
+    f.gallery.SetSelectedItem(2);
+    f.helper->log.clear();
+    f.gallery.OnExecute();
+    EXPECT_TRUE(f.helper->log.empty());
+}
+
+TEST(ControlGalleryEx, ExecutingOnlyWhileTheCommandRunsAndPopupOnlyForSeveralRows)
+{
+    ControlGalleryEx gallery;
+    bool executingInHandler = false;
+    gallery.SetExecuteHandler([&](ControlGallery& g) {
+        executingInHandler = static_cast<ControlGalleryEx&>(g).IsExecuting();
+    });
+    gallery.OnExecute();
+    EXPECT_TRUE(executingInHandler);
+    EXPECT_FALSE(gallery.IsExecuting());
+
+    EXPECT_TRUE(gallery.IsMultiRow()) << "until laid out";
+    gallery.OnLayout(1);
+    EXPECT_FALSE(gallery.CanOpenPopup(true));
+    EXPECT_TRUE(gallery.CanOpenPopup(false));
+    gallery.OnLayout(2);
+    EXPECT_TRUE(gallery.CanOpenPopup(true));
+    gallery.SetEnabled(false);
+    EXPECT_FALSE(gallery.CanOpenPopup(false));
+}
+
+TEST(MainStylesGalleryCtrl, RightButtonWithoutASelectedThemeIsNotHandled)
+{
+    MainStylesGalleryCtrl gallery;
+    EXPECT_FALSE(gallery.OnRButtonUp(CPoint{1, 1}));
+    gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
+    EXPECT_FALSE(gallery.OnRButtonUp(CPoint{1, 1}));
+}
+
+} // namespace
