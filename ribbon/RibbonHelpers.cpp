@@ -1,13 +1,16 @@
 #include "ribbon/RibbonHelpers.h"
 
+#include "app/Valmoro4FactoryBase.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/res/ResourceManager.h"
+#include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonText.h"
 #include "ribbon/RibbonsFactory.h"
+#include "styles/StylePreviewGalleryHelper.h"
 
 #include <algorithm>
 
@@ -39,6 +42,22 @@ void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring
         return;
     for (size_t at = 0; (at = text.find(from, at)) != std::wstring::npos; at += to.size())
         text.replace(at, from.size(), to);
+}
+
+// The fifth icon of the small strip or the third of the large one.
+void SetStylePreviewIcon(unsigned commandId, bool large)
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    if (!factory)
+        return;
+    if (large) {
+        const unsigned commands[] = {kPlaceholderCommand, kPlaceholderCommand, commandId};
+        factory->SetStripIcons(kStylePreviewLargeStrip, commands, true);
+    } else {
+        const unsigned commands[] = {kPlaceholderCommand, kPlaceholderCommand, kPlaceholderCommand,
+                                     kPlaceholderCommand, commandId};
+        factory->SetStripIcons(kStylePreviewSmallStrip, commands, false);
+    }
 }
 
 } // namespace
@@ -125,14 +144,8 @@ void ReplaceCaptionUnderscores(Control* control)
 
 void SetStylePreviewIcons(unsigned commandId)
 {
-    RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    if (!factory)
-        return;
-    const unsigned small[] = {kPlaceholderCommand, kPlaceholderCommand, kPlaceholderCommand, kPlaceholderCommand,
-                              commandId};
-    const unsigned large[] = {kPlaceholderCommand, kPlaceholderCommand, commandId};
-    factory->SetStripIcons(kStylePreviewSmallStrip, small, false);
-    factory->SetStripIcons(kStylePreviewLargeStrip, large, true);
+    SetStylePreviewIcon(commandId, false);
+    SetStylePreviewIcon(commandId, true);
 }
 
 void AttachComplexAreaPopupBar(ControlPopup* popup)
@@ -143,4 +156,40 @@ void AttachComplexAreaPopupBar(ControlPopup* popup)
     if (RibbonsFactory* factory = GetGlobalRibbonsFactory())
         bar->SetCommandBars(factory->GetCommandBars());
     popup->SetCommandBar(std::move(bar));
+}
+
+ControlPopup* AddStylePreviewGalleryPopup(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
+                                          int styleType, const std::wstring& noun)
+{
+    auto* popup = static_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, controlId));
+    if (!popup)
+        return nullptr;
+    AttachComplexAreaPopupBar(popup);
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    Valmoro4FactoryBase* edition = factory ? factory->GetFrame()->GetEditionFactory() : nullptr;
+    if (edition) {
+        std::shared_ptr<IDynamicGalleryHelper> helper(edition->CreateModuleStyleGalleryHelper(styleType, noun));
+        factory->AddDynamicGalleryToPopup(popup, galleryId, std::move(helper));
+    }
+    return popup;
+}
+
+ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
+                                               int styleType, const std::wstring& noun)
+{
+    ControlPopup* popup = AddStylePreviewGalleryPopup(group, controlId, galleryId, styleType, noun);
+    if (popup)
+        SetStylePreviewIcon(controlId, false);
+    return popup;
+}
+
+ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
+                                               int styleType, const std::wstring& noun)
+{
+    ControlPopup* popup = AddStylePreviewGalleryPopupSmall(group, controlId, galleryId, styleType, noun);
+    if (!popup)
+        return nullptr;
+    RegisterControlToolTip(popup);
+    SetStylePreviewIcon(controlId, true);
+    return popup;
 }

@@ -37,3 +37,14 @@ void ReplaceCaptionUnderscores(Control* control);
 void SetStylePreviewIcons(unsigned commandId);
 // Gives the popup a bar of its own for the controls it opens.
 void AttachComplexAreaPopupBar(ControlPopup* popup);
+
+// A popup with the style-preview gallery of a module's styles: the popup
+// under `controlId`, its gallery under `galleryId`, filled by the edition's
+// helper for `styleType`; `noun` names the window kind ("okna statystyki
+// sesji"). Null without a group. Small and Large add the popup's icon.
+ControlPopup* AddStylePreviewGalleryPopup(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
+                                          int styleType, const std::wstring& noun);
+ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
+                                               int styleType, const std::wstring& noun);
+ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
+                                               int styleType, const std::wstring& noun);

@@ -1,10 +1,12 @@
 #pragma once
+#include "ribbon/IDynamicGalleryHelper.h"
+
 #include <string>
 
 // Fills a ribbon gallery with the display styles of one type and previews,
 // applies and edits them. Stand-in until the style galleries arrive: it only
 // keeps how it was made.
-class StylePreviewGalleryHelper {
+class StylePreviewGalleryHelper : public IDynamicGalleryHelper {
 public:
     // A module tab's style gallery; `noun` names the window kind in the edit title.
     StylePreviewGalleryHelper(int styleType, std::wstring noun)
@@ -17,7 +19,9 @@ public:
     }
     StylePreviewGalleryHelper(const StylePreviewGalleryHelper&) = delete;
     StylePreviewGalleryHelper& operator=(const StylePreviewGalleryHelper&) = delete;
-    virtual ~StylePreviewGalleryHelper() = default;
+
+    void FillItems(DynamicGallery&) override {}
+    void OnItemExecuted(DynamicGallery&, GalleryItem&) override {}
 
     int GetStyleType() const { return m_styleType; }
     const std::wstring& GetNoun() const { return m_noun; }

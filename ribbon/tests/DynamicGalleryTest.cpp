@@ -1,7 +1,9 @@
+#include "ribbon/AppStylePreviewGalleryItem.h"
 #include "ribbon/CheckBoxGalleryControl.h"
 #include "ribbon/CheckBoxGalleryControlItem.h"
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/DynamicGallery.h"
+#include "ribbon/GalleryItemFont.h"
 #include "ribbon/MainStylesGalleryCtrl.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,27 @@ TEST(MainStylesGalleryCtrl, RightButtonWithoutASelectedThemeIsNotHandled)
     EXPECT_FALSE(gallery.OnRButtonUp(CPoint{1, 1}));
     gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
     EXPECT_FALSE(gallery.OnRButtonUp(CPoint{1, 1}));
+}
+
+TEST(GalleryItems, ImagesAreFramedByTwoPixelsAndTheCaptionStripAddsItsHeight)
+{
+    auto image = std::make_shared<const Image>(40, 30);
+    EXPECT_EQ(BitmapGalleryItem(image, L"").GetSize(), (CSize{44, 34}));
+    const AppStylePreviewGalleryItem theme(image, L"Czarny");
+    EXPECT_EQ(theme.GetSize(), (CSize{44, 34 + BitmapGalleryItem::CaptionHeight}));
+    EXPECT_EQ(theme.GetBackground(), 0xFFFFFFu);
+    EXPECT_EQ(BitmapGalleryItem(nullptr, L"Czarny").GetSize(), (CSize{})) << "left to the gallery";
+}
+
+TEST(GalleryItems, FontItemsOfOneFaceShareOneFont)
+{
+    const GalleryItemFont first(L"Liberation Sans");
+    const GalleryItemFont second(L"Liberation Sans");
+    const GalleryItemFont other(L"DejaVu Sans");
+    EXPECT_EQ(first.GetFont(), second.GetFont());
+    EXPECT_NE(first.GetFont(), other.GetFont());
+    EXPECT_EQ(first.GetFont()->faceName, L"Liberation Sans");
+    EXPECT_EQ(first.GetData(), GalleryItem::Data(std::wstring(L"Liberation Sans")));
 }
 
 } // namespace

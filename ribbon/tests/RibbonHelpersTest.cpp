@@ -3,6 +3,7 @@
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/kit/RibbonBar.h"
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/DynamicGallery.h"
@@ -10,6 +11,7 @@
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonHelpers.h"
 #include "ribbon/ValmoroRibbonBar.h"
+#include "styles/StylePreviewGalleryHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,16 @@ TEST(ReplaceCaptionUnderscores, WordsJoinWithANoBreakSpaceEverywhere)
     ReplaceCaptionUnderscores(nullptr);
 }
 
+TEST(SetGalleryItemToolTip, TitleBecomesTooltipAndCaption)
+{
+    GalleryItem item;
+    SetGalleryItemToolTip(&item, L"Zmienia styl okna.\nStyl okna");
+    EXPECT_EQ(item.GetToolTip(), L"Styl okna");
+    EXPECT_EQ(item.GetCaption(), L"Styl okna");
+    EXPECT_EQ(item.GetDescription(), L"Zmienia styl okna.");
+    SetGalleryItemToolTip(nullptr, L"x");
+}
+
 TEST_F(HelpersFixture, StylePreviewIconsSkipThePlaceholders)
 {
     SetStylePreviewIcons(33393);
@@ -173,6 +185,30 @@ TEST_F(HelpersFixture, LineTypeComboOffersTheFivePenStyles)
     ASSERT_EQ(items->GetItemCount(), 5);
     EXPECT_EQ(static_cast<LineTypeGalleryItem*>(items->GetItem(4))->GetPenStyle(), 4);
     EXPECT_EQ(items->GetItem(4)->GetCaption(), L"4");
+}
+
+TEST_F(HelpersFixture, StylePreviewPopupHoldsTheEditionsGalleryWithItsIcons)
+{
+    Valmoro4OrbisFactory edition;
+    frame.edition = &edition;
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, 33393, 33395, 7, L"okna statystyki sesji");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetTooltip(), L"Styl okna statystyki") << "registered twice, shown once";
+    auto* gallery = dynamic_cast<DynamicGallery*>(factory->FindGallery(33395));
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(popup->GetCommandBar()->GetControls().Find(33395), gallery);
+    auto* helper = dynamic_cast<StylePreviewGalleryHelper*>(gallery->GetHelper().get());
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->GetStyleType(), 7);
+    EXPECT_EQ(helper->GetNoun(), L"okna statystyki sesji");
+    const ImageManager& images = frame.bars.GetImageManager();
+    EXPECT_EQ(images.GetIcon(33393, 16), (ImageManager::Icon{354, 4}));
+    EXPECT_EQ(images.GetIcon(33393, 32), (ImageManager::Icon{353, 2}));
+
+    EXPECT_NE(AddStylePreviewGalleryPopupSmall(group, 33394, 33396, 7, L"okna"), nullptr);
+    EXPECT_FALSE(images.GetIcon(33394, 32)) << "the small popup has no large icon";
+    EXPECT_EQ(AddStylePreviewGalleryPopupLarge(nullptr, 33393, 33395, 7, L"okna"), nullptr);
 }
 
 } // namespace

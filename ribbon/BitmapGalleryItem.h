@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/kit/GalleryItem.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+
+// A gallery item that shows an image, with its caption in a strip above it.
+class BitmapGalleryItem : public GalleryItem {
+public:
+    static constexpr COLORREF NoBackground = static_cast<COLORREF>(-1);
+    // "W" in the default dialog font is 13 pixels high; the strip adds 4.
+    static constexpr int CaptionHeight = 13 + 4;
+
+    // A null image leaves the size to the gallery.
+    BitmapGalleryItem(std::shared_ptr<const Image> image, const std::wstring& caption,
+                      COLORREF background = NoBackground);
+
+    const std::shared_ptr<const Image>& GetImage() const { return m_image; }
+    COLORREF GetBackground() const { return m_background; }
+    int GetCaptionHeight() const { return GetCaption().empty() ? 0 : CaptionHeight; }
+
+private:
+    std::shared_ptr<const Image> m_image;
+    COLORREF m_background;
+};
+

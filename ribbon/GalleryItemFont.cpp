@@ -1,0 +1,30 @@
+#include "ribbon/GalleryItemFont.h"
+
+#include <map>
+
+namespace {
+
+// 15 points at 96 dots per inch, as a character height in pixels.
+constexpr int kFifteenPointHeight = -20;
+
+} // namespace
+
+GalleryItemFont::GalleryItemFont(const std::wstring& faceName) : m_font(CachedFont(faceName))
+{
+    SetCaption(faceName);
+    SetData(faceName);
+}
+
+std::shared_ptr<const Font> GalleryItemFont::CachedFont(const std::wstring& faceName)
+{
+    // UI thread only, like every gallery.
+    static std::map<std::wstring, std::shared_ptr<const Font>> cache;
+    auto& font = cache[faceName];
+    if (!font) {
+        Font made;
+        made.faceName = faceName;
+        made.height = kFifteenPointHeight;
+        font = std::make_shared<const Font>(made);
+    }
+    return font;
+}

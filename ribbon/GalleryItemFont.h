@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/kit/GalleryItem.h"
+#include "platform/ui/Font.h"
+
+#include <memory>
+
+// A font-name item, drawn in its own font at 15 points. Items of one face
+// share one font from a process-wide cache that is filled on demand.
+class GalleryItemFont : public GalleryItem {
+public:
+    explicit GalleryItemFont(const std::wstring& faceName);
+
+    const std::shared_ptr<const Font>& GetFont() const { return m_font; }
+
+private:
+    static std::shared_ptr<const Font> CachedFont(const std::wstring& faceName);
+
+    std::shared_ptr<const Font> m_font;
+};
