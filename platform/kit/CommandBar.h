@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/kit/Controls.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/ui/Wnd.h"
 
 #include <string>
+#include <vector>
 
 class CommandBars;
 
@@ -11,6 +13,8 @@ enum class BarPosition { Top, Bottom, Left, Right, Floating, Popup };
 
 // A bar of controls: a toolbar, the ribbon, or the contents of a popup. A
 // window, so that the idle pass updates its controls while it is shown.
+// A click on an enabled button sends its command to the frame (WM_COMMAND
+// posted to the command bars' site, else to the top-level window).
 class CommandBar : public Wnd {
 public:
     CommandBar() = default;
@@ -34,7 +38,26 @@ public:
     // The height the bar wants when docked at the top or bottom.
     virtual int CalcDockingHeight() const { return 26; }
 
+    // Where the shown controls were placed when the bar was last painted.
+    const std::vector<ControlPlace>& GetControlPlaces() const { return m_places; }
+    // The shown control under the point, or null.
+    Control* HitTestControl(CPoint point) const;
+
     void OnUpdateCmdUI(CmdTarget& target) override;
+
+protected:
+    // Whether the control is one the bar shows now; places may outlive a
+    // control taken out of the bar.
+    virtual bool ShowsControl(const Control* control) const;
+    // The window that gets the bar's commands.
+    Wnd* GetCommandTarget();
+    void SetControlPlaces(std::vector<ControlPlace> places);
+    // The placed controls, each with its icon.
+    void DrawControls(Graphics& graphics);
+
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnPaint(Graphics& graphics) override;
 
 private:
     std::wstring m_title;
@@ -43,4 +66,7 @@ private:
     CommandBars* m_commandBars = nullptr;
     unsigned m_flags = 0;
     bool m_docking = true;
+    std::vector<ControlPlace> m_places;
+    // The control the left button went down on, until it comes up.
+    const Control* m_pressed = nullptr;
 };

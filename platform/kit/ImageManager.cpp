@@ -1,5 +1,10 @@
 #include "platform/kit/ImageManager.h"
 
+#include "platform/kit/PngDecoder.h"
+#include "platform/res/ResourceManager.h"
+
+#include <string>
+
 void ImageManager::SetIcons(int pngId, std::span<const unsigned> commandIds, int size)
 {
     int index = 0;
@@ -13,4 +18,27 @@ std::optional<ImageManager::Icon> ImageManager::GetIcon(unsigned commandId, int 
     if (found == m_icons.end())
         return std::nullopt;
     return found->second;
+}
+
+void ImageManager::SetStrip(int pngId, Image strip) { m_strips[pngId] = std::move(strip); }
+
+std::optional<ImageManager::IconImage> ImageManager::GetIconImage(unsigned commandId, int size) const
+{
+    const auto icon = GetIcon(commandId, size);
+    if (!icon)
+        return std::nullopt;
+    const Image& strip = GetStrip(icon->pngId);
+    const CRect source{icon->index * size, 0, (icon->index + 1) * size, size};
+    if (strip.IsNull() || source.right > strip.GetWidth() || size > strip.GetHeight())
+        return std::nullopt;
+    return IconImage{&strip, source};
+}
+
+const Image& ImageManager::GetStrip(int pngId) const
+{
+    const auto found = m_strips.find(pngId);
+    if (found != m_strips.end())
+        return found->second;
+    const std::string name = "images/" + std::to_string(pngId) + ".png";
+    return m_strips[pngId] = PngDecoder::Decode(ResourceManager::Instance().GetData(name), name);
 }

@@ -1,7 +1,6 @@
 #include "platform/kit/ProgressCtrl.h"
 
-#include "platform/ui/Color.h"
-#include "platform/ui/Graphics.h"
+#include "platform/kit/PaintManager.h"
 
 #include <algorithm>
 
@@ -20,8 +19,8 @@ void ProgressCtrl::SetPos(int pos)
 
 void ProgressCtrl::OnPaint(Graphics& graphics)
 {
-    CRect filled = GetClientRect();
+    PaintManager& painter = PaintManager::Get();
+    painter.FillStatusBar(graphics, GetClientRect());
     const int span = m_high - m_low;
-    filled.right = filled.left + (span > 0 ? filled.Width() * (m_pos - m_low) / span : 0);
-    graphics.FillSolidRect(filled, RGB(0x3C, 0xB3, 0x71));
+    painter.DrawProgress(graphics, GetClientRect(), span > 0 ? static_cast<double>(m_pos - m_low) / span : 0.0);
 }

@@ -1,5 +1,8 @@
 #include "platform/kit/RibbonBar.h"
 
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/RibbonGroupsLayout.h"
+
 namespace {
 
 // Tabs are as wide as their caption, in an average character width.
@@ -25,7 +28,12 @@ RibbonTab* RibbonBar::InsertTab(int index, std::unique_ptr<RibbonTab> tab, const
     return m_controlTab->InsertItem(index, std::move(tab), caption, id);
 }
 
-void RibbonBar::OnTabChanged(RibbonTab* /*tab*/) { Invalidate(); }
+void RibbonBar::OnTabChanged(RibbonTab* /*tab*/)
+{
+    // The old tab's controls are no longer where a click may land.
+    SetControlPlaces({});
+    Invalidate();
+}
 
 ControlPopup* RibbonBar::AddSystemButton(unsigned id)
 {
@@ -128,11 +136,96 @@ void RibbonBar::OnUpdateCmdUI(CmdTarget& target)
             tab->GetGroup(i)->GetControls().UpdateCommandUI(target);
 }
 
-void RibbonBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
+void RibbonBar::OnLButtonDown(unsigned flags, CPoint point)
 {
+    CommandBar::OnLButtonDown(flags, point);
     RibbonTab* tab = HitTestTab(point);
     if (!tab)
         tab = HitTestContextHeader(point);
     if (tab)
         SetCurrentTab(tab);
+}
+
+bool RibbonBar::ShowsControl(const Control* control) const
+{
+    const RibbonTab* tab = GetSelectedTab();
+    if (!tab || m_minimized)
+        return false;
+    for (int i = 0; i < tab->GetGroupCount(); ++i) {
+        const RibbonTabGroup* group = tab->GetGroup(i);
+        const Controls& controls = group->GetControls();
+        for (int c = 0; c < controls.GetCount(); ++c)
+            if (controls.GetAt(c) == control)
+                return group->IsVisible() && control->IsVisible();
+    }
+    return false;
+}
+
+void RibbonBar::OnPaint(Graphics& graphics)
+{
+    PaintManager& painter = PaintManager::Get();
+    const CRect client = GetClientRect();
+    const Wnd* frame = GetCommandTarget();
+    painter.DrawRibbonCaption(graphics, {client.left, 0, client.right, CaptionHeight},
+                              frame ? frame->GetWindowText() : GetWindowText());
+    DrawContextHeaders(graphics);
+    DrawTabRow(graphics, {client.left, CaptionHeight, client.right, CaptionHeight + TabRowHeight});
+    if (m_minimized) {
+        SetControlPlaces({});
+        return;
+    }
+    const int top = CaptionHeight + TabRowHeight;
+    DrawGroups(graphics, {client.left, top, client.right, top + GroupsHeight});
+}
+
+void RibbonBar::DrawContextHeaders(Graphics& graphics)
+{
+    PaintManager& painter = PaintManager::Get();
+    for (int i = 0; i < GetTabCount();) {
+        const RibbonTab* first = GetTab(i++);
+        if (!first->IsVisible() || first->GetContextCaption().empty())
+            continue;
+        CRect header = GetTabRect(first);
+        for (; i < GetTabCount(); ++i) {
+            const RibbonTab* next = GetTab(i);
+            if (!next->IsVisible())
+                continue;
+            if (next->GetContextCaption() != first->GetContextCaption())
+                break;
+            header.right = GetTabRect(next).right;
+        }
+        painter.DrawContextHeader(graphics, {header.left, 0, header.right, CaptionHeight}, first->GetContextColor(),
+                                  first->GetContextCaption());
+    }
+}
+
+void RibbonBar::DrawTabRow(Graphics& graphics, const CRect& row)
+{
+    PaintManager& painter = PaintManager::Get();
+    painter.FillTabRow(graphics, row);
+    if (m_systemButton)
+        painter.DrawApplicationButton(graphics, m_systemButton->GetCaption(),
+                                      {row.left, row.top, row.left + FirstTabX - 6, row.bottom});
+    for (int i = 0; i < GetTabCount(); ++i) {
+        const RibbonTab* tab = GetTab(i);
+        if (tab->IsVisible())
+            painter.DrawRibbonTab(graphics, *tab, GetTabRect(tab), tab == GetSelectedTab());
+    }
+}
+
+void RibbonBar::DrawGroups(Graphics& graphics, const CRect& area)
+{
+    PaintManager& painter = PaintManager::Get();
+    const RibbonTab* tab = GetSelectedTab();
+    painter.FillGroupRect(graphics, tab, area);
+    if (!tab) {
+        SetControlPlaces({});
+        return;
+    }
+    RibbonGroupsLayout layout(graphics, GetCommandBars() ? &GetCommandBars()->GetImageManager() : nullptr);
+    layout.Calc(*tab, area);
+    for (const auto& group : layout.GetGroups())
+        painter.DrawGroup(graphics, *group.group, group.rect);
+    SetControlPlaces(std::move(layout.GetControls()));
+    DrawControls(graphics);
 }

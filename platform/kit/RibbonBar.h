@@ -75,10 +75,17 @@ public:
     void OnUpdateCmdUI(CmdTarget& target) override;
 
 protected:
-    // Selects the tab, or the context header's first tab, under the point.
+    // Selects the tab, or the context header's first tab, under the point;
+    // presses the control under it.
     void OnLButtonDown(unsigned flags, CPoint point) override;
+    bool ShowsControl(const Control* control) const override;
+    void OnPaint(Graphics& graphics) override;
 
 private:
+    void DrawTabRow(Graphics& graphics, const CRect& row);
+    void DrawContextHeaders(Graphics& graphics);
+    void DrawGroups(Graphics& graphics, const CRect& area);
+
     std::unique_ptr<RibbonControlTab> m_controlTab;
     std::unique_ptr<ControlPopup> m_systemButton;
     Controls m_quickAccess;

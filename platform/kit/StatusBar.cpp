@@ -1,5 +1,6 @@
 #include "platform/kit/StatusBar.h"
 
+#include "platform/kit/PaintManager.h"
 #include "platform/ui/CmdUI.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ void StatusBar::OnSize(unsigned /*type*/, int /*cx*/, int /*cy*/) { RecalcLayout
 
 void StatusBar::OnPaint(Graphics& graphics)
 {
+    PaintManager::Get().FillStatusBar(graphics, GetClientRect());
     for (const auto& pane : m_panes)
         if (pane->IsVisible())
             pane->Draw(graphics, GetPaneRect(pane.get()));

@@ -1,5 +1,6 @@
 #include "platform/kit/StatusBarPane.h"
 
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/StatusBar.h"
 #include "platform/ui/Graphics.h"
 
@@ -31,8 +32,4 @@ void StatusBarPane::SetControl(Wnd* control)
         m_bar->RecalcLayout();
 }
 
-void StatusBarPane::Draw(Graphics& graphics, const CRect& rect)
-{
-    CRect textRect = rect;
-    graphics.DrawText(m_text, textRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-}
+void StatusBarPane::Draw(Graphics& graphics, const CRect& rect) { PaintManager::Get().DrawStatusPane(graphics, *this, rect); }

@@ -7,6 +7,7 @@
 #include <QInputEvent>
 
 #include <algorithm>
+#include <utility>
 
 QString QtConvert::ToQString(const std::wstring& text)
 {
@@ -33,9 +34,26 @@ QColor QtConvert::ToQColor(COLORREF color, int alpha)
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color), std::clamp(alpha, 0, 255));
 }
 
+QString QtConvert::FontFamily(const std::wstring& faceName)
+{
+    // Faces the program names, mapped to metric-compatible Debian fonts.
+    static const std::pair<const wchar_t*, const char*> families[] = {
+        {L"MS Shell Dlg", "Liberation Sans"},   {L"MS Shell Dlg 2", "Liberation Sans"},
+        {L"Microsoft Sans Serif", "Liberation Sans"}, {L"Tahoma", "Liberation Sans"},
+        {L"Arial", "Liberation Sans"},          {L"Segoe UI", "Liberation Sans"},
+        {L"Courier New", "Liberation Mono"},    {L"Times New Roman", "Liberation Serif"},
+    };
+    const QString face = ToQString(faceName);
+    for (const auto& [name, family] : families)
+        if (face.compare(QString::fromWCharArray(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(family);
+    return face;
+}
+
 QFont QtConvert::ToQFont(const Font& font)
 {
-    QFont result(ToQString(font.faceName));
+    QFont result;
+    result.setFamilies({FontFamily(font.faceName), QStringLiteral("DejaVu Sans")});
     result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? Font::Normal : font.weight, 1, 1000)));
     result.setItalic(font.italic);
     result.setUnderline(font.underline);

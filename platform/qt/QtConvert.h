@@ -22,6 +22,8 @@ public:
     static QRect ToQRect(const CRect& rect);
     static CRect ToCRect(const QRect& rect);
     static QColor ToQColor(COLORREF color, int alpha = 255);
+    // The installed family that stands for a face name.
+    static QString FontFamily(const std::wstring& faceName);
     static QFont ToQFont(const Font& font);
     static QPen ToQPen(const Pen& pen);
     // The virtual-key code of a Qt key, 0 for keys the program never asks for.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -41,3 +45,12 @@ public:
 private:
     static inline std::unique_ptr<QtUIHost> s_host;
 };
+
+// A mouse event as the window system would deliver it to the widget.
+inline void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}

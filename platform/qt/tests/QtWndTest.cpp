@@ -121,13 +121,6 @@ TEST(QtWndTest, ChildWidgetsFollowTheModelsZOrder)
     EXPECT_EQ(frameWidget->childAt(60, 60), WidgetOf(second));
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, modifiers);
-    QApplication::sendEvent(widget, &event);
-}
-
 TEST(QtWndTest, ClicksAndKeysBecomeMessagesThatPassPreTranslation)
 {
     ProbeWnd frame, view;

@@ -1,0 +1,275 @@
+#include "platform/kit/PaintManager.h"
+
+#include "platform/kit/Control.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "platform/kit/StatusBarPane.h"
+#include "platform/ui/Graphics.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int LargeIconSize = 32;
+constexpr int SmallIconSize = 16;
+constexpr int GroupCaptionHeight = 20;
+constexpr int DisabledIconAlpha = 100;
+
+std::unique_ptr<PaintManager>& Installed()
+{
+    static std::unique_ptr<PaintManager> manager;
+    return manager;
+}
+
+bool IsPopup(ControlType type)
+{
+    return type == ControlType::Popup || type == ControlType::SplitButtonPopup || type == ControlType::ButtonPopup;
+}
+
+// A small downward arrow with its tip at the bottom centre of `box`.
+void DrawDropArrow(Graphics& graphics, CPoint centre, COLORREF color)
+{
+    const std::array<CPoint, 3> arrow = {CPoint{centre.x - 3, centre.y - 1}, CPoint{centre.x + 4, centre.y - 1},
+                                         CPoint{centre.x, centre.y + 3}};
+    graphics.FillPolygon(arrow, color);
+}
+
+} // namespace
+
+PaintManager& PaintManager::Get()
+{
+    std::unique_ptr<PaintManager>& manager = Installed();
+    if (!manager)
+        manager = std::make_unique<PaintManager>();
+    return *manager;
+}
+
+void PaintManager::Install(std::unique_ptr<PaintManager> manager) { Installed() = std::move(manager); }
+
+COLORREF PaintManager::ContextColorValue(ContextColor color)
+{
+    switch (color) {
+    case ContextColor::Blue: return RGB(0x3A, 0x7B, 0xD5);
+    case ContextColor::Yellow: return RGB(0xD9, 0xB3, 0x2B);
+    case ContextColor::Green: return RGB(0x4C, 0xA6, 0x4C);
+    case ContextColor::Red: return RGB(0xD0, 0x4A, 0x4A);
+    case ContextColor::Purple: return RGB(0x93, 0x5C, 0xC8);
+    case ContextColor::Cyan: return RGB(0x2E, 0xAE, 0xB8);
+    case ContextColor::Orange: return RGB(0xE0, 0x7A, 0x2A);
+    case ContextColor::None: break;
+    }
+    return RGB(0x80, 0x80, 0x80);
+}
+
+int PaintManager::TextWidth(Graphics& graphics, const std::wstring& text) const
+{
+    graphics.SetFont(m_palette.font);
+    return text.empty() ? 0 : graphics.GetTextExtent(text).cx;
+}
+
+int PaintManager::TwoLineWidth(Graphics& graphics, const std::wstring& text) const
+{
+    int best = TextWidth(graphics, text);
+    for (std::size_t space = text.find(L' '); space != std::wstring::npos; space = text.find(L' ', space + 1))
+        best = std::min(best, std::max(TextWidth(graphics, text.substr(0, space)),
+                                       TextWidth(graphics, text.substr(space + 1))));
+    return best;
+}
+
+int PaintManager::LargeControlWidth(Graphics& graphics, const Control& control) const
+{
+    return std::max(LargeIconSize + 12, TwoLineWidth(graphics, control.GetCaption()) + 12);
+}
+
+int PaintManager::SmallControlWidth(Graphics& graphics, const Control& control, bool withIcon) const
+{
+    const bool box = control.GetType() == ControlType::CheckBox || control.GetType() == ControlType::RadioButton;
+    int width = 3 + ((withIcon || box) ? SmallIconSize + 5 : 3) + TextWidth(graphics, control.GetCaption()) + 6;
+    if (control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox)
+        width += std::max(control.GetWidth(), 60) + 3;
+    else if (IsPopup(control.GetType()))
+        width += 10;
+    return width;
+}
+
+void PaintManager::DrawCaptionText(Graphics& graphics, const std::wstring& text, CRect rect, COLORREF color,
+                                   unsigned format)
+{
+    graphics.SetBkMode(Graphics::BkMode::Transparent);
+    graphics.SetTextColor(color);
+    graphics.DrawText(text, rect, format);
+}
+
+void PaintManager::FillCommandBar(Graphics& graphics, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.barBack);
+    graphics.DrawLine({rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
+                      Pen{Pen::Solid, 1, m_palette.groupSeparator});
+}
+
+void PaintManager::DrawRibbonCaption(Graphics& graphics, const CRect& rect, const std::wstring& caption)
+{
+    graphics.FillSolidRect(rect, m_palette.captionBack);
+    graphics.SetFont(m_palette.captionFont);
+    DrawCaptionText(graphics, caption, CRect{rect}, m_palette.captionText,
+                    DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void PaintManager::DrawContextHeader(Graphics& graphics, const CRect& rect, ContextColor color,
+                                     const std::wstring& caption)
+{
+    const COLORREF value = ContextColorValue(color);
+    graphics.FillAlphaRect(rect, value, 70);
+    graphics.FillSolidRect({rect.left, rect.top, rect.right, rect.top + 3}, value);
+    graphics.SetFont(m_palette.font);
+    DrawCaptionText(graphics, caption, CRect{rect.left + 6, rect.top + 2, rect.right - 6, rect.bottom},
+                    m_palette.tabSelectedText, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void PaintManager::FillTabRow(Graphics& graphics, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.tabRowBack);
+}
+
+void PaintManager::DrawRibbonTab(Graphics& graphics, const RibbonTab& tab, const CRect& rect, bool selected)
+{
+    const bool context = tab.GetContextColor() != ContextColor::None;
+    if (selected)
+        graphics.FillSolidRect(rect, m_palette.groupsBack);
+    graphics.SetFont(m_palette.font);
+    DrawCaptionText(graphics, tab.GetCaption(), CRect{rect.left, rect.top, rect.right, rect.bottom - 2},
+                    selected ? m_palette.tabSelectedText : m_palette.tabText, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    if (selected || context) {
+        const int inset = std::min(8, rect.Width() / 4);
+        graphics.FillSolidRect({rect.left + inset, rect.bottom - 3, rect.right - inset, rect.bottom - 1},
+                               context ? ContextColorValue(tab.GetContextColor()) : m_palette.accent);
+    }
+}
+
+void PaintManager::DrawApplicationButton(Graphics& graphics, const std::wstring& caption, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.accent);
+    graphics.SetFont(m_palette.font);
+    DrawCaptionText(graphics, caption, CRect{rect}, m_palette.accentText, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+}
+
+void PaintManager::FillGroupRect(Graphics& graphics, const RibbonTab* /*activeTab*/, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.groupsBack);
+    graphics.DrawLine({rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1},
+                      Pen{Pen::Solid, 1, m_palette.groupSeparator});
+}
+
+void PaintManager::DrawGroup(Graphics& graphics, const RibbonTabGroup& group, const CRect& rect)
+{
+    graphics.SetFont(m_palette.font);
+    DrawCaptionText(graphics, group.GetCaption(),
+                    CRect{rect.left + 4, rect.bottom - GroupCaptionHeight, rect.right - 4, rect.bottom - 2},
+                    m_palette.groupCaptionText, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS);
+    graphics.DrawLine({rect.right - 1, rect.top + 6}, {rect.right - 1, rect.bottom - 6},
+                      Pen{Pen::Solid, 1, m_palette.groupSeparator});
+}
+
+void PaintManager::DrawControlFace(Graphics& graphics, const ControlPlace& place, bool pressed)
+{
+    const Control& control = *place.control;
+    if (!control.GetEnabled())
+        return;
+    if (pressed)
+        graphics.FillSolidRect(place.rect, m_palette.controlHotBack);
+    else if (control.GetChecked() != 0 && control.GetType() != ControlType::CheckBox &&
+             control.GetType() != ControlType::RadioButton)
+        graphics.FillSolidRect(place.rect, m_palette.controlCheckedBack);
+}
+
+void PaintManager::DrawField(Graphics& graphics, const Control& control, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.fieldBack);
+    graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
+    if (control.GetType() == ControlType::ComboBox)
+        DrawDropArrow(graphics, {rect.right - 9, rect.top + rect.Height() / 2}, m_palette.controlText);
+}
+
+void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
+                               const std::optional<ImageManager::IconImage>& icon, bool pressed)
+{
+    const Control& control = *place.control;
+    const CRect& rect = place.rect;
+    const COLORREF text = control.GetEnabled() ? m_palette.controlText : m_palette.controlDisabledText;
+    const int iconAlpha = control.GetEnabled() ? 255 : DisabledIconAlpha;
+    graphics.SetFont(m_palette.font);
+    DrawControlFace(graphics, place, pressed);
+
+    if (control.GetType() == ControlType::Gallery) {
+        graphics.FillSolidRect(rect, m_palette.fieldBack);
+        graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
+        return;
+    }
+    if (place.large) {
+        if (icon) {
+            const int left = rect.left + (rect.Width() - LargeIconSize) / 2;
+            graphics.DrawImage(*icon->strip, {left, rect.top + 4, left + LargeIconSize, rect.top + 4 + LargeIconSize},
+                               icon->source, iconAlpha);
+        }
+        CRect caption{rect.left + 2, rect.top + LargeIconSize + 8, rect.right - 2, rect.bottom};
+        DrawCaptionText(graphics, control.GetCaption(), caption, text, DT_CENTER | DT_WORDBREAK);
+        if (IsPopup(control.GetType()))
+            DrawDropArrow(graphics, {rect.left + rect.Width() / 2, rect.bottom - 6}, text);
+        return;
+    }
+
+    int x = rect.left + 3;
+    const int middle = rect.top + rect.Height() / 2;
+    if (control.GetType() == ControlType::CheckBox || control.GetType() == ControlType::RadioButton) {
+        const CRect box{x + 1, middle - 7, x + 15, middle + 7};
+        graphics.FillSolidRect(box, control.GetChecked() ? m_palette.accent : m_palette.fieldBack);
+        graphics.DrawRectangle(box, Pen{Pen::Solid, 1, control.GetChecked() ? m_palette.accent : m_palette.controlBorder});
+        if (control.GetChecked()) {
+            const std::array<CPoint, 3> tick = {CPoint{box.left + 3, middle}, CPoint{box.left + 6, middle + 3},
+                                                CPoint{box.right - 3, middle - 4}};
+            graphics.DrawPolyline(tick, Pen{Pen::Solid, 2, m_palette.accentText});
+        }
+        x += SmallIconSize + 5;
+    } else if (icon) {
+        graphics.DrawImage(*icon->strip, {x, middle - SmallIconSize / 2, x + SmallIconSize, middle + SmallIconSize / 2},
+                           icon->source, iconAlpha);
+        x += SmallIconSize + 5;
+    } else {
+        x += 3;
+    }
+    const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
+    const int fieldWidth = field ? std::max(control.GetWidth(), 60) : 0;
+    CRect caption{x, rect.top, rect.right - fieldWidth - 3, rect.bottom};
+    DrawCaptionText(graphics, control.GetCaption(), caption, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    if (field)
+        DrawField(graphics, control, {rect.right - fieldWidth, rect.top + 1, rect.right, rect.bottom - 1});
+    else if (IsPopup(control.GetType()))
+        DrawDropArrow(graphics, {rect.right - 7, middle}, text);
+}
+
+void PaintManager::FillStatusBar(Graphics& graphics, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.statusBack);
+    graphics.DrawLine({rect.left, rect.top}, {rect.right, rect.top}, Pen{Pen::Solid, 1, m_palette.statusSeparator});
+}
+
+void PaintManager::DrawStatusPane(Graphics& graphics, const StatusBarPane& pane, const CRect& rect)
+{
+    graphics.SetFont(m_palette.font);
+    DrawCaptionText(graphics, pane.GetText(), CRect{rect.left + 6, rect.top + 1, rect.right - 6, rect.bottom},
+                    pane.IsEnabled() ? m_palette.statusText : m_palette.controlDisabledText,
+                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if ((pane.GetStyle() & SBPS_NOBORDERS) == 0)
+        graphics.DrawLine({rect.right - 1, rect.top + 4}, {rect.right - 1, rect.bottom - 3},
+                          Pen{Pen::Solid, 1, m_palette.statusSeparator});
+}
+
+void PaintManager::DrawProgress(Graphics& graphics, const CRect& rect, double fraction)
+{
+    const int height = std::min(8, rect.Height());
+    const int top = rect.top + (rect.Height() - height) / 2;
+    const CRect track{rect.left + 6, top, std::max(rect.left + 6, rect.right - 6), top + height};
+    graphics.FillSolidRect(track, m_palette.progressBack);
+    const int filled = static_cast<int>(track.Width() * std::clamp(fraction, 0.0, 1.0));
+    graphics.FillSolidRect({track.left, track.top, track.left + filled, track.bottom}, m_palette.progressFill);
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include "platform/kit/ImageManager.h"
+#include "platform/kit/KitPalette.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/util/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class Control;
+class Graphics;
+class RibbonTabGroup;
+class StatusBarPane;
+
+// Where a control sits in its bar, and whether it shows large.
+struct ControlPlace {
+    Control* control = nullptr;
+    CRect rect;
+    bool large = false;
+};
+
+// Draws the kit's bars in the theme's palette: ribbon rows, tabs, groups and
+// controls, command bars, status bar panes and progress bars. Pure drawing
+// on Graphics, so the same code paints on screen and into images. One
+// global manager, which a theme may replace by a subclass of its own.
+// UI thread only.
+class PaintManager {
+public:
+    PaintManager() = default;
+    PaintManager(const PaintManager&) = delete;
+    PaintManager& operator=(const PaintManager&) = delete;
+    virtual ~PaintManager() = default;
+
+    // The installed manager; a default one until something is installed.
+    static PaintManager& Get();
+    // Null goes back to the default manager.
+    static void Install(std::unique_ptr<PaintManager> manager);
+    // The colour of a context tab's header and underline.
+    static COLORREF ContextColorValue(ContextColor color);
+
+    const KitPalette& GetPalette() const { return m_palette; }
+    void SetPalette(const KitPalette& palette) { m_palette = palette; }
+
+    // Text measures in the palette's font, for layouts.
+    int TextWidth(Graphics& graphics, const std::wstring& text) const;
+    // The width a large control's caption needs on at most two lines.
+    int TwoLineWidth(Graphics& graphics, const std::wstring& text) const;
+    // The widths of a control drawn large, or in a row with or without icon.
+    int LargeControlWidth(Graphics& graphics, const Control& control) const;
+    int SmallControlWidth(Graphics& graphics, const Control& control, bool withIcon) const;
+
+    // Text in the current font, transparent over what is there.
+    void DrawCaptionText(Graphics& graphics, const std::wstring& text, CRect rect, COLORREF color, unsigned format);
+    virtual void FillCommandBar(Graphics& graphics, const CRect& rect);
+    // The caption row with the frame's caption centred.
+    virtual void DrawRibbonCaption(Graphics& graphics, const CRect& rect, const std::wstring& caption);
+    // The header above adjacent context tabs of one caption.
+    virtual void DrawContextHeader(Graphics& graphics, const CRect& rect, ContextColor color,
+                                   const std::wstring& caption);
+    virtual void FillTabRow(Graphics& graphics, const CRect& rect);
+    virtual void DrawRibbonTab(Graphics& graphics, const RibbonTab& tab, const CRect& rect, bool selected);
+    virtual void DrawApplicationButton(Graphics& graphics, const std::wstring& caption, const CRect& rect);
+    // The area below the tabs, behind the groups of `activeTab` (may be null).
+    virtual void FillGroupRect(Graphics& graphics, const RibbonTab* activeTab, const CRect& rect);
+    // The group's caption along its bottom and the line at its right edge.
+    virtual void DrawGroup(Graphics& graphics, const RibbonTabGroup& group, const CRect& rect);
+    // The background of a pressed or checked control.
+    virtual void DrawControlFace(Graphics& graphics, const ControlPlace& place, bool pressed);
+    // The entry field of an edit or combo box.
+    virtual void DrawField(Graphics& graphics, const Control& control, const CRect& rect);
+    virtual void DrawControl(Graphics& graphics, const ControlPlace& place,
+                             const std::optional<ImageManager::IconImage>& icon, bool pressed);
+    virtual void FillStatusBar(Graphics& graphics, const CRect& rect);
+    virtual void DrawStatusPane(Graphics& graphics, const StatusBarPane& pane, const CRect& rect);
+    // A slim track across `rect`, filled to `fraction` (0 to 1).
+    virtual void DrawProgress(Graphics& graphics, const CRect& rect, double fraction);
+
+protected:
+    KitPalette m_palette;
+};

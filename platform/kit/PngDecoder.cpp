@@ -1,0 +1,29 @@
+#include "platform/kit/PngDecoder.h"
+
+#include "platform/threading/Log.h"
+#include "platform/util/TextHelper.h"
+
+#include <png.h>
+
+#include <cstring>
+
+Image PngDecoder::Decode(std::string_view data, std::string_view name)
+{
+    if (data.empty())
+        return {};
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, data.data(), data.size()) != 0) {
+        // BGRA in memory is 0xAARRGGBB in a little-endian word.
+        png.format = PNG_FORMAT_BGRA;
+        Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (!image.IsNull() && png_image_finish_read(&png, nullptr, image.Bits(), 0, nullptr) != 0)
+            return image;
+    }
+    Log::WriteError(L"Nie można odczytać obrazu " + TextHelper::FromUtf8(name) + L": " +
+                        TextHelper::FromUtf8(png.message),
+                    L"Kit", L"PngDecoder::Decode", __LINE__);
+    png_image_free(&png);
+    return {};
+}

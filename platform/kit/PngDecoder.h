@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/ui/Image.h"
+
+#include <string_view>
+
+// Reads PNG files into images.
+class PngDecoder {
+public:
+    // The image in `data`, or a null image when there is none; a broken
+    // file is logged under `name`.
+    static Image Decode(std::string_view data, std::string_view name);
+};

@@ -1,0 +1,84 @@
+#include "platform/kit/RibbonGroupsLayout.h"
+
+#include "platform/kit/ImageManager.h"
+#include "platform/kit/RibbonTab.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GroupPadding = 4;
+constexpr int DefaultGalleryWidth = 160;
+
+} // namespace
+
+bool RibbonGroupsLayout::HasIcon(const Control& control, int size) const
+{
+    return m_images && m_images->GetIconImage(static_cast<unsigned>(control.GetIconId()), size);
+}
+
+void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
+{
+    m_groups.clear();
+    m_controls.clear();
+    PaintManager& painter = PaintManager::Get();
+    const int top = area.top + 3;
+    const int bottom = area.bottom - 2;
+    int x = area.left + 2;
+    for (int i = 0; i < tab.GetGroupCount(); ++i) {
+        const RibbonTabGroup& group = *tab.GetGroup(i);
+        if (!group.IsVisible())
+            continue;
+        const std::size_t firstControl = m_controls.size();
+        const int contentRight = PlaceControls(group, x + GroupPadding, top, bottom - CaptionHeight);
+        const int contentWidth = contentRight - x;
+        const int width = std::max(contentWidth + GroupPadding, painter.TextWidth(m_graphics, group.GetCaption()) + 16);
+        // Content narrower than the caption is centred under it.
+        const int shift = (width - contentWidth - GroupPadding) / 2;
+        for (std::size_t c = firstControl; c < m_controls.size(); ++c) {
+            m_controls[c].rect.left += shift;
+            m_controls[c].rect.right += shift;
+        }
+        m_groups.push_back({&group, {x, top, x + width, bottom}});
+        x += width;
+    }
+}
+
+int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom)
+{
+    PaintManager& painter = PaintManager::Get();
+    const Controls& controls = group.GetControls();
+    int x = left;
+    int row = 0;
+    int columnWidth = 0;
+    const auto endColumn = [&] {
+        x += columnWidth;
+        row = 0;
+        columnWidth = 0;
+    };
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        Control* control = controls.GetAt(i);
+        if (!control->IsVisible())
+            continue;
+        const bool gallery = control->GetType() == ControlType::Gallery;
+        const bool large = control->GetStyle() == ControlStyle::IconAndCaptionBelow ||
+                           (control->GetStyle() == ControlStyle::Automatic && HasIcon(*control, 32));
+        if (gallery || large || control->GetBeginGroup())
+            endColumn();
+        if (gallery || large) {
+            const int width = gallery ? (control->GetWidth() > 0 ? control->GetWidth() : DefaultGalleryWidth)
+                                      : painter.LargeControlWidth(m_graphics, *control);
+            m_controls.push_back({control, {x, top, x + width, bottom}, large});
+            x += width + 2;
+            continue;
+        }
+        const int width = painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
+        const int rowTop = top + 1 + row * RowHeight;
+        m_controls.push_back({control, {x, rowTop, x + width, rowTop + RowHeight}, false});
+        columnWidth = std::max(columnWidth, width + 2);
+        if (++row == RowsPerColumn)
+            endColumn();
+    }
+    endColumn();
+    return x;
+}

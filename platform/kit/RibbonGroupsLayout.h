@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/kit/PaintManager.h"
+
+#include <vector>
+
+class Graphics;
+class ImageManager;
+class RibbonTab;
+class RibbonTabGroup;
+
+// Places the groups of a ribbon tab side by side and their controls inside
+// them: large controls (icon above the caption) take the whole height,
+// row controls stack three to a column, galleries take their width.
+class RibbonGroupsLayout {
+public:
+    static constexpr int CaptionHeight = 20;
+    static constexpr int RowHeight = 22;
+    static constexpr int RowsPerColumn = 3;
+
+    struct GroupPlace {
+        const RibbonTabGroup* group = nullptr;
+        CRect rect;
+    };
+
+    RibbonGroupsLayout(Graphics& graphics, const ImageManager* images) : m_graphics(graphics), m_images(images) {}
+
+    // The visible groups of `tab` from the left of `area`, and their visible
+    // controls.
+    void Calc(const RibbonTab& tab, const CRect& area);
+
+    const std::vector<GroupPlace>& GetGroups() const { return m_groups; }
+    std::vector<ControlPlace>& GetControls() { return m_controls; }
+
+private:
+    // Places the group's controls from `left`; answers the right edge used.
+    int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom);
+    bool HasIcon(const Control& control, int size) const;
+
+    Graphics& m_graphics;
+    const ImageManager* m_images;
+    std::vector<GroupPlace> m_groups;
+    std::vector<ControlPlace> m_controls;
+};
