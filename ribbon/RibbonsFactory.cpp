@@ -9,12 +9,15 @@
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/res/ResourceManager.h"
 #include "platform/threading/Log.h"
+#include "ribbon/AppStylePreviewGalleryItem.h"
+#include "ribbon/ApplicationThemes.h"
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/FormationsRibbonTabsCreator.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/LineTypeCombo.h"
 #include "ribbon/LineTypeGalleryItem.h"
+#include "ribbon/MainStylesGalleryCtrl.h"
 #include "ribbon/OControlComboBoxEx.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "ribbon/RibbonFilesGeneratorTabs.h"
@@ -23,6 +26,8 @@
 #include "ribbon/RibbonStyleEditTabs.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,10 +45,19 @@ ERibbonTabLevel LevelOf(const RibbonTab* tab)
 
 // A popup bar holding the entries of a menu resource's popup.
 constexpr int kNumberItemHeight = 18;
+// The width of a vertical scroll bar, as the kit draws it.
+constexpr int kVerticalScrollBarWidth = 17;
 
 ControlGallery* DropDownGallery(const ControlComboBox* combo)
 {
     return static_cast<ControlGallery*>(combo->GetCommandBar()->GetControls().GetAt(0));
+}
+
+ControlGallery* AddToPopup(ControlPopup* popup, std::unique_ptr<ControlGallery> gallery, unsigned commandId)
+{
+    if (!popup->GetCommandBar())
+        popup->SetCommandBar(std::make_unique<PopupBar>());
+    return static_cast<ControlGallery*>(popup->GetCommandBar()->GetControls().Add(std::move(gallery), commandId));
 }
 
 std::unique_ptr<PopupBar> MakeMenuBar(CommandBars* bars, const std::vector<MenuItem>& entries)
@@ -420,6 +434,12 @@ std::shared_ptr<RibbonsFactory>& SetGlobalRibbonsFactory(const std::weak_ptr<Rib
 
 RibbonsFactory* GetGlobalRibbonsFactory() { return g_ribbonsFactory.get(); }
 
+std::shared_ptr<ControlGalleryItems> RibbonsFactory::CreateItems(unsigned commandId)
+{
+    CommandBars* bars = GetCommandBars();
+    return bars ? bars->CreateItems(commandId) : std::make_shared<ControlGalleryItems>(commandId);
+}
+
 void RibbonsFactory::AddGalleryToPopup(std::unique_ptr<ControlGallery> gallery, ControlPopup* popup,
                                        unsigned commandId)
 {
@@ -430,12 +450,8 @@ void RibbonsFactory::AddGalleryToPopup(std::unique_ptr<ControlGallery> gallery, 
     gallery->SetSize(CSize{128, 145});
     gallery->ShowLabels(true);
     gallery->ShowScrollBar(true);
-    if (CommandBars* bars = GetCommandBars())
-        gallery->SetItems(bars->CreateItems(commandId));
-    if (!popup->GetCommandBar())
-        popup->SetCommandBar(std::make_unique<PopupBar>());
-    auto* added = static_cast<ControlGallery*>(popup->GetCommandBar()->GetControls().Add(std::move(gallery), commandId));
-    RegisterGallery(commandId, added);
+    gallery->SetItems(CreateItems(commandId));
+    RegisterGallery(commandId, AddToPopup(popup, std::move(gallery), commandId));
 }
 
 void RibbonsFactory::AddDynamicGalleryToPopup(ControlPopup* popup, unsigned commandId,
@@ -457,10 +473,7 @@ ControlGallery* RibbonsFactory::AddComboWithGallery(RibbonTabGroup* group, std::
     auto dropDown = std::make_unique<PopupBar>();
     dropDown->SetCommandBars(GetCommandBars());
     auto gallery = std::make_unique<ControlGallery>();
-    if (CommandBars* bars = GetCommandBars())
-        gallery->SetItems(bars->CreateItems(commandId));
-    else
-        gallery->SetItems(std::make_shared<ControlGalleryItems>(commandId));
+    gallery->SetItems(CreateItems(commandId));
     gallery->ShowLabels(true);
     auto* dropDownGallery = static_cast<ControlGallery*>(dropDown->GetControls().Add(std::move(gallery), commandId));
     added->SetCommandBar(std::move(dropDown));
@@ -529,4 +542,35 @@ ControlComboBox* RibbonsFactory::AddLineTypeCombo(RibbonTabGroup* group, unsigne
     gallery->SetSize(CSize{80, 80});
     gallery->ShowScrollBar(false);
     return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
+}
+
+void RibbonsFactory::AddMainStylesGallery(ControlPopup* popup, const ApplicationThemes& themes)
+{
+    if (!popup)
+        return;
+    const unsigned commandId = popup->GetID();
+    auto items = CreateItems(commandId);
+    int widest = 0;
+    int tallest = 0;
+    int heights = 0;
+    for (int i = 0; i < themes.GetCount(); ++i) {
+        const ApplicationTheme* theme = themes.GetAt(i);
+        auto image = std::make_shared<const Image>(theme->GetPreview());
+        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(image, theme->GetName()));
+        item->SetID(i);
+        widest = std::max(widest, item->GetSize().cx);
+        tallest = std::max(tallest, item->GetSize().cy);
+        heights += item->GetSize().cy;
+    }
+    auto gallery = std::make_unique<MainStylesGalleryCtrl>();
+    CSize size{2 * widest, static_cast<int>(2.25 * tallest)};
+    const bool scrolls = size.cy < heights / 2;
+    gallery->ShowScrollBar(scrolls);
+    if (scrolls)
+        size.cx += kVerticalScrollBarWidth;
+    else
+        size.cy = heights / 2;
+    gallery->SetItems(std::move(items));
+    gallery->SetSize(size);
+    RegisterGallery(commandId, AddToPopup(popup, std::move(gallery), commandId));
 }

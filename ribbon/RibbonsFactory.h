@@ -10,8 +10,10 @@
 #include <string>
 
 class CommandBars;
+class ApplicationThemes;
 class ControlComboBox;
 class ControlGallery;
+class ControlGalleryItems;
 class ControlPopup;
 class IDynamicGalleryHelper;
 class RibbonTabGroup;
@@ -76,6 +78,10 @@ public:
     void AddDynamicGalleryToPopup(ControlPopup* popup, unsigned commandId,
                                   std::shared_ptr<IDynamicGalleryHelper> helper);
 
+    // The application-theme gallery: two columns of theme previews, at most
+    // two and a quarter rows in view.
+    void AddMainStylesGallery(ControlPopup* popup, const ApplicationThemes& themes);
+
     // Combo boxes whose drop-down is a gallery of their choices; null when
     // there is no group.
     ControlComboBox* AddFontSizeCombo(RibbonTabGroup* group, unsigned commandId);
@@ -112,6 +118,8 @@ private:
     void SelectFirstMainTab();
     void ShowModuleTabs(const UpdateRibbonContext& request);
     void SelectByRememberedLevel(ValmoroTab* current, const UpdateRibbonContext& request);
+    // A new item collection under the id, kept by the command bars.
+    std::shared_ptr<ControlGalleryItems> CreateItems(unsigned commandId);
     // Adds the combo to the group with a drop-down gallery under the id;
     // the gallery, or null when the combo was not added.
     ControlGallery* AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,

@@ -5,7 +5,12 @@
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/core/Settings.h"
+#include "platform/util/OPath.h"
+#include "ribbon/ApplicationThemes.h"
 #include "ribbon/ControlGalleryEx.h"
+#include "ribbon/IApplicationThemeHost.h"
+#include "ribbon/MainStylesGalleryCtrl.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/LineTypeGalleryItem.h"
 #include "ribbon/RibbonGroup.h"
@@ -14,6 +19,10 @@
 #include "styles/StylePreviewGalleryHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -209,6 +218,65 @@ TEST_F(HelpersFixture, StylePreviewPopupHoldsTheEditionsGalleryWithItsIcons)
     EXPECT_NE(AddStylePreviewGalleryPopupSmall(group, 33394, 33396, 7, L"okna"), nullptr);
     EXPECT_FALSE(images.GetIcon(33394, 32)) << "the small popup has no large icon";
     EXPECT_EQ(AddStylePreviewGalleryPopupLarge(nullptr, 33393, 33395, 7, L"okna"), nullptr);
+}
+
+class SilentThemeHost : public IApplicationThemeHost {
+public:
+    int GetEditionCode() const override { return 1; }
+    int FindStyleId(const std::wstring&) const override { return 0; }
+    IGenericModule* FindModuleByName(const std::wstring&) const override { return nullptr; }
+    void StoreApplicationStyle(const std::wstring&) override {}
+    void ApplySkin(const std::wstring&, const std::wstring&, const std::wstring&) override {}
+};
+
+// `copies` theme files without pictures in a fresh folder, so every
+// preview has the default size.
+std::filesystem::path ThemeFolder(int copies)
+{
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("main-styles-" + std::to_string(copies) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    OPath::SetTestRoot(OPath::FromFsPath(root));
+    Settings theme;
+    theme[L"ApplicationStyle"] = L"Office2010;Silver";
+    theme[L"WindowStyles"][L"Wykresy"] = L"Domyślny";
+    for (int i = 0; i < copies; ++i)
+        EXPECT_TRUE(theme.SaveToFile(OPath::FromFsPath(root / ("Theme" + std::to_string(i) + ".v4theme")), L"V4Theme"));
+    return root;
+}
+
+TEST_F(HelpersFixture, ThemeGalleryShowsTwoColumnsAndScrollsBeyondTwoAndAQuarterRows)
+{
+    struct Case {
+        int themes;
+        bool scrolls;
+    };
+    for (const Case each : {Case{4, false}, Case{6, true}}) {
+        const auto folder = ThemeFolder(each.themes);
+        SilentThemeHost host;
+        ApplicationThemes themes(host);
+        ASSERT_TRUE(themes.LoadAll(OPath::FromFsPath(folder)));
+        ASSERT_EQ(themes.GetCount(), each.themes);
+
+        ControlPopup popup;
+        popup.SetID(33900 + each.themes);
+        factory->AddMainStylesGallery(&popup, themes);
+        auto* gallery = dynamic_cast<MainStylesGalleryCtrl*>(factory->FindGallery(popup.GetID()));
+        ASSERT_NE(gallery, nullptr);
+        const CSize item = gallery->GetItems()->GetItem(0)->GetSize();
+        EXPECT_EQ(item.cx, ApplicationTheme::kPreviewWidth + 4);
+        EXPECT_EQ(gallery->GetItems()->GetItem(each.themes - 1)->GetID(), each.themes - 1);
+        EXPECT_EQ(gallery->IsShowScrollBar(), each.scrolls) << each.themes;
+        if (each.scrolls)
+            EXPECT_EQ(gallery->GetSize(), (CSize{2 * item.cx + 17, static_cast<int>(2.25 * item.cy)}));
+        else
+            EXPECT_EQ(gallery->GetSize(), (CSize{2 * item.cx, 2 * item.cy})) << "two rows of two";
+        OPath::SetTestRoot(L"");
+        std::filesystem::remove_all(folder);
+    }
+    SilentThemeHost host;
+    factory->AddMainStylesGallery(nullptr, ApplicationThemes(host));
 }
 
 } // namespace
