@@ -60,8 +60,8 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     OPath::SetProductName(m_host.GetProductName());
     OpenLogs();
     if (lock == AppRunningDetector::State::Failed)
-        Log::WriteWarning(L"Program działa bez sprawdzania innej uruchomionej kopii. " + folderError +
-                              m_detector->GetError(),
+        Log::WriteWarning(L"Program działa bez sprawdzania innej uruchomionej kopii. " +
+                              (folderError.empty() ? m_detector->GetError() : folderError),
                           kSource, L"Valmoro4App::InitInstance", __LINE__);
     m_signals = std::make_unique<TerminationSignals>(m_loop);
     m_host.InstallCrashHandler();

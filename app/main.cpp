@@ -1,20 +1,20 @@
-// The terminal's entry point. Until the window layer arrives the program
-// starts its services, logs what it started and ends.
+// The terminal's entry point: the application object takes the
+// single-instance lock, hands a file to a running instance or starts the
+// program. Until the window layer gives it a frame the start ends once the
+// services have started: what started is logged and the plug-ins stopped.
 #include "app/AppMediator.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
-#include "app/CrashHandlerBase.h"
-#include "app/CrashHandlerHolder.h"
-#include "app/CrashReportSender.h"
-#include "app/Valmoro4FactoryBase.h"
+#include "app/MediatorStartHost.h"
+#include "app/Valmoro4App.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/threading/Log.h"
-#include "platform/threading/LogBuffer.h"
-#include "platform/util/OFiles.h"
+#include "platform/ui/UILoop.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
 #include <exception>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,18 +23,6 @@ namespace {
 
 const wchar_t kSource[] = L"Valmoro 4";
 const wchar_t kFunction[] = L"main";
-
-// The user folder: a fresh set of level logs, the process log and the
-// additional log buffer.
-void OpenLogs(const std::wstring& productName)
-{
-    const std::wstring folder = OPath::GetProductAppDataFolder();
-    for (const wchar_t* old : {L"LogError.txt", L"LogWarning.txt", L"LogInfo.txt"})
-        OFiles::DeleteFile(OPath::Combine(folder, old));
-    Log::Init(OPath::Combine(folder, L"Log.txt"));
-    LogBuffer::Init(OPath::Combine(folder, L"LogAdditionalBuffer.txt"));
-    Log::WriteInfo(L"START VALMORÓW", productName, kFunction, __LINE__);
-}
 
 void LogStartedServices(AppMediator& mediator)
 {
@@ -58,15 +46,12 @@ void LogStartedServices(AppMediator& mediator)
 
 // The start without a window ends at once: the plug-ins are stopped and
 // released as after an aborted start, then the modules let go.
-int RunServices(AppMediator& mediator)
+void EndWithoutFrame(AppMediator& mediator)
 {
-    if (!mediator.Init())
-        return 1;
     LogStartedServices(mediator);
     mediator.CloseMessagePopups();
     mediator.AbortStart();
     mediator.ReleaseModules();
-    return 0;
 }
 
 // The program's convention for what reaches an entry point.
@@ -87,32 +72,41 @@ void LogCaughtException(std::exception_ptr caught)
     }
 }
 
+int Run(const std::vector<std::wstring>& arguments)
+{
+    UILoop loop;
+    MediatorStartHost host;
+    bool servicesStarted = false;
+    host.SetFrameMaker([&servicesStarted]() -> IAppFrame* {
+        EndWithoutFrame(*AppMediator::Instance());
+        servicesStarted = true;
+        return nullptr;
+    });
+    Valmoro4App::Options options;
+    options.programPath = OPath::FromFsPath(std::filesystem::read_symlink("/proc/self/exe"));
+    Valmoro4App app(host, loop, options);
+    try {
+        app.InitInstance(arguments);
+        app.ExitInstance();
+    } catch (...) {
+        // Logged while the application object still holds the log open.
+        LogCaughtException(std::current_exception());
+        return 1;
+    }
+    const bool handedOver = app.GetHandOffResult() == FileHandOffClient::Result::Opened;
+    return servicesStarted || handedOver ? 0 : 1;
+}
+
 }  // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
-    int result = 1;
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(TextHelper::FromUtf8(argv[i]));
     try {
-        AppMediator& mediator = *AppMediator::Instance();
-        const std::wstring productName = mediator.GetAppName();
-        OPath::SetProductName(productName);
-        const auto factory = mediator.GetFactory();
-        CrashHandlerHolder crashHandler([factory] { return factory->CreateCrashReportHandler(); });
-        crashHandler.InstallCrashHandler(L"", L"");
-        mediator.SetCrashHandlerHolder(&crashHandler);
-        OpenLogs(productName);
-        // Reports of earlier crashes go out in the background while the
-        // program runs.
-        CrashReportSender crashReports;
-        crashReports.Start();
-
-        result = RunServices(mediator);
-        AppMediator::DestroyInstance();
+        return Run(arguments);
     } catch (...) {
-        LogCaughtException(std::current_exception());
-        AppMediator::DestroyInstance();
+        return 1;
     }
-    Log::Close();
-    LogBuffer::Close();
-    return result;
 }
