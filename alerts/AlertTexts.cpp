@@ -6,6 +6,7 @@
 #include "platform/util/Number2String.h"
 
 #include <array>
+#include <charconv>
 #include <cwchar>
 
 namespace {
@@ -26,11 +27,13 @@ std::wstring TwoDigits(int value)
 
 } // namespace
 
+// As "%g" prints in the C locale, whatever locale the process runs in.
 std::wstring FormatNumberG(double value)
 {
-    std::array<wchar_t, 64> buffer{};
-    std::swprintf(buffer.data(), buffer.size(), L"%g", value);
-    return buffer.data();
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 6);
+    return std::wstring(buffer.data(), result.ptr);
 }
 
 std::wstring FormatValueText(double value, int precision)

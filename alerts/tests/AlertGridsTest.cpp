@@ -137,6 +137,9 @@ TEST(AlertTexts, ValuesNamesAndOperators)
     EXPECT_EQ(GetCompareOperatorText(5), L"<>");
     EXPECT_EQ(GetCompareOperatorText(6), L"");
     EXPECT_EQ(FormatDateText(NDateTime(2024, 3, 1)), L"2024-03-01");
+    EXPECT_EQ(FormatNumberG(40.25), L"40.25");
+    EXPECT_EQ(FormatNumberG(1e-7), L"1e-07");
+    EXPECT_EQ(FormatNumberG(1234567), L"1.23457e+06");
 }
 
 TEST_F(AlertGridsTest, MailTextsReadSellForAnySideButBuy)
