@@ -1,5 +1,8 @@
 #include "ribbon/GalleryItemFont.h"
 
+#include "platform/kit/ControlGalleryItems.h"
+#include "ribbon/InstalledFonts.h"
+
 #include <map>
 
 namespace {
@@ -27,4 +30,10 @@ std::shared_ptr<const Font> GalleryItemFont::CachedFont(const std::wstring& face
         font = std::make_shared<const Font>(made);
     }
     return font;
+}
+
+void GalleryItemFont::FillFontItems(ControlGalleryItems& items)
+{
+    for (const std::wstring& family : InstalledFonts::Families())
+        items.AddItem(std::make_unique<GalleryItemFont>(family));
 }

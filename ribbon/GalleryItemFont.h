@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class ControlGalleryItems;
+
 // A font-name item, drawn in its own font at 15 points. Items of one face
 // share one font from a process-wide cache that is filled on demand.
 class GalleryItemFont : public GalleryItem {
@@ -11,6 +13,8 @@ public:
     explicit GalleryItemFont(const std::wstring& faceName);
 
     const std::shared_ptr<const Font>& GetFont() const { return m_font; }
+    // One item for each installed font family, in name order.
+    static void FillFontItems(ControlGalleryItems& items);
 
 private:
     static std::shared_ptr<const Font> CachedFont(const std::wstring& faceName);

@@ -14,6 +14,7 @@
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/FormationsRibbonTabsCreator.h"
+#include "ribbon/GalleryItemFont.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/LineTypeCombo.h"
 #include "ribbon/LineTypeGalleryItem.h"
@@ -505,6 +506,22 @@ ControlComboBox* RibbonsFactory::AddListCombo(RibbonTabGroup* group, std::unique
         DropDownGallery(added)->SetResizable(false, false);
     }
     return added;
+}
+
+ControlComboBox* RibbonsFactory::AddFontNameCombo(RibbonTabGroup* group, unsigned commandId)
+{
+    static constexpr int kFontItemHeight = 26;
+    static constexpr unsigned kSpacerId = 0xFFFF;
+    ControlGallery* gallery = AddComboWithGallery(group, std::make_unique<ControlComboBox>(), commandId, 150);
+    if (!gallery)
+        return nullptr;
+    gallery->GetItems()->SetItemSize(CSize{0, kFontItemHeight});
+    GalleryItemFont::FillFontItems(*gallery->GetItems());
+    gallery->SetSize(CSize{290, 508});
+    gallery->SetResizable(false, true);
+    Control* spacer = group->GetControls().Add(ControlType::Label, kSpacerId);
+    spacer->SetWidth(2);
+    return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
 }
 
 ControlComboBox* RibbonsFactory::AddFontSizeCombo(RibbonTabGroup* group, unsigned commandId)

@@ -84,6 +84,8 @@ public:
 
     // Combo boxes whose drop-down is a gallery of their choices; null when
     // there is no group.
+    // Followed in the group by a narrow spacer label.
+    ControlComboBox* AddFontNameCombo(RibbonTabGroup* group, unsigned commandId);
     ControlComboBox* AddFontSizeCombo(RibbonTabGroup* group, unsigned commandId);
     ControlComboBox* AddElementWidthCombo(RibbonTabGroup* group);
     ControlComboBox* AddLineTypeCombo(RibbonTabGroup* group, unsigned commandId, bool narrow);

@@ -10,6 +10,7 @@
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/IApplicationThemeHost.h"
+#include "ribbon/InstalledFonts.h"
 #include "ribbon/MainStylesGalleryCtrl.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/LineTypeGalleryItem.h"
@@ -182,6 +183,30 @@ TEST_F(HelpersFixture, NumberCombosListTheirValuesUnsorted)
         }
     }
     EXPECT_EQ(factory->AddFontSizeCombo(nullptr, 33340), nullptr);
+}
+
+TEST_F(HelpersFixture, FontNameComboListsTheInstalledFamiliesAndLeavesASpacer)
+{
+    RibbonGroup* group = AddRibbonGroup(tab, 20);
+    ControlComboBox* combo = factory->AddFontNameCombo(group, 33341);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetWidth(), 150);
+    const Controls& controls = group->GetControls();
+    ASSERT_EQ(controls.GetCount(), 2);
+    EXPECT_EQ(controls.GetAt(0), combo);
+    EXPECT_EQ(controls.GetAt(1)->GetID(), 0xFFFFu);
+    EXPECT_EQ(controls.GetAt(1)->GetWidth(), 2);
+
+    const auto& families = InstalledFonts::Families();
+    ASSERT_FALSE(families.empty()) << "the set-up installs fonts";
+    const auto& items = frame.bars.FindItems(33341);
+    ASSERT_EQ(items->GetItemCount(), static_cast<int>(families.size()));
+    EXPECT_EQ(items->GetItem(0)->GetCaption(), families.front());
+    EXPECT_EQ(items->GetItem(0)->GetData(), GalleryItem::Data(families.front()));
+    auto* gallery = static_cast<ControlGallery*>(combo->GetCommandBar()->GetControls().Find(33341));
+    EXPECT_EQ(gallery->GetSize(), (CSize{290, 508}));
+    EXPECT_TRUE(gallery->IsResizableVertically());
+    EXPECT_FALSE(gallery->IsResizableHorizontally());
 }
 
 TEST_F(HelpersFixture, LineTypeComboOffersTheFivePenStyles)
