@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/StatusBarPane.h"
+#include "platform/ui/Image.h"
 
 #include <array>
 
@@ -17,14 +18,23 @@ public:
     }
 
     ProviderBase* GetProvider() const { return m_provider; }
-    // False at the first state image that is missing.
+    // False at the first state image that is missing or does not decode.
     bool LoadImages();
     // The image of the provider's state now; 0 for none (no provider, or a
     // state without an image).
     int GetStateImageId() const;
+    // The loaded image of the provider's state, or null.
+    const Image* GetStateImage() const;
+
+    // The kit's pane, then the state image centred on it.
+    void Draw(Graphics& graphics, const CRect& rect) override;
     // Where an image of `size` goes: centred, halves rounded down.
     static CRect CenterImage(const CRect& pane, CSize size);
 
 private:
+    // The provider's state as an index of StateImages; -1 for none.
+    int StateIndex() const;
+
+    std::array<Image, StateImages.size()> m_images;
     ProviderBase* m_provider;
 };

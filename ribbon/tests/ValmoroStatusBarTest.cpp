@@ -2,8 +2,10 @@
 #include "ribbon/ValmoroStatusBar.h"
 
 #include "platform/core/ProviderBase.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/UILoop.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,29 @@ public:
 
 private:
     int m_state;
+};
+
+class MockGraphics : public Graphics {
+public:
+    MOCK_METHOD(void, FillSolidRect, (const CRect&, COLORREF), (override));
+    MOCK_METHOD(void, FillAlphaRect, (const CRect&, COLORREF, int), (override));
+    MOCK_METHOD(void, FillGradient, (const CRect&, COLORREF, COLORREF, Gradient), (override));
+    MOCK_METHOD(void, DrawRectangle, (const CRect&, const Pen&), (override));
+    MOCK_METHOD(void, DrawLine, (CPoint, CPoint, const Pen&), (override));
+    MOCK_METHOD(void, DrawPolyline, (std::span<const CPoint>, const Pen&), (override));
+    MOCK_METHOD(void, FillPolygon, (std::span<const CPoint>, COLORREF, int), (override));
+    MOCK_METHOD(int, DrawText, (const std::wstring&, CRect&, unsigned), (override));
+    MOCK_METHOD(CSize, GetTextExtent, (const std::wstring&), (override));
+    MOCK_METHOD(void, DrawImage, (const Image&, const CRect&, const CRect&, int), (override));
+    MOCK_METHOD(void, SetFont, (const Font&), (override));
+    MOCK_METHOD(Font, GetFont, (), (const, override));
+    MOCK_METHOD(void, SetTextColor, (COLORREF), (override));
+    MOCK_METHOD(void, SetBkColor, (COLORREF), (override));
+    MOCK_METHOD(void, SetBkMode, (BkMode), (override));
+    MOCK_METHOD(void, IntersectClipRect, (const CRect&), (override));
+    MOCK_METHOD(CRect, GetClipBox, (), (const, override));
+    MOCK_METHOD(void, Save, (), (override));
+    MOCK_METHOD(void, Restore, (), (override));
 };
 
 struct StatusFixture : testing::Test {
@@ -79,6 +104,29 @@ TEST_F(StatusFixture, ProviderPanesTakeIdsFromFourAndDrawTheirState)
     EXPECT_EQ(static_cast<NotifyStatusBarPane*>(bar.GetPane(3))->GetStateImageId(), 229);
     EXPECT_EQ(static_cast<NotifyStatusBarPane*>(bar.GetPane(4))->GetStateImageId(), 0) << "state 3: empty";
     EXPECT_EQ(NotifyStatusBarPane::CenterImage({100, 0, 120, 22}, {16, 15}), (CRect{102, 3, 118, 18}));
+}
+
+TEST_F(StatusFixture, ProviderPaneDrawsItsStateImageCentred)
+{
+    StateProvider open(2);
+    bar.AddProviderPane(&open);
+    auto* pane = static_cast<NotifyStatusBarPane*>(bar.GetPane(2));
+    ASSERT_TRUE(pane->LoadImages()) << "the three state images are built in";
+    const Image* image = pane->GetStateImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 16);
+    EXPECT_EQ(image->GetHeight(), 16);
+
+    testing::NiceMock<MockGraphics> graphics;
+    EXPECT_CALL(graphics, DrawImage(testing::Ref(*image), CRect{102, 3, 118, 19}, CRect{0, 0, 16, 16}, 255));
+    pane->Draw(graphics, {100, 0, 120, 22});
+
+    StateProvider unknown(3);
+    NotifyStatusBarPane none(9, &bar, &unknown);
+    ASSERT_TRUE(none.LoadImages());
+    EXPECT_EQ(none.GetStateImage(), nullptr);
+    EXPECT_CALL(graphics, DrawImage).Times(0);
+    none.Draw(graphics, {100, 0, 120, 22});
 }
 
 TEST_F(StatusFixture, PanesAreAlwaysEnabled)
