@@ -20,7 +20,16 @@ public:
     COLORREF GetBackground() const { return m_background; }
     int GetCaptionHeight() const { return GetCaption().empty() ? 0 : CaptionHeight; }
 
+    // The image with its caption strip above it, framed twice when selected
+    // or checked, else once in grey.
+    void Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const override;
+    // The image unscaled at the point.
+    virtual void DrawImage(Graphics& graphics, CPoint at) const;
+
 private:
+    // The image's area (below the caption strip) filled and the image drawn.
+    void DrawImageArea(Graphics& graphics, const CRect& area) const;
+
     std::shared_ptr<const Image> m_image;
     COLORREF m_background;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+class Graphics;
+
 // One choice of a gallery: id, texts, image and the value it stands for.
 // A size of 0 takes the collection's item size.
 class GalleryItem {
@@ -32,6 +34,10 @@ public:
     void SetSize(CSize size) { m_size = size; }
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+
+    // Draws the item into its cell; the kit's own item is its caption on
+    // one line.
+    virtual void Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const;
 
 private:
     int m_id = 0;

@@ -5,6 +5,7 @@
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/GalleryItemFont.h"
 #include "ribbon/MainStylesGalleryCtrl.h"
+#include "ribbon/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,45 @@ TEST(GalleryItems, ImagesAreFramedByTwoPixelsAndTheCaptionStripAddsItsHeight)
     EXPECT_EQ(theme.GetSize(), (CSize{44, 34 + BitmapGalleryItem::CaptionHeight}));
     EXPECT_EQ(theme.GetBackground(), 0xFFFFFFu);
     EXPECT_EQ(BitmapGalleryItem(nullptr, L"Czarny").GetSize(), (CSize{})) << "left to the gallery";
+}
+
+TEST(GalleryItems, ImageItemsDrawTheirImageUnderTheCaptionStripWithTheirStatesFrame)
+{
+    using testing::_;
+    const auto image = std::make_shared<const Image>(40, 30);
+    const BitmapGalleryItem captioned(image, L"Czarny", 0x00FF00);
+    const int strip = BitmapGalleryItem::CaptionHeight;
+    // A 60 x 80 cell centres the 40 x (strip + 30) block.
+    const int top = (80 - (strip + 30)) / 2;
+    const CRect block{10, top, 50, top + strip + 30};
+    struct Case {
+        bool selected;
+        bool checked;
+        std::vector<Pen> frames;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {Pen{Pen::Solid, 1, 0xC0C0C0}}},
+        {true, false, {Pen{Pen::Solid, 1, 0x3694F2}, Pen{Pen::Solid, 1, 0x94E2FF}}},
+        {false, true, {Pen{Pen::Solid, 1, 0x1048EF}, Pen{Pen::Solid, 1, 0x94E2FF}}},
+    };
+    for (const Case& each : cases) {
+        testing::NiceMock<MockGraphics> graphics;
+        testing::InSequence order;
+        EXPECT_CALL(graphics, FillSolidRect(block, 0xE0E0E0u));
+        EXPECT_CALL(graphics, FillSolidRect(CRect{10, top + strip, 50, block.bottom}, 0x00FF00u));
+        EXPECT_CALL(graphics, DrawImage(testing::Ref(*image), CRect{10, top + strip, 50, block.bottom}, _, 255));
+        for (const Pen& frame : each.frames)
+            EXPECT_CALL(graphics, DrawRectangle(_, frame));
+        EXPECT_CALL(graphics, DrawText(std::wstring(L"Czarny"), _, _));
+        captioned.Draw(graphics, {0, 0, 60, 80}, each.selected, each.checked);
+    }
+
+    const BitmapGalleryItem bare(image, L"");
+    testing::NiceMock<MockGraphics> graphics;
+    EXPECT_CALL(graphics, FillSolidRect).Times(0); // no background colour
+    EXPECT_CALL(graphics, DrawImage(_, CRect{2, 2, 42, 32}, _, 255));
+    EXPECT_CALL(graphics, DrawRectangle(CRect{1, 1, 43, 33}, Pen{Pen::Solid, 1, 0xC0C0C0}));
+    bare.Draw(graphics, {0, 0, 44, 34}, false, false);
 }
 
 TEST(GalleryItems, FontItemsOfOneFaceShareOneFont)
