@@ -461,8 +461,8 @@ void RibbonsFactory::AddDynamicGalleryToPopup(ControlPopup* popup, unsigned comm
     AddGalleryToPopup(std::make_unique<DynamicGallery>(std::move(helper)), popup, commandId);
 }
 
-ControlGallery* RibbonsFactory::AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
-                                                    unsigned commandId, int width)
+ControlComboBox* RibbonsFactory::AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                                     unsigned commandId, int width)
 {
     if (!group)
         return nullptr;
@@ -476,24 +476,25 @@ ControlGallery* RibbonsFactory::AddComboWithGallery(RibbonTabGroup* group, std::
     auto gallery = std::make_unique<ControlGallery>();
     gallery->SetItems(CreateItems(commandId));
     gallery->ShowLabels(true);
-    auto* dropDownGallery = static_cast<ControlGallery*>(dropDown->GetControls().Add(std::move(gallery), commandId));
+    dropDown->GetControls().Add(std::move(gallery), commandId);
     added->SetCommandBar(std::move(dropDown));
-    return dropDownGallery;
+    return added;
 }
 
 ControlComboBox* RibbonsFactory::AddNumberCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
                                                 unsigned commandId, int width, std::span<const int> numbers)
 {
     combo->SetListStyle(combo->GetListStyle() & ~LBS_SORT);
-    ControlGallery* gallery = AddComboWithGallery(group, std::move(combo), commandId, width);
-    if (!gallery)
+    ControlComboBox* added = AddComboWithGallery(group, std::move(combo), commandId, width);
+    if (!added)
         return nullptr;
+    ControlGallery* gallery = DropDownGallery(added);
     const auto& items = gallery->GetItems();
     items->SetItemSize(CSize{0, kNumberItemHeight});
     for (const int number : numbers)
         items->AddItem(std::to_wstring(number), number)->SetData(number);
     gallery->SetSize(CSize{64, static_cast<int>(numbers.size()) * kNumberItemHeight});
-    return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
+    return added;
 }
 
 ControlComboBox* RibbonsFactory::AddListCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
@@ -512,16 +513,17 @@ ControlComboBox* RibbonsFactory::AddFontNameCombo(RibbonTabGroup* group, unsigne
 {
     static constexpr int kFontItemHeight = 26;
     static constexpr unsigned kSpacerId = 0xFFFF;
-    ControlGallery* gallery = AddComboWithGallery(group, std::make_unique<ControlComboBox>(), commandId, 150);
-    if (!gallery)
+    ControlComboBox* combo = AddComboWithGallery(group, std::make_unique<ControlComboBox>(), commandId, 150);
+    if (!combo)
         return nullptr;
+    ControlGallery* gallery = DropDownGallery(combo);
     gallery->GetItems()->SetItemSize(CSize{0, kFontItemHeight});
     GalleryItemFont::FillFontItems(*gallery->GetItems());
     gallery->SetSize(CSize{290, 508});
     gallery->SetResizable(false, true);
     Control* spacer = group->GetControls().Add(ControlType::Label, kSpacerId);
     spacer->SetWidth(2);
-    return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
+    return combo;
 }
 
 ControlComboBox* RibbonsFactory::AddFontSizeCombo(RibbonTabGroup* group, unsigned commandId)
@@ -548,9 +550,10 @@ ControlComboBox* RibbonsFactory::AddLineWidthCombo(RibbonTabGroup* group, unsign
 
 ControlComboBox* RibbonsFactory::AddLineTypeCombo(RibbonTabGroup* group, unsigned commandId, bool narrow)
 {
-    ControlGallery* gallery = AddComboWithGallery(group, std::make_unique<LineTypeCombo>(), commandId, narrow ? 48 : 80);
-    if (!gallery)
+    ControlComboBox* combo = AddComboWithGallery(group, std::make_unique<LineTypeCombo>(), commandId, narrow ? 48 : 80);
+    if (!combo)
         return nullptr;
+    ControlGallery* gallery = DropDownGallery(combo);
     static constexpr int kPenStyles = 5;
     static constexpr int kLineItemHeight = 16;
     gallery->GetItems()->SetItemSize(CSize{0, kLineItemHeight});
@@ -558,7 +561,7 @@ ControlComboBox* RibbonsFactory::AddLineTypeCombo(RibbonTabGroup* group, unsigne
         gallery->GetItems()->AddItem(std::make_unique<LineTypeGalleryItem>(style));
     gallery->SetSize(CSize{80, 80});
     gallery->ShowScrollBar(false);
-    return static_cast<ControlComboBox*>(group->GetControls().Find(commandId));
+    return combo;
 }
 
 void RibbonsFactory::AddMainStylesGallery(ControlPopup* popup, const ApplicationThemes& themes)

@@ -123,9 +123,9 @@ private:
     // A new item collection under the id, kept by the command bars.
     std::shared_ptr<ControlGalleryItems> CreateItems(unsigned commandId);
     // Adds the combo to the group with a drop-down gallery under the id;
-    // the gallery, or null when the combo was not added.
-    ControlGallery* AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
-                                        unsigned commandId, int width);
+    // null when the combo was not added.
+    ControlComboBox* AddComboWithGallery(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
+                                         unsigned commandId, int width);
     ControlComboBox* AddNumberCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
                                     unsigned commandId, int width, std::span<const int> numbers);
     // A drop-down list of numbers, its gallery neither resizable nor scrolled.

@@ -212,7 +212,9 @@ TEST_F(HelpersFixture, FontNameComboListsTheInstalledFamiliesAndLeavesASpacer)
 TEST_F(HelpersFixture, LineTypeComboOffersTheFivePenStyles)
 {
     RibbonGroup* group = AddRibbonGroup(tab, 20);
-    EXPECT_EQ(factory->AddLineTypeCombo(group, 33349, true)->GetWidth(), 48);
+    ControlComboBox* narrow = factory->AddLineTypeCombo(group, 33349, true);
+    EXPECT_EQ(narrow->GetWidth(), 48);
+    EXPECT_NE(factory->AddLineTypeCombo(group, 33349, true), narrow) << "the new combo, not the first of its id";
     ControlComboBox* wide = factory->AddLineTypeCombo(group, 33350, false);
     EXPECT_EQ(wide->GetWidth(), 80);
     const auto& items = frame.bars.FindItems(33350);
