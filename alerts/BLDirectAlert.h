@@ -3,7 +3,6 @@
 #include "platform/core/AlertCommon.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -61,7 +60,7 @@ private:
 
     int m_lastEvaluatedIndex = -1;
     bool m_sideEnabled = false;
-    std::deque<SimpleExpr> m_expressions;
+    std::vector<SimpleExpr> m_expressions;
     unsigned m_logicOperator = Any;
     bool m_lastExecutionResult = false;
     int m_alertId = -1;

@@ -6,7 +6,9 @@
 //
 // BM_UpdatesThroughput: the worker's throughput, one update in 10,000 firing
 //   an alert; the time runs from the first update until the worker has
-//   applied the last one.
+//   applied the last one. "worker_ns_per_update" is the worker thread's own
+//   processor time per update, the throughput of one free core whatever
+//   else the machine runs.
 // BM_FiringLatencyAt100k: updates paced at 100,000 a second, one in 100
 //   firing (enough firings for a percentile); the latency of each firing is
 //   taken from the producer's call to the moment GenerateAlert hands the
@@ -23,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,6 +111,10 @@ public:
         const std::int64_t update = info.GetTime().GetMilliseconds() - kEpochMs;
         std::lock_guard lock(m_mutex);
         if (info.GetAlertName() == L"sentinel") {
+            // On the worker thread: how much processor time it has used.
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            m_workerCpuNs = static_cast<std::int64_t>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
             ++m_sentinels;
             m_changed.notify_all();
             return;
@@ -118,10 +125,12 @@ public:
     }
     bool PostToMainFrame(unsigned) override { return true; }
 
-    void WaitForSentinels(int count)
+    // The worker's processor time when the sentinel fired the `count`th time.
+    std::int64_t WaitForSentinels(int count)
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_sentinels >= count; });
+        return m_workerCpuNs;
     }
     void TrackLatencies(const std::vector<Clock::time_point>* callTimes)
     {
@@ -144,6 +153,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_sentinels = 0;
+    std::int64_t m_workerCpuNs = 0;
     long m_fired = 0;
     const std::vector<Clock::time_point>* m_callTimes = nullptr;
     std::vector<double> m_latenciesUs;
@@ -224,21 +234,26 @@ void BM_UpdatesThroughput(benchmark::State& state)
     AlertEngine engine;
     std::int64_t next = 0;
     int sentinels = 0;
+    std::int64_t workerNs = 0;
     for (auto _ : state) {
-        const std::int64_t first = next;
+        engine.Sentinel(next);
+        const std::int64_t cpuBefore = engine.Host().WaitForSentinels(++sentinels);
+        const std::int64_t first = next + 2;
         const auto start = Clock::now();
         std::thread producer([&] {
             for (std::int64_t n = first; n < first + updates; ++n)
                 engine.Update(n, kAlertsPerArgument * 10'000);
             engine.Sentinel(first + updates);
         });
-        engine.Host().WaitForSentinels(++sentinels);
+        const std::int64_t cpuAfter = engine.Host().WaitForSentinels(++sentinels);
         const auto end = Clock::now();
         producer.join();
         next = first + updates + 2;
+        workerNs += cpuAfter - cpuBefore;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.SetItemsProcessed(state.iterations() * updates);
+    state.counters["worker_ns_per_update"] = static_cast<double>(workerNs) / (state.iterations() * updates);
     state.counters["fired"] = static_cast<double>(engine.Host().Fired());
     state.counters["updates_per_fire"] =
         static_cast<double>(state.iterations() * updates) / std::max(1L, engine.Host().Fired());
@@ -253,11 +268,12 @@ void BM_FiringLatencyAt100k(benchmark::State& state)
     std::vector<Clock::time_point> callTimes(kUpdates);
     engine.Host().TrackLatencies(&callTimes);
     for (auto _ : state) {
+        // Like a data thread: it wakes now and then and sends what is due.
         const auto start = Clock::now();
         for (std::int64_t n = 0; n < kUpdates; ++n) {
             const auto due = start + n * kPeriod;
-            while (Clock::now() < due) {
-            }
+            if (Clock::now() < due)
+                std::this_thread::sleep_until(due);
             callTimes[static_cast<std::size_t>(n)] = Clock::now();
             engine.Update(n, kAlertsPerArgument * 100);
         }

@@ -48,6 +48,9 @@ void AlertExprArgDesc::Refresh()
 {
     m_valid = m_data && !m_data->sourceModuleName.empty();
     m_nameValid = !m_data || m_data->nameValid;
+    m_baseSourceId = m_data ? m_data->baseSourceId : 0;
+    m_seriesBased = m_data && m_data->seriesBased;
+    m_seriesId = m_data ? m_data->series.GetSeriesID() : 0;
 }
 
 void AlertExprArgDesc::Reset()
@@ -69,16 +72,6 @@ const std::wstring& AlertExprArgDesc::GetArgumentName() const
 const std::wstring& AlertExprArgDesc::GetArgumentDescription() const
 {
     return m_data ? m_data->argumentDescription : emptyText;
-}
-
-unsigned AlertExprArgDesc::GetBaseArgumentSourceID() const
-{
-    return m_data ? m_data->baseSourceId : 0;
-}
-
-bool AlertExprArgDesc::IsSeriesBased() const
-{
-    return m_data && m_data->seriesBased;
 }
 
 const DSProp& AlertExprArgDesc::GetExtendedArgumentSourceID() const
@@ -183,24 +176,15 @@ std::weak_ordering AlertExprArgDesc::Compare(const AlertExprArgDesc& other) cons
 {
     if (m_data == other.m_data)
         return std::weak_ordering::equivalent;
-    const bool valid = IsValid();
-    if (valid != other.IsValid())
-        return valid ? std::weak_ordering::greater : std::weak_ordering::less;
-    if (!valid)
+    if (m_valid != other.m_valid)
+        return m_valid ? std::weak_ordering::greater : std::weak_ordering::less;
+    if (!m_valid)
         return std::weak_ordering::equivalent;
-    const Data& a = *m_data;
-    const Data& b = *other.m_data;
-    const auto key = [](const Data& d) {
-        return std::tie(d.baseSourceId, d.seriesBased);
-    };
-    if (const auto c = key(a) <=> key(b); c != 0)
+    const auto key = [](const AlertExprArgDesc& d) { return std::tie(d.m_baseSourceId, d.m_seriesBased, d.m_seriesId); };
+    if (const auto c = key(*this) <=> key(other); c != 0)
         return c;
-    if (a.seriesBased && b.seriesBased) {
-        if (const auto c = a.series.GetSeriesID() <=> b.series.GetSeriesID(); c != 0)
-            return c;
-    }
     const auto texts = [](const Data& d) {
         return std::tie(d.sourceModuleName, d.argumentName, d.asset.GetShortName(), d.asset.GetMarket());
     };
-    return texts(a) <=> texts(b);
+    return texts(*m_data) <=> texts(*other.m_data);
 }

@@ -36,8 +36,8 @@ public:
     const std::wstring& GetSourceModuleName() const;
     const std::wstring& GetArgumentName() const;
     const std::wstring& GetArgumentDescription() const;
-    unsigned GetBaseArgumentSourceID() const;
-    bool IsSeriesBased() const;
+    unsigned GetBaseArgumentSourceID() const { return m_baseSourceId; }
+    bool IsSeriesBased() const { return m_seriesBased; }
     // The series of a series-based argument; for any other argument a DSProp
     // with the base id, so that updates of two different arguments are never
     // taken for the same update.
@@ -81,11 +81,16 @@ public:
 private:
     struct Data;
     Data& Writable();
-    // Keeps the two flags that every evaluation asks for in step with the data.
+    // Keeps the copied fields in step with the data.
     void Refresh();
     std::weak_ordering Compare(const AlertExprArgDesc& other) const;
 
     std::shared_ptr<const Data> m_data;
+    // Copies of what comparisons and evaluations ask first, so that a map
+    // look-up mostly decides without reaching the shared block.
+    unsigned m_baseSourceId = 0;
+    int m_seriesId = 0;
+    bool m_seriesBased = false;
     bool m_valid = false;
     bool m_nameValid = true;
 };
