@@ -83,11 +83,6 @@ AlertModule::~AlertModule()
     liveModule.compare_exchange_strong(self, nullptr);
 }
 
-bool AlertModule::IsWorkerRunning() const
-{
-    return m_workerThread && m_workerThread->IsStarted() && !m_workerThread->IsStopping();
-}
-
 bool AlertModule::OnUpdateArgRequestId(unsigned oldId, unsigned newId)
 {
     return m_workerThread->OnUpdateArgRequestId(oldId, newId);

@@ -86,7 +86,6 @@ public:
     const AlertsListManager& GetAlertsList() const { return m_alertsList; }
     ArgumentsListManager& GetArgumentsList() { return m_arguments; }
     LatestAlertNotification& GetLatestNotification() { return m_notification; }
-    bool IsWorkerRunning() const;
 
     // UI thread: shows in the grids' views what changed off the UI thread.
     void SyncGridViews();
