@@ -5,6 +5,8 @@
 #include "alerts/AlertsListManager.h"
 #include "platform/threading/SafeAutoLock.h"
 
+#include <algorithm>
+
 AlertsModuleWorkerThread::AlertsModuleWorkerThread(AlertModule* module)
     : OWinThread(L"AlertsModuleWorkerThread"), m_module(module), m_lock(L"AlertsModuleWorkerThread::dataQueue")
 {
@@ -84,9 +86,28 @@ void AlertsModuleWorkerThread::ApplyQueued()
         }
         if (m_batch.empty())
             return;
-        for (const auto& element : m_batch)
-            Apply(element);
+        ApplyBatch();
         m_batch.clear();
+    }
+}
+
+// Values are applied in runs under one hold of the alert list's lock, which
+// each of them takes anyway; the lock is let go between runs, so the UI
+// thread waits for a run at most. A vanished argument is applied on its own:
+// it reaches the grids, which come before the list in the lock order.
+void AlertsModuleWorkerThread::ApplyBatch()
+{
+    constexpr std::size_t kRun = 64;
+    std::size_t next = 0;
+    while (next < m_batch.size()) {
+        if (m_batch[next].kind == DataElement::Destroyed) {
+            Apply(m_batch[next++]);
+            continue;
+        }
+        SAFE_AUTO_LOCK(m_module->GetAlertsList().GetLock(), L"AlertsModuleWorkerThread::ApplyBatch");
+        const std::size_t end = std::min(next + kRun, m_batch.size());
+        while (next < end && m_batch[next].kind != DataElement::Destroyed)
+            Apply(m_batch[next++]);
     }
 }
 

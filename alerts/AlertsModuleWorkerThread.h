@@ -58,6 +58,7 @@ protected:
 private:
     bool Queue(DataElement element);
     void ApplyQueued();
+    void ApplyBatch();
     void Apply(const DataElement& element);
     void HandOverNextChange();
 
