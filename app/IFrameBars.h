@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/util/Geometry.h"
+
 #include <string>
 
 class IGenericModule;
@@ -36,4 +38,6 @@ public:
     // True also when there is no ribbon bar.
     virtual bool IsRibbonMinimized() const = 0;
     virtual void SetRibbonMinimized(bool minimized) = 0;
+    // Docks the bars in the frame's client rectangle; what is left for the panels.
+    virtual CRect RecalcLayout(const CRect& client) = 0;
 };

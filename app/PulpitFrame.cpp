@@ -289,8 +289,9 @@ void PulpitFrame::OnActivateApp(bool active)
 void PulpitFrame::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);
+    const CRect client{0, 0, cx, cy};
     if (IsWindow(m_mdiClient.GetSafeHwnd()))
-        m_mdiClient.MoveWindow(0, 0, cx, cy);
+        m_mdiClient.MoveWindow(m_bars ? m_bars->RecalcLayout(client) : client);
     for (const auto& panel : m_panels)
         panel->MoveWindow(m_mdiClient.GetClientRect());
 }

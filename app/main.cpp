@@ -1,19 +1,28 @@
 // The terminal's entry point: the application object takes the
 // single-instance lock, hands a file to a running instance or starts the
-// program. Until the window layer gives it a frame the start ends once the
-// services have started: what started is logged and the plug-ins stopped.
+// program. With a display the main window opens and Qt's loop runs until it
+// closes; without one the start ends once the services have started: what
+// started is logged and the plug-ins stopped.
 #include "app/AppMediator.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
+#include "app/IMonitorLayout.h"
+#include "app/MainFrame.h"
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/qt/QtScreenLayout.h"
+#include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -72,27 +81,82 @@ void LogCaughtException(std::exception_ptr caught)
     }
 }
 
-int Run(const std::vector<std::wstring>& arguments)
+class QtMonitorLayout : public IMonitorLayout {
+public:
+    CRect NearestWorkArea(const CRect& rect) const override { return QtScreenLayout::NearestWorkArea(rect); }
+};
+
+std::wstring GetEnv(const char* name)
 {
-    UILoop loop;
+    const char* value = std::getenv(name);
+    return value ? TextHelper::FromUtf8(value) : std::wstring();
+}
+
+// Qt is asked only when it can show something: a platform chosen by
+// QT_QPA_PLATFORM (offscreen among them) or an X or Wayland display.
+bool HasDisplay()
+{
+    return !GetEnv("QT_QPA_PLATFORM").empty() || !GetEnv("DISPLAY").empty() || !GetEnv("WAYLAND_DISPLAY").empty();
+}
+
+// VALMORO_SCREENSHOT=<path>: once the window has been drawn, saves it as a
+// PNG and closes it as the Close command does.
+void TakeScreenshotAndClose(QtUIHost& ui, MainFrame& frame, const std::wstring& path)
+{
+    ui.ProcessEvents(std::chrono::milliseconds(0));
+    if (QtUIHost::SaveScreenshotPng(frame, path))
+        Log::WriteInfo(L"Zapisano zrzut okna: " + path, kSource, kFunction, __LINE__);
+    else
+        Log::WriteError(L"Nie udało się zapisać zrzutu okna: " + path, kSource, kFunction, __LINE__);
+    frame.SendMessage(WM_CLOSE);
+}
+
+int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
+{
+    std::unique_ptr<QtUIHost> ui;
+    std::optional<UILoop> bareLoop;
+    if (HasDisplay())
+        ui = std::make_unique<QtUIHost>(argc, argv);
+    else
+        bareLoop.emplace();
+    UILoop& loop = ui ? ui->GetLoop() : *bareLoop;
+    const QtMonitorLayout monitors;
     MediatorStartHost host;
+    std::unique_ptr<MainFrame> frame;
     bool servicesStarted = false;
-    host.SetFrameMaker([&servicesStarted]() -> IAppFrame* {
-        EndWithoutFrame(*AppMediator::Instance());
-        servicesStarted = true;
-        return nullptr;
-    });
     Valmoro4App::Options options;
     options.programPath = OPath::FromFsPath(std::filesystem::read_symlink("/proc/self/exe"));
     Valmoro4App app(host, loop, options);
+    if (ui) {
+        host.SetFrameMaker([&]() -> IAppFrame* {
+            frame = std::make_unique<MainFrame>(loop, &monitors, app.IsExtended());
+            if (!frame->CreateAndShow())
+                frame.reset();
+            return frame.get();
+        });
+    } else {
+        host.SetFrameMaker([&servicesStarted]() -> IAppFrame* {
+            EndWithoutFrame(*AppMediator::Instance());
+            servicesStarted = true;
+            return nullptr;
+        });
+    }
+    int exitCode = 1;
     try {
-        app.InitInstance(arguments);
+        if (app.InitInstance(arguments) && ui && frame) {
+            const std::wstring screenshot = GetEnv("VALMORO_SCREENSHOT");
+            if (!screenshot.empty())
+                TakeScreenshotAndClose(*ui, *frame, screenshot);
+            exitCode = ui->Run();
+        }
         app.ExitInstance();
     } catch (...) {
         // Logged while the application object still holds the log open.
         LogCaughtException(std::current_exception());
         return 1;
     }
+    if (app.IsStarted())
+        return exitCode;
     const bool handedOver = app.GetHandOffResult() == FileHandOffClient::Result::Opened;
     return servicesStarted || handedOver ? 0 : 1;
 }
@@ -105,7 +169,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.push_back(TextHelper::FromUtf8(argv[i]));
     try {
-        return Run(arguments);
+        return Run(argc, argv, arguments);
     } catch (...) {
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "app/AppMediator.h"
 #include "app/IAppFrame.h"
 #include "app/MediatorStartHost.h"
+#include "app/tests/ProgramFolderFixture.h"
 #include "app/Valmoro4App.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/ui/UILoop.h"
@@ -29,33 +30,14 @@ public:
     bool sessionStarted = false;
 };
 
-class MediatorStartHostTest : public ::testing::Test {
+class MediatorStartHostTest : public ProgramFolderFixture {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/vhostXXXXXX";
-        m_root = mkdtemp(pattern);
-        fs::create_directories(m_root / "run");
-        fs::create_directories(m_root / "program" / "Providers");
-        OPath::SetTestRoot(OPath::FromFsPath(m_root / "user"));
-        OPath::SetProgramFolderOverride(OPath::FromFsPath(m_root / "program"));
-        m_options.runtimeFolder = OPath::FromFsPath(m_root / "run");
-        m_options.programPath = L"/opt/valmoro4/valmoro4";
-    }
-    void TearDown() override
-    {
-        OPath::SetTestRoot(L"");
-        OPath::SetProgramFolderOverride(L"");
-        fs::remove_all(m_root);
-    }
     std::string ReadLog() const
     {
         std::ifstream in(OPath::ToFsPath(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt")));
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path m_root;
-    Valmoro4App::Options m_options;
     UILoop m_loop;
 };
 
@@ -63,9 +45,7 @@ protected:
 
 TEST_F(MediatorStartHostTest, StartsTheServicesWithTheSimulatedProviderAndTakesThemDown)
 {
-    const fs::path simulated = fs::canonical("/proc/self/exe").parent_path() / "Providers" / "SimProvider.so";
-    ASSERT_TRUE(fs::exists(simulated)) << simulated;
-    fs::create_symlink(simulated, m_root / "program" / "Providers" / "SimProvider.so");
+    LinkSimulatedProvider();
 
     WindowFrame frame;
     {

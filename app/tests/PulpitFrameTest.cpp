@@ -38,6 +38,7 @@ public:
     void ReselectSelectedTab() override { Step("reselect"); }
     bool IsRibbonMinimized() const override { return false; }
     void SetRibbonMinimized(bool) override {}
+    CRect RecalcLayout(const CRect& client) override { return client; }
 };
 
 // A command target that takes one id and writes down who was asked.

@@ -1,0 +1,37 @@
+#pragma once
+#include "app/IAppFrame.h"
+#include "app/PulpitFrameV4Orbis.h"
+
+#include <memory>
+
+class IMonitorLayout;
+class MainFrameBars;
+class UILoop;
+
+// The program's main frame: the edition's frame with the ribbon library's
+// bars, as the application object sees it. Its window's end ends the UI
+// loop, as the last window of the program.
+class MainFrame : public PulpitFrameV4Orbis, public IAppFrame {
+public:
+    MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended);
+    ~MainFrame() override;
+
+    // Creates the window with its bars, registers it with the central
+    // object and shows it at the saved position; false when it failed.
+    bool CreateAndShow();
+
+    // IAppFrame
+    WndHandle GetSafeHwnd() const override { return Wnd::GetSafeHwnd(); }
+    void StartSession() override { PulpitFrame::StartSession(); }
+    void ActivateFrame() override;
+    bool HasActivePanelView() const override;
+
+    MainFrameBars& GetFrameBars() { return *m_frameBars; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    UILoop& m_loop;
+    std::unique_ptr<MainFrameBars> m_frameBars;
+};
