@@ -23,12 +23,22 @@ const wchar_t* Prefix(int kind)
     }
 }
 
+// The services when this edition keeps the alert log, else null.
+IAppMediator* LoggingMediator()
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator != nullptr && mediator->GetEditionCode() == AlertLog::kLoggingEdition ? mediator : nullptr;
+}
+
 } // namespace
+
+bool AlertLog::IsEnabled()
+{
+    return LoggingMediator() != nullptr;
+}
 
 void AlertLog::AddLog(int kind, const std::wstring& text)
 {
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    if (mediator == nullptr || mediator->GetEditionCode() != kLoggingEdition)
-        return;
-    mediator->LogInfo(mediator->GetAppName(), L"AlertLog::AddLog", __LINE__, Prefix(kind) + text);
+    if (IAppMediator* mediator = LoggingMediator())
+        mediator->LogInfo(mediator->GetAppName(), L"AlertLog::AddLog", __LINE__, Prefix(kind) + text);
 }

@@ -19,4 +19,6 @@ public:
 
     // The kind's prefix followed by `text`; other kinds have no prefix.
     static void AddLog(int kind, const std::wstring& text);
+    // Whether lines are written at all, for callers whose text costs.
+    static bool IsEnabled();
 };

@@ -164,7 +164,8 @@ void AlertModule::GenerateAlert(BLAlert& alert, AlertCommon::EDirectAlertType si
     const AlertExprArgDesc& associated = alert.GetAssociatedArg();
     const double value = m_arguments.ArgumentValue(associated);
     const int precision = m_arguments.ArgumentPrecision(associated);
-    AlertLog::AddLog(AlertLog::Generated, alert.Describe(true, side, m_lastUpdateTime));
+    if (AlertLog::IsEnabled())
+        AlertLog::AddLog(AlertLog::Generated, alert.Describe(true, side, m_lastUpdateTime));
     GeneratedAlertInfo info(alert.GetProps().Name, side, alert.GetId(), m_lastUpdateTime);
     if (m_history.AddRow(alert.GetId(), precision, m_lastUpdateTime, side, value))
         AskForGridSync();
