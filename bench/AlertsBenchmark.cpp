@@ -209,7 +209,9 @@ private:
     void AddAlert(const std::wstring& name, const AlertExprArgDesc& argument, double limit)
     {
         auto alert = std::make_shared<BLAlert>();
-        alert->GetProps().Name = name;
+        AlertProps& props = alert->GetProps();
+        props.Name = name;
+        props.Sound = props.Mail = props.Window = false;   // no notification beyond the plug-ins
         alert->SetAssociatedArg(argument);
         auto& side = alert->GetSellSide();
         side.SetEnabled(true);
