@@ -27,6 +27,8 @@ bool AlertsChangeRequest::RepostPending()
 {
     {
         SAFE_AUTO_LOCK(m_owner.GetLock(), L"AlertsChangeRequest::RepostPending");
+        if (m_applying)
+            return true;
         if (!m_pending)
             return false;
     }
@@ -37,6 +39,7 @@ bool AlertsChangeRequest::RepostPending()
 std::shared_ptr<AlertsChangeRequest::Request> AlertsChangeRequest::TakePending()
 {
     SAFE_AUTO_LOCK(m_owner.GetLock(), L"AlertsChangeRequest::TakePending");
+    m_applying = m_pending != nullptr;
     return std::exchange(m_pending, nullptr);
 }
 
@@ -48,6 +51,10 @@ bool AlertsChangeRequest::PreTranslateMessage(unsigned message)
     if (!request)
         return true;
     Apply(*request);
+    {
+        SAFE_AUTO_LOCK(m_owner.GetLock(), L"AlertsChangeRequest::PreTranslateMessage");
+        m_applying = false;
+    }
     if (AlertModule* module = m_owner.GetModule())
         module->OnChangeRequestStored();
     return true;

@@ -30,8 +30,11 @@ public:
     // frame has no window (the request waits and is posted again with the
     // next change).
     bool PostToMainWindow(std::shared_ptr<Request> request);
-    // Worker thread: when a request still waits for the UI thread, posts
-    // 1624 again and answers true.
+    // Worker thread: answers true while the previous change is not stored
+    // yet: a request still waiting for the UI thread is posted again, and one
+    // being applied calls the worker back when it is done. The next change
+    // must not be collected before then, or it would miss the alerts that
+    // are between removal and storing.
     bool RepostPending();
     // UI thread: false for every message but 1624; for 1624 the waiting
     // request (if any) is applied, then the worker may collect the next one.
@@ -44,4 +47,5 @@ private:
 
     AlertsListManager& m_owner;
     std::shared_ptr<Request> m_pending;   // guarded by the alert list's lock
+    bool m_applying = false;              // guarded by the alert list's lock
 };
