@@ -21,7 +21,11 @@ void AlertNotifierThread::Stop() {
     OThread::Stop();
 }
 
+// A stop that came while the thread worked may have had its wake-up reset
+// by the thread: the flag is looked at before waiting.
 bool AlertNotifierThread::WaitForWake() {
+    if (m_stopRequested)
+        return false;
     m_wakeEvent.Wait();
     return !m_stopRequested;
 }
