@@ -1,10 +1,9 @@
 #include "platform/net/MailSender.h"
 
+#include "platform/net/CurlEasy.h"
 #include "platform/net/MailMessage.h"
+#include "platform/net/NetHost.h"
 #include "platform/util/TextHelper.h"
-
-#include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <atomic>
 #include <cstring>
@@ -16,41 +15,6 @@ std::atomic<bool> g_allowPlainLoopbackLogin{false};
 
 constexpr long kConnectTimeoutSeconds = 30;
 constexpr long kTransferTimeoutSeconds = 120;
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool IsIpv6(const std::string& host) {
-    in6_addr address{};
-    return inet_pton(AF_INET6, host.c_str(), &address) == 1;
-}
-
-// A name or an address literal, and nothing that could change the URL.
-bool IsValidHost(const std::string& host) {
-    if (host.empty())
-        return false;
-    if (IsIpv6(host))
-        return true;
-    for (char c : host) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             c == '.' || c == '-';
-        if (!allowed)
-            return false;
-    }
-    return true;
-}
-
-bool IsLoopbackHost(const std::string& host) {
-    if (host == "localhost")
-        return true;
-    in_addr v4{};
-    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
-        return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
-}
 
 // One address as SMTP takes it between angle brackets.
 bool IsValidAddress(const std::wstring& address) {
@@ -76,25 +40,13 @@ std::size_t ReadUpload(char* buffer, std::size_t size, std::size_t count, void* 
     return length;
 }
 
-struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+struct SlistDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-std::wstring CurlErrorText(CURLcode code, const char* buffer, long response) {
-    std::wstring text = TextHelper::FromUtf8(curl_easy_strerror(code));
-    if (buffer[0] != '\0')
-        text += L": " + TextHelper::FromUtf8(buffer);
-    if (response != 0)
-        text += L" (SMTP " + std::to_wstring(response) + L")";
-    return text;
-}
-
 }   // namespace
 
-MailSender::MailSender() {
-    InitCurlOnce();
-}
+MailSender::MailSender() = default;
 
 MailSender::~MailSender() = default;
 
@@ -142,7 +94,7 @@ bool MailSender::Send(const Server& server, const std::wstring& recipientText, c
     const std::string host = TextHelper::ToUtf8(MailMessage::StripLineBreaks(server.host));
     const std::wstring recipient = MailMessage::StripLineBreaks(recipientText);
     const std::wstring user = MailMessage::StripLineBreaks(server.user);
-    if (!IsValidHost(host)) {
+    if (!NetHost::IsValidHost(host)) {
         error = L"Invalid SMTP server name \"" + TextHelper::FromUtf8(host) + L"\"";
         return false;
     }
@@ -157,7 +109,7 @@ bool MailSender::Send(const Server& server, const std::wstring& recipientText, c
     const std::wstring from = IsValidAddress(user) ? user : recipient;
 
     std::string url = server.ssl ? "smtps://" : "smtp://";
-    url += IsIpv6(host) ? "[" + host + "]" : host;
+    url += NetHost::IsIpv6Literal(host) ? "[" + host + "]" : host;
     if (server.port != 0)
         url += ":" + std::to_string(server.port);
 
@@ -165,26 +117,24 @@ bool MailSender::Send(const Server& server, const std::wstring& recipientText, c
     curl_usessl useSsl = login ? CURLUSESSL_ALL : CURLUSESSL_TRY;
     if (server.ssl || server.starttls)
         useSsl = CURLUSESSL_ALL;
-    else if (login && g_allowPlainLoopbackLogin && IsLoopbackHost(host))
+    else if (login && g_allowPlainLoopbackLogin && NetHost::IsLoopback(host))
         useSsl = CURLUSESSL_NONE;
 
     Upload upload;
     upload.data = MailMessage::Build({from, recipient, subject, body, std::chrono::system_clock::now()});
 
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
+    CurlEasy curl;
+    if (!curl.Get()) {
         error = L"libcurl could not be initialised";
         return false;
     }
-    std::unique_ptr<curl_slist, CurlDeleter> recipients(
+    std::unique_ptr<curl_slist, SlistDeleter> recipients(
         curl_slist_append(nullptr, ("<" + TextHelper::ToUtf8(recipient) + ">").c_str()));
     const std::string mailFrom = "<" + TextHelper::ToUtf8(from) + ">";
     const std::string userUtf8 = TextHelper::ToUtf8(user);
     const std::string passwordUtf8 = TextHelper::ToUtf8(server.password);
-    char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    CURL* handle = curl.Get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -209,6 +159,8 @@ bool MailSender::Send(const Server& server, const std::wstring& recipientText, c
         return true;
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
-    error = L"SMTP " + TextHelper::FromUtf8(url) + L": " + CurlErrorText(code, errorBuffer, response);
+    error = L"SMTP " + TextHelper::FromUtf8(url) + L": " + curl.ErrorText(code);
+    if (response != 0)
+        error += L" (SMTP " + std::to_wstring(response) + L")";
     return false;
 }

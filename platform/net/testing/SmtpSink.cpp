@@ -10,11 +10,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <stdexcept>
 
 namespace {
 
-constexpr int kPollMilliseconds = 50;
+constexpr int kPollMilliseconds = LoopbackListener::kPollMilliseconds;
 constexpr auto kGuardTime = std::chrono::seconds(30);
 
 std::string Upper(std::string text) {
@@ -171,33 +170,16 @@ private:
 
 SmtpSink::SmtpSink(std::string user, std::string password, std::string mechanisms)
     : m_user(std::move(user)), m_password(std::move(password)), m_mechanisms(std::move(mechanisms)) {
-    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listener, 8) != 0 ||
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("SmtpSink: cannot listen on 127.0.0.1");
-    m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { AcceptLoop(); });
 }
 
 SmtpSink::~SmtpSink() {
     m_stop = true;
     m_thread.join();
-    close(m_listener);
 }
 
 void SmtpSink::AcceptLoop() {
-    while (!m_stop) {
-        pollfd fd{m_listener, POLLIN, 0};
-        if (poll(&fd, 1, kPollMilliseconds) <= 0)
-            continue;
-        const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            continue;
+    for (int client = m_listener.Accept(m_stop); client >= 0; client = m_listener.Accept(m_stop)) {
         Session(*this, client).Run();
         close(client);
         std::lock_guard lock(m_mutex);

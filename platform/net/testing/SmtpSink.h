@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/net/testing/LoopbackListener.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -30,7 +32,7 @@ public:
     SmtpSink(const SmtpSink&) = delete;
     SmtpSink& operator=(const SmtpSink&) = delete;
 
-    int GetPort() const { return m_port; }
+    int GetPort() const { return m_listener.GetPort(); }
 
     // Waits until `count` mails arrived; false after a generous guard time.
     bool WaitForMails(std::size_t count);
@@ -54,8 +56,7 @@ private:
     const std::string m_user;
     const std::string m_password;
     const std::string m_mechanisms;
-    int m_listener = -1;
-    int m_port = 0;
+    LoopbackListener m_listener;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <string>
+
+// One libcurl easy handle with its error buffer; libcurl's global set-up runs
+// once per process before the first handle.
+class CurlEasy {
+public:
+    CurlEasy();
+    ~CurlEasy();
+    CurlEasy(const CurlEasy&) = delete;
+    CurlEasy& operator=(const CurlEasy&) = delete;
+
+    // Null when libcurl could not make a handle.
+    CURL* Get() const { return m_handle; }
+    // libcurl's text for `code`, with the details of the error buffer.
+    std::wstring ErrorText(CURLcode code) const;
+
+private:
+    CURL* m_handle = nullptr;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
+};
