@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 
 #include <chrono>
@@ -68,6 +69,20 @@ void QtUIBackend::IdleRequested()
 void QtUIBackend::Quit(int exitCode)
 {
     QCoreApplication::exit(exitCode);
+}
+
+void QtUIBackend::RunNestedLoop()
+{
+    QEventLoop loop;
+    m_nested.push_back(&loop);
+    loop.exec();
+    m_nested.pop_back();
+}
+
+void QtUIBackend::ExitNestedLoop()
+{
+    if (!m_nested.empty())
+        m_nested.back()->exit();
 }
 
 std::unique_ptr<IWndPeer> QtUIBackend::CreatePeer(Wnd& window)

@@ -4,12 +4,17 @@
 #include <QObject>
 #include <QTimer>
 
+#include <vector>
+
+class QEventLoop;
+
 class UILoop;
 
 // Runs the UI loop on Qt's event loop: a posted event per batch of posted
 // messages, one precise QTimer for the earliest window timer, a zero timer
 // for the idle pass, and WM_ACTIVATEAPP to every top-level window when the
-// application becomes active or inactive. Lives on the UI thread.
+// application becomes active or inactive; modal loops are nested
+// QEventLoops. Lives on the UI thread.
 class QtUIBackend : public QObject, public IUIBackend {
 public:
     explicit QtUIBackend(UILoop& loop);
@@ -19,6 +24,8 @@ public:
     void TimersChanged() override;
     void IdleRequested() override;
     void Quit(int exitCode) override;
+    void RunNestedLoop() override;
+    void ExitNestedLoop() override;
     std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) override;
 
 protected:
@@ -30,4 +37,5 @@ private:
     UILoop& m_loop;
     QTimer m_timer;
     bool m_active = false;
+    std::vector<QEventLoop*> m_nested; // innermost last
 };

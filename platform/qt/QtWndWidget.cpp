@@ -154,3 +154,8 @@ void QtWndWidget::changeEvent(QEvent* event)
         window->ApplySystemShowState(isMinimized(), isMaximized());
     QWidget::changeEvent(event);
 }
+
+bool QtWndWidget::focusNextPrevChild(bool /*next*/)
+{
+    return false;
+}

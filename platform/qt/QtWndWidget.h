@@ -28,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab are the window's keys, not Qt's focus chain.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Dispatch(unsigned message, WParam wParam, LParam lParam) const;

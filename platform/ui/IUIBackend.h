@@ -20,5 +20,9 @@ public:
     // The backend calls UILoop::RunIdle once its own queue has drained.
     virtual void IdleRequested() = 0;
     virtual void Quit(int exitCode) = 0;
+    // A modal loop: runs the window system's events until ExitNestedLoop
+    // (which ends the innermost one) or Quit.
+    virtual void RunNestedLoop() = 0;
+    virtual void ExitNestedLoop() = 0;
     virtual std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/UILoop.h"
 
 #include "platform/ui/IUIBackend.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 
@@ -130,10 +131,11 @@ int UILoop::ProcessPosted()
     return count;
 }
 
-void UILoop::Dispatch(const Msg& message)
+void UILoop::Dispatch(const Msg& incoming)
 {
+    const Msg message = InputState::Route(incoming);
     Wnd* window = Wnd::FromHandle(message.hwnd);
-    if (!window)
+    if (!window || IsBlockedByModal(*window, message.message))
         return;
     if (message.message != WM_MOUSEMOVE)
         RequestIdle();
@@ -228,6 +230,85 @@ int UILoop::FireDueTimers()
     if (fired > 0)
         TimersChanged();
     return fired;
+}
+
+bool UILoop::IsBlockedByModal(const Wnd& window, unsigned message) const
+{
+    if (m_modal.empty() || !(InputState::IsKeyMessage(message) || InputState::IsMouseMessage(message)))
+        return false;
+    const Wnd* modal = Wnd::FromHandle(m_modal.back().window);
+    for (const Wnd* top = const_cast<Wnd&>(window).GetTopLevelParent(); top; top = top->GetOwner()) {
+        if (top == modal)
+            return false;
+    }
+    return true;
+}
+
+Wnd* UILoop::GetModalWindow() const
+{
+    return m_modal.empty() ? nullptr : Wnd::FromHandle(m_modal.back().window);
+}
+
+int UILoop::RunModalLoop(Wnd& window)
+{
+    m_modal.push_back({window.GetSafeHwnd(), std::nullopt});
+    const std::size_t depth = m_modal.size();
+    while (!IsModalEnded(depth)) {
+        if (m_backend)
+            m_backend->RunNestedLoop();
+        else
+            PumpModal(depth);
+    }
+    const int result = m_modal.back().result.value_or(-1);
+    m_modal.pop_back();
+    return result;
+}
+
+bool UILoop::IsModalEnded(std::size_t depth) const
+{
+    const Modal& modal = m_modal[depth - 1];
+    return modal.result.has_value() || IsQuitRequested() || !Wnd::IsWindow(modal.window);
+}
+
+void UILoop::EndModalLoop(int code)
+{
+    if (m_modal.empty())
+        return;
+    m_modal.back().result = code;
+    if (m_backend)
+        m_backend->ExitNestedLoop();
+}
+
+// One round of a modal loop without a backend.
+void UILoop::PumpModal(std::size_t depth)
+{
+    PumpUntilIdle();
+    if (IsModalEnded(depth))
+        return;
+    bool hookBusy = false;
+    if (m_modalHook) {
+        if (Wnd* window = Wnd::FromHandle(m_modal[depth - 1].window))
+            hookBusy = m_modalHook(*window);
+        if (IsModalEnded(depth) || HasPosted() || hookBusy)
+            return;
+    }
+    const std::optional<Clock::time_point> next = NextTimerDue();
+    // A hook with nothing more to do, or a manual clock with no timer:
+    // nothing could ever end the loop.
+    if (!next && (m_modalHook || m_timeSource == TimeSource::Manual)) {
+        m_modal[depth - 1].result = -1;
+        return;
+    }
+    if (m_timeSource == TimeSource::Manual) {
+        m_manualNow = std::max(m_manualNow, *next);
+        return;
+    }
+    std::unique_lock lock(m_mutex);
+    const auto posted = [this] { return !m_queue.empty(); };
+    if (next)
+        m_posted.wait_until(lock, *next, posted);
+    else
+        m_posted.wait(lock, posted);
 }
 
 int UILoop::PumpUntilIdle()

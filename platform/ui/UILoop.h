@@ -4,11 +4,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 class IUIBackend;
 class Wnd;
@@ -71,6 +73,25 @@ public:
     // its top-level window as command target.
     void RunIdle();
 
+    // A nested loop for a modal window: pumps until EndModalLoop, the
+    // window's destruction (-1) or PostQuitMessage (-1), and answers the
+    // code. Meanwhile key and mouse input reaches only the window, its
+    // children and the windows it owns. With a backend the window system
+    // runs the loop; without one it is pumped here: the modal hook runs
+    // after each pass, so that a test can drive the window, and answers
+    // whether it has more to do; on a manual clock the loop jumps to the
+    // next timer. When nothing could end it any more (no timer, and the
+    // hook has nothing more to do, or there is no hook on a manual clock)
+    // it ends with -1 instead of waiting for ever.
+    int RunModalLoop(Wnd& window);
+    // Ends the innermost modal loop with `code`.
+    void EndModalLoop(int code);
+    bool IsInModalLoop() const { return !m_modal.empty(); }
+    // The window of the innermost modal loop, or null.
+    Wnd* GetModalWindow() const;
+    using ModalHook = std::function<bool(Wnd& modalWindow)>;
+    void SetModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
+
     // Manual pumping: posted messages and due timers until none is left,
     // then the idle pass, again while the idle pass posted more.
     int PumpUntilIdle();
@@ -85,7 +106,15 @@ private:
         Clock::time_point due;
     };
 
+    struct Modal {
+        WndHandle window;
+        std::optional<int> result;
+    };
+
     bool PopPosted(Msg& message);
+    bool IsModalEnded(std::size_t depth) const;
+    void PumpModal(std::size_t depth);
+    bool IsBlockedByModal(const Wnd& window, unsigned message) const;
     bool HasPosted();
     void RequestIdle();
     void TimersChanged();
@@ -97,6 +126,8 @@ private:
     std::optional<int> m_quit;
     bool m_idleRequested = false;
     std::map<TimerKey, Timer> m_timers;
+    std::vector<Modal> m_modal; // innermost last
+    ModalHook m_modalHook;
 
     std::mutex m_mutex;
     std::condition_variable m_posted;

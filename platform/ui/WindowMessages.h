@@ -6,18 +6,26 @@ constexpr unsigned WM_CREATE = 0x0001;
 constexpr unsigned WM_DESTROY = 0x0002;
 constexpr unsigned WM_MOVE = 0x0003;
 constexpr unsigned WM_SIZE = 0x0005;
+constexpr unsigned WM_ACTIVATE = 0x0006;
+constexpr unsigned WM_SETFOCUS = 0x0007;
+constexpr unsigned WM_KILLFOCUS = 0x0008;
+constexpr unsigned WM_ENABLE = 0x000A;
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_ENDSESSION = 0x0016;
 constexpr unsigned WM_ACTIVATEAPP = 0x001C;
 constexpr unsigned WM_NOTIFY = 0x004E;
+constexpr unsigned WM_GETDLGCODE = 0x0087;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;
 constexpr unsigned WM_CHAR = 0x0102;
 constexpr unsigned WM_SYSKEYDOWN = 0x0104;
 constexpr unsigned WM_SYSKEYUP = 0x0105;
+constexpr unsigned WM_INITDIALOG = 0x0110;
 constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned WM_TIMER = 0x0113;
+constexpr unsigned WM_HSCROLL = 0x0114;
+constexpr unsigned WM_VSCROLL = 0x0115;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP = 0x0202;
@@ -27,6 +35,7 @@ constexpr unsigned WM_RBUTTONUP = 0x0205;
 constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+constexpr unsigned WM_CAPTURECHANGED = 0x0215;
 constexpr unsigned WM_USER = 0x0400;
 constexpr unsigned WM_APP = 0x8000;
 
@@ -36,6 +45,19 @@ constexpr unsigned MK_RBUTTON = 0x0002;
 constexpr unsigned MK_SHIFT = 0x0004;
 constexpr unsigned MK_CONTROL = 0x0008;
 constexpr unsigned MK_MBUTTON = 0x0010;
+
+// WM_GETDLGCODE answers: the keys a control takes from its dialog, and what
+// kind of control it is.
+constexpr unsigned DLGC_WANTARROWS = 0x0001;
+constexpr unsigned DLGC_WANTTAB = 0x0002;
+constexpr unsigned DLGC_WANTALLKEYS = 0x0004;
+constexpr unsigned DLGC_HASSETSEL = 0x0008;
+constexpr unsigned DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr unsigned DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr unsigned DLGC_RADIOBUTTON = 0x0040;
+constexpr unsigned DLGC_WANTCHARS = 0x0080;
+constexpr unsigned DLGC_STATIC = 0x0100;
+constexpr unsigned DLGC_BUTTON = 0x2000;
 
 // The wParam of WM_SIZE.
 constexpr unsigned SIZE_RESTORED = 0;

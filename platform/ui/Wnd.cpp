@@ -1,6 +1,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/IUIBackend.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/IWndPeer.h"
 #include "platform/ui/UILoop.h"
 
@@ -125,6 +126,7 @@ bool Wnd::DestroyWindow()
     if (UILoop* loop = UILoop::Current())
         loop->KillTimers(handle);
 
+    InputState::Forget(*this);
     Unlink();
     m_peer.reset();
     Unregister(static_cast<std::uint64_t>(handle));
@@ -395,6 +397,31 @@ bool Wnd::KillTimer(unsigned id)
     return loop && loop->KillTimer(GetSafeHwnd(), id);
 }
 
+Wnd* Wnd::SetFocus()
+{
+    return InputState::SetFocus(GetSafeHwnd() == WndHandle{} ? nullptr : this);
+}
+
+Wnd* Wnd::GetFocus()
+{
+    return InputState::GetFocus();
+}
+
+Wnd* Wnd::SetCapture()
+{
+    return InputState::SetCapture(GetSafeHwnd() == WndHandle{} ? nullptr : this);
+}
+
+Wnd* Wnd::GetCapture()
+{
+    return InputState::GetCapture();
+}
+
+bool Wnd::ReleaseCapture()
+{
+    return InputState::ReleaseCapture();
+}
+
 bool Wnd::PreTranslateMessage(Msg& /*message*/)
 {
     return false;
@@ -474,6 +501,18 @@ bool Wnd::OnWndMsg(unsigned message, WParam wParam, LParam lParam, LResult& resu
     case WM_MOUSEWHEEL:
         result = OnMouseWheel(LoWord(wParam), static_cast<short>(HiWord(wParam)), point) ? 1 : 0;
         return true;
+    case WM_SETFOCUS:
+        OnSetFocus(FromHandle(WndHandle{static_cast<std::uint64_t>(wParam)}));
+        return true;
+    case WM_KILLFOCUS:
+        OnKillFocus(FromHandle(WndHandle{static_cast<std::uint64_t>(wParam)}));
+        return true;
+    case WM_CAPTURECHANGED:
+        OnCaptureChanged(FromHandle(WndHandle{static_cast<std::uint64_t>(lParam)}));
+        return true;
+    case WM_GETDLGCODE:
+        result = static_cast<LResult>(OnGetDlgCode());
+        return true;
     case WM_KEYDOWN:
         OnKeyDown(flags, repeatCount, keyFlags);
         return true;
@@ -517,6 +556,10 @@ void Wnd::OnLButtonDblClk(unsigned /*flags*/, CPoint /*point*/) {}
 void Wnd::OnRButtonDown(unsigned /*flags*/, CPoint /*point*/) {}
 void Wnd::OnRButtonUp(unsigned /*flags*/, CPoint /*point*/) {}
 bool Wnd::OnMouseWheel(unsigned /*flags*/, short /*delta*/, CPoint /*point*/) { return false; }
+void Wnd::OnSetFocus(Wnd* /*other*/) {}
+void Wnd::OnKillFocus(Wnd* /*other*/) {}
+void Wnd::OnCaptureChanged(Wnd* /*newCapture*/) {}
+unsigned Wnd::OnGetDlgCode() { return 0; }
 void Wnd::OnKeyDown(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}
 void Wnd::OnKeyUp(unsigned /*key*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}
 void Wnd::OnChar(unsigned /*character*/, unsigned /*repeatCount*/, unsigned /*flags*/) {}

@@ -108,6 +108,14 @@ public:
     unsigned SetTimer(unsigned id, unsigned elapseMs);
     bool KillTimer(unsigned id);
 
+    // Keyboard focus and mouse capture (see InputState). Each setter
+    // answers the window that had it before, or null.
+    Wnd* SetFocus();
+    static Wnd* GetFocus();
+    Wnd* SetCapture();
+    static Wnd* GetCapture();
+    static bool ReleaseCapture();
+
     // Queued messages for this window and for its descendants pass here,
     // innermost window first, before they are dispatched; true swallows it.
     virtual bool PreTranslateMessage(Msg& message);
@@ -155,6 +163,12 @@ protected:
     virtual void OnRButtonUp(unsigned flags, CPoint point);
     // `point` in screen coordinates; true when the wheel was used.
     virtual bool OnMouseWheel(unsigned flags, short delta, CPoint point);
+    // `other` is the window that loses or gets the focus, or null.
+    virtual void OnSetFocus(Wnd* other);
+    virtual void OnKillFocus(Wnd* other);
+    virtual void OnCaptureChanged(Wnd* newCapture);
+    // DLGC_* flags: which keys the window takes from its dialog.
+    virtual unsigned OnGetDlgCode();
     virtual void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
     virtual void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags);
     virtual void OnChar(unsigned character, unsigned repeatCount, unsigned flags);

@@ -1,0 +1,139 @@
+#include "platform/ui/InputState.h"
+
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/Wnd.h"
+
+#include <bitset>
+
+namespace {
+
+struct State {
+    WndHandle focus{};
+    WndHandle capture{};
+    std::bitset<256> keys;
+};
+
+State& TheState()
+{
+    static State state;
+    return state;
+}
+
+Wnd* Exchange(WndHandle& slot, Wnd* window)
+{
+    Wnd* previous = Wnd::FromHandle(slot);
+    slot = window ? window->GetSafeHwnd() : WndHandle{};
+    return previous;
+}
+
+LParam HandleParam(const Wnd* window)
+{
+    return window ? static_cast<LParam>(window->GetSafeHwnd()) : 0;
+}
+
+// A mouse message's point moved from `from`'s client area into `to`'s.
+// The wheel's point is in screen coordinates already.
+LParam MovePoint(const Msg& message, const Wnd& from, const Wnd& to)
+{
+    if (message.message == WM_MOUSEWHEEL)
+        return message.lParam;
+    CPoint point = PointFromLParam(message.lParam);
+    from.ClientToScreen(point);
+    to.ScreenToClient(point);
+    return MakeLParam(point.x, point.y);
+}
+
+} // namespace
+
+Wnd* InputState::SetFocus(Wnd* window)
+{
+    State& state = TheState();
+    Wnd* previous = Wnd::FromHandle(state.focus);
+    if (previous == window)
+        return previous;
+    // No window has the focus while the old one hears of its loss; its
+    // handler may give the focus elsewhere, and then that one keeps it.
+    state.focus = {};
+    if (previous)
+        previous->SendMessage(WM_KILLFOCUS, static_cast<WParam>(HandleParam(window)));
+    if (state.focus != WndHandle{} || !window || !Wnd::IsWindow(window->GetSafeHwnd()))
+        return previous;
+    state.focus = window->GetSafeHwnd();
+    window->SendMessage(WM_SETFOCUS, static_cast<WParam>(HandleParam(previous)));
+    return previous;
+}
+
+Wnd* InputState::GetFocus()
+{
+    return Wnd::FromHandle(TheState().focus);
+}
+
+Wnd* InputState::SetCapture(Wnd* window)
+{
+    Wnd* previous = Exchange(TheState().capture, window);
+    if (previous && previous != window)
+        previous->SendMessage(WM_CAPTURECHANGED, 0, HandleParam(window));
+    return previous;
+}
+
+Wnd* InputState::GetCapture()
+{
+    return Wnd::FromHandle(TheState().capture);
+}
+
+bool InputState::ReleaseCapture()
+{
+    if (!GetCapture())
+        return false;
+    SetCapture(nullptr);
+    return true;
+}
+
+void InputState::Forget(const Wnd& window)
+{
+    State& state = TheState();
+    if (state.focus == window.GetSafeHwnd())
+        state.focus = {};
+    if (state.capture == window.GetSafeHwnd())
+        state.capture = {};
+}
+
+bool InputState::IsKeyDown(unsigned key)
+{
+    return key < 256 && TheState().keys.test(key);
+}
+
+bool InputState::IsKeyMessage(unsigned message)
+{
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP;
+}
+
+bool InputState::IsMouseMessage(unsigned message)
+{
+    return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP) || message == WM_MOUSEWHEEL;
+}
+
+Msg InputState::Route(const Msg& message)
+{
+    State& state = TheState();
+    Msg routed = message;
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN || message.message == WM_KEYUP ||
+        message.message == WM_SYSKEYUP) {
+        if (message.wParam < 256)
+            state.keys.set(message.wParam, message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN);
+    }
+    if (IsKeyMessage(message.message)) {
+        if (Wnd::IsWindow(state.focus))
+            routed.hwnd = state.focus;
+    } else if (IsMouseMessage(message.message)) {
+        Wnd* capture = Wnd::FromHandle(state.capture);
+        Wnd* target = Wnd::FromHandle(message.hwnd);
+        if (capture && target && capture != target) {
+            routed.hwnd = state.capture;
+            routed.lParam = MovePoint(message, *target, *capture);
+        }
+    }
+    return routed;
+}

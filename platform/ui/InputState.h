@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/ui/Msg.h"
+
+class Wnd;
+
+// The UI thread's input state: the window with the keyboard focus, the
+// window that captured the mouse, and which keys are held. The UI loop
+// routes input through it: key messages go to the focus window, mouse
+// messages to the capturing window (in its client coordinates, also outside
+// its rectangle). UI thread only.
+class InputState {
+public:
+    // Both answer the window that had it before, or null. WM_KILLFOCUS goes
+    // to the old window (wParam: the new one's handle), then WM_SETFOCUS to
+    // the new one (wParam: the old one's). Null takes the focus away.
+    static Wnd* SetFocus(Wnd* window);
+    static Wnd* GetFocus();
+    // WM_CAPTURECHANGED (lParam: the new capture's handle) goes to the window
+    // that loses the capture.
+    static Wnd* SetCapture(Wnd* window);
+    static Wnd* GetCapture();
+    static bool ReleaseCapture();
+
+    // A destroyed window keeps neither focus nor capture; no message is sent.
+    static void Forget(const Wnd& window);
+
+    // Whether a key (VK_*) is held, as the key messages routed so far said.
+    static bool IsKeyDown(unsigned key);
+
+    // The message as it is to be delivered: retargeted to the focus or the
+    // capture, the key state updated.
+    static Msg Route(const Msg& message);
+
+    static bool IsKeyMessage(unsigned message);
+    static bool IsMouseMessage(unsigned message);
+};
