@@ -13,5 +13,6 @@ struct MenuItem {
     std::uint32_t id = 0;        // commands only
     std::wstring caption;        // "&" marks the access key; "\t" separates a shortcut text
     bool grayed = false;         // shown but never enabled (a heading)
+    bool checked = false;        // commands only: shown with a check mark
     std::vector<MenuItem> items; // popups only
 };

@@ -5,18 +5,16 @@
 
 namespace {
 
-// Reads the caption and the optional "grayed" flag from fields[first] on;
-// false when the fields do not fit.
+// Reads the caption and the optional flags "grayed" and "checked" from
+// fields[first] on; false when the fields do not fit.
 bool ReadCaption(const std::vector<std::string>& fields, std::size_t first, MenuItem& item)
 {
-    if (fields.size() > first + 2) {
-        return false;
-    }
-    if (fields.size() == first + 2) {
-        if (fields[first + 1] != "grayed") {
+    for (std::size_t flag = first + 1; flag < fields.size(); ++flag) {
+        bool& target = fields[flag] == "grayed" ? item.grayed : item.checked;
+        if ((fields[flag] != "grayed" && fields[flag] != "checked") || target) {
             return false;
         }
-        item.grayed = true;
+        target = true;
     }
     return fields.size() <= first || TextHelper::TryFromUtf8(fields[first], item.caption);
 }

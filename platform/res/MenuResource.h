@@ -8,7 +8,7 @@
 // Reads a menu resource written in the lines of ResourceLines:
 //
 //   popup <TAB> caption [<TAB> grayed]
-//       item <TAB> id <TAB> caption [<TAB> grayed]
+//       item <TAB> id <TAB> caption [<TAB> grayed] [<TAB> checked]
 //       separator
 //   end
 //

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/res/DialogTemplate.h"
 #include "platform/res/MenuItem.h"
 #include "platform/res/StringTable.h"
 
@@ -15,7 +16,8 @@
 // (EmbeddedFiles). The one place that reads them; safe from any thread.
 //
 // Files: "strings/StringTable.tsv" (StringTable), "menus/<id>.menu"
-// (MenuResource), anything else by name through GetData.
+// (MenuResource), "dialogs/<id>.dlg" (DialogResource), anything else by
+// name through GetData.
 class ResourceManager {
 public:
     static ResourceManager& Instance();
@@ -28,6 +30,10 @@ public:
     // The menu of the id, or null when there is none (logged once per id).
     // The menu lives as long as the process.
     const std::vector<MenuItem>* LoadMenu(std::uint32_t id) const;
+
+    // The dialog template of the id, or null when there is none (logged
+    // once per id). The template lives as long as the process.
+    const DialogTemplate* LoadDialog(std::uint32_t id) const;
 
     // The bytes of a resource file by its name below the resource folder
     // ("images/408.png"); empty when there is none (logged once per name).
@@ -43,11 +49,13 @@ public:
 private:
     ResourceManager();
     void ReadMenu(std::string_view name, std::string_view data);
+    void ReadDialog(std::string_view name, std::string_view data);
     void LogMissingOnce(const std::wstring& what, std::wstring_view function) const;
 
     std::map<std::string_view, std::string_view, std::less<>> m_files;
     StringTable m_strings;
     std::map<std::uint32_t, std::vector<MenuItem>> m_menus;
+    std::map<std::uint32_t, DialogTemplate> m_dialogs;
     std::vector<std::wstring> m_problems;
 
     mutable std::mutex m_missingLock;

@@ -26,7 +26,7 @@ TEST(MenuResourceTest, ReadsNestedPopupsSeparatorsAndFlags)
                                 "\titem\t33602\tOffice 2007\tgrayed\n"
                                 "\tseparator\n"
                                 "\tpopup\tWięcej\n"
-                                "\t\titem\t1\tZapisz...\\tCtrl+S\n"
+                                "\t\titem\t1\tZapisz...\\tCtrl+S\tchecked\n"
                                 "\tend\n"
                                 "end\n"
                                 "popup\n"
@@ -43,6 +43,8 @@ TEST(MenuResourceTest, ReadsNestedPopupsSeparatorsAndFlags)
     EXPECT_EQ(style.items[1].kind, MenuItem::Kind::Separator);
     ASSERT_EQ(style.items[2].items.size(), 1U);
     EXPECT_EQ(style.items[2].items[0].caption, L"Zapisz...\tCtrl+S");
+    EXPECT_TRUE(style.items[2].items[0].checked);
+    EXPECT_FALSE(style.items[0].checked);
     EXPECT_EQ(parsed.menu[1].caption, L"");
     EXPECT_EQ(parsed.menu[1].items[0].id, 2U);
 }
@@ -55,6 +57,7 @@ TEST(MenuResourceTest, FaultyMenusAreRefusedWithAReason)
         "popup\tA\n\titem\tx\tx\nend\n",       // id not a number
         "popup\tA\n\titem\t1\nend\n",          // item without caption
         "popup\tA\n\titem\t1\tx\tbold\nend\n", // unknown flag
+        "popup\tA\n\titem\t1\tx\tgrayed\tgrayed\nend\n", // repeated flag
         "popup\tA\n\tlabel\tx\nend\n",         // unknown keyword
         "popup\tA\n\tseparator\tx\nend\n",     // separator with a caption
         "# nothing\n",                         // empty
