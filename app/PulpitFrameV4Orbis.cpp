@@ -1,6 +1,10 @@
 #include "app/PulpitFrameV4Orbis.h"
 
+#include "app/AppMediator.h"
 #include "app/IFrameBars.h"
+#include "app/Valmoro4FactoryBase.h"
+#include "commands/CmdTargetGeneral.h"
+#include "commands/CmdTargetGeneralProcessor.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
 #include "platform/threading/Log.h"
@@ -37,4 +41,19 @@ bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, b
     if (GetBars())
         node[L"ShowHideRibbon"] = GetBars()->IsRibbonMinimized() ? 1 : 0;
     return namesAccepted;
+}
+
+std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
+{
+    std::vector<std::shared_ptr<CmdTarget>> targets = PulpitFrame::MakeCmdTargets();
+    const AppMediator* mediator = AppMediator::Instance();
+    const auto edition = mediator ? mediator->GetFactory() : nullptr;
+    m_commandHost = std::make_unique<FrameCommandHost>(*this, GetBars());
+    auto general = std::make_shared<CmdTargetGeneral>(edition ? edition->CreateGeneralProcessor() : nullptr,
+                                                      *m_commandHost, *m_commandHost);
+    if (targets.empty())
+        targets.push_back(std::move(general));
+    else
+        targets.front() = std::move(general);
+    return targets;
 }

@@ -1,8 +1,17 @@
 #pragma once
+#include "app/FrameCommandHost.h"
 #include "app/PulpitFrame.h"
 
-// The edition's main frame: how it writes a desktop's panels.
+#include <memory>
+
+// The edition's main frame: how it writes a desktop's panels, and its
+// general command target.
 class PulpitFrameV4Orbis : public PulpitFrame {
 protected:
     bool SaveDesktop(const std::wstring& path, Settings& node, bool embedStyles) override;
+    // The general command target first, then the frame's other targets.
+    std::vector<std::shared_ptr<CmdTarget>> MakeCmdTargets() override;
+
+private:
+    std::unique_ptr<FrameCommandHost> m_commandHost;
 };

@@ -1,6 +1,9 @@
 #pragma once
 #include "commands/CmdTargetGeneralProcessor.h"
 
-// Stand-in until the command targets arrive.
+// This edition's general commands.
 class CmdTargetGeneralProcessorV4Orbis : public CmdTargetGeneralProcessor {
+public:
+    // Enabled, checked while the orders sheet's window is shown.
+    void OnUpdateOrdersSheet(CmdUI* ui, const IGeneralCommandHost& host) override;
 };

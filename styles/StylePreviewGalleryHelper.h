@@ -1,13 +1,28 @@
 #pragma once
 #include "ribbon/IDynamicGalleryHelper.h"
 
+#include <memory>
 #include <string>
+
+class StyleBase;
 
 // Fills a ribbon gallery with the display styles of one type and previews,
 // applies and edits them. Stand-in until the style galleries arrive: it only
 // keeps how it was made.
 class StylePreviewGalleryHelper : public IDynamicGalleryHelper {
 public:
+    // A command target's answer to the gallery's fill request; the target
+    // keeps it while the gallery reads it.
+    struct SpecialStylesInfo {
+        std::shared_ptr<StyleBase> defaultStyle;
+        std::shared_ptr<StyleBase> ownStyle;
+        int selectedStyleId = 0;
+        // The default item may be edited from the gallery's menu.
+        bool defaultEditable = false;
+        // The active chart panel's background for series styles; -1 none.
+        long long backgroundColour = -1;
+    };
+
     // A module tab's style gallery; `noun` names the window kind in the edit title.
     StylePreviewGalleryHelper(int styleType, std::wstring noun)
         : m_styleType(styleType), m_noun(std::move(noun))

@@ -33,6 +33,9 @@ public:
     virtual void OnCurrentViewGoingBackground() {}
     // Moves the window into another panel's view.
     virtual void MoveToPanelView(Wnd* /*panelView*/) {}
+    // "Drukuj...": whether the window can be printed, and printing it.
+    virtual bool IsPrintable() const { return false; }
+    virtual void PrintWindowContent() {}
 
     // While a desktop loads, window ids read from files are honoured.
     static void SetTakeIntoAccountWndId(bool takeIntoAccount);

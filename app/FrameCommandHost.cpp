@@ -1,0 +1,138 @@
+#include "app/FrameCommandHost.h"
+
+#include "alerts/AlertModule.h"
+#include "app/AppMediator.h"
+#include "app/IFrameBars.h"
+#include "app/PulpitFrame.h"
+#include "orderssheet/OrdersSheetManager.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/UpdateRibbonContext.h"
+#include "platform/kit/RibbonBar.h"
+#include "platform/ui/WindowMessages.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+namespace {
+
+// Message box: the Yes/No buttons with a question mark, and the Yes answer.
+constexpr int kYesNoQuestion = 0x4 | 0x20;
+constexpr int kAnswerYes = 6;
+
+AlertModule* LocalAlerts()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? dynamic_cast<AlertModule*>(mediator->GetAlertModule()) : nullptr;
+}
+
+} // namespace
+
+int FrameCommandHost::GetPanelCount() const { return m_frame.GetPanelCount(); }
+
+ModuleWndBase* FrameCommandHost::GetActiveModuleWnd() const { return m_frame.GetActiveModuleWnd(); }
+
+Wnd* FrameCommandHost::GetActivePanelView() const { return m_frame.GetActivePanelView(); }
+
+bool FrameCommandHost::HasVisibleModuleWnd() const
+{
+    for (const PanelFrame* panel : m_frame.GetTabClient().GetItems()) {
+        const Wnd* view = panel->GetActiveView();
+        for (const Wnd* child : view ? view->GetChildren() : std::vector<Wnd*>{}) {
+            const auto* window = dynamic_cast<const ModuleWndBase*>(child);
+            if (window && window->Visible())
+                return true;
+        }
+    }
+    return false;
+}
+
+void FrameCommandHost::UpdateRibbonContextWithoutModule() { m_frame.UpdateRibbonContext(UpdateRibbonContext{}); }
+
+void FrameCommandHost::NotifySelectedTabChanged()
+{
+    if (m_bars)
+        m_bars->ReselectSelectedTab();
+}
+
+int FrameCommandHost::LoadDesktopFile(const std::wstring& path) { return m_frame.LoadDesktopFile(path); }
+
+bool FrameCommandHost::SaveCurrentSession(const std::wstring& path, bool embedStyles)
+{
+    return m_frame.SaveCurrentSession(path, embedStyles);
+}
+
+bool FrameCommandHost::SaveDesktopToV5Format(const std::wstring& /*path*/)
+{
+    // The version-5 desktop export is not there yet.
+    return false;
+}
+
+void FrameCommandHost::CloseMainWindow()
+{
+    // Closed the way the window's close box closes it.
+    std::wstring error;
+    m_frame.PostMessage(WM_CLOSE, 0, 0, error);
+}
+
+bool FrameCommandHost::IsRibbonMinimized() const { return !m_bars || m_bars->IsRibbonMinimized(); }
+
+void FrameCommandHost::SetRibbonMinimized(bool minimized)
+{
+    if (m_bars)
+        m_bars->SetRibbonMinimized(minimized);
+}
+
+void FrameCommandHost::ShowRibbonControl(unsigned id, bool visible)
+{
+    const RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    RibbonBar* bar = factory ? factory->GetRibbonBar() : nullptr;
+    if (Control* control = bar ? bar->GetControls().Find(id) : nullptr)
+        control->SetVisible(visible);
+}
+
+ControlGallery* FrameCommandHost::FindGallery(unsigned id) const
+{
+    const RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    return factory ? factory->FindGallery(id) : nullptr;
+}
+
+int FrameCommandHost::GetEditionCode() const
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? mediator->GetEditionCode() : 0;
+}
+
+IGenericModule* FrameCommandHost::GetSavedWindowModule(SavedWindowModule module) const
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    if (module != SavedWindowModule::OrdersSheet || !mediator)
+        return nullptr; // the other module libraries are not built yet
+    return mediator->FindModuleByName(OrdersSheetManager::kModuleName);
+}
+
+bool FrameCommandHost::HasOrdersSheetManager() const
+{
+    return GetSavedWindowModule(SavedWindowModule::OrdersSheet) != nullptr;
+}
+
+void FrameCommandHost::NewAlert()
+{
+    if (AlertModule* alerts = LocalAlerts())
+        alerts->NewAlert();
+}
+
+void FrameCommandHost::ShowAlertsManager(bool show)
+{
+    if (AlertModule* alerts = LocalAlerts())
+        m_alertsManagerShown = alerts->ShowAlertsManager(show) && show;
+}
+
+ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? mediator->GetSessionStatisticsModule() : nullptr;
+}
+
+bool FrameCommandHost::AskYesNo(const std::wstring& text)
+{
+    return m_frame.ShowMessageBox(L"Valmoro 4", text, kYesNoQuestion) == kAnswerYes;
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include "commands/ICommandDialogs.h"
+#include "commands/IGeneralCommandHost.h"
+
+class IFrameBars;
+class PulpitFrame;
+
+// The general command target's view of the program: the main frame, its
+// ribbon and the central object's modules. Modules whose libraries are not
+// built yet answer "none". UI thread only; lives as long as the frame.
+class FrameCommandHost : public IGeneralCommandHost, public ICommandDialogs {
+public:
+    // `bars` may be null (a frame without a ribbon).
+    FrameCommandHost(PulpitFrame& frame, IFrameBars* bars) : m_frame(frame), m_bars(bars) {}
+
+    // The themes the "Styl" gallery switches; none until the program sets them.
+    void SetApplicationThemes(ApplicationThemes* themes) { m_themes = themes; }
+
+    // IGeneralCommandHost
+    bool IsNewsPanelActive() const override { return false; }
+    int GetPanelCount() const override;
+    ModuleWndBase* GetActiveModuleWnd() const override;
+    Wnd* GetActivePanelView() const override;
+    bool HasVisibleModuleWnd() const override;
+    void UpdateRibbonContextWithoutModule() override;
+    void NotifySelectedTabChanged() override;
+    int LoadDesktopFile(const std::wstring& path) override;
+    bool SaveCurrentSession(const std::wstring& path, bool embedStyles) override;
+    bool SaveDesktopToV5Format(const std::wstring& path) override;
+    void CloseMainWindow() override;
+    bool IsRibbonMinimized() const override;
+    void SetRibbonMinimized(bool minimized) override;
+    void ShowRibbonControl(unsigned id, bool visible) override;
+    ControlGallery* FindGallery(unsigned id) const override;
+    ApplicationThemes* GetApplicationThemes() const override { return m_themes; }
+    int GetEditionCode() const override;
+    void RunUpdater() override {}
+    void ShowHelp() override {}
+    void DiscardStyleChanges() override {}
+    void EditStyle(const std::wstring&, const std::shared_ptr<StyleBase>&) override {}
+    IGenericModule* GetSavedWindowModule(SavedWindowModule module) const override;
+    void ShowNewModuleWindow(NewWindowModule, Wnd*) override {}
+    void OpenNewChart(Wnd*) override {}
+    bool HasTableConsumer() const override { return false; }
+    void ShowNewTable(Wnd*) override {}
+    bool HasOrdersSheetManager() const override;
+    void ShowSheetWindow(Wnd*) override {}
+    bool IsSheetWindowVisible() const override { return false; }
+    bool HasFilesGenerator() const override { return false; }
+    bool IsFilesGeneratorOpened() const override { return false; }
+    void ShowFilesGeneratorDlg(Wnd*) override {}
+    bool HasChartConsumer() const override { return false; }
+    bool IsInspectorTurnOn() const override { return false; }
+    void TurnOnInspector(bool, Wnd*) override {}
+    bool InspectorCrossVisible() const override { return false; }
+    void ShowHideInspectorCross() override {}
+    bool IsRulerOn() const override { return false; }
+    void SwitchRuler(Wnd*) override {}
+    void NewAlert() override;
+    bool IsAlertsManagerVisible() const override { return m_alertsManagerShown; }
+    void ShowAlertsManager(bool show) override;
+    bool IsCloudAlertDialogVisible() const override { return false; }
+    void ShowCloudAlertDefinitionDialog(bool) override {}
+    ISessionStatisticsModule* GetSessionStatisticsModule() const override;
+    IDisplayOptionsModule* GetSessionStatisticsDisplay() const override { return nullptr; }
+    void ToggleFormulaEditor(Wnd*) override {}
+    bool IsFormulaEditorOpen() const override { return false; }
+    void OpenStrategyTester(Wnd*) override {}
+    void ToggleIndicatorTests() override {}
+    bool IsIndicatorTestsVisible() const override { return false; }
+
+    // ICommandDialogs: the file dialogs are not there yet, so they answer
+    // as cancelled; the question goes through the frame's message box.
+    std::optional<SaveChoice> AskSaveWindowFileName(const std::wstring&, const std::wstring&,
+                                                    const std::wstring&) override { return {}; }
+    std::optional<std::wstring> AskOpenWindowFileName(const std::wstring&, const std::wstring&) override { return {}; }
+    std::optional<std::wstring> AskOpenDesktopFileName(const std::wstring&) override { return {}; }
+    std::optional<SaveChoice> AskSaveDesktopFileName(const std::wstring&, const std::wstring&) override { return {}; }
+    bool AskYesNo(const std::wstring& text) override;
+    void RunOptionsDialog() override {}
+
+private:
+    PulpitFrame& m_frame;
+    IFrameBars* m_bars;
+    ApplicationThemes* m_themes = nullptr;
+    bool m_alertsManagerShown = false;
+};

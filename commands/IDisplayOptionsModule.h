@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+class StyleBase;
+
+// A module's display parameters and styles as the display-options controls
+// of its tab change them. Parts and parameter numbers are the module's own;
+// the ribbon only passes them. UI thread only.
+class IDisplayOptionsModule {
+public:
+    // Values of a parameter that are not a colour or size of their own.
+    static constexpr int kStyleValue = 0x7FFFFFFF;  // no override: the style's value
+    static constexpr int kFontLarger = 0x7FFFFFFE;
+    static constexpr int kFontSmaller = 0x7FFFFFFD;
+
+    virtual ~IDisplayOptionsModule() = default;
+
+    // Pending parameter changes: made, read, committed, dropped.
+    virtual void ChangeParam(int part, int param, int value) = 0;
+    virtual int GetParam(int part, int param) const = 0;
+    virtual void ApplyParams() = 0;
+    virtual void CancelParams() = 0;
+    // Back to the style's values: one part, or every part.
+    virtual void Restore(int part) = 0;
+    virtual void RestoreAll() = 0;
+
+    // Style previews of one style kind.
+    virtual int GetStyleId(int kind) const = 0;
+    // True when the look changed and the window wants a redraw.
+    virtual bool PreviewStyle(int kind, int styleId) = 0;
+    virtual void CancelPreviewStyle(int kind) = 0;
+    virtual void ApplyPreviewStyle(int kind) = 0;
+    virtual std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const = 0;
+    // The style the "Styl" button edits; null for none.
+    virtual std::shared_ptr<StyleBase> GetStyleToEdit(int kind) = 0;
+
+    // Shows the changes; modules that redraw by themselves do nothing.
+    virtual void Redraw(int part) = 0;
+};
