@@ -1,6 +1,8 @@
 #include "platform/qt/QtUIBackend.h"
 
+#include "platform/qt/QtScreenGraphics.h"
 #include "platform/qt/QtWndPeer.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
@@ -29,10 +31,12 @@ QtUIBackend::QtUIBackend(UILoop& loop) : m_loop(loop)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { ApplicationStateChanged(state); });
     m_loop.SetBackend(this);
+    ScreenGraphics::SetMaker([] { return std::make_unique<QtScreenGraphics>(); });
 }
 
 QtUIBackend::~QtUIBackend()
 {
+    ScreenGraphics::SetMaker({});
     m_loop.SetBackend(nullptr);
 }
 

@@ -78,6 +78,8 @@ void QtWndPeer::StateChanged()
     if (!m_widget)
         return;
     m_widget->setEnabled(m_window.IsWindowEnabled());
+    if (m_widget->isWindow())
+        m_widget->setWindowOpacity(m_window.GetAlpha() / 255.0);
     const bool visible = (m_window.GetStyle() & WS_VISIBLE) != 0;
     if (!m_widget->isWindow() || !visible) {
         m_widget->setVisible(visible);

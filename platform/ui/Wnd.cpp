@@ -132,6 +132,7 @@ bool Wnd::DestroyWindow()
     Unregister(static_cast<std::uint64_t>(handle));
     m_handle = 0;
     m_destroying = false;
+    PostNcDestroy();
     return true;
 }
 
@@ -342,6 +343,16 @@ bool Wnd::EnableWindow(bool enable)
     const bool wasDisabled = !IsWindowEnabled();
     ModifyStyle(enable ? WS_DISABLED : 0, enable ? 0 : WS_DISABLED);
     return wasDisabled;
+}
+
+void Wnd::SetAlpha(int alpha)
+{
+    alpha = std::clamp(alpha, 0, 255);
+    if (alpha == m_alpha)
+        return;
+    m_alpha = alpha;
+    if (m_peer)
+        m_peer->StateChanged();
 }
 
 void Wnd::Invalidate(bool erase)

@@ -89,6 +89,10 @@ public:
     // Answers whether the window was disabled before.
     bool EnableWindow(bool enable);
     bool IsWindowEnabled() const { return (m_style & WS_DISABLED) == 0; }
+    // The opacity of a top-level window, 0 (clear) to 255 (opaque); may be
+    // set before the window is created.
+    void SetAlpha(int alpha);
+    int GetAlpha() const { return m_alpha; }
 
     void Invalidate(bool erase = true);
     void InvalidateRect(const CRect& rect, bool erase = true);
@@ -144,6 +148,9 @@ protected:
 
     virtual int OnCreate();
     virtual void OnDestroy();
+    // Runs last in DestroyWindow, once the window is gone; an object that
+    // owns itself may delete itself here.
+    virtual void PostNcDestroy() {}
     // The default destroys the window.
     virtual void OnClose();
     virtual void OnSize(unsigned type, int cx, int cy);
@@ -187,6 +194,7 @@ private:
     unsigned m_id = 0;
     unsigned m_style = 0;
     std::wstring m_text;
+    int m_alpha = 255;
     CRect m_rect;
     ShowState m_showState = ShowState::Normal;
     CRect m_updateRect;
