@@ -29,6 +29,11 @@ public:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        m_presenter.FocusView();
+        QTextBrowser::focusInEvent(event);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         if (m_presenter.OfferKey(*event))
@@ -94,6 +99,13 @@ QTextBrowser* QtHtmlPresenter::BrowserOf(const HtmlView& view)
 {
     const QWidget* host = QtWndPeer::WidgetOf(view);
     return host ? host->findChild<QTextBrowser*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void QtHtmlPresenter::FocusView()
+{
+    Wnd* view = Wnd::FromHandle(m_view);
+    if (view && Wnd::GetFocus() != view)
+        view->SetFocus();
 }
 
 bool QtHtmlPresenter::OfferKey(const QKeyEvent& event)

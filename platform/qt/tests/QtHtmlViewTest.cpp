@@ -113,6 +113,10 @@ TEST_F(QtHtmlViewTest, LinkClickGoesToTheViewInsteadOfNavigating)
 
 TEST_F(QtHtmlViewTest, KeysPassPreTranslationBeforeTheBrowserGetsThem)
 {
+    QApplication::setActiveWindow(m_browser->window());
+    m_browser->setFocus();
+    ASSERT_TRUE(QtTestEnvironment::PumpUntil([&] { return Wnd::GetFocus() == &m_view; }))
+        << "the browser's focus is the view's, so its keys are routed to the view";
     QScrollBar* bar = m_browser->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     m_view.swallowPageDown = true;
