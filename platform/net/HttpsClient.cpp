@@ -43,6 +43,10 @@ std::string UrlPart(CURLU* url, CURLUPart which)
 // False with the reason in `error` for anything but a plain https:// address.
 bool ParseHttpsUrl(const std::string& text, ParsedUrl& parsed, std::wstring& error)
 {
+    if (text.empty()) {
+        error = L"No address";
+        return false;
+    }
     std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
     if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
         error = L"Invalid address";
