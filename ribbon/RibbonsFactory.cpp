@@ -11,6 +11,7 @@
 #include "platform/threading/Log.h"
 #include "ribbon/AppStylePreviewGalleryItem.h"
 #include "ribbon/ApplicationThemes.h"
+#include "ribbon/ColorGalleryBuilder.h"
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/FormationsRibbonTabsCreator.h"
@@ -35,6 +36,10 @@ namespace {
 constexpr unsigned kSkinMenuId = 151;
 constexpr int kExpandCollapseStrip = 700;
 constexpr int kFileCommandsStrip = 278;
+// The chart line colour, whose button offers the chart's default colour.
+constexpr unsigned kChartLineColorId = 1346;
+// The colour buttons' control flag; the chart line colour's button goes without.
+constexpr unsigned kColorButtonFlag = 0x20;
 
 std::shared_ptr<RibbonsFactory> g_ribbonsFactory;
 
@@ -572,25 +577,70 @@ void RibbonsFactory::AddMainStylesGallery(ControlPopup* popup, const Application
     auto items = CreateItems(commandId);
     int widest = 0;
     int tallest = 0;
-    int heights = 0;
+    // Two columns: each row is as tall as its taller item, and an odd last
+    // item has a row of its own.
+    int rowsHeight = 0;
     for (int i = 0; i < themes.GetCount(); ++i) {
         const ApplicationTheme* theme = themes.GetAt(i);
         auto image = std::make_shared<const Image>(theme->GetPreview());
         GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(image, theme->GetName()));
         item->SetID(i);
-        widest = std::max(widest, item->GetSize().cx);
-        tallest = std::max(tallest, item->GetSize().cy);
-        heights += item->GetSize().cy;
+        const CSize itemSize = item->GetSize();
+        widest = std::max(widest, itemSize.cx);
+        tallest = std::max(tallest, itemSize.cy);
+        if (i % 2 == 0)
+            rowsHeight += itemSize.cy;
+        else
+            rowsHeight += std::max(0, itemSize.cy - items->GetItem(i - 1)->GetSize().cy);
     }
     auto gallery = std::make_unique<MainStylesGalleryCtrl>();
     CSize size{2 * widest, static_cast<int>(2.25 * tallest)};
-    const bool scrolls = size.cy < heights / 2;
+    const bool scrolls = size.cy < rowsHeight;
     gallery->ShowScrollBar(scrolls);
     if (scrolls)
         size.cx += kVerticalScrollBarWidth;
     else
-        size.cy = heights / 2;
+        size.cy = rowsHeight;
     gallery->SetItems(std::move(items));
     gallery->SetSize(size);
     RegisterGallery(commandId, AddToPopup(popup, std::move(gallery), commandId));
+}
+
+void RibbonsFactory::AddColorGallery(const std::wstring& defaultCaption, ControlPopup* popup, unsigned commandId,
+                                     bool withDefault)
+{
+    if (!popup)
+        return;
+    auto items = CreateItems(commandId);
+    const int heightBase = ColorGalleryBuilder::FillItems(*items, withDefault, defaultCaption);
+    auto gallery = ColorGalleryBuilder::MakeGallery(std::move(items), heightBase);
+    RegisterGallery(commandId, AddToPopup(popup, std::move(gallery), commandId));
+}
+
+ControlPopup* RibbonsFactory::AddColorButtonControl(RibbonTabGroup* group, unsigned commandId,
+                                                    const std::wstring& defaultCaption, bool withDefault,
+                                                    unsigned flags)
+{
+    auto* button = static_cast<ControlPopup*>(AddGroupControl(group, ControlType::ButtonPopup, commandId));
+    if (!button)
+        return nullptr;
+    AddColorGallery(defaultCaption, button, commandId, withDefault);
+    button->SetFlags(button->GetFlags() | flags);
+    return button;
+}
+
+ControlPopup* RibbonsFactory::AddColorButton(RibbonTabGroup* group, unsigned commandId)
+{
+    return AddColorButtonControl(group, commandId, {}, false, kColorButtonFlag);
+}
+
+ControlPopup* RibbonsFactory::AddDefaultColorButton(RibbonTabGroup* group)
+{
+    return AddColorButtonControl(group, kChartLineColorId, L"Domyślny", true, 0);
+}
+
+ControlPopup* RibbonsFactory::AddColorButtonWithDefault(const std::wstring& defaultCaption, RibbonTabGroup* group,
+                                                        unsigned commandId)
+{
+    return AddColorButtonControl(group, commandId, defaultCaption, true, kColorButtonFlag);
 }

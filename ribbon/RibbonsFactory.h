@@ -82,6 +82,18 @@ public:
     // two and a quarter rows in view.
     void AddMainStylesGallery(ControlPopup* popup, const ApplicationThemes& themes);
 
+    // The colour gallery in the popup, registered under the id; with
+    // `withDefault` a default entry heads it, captioned `defaultCaption`
+    // ("Domyślny" when empty). A null popup does nothing.
+    void AddColorGallery(const std::wstring& defaultCaption, ControlPopup* popup, unsigned commandId,
+                         bool withDefault);
+    // A colour button of the group dropping down the colour gallery; null
+    // without a group. The default button serves the chart line colour.
+    ControlPopup* AddColorButton(RibbonTabGroup* group, unsigned commandId);
+    ControlPopup* AddDefaultColorButton(RibbonTabGroup* group);
+    ControlPopup* AddColorButtonWithDefault(const std::wstring& defaultCaption, RibbonTabGroup* group,
+                                           unsigned commandId);
+
     // Combo boxes whose drop-down is a gallery of their choices; null when
     // there is no group.
     // Followed in the group by a narrow spacer label.
@@ -128,6 +140,9 @@ private:
                                          unsigned commandId, int width);
     ControlComboBox* AddNumberCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
                                     unsigned commandId, int width, std::span<const int> numbers);
+    // A button popup with the colour gallery under its id and the flags.
+    ControlPopup* AddColorButtonControl(RibbonTabGroup* group, unsigned commandId, const std::wstring& defaultCaption,
+                                        bool withDefault, unsigned flags);
     // A drop-down list of numbers, its gallery neither resizable nor scrolled.
     ControlComboBox* AddListCombo(RibbonTabGroup* group, std::unique_ptr<ControlComboBox> combo,
                                   unsigned commandId, int width, std::span<const int> numbers);

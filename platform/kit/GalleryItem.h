@@ -34,6 +34,9 @@ public:
     void SetSize(CSize size) { m_size = size; }
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+    // A label heads the items after it across the gallery's whole width and
+    // cannot be picked.
+    virtual bool IsLabel() const { return false; }
 
     // Draws the item into its cell; the kit's own item is its caption on
     // one line.

@@ -27,19 +27,7 @@
 
 namespace {
 
-struct HelpersFixture : testing::Test {
-    FakeRibbonFrame frame;
-    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
-    RibbonTab* tab = nullptr;
-
-    void SetUp() override
-    {
-        SetGlobalRibbonsFactory(factory);
-        ASSERT_TRUE(factory->CreateRibbonBar());
-        tab = factory->GetRibbonBar()->AddTab(109, std::make_unique<CountingTab>(ertlMain));
-    }
-    void TearDown() override { SetGlobalRibbonsFactory({}); }
-};
+using HelpersFixture = RibbonFactoryFixture;
 
 TEST_F(HelpersFixture, GroupCaptionsComeFromTheStringTable)
 {
@@ -279,7 +267,9 @@ TEST_F(HelpersFixture, ThemeGalleryShowsTwoColumnsAndScrollsBeyondTwoAndAQuarter
         int themes;
         bool scrolls;
     };
-    for (const Case each : {Case{4, false}, Case{6, true}}) {
+    // Odd counts have a last row of one: 1 and 3 themes are one and two
+    // rows high, not half an item more or less.
+    for (const Case each : {Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false}, Case{6, true}}) {
         const auto folder = ThemeFolder(each.themes);
         SilentThemeHost host;
         ApplicationThemes themes(host);
@@ -298,7 +288,7 @@ TEST_F(HelpersFixture, ThemeGalleryShowsTwoColumnsAndScrollsBeyondTwoAndAQuarter
         if (each.scrolls)
             EXPECT_EQ(gallery->GetSize(), (CSize{2 * item.cx + 17, static_cast<int>(2.25 * item.cy)}));
         else
-            EXPECT_EQ(gallery->GetSize(), (CSize{2 * item.cx, 2 * item.cy})) << "two rows of two";
+            EXPECT_EQ(gallery->GetSize(), (CSize{2 * item.cx, (each.themes + 1) / 2 * item.cy})) << each.themes;
         OPath::SetTestRoot(L"");
         std::filesystem::remove_all(folder);
     }

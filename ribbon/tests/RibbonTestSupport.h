@@ -5,7 +5,10 @@
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonTabsCreator.h"
 #include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -61,4 +64,20 @@ private:
     std::wstring m_name;
     std::vector<std::wstring>* m_log;
     bool m_result;
+};
+
+// A factory with its ribbon bar and one main tab, published as the
+// process-wide factory for the helpers.
+struct RibbonFactoryFixture : testing::Test {
+    FakeRibbonFrame frame;
+    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
+    RibbonTab* tab = nullptr;
+
+    void SetUp() override
+    {
+        SetGlobalRibbonsFactory(factory);
+        ASSERT_TRUE(factory->CreateRibbonBar());
+        tab = factory->GetRibbonBar()->AddTab(109, std::make_unique<CountingTab>(ertlMain));
+    }
+    void TearDown() override { SetGlobalRibbonsFactory({}); }
 };
