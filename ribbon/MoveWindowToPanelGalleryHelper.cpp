@@ -1,0 +1,43 @@
+#include "ribbon/MoveWindowToPanelGalleryHelper.h"
+
+#include "platform/core/ModuleWndBase.h"
+#include "ribbon/DynamicGallery.h"
+#include "ribbon/GalleryHelpersCommon.h"
+#include "ribbon/IGalleryHelpersHost.h"
+#include "ribbon/MoveWindowToPanelGalleryItem.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int kCaptionPadding = 6;
+
+} // namespace
+
+void MoveWindowToPanelGalleryHelper::FillItems(DynamicGallery& gallery)
+{
+    std::vector<IGalleryHelpersHost::PanelEntry> panels = m_host.GetOtherPanels();
+    std::sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) {
+        if (a.caption != b.caption)
+            return a.caption < b.caption;
+        return std::less<const Wnd*>()(a.view, b.view);
+    });
+    ClearGallery(gallery);
+    if (panels.empty())
+        return;
+
+    const CSize caption = LargestSize(panels, [this](const auto& panel) { return m_host.MeasureText(panel.caption); });
+    const CSize item{caption.cx + kCaptionPadding, 2 * caption.cy};
+    for (const auto& panel : panels)
+        gallery.GetItems()->AddItem(std::make_unique<MoveWindowToPanelGalleryItem>(panel.caption, panel.view))->SetSize(item);
+    gallery.SetSize({item.cx, item.cy * static_cast<int>(panels.size())});
+}
+
+void MoveWindowToPanelGalleryHelper::OnItemExecuted(DynamicGallery&, GalleryItem& item)
+{
+    const auto* panel = dynamic_cast<const MoveWindowToPanelGalleryItem*>(&item);
+    if (!panel || !panel->GetView() || !LiveModuleWindow(m_host))
+        return;
+    m_host.GetActiveModuleWnd()->MoveToPanelView(panel->GetView());
+}
