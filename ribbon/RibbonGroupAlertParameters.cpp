@@ -210,3 +210,14 @@ void RibbonGroupAlertParameters::AfterCalcSize()
     }
     m_layout.reset();
 }
+
+int RibbonGroupAlertParameters::PlaceOwnControls(const RibbonGroupMetrics& metrics, CPoint origin,
+                                                 std::vector<ControlPlace>& places)
+{
+    BeforeCalcSize(metrics);
+    const int width = CalcDynamicSize();
+    AdjustBorders(width, origin.x, origin.y);
+    AfterCalcSize();
+    places.insert(places.end(), m_places.begin(), m_places.end());
+    return m_groupRect.Width();
+}

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/kit/Control.h"
 #include "platform/kit/PaintManager.h"
+#include "platform/kit/RibbonGroupMetrics.h"
 #include "platform/kit/RibbonTabGroup.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,16 +15,7 @@
 // AdjustBorders and AfterCalcSize. UI thread only.
 class RibbonGroupAlertParameters : public RibbonTabGroup {
 public:
-    // What the ribbon tells a group about its size.
-    struct Metrics {
-        int groupHeight = 0;
-        int captionHeight = 0;
-        int buttonHeight = 0;
-        // The size of a control drawn in a style.
-        std::function<CSize(const Control&, ControlStyle)> measure;
-        // Whether a control has a 32x32 icon.
-        std::function<bool(const Control&)> hasLargeIcon;
-    };
+    using Metrics = RibbonGroupMetrics;
 
     static constexpr int kRowItemSpacing = 60;
 
@@ -46,6 +37,8 @@ public:
     void AdjustBorders(int width, int x, int y);
     // Hands the places to the group and ends the calculation.
     void AfterCalcSize();
+    // The whole protocol at the group's own width, for the ribbon's layout.
+    int PlaceOwnControls(const RibbonGroupMetrics& metrics, CPoint origin, std::vector<ControlPlace>& places) override;
 
     // The controls' places from the last calculation.
     const std::vector<ControlPlace>& GetPlaces() const { return m_places; }

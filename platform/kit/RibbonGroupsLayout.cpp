@@ -17,6 +17,27 @@ bool RibbonGroupsLayout::HasIcon(const Control& control, int size) const
     return m_images && m_images->GetIconImage(static_cast<unsigned>(control.GetIconId()), size);
 }
 
+RibbonGroupMetrics RibbonGroupsLayout::Metrics(int groupHeight)
+{
+    RibbonGroupMetrics metrics;
+    metrics.groupHeight = groupHeight;
+    metrics.captionHeight = CaptionHeight;
+    metrics.buttonHeight = RowHeight;
+    const int contentHeight = groupHeight - CaptionHeight;
+    metrics.measure = [this, contentHeight](const Control& control, ControlStyle style) {
+        PaintManager& painter = PaintManager::Get();
+        if (control.GetType() == ControlType::Gallery)
+            return CSize{control.GetWidth() > 0 ? control.GetWidth() : DefaultGalleryWidth, contentHeight};
+        if (style == ControlStyle::IconAndCaptionBelow)
+            return CSize{painter.LargeControlWidth(m_graphics, control), contentHeight};
+        if (style == ControlStyle::Icon)
+            return CSize{RowHeight, RowHeight};
+        return CSize{painter.SmallControlWidth(m_graphics, control, HasIcon(control, 16)), RowHeight};
+    };
+    metrics.hasLargeIcon = [this](const Control& control) { return HasIcon(control, 32); };
+    return metrics;
+}
+
 void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
 {
     m_groups.clear();
@@ -26,9 +47,15 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
     const int bottom = area.bottom - 2;
     int x = area.left + 2;
     for (int i = 0; i < tab.GetGroupCount(); ++i) {
-        const RibbonTabGroup& group = *tab.GetGroup(i);
+        RibbonTabGroup& group = *tab.GetGroup(i);
         if (!group.IsVisible())
             continue;
+        const int ownWidth = group.PlaceOwnControls(Metrics(bottom - top), {x, top}, m_controls);
+        if (ownWidth >= 0) {
+            m_groups.push_back({&group, {x, top, x + ownWidth, bottom}});
+            x += ownWidth;
+            continue;
+        }
         const std::size_t firstControl = m_controls.size();
         const int contentRight = PlaceControls(group, x + GroupPadding, top, bottom - CaptionHeight);
         const int contentWidth = contentRight - x;

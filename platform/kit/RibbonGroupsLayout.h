@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/PaintManager.h"
+#include "platform/kit/RibbonGroupMetrics.h"
 
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     // Places the group's controls from `left`; answers the right edge used.
     int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom);
     bool HasIcon(const Control& control, int size) const;
+    // The sizes a group that places its own controls measures them by.
+    RibbonGroupMetrics Metrics(int groupHeight);
 
     Graphics& m_graphics;
     const ImageManager* m_images;

@@ -1,9 +1,13 @@
 #pragma once
 #include "platform/kit/Controls.h"
+#include "platform/util/Geometry.h"
 
 #include <string>
+#include <vector>
 
 class RibbonTab;
+struct ControlPlace;
+struct RibbonGroupMetrics;
 
 // A captioned group of controls on a ribbon tab.
 class RibbonTabGroup {
@@ -28,6 +32,12 @@ public:
     // Whether the separator line goes in front of `control` when drawn: a
     // visible begin-group control that is not the first visible one.
     virtual bool DrawsSeparatorBefore(const Control* control) const;
+    // A group that places its own controls appends their places, from
+    // `origin`, and answers its width; -1 leaves them to the ribbon.
+    virtual int PlaceOwnControls(const RibbonGroupMetrics&, CPoint /*origin*/, std::vector<ControlPlace>& /*places*/)
+    {
+        return -1;
+    }
 
 private:
     unsigned m_id = 0;

@@ -1,5 +1,8 @@
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/RibbonGroupsLayout.h"
+#include "platform/kit/RibbonTab.h"
 #include "ribbon/RibbonGroupAlertParameters.h"
+#include "ribbon/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,28 @@ TEST_F(AlertGroupFixture, ExtendGrowsTheLastResizableGalleryByWholeItemsUpToAllI
     EXPECT_EQ(group.CalcDynamicSize(), before + 60);
     EXPECT_EQ(group.Extend(500), 60) << "six items at most";
     EXPECT_EQ(group.Extend(500), 0);
+}
+
+TEST(RibbonGroupAlertParameters, TheRibbonLayoutLetsTheGroupPlaceItsControls)
+{
+    using testing::_;
+    using testing::Return;
+    RibbonTab tab;
+    auto group = std::make_unique<RibbonGroupAlertParameters>();
+    for (unsigned id = 100; id < 107; ++id)
+        group->GetControls().Add(ControlType::Button, id);
+    tab.AddGroup(std::move(group));
+    testing::NiceMock<MockGraphics> graphics;
+    ON_CALL(graphics, GetTextExtent(_)).WillByDefault(Return(CSize{0, 13}));
+    RibbonGroupsLayout layout(graphics, nullptr);
+    layout.Calc(tab, {0, 0, 800, 100});
+    const auto& places = layout.GetControls();
+    ASSERT_EQ(places.size(), 7u);
+    EXPECT_EQ(places[6].rect.left - places[5].rect.left, 60);
+    EXPECT_EQ(places[5].rect.top, places[4].rect.bottom) << "the row under the fifth";
+    EXPECT_EQ(places[4].rect.left, places[3].rect.left);
+    ASSERT_EQ(layout.GetGroups().size(), 1u);
+    EXPECT_EQ(layout.GetGroups()[0].rect.right, places[6].rect.right + 5) << "the group's own rectangle";
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/kit/Control.h"
+#include "platform/util/Geometry.h"
+
+#include <functional>
+
+// What the ribbon's layout tells a group that places its own controls.
+struct RibbonGroupMetrics {
+    // The whole group, caption included.
+    int groupHeight = 0;
+    int captionHeight = 0;
+    // One row of small buttons.
+    int buttonHeight = 0;
+    // The size of a control drawn in a style.
+    std::function<CSize(const Control&, ControlStyle)> measure;
+    // Whether the control has a 32x32 icon.
+    std::function<bool(const Control&)> hasLargeIcon;
+};
