@@ -1,5 +1,6 @@
 #include "platform/qt/QtUIHost.h"
 
+#include "platform/qt/QtFileDialogShower.h"
 #include "platform/qt/QtUIBackend.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
@@ -43,7 +44,10 @@ struct QtUIHost::Impl {
     Impl(int& argc, char** argv) : application(MakeApplication(argc, argv)), backend(loop)
     {
         InstallFontSubstitutes();
+        FileDialog::SetShower(&QtFileDialogShower::Show);
     }
+
+    ~Impl() { FileDialog::SetShower({}); }
 
     std::unique_ptr<QApplication> application;
     UILoop loop;

@@ -44,6 +44,19 @@ LParam MovePoint(const Msg& message, const Wnd& from, const Wnd& to)
     return MakeLParam(point.x, point.y);
 }
 
+// Keys go to the focus window when it is in the window that got them (the
+// window system gives keys to the active window), and while a modal loop
+// or a capture holds the input, where the focus is the modal window's.
+bool KeysGoToFocus(WndHandle receiver, bool inModalLoop)
+{
+    const State& state = TheState();
+    Wnd* focus = Wnd::FromHandle(state.focus);
+    Wnd* target = Wnd::FromHandle(receiver);
+    if (!focus || !target)
+        return false;
+    return inModalLoop || Wnd::IsWindow(state.capture) || focus->GetTopLevelParent() == target->GetTopLevelParent();
+}
+
 } // namespace
 
 Wnd* InputState::SetFocus(Wnd* window)
@@ -115,7 +128,7 @@ bool InputState::IsMouseMessage(unsigned message)
     return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP) || message == WM_MOUSEWHEEL;
 }
 
-Msg InputState::Route(const Msg& message)
+Msg InputState::Route(const Msg& message, bool inModalLoop)
 {
     State& state = TheState();
     Msg routed = message;
@@ -125,7 +138,7 @@ Msg InputState::Route(const Msg& message)
             state.keys.set(message.wParam, message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN);
     }
     if (IsKeyMessage(message.message)) {
-        if (Wnd::IsWindow(state.focus))
+        if (KeysGoToFocus(message.hwnd, inModalLoop))
             routed.hwnd = state.focus;
     } else if (IsMouseMessage(message.message)) {
         Wnd* capture = Wnd::FromHandle(state.capture);

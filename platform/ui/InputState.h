@@ -28,8 +28,10 @@ public:
     static bool IsKeyDown(unsigned key);
 
     // The message as it is to be delivered: retargeted to the focus or the
-    // capture, the key state updated.
-    static Msg Route(const Msg& message);
+    // capture, the key state updated. Keys go to the focus when it lies in
+    // the receiver's top-level window, or while a modal loop or a capture
+    // holds the input; otherwise to the receiver.
+    static Msg Route(const Msg& message, bool inModalLoop);
 
     static bool IsKeyMessage(unsigned message);
     static bool IsMouseMessage(unsigned message);

@@ -133,7 +133,7 @@ int UILoop::ProcessPosted()
 
 void UILoop::Dispatch(const Msg& incoming)
 {
-    const Msg message = InputState::Route(incoming);
+    const Msg message = InputState::Route(incoming, !m_modal.empty());
     Wnd* window = Wnd::FromHandle(message.hwnd);
     if (!window || IsBlockedByModal(*window, message.message))
         return;

@@ -21,4 +21,5 @@ constexpr unsigned VK_DOWN = 0x28;
 constexpr unsigned VK_INSERT = 0x2D;
 constexpr unsigned VK_DELETE = 0x2E;
 constexpr unsigned VK_F1 = 0x70;
+constexpr unsigned VK_F4 = 0x73;
 constexpr unsigned VK_F12 = 0x7B;

@@ -97,6 +97,21 @@ TEST_F(InputStateTest, FocusMovesWithKillThenSetAndKeysGoToTheFocusWindow)
     EXPECT_EQ(log, (Log{"a: keydown 66"}));
 }
 
+TEST_F(InputStateTest, KeysGivenToAnotherWindowStayThereUnlessTheInputIsHeld)
+{
+    InputWnd other{"other", log};
+    ASSERT_TRUE(other.Create(L"", WS_VISIBLE, {0, 0, 50, 50}));
+    a.SetFocus();
+    log.clear();
+    other.PostMessage(WM_KEYDOWN, 'X');
+    loop.PumpUntilIdle();
+    // While a capture holds the input, keys go to the focus wherever given.
+    b.SetCapture();
+    other.PostMessage(WM_KEYDOWN, 'Y');
+    loop.PumpUntilIdle();
+    EXPECT_EQ(log, (Log{"other: keydown 88", "a: keydown 89"}));
+}
+
 TEST_F(InputStateTest, AKillFocusHandlerMayMoveTheFocusElsewhere)
 {
     InputWnd c{"c", log};

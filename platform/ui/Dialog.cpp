@@ -1,0 +1,355 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/res/ResourceManager.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/DialogControl.h"
+#include "platform/ui/DialogControlFactory.h"
+#include "platform/ui/DialogNavigation.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/EditCtrl.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenGraphics.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kScreenDpi = 96;
+
+int MulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+}
+
+} // namespace
+
+CSize Dialog::BaseUnits(const Font& font)
+{
+    auto graphics = ScreenGraphics::Create();
+    graphics->SetFont(font);
+    const CSize letters = graphics->GetTextExtent(L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(letters.cx / 26 + 1) / 2, letters.cy};
+}
+
+Font Dialog::FontOf(const DialogTemplate& dialogTemplate)
+{
+    return Font{dialogTemplate.fontFace, -MulDiv(dialogTemplate.fontPoints, kScreenDpi, 72)};
+}
+
+Dialog::Dialog(unsigned templateId, Wnd* parent) : m_templateId(templateId), m_parentWnd(parent) {}
+
+Dialog::~Dialog()
+{
+    // The controls go first, while the dialog's handlers still exist.
+    DestroyWindow();
+}
+
+bool Dialog::Create(unsigned templateId, Wnd* parent)
+{
+    const DialogTemplate* dialogTemplate = ResourceManager::Instance().LoadDialog(templateId);
+    return dialogTemplate && CreateIndirect(*dialogTemplate, parent);
+}
+
+bool Dialog::CreateIndirect(const DialogTemplate& dialogTemplate, Wnd* parent)
+{
+    m_font = FontOf(dialogTemplate);
+    m_baseUnits = BaseUnits(m_font);
+    std::vector<std::string> unknown;
+    const unsigned style = DialogControlFactory::DialogStyle(dialogTemplate.styles, unknown);
+    const CRect size = MapDialogRect({0, 0, dialogTemplate.cx, dialogTemplate.cy});
+    m_parentWnd = parent;
+    if (!Wnd::Create(dialogTemplate.caption, style & ~WS_VISIBLE, PlaceDialog({size.right, size.bottom}, parent),
+                     parent ? parent->GetTopLevelParent() : nullptr))
+        return false;
+    if (!CreateControls(dialogTemplate)) {
+        DestroyWindow();
+        return false;
+    }
+    if (SendMessage(WM_INITDIALOG) != 0)
+        GotoDlgCtrl(DialogNavigation::NextTabStop(*this, nullptr, false));
+    if (style & WS_VISIBLE)
+        ShowWindow(SW_SHOW);
+    return true;
+}
+
+CRect Dialog::PlaceDialog(CSize size, Wnd* parent) const
+{
+    // Centred over the parent's window, else at a fixed place.
+    CRect over{0, 0, 2 * size.cx + 200, 2 * size.cy + 150};
+    if (parent)
+        over = parent->GetTopLevelParent()->GetWindowRect();
+    const int left = over.left + (over.Width() - size.cx) / 2;
+    const int top = over.top + (over.Height() - size.cy) / 2;
+    return {left, top, left + size.cx, top + size.cy};
+}
+
+bool Dialog::CreateControls(const DialogTemplate& dialogTemplate)
+{
+    m_bound.clear();
+    DataExchange binding(*this, DataExchange::Mode::Bind);
+    DoDataExchange(binding);
+    for (const DialogControlTemplate& control : dialogTemplate.controls) {
+        Wnd* window = nullptr;
+        if (const auto bound = m_bound.find(control.id); bound != m_bound.end()) {
+            window = bound->second;
+        } else if (std::unique_ptr<Wnd> made = DialogControlFactory::Make(control.className)) {
+            window = made.get();
+            m_ownControls.push_back(std::move(made));
+        } else {
+            return false;
+        }
+        if (auto* standard = dynamic_cast<DialogControl*>(window))
+            standard->SetFont(m_font);
+        std::vector<std::string> unknown;
+        const unsigned style = DialogControlFactory::ControlStyle(control, unknown);
+        const CRect rect = MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
+        if (!window->Create(control.text, style, rect, this, control.id))
+            return false;
+    }
+    return true;
+}
+
+CRect Dialog::MapDialogRect(const CRect& rect) const
+{
+    return {MulDiv(rect.left, m_baseUnits.cx, 4), MulDiv(rect.top, m_baseUnits.cy, 8),
+            MulDiv(rect.right, m_baseUnits.cx, 4), MulDiv(rect.bottom, m_baseUnits.cy, 8)};
+}
+
+void Dialog::BindControl(unsigned id, Wnd& control)
+{
+    m_bound[id] = &control;
+}
+
+int Dialog::DoModal()
+{
+    const DialogTemplate* dialogTemplate = ResourceManager::Instance().LoadDialog(m_templateId);
+    return dialogTemplate ? DoModalIndirect(*dialogTemplate) : -1;
+}
+
+int Dialog::DoModalIndirect(const DialogTemplate& dialogTemplate)
+{
+    UILoop* loop = UILoop::Current();
+    if (!loop)
+        return -1;
+    Wnd* focus = GetFocus();
+    const WndHandle focusHandle = focus ? focus->GetSafeHwnd() : WndHandle{};
+    m_modal = true;
+    int result = -1;
+    if (CreateIndirect(dialogTemplate, m_parentWnd)) {
+        ShowWindow(SW_SHOW);
+        result = loop->RunModalLoop(*this);
+    }
+    m_modal = false;
+    DestroyWindow();
+    m_ownControls.clear();
+    if (Wnd* previous = FromHandle(focusHandle))
+        previous->SetFocus();
+    return result;
+}
+
+void Dialog::EndDialog(int result)
+{
+    if (m_modal) {
+        if (UILoop* loop = UILoop::Current(); loop && loop->GetModalWindow() == this)
+            loop->EndModalLoop(result);
+        return;
+    }
+    ShowWindow(SW_HIDE);
+}
+
+bool Dialog::UpdateData(bool saveAndValidate)
+{
+    DataExchange exchange(*this, saveAndValidate ? DataExchange::Mode::Save : DataExchange::Mode::Load);
+    DoDataExchange(exchange);
+    if (!exchange.HasFailed())
+        return true;
+    ReportDataFailure(exchange.GetFailMessage());
+    GotoDlgCtrl(GetDlgItem(exchange.GetFailedId()));
+    return false;
+}
+
+void Dialog::ReportDataFailure(const std::wstring& message)
+{
+    MessageBox(this, message, GetWindowText(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void Dialog::DoDataExchange(DataExchange& /*exchange*/) {}
+
+bool Dialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(static_cast<int>(IDOK));
+}
+
+void Dialog::OnCancel()
+{
+    EndDialog(static_cast<int>(IDCANCEL));
+}
+
+void Dialog::OnClose()
+{
+    OnCancel();
+}
+
+bool Dialog::OnEraseBkgnd(Graphics& graphics)
+{
+    graphics.FillSolidRect(GetClientRect(), DialogControl::Look::Face);
+    return true;
+}
+
+bool Dialog::OnCommand(WParam wParam, LParam lParam)
+{
+    if (Wnd::OnCommand(wParam, lParam))
+        return true;
+    if (HiWord(wParam) != BN_CLICKED)
+        return false;
+    if (LoWord(wParam) == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (LoWord(wParam) == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+LResult Dialog::WindowProc(unsigned message, WParam wParam, LParam lParam)
+{
+    if (message == WM_INITDIALOG)
+        return OnInitDialog() ? 1 : 0;
+    return Wnd::WindowProc(message, wParam, lParam);
+}
+
+void Dialog::GotoDlgCtrl(Wnd* control)
+{
+    if (!control)
+        return;
+    control->SetFocus();
+    if (auto* edit = dynamic_cast<EditCtrl*>(control))
+        edit->SetSel(0, -1);
+}
+
+void Dialog::NextDlgCtrl(bool backwards)
+{
+    Wnd* current = DialogNavigation::ChildHolding(*this, GetFocus());
+    Wnd* next = DialogNavigation::NextTabStop(*this, current, backwards);
+    // A group of radio buttons is one stop, at its checked button.
+    const auto* radio = dynamic_cast<ButtonCtrl*>(current);
+    if (radio && radio->IsRadioButton()) {
+        const std::vector<Wnd*> group = DialogNavigation::GroupOf(*current);
+        for (std::size_t tries = 0; next && tries < group.size() &&
+                                    std::find(group.begin(), group.end(), next) != group.end();
+             ++tries)
+            next = DialogNavigation::NextTabStop(*this, next, backwards);
+    }
+    if (const auto* target = dynamic_cast<ButtonCtrl*>(next); target && target->IsRadioButton()) {
+        for (Wnd* member : DialogNavigation::GroupOf(*next)) {
+            const auto* button = dynamic_cast<ButtonCtrl*>(member);
+            if (button && button->IsRadioButton() && button->GetCheck() == BST_CHECKED)
+                next = member;
+        }
+    }
+    GotoDlgCtrl(next);
+}
+
+unsigned Dialog::GetDefID() const
+{
+    for (Wnd* child : GetChildren()) {
+        const auto* button = dynamic_cast<const ButtonCtrl*>(child);
+        if (button && button->GetButtonKind() == BS_DEFPUSHBUTTON)
+            return button->GetDlgCtrlID();
+    }
+    return IDOK;
+}
+
+void Dialog::ClickButton(unsigned id)
+{
+    Wnd* button = GetDlgItem(id);
+    if (button && (!button->IsWindowEnabled() || !(button->GetStyle() & WS_VISIBLE)))
+        return;
+    if (auto* standard = dynamic_cast<ButtonCtrl*>(button))
+        standard->Click();
+    else
+        SendMessage(WM_COMMAND, MakeWParam(id, BN_CLICKED), button ? static_cast<LParam>(button->GetSafeHwnd()) : 0);
+}
+
+void Dialog::MoveInRadioGroup(Wnd& radio, bool backwards)
+{
+    std::vector<Wnd*> group = DialogNavigation::GroupOf(radio);
+    if (backwards)
+        std::reverse(group.begin(), group.end());
+    const auto self = std::find(group.begin(), group.end(), &radio);
+    for (auto next = self + 1; next != self; ++next) {
+        if (next == group.end())
+            next = group.begin();
+        if (next == self)
+            break;
+        auto* button = dynamic_cast<ButtonCtrl*>(*next);
+        if (button && button->IsRadioButton() && button->IsWindowEnabled() && (button->GetStyle() & WS_VISIBLE)) {
+            button->SetFocus();
+            button->Click();
+            return;
+        }
+    }
+}
+
+bool Dialog::HandleKey(unsigned key, Wnd* focus)
+{
+    const auto code = static_cast<unsigned>(focus->SendMessage(WM_GETDLGCODE, key));
+    switch (key) {
+    case VK_TAB:
+        if ((code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) || InputState::IsKeyDown(VK_CONTROL))
+            return false;
+        NextDlgCtrl(InputState::IsKeyDown(VK_SHIFT));
+        return true;
+    case VK_RETURN:
+        if (code & DLGC_WANTALLKEYS)
+            return false;
+        ClickButton((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? focus->GetDlgCtrlID() : GetDefID());
+        return true;
+    case VK_ESCAPE:
+        if (code & DLGC_WANTALLKEYS)
+            return false;
+        ClickButton(IDCANCEL);
+        return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (!(code & DLGC_RADIOBUTTON))
+            return false;
+        MoveInRadioGroup(*focus, key == VK_UP || key == VK_LEFT);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Dialog::PreTranslateMessage(Msg& message)
+{
+    Wnd* focus = GetFocus();
+    if (!focus || !DialogNavigation::ChildHolding(*this, focus))
+        return false;
+    if (message.message == WM_CHAR) {
+        // The characters of the keys the dialog took.
+        const auto character = static_cast<unsigned>(message.wParam);
+        const auto code = static_cast<unsigned>(focus->SendMessage(WM_GETDLGCODE, character));
+        return (character == L'\t' && !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) ||
+               ((character == L'\r' || character == 0x1B) && !(code & DLGC_WANTALLKEYS));
+    }
+    return message.message == WM_KEYDOWN && HandleKey(static_cast<unsigned>(message.wParam), focus);
+}

@@ -1,0 +1,46 @@
+#include "platform/ui/DialogControl.h"
+
+#include "platform/ui/Graphics.h"
+#include "platform/ui/ScreenGraphics.h"
+#include "platform/ui/WindowMessages.h"
+
+void DialogControl::SetFont(const Font& font)
+{
+    m_font = font;
+    Invalidate();
+}
+
+void DialogControl::NotifyParent(unsigned code)
+{
+    if (Wnd* parent = GetParent())
+        parent->SendMessage(WM_COMMAND, MakeWParam(GetDlgCtrlID(), code), static_cast<LParam>(GetSafeHwnd()));
+}
+
+std::unique_ptr<Graphics> DialogControl::MeasuringGraphics() const
+{
+    auto graphics = ScreenGraphics::Create();
+    graphics->SetFont(m_font);
+    return graphics;
+}
+
+void DialogControl::PrepareText(Graphics& graphics, bool enabled) const
+{
+    graphics.SetFont(m_font);
+    graphics.SetTextColor(enabled ? Look::Text : Look::GrayText);
+    graphics.SetBkMode(Graphics::BkMode::Transparent);
+}
+
+void DialogControl::DrawFocusRect(Graphics& graphics, const CRect& rect)
+{
+    graphics.DrawRectangle(rect, Pen{Pen::Dot, 1, Look::Text});
+}
+
+void DialogControl::OnSetFocus(Wnd* /*other*/)
+{
+    Invalidate();
+}
+
+void DialogControl::OnKillFocus(Wnd* /*other*/)
+{
+    Invalidate();
+}
