@@ -1,6 +1,7 @@
 #include "platform/kit/CommandBar.h"
 
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -15,6 +16,20 @@ bool IsButton(ControlType type)
 {
     return type == ControlType::Button || type == ControlType::CheckBox || type == ControlType::RadioButton ||
            type == ControlType::SplitButtonPopup;
+}
+
+// Whether a press at the point opens the control's popup: anywhere on a
+// popup button, on the arrow part of a split button or combo box.
+bool OpensPopupAt(const ControlPlace& place, CPoint point)
+{
+    switch (place.control->GetType()) {
+    case ControlType::Popup:
+    case ControlType::ButtonPopup: return true;
+    case ControlType::SplitButtonPopup:
+        return place.large ? point.y >= place.rect.top + LargeIconSize + 8 : point.x >= place.rect.right - 14;
+    case ControlType::ComboBox: return point.x >= place.rect.right - 16;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -63,9 +78,27 @@ void CommandBar::DrawControls(Graphics& graphics)
     }
 }
 
+bool CommandBar::OpenPopup(Control* control)
+{
+    PopupBar* popup = PopupBar::OfControl(control);
+    if (!popup || !control->GetEnabled())
+        return false;
+    for (const ControlPlace& place : m_places) {
+        if (place.control != control || !ShowsControl(control))
+            continue;
+        CRect anchor = place.rect;
+        ClientToScreen(anchor);
+        return popup->PopupBelow(this, control, anchor);
+    }
+    return false;
+}
+
 void CommandBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
 {
-    const Control* control = HitTestControl(point);
+    Control* control = HitTestControl(point);
+    for (const ControlPlace& place : m_places)
+        if (place.control == control && control->GetEnabled() && OpensPopupAt(place, point) && OpenPopup(control))
+            return;
     m_pressed = control && control->GetEnabled() && IsButton(control->GetType()) ? control : nullptr;
     if (m_pressed)
         Invalidate();

@@ -38,19 +38,23 @@ public:
     // The height the bar wants when docked at the top or bottom.
     virtual int CalcDockingHeight() const { return 26; }
 
-    // Where the shown controls were placed when the bar was last painted.
+    // Where the shown controls were placed when the bar was last laid out.
     const std::vector<ControlPlace>& GetControlPlaces() const { return m_places; }
     // The shown control under the point, or null.
     Control* HitTestControl(CPoint point) const;
 
     void OnUpdateCmdUI(CmdTarget& target) override;
 
+    // The window that gets the bar's commands.
+    Wnd* GetCommandTarget();
+    // Opens the popup bar of a shown control below it; false when the
+    // control has none or is disabled.
+    bool OpenPopup(Control* control);
+
 protected:
     // Whether the control is one the bar shows now; places may outlive a
     // control taken out of the bar.
     virtual bool ShowsControl(const Control* control) const;
-    // The window that gets the bar's commands.
-    Wnd* GetCommandTarget();
     void SetControlPlaces(std::vector<ControlPlace> places);
     // The placed controls, each with its icon.
     void DrawControls(Graphics& graphics);

@@ -1,6 +1,7 @@
 #include "platform/kit/PaintManager.h"
 
 #include "platform/kit/Control.h"
+#include "platform/kit/MenuCaption.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/kit/StatusBarPane.h"
 #include "platform/ui/Graphics.h"
@@ -245,6 +246,89 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
         DrawField(graphics, control, {rect.right - fieldWidth, rect.top + 1, rect.right, rect.bottom - 1});
     else if (IsPopup(control.GetType()))
         DrawDropArrow(graphics, {rect.right - 7, middle}, text);
+}
+
+void PaintManager::FillPopupBar(Graphics& graphics, const CRect& rect)
+{
+    graphics.FillSolidRect(rect, m_palette.barBack);
+    graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
+}
+
+void PaintManager::DrawPopupSeparator(Graphics& graphics, const CRect& rect)
+{
+    const int middle = rect.top + rect.Height() / 2;
+    graphics.DrawLine({rect.left, middle}, {rect.right, middle}, Pen{Pen::Solid, 1, m_palette.groupSeparator});
+}
+
+void PaintManager::DrawPopupItem(Graphics& graphics, const ControlPlace& place,
+                                 const std::optional<ImageManager::IconImage>& icon, int iconSize, bool hot,
+                                 bool withDescription)
+{
+    const Control& control = *place.control;
+    const CRect& rect = place.rect;
+    const bool enabled = control.GetEnabled();
+    const COLORREF text = enabled ? m_palette.controlText : m_palette.controlDisabledText;
+    const MenuCaption caption = MenuCaption::Parse(control.GetCaption());
+    Font font = m_palette.font;
+    if (control.GetType() == ControlType::Label) {
+        // A label heads the items below it.
+        graphics.FillSolidRect(rect, m_palette.groupsBack);
+        font.weight = Font::Bold;
+        graphics.SetFont(font);
+        DrawCaptionText(graphics, caption.text, CRect{rect.left + 8, rect.top, rect.right - 8, rect.bottom},
+                        m_palette.groupCaptionText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        return;
+    }
+    if (hot && enabled)
+        graphics.FillSolidRect({rect.left + 1, rect.top, rect.right - 1, rect.bottom}, m_palette.controlHotBack);
+    const int iconColumn = iconSize + 8;
+    const int middle = rect.top + rect.Height() / 2;
+    const CRect iconBox{rect.left + 4, middle - iconSize / 2, rect.left + 4 + iconSize, middle + iconSize / 2};
+    if (control.GetChecked())
+        graphics.FillSolidRect({iconBox.left - 2, iconBox.top - 2, iconBox.right + 2, iconBox.bottom + 2},
+                               m_palette.controlCheckedBack);
+    if (icon)
+        graphics.DrawImage(*icon->strip, iconBox, icon->source, enabled ? 255 : DisabledIconAlpha);
+    else if (control.GetChecked()) {
+        const std::array<CPoint, 3> tick = {CPoint{iconBox.left + 3, middle}, CPoint{iconBox.left + 6, middle + 3},
+                                            CPoint{iconBox.right - 3, middle - 4}};
+        graphics.DrawPolyline(tick, Pen{Pen::Solid, 2, text});
+    }
+    const bool popup = IsPopup(control.GetType());
+    CRect textRect{rect.left + iconColumn + 6, rect.top, rect.right - (popup ? 18 : 8), rect.bottom};
+    graphics.SetFont(font);
+    if (!caption.shortcut.empty()) {
+        DrawCaptionText(graphics, caption.shortcut, CRect{textRect}, text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+        textRect.right -= TextWidth(graphics, caption.shortcut) + 12;
+    }
+    if (withDescription && !control.GetDescription().empty()) {
+        font.weight = Font::Bold;
+        graphics.SetFont(font);
+        DrawCaptionText(graphics, caption.text, CRect{textRect.left, rect.top + 4, textRect.right, middle},
+                        text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        graphics.SetFont(m_palette.font);
+        DrawCaptionText(graphics, control.GetDescription(), CRect{textRect.left, middle, textRect.right, rect.bottom - 4},
+                        m_palette.groupCaptionText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    } else {
+        DrawCaptionText(graphics, caption.text, CRect{textRect}, text,
+                        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    if (!popup)
+        return;
+    if (control.GetType() == ControlType::SplitButtonPopup)
+        graphics.DrawLine({rect.right - 16, rect.top + 3}, {rect.right - 16, rect.bottom - 3},
+                          Pen{Pen::Solid, 1, m_palette.groupSeparator});
+    const std::array<CPoint, 3> arrow = {CPoint{rect.right - 10, middle - 4}, CPoint{rect.right - 10, middle + 4},
+                                         CPoint{rect.right - 6, middle}};
+    graphics.FillPolygon(arrow, text);
+}
+
+void PaintManager::DrawPopupGalleryItemBack(Graphics& graphics, const CRect& cell, bool selected, bool checked)
+{
+    if (checked)
+        graphics.FillSolidRect(cell, m_palette.controlCheckedBack);
+    if (selected)
+        graphics.DrawRectangle(cell, Pen{Pen::Solid, 1, m_palette.accent});
 }
 
 void PaintManager::FillStatusBar(Graphics& graphics, const CRect& rect)

@@ -71,6 +71,16 @@ public:
     virtual void DrawField(Graphics& graphics, const Control& control, const CRect& rect);
     virtual void DrawControl(Graphics& graphics, const ControlPlace& place,
                              const std::optional<ImageManager::IconImage>& icon, bool pressed);
+    // Popup bars: the background with its border, the line between groups,
+    // one item row (hot: under the mouse or keyboard; the icon column is
+    // iconSize + 8 wide; with a description, the caption in bold above it),
+    // and the mark behind a gallery item that is selected or checked.
+    virtual void FillPopupBar(Graphics& graphics, const CRect& rect);
+    virtual void DrawPopupSeparator(Graphics& graphics, const CRect& rect);
+    virtual void DrawPopupItem(Graphics& graphics, const ControlPlace& place,
+                               const std::optional<ImageManager::IconImage>& icon, int iconSize, bool hot,
+                               bool withDescription);
+    virtual void DrawPopupGalleryItemBack(Graphics& graphics, const CRect& cell, bool selected, bool checked);
     virtual void FillStatusBar(Graphics& graphics, const CRect& rect);
     virtual void DrawStatusPane(Graphics& graphics, const StatusBarPane& pane, const CRect& rect);
     // A slim track across `rect`, filled to `fraction` (0 to 1).

@@ -1,15 +1,121 @@
 #pragma once
 #include "platform/kit/CommandBar.h"
+#include "platform/kit/KeyboardManager.h"
+#include "platform/kit/MouseManager.h"
 
-// The bar a popup control opens.
-class PopupBar : public CommandBar {
+#include <optional>
+
+class ControlGallery;
+
+// The bar a popup control opens: a top-level popup window the kit paints
+// itself, below the control (or beside the item of the popup that opened
+// it). The popups opened from one another form a chain; the first one
+// watches the mouse and keyboard for the whole chain: a button press
+// outside every popup of it, the Windows keys or the menu key close the
+// chain, Esc closes the innermost popup. A pick sends the control's command
+// to the frame and closes the chain. UI thread only.
+class PopupBar : public CommandBar,
+                 private MouseManager::IMouseEventsObserver,
+                 private KeyboardManager::IKeyboardEventsObserver {
 public:
     PopupBar() { SetPosition(BarPosition::Popup); }
+    ~PopupBar() override;
 
     // A popup is at most the screen width divided by this.
     static double GetMaxWidthDivisor() { return s_maxWidthDivisor; }
     static void SetMaxWidthDivisor(double divisor) { s_maxWidthDivisor = divisor; }
 
+    // The bar of a popup control, combo box or gallery popup; null for other
+    // controls and controls without a popup bar.
+    static PopupBar* OfControl(const Control* control);
+    // The first popup of the open chain, or null.
+    static PopupBar* GetOpenChain() { return s_chain; }
+    // Closes the open chain, if any.
+    static void CloseOpenChain();
+
+    // Opens the bar as the first popup of a new chain (closing the chain
+    // open before), below `anchor` in screen coordinates. `from` is the bar
+    // the owning control sits on: it lends its command bars when the popup
+    // has none, and its command target. False when the window fails.
+    bool PopupBelow(CommandBar* from, Control* owner, const CRect& anchor);
+    bool IsOpen() const { return GetSafeHwnd() != WndHandle{}; }
+    // Closes this popup and those opened from it.
+    void ClosePopup();
+    // Closes every popup of the chain this one belongs to.
+    void CloseChain();
+
+    PopupBar* GetParentPopup() const { return m_parentPopup; }
+    PopupBar* GetChildPopup() const { return m_childPopup; }
+    Control* GetOwnerControl() const { return m_owner; }
+    // The screen rectangle the popup opened next to.
+    const CRect& GetAnchor() const { return m_anchor; }
+
+    // The item under the mouse or the keyboard, or null.
+    Control* GetHotControl() const { return m_hot; }
+    // The popup's size for its current controls.
+    CSize CalcPopupSize();
+    // The size of an icon in the item rows.
+    virtual int GetItemIconSize() const { return 16; }
+
+    void OnUpdateCmdUI(CmdTarget& target) override;
+
+protected:
+    // Rows with a caption over a description line.
+    virtual bool ShowsDescriptions() const { return false; }
+    // Once the popup's window exists, still hidden: makes what it shows and
+    // answers its size; none fails the opening.
+    virtual std::optional<CSize> PrepareContent();
+    // The popup has been placed and shown.
+    virtual void OnPopupShown() {}
+    // Whether a screen point belongs to the popup; a press there keeps the
+    // chain open.
+    virtual bool HitTestArea(CPoint screenPoint) const;
+    // Whether the popup's items take the keyboard while it is the innermost
+    // popup; otherwise keys go to the window with the focus and only Esc
+    // closes the popup.
+    virtual bool TakesKeyboard() const { return true; }
+    // While true, keys pass the chain untouched, Esc included.
+    virtual bool ForwardsKeys() const { return false; }
+
+    int OnCreate() override;
+    void OnDestroy() override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnPaint(Graphics& graphics) override;
+
 private:
+    bool Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup);
+    void Layout(Graphics& graphics);
+    bool OnMouseEvent(unsigned message, CPoint screenPoint) override;
+    bool OnKeyboardEvent(unsigned message, WParam key, LParam flags) override;
+    // A key for the innermost popup; true when it was used.
+    bool OnKey(unsigned key);
+    bool ChainContains(CPoint screenPoint) const;
+    PopupBar* Innermost();
+    PopupBar* Root();
+    // The window that gets the chain's commands and answers its updates.
+    Wnd* GetChainTarget();
+
+    void SetHot(Control* control);
+    void MoveHot(int step);
+    // Opens the popup of the control's row beside it; false when it has none.
+    bool OpenChildOf(Control* control);
+    void Execute(Control* control);
+    void ExecuteGallery(ControlGallery& gallery);
+    // The gallery's item index under the point, or -1.
+    int HitTestGalleryItem(const ControlGallery& gallery, const CRect& rect, CPoint point) const;
+    const ControlPlace* PlaceOf(const Control* control) const;
+    void DrawGallery(Graphics& graphics, ControlGallery& gallery, const CRect& rect);
+
     static inline double s_maxWidthDivisor = 0;
+    static inline PopupBar* s_chain = nullptr;
+
+    PopupBar* m_parentPopup = nullptr;
+    PopupBar* m_childPopup = nullptr;
+    Control* m_owner = nullptr;
+    WndHandle m_target{};
+    CRect m_anchor;
+    Control* m_hot = nullptr;
+    CSize m_size{};
 };

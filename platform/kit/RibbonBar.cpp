@@ -45,6 +45,21 @@ ControlPopup* RibbonBar::AddSystemButton(unsigned id)
     return m_systemButton.get();
 }
 
+CRect RibbonBar::GetSystemButtonRect() const
+{
+    return {0, CaptionHeight, FirstTabX - 6, CaptionHeight + TabRowHeight};
+}
+
+bool RibbonBar::ShowSystemMenu()
+{
+    PopupBar* menu = m_systemButton ? PopupBar::OfControl(m_systemButton.get()) : nullptr;
+    if (!menu)
+        return false;
+    CRect anchor = GetSystemButtonRect();
+    ClientToScreen(anchor);
+    return menu->PopupBelow(this, m_systemButton.get(), anchor);
+}
+
 void RibbonBar::SetRibbonMinimized(bool minimized)
 {
     m_minimized = minimized;
@@ -138,6 +153,10 @@ void RibbonBar::OnUpdateCmdUI(CmdTarget& target)
 
 void RibbonBar::OnLButtonDown(unsigned flags, CPoint point)
 {
+    if (m_systemButton && GetSystemButtonRect().PtInRect(point)) {
+        ShowSystemMenu();
+        return;
+    }
     CommandBar::OnLButtonDown(flags, point);
     RibbonTab* tab = HitTestTab(point);
     if (!tab)
@@ -204,8 +223,7 @@ void RibbonBar::DrawTabRow(Graphics& graphics, const CRect& row)
     PaintManager& painter = PaintManager::Get();
     painter.FillTabRow(graphics, row);
     if (m_systemButton)
-        painter.DrawApplicationButton(graphics, m_systemButton->GetCaption(),
-                                      {row.left, row.top, row.left + FirstTabX - 6, row.bottom});
+        painter.DrawApplicationButton(graphics, m_systemButton->GetCaption(), GetSystemButtonRect());
     for (int i = 0; i < GetTabCount(); ++i) {
         const RibbonTab* tab = GetTab(i);
         if (tab->IsVisible())

@@ -50,6 +50,11 @@ public:
     // The application button with its menu; null before AddSystemButton.
     ControlPopup* AddSystemButton(unsigned id);
     ControlPopup* GetSystemButton() const { return m_systemButton.get(); }
+    // Where the application button sits, in client coordinates.
+    CRect GetSystemButtonRect() const;
+    // Opens the application menu below its button; false without a button
+    // or menu.
+    bool ShowSystemMenu();
 
     bool IsQuickAccessVisible() const { return m_quickAccessVisible; }
     void ShowQuickAccess(bool show) { m_quickAccessVisible = show; }
@@ -75,8 +80,9 @@ public:
     void OnUpdateCmdUI(CmdTarget& target) override;
 
 protected:
-    // Selects the tab, or the context header's first tab, under the point;
-    // presses the control under it.
+    // Opens the application menu from its button; selects the tab, or the
+    // context header's first tab, under the point; presses the control
+    // under it.
     void OnLButtonDown(unsigned flags, CPoint point) override;
     bool ShowsControl(const Control* control) const override;
     void OnPaint(Graphics& graphics) override;

@@ -65,6 +65,12 @@ public:
     // Pre-translation, then the window procedure. Input from the window
     // system comes in here too.
     void Dispatch(const Msg& message);
+    // Hooks see each message Dispatch gets before anything else does, the
+    // latest added first; true swallows the message. The kit's global mouse
+    // and keyboard watchers are hooks.
+    using MessageHook = std::function<bool(const Msg&)>;
+    int AddMessageHook(MessageHook hook);
+    void RemoveMessageHook(int id);
     // Each answers how many messages it dispatched.
     int ProcessPosted();
     int FireDueTimers();
@@ -128,6 +134,8 @@ private:
     std::map<TimerKey, Timer> m_timers;
     std::vector<Modal> m_modal; // innermost last
     ModalHook m_modalHook;
+    std::vector<std::pair<int, MessageHook>> m_hooks;
+    int m_lastHookId = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_posted;

@@ -16,6 +16,10 @@ constexpr unsigned WM_ENDSESSION = 0x0016;
 constexpr unsigned WM_ACTIVATEAPP = 0x001C;
 constexpr unsigned WM_NOTIFY = 0x004E;
 constexpr unsigned WM_GETDLGCODE = 0x0087;
+// Button presses on a window's frame; the point is in screen coordinates.
+constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;
+constexpr unsigned WM_NCRBUTTONDOWN = 0x00A4;
+constexpr unsigned WM_NCMBUTTONDOWN = 0x00A7;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;
 constexpr unsigned WM_CHAR = 0x0102;

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// A menu item's caption as shown: "&" marks the access key ("&&" is an
+// ampersand), a tab separates the shortcut text.
+struct MenuCaption {
+    std::wstring text;
+    std::wstring shortcut;
+    // The upper-case access key, 0 when none.
+    wchar_t accessKey = 0;
+
+    static MenuCaption Parse(const std::wstring& caption);
+};

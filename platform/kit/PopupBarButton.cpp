@@ -1,0 +1,80 @@
+#include "platform/kit/PopupBarButton.h"
+
+#include "platform/kit/ChildBackgroundMessages.h"
+#include "platform/kit/PaintManager.h"
+#include "platform/ui/Graphics.h"
+
+namespace {
+
+constexpr unsigned ButtonClicked = 0;
+
+} // namespace
+
+void PopupBarButton::SetImages(std::shared_ptr<const Image> normal, std::shared_ptr<const Image> hot)
+{
+    m_normal = std::move(normal);
+    m_hot = std::move(hot);
+    Invalidate();
+}
+
+void PopupBarButton::SetHot(bool hot)
+{
+    if (hot == m_isHot)
+        return;
+    m_isHot = hot;
+    Invalidate();
+}
+
+void PopupBarButton::OnMouseMove(unsigned /*flags*/, CPoint point)
+{
+    // The capture tells when the mouse leaves the button.
+    const bool inside = GetClientRect().PtInRect(point);
+    SetHot(inside);
+    if (inside && GetCapture() != this)
+        SetCapture();
+    else if (!inside && !m_pressed && GetCapture() == this)
+        ReleaseCapture();
+}
+
+void PopupBarButton::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/)
+{
+    m_pressed = true;
+    SetCapture();
+}
+
+void PopupBarButton::OnLButtonUp(unsigned /*flags*/, CPoint point)
+{
+    const bool click = m_pressed && GetClientRect().PtInRect(point);
+    m_pressed = false;
+    if (!click)
+        ReleaseCapture();
+    if (click && GetParent())
+        GetParent()->SendMessage(WM_COMMAND, MakeWParam(GetDlgCtrlID(), ButtonClicked),
+                                 static_cast<LParam>(GetSafeHwnd()));
+}
+
+void PopupBarButton::OnCaptureChanged(Wnd* /*newCapture*/)
+{
+    m_pressed = false;
+    SetHot(false);
+}
+
+bool PopupBarButton::OnEraseBkgnd(Graphics& graphics)
+{
+    Wnd* parent = GetParent();
+    if (parent && parent->SendMessage(WM_KIT_CANPAINTCHILDBACKGROUND) != 0 &&
+        parent->SendMessage(WM_KIT_PAINTCHILDBACKGROUND, static_cast<WParam>(GetSafeHwnd()),
+                            reinterpret_cast<LParam>(&graphics)) != 0)
+        return true;
+    graphics.FillSolidRect(GetClientRect(), PaintManager::Get().GetPalette().barBack);
+    return true;
+}
+
+void PopupBarButton::OnPaint(Graphics& graphics)
+{
+    const std::shared_ptr<const Image>& image = m_isHot && m_hot ? m_hot : m_normal;
+    if (!image || image->IsNull())
+        return;
+    const CRect client = GetClientRect();
+    graphics.DrawImage(*image, {(client.Width() - image->GetWidth()) / 2, (client.Height() - image->GetHeight()) / 2});
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/Image.h"
+#include "platform/ui/Wnd.h"
+
+#include <memory>
+
+// A button of the popup panels drawn by two images: the normal one, and
+// the hot one while the mouse is over it, centred. Its background is its
+// parent's when the parent paints children's backgrounds. A click sends
+// WM_COMMAND (its id, BN_CLICKED) to the parent.
+class PopupBarButton : public Wnd {
+public:
+    void SetImages(std::shared_ptr<const Image> normal, std::shared_ptr<const Image> hot);
+    const std::shared_ptr<const Image>& GetNormalImage() const { return m_normal; }
+    const std::shared_ptr<const Image>& GetHotImage() const { return m_hot; }
+    bool IsHot() const { return m_isHot; }
+
+protected:
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnCaptureChanged(Wnd* newCapture) override;
+    bool OnEraseBkgnd(Graphics& graphics) override;
+    void OnPaint(Graphics& graphics) override;
+
+private:
+    void SetHot(bool hot);
+
+    std::shared_ptr<const Image> m_normal;
+    std::shared_ptr<const Image> m_hot;
+    bool m_isHot = false;
+    bool m_pressed = false;
+};
