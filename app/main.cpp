@@ -11,6 +11,7 @@
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/kit/MultiMonitor.h"
 #include "platform/qt/QtScreenLayout.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
@@ -128,6 +129,8 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     options.programPath = OPath::FromFsPath(std::filesystem::read_symlink("/proc/self/exe"));
     Valmoro4App app(host, loop, options);
     if (ui) {
+        // Popups keep to the work area of the screen they open on.
+        MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
         host.SetFrameMaker([&]() -> IAppFrame* {
             frame = std::make_unique<MainFrame>(loop, &monitors, app.IsExtended());
             if (!frame->CreateAndShow())
