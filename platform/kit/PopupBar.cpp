@@ -22,6 +22,8 @@ constexpr int Border = 1;
 constexpr int MinWidth = 120;
 constexpr int RowHeight = 22;
 constexpr int LabelHeight = 24;
+// A caption over a description line.
+constexpr int DescribedRowHeight = 40;
 constexpr int SeparatorHeight = 7;
 constexpr int DefaultGalleryWidth = 160;
 // The part of a split button's row that opens its popup.
@@ -187,8 +189,8 @@ void PopupBar::Layout(Graphics& graphics)
 {
     PaintManager& painter = PaintManager::Get();
     const int iconSize = GetItemIconSize();
-    const int itemHeight = std::max(RowHeight, iconSize + 8);
     const bool descriptions = ShowsDescriptions();
+    const int itemHeight = std::max({RowHeight, iconSize + 8, descriptions ? DescribedRowHeight : 0});
     std::vector<ControlPlace> places;
     int width = MinWidth;
     int y = Border;
