@@ -7,7 +7,9 @@
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/UpdateRibbonContext.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -26,23 +28,69 @@ AlertModule* LocalAlerts()
 
 } // namespace
 
+FrameCommandHost::FrameCommandHost(PulpitFrame& frame, IFrameBars* bars) : m_frame(frame), m_bars(bars)
+{
+    IMainTabsHost::Set(this);
+}
+
+FrameCommandHost::~FrameCommandHost()
+{
+    if (&IMainTabsHost::Get() == this)
+        IMainTabsHost::Set(nullptr);
+}
+
 int FrameCommandHost::GetPanelCount() const { return m_frame.GetPanelCount(); }
 
 ModuleWndBase* FrameCommandHost::GetActiveModuleWnd() const { return m_frame.GetActiveModuleWnd(); }
 
 Wnd* FrameCommandHost::GetActivePanelView() const { return m_frame.GetActivePanelView(); }
 
-bool FrameCommandHost::HasVisibleModuleWnd() const
+bool FrameCommandHost::HasVisibleModuleWnd() const { return !CollectModuleImages().empty(); }
+
+std::vector<IMainTabsHost::ModuleImage> FrameCommandHost::CollectModuleImages() const
 {
+    std::vector<ModuleImage> images;
     for (const PanelFrame* panel : m_frame.GetTabClient().GetItems()) {
         const Wnd* view = panel->GetActiveView();
-        for (const Wnd* child : view ? view->GetChildren() : std::vector<Wnd*>{}) {
+        for (Wnd* child : view ? view->GetChildren() : std::vector<Wnd*>{}) {
             const auto* window = dynamic_cast<const ModuleWndBase*>(child);
-            if (window && window->Visible())
-                return true;
+            if (!window || !window->Visible() || !window->CanBeCloseOnCommand())
+                continue;
+            // The window keeps its image; the entry only points at it.
+            std::shared_ptr<const Image> image(std::shared_ptr<const Image>{}, window->GetImage());
+            images.push_back({child->GetSafeHwnd(), std::move(image), window->GetWindowName()});
         }
     }
-    return false;
+    return images;
+}
+
+void FrameCommandHost::ShowModuleWnd(WndHandle handle)
+{
+    Wnd* child = Wnd::FromHandle(handle);
+    auto* window = dynamic_cast<ModuleWndBase*>(child);
+    if (!window)
+        return;
+    for (PanelFrame* panel : m_frame.GetTabClient().GetItems()) {
+        if (panel->GetActiveView() == child->GetParent())
+            m_frame.ActivatePanel(*panel);
+    }
+    child->BringWindowToTop();
+    window->ForceActivate();
+}
+
+std::vector<IGalleryHelpersHost::PanelEntry> FrameCommandHost::GetOtherPanels() const
+{
+    std::vector<IGalleryHelpersHost::PanelEntry> panels;
+    for (const auto& panel : m_frame.GetOtherPanels())
+        panels.push_back({panel.view, panel.caption});
+    return panels;
+}
+
+CSize FrameCommandHost::MeasureText(const std::wstring& text) const
+{
+    const std::unique_ptr<Graphics> graphics = ScreenGraphics::Create();
+    graphics->SetFont(PaintManager::Get().GetPalette().font);
+    return graphics->GetTextExtent(text);
 }
 
 void FrameCommandHost::UpdateRibbonContextWithoutModule() { m_frame.UpdateRibbonContext(UpdateRibbonContext{}); }

@@ -1,17 +1,26 @@
 #pragma once
 #include "commands/ICommandDialogs.h"
 #include "commands/IGeneralCommandHost.h"
+#include "commands/IMainTabsHost.h"
+#include "ribbon/IGalleryHelpersHost.h"
 
 class IFrameBars;
 class PulpitFrame;
 
-// The general command target's view of the program: the main frame, its
-// ribbon and the central object's modules. Modules whose libraries are not
-// built yet answer "none". UI thread only; lives as long as the frame.
-class FrameCommandHost : public IGeneralCommandHost, public ICommandDialogs {
+// The command targets' and main tabs' view of the program: the main frame,
+// its ribbon and the central object's modules. Modules whose libraries are
+// not built yet answer "none". UI thread only; lives as long as the frame,
+// and is the main tabs' host while it lives.
+class FrameCommandHost : public IGeneralCommandHost,
+                         public ICommandDialogs,
+                         public IMainTabsHost,
+                         public IGalleryHelpersHost {
 public:
     // `bars` may be null (a frame without a ribbon).
-    FrameCommandHost(PulpitFrame& frame, IFrameBars* bars) : m_frame(frame), m_bars(bars) {}
+    FrameCommandHost(PulpitFrame& frame, IFrameBars* bars);
+    ~FrameCommandHost() override;
+    FrameCommandHost(const FrameCommandHost&) = delete;
+    FrameCommandHost& operator=(const FrameCommandHost&) = delete;
 
     // The themes the "Styl" gallery switches; none until the program sets them.
     void SetApplicationThemes(ApplicationThemes* themes) { m_themes = themes; }
@@ -78,6 +87,18 @@ public:
     std::optional<SaveChoice> AskSaveDesktopFileName(const std::wstring&, const std::wstring&) override { return {}; }
     bool AskYesNo(const std::wstring& text) override;
     void RunOptionsDialog() override {}
+
+    // IMainTabsHost
+    std::vector<ModuleImage> CollectModuleImages() const override;
+    void ShowModuleWnd(WndHandle window) override;
+    CSize MeasureText(const std::wstring& text) const override;
+    const ApplicationThemes* GetThemes() const override { return m_themes; }
+    IGalleryHelpersHost* GetGalleryHelpersHost() override { return this; }
+
+    // IGalleryHelpersHost (the quote tables are not built yet)
+    unsigned GetCurrentWindowId(const ModuleWndBase&) const override { return 0; }
+    std::vector<ConnectedTable> GetConnectedTables(WndHandle) const override { return {}; }
+    std::vector<IGalleryHelpersHost::PanelEntry> GetOtherPanels() const override;
 
 private:
     PulpitFrame& m_frame;

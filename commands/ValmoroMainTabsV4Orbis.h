@@ -1,25 +1,18 @@
 #pragma once
-#include "ribbon/EmptyValmoroTab.h"
 #include "ribbon/RibbonTabsCreator.h"
-#include "ribbon/RibbonsFactory.h"
-#include "ribbon/ValmoroRibbonBar.h"
 
 #include <memory>
 
-// The edition's main tabs: "Narzędzia główne", present but without groups
-// until the main tabs are built.
+class ValmoroTab;
+
+// The edition's main tabs, always shown: "Narzędzia główne", "Wskaźniki"
+// and "Formacje", each built at once. Needs the main tabs' host.
 class ValmoroMainTabsV4Orbis : public RibbonTabsCreator {
 public:
-    static constexpr unsigned HomeTabId = 109;
-
     using RibbonTabsCreator::RibbonTabsCreator;
 
-    bool CreateTabs() override
-    {
-        ValmoroTab* home = GetRibbonBar()->AddTab(HomeTabId, std::make_unique<EmptyValmoroTab>(ertlMain, this));
-        if (!home)
-            return false;
-        GetRibbonsFactory()->RegisterMainTab(home);
-        return home->EnsureGroupsCreated();
-    }
+    bool CreateTabs() override;
+
+private:
+    bool AddMainTab(unsigned tabId, std::unique_ptr<ValmoroTab> tab);
 };

@@ -107,7 +107,7 @@ TEST(RibbonsFactoryTest, RealEditionBuildsARibbonWithTheHomeTabSelected)
     ASSERT_TRUE(factory.CreateTabs());
 
     ValmoroRibbonBar* bar = factory.GetRibbonBar();
-    ASSERT_EQ(factory.GetMainTabs().size(), 1u);
+    ASSERT_EQ(factory.GetMainTabs().size(), 3u) << "main tools, indicators, drawing tools";
     EXPECT_EQ(bar->GetSelectedTab(), factory.GetMainTabs().front());
     EXPECT_EQ(bar->GetSelectedTab()->GetCaption(), L"Narzędzia główne");
     EXPECT_FALSE(bar->IsQuickAccessVisible());

@@ -1,0 +1,86 @@
+#include "commands/TAPointersTab.h"
+
+#include "charttools/PointersControlGallery.h"
+#include "charttools/UDIControlGallery.h"
+#include "commands/MainTabControls.h"
+#include "platform/kit/ControlPopup.h"
+#include "ribbon/RibbonsFactory.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace MainTabControls;
+
+TAPointersTab::TAPointersTab(RibbonTabsCreator* creator, RibbonsFactory& factory, IMainTabsHost& host)
+    : ValmoroTab(ertlMain, creator), m_factory(factory), m_host(host)
+{
+}
+
+bool TAPointersTab::CreateGroups()
+{
+    RibbonGroup* group = MainTabControls::AddGroup(m_factory, *this, kGroupId, 0);
+    if (!group)
+        return false;
+    const IMainTabsHost::IndicatorDescriptions descriptions = m_host.GetIndicatorDescriptions();
+    return AddIndicatorGallery(group, descriptions, 0, kStandard, 32883, 654, 655) &&
+           AddIndicatorGallery(group, descriptions, 1, kAverages, kAverages, 650, 651) &&
+           AddIndicatorGallery(group, descriptions, 2, kOscillators, kOscillators, 652, 653) &&
+           AddUserFormulaGallery(group) &&
+           AddButton(m_factory, group, kDefaultParameters, kDefaultParameters, 614, 440) &&
+           AddButton(m_factory, group, kFormulaEditor, 1504, 1493, 1494, true);
+}
+
+bool TAPointersTab::AddIndicatorGallery(RibbonGroup* group, const IMainTabsHost::IndicatorDescriptions& descriptions,
+                                        int indicatorGroup, unsigned id, unsigned caption, int smallIcon,
+                                        int largeIcon)
+{
+    ControlPopup* popup = AddPopup(m_factory, group, id, caption, smallIcon, largeIcon);
+    if (!popup)
+        return false;
+    const auto found = descriptions.find(indicatorGroup);
+    if (found == descriptions.end())
+        return true; // stays empty, and disabled by the chart target
+    m_factory.AddGalleryToPopup(std::make_unique<PointersControlGallery>(), popup, id);
+    ControlGallery* gallery = m_factory.FindGallery(id);
+    if (!gallery)
+        return false;
+
+    CSize largest{};
+    std::set<std::pair<std::wstring, int>> entries; // by name, then type
+    for (const auto& description : found->second) {
+        const CSize size = m_host.MeasureText(description.name + L" ");
+        largest.cx = std::max(largest.cx, size.cx);
+        largest.cy = std::max(largest.cy, size.cy);
+        entries.emplace(description.name, description.type);
+    }
+    const CSize item{largest.cx + 3, 2 * largest.cy};
+    int height = 0;
+    for (const auto& [name, type] : entries) {
+        GalleryItem* added = gallery->GetItems()->AddItem(name, type);
+        added->SetData(type);
+        added->SetSize(item);
+        if (height < kVisibleItems * item.cy)
+            height += item.cy;
+    }
+    const bool scrolls = static_cast<int>(found->second.size()) > kVisibleItems;
+    gallery->ShowScrollBar(scrolls);
+    gallery->ShowLabels(false);
+    gallery->SetSize({item.cx + (scrolls ? kScrollBarWidth : 0), height});
+    return true;
+}
+
+bool TAPointersTab::AddUserFormulaGallery(RibbonGroup* group)
+{
+    ControlPopup* popup = AddPopup(m_factory, group, kUserFormulas, kUserFormulas, 1491, 1492);
+    if (!popup)
+        return false;
+    m_factory.AddGalleryToPopup(std::make_unique<UDIControlGallery>(), popup, kUserFormulas);
+    auto* gallery = dynamic_cast<UDIControlGallery*>(m_factory.FindGallery(kUserFormulas));
+    if (!gallery)
+        return false;
+    FillUDIGallery(*gallery);
+    auto refresher = std::make_shared<UDIGalleryRefresher>();
+    refresher->gallery = gallery;
+    m_host.SetUdiGallery(std::move(refresher));
+    return true;
+}
