@@ -1,5 +1,6 @@
 #include "platform/qt/QtUIHost.h"
 
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFileDialogShower.h"
 #include "platform/qt/QtUIBackend.h"
 #include "platform/qt/QtWndPeer.h"
@@ -45,9 +46,14 @@ struct QtUIHost::Impl {
     {
         InstallFontSubstitutes();
         FileDialog::SetShower(&QtFileDialogShower::Show);
+        QtClipboard::Install();
     }
 
-    ~Impl() { FileDialog::SetShower({}); }
+    ~Impl()
+    {
+        FileDialog::SetShower({});
+        QtClipboard::Uninstall();
+    }
 
     std::unique_ptr<QApplication> application;
     UILoop loop;

@@ -1,5 +1,6 @@
 #include "platform/ui/EditCtrl.h"
 
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
@@ -212,15 +213,44 @@ void EditCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*flag
     case VK_HOME: MoveCaret(0, shift); break;
     case VK_END: MoveCaret(length, shift); break;
     case VK_DELETE:
-        if (!IsReadOnly())
+        if (shift)
+            ClipboardCommand('X');
+        else if (!IsReadOnly())
             EraseSelectionOr(m_caret, m_caret + 1);
         break;
     case 'A':
         if (control)
             SetSel(0, -1);
         break;
+    case 'C':
+    case 'X':
+    case 'V':
+        if (control)
+            ClipboardCommand(key);
+        break;
+    case VK_INSERT:
+        if (control || shift)
+            ClipboardCommand(control ? 'C' : 'V');
+        break;
     default: break;
     }
+}
+
+void EditCtrl::ClipboardCommand(unsigned key)
+{
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    // A password never leaves the edit.
+    const bool hidden = (GetStyle() & ES_PASSWORD) != 0;
+    if ((key == 'C' || key == 'X') && start != end && !hidden)
+        Clipboard::SetText(GetWindowText().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    if (IsReadOnly() || (hidden && key == 'X'))
+        return;
+    if (key == 'X')
+        EraseSelectionOr(start, end);
+    else if (key == 'V')
+        ReplaceSel(Clipboard::GetText());
 }
 
 void EditCtrl::OnChar(unsigned character, unsigned /*repeatCount*/, unsigned /*flags*/)

@@ -7,7 +7,9 @@
 // End; the mouse; Ctrl+A), Backspace and Delete, typed characters. Styles:
 // ES_LEFT/ES_CENTER/ES_RIGHT, ES_PASSWORD (shown as the password
 // character), ES_READONLY, ES_NUMBER (digits only), ES_UPPERCASE,
-// ES_LOWERCASE. The text is the window text; a change by the user (or
+// ES_LOWERCASE. Ctrl+C, Ctrl+X, Ctrl+V (and Ctrl+Insert, Shift+Delete,
+// Shift+Insert) use the clipboard; a password is never copied. The text is
+// the window text; a change by the user (or
 // ReplaceSel) sends EN_CHANGE, a typed character beyond the limit
 // EN_MAXTEXT.
 class EditCtrl : public DialogControl {
@@ -54,6 +56,8 @@ private:
     // Typed text after the style filters; empty when nothing may go in.
     std::wstring Filter(const std::wstring& text) const;
     void Edited();
+    // Copy ('C'), cut ('X') or paste ('V') through the clipboard.
+    void ClipboardCommand(unsigned key);
     void ScrollToCaret();
 
     int m_anchor = 0;

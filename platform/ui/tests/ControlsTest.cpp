@@ -1,3 +1,4 @@
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/EditCtrl.h"
@@ -132,6 +133,37 @@ TEST_F(ControlsTest, EditTellsItsParentOfChangesAndMasksPasswords)
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 2);
     EXPECT_EQ(Wnd::GetCapture(), nullptr);
+}
+
+TEST_F(ControlsTest, EditCopiesCutsAndPastesButNeverCopiesAPassword)
+{
+    const auto withControl = [&](unsigned key) {
+        host.PostMessage(WM_KEYDOWN, VK_CONTROL);
+        PostKey(host, key);
+        host.PostMessage(WM_KEYUP, VK_CONTROL);
+        Pump();
+    };
+    EditCtrl edit;
+    ASSERT_TRUE(edit.Create(L"PKN ORLEN", WS_CHILD | WS_VISIBLE, {0, 0, 200, 20}, &host, 7));
+    edit.SetFocus();
+    edit.SetSel(4, 9);
+    withControl('X');
+    EXPECT_EQ(edit.GetWindowText(), L"PKN ");
+    EXPECT_EQ(Clipboard::GetText(), L"ORLEN");
+    edit.SetSel(0, 0);
+    withControl('V');
+    EXPECT_EQ(edit.GetWindowText(), L"ORLENPKN ");
+
+    EditCtrl password;
+    ASSERT_TRUE(password.Create(L"tajne", WS_CHILD | WS_VISIBLE | ES_PASSWORD, {0, 30, 200, 50}, &host, 8));
+    password.SetFocus();
+    password.SetSel(0, -1);
+    withControl('C');
+    withControl('X');
+    EXPECT_EQ(Clipboard::GetText(), L"ORLEN");
+    EXPECT_EQ(password.GetWindowText(), L"tajne");
+    withControl('V');
+    EXPECT_EQ(password.GetWindowText(), L"ORLEN");
 }
 
 TEST_F(ControlsTest, ListBoxSortsSelectsScrollsAndNotifies)
