@@ -61,8 +61,9 @@ void ColorPickerPopupWindow::ButtonItem::Draw(Graphics& graphics) const
     graphics.Restore();
 }
 
-ColorPickerPopupWindow::ColorPickerPopupWindow(IPickedColorObserver* observer, IPopupAreaObserver* areaObserver)
-    : m_pObserver(observer), m_pAreaObserver(areaObserver), m_previewedColor(kColorInert)
+ColorPickerPopupWindow::ColorPickerPopupWindow(IPickedColorObserver* observer,
+                                               PopupBarBase::IPopupAreaObserver* areaObserver)
+    : PopupBarBase(areaObserver), m_pObserver(observer), m_previewedColor(kColorInert)
 {
     LayOutItems();
 }
@@ -121,7 +122,7 @@ ColorPickerPopupWindow::Item* ColorPickerPopupWindow::ItemFromPoint(CPoint point
 
 bool ColorPickerPopupWindow::CreatePopupWindow()
 {
-    return Create(L"", WS_POPUP, {0, 0, m_size.cx, m_size.cy});
+    return Wnd::Create(L"", WS_POPUP, {0, 0, m_size.cx, m_size.cy});
 }
 
 void ColorPickerPopupWindow::EndPreview()
@@ -157,14 +158,6 @@ void ColorPickerPopupWindow::ClosePopup()
         item->SetState(item->GetState() & ~kStateHot);
 }
 
-void ColorPickerPopupWindow::OnDestroy()
-{
-    if (m_pAreaObserver)
-        m_pAreaObserver->OnPopupAreaClosed();
-    ClosePopup();
-    Wnd::OnDestroy();
-}
-
 void ColorPickerPopupWindow::OnMouseMove(unsigned, CPoint point)
 {
     Item* hot = ItemFromPoint(point);
@@ -184,7 +177,7 @@ void ColorPickerPopupWindow::OnLButtonDown(unsigned flags, CPoint point)
 {
     const Item* item = ItemFromPoint(point);
     if (!item || item->GetValue() == kColorInert) {
-        Wnd::OnLButtonDown(flags, point);
+        PopupBarBase::OnLButtonDown(flags, point);
         return;
     }
     if (item->GetValue() == kColorMore) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ui/Color.h"
-#include "platform/ui/Wnd.h"
+#include "ribbon/PopupBarBase.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +11,10 @@ class Graphics;
 // The free-standing colour picker that the display-option popups open next
 // to themselves: "Domyślny", the theme colours, the fixed colours and
 // "Więcej kolorów". Hovering previews a colour through the observer, a click
-// commits it. The picker destroys its window on a pick; its owner deletes
-// the object. UI thread only.
-class ColorPickerPopupWindow : public Wnd {
+// commits it. Shown with ShowBelow; the picker destroys its window on a
+// pick, an outside press or Esc, and its owner deletes the object. UI thread
+// only.
+class ColorPickerPopupWindow : public PopupBarBase {
 public:
     class IPickedColorObserver {
     public:
@@ -23,14 +24,6 @@ public:
         virtual void OnColorHover(COLORREF color) = 0;
         // Drop the preview.
         virtual void OnHoverEnded() = 0;
-    };
-
-    // Told where the picker shows, so that the owner's hit area grows by it.
-    class IPopupAreaObserver {
-    public:
-        virtual ~IPopupAreaObserver() = default;
-        virtual void OnPopupAreaShown(const CRect& screenRect) = 0;
-        virtual void OnPopupAreaClosed() = 0;
     };
 
     static constexpr unsigned kStateHot = 0x1;
@@ -92,7 +85,7 @@ public:
     static constexpr int kWidth = 176;
 
     // Neither observer is owned; the area observer may be null.
-    ColorPickerPopupWindow(IPickedColorObserver* observer, IPopupAreaObserver* areaObserver);
+    ColorPickerPopupWindow(IPickedColorObserver* observer, PopupBarBase::IPopupAreaObserver* areaObserver);
     ~ColorPickerPopupWindow() override;
 
     // Marks the items of the colour as current; the colour is kept even when
@@ -107,14 +100,13 @@ public:
     Item* ItemFromPoint(CPoint point) const;
 
     // A top-level popup window of the laid-out size; true when created.
-    bool CreatePopupWindow();
+    bool CreatePopupWindow() override;
     // A mouse message outside the picker: a move ends the preview.
-    void OnOutsideMouseMessage(unsigned message);
+    void OnOutsideMouseMessage(unsigned message) override;
     // Ends a running preview and clears the hot marks.
-    void ClosePopup();
+    void ClosePopup() override;
 
 protected:
-    void OnDestroy() override;
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
@@ -127,7 +119,6 @@ private:
     void PickFromColorDialog();
 
     IPickedColorObserver* m_pObserver;
-    IPopupAreaObserver* m_pAreaObserver;
     std::vector<std::shared_ptr<Item>> m_items;
     CSize m_size{};
     COLORREF m_previewedColor;

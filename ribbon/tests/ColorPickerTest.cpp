@@ -15,7 +15,7 @@ namespace {
 // The owner of a picker, as the display-option popups are: writes down what
 // the picker tells it.
 class PickerHost : public ColorPickerPopupWindow::IPickedColorObserver,
-                   public ColorPickerPopupWindow::IPopupAreaObserver {
+                   public PopupBarBase::IPopupAreaObserver {
 public:
     void OnColorPicked() override { log.push_back(L"picked"); }
     void OnColorHover(COLORREF color) override { log.push_back(L"hover " + std::to_wstring(color)); }
@@ -194,6 +194,19 @@ TEST_F(PickerFixture, ClosingEndsThePreviewAndClearsHotMarks)
     EXPECT_FALSE(picker.ItemFromPoint(ThemeCell(2, 2))->IsHot());
     picker.ClosePopup();
     EXPECT_EQ(host.TakeLog(), (std::vector<std::wstring>{Hover(ThemeColor(2, 2)), L"ended"}));
+}
+
+TEST(ColorPicker, ShownBelowAnAnchorItTellsItsAreaAndAnOutsidePressEndsThePreview)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    PickerHost host;
+    ColorPickerPopupWindow picker(&host, &host);
+    ASSERT_TRUE(picker.ShowBelow({100, 100, 140, 122}));
+    EXPECT_EQ(picker.GetWindowRect().left, 100);
+    picker.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(ThemeCell(0, 1).x, ThemeCell(0, 1).y));
+    picker.OnMouseEvent(WM_LBUTTONDOWN, {5, 5});
+    EXPECT_FALSE(Wnd::IsWindow(picker.GetSafeHwnd()));
+    EXPECT_EQ(host.TakeLog(), (std::vector<std::wstring>{L"shown", Hover(0), L"closed", L"ended"}));
 }
 
 } // namespace
