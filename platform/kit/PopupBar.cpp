@@ -4,7 +4,9 @@
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryGrid.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/MenuCaption.h"
 #include "platform/kit/MultiMonitor.h"
 #include "platform/kit/PopupPlacement.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -125,6 +128,9 @@ void PopupBar::OnDestroy()
 {
     if (m_childPopup)
         m_childPopup->DestroyWindow();
+    // A preview the user left without a pick is taken back.
+    if (Wnd* target = GetChainTarget(); m_previewing && target)
+        SendNotify(*target, *std::exchange(m_previewing, nullptr), kitNotifyPreviewCancel);
     for (int i = 0; i < GetControls().GetCount(); ++i)
         if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i)))
             gallery->SetExecuteHandler(nullptr);
@@ -304,7 +310,26 @@ void PopupBar::Execute(Control* control)
         target->PostMessage(WM_COMMAND, MakeWParam(id, 0), 0);
 }
 
-void PopupBar::ExecuteGallery(ControlGallery& gallery) { Execute(&gallery); }
+void PopupBar::ExecuteGallery(ControlGallery& gallery)
+{
+    Wnd* target = GetChainTarget();
+    m_previewing = nullptr;
+    CloseChain();
+    if (!target)
+        return;
+    SendNotify(*target, gallery, kitNotifyPreviewApply);
+    SendNotify(*target, gallery, kitNotifyExecute);
+}
+
+void PopupBar::SendNotify(Wnd& target, Control& control, int code)
+{
+    ControlNotifyHeader header;
+    header.hwndFrom = GetSafeHwnd();
+    header.idFrom = control.GetID();
+    header.code = code;
+    header.control = &control;
+    target.SendMessage(WM_NOTIFY, control.GetID(), reinterpret_cast<LParam>(&header));
+}
 
 int PopupBar::HitTestGalleryItem(const ControlGallery& gallery, const CRect& rect, CPoint point) const
 {
@@ -323,6 +348,11 @@ void PopupBar::OnMouseMove(unsigned /*flags*/, CPoint point)
         if (item != gallery->GetSelectedItem()) {
             gallery->SetSelectedItem(item);
             Invalidate();
+            Wnd* target = GetChainTarget();
+            if (item >= 0 && target) {
+                m_previewing = gallery;
+                SendNotify(*target, *gallery, kitNotifyPreviewChange);
+            }
         }
     }
     if (!control || control == m_hot)

@@ -13,7 +13,9 @@ class ControlGallery;
 // watches the mouse and keyboard for the whole chain: a button press
 // outside every popup of it, the Windows keys or the menu key close the
 // chain, Esc closes the innermost popup. A pick sends the control's command
-// to the frame and closes the chain. UI thread only.
+// to the frame and closes the chain; a gallery's pick and the item under
+// the mouse go to the frame as notifications (KitNotifyCodes.h) naming the
+// gallery. UI thread only.
 class PopupBar : public CommandBar,
                  private MouseManager::IMouseEventsObserver,
                  private KeyboardManager::IKeyboardEventsObserver {
@@ -103,6 +105,7 @@ private:
     bool OpenChildOf(Control* control);
     void Execute(Control* control);
     void ExecuteGallery(ControlGallery& gallery);
+    void SendNotify(Wnd& target, Control& control, int code);
     // The gallery's item index under the point, or -1.
     int HitTestGalleryItem(const ControlGallery& gallery, const CRect& rect, CPoint point) const;
     const ControlPlace* PlaceOf(const Control* control) const;
@@ -117,5 +120,7 @@ private:
     WndHandle m_target{};
     CRect m_anchor;
     Control* m_hot = nullptr;
+    // The gallery whose item under the mouse the frame is previewing.
+    ControlGallery* m_previewing = nullptr;
     CSize m_size{};
 };

@@ -1,6 +1,8 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlNotify.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/ManagedPopupBar.h"
 #include "platform/kit/MultiMonitor.h"
 #include "platform/kit/PopupBar.h"
@@ -65,8 +67,19 @@ public:
 public:
     std::vector<unsigned> commands;
     std::vector<unsigned> keys;
+    // Notifications as (code, id), with the gallery's selection when sent.
+    std::vector<std::pair<int, unsigned>> notices;
+    std::vector<int> noticeSelections;
 
 protected:
+    bool OnNotify(WParam /*wParam*/, LParam lParam, LResult* /*result*/) override
+    {
+        const auto* header = reinterpret_cast<const ControlNotifyHeader*>(lParam);
+        notices.emplace_back(header->code, header->idFrom);
+        const auto* gallery = dynamic_cast<const ControlGallery*>(header->control);
+        noticeSelections.push_back(gallery ? gallery->GetSelectedItem() : -2);
+        return true;
+    }
     void OnKeyDown(unsigned key, unsigned, unsigned) override { keys.push_back(key); }
 };
 
@@ -280,24 +293,53 @@ TEST_F(PopupFixture, TheIdlePassAsksTheFrameSoUnhandledItemsCannotBePicked)
     EXPECT_TRUE(frame.commands.empty());
 }
 
-TEST_F(PopupFixture, AGalleryPickSelectsTheItemAndSendsTheGallerysCommand)
+struct GalleryFixture : PopupFixture {
+    ControlGallery* colours = nullptr;
+
+    void SetUp() override
+    {
+        PopupFixture::SetUp();
+        colours = static_cast<ControlGallery*>(menu->GetControls().Add(ControlType::Gallery, kColours, 0));
+        auto items = bars.CreateItems(kColours);
+        items->SetItemSize({40, 20});
+        for (int i = 0; i < 6; ++i)
+            items->AddItem(L"K" + std::to_wstring(i), 10 + i);
+        colours->SetItems(items);
+        colours->SetSize({120, 40});
+    }
+    // The centre of item `index` of the three-column gallery.
+    CPoint ItemCentre(int index) const
+    {
+        const ControlPlace& place = menu->GetControlPlaces().front();
+        return {place.rect.left + 40 * (index % 3) + 20, place.rect.top + 20 * (index / 3) + 10};
+    }
+};
+
+TEST_F(GalleryFixture, APickSelectsTheItemAndTellsTheFrameWhichGalleryItWas)
 {
-    auto* colours = static_cast<ControlGallery*>(menu->GetControls().Add(ControlType::Gallery, kColours, 0));
-    auto items = bars.CreateItems(kColours);
-    items->SetItemSize({40, 20});
-    for (int i = 0; i < 6; ++i)
-        items->AddItem(L"K" + std::to_wstring(i), 10 + i);
-    colours->SetItems(items);
-    colours->SetSize({120, 40});
     Open();
-    const ControlPlace& place = menu->GetControlPlaces().front();
-    ASSERT_EQ(place.control, colours);
-    // Second row, second column: item 4.
-    Click(*menu, {place.rect.left + 60, place.rect.top + 30});
+    ASSERT_EQ(menu->GetControlPlaces().front().control, colours);
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(4).x, ItemCentre(4).y));
+    Click(*menu, ItemCentre(4));
     EXPECT_EQ(colours->GetSelectedItem(), 4);
     EXPECT_FALSE(menu->IsOpen());
+    const std::vector<std::pair<int, unsigned>> expected = {
+        {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewApply, kColours}, {kitNotifyExecute, kColours}};
+    EXPECT_EQ(frame.notices, expected);
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{4, 4, 4}));
     loop.PumpUntilIdle();
-    EXPECT_EQ(frame.commands, std::vector<unsigned>{kColours});
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+TEST_F(GalleryFixture, ClosingAfterAPreviewWithoutAPickCancelsThePreview)
+{
+    Open();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(2).x, ItemCentre(2).y));
+    Key(VK_ESCAPE);
+    const std::vector<std::pair<int, unsigned>> expected = {
+        {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewCancel, kColours}};
+    EXPECT_EQ(frame.notices, expected);
 }
 
 TEST_F(PopupFixture, ClosingTheFrameTakesTheOpenChainWithIt)

@@ -1,0 +1,8 @@
+#pragma once
+
+// The WM_NOTIFY codes a kit control sends to its frame, with a
+// ControlNotifyHeader naming the control.
+constexpr int kitNotifyExecute = 100;          // a gallery item was picked
+constexpr int kitNotifyPreviewCancel = 0x1011; // a gallery closed after a preview, without a pick
+constexpr int kitNotifyPreviewApply = 0x1012;  // the previewed item was picked
+constexpr int kitNotifyPreviewChange = 0x1013; // the item under the mouse changed
