@@ -1,5 +1,7 @@
 #include "platform/kit/CommandBars.h"
 
+#include "platform/kit/PopupBar.h"
+
 CommandBar* CommandBars::Add(std::unique_ptr<CommandBar> bar, const std::wstring& title, BarPosition position)
 {
     bar->SetTitle(title);
@@ -15,6 +17,12 @@ CommandBar* CommandBars::Add(std::unique_ptr<CommandBar> bar, const std::wstring
 CommandBar* CommandBars::GetAt(int index) const
 {
     return index >= 0 && index < GetCount() ? m_bars[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CommandBars::CloseAllPopups()
+{
+    if (PopupBar* chain = PopupBar::GetOpenChain(); chain && chain->GetCommandBars() == this)
+        chain->ClosePopup();
 }
 
 CRect CommandBars::RecalcLayout(CRect area)

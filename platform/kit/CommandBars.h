@@ -30,6 +30,9 @@ public:
     int GetCount() const { return static_cast<int>(m_bars.size()); }
     CommandBar* GetAt(int index) const;
 
+    // Closes the open popups of these bars' controls, if any.
+    void CloseAllPopups();
+
     // Docked bars take their heights from the top and bottom of `area`;
     // what is left.
     CRect RecalcLayout(CRect area);

@@ -342,6 +342,16 @@ TEST_F(GalleryFixture, ClosingAfterAPreviewWithoutAPickCancelsThePreview)
     EXPECT_EQ(frame.notices, expected);
 }
 
+TEST_F(PopupFixture, TheCommandBarsCloseTheirOpenPopups)
+{
+    Open();
+    CommandBars others{nullptr};
+    others.CloseAllPopups();
+    EXPECT_TRUE(menu->IsOpen()) << "another frame's bars leave it alone";
+    bars.CloseAllPopups();
+    EXPECT_FALSE(menu->IsOpen());
+}
+
 TEST_F(PopupFixture, ClosingTheFrameTakesTheOpenChainWithIt)
 {
     Open();
