@@ -10,7 +10,7 @@
 #include "app/DataVersionUpdater.h"
 #include "app/ExternalProgram.h"
 #include "app/GlobalSettingsV4Plura.h"
-#include "app/IMessagePopupManager.h"
+#include "app/MessagePopupManager.h"
 #include "app/IPulpitFrame.h"
 #include "app/ReadNewsInfo.h"
 #include "app/ChartConsumer.h"
@@ -116,6 +116,7 @@ AppMediator::AppMediator()
     m_providersManager = std::make_shared<BLProvidersManager>();
     m_chooser = m_factory->CreateChooseAssetChartParams();
     m_currentAsset = std::make_shared<Asset>();
+    m_popups = std::make_shared<MessagePopupManager>();
 }
 
 AppMediator::~AppMediator()

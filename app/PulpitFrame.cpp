@@ -1,5 +1,6 @@
 #include "app/PulpitFrame.h"
 
+#include "app/AlertFrameHooks.h"
 #include "app/AppMediator.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
@@ -192,7 +193,11 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
         Wnd::PostMessage(WM_COMMAND, kCmdEscapeStyle);
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
         return true;
-    if (message.message == ShowLatestAlertMessage().GetId())
+    if (message.message == ShowLatestAlertMessage().GetId()) {
+        AlertFrameHooks::ShowLatestNotification();
+        return true;
+    }
+    if (AlertFrameHooks::PreTranslateMessage(message))
         return true;
     return Wnd::PreTranslateMessage(message);
 }
@@ -245,6 +250,8 @@ LResult PulpitFrame::WindowProc(unsigned message, WParam wParam, LParam lParam)
             RepaintStatusBar();
             return 0;
         }
+        if (AlertFrameHooks::WindowProc(message))
+            return 0;
     }
     return Wnd::WindowProc(message, wParam, lParam);
 }

@@ -1,0 +1,32 @@
+#include "app/AlertFrameHooks.h"
+
+#include "alerts/AlertModule.h"
+#include "app/AppMediator.h"
+#include "platform/util/UniqueMessage.h"
+
+bool AlertFrameHooks::PreTranslateMessage(const Msg& message)
+{
+    AlertModule* alerts = AlertModule::Instance();
+    return alerts && alerts->GetAlertsList().GetChangeRequest().PreTranslateMessage(message.message);
+}
+
+bool AlertFrameHooks::WindowProc(unsigned message)
+{
+    static const UniqueMessage syncGrids(AlertModule::kSyncGridsMessageName);
+    if (message != syncGrids.GetId())
+        return false;
+    if (AlertModule* alerts = AlertModule::Instance())
+        alerts->SyncGridViews();
+    return true;
+}
+
+void AlertFrameHooks::ShowLatestNotification()
+{
+    AlertModule* alerts = AlertModule::Instance();
+    AppMediator* mediator = AppMediator::Instance();
+    if (!alerts || !mediator)
+        return;
+    const auto notification = alerts->GetLatestNotification().TakeLatest();
+    if (notification)
+        mediator->ShowMessagePopup(notification->alertName, notification->secondText + L"\n" + notification->valueText);
+}
