@@ -16,10 +16,6 @@
 
 namespace {
 
-// Message box: the Yes/No buttons with a question mark, and the Yes answer.
-constexpr int kYesNoQuestion = 0x4 | 0x20;
-constexpr int kAnswerYes = 6;
-
 AlertModule* LocalAlerts()
 {
     const AppMediator* mediator = AppMediator::Instance();
@@ -178,9 +174,4 @@ ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const
 {
     const AppMediator* mediator = AppMediator::Instance();
     return mediator ? mediator->GetSessionStatisticsModule() : nullptr;
-}
-
-bool FrameCommandHost::AskYesNo(const std::wstring& text)
-{
-    return m_frame.ShowMessageBox(L"Valmoro 4", text, kYesNoQuestion) == kAnswerYes;
 }

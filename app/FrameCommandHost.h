@@ -1,5 +1,4 @@
 #pragma once
-#include "commands/ICommandDialogs.h"
 #include "commands/IGeneralCommandHost.h"
 #include "commands/IMainTabsHost.h"
 #include "ribbon/IGalleryHelpersHost.h"
@@ -11,10 +10,7 @@ class PulpitFrame;
 // its ribbon and the central object's modules. Modules whose libraries are
 // not built yet answer "none". UI thread only; lives as long as the frame,
 // and is the main tabs' host while it lives.
-class FrameCommandHost : public IGeneralCommandHost,
-                         public ICommandDialogs,
-                         public IMainTabsHost,
-                         public IGalleryHelpersHost {
+class FrameCommandHost : public IGeneralCommandHost, public IMainTabsHost, public IGalleryHelpersHost {
 public:
     // `bars` may be null (a frame without a ribbon).
     FrameCommandHost(PulpitFrame& frame, IFrameBars* bars);
@@ -77,16 +73,6 @@ public:
     void OpenStrategyTester(Wnd*) override {}
     void ToggleIndicatorTests() override {}
     bool IsIndicatorTestsVisible() const override { return false; }
-
-    // ICommandDialogs: the file dialogs are not there yet, so they answer
-    // as cancelled; the question goes through the frame's message box.
-    std::optional<SaveChoice> AskSaveWindowFileName(const std::wstring&, const std::wstring&,
-                                                    const std::wstring&) override { return {}; }
-    std::optional<std::wstring> AskOpenWindowFileName(const std::wstring&, const std::wstring&) override { return {}; }
-    std::optional<std::wstring> AskOpenDesktopFileName(const std::wstring&) override { return {}; }
-    std::optional<SaveChoice> AskSaveDesktopFileName(const std::wstring&, const std::wstring&) override { return {}; }
-    bool AskYesNo(const std::wstring& text) override;
-    void RunOptionsDialog() override {}
 
     // IMainTabsHost
     std::vector<ModuleImage> CollectModuleImages() const override;

@@ -50,7 +50,7 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     const auto edition = mediator ? mediator->GetFactory() : nullptr;
     m_commandHost = std::make_unique<FrameCommandHost>(*this, GetBars());
     auto general = std::make_shared<CmdTargetGeneral>(edition ? edition->CreateGeneralProcessor() : nullptr,
-                                                      *m_commandHost, *m_commandHost);
+                                                      *m_commandHost, m_dialogs);
     if (targets.empty())
         targets.push_back(std::move(general));
     else

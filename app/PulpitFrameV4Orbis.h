@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CommandDialogs.h"
 #include "app/FrameCommandHost.h"
 #include "app/PulpitFrame.h"
 
@@ -14,4 +15,5 @@ protected:
 
 private:
     std::unique_ptr<FrameCommandHost> m_commandHost;
+    CommandDialogs m_dialogs{this};
 };

@@ -1,0 +1,58 @@
+#include "app/CommandDialogs.h"
+
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/util/OPath.h"
+
+namespace {
+
+// The filter lists put the "with embedded styles" entry second.
+constexpr int kEmbedStylesFilter = 2;
+
+} // namespace
+
+std::optional<ICommandDialogs::SaveChoice> CommandDialogs::Ask(bool open, Folder& folder, const std::wstring& fileName,
+                                                               const std::wstring& filter,
+                                                               const std::wstring& defaultExtension)
+{
+    const unsigned flags = open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    FileDialog dialog(open, defaultExtension, fileName, flags, filter, m_parent);
+    dialog.SetInitialFolder(folder.last.empty() ? OPath::Combine(OPath::GetDocumentsFolder(), folder.name)
+                                                : folder.last);
+    if (dialog.DoModal() != IDOK)
+        return std::nullopt;
+    folder.last = OPath::GetFolder(dialog.GetPathName());
+    return SaveChoice{dialog.GetPathName(), dialog.GetFilterIndex() == kEmbedStylesFilter};
+}
+
+std::optional<ICommandDialogs::SaveChoice> CommandDialogs::AskSaveWindowFileName(const std::wstring& fileName,
+                                                                                 const std::wstring& filter,
+                                                                                 const std::wstring& defaultExtension)
+{
+    return Ask(false, m_windows, fileName, filter, defaultExtension);
+}
+
+std::optional<std::wstring> CommandDialogs::AskOpenWindowFileName(const std::wstring& defaultExtension,
+                                                                  const std::wstring& filter)
+{
+    const auto choice = Ask(true, m_windows, {}, filter, defaultExtension);
+    return choice ? std::optional<std::wstring>(choice->path) : std::nullopt;
+}
+
+std::optional<std::wstring> CommandDialogs::AskOpenDesktopFileName(const std::wstring& filter)
+{
+    const auto choice = Ask(true, m_desktops, {}, filter, {});
+    return choice ? std::optional<std::wstring>(choice->path) : std::nullopt;
+}
+
+std::optional<ICommandDialogs::SaveChoice> CommandDialogs::AskSaveDesktopFileName(const std::wstring& filter,
+                                                                                  const std::wstring& defaultExtension)
+{
+    return Ask(false, m_desktops, {}, filter, defaultExtension);
+}
+
+bool CommandDialogs::AskYesNo(const std::wstring& text)
+{
+    return MessageBox(m_parent, text, OPath::GetProductName(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
