@@ -49,6 +49,7 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     const AppMediator* mediator = AppMediator::Instance();
     const auto edition = mediator ? mediator->GetFactory() : nullptr;
     m_commandHost = std::make_unique<FrameCommandHost>(*this, GetBars());
+    m_commandHost->SetApplicationThemes(m_themes);
     auto general = std::make_shared<CmdTargetGeneral>(edition ? edition->CreateGeneralProcessor() : nullptr,
                                                       *m_commandHost, m_dialogs);
     if (targets.empty())

@@ -8,6 +8,11 @@
 // The edition's main frame: how it writes a desktop's panels, and its
 // general command target.
 class PulpitFrameV4Orbis : public PulpitFrame {
+public:
+    // The themes the "Styl" gallery lists and switches; set before the
+    // window is created.
+    void SetApplicationThemes(ApplicationThemes* themes) { m_themes = themes; }
+
 protected:
     bool SaveDesktop(const std::wstring& path, Settings& node, bool embedStyles) override;
     // The general command target first, then the frame's other targets.
@@ -16,4 +21,5 @@ protected:
 private:
     std::unique_ptr<FrameCommandHost> m_commandHost;
     CommandDialogs m_dialogs{this};
+    ApplicationThemes* m_themes = nullptr;
 };
