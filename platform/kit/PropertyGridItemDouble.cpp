@@ -1,0 +1,14 @@
+#include "platform/kit/PropertyGridItemDouble.h"
+
+#include "platform/kit/PropertyGridValueText.h"
+
+std::wstring PropertyGridItemDouble::GetValue() const { return PropertyGridValueText::WriteReal(m_number); }
+
+bool PropertyGridItemDouble::SetValue(const std::wstring& text)
+{
+    const auto value = PropertyGridValueText::ReadReal(text);
+    if (!value)
+        return false;
+    m_number = *value;
+    return true;
+}
