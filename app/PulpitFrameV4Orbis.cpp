@@ -43,6 +43,12 @@ bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, b
     return namesAccepted;
 }
 
+PulpitFrameV4Orbis::~PulpitFrameV4Orbis()
+{
+    if (IsWindow(GetSafeHwnd()))
+        DestroyWindow();
+}
+
 std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
 {
     std::vector<std::shared_ptr<CmdTarget>> targets = PulpitFrame::MakeCmdTargets();

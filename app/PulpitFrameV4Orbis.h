@@ -9,6 +9,9 @@
 // general command target.
 class PulpitFrameV4Orbis : public PulpitFrame {
 public:
+    // The window goes while the command host its targets use is still there.
+    ~PulpitFrameV4Orbis() override;
+
     // The themes the "Styl" gallery lists and switches; set before the
     // window is created.
     void SetApplicationThemes(ApplicationThemes* themes) { m_themes = themes; }
