@@ -21,6 +21,8 @@ public:
     virtual void InstallRibbonTheme() = 0;
     virtual bool CreateRibbonTabs() = 0;
     virtual void RestoreSystemMenu() = 0;
+    // The reduced application menu of style-edit mode.
+    virtual void SetReducedSystemMenu() {}
     virtual void SelectTheme(const std::wstring& name) = 0;
     // The text pane, the progress pane and one pane per provider that has one.
     virtual void CreateStatusPanes() = 0;
@@ -38,6 +40,8 @@ public:
     // True also when there is no ribbon bar.
     virtual bool IsRibbonMinimized() const = 0;
     virtual void SetRibbonMinimized(bool minimized) = 0;
+    // A disabled ribbon takes no input (while the print dialog is open).
+    virtual void EnableRibbon(bool /*enable*/) {}
     // Docks the bars in the frame's client rectangle; what is left for the panels.
     virtual CRect RecalcLayout(const CRect& client) = 0;
 };

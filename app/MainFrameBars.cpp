@@ -1,6 +1,7 @@
 #include "app/MainFrameBars.h"
 
 #include "app/AppMediator.h"
+#include "app/AppMenuPages.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/kit/CommandBars.h"
 #include "ribbon/NotifyStatusBarPane.h"
@@ -40,6 +41,17 @@ bool MainFrameBars::CreateRibbonTabs()
     m_factory = std::make_shared<RibbonsFactory>(this);
     SetGlobalRibbonsFactory(m_factory);
     return m_factory->CreateTabs();
+}
+
+void MainFrameBars::RestoreSystemMenu()
+{
+    AppMenuPages::AttachApplicationMenu(m_factory ? m_factory->GetRibbonBar() : nullptr,
+                                        AppMenuPages::kMenuApplication);
+}
+
+void MainFrameBars::SetReducedSystemMenu()
+{
+    AppMenuPages::AttachApplicationMenu(m_factory ? m_factory->GetRibbonBar() : nullptr, AppMenuPages::kMenuReduced);
 }
 
 void MainFrameBars::CreateStatusPanes()
@@ -120,6 +132,12 @@ void MainFrameBars::SetRibbonMinimized(bool minimized)
 {
     if (ValmoroRibbonBar* bar = m_factory ? m_factory->GetRibbonBar() : nullptr)
         bar->SetRibbonMinimized(minimized);
+}
+
+void MainFrameBars::EnableRibbon(bool enable)
+{
+    if (ValmoroRibbonBar* bar = m_factory ? m_factory->GetRibbonBar() : nullptr)
+        bar->EnableWindow(enable);
 }
 
 CRect MainFrameBars::RecalcLayout(const CRect& client)

@@ -25,7 +25,8 @@ public:
     bool CreateStatusBar(Wnd& frame) override;
     void InstallRibbonTheme() override;
     bool CreateRibbonTabs() override;
-    void RestoreSystemMenu() override {}
+    void RestoreSystemMenu() override;
+    void SetReducedSystemMenu() override;
     void SelectTheme(const std::wstring& /*name*/) override {}
     void CreateStatusPanes() override;
     void ShowProgressPane(bool show) override;
@@ -38,6 +39,7 @@ public:
     void ReselectSelectedTab() override;
     bool IsRibbonMinimized() const override;
     void SetRibbonMinimized(bool minimized) override;
+    void EnableRibbon(bool enable) override;
     CRect RecalcLayout(const CRect& client) override;
 
     // IRibbonFrame

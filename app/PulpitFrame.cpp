@@ -2,10 +2,16 @@
 
 #include "app/AlertFrameHooks.h"
 #include "app/AppMediator.h"
+#include "app/AppMenuPages.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
+#include "app/DesktopV5Export.h"
+#include "app/FrameNewsPanel.h"
+#include "app/FrameScreenshot.h"
+#include "app/FrameWindowHelpers.h"
 #include "app/IFrameBars.h"
 #include "app/IMonitorLayout.h"
+#include "app/OwnedDesktopSave.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
 #include "app/StyleEditModeHandler.h"
@@ -17,6 +23,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsIterator.h"
 #include "platform/core/UpdateRibbonContext.h"
+#include "platform/kit/ControlCreateMessages.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/VirtualKeys.h"
@@ -34,6 +41,7 @@ namespace {
 constexpr const wchar_t* kSource = L"Valmoro 4";
 constexpr unsigned kCmdNewPanel = 32916;
 constexpr unsigned kCmdNewPanelTab = 32989;
+constexpr unsigned kCmdScreenshot = 33931;
 constexpr unsigned kMdiClientId = 0xE900;
 
 const UniqueMessage& UpdateRibbonMessage()
@@ -70,9 +78,12 @@ std::wstring DatedSuffix()
 BEGIN_MESSAGE_MAP(PulpitFrame, Wnd)
     E::Command<&ThisClass::OnNewPanel>(kCmdNewPanel),
     E::Command<&ThisClass::OnNewPanel>(kCmdNewPanelTab),
+    E::Command<&ThisClass::SaveScreenshot>(kCmdScreenshot),
+    E::Message<&ThisClass::OnCreateControl>(WM_KIT_BEFORECREATECONTROL),
+    E::Message<&ThisClass::OnAfterCreateControl>(WM_KIT_AFTERCREATECONTROL),
 END_MESSAGE_MAP()
 
-PulpitFrame::PulpitFrame() = default;
+PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this)) {}
 
 PulpitFrame::~PulpitFrame()
 {
@@ -114,8 +125,7 @@ int PulpitFrame::CreateSteps()
         m_bars->InstallRibbonTheme();
     if (m_bars && !m_bars->CreateRibbonTabs())
         return -1;
-    if (m_bars)
-        m_bars->RestoreSystemMenu();
+    RestoreSystemMenu();
     if (!m_mdiClient.Create(L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, GetClientRect(), this, kMdiClientId))
         return -1;
     m_wndTabClient.SetFlags(TabClientWnd::kFlagsAtCreation);
@@ -146,6 +156,68 @@ void PulpitFrame::OnDestroy()
 {
     CloseAllPanels();
     m_wndTabClient.SetFlags(0);
+}
+
+// ---- application menu -------------------------------------------------------
+
+void PulpitFrame::RestoreSystemMenu()
+{
+    if (m_bars)
+        m_bars->RestoreSystemMenu();
+}
+
+void PulpitFrame::SetReducedSystemMenu()
+{
+    if (m_bars)
+        m_bars->SetReducedSystemMenu();
+}
+
+LResult PulpitFrame::OnCreateControl(WParam /*wParam*/, LParam lParam)
+{
+    return m_appMenu->OnCreateControl(reinterpret_cast<ControlCreateRequest*>(lParam)) ? 1 : 0;
+}
+
+LResult PulpitFrame::OnAfterCreateControl(WParam /*wParam*/, LParam lParam)
+{
+    m_appMenu->OnAfterCreateControl(reinterpret_cast<const ControlCreatedNotice*>(lParam));
+    return 0;
+}
+
+// ---- window helpers -------------------------------------------------------
+
+void PulpitFrame::SaveScreenshot()
+{
+    FrameScreenshot::Save(*this, NDateTime::Now());
+}
+
+void PulpitFrame::EnterPrintLayout(CSize clientSize)
+{
+    m_printLayout.Enter(*this, m_bars, clientSize);
+}
+
+void PulpitFrame::LeavePrintLayout()
+{
+    m_printLayout.Leave(*this, m_bars);
+}
+
+void PulpitFrame::ShowModuleWnd(Wnd* window)
+{
+    FrameWindowHelpers::ShowModuleWnd(*this, window);
+}
+
+void PulpitFrame::ActivateNewsPanel()
+{
+    FrameNewsPanel::ActivateNewsPanel(*this);
+}
+
+void PulpitFrame::CloseNewsPanel()
+{
+    FrameNewsPanel::CloseNewsPanel(*this);
+}
+
+bool PulpitFrame::IsNewsPanelActive() const
+{
+    return FrameNewsPanel::IsNewsPanelActive(*this);
 }
 
 // ---- routing ----------------------------------------------------------------
@@ -639,6 +711,15 @@ void PulpitFrame::LoadLastSession()
         m_bars->ReselectSelectedTab();
 }
 
+bool PulpitFrame::ReloadLastSession()
+{
+    if (!SaveCurrentSession(GetLastSessionPath(), false))
+        return false;
+    m_bSessionLoaded = false;
+    LoadLastSession();
+    return true;
+}
+
 bool PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
 {
     // Kept under a dated name with its folder, so it still opens as a
@@ -738,26 +819,23 @@ bool PulpitFrame::SaveCurrentSession(const std::wstring& path, bool embedStyles)
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveCurrentSession";
     Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
-    StagedDesktopSave staged(path);
-    staged.Recover();
-    // The folder that the new one replaces must be one this program wrote.
-    if (!OwnedFolder::IsOwned(OwnedFolder::FolderOf(path), OwnedFolder::DesktopEntries(path))) {
-        Log::WriteError(L"Nie zapisano pulpitu: katalog " + OwnedFolder::FolderOf(path) +
-                            L" nie został utworzony przez program",
-                        kSource, kFunction, __LINE__);
-        return false;
-    }
-    Settings tree;
-    bool saved = SaveDesktop(staged.GetStagingPath(), tree[L"Desktop"], embedStyles);
-    if (AppMediator* mediator = AppMediator::Instance())
-        mediator->SaveModulesStates(tree);
-    saved = saved && tree.SaveToFile(staged.GetStagingPath(), L"LastSession") && staged.Commit();
-    if (!saved) {
-        staged.Discard();
-        Log::WriteError(L"Nie udało się zapisać pulpitu " + path + L"; poprzedni pozostał bez zmian", kSource,
-                        kFunction, __LINE__);
-    }
-    return saved;
+    // Named desktops and the last session alike: the folder that the new
+    // one replaces must be one this program wrote.
+    return OwnedDesktopSave::Save(
+        path, OwnedFolder::DesktopEntries(path),
+        [&](const std::wstring& stagingPath) {
+            Settings tree;
+            const bool saved = SaveDesktop(stagingPath, tree[L"Desktop"], embedStyles);
+            if (AppMediator* mediator = AppMediator::Instance())
+                mediator->SaveModulesStates(tree);
+            return saved && tree.SaveToFile(stagingPath, L"LastSession");
+        },
+        kFunction);
+}
+
+bool PulpitFrame::SaveDesktopToV5Format(const std::wstring& path)
+{
+    return DesktopV5Export::SaveDesktop(*this, path);
 }
 
 // ---- window position, shutdown ---------------------------------------------

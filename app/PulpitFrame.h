@@ -1,4 +1,6 @@
 #pragma once
+#include "app/FramePrintLayout.h"
+#include "app/INewsPanelHost.h"
 #include "app/IPanelHost.h"
 #include "app/IPulpitFrame.h"
 #include "app/PanelFrame.h"
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class AppMenuPages;
 class IFrameBars;
 class IMonitorLayout;
 class PanelDoc;
@@ -22,7 +25,7 @@ class Settings;
 // routing, the private messages other threads post, timers, and the
 // desktop: last session, named desktops and the window position.
 // UI thread only, except what IPulpitFrame allows.
-class PulpitFrame : public Wnd, public IPulpitFrame, public IPanelHost {
+class PulpitFrame : public Wnd, public IPulpitFrame, public IPanelHost, public INewsPanelHost {
 public:
     // Private messages posted by the central object.
     static constexpr unsigned kMsgShowQueuedMessages = 33065;
@@ -53,6 +56,8 @@ public:
     void StartSession(const std::wstring& commandLineFile = {});
     void LoadLastSession();
     bool SaveCurrentSession(const std::wstring& path, bool embedStyles);
+    // The desktop for version 5 of the product (command 33960).
+    bool SaveDesktopToV5Format(const std::wstring& path);
     void CloseAllPanels();
     void CleanResources(bool save);
     void LoadWindowPosition();
@@ -61,9 +66,28 @@ public:
     PanelView* OpenNewPanel(const std::wstring& name = {}, bool visible = true);
     PanelView* SetUpNewPanel(PanelDoc* document, const std::wstring& name);
     void ActivatePanel(PanelFrame& panel);
+    // The application button shows the whole menu, or the reduced one of
+    // style-edit mode.
+    void RestoreSystemMenu();
+    void SetReducedSystemMenu();
+    // Saves the session and loads it again, so its windows reconnect; false
+    // (nothing reloaded) when the save failed.
+    bool ReloadLastSession();
+    AppMenuPages& GetAppMenu() { return *m_appMenu; }
+    // Command 33931: a PNG of the window in the user's screenshots folder.
+    void SaveScreenshot();
+    // Around the print dialog: `clientSize` is what the printed view needs.
+    void EnterPrintLayout(CSize clientSize);
+    void LeavePrintLayout();
+    const FramePrintLayout& GetPrintLayout() const { return m_printLayout; }
+    void ShowModuleWnd(Wnd* window);
+    // Brings the news panel (the panel showing the what's-new page) to the top.
+    void ActivateNewsPanel();
 
     TabClientWnd& GetTabClient() { return m_wndTabClient; }
+    const TabClientWnd& GetTabClient() const { return m_wndTabClient; }
     Wnd& GetMdiClient() { return m_mdiClient; }
+    const Wnd& GetMdiClient() const { return m_mdiClient; }
     std::map<unsigned, std::function<void()>>& GetProviderCommands() { return m_providerCommands; }
     const std::vector<std::shared_ptr<CmdTarget>>& GetCmdTargets() const { return m_cmdTargets; }
     TaskbarState GetTaskbarState() const { return m_taskbarState; }
@@ -110,6 +134,11 @@ public:
     bool LoadPngResource(int resourceId, Image& bitmap) override;
     void ShowPrintDialog(const std::shared_ptr<IPrintSource>& /*source*/) override {}
 
+    // INewsPanelHost
+    void CloseNewsPanel() override;
+    bool IsNewsPanelActive() const override;
+    void OnNewsViewActivated() override { ClearActiveModuleWnd(); }
+
     // IPanelHost
     void OnPanelCreated(PanelFrame& panel) override;
     void OnPanelDestroyed(PanelFrame& panel) override;
@@ -140,6 +169,8 @@ protected:
 
 private:
     int CreateSteps();
+    LResult OnCreateControl(WParam wParam, LParam lParam);
+    LResult OnAfterCreateControl(WParam wParam, LParam lParam);
     bool HandlePrivateMessage(const Msg& message);
     void OnNewPanel();
     bool LoadDesktopPanels(const std::wstring& path, Settings& desktop);
@@ -167,6 +198,8 @@ private:
     bool m_bResourcesCleaned = false;
     bool m_bClosing = false;
     bool m_bSessionLoaded = false;
+    std::unique_ptr<AppMenuPages> m_appMenu;
+    FramePrintLayout m_printLayout;
 
     DECLARE_MESSAGE_MAP()
 };

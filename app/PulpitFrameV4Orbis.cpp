@@ -1,6 +1,7 @@
 #include "app/PulpitFrameV4Orbis.h"
 
 #include "app/AppMediator.h"
+#include "app/FrameNewsPanel.h"
 #include "app/IFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "commands/CmdTargetGeneral.h"
@@ -37,6 +38,8 @@ bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, b
         Settings& entry = node.AddUnnamed();
         entry[L"PanelName"] = caption;
         entry[L"Active"] = IsTopPanel(*panel);
+        if (FrameNewsPanel::FindNewsView(panel->GetDocument()))
+            entry[L"VersInfo"] = L"1";
     }
     if (GetBars())
         node[L"ShowHideRibbon"] = GetBars()->IsRibbonMinimized() ? 1 : 0;

@@ -3,9 +3,11 @@
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFileDialogShower.h"
 #include "platform/qt/QtUIBackend.h"
+#include "platform/qt/QtWindowPrinter.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WindowPrinter.h"
 #include "platform/util/OFiles.h"
 
 #include <QApplication>
@@ -45,12 +47,14 @@ struct QtUIHost::Impl {
     Impl(int& argc, char** argv) : application(MakeApplication(argc, argv)), backend(loop)
     {
         InstallFontSubstitutes();
+        WindowPrinter::SetPrintFunction(&QtWindowPrinter::PrintClient);
         FileDialog::SetShower(&QtFileDialogShower::Show);
         QtClipboard::Install();
     }
 
     ~Impl()
     {
+        WindowPrinter::SetPrintFunction(nullptr);
         FileDialog::SetShower({});
         QtClipboard::Uninstall();
     }

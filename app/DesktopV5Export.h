@@ -1,0 +1,27 @@
+#pragma once
+#include <set>
+#include <string>
+
+class PanelFrame;
+class PulpitFrame;
+class V5Settings;
+
+// Writes the desktop for version 5 of the product: "X" plus the folder "X"
+// beside it, one ".v5p" file per panel with its windows' version-5 files.
+// Folders are replaced only when this program wrote them; a save that
+// fails leaves the previous desktop file as it was. UI thread only.
+class DesktopV5Export {
+public:
+    // The desktop with the modules' version-5 states; false (logged) when
+    // a panel could not be written or the file not saved.
+    static bool SaveDesktop(PulpitFrame& frame, const std::wstring& path);
+    // The panels in tab order into the folder of `path`, their entries into
+    // `node`.
+    static bool SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node);
+    // One panel's windows into the folder of `path`, the list into `path`.
+    static bool SavePanel(PanelFrame& panel, const std::wstring& path);
+
+    // The entries a version-5 desktop or panel file lists in its folder.
+    static std::set<std::wstring> DesktopEntries(const std::wstring& desktopPath);
+    static std::set<std::wstring> PanelEntries(const std::wstring& panelPath);
+};

@@ -1,0 +1,41 @@
+#include "app/FramePrintLayout.h"
+
+#include "app/IFrameBars.h"
+#include "app/PulpitFrame.h"
+
+#include <algorithm>
+
+void FramePrintLayout::Enter(PulpitFrame& frame, IFrameBars* bars, CSize clientSize)
+{
+    m_bMinTrackSizeSet = true;
+    EnableLayout(frame, bars, false);
+    // The frame's bars, borders and tab strip come on top of the view's client area.
+    const CRect window = frame.GetWindowRect();
+    const Wnd* view = frame.GetLastActivePanelView();
+    const CRect viewClient = view ? view->GetClientRect() : CRect{};
+    m_sizeMinTrack = {clientSize.cx + window.Width() - viewClient.Width(),
+                      clientSize.cy + window.Height() - viewClient.Height()};
+    if (window.Width() < m_sizeMinTrack.cx || window.Height() < m_sizeMinTrack.cy) {
+        CRect grown = window;
+        if (Wnd* parent = frame.GetParent())
+            parent->ScreenToClient(grown);
+        frame.MoveWindow(grown.left, grown.top, std::max(window.Width(), m_sizeMinTrack.cx),
+                         std::max(window.Height(), m_sizeMinTrack.cy));
+    }
+}
+
+void FramePrintLayout::Leave(PulpitFrame& frame, IFrameBars* bars)
+{
+    m_bMinTrackSizeSet = false;
+    EnableLayout(frame, bars, true);
+}
+
+void FramePrintLayout::EnableLayout(PulpitFrame& frame, IFrameBars* bars, bool enable)
+{
+    if (bars)
+        bars->EnableRibbon(enable);
+    if (Wnd* view = frame.GetLastActivePanelView()) {
+        for (Wnd* child : view->GetChildren())
+            child->EnableWindow(enable);
+    }
+}

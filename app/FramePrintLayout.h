@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/util/Geometry.h"
+
+class IFrameBars;
+class PulpitFrame;
+
+// The layout the print dialog imposes on the main frame while it is open:
+// the ribbon, the tab strip and the windows of the last active panel are
+// disabled, and the frame keeps at least the size the printed client area
+// needs. UI thread only.
+class FramePrintLayout {
+public:
+    // `clientSize`: the size the last active panel's client area must have.
+    void Enter(PulpitFrame& frame, IFrameBars* bars, CSize clientSize);
+    void Leave(PulpitFrame& frame, IFrameBars* bars);
+
+    bool IsMinTrackSizeSet() const { return m_bMinTrackSizeSet; }
+    // The smallest window size the frame may take while the layout holds.
+    CSize GetMinTrackSize() const { return m_sizeMinTrack; }
+
+private:
+    static void EnableLayout(PulpitFrame& frame, IFrameBars* bars, bool enable);
+
+    bool m_bMinTrackSizeSet = false;
+    CSize m_sizeMinTrack;
+};
