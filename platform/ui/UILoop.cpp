@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -139,6 +140,15 @@ void UILoop::Dispatch(const Msg& incoming)
         return;
     if (message.message != WM_MOUSEMOVE)
         RequestIdle();
+    if (!m_hooks.empty()) {
+        // A hook may add or remove hooks while it runs.
+        const auto hooks = m_hooks;
+        for (const auto& hook : hooks | std::views::reverse)
+            if (hook.second(message))
+                return;
+        if (!(window = Wnd::FromHandle(message.hwnd)))
+            return;
+    }
     Msg translated = message;
     for (WndHandle handle : PreTranslateChain(window)) {
         Wnd* ancestor = Wnd::FromHandle(handle);
@@ -147,6 +157,17 @@ void UILoop::Dispatch(const Msg& incoming)
     }
     if ((window = Wnd::FromHandle(message.hwnd)))
         window->WindowProc(translated.message, translated.wParam, translated.lParam);
+}
+
+int UILoop::AddMessageHook(MessageHook hook)
+{
+    m_hooks.emplace_back(++m_lastHookId, std::move(hook));
+    return m_lastHookId;
+}
+
+void UILoop::RemoveMessageHook(int id)
+{
+    std::erase_if(m_hooks, [id](const auto& hook) { return hook.first == id; });
 }
 
 void UILoop::RequestIdle()
