@@ -23,6 +23,8 @@ public:
     virtual void RestoreSystemMenu() = 0;
     // The reduced application menu of style-edit mode.
     virtual void SetReducedSystemMenu() {}
+    // Closes every open popup of the command bars.
+    virtual void CloseRibbonPopups() {}
     virtual void SelectTheme(const std::wstring& name) = 0;
     // The text pane, the progress pane and one pane per provider that has one.
     virtual void CreateStatusPanes() = 0;

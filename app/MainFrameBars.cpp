@@ -54,6 +54,12 @@ void MainFrameBars::SetReducedSystemMenu()
     AppMenuPages::AttachApplicationMenu(m_factory ? m_factory->GetRibbonBar() : nullptr, AppMenuPages::kMenuReduced);
 }
 
+void MainFrameBars::CloseRibbonPopups()
+{
+    if (m_commandBars)
+        m_commandBars->CloseAllPopups();
+}
+
 void MainFrameBars::CreateStatusPanes()
 {
     if (!m_statusBar)

@@ -27,6 +27,7 @@ public:
     bool CreateRibbonTabs() override;
     void RestoreSystemMenu() override;
     void SetReducedSystemMenu() override;
+    void CloseRibbonPopups() override;
     void SelectTheme(const std::wstring& /*name*/) override {}
     void CreateStatusPanes() override;
     void ShowProgressPane(bool show) override;

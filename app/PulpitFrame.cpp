@@ -172,6 +172,12 @@ void PulpitFrame::SetReducedSystemMenu()
         m_bars->SetReducedSystemMenu();
 }
 
+void PulpitFrame::CloseRibbonPopups()
+{
+    if (m_bars)
+        m_bars->CloseRibbonPopups();
+}
+
 LResult PulpitFrame::OnCreateControl(WParam /*wParam*/, LParam lParam)
 {
     return m_appMenu->OnCreateControl(reinterpret_cast<ControlCreateRequest*>(lParam)) ? 1 : 0;

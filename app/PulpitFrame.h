@@ -70,6 +70,8 @@ public:
     // style-edit mode.
     void RestoreSystemMenu();
     void SetReducedSystemMenu();
+    // Closes the open popups of the ribbon and the other command bars.
+    void CloseRibbonPopups();
     // Saves the session and loads it again, so its windows reconnect; false
     // (nothing reloaded) when the save failed.
     bool ReloadLastSession();

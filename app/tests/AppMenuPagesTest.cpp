@@ -265,3 +265,12 @@ TEST_F(AppMenuTest, ProviderCommandSkipsTheReloadWhenTheSessionCouldNotBeSaved)
     EXPECT_EQ(Panel(1), second);
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Ekran 2"}));
 }
+
+TEST_F(AppMenuTest, CloseRibbonPopupsClosesTheOpenApplicationMenu)
+{
+    ValmoroRibbonBar* ribbon = frameBars.GetRibbonsFactory()->GetRibbonBar();
+    ASSERT_TRUE(ApplicationMenu()->PopupBelow(ribbon, ribbon->GetSystemButton(), CRect{0, 0, 40, 20}));
+    EXPECT_TRUE(ApplicationMenu()->IsOpen());
+    frame->CloseRibbonPopups();
+    EXPECT_FALSE(ApplicationMenu()->IsOpen());
+}
