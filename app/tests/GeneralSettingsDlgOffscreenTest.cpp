@@ -1,0 +1,83 @@
+#include "app/GeneralSettingsDlg.h"
+#include "platform/qt/QtUIHost.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/util/OPath.h"
+
+#include "OptionsTestGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path OutputFolder()
+{
+#ifdef VALMORO_TEST_OUTPUT_DIR
+    return VALMORO_TEST_OUTPUT_DIR;
+#else
+    return std::filesystem::temp_directory_path() / "valmoro-test-output";
+#endif
+}
+
+} // namespace
+
+TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "options-offscreen-test";
+    OPath::SetTestRoot(OPath::FromFsPath(root));
+    int argc = 1;
+    char name[] = "tests_app";
+    char* argv[] = {name, nullptr};
+    QtUIHost ui(argc, argv);
+    GeneralSettingsManager registry;
+    auto general = std::make_shared<OptionsTestGroup>(0, 0, L"Ogólne", 1);
+    auto charts = std::make_shared<OptionsTestGroup>(9, 1, L"Wykresy", 4);
+    registry.RegisterGroup(general);
+    registry.RegisterGroup(std::make_shared<OptionsTestGroup>(7, 1, L"Alerty", 3));
+    registry.RegisterGroup(charts);
+    Wnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
+    GeneralSettingsDlg dialog(registry, &frame);
+    ASSERT_TRUE(dialog.Create(GeneralSettingsDlg::IDD, &frame));
+    dialog.ShowWindow(SW_SHOW);
+    ui.ProcessEvents(std::chrono::milliseconds(50));
+    ASSERT_EQ(Wnd::GetFocus(), &dialog.GetTaskPanel()) << "the task panel is the first tab stop";
+
+    const auto key = [&](unsigned code) {
+        dialog.PostMessage(WM_KEYDOWN, code);
+        dialog.PostMessage(WM_KEYUP, code);
+        ui.ProcessEvents(std::chrono::milliseconds(10));
+    };
+    key(VK_DOWN); // "Narzędzia"
+    key(VK_DOWN); // "Alerty"
+    key(VK_DOWN); // "Wykresy"
+    EXPECT_EQ(dialog.GetCurrentLinkId(), 1);
+    key(VK_TAB);
+    ASSERT_EQ(Wnd::GetFocus(), &dialog.GetPropertyGrid());
+    key(VK_DOWN); // "Liczba"
+    dialog.PostMessage(WM_CHAR, L'1');
+    dialog.PostMessage(WM_CHAR, L'2');
+    ui.ProcessEvents(std::chrono::milliseconds(10));
+    EXPECT_TRUE(dialog.GetPropertyGrid().IsEditing());
+    key(VK_RETURN);
+    key(VK_DOWN); // "Nazwa"
+    ui.ProcessEvents(std::chrono::milliseconds(50));
+    const std::filesystem::path output = OutputFolder();
+    std::filesystem::create_directories(output);
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(dialog, OPath::FromFsPath(output / "options-dlg.png")));
+
+    key(VK_TAB); // "Przywróć ustawienia domyślne"
+    key(VK_TAB); // "OK"
+    key(VK_RETURN);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(charts->CurrentCount(), 12);
+    EXPECT_EQ(general->saves, 0);
+    dialog.DestroyWindow();
+    OPath::SetTestRoot({});
+    std::filesystem::remove_all(root);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "app/GeneralSettingsManager.h"
+#include "platform/core/GeneralSettingsGroupBase.h"
+#include "platform/core/GeneralSettingsParametersContainer.h"
+#include "platform/core/Settings.h"
+#include "platform/core/SettingsWrapper.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Settings groups kept in memory for the options dialog's tests: a
+// factory tree and a current tree; a save stores the tree given as the
+// current one and counts.
+class OptionsTestGroup : public GeneralSettingsGroupManagerBase {
+public:
+    OptionsTestGroup(unsigned number, int kind, std::wstring name, int factoryValue)
+        : m_number(number), m_kind(kind), m_name(std::move(name))
+    {
+        m_factory = Make(factoryValue);
+        m_current = m_factory;
+    }
+
+    void CreateGroup(GeneralSettingsGroupBase& group, bool fromCurrent) override
+    {
+        auto node = std::make_shared<Settings>(fromCurrent ? m_current : m_factory);
+        auto parameters = std::make_shared<GeneralSettingsParametersContainer>(m_name);
+        GeneralSettingsParametersContainer& own = m_kind == kOwnEntryGroup ? group.Parameters() : *parameters;
+        own.AddParameter((*node)[L"Count"]);
+        own.AddParameter((*node)[L"Name"]);
+        GeneralSettingsParametersContainer& sub = own.AddParameterWithSubParameters((*node)[L"Proxy"]);
+        sub.AddParameter((*node)[L"Proxy"][L"Password"]);
+        if (m_kind == kOwnEntryGroup)
+            group.SetSettingsSourceNode(node);
+        else
+            group.AddPage(parameters, node, this);
+    }
+    bool SaveGroup(const Settings& node) override
+    {
+        m_current = node;
+        ++saves;
+        return true;
+    }
+    int GetGroupKind() const override { return m_kind; }
+    unsigned GetGroupNumber() const override { return m_number; }
+    std::wstring GetSettingsFilePath(bool) const override { return {}; }
+    std::wstring GetRootName() const override { return m_name; }
+
+    const Settings& Current() const { return m_current; }
+    int CurrentCount() const { return static_cast<int>(m_current[L"Count"]); }
+    int saves = 0;
+
+private:
+    Settings Make(int value) const
+    {
+        Settings root;
+        SettingsWrapper(root).SetDisplayNameAndType(m_name, evtGroup);
+        root[L"Count"] = value;
+        SettingsWrapper(root[L"Count"]).SetDisplayNameAndType(L"Liczba", evtInt);
+        root[L"Name"] = std::wstring(L"nazwa");
+        SettingsWrapper(root[L"Name"]).SetDisplayNameAndType(L"Nazwa", evtText);
+        SettingsWrapper(root[L"Proxy"]).SetDisplayNameAndType(L"Serwer", evtGroup);
+        root[L"Proxy"][L"Password"] = std::wstring();
+        SettingsWrapper(root[L"Proxy"][L"Password"]).SetDisplayNameAndType(L"Hasło", evtPassword);
+        return root;
+    }
+
+    unsigned m_number;
+    int m_kind;
+    std::wstring m_name;
+    Settings m_factory;
+    Settings m_current;
+};
