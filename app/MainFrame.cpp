@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AppMediator.h"
+#include "app/ApplicationThemesHost.h"
 #include "app/MainFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "platform/ui/UILoop.h"
@@ -15,17 +16,24 @@ Valmoro4FactoryBase* EditionFactory()
 
 } // namespace
 
-MainFrame::MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended)
-    : m_loop(loop), m_frameBars(std::make_unique<MainFrameBars>(EditionFactory(), extended))
+MainFrame::MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes)
+    : m_loop(loop), m_themes(themes),
+      m_frameBars(std::make_unique<MainFrameBars>(EditionFactory(), extended, themes ? &themes->GetThemes() : nullptr))
 {
     SetBars(m_frameBars.get());
     SetMonitorLayout(monitors);
+    SetThemeHost(themes);
+    // Before creation: the frame selects its theme while it is created.
+    if (m_themes)
+        m_themes->SetFrame(this);
 }
 
 MainFrame::~MainFrame()
 {
     if (IsWindow(Wnd::GetSafeHwnd()))
         DestroyWindow();
+    if (m_themes)
+        m_themes->SetFrame(nullptr);
 }
 
 bool MainFrame::CreateAndShow()
@@ -53,6 +61,8 @@ bool MainFrame::HasActivePanelView() const
 
 void MainFrame::OnDestroy()
 {
+    if (m_themes)
+        m_themes->SetFrame(nullptr);
     PulpitFrame::OnDestroy();
     m_loop.PostQuitMessage(0);
 }

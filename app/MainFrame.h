@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ApplicationThemesHost;
 class IMonitorLayout;
 class MainFrameBars;
 class UILoop;
@@ -13,7 +14,8 @@ class UILoop;
 // loop, as the last window of the program.
 class MainFrame : public PulpitFrameV4Orbis, public IAppFrame {
 public:
-    MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended);
+    // `themes` (may be null) follow this frame while its window exists.
+    MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes = nullptr);
     ~MainFrame() override;
 
     // Creates the window with its bars, registers it with the central
@@ -33,5 +35,6 @@ protected:
 
 private:
     UILoop& m_loop;
+    ApplicationThemesHost* m_themes;
     std::unique_ptr<MainFrameBars> m_frameBars;
 };

@@ -4,6 +4,7 @@
 #include "app/AppMenuPages.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/kit/CommandBars.h"
+#include "ribbon/ApplicationThemes.h"
 #include "ribbon/NotifyStatusBarPane.h"
 #include "ribbon/OrtelanRibbonPaintManager.h"
 #include "ribbon/RibbonsFactory.h"
@@ -12,7 +13,10 @@
 
 #include <vector>
 
-MainFrameBars::MainFrameBars(Valmoro4FactoryBase* edition, bool extended) : m_edition(edition), m_extended(extended) {}
+MainFrameBars::MainFrameBars(Valmoro4FactoryBase* edition, bool extended, ApplicationThemes* themes)
+    : m_edition(edition), m_extended(extended), m_themes(themes)
+{
+}
 
 MainFrameBars::~MainFrameBars() = default;
 
@@ -60,6 +64,12 @@ void MainFrameBars::CloseRibbonPopups()
         m_commandBars->CloseAllPopups();
 }
 
+void MainFrameBars::SelectTheme(const std::wstring& name)
+{
+    if (m_themes)
+        m_themes->SelectByName(name);
+}
+
 void MainFrameBars::CreateStatusPanes()
 {
     if (!m_statusBar)
@@ -99,8 +109,9 @@ bool MainFrameBars::ShowProviderPane(ProviderBase* provider, bool show)
     NotifyStatusBarPane* pane = m_statusBar ? m_statusBar->FindProviderPane(provider) : nullptr;
     if (!pane)
         return false;
-    pane->SetCustomizationVisible(show);
-    m_statusBar->RecalcLayout();
+    // Providers repeat their notice; only a change moves the panes.
+    if (pane->IsVisible() != show)
+        pane->SetCustomizationVisible(show);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ApplicationThemes;
 class RibbonsFactory;
 class ValmoroStatusBar;
 
@@ -15,7 +16,8 @@ public:
     static constexpr unsigned kStatusBarId = 59393;
 
     // `edition` makes the tab creators; null leaves the ribbon unbuilt.
-    MainFrameBars(Valmoro4FactoryBase* edition, bool extended);
+    // `themes` (may be null) are what SelectTheme chooses from.
+    MainFrameBars(Valmoro4FactoryBase* edition, bool extended, ApplicationThemes* themes = nullptr);
     ~MainFrameBars() override;
     MainFrameBars(const MainFrameBars&) = delete;
     MainFrameBars& operator=(const MainFrameBars&) = delete;
@@ -28,7 +30,7 @@ public:
     void RestoreSystemMenu() override;
     void SetReducedSystemMenu() override;
     void CloseRibbonPopups() override;
-    void SelectTheme(const std::wstring& /*name*/) override {}
+    void SelectTheme(const std::wstring& name) override;
     void CreateStatusPanes() override;
     void ShowProgressPane(bool show) override;
     void SetProgress(int percent) override;
@@ -54,6 +56,7 @@ public:
 private:
     Valmoro4FactoryBase* m_edition;
     const bool m_extended;
+    ApplicationThemes* m_themes;
     std::unique_ptr<CommandBars> m_commandBars;
     std::unique_ptr<ValmoroStatusBar> m_statusBar;
     std::shared_ptr<RibbonsFactory> m_factory;

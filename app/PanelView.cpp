@@ -2,6 +2,8 @@
 
 #include "app/IPanelHost.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/kit/PaintManager.h"
+#include "platform/ui/Graphics.h"
 
 ModuleWndBase* PanelView::AsModuleWnd(Wnd* child)
 {
@@ -76,4 +78,15 @@ LResult PanelView::WindowProc(unsigned message, WParam wParam, LParam lParam)
     if (message == WM_SIZE)
         FitMaximizedChildren();
     return result;
+}
+
+COLORREF PanelView::GetBackColor()
+{
+    return PaintManager::Get().GetPalette().fieldBack;
+}
+
+bool PanelView::OnEraseBkgnd(Graphics& graphics)
+{
+    graphics.FillSolidRect(GetClientRect(), GetBackColor());
+    return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Color.h"
 #include "platform/ui/Wnd.h"
 
 #include <vector>
@@ -24,8 +25,13 @@ public:
     // Every maximised child fills the client area.
     void FitMaximizedChildren();
 
+    // The background of every panel in the current skin; the selected tab
+    // takes it too, so that tab and panel read as one.
+    static COLORREF GetBackColor();
+
 protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+    bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
     IPanelHost& m_host;

@@ -5,6 +5,7 @@
 #include "app/AppMenuPages.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
+#include "app/GlobalSettingsV4Plura.h"
 #include "app/DesktopV5Export.h"
 #include "app/FrameNewsPanel.h"
 #include "app/FrameScreenshot.h"
@@ -15,6 +16,7 @@
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
 #include "app/StyleEditModeHandler.h"
+#include "app/ThemeColors.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/NDateTime.h"
@@ -30,6 +32,9 @@
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/UniqueMessage.h"
+#include "ribbon/ApplicationSkin.h"
+#include "ribbon/ApplicationThemes.h"
+#include "ribbon/KitSkinFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +48,7 @@ constexpr unsigned kCmdNewPanel = 32916;
 constexpr unsigned kCmdNewPanelTab = 32989;
 constexpr unsigned kCmdScreenshot = 33931;
 constexpr unsigned kMdiClientId = 0xE900;
+constexpr unsigned kTabClientId = 0xE901;
 
 const UniqueMessage& UpdateRibbonMessage()
 {
@@ -62,6 +68,21 @@ const UniqueMessage& ShowLatestAlertMessage()
     return message;
 }
 
+// The theme the user chose last ("ApplicationStyle" of the global settings).
+std::wstring ApplicationStyleSetting()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    const auto settings = mediator ? mediator->GetGlobalSettingsShared() : nullptr;
+    return settings ? settings->GetApplicationStyle() : std::wstring();
+}
+
+void InvalidateTree(Wnd& window)
+{
+    window.Invalidate();
+    for (Wnd* child : window.GetChildren())
+        InvalidateTree(*child);
+}
+
 // "-YYYYMMDD-HHMMSS" of the local time, for copies kept aside.
 std::wstring DatedSuffix()
 {
@@ -78,12 +99,17 @@ std::wstring DatedSuffix()
 BEGIN_MESSAGE_MAP(PulpitFrame, Wnd)
     E::Command<&ThisClass::OnNewPanel>(kCmdNewPanel),
     E::Command<&ThisClass::OnNewPanel>(kCmdNewPanelTab),
+    E::CommandRange<&ThisClass::OnSkinCommand>(ApplicationSkin::kFirstCommand,
+                                               ApplicationSkin::kFirstCommand + ApplicationSkin::kCount - 1),
     E::Command<&ThisClass::SaveScreenshot>(kCmdScreenshot),
     E::Message<&ThisClass::OnCreateControl>(WM_KIT_BEFORECREATECONTROL),
     E::Message<&ThisClass::OnAfterCreateControl>(WM_KIT_AFTERCREATECONTROL),
 END_MESSAGE_MAP()
 
-PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this)) {}
+PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
+{
+    m_wndTabClient.SetActivatePanel([this](PanelFrame& panel) { ActivatePanel(panel); });
+}
 
 PulpitFrame::~PulpitFrame()
 {
@@ -128,9 +154,11 @@ int PulpitFrame::CreateSteps()
     RestoreSystemMenu();
     if (!m_mdiClient.Create(L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, GetClientRect(), this, kMdiClientId))
         return -1;
+    if (!m_wndTabClient.Create(L"", WS_CHILD | WS_VISIBLE, {}, this, kTabClientId))
+        return -1;
     m_wndTabClient.SetFlags(TabClientWnd::kFlagsAtCreation);
     if (m_bars)
-        m_bars->SelectTheme(L"");
+        m_bars->SelectTheme(ApplicationStyleSetting());
     m_wndTabClient.ShowNewWindowTab(true, kCmdNewPanelTab);
     if (m_bars)
         m_bars->CreateStatusPanes();
@@ -376,7 +404,7 @@ void PulpitFrame::OnSize(unsigned type, int cx, int cy)
     Wnd::OnSize(type, cx, cy);
     const CRect client{0, 0, cx, cy};
     if (IsWindow(m_mdiClient.GetSafeHwnd()))
-        m_mdiClient.MoveWindow(m_bars ? m_bars->RecalcLayout(client) : client);
+        m_mdiClient.MoveWindow(m_wndTabClient.PlaceStrip(m_bars ? m_bars->RecalcLayout(client) : client));
     for (const auto& panel : m_panels)
         panel->MoveWindow(m_mdiClient.GetClientRect());
 }
@@ -465,9 +493,44 @@ void PulpitFrame::ApplyContextWithoutModule()
     UpdateRibbonContext(::UpdateRibbonContext(nullptr, false));
 }
 
-std::uint32_t PulpitFrame::GetThemeColor(int /*index*/) const
+std::uint32_t PulpitFrame::GetThemeColor(int index) const
 {
-    return 0;
+    return ThemeColors::Get(index);
+}
+
+void PulpitFrame::OnSkinCommand(unsigned id)
+{
+    // The skin alone: the theme and the global settings stay as they are.
+    ApplicationSkin::SetCurrentIndex(ApplicationSkin::IndexFromCommand(id));
+    ReapplyApplicationSkin();
+}
+
+void PulpitFrame::ReapplyApplicationSkin()
+{
+    if (m_themeHost)
+        ApplyApplicationSkin(*m_themeHost);
+}
+
+void PulpitFrame::ApplySkin(const std::wstring& skin, const std::wstring& /*resourceIni*/, const std::wstring& skinIni)
+{
+    // Ribbon images are our own and the same in every skin; the resource
+    // INI has nothing to select.
+    KitSkinFile::Apply(ApplicationThemes::GetStyleFolder(), skin, skinIni);
+    InvalidateTree(*this);
+    AppMediator* mediator = AppMediator::Instance();
+    if (mediator && mediator->GetConsumerManager())
+        mediator->GetConsumerManager()->NotifySkinChanged();
+    RefreshModuleWindows();
+}
+
+void PulpitFrame::RefreshModuleWindows()
+{
+    for (const auto& panel : m_panels) {
+        if (panel->IsWindowVisible() && panel->GetActiveView()) {
+            for (ModuleWndBase* window : panel->GetActiveView()->GetModuleWindows())
+                window->RedrawAfterLayoutMayChanged();
+        }
+    }
 }
 
 ModuleWndBase* PulpitFrame::GetActiveModuleWnd() const
@@ -600,6 +663,7 @@ void PulpitFrame::ActivatePanel(PanelFrame& panel)
         previous->OnActivateView(false, view, previous);
     if (view)
         view->OnActivateView(true, view, previous);
+    m_wndTabClient.Invalidate();
 }
 
 bool PulpitFrame::IsTopPanel(const PanelFrame& panel) const
@@ -707,12 +771,7 @@ void PulpitFrame::LoadLastSession()
             MoveAsideUnreadable(path);
         OpenEmptyDesktop();
     }
-    for (const auto& panel : m_panels) {
-        if (panel->IsWindowVisible() && panel->GetActiveView()) {
-            for (ModuleWndBase* window : panel->GetActiveView()->GetModuleWindows())
-                window->RedrawAfterLayoutMayChanged();
-        }
-    }
+    RefreshModuleWindows();
     if (m_bars)
         m_bars->ReselectSelectedTab();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class AppMenuPages;
+class IApplicationThemeHost;
 class IFrameBars;
 class IMonitorLayout;
 class PanelDoc;
@@ -46,6 +47,8 @@ public:
     // LoadFrame (either may stay null).
     void SetBars(IFrameBars* bars) { m_bars = bars; }
     void SetMonitorLayout(const IMonitorLayout* monitors) { m_monitors = monitors; }
+    // Where the skin commands find the skin names; may stay null.
+    void SetThemeHost(IApplicationThemeHost* host) { m_themeHost = host; }
 
     // Loads the saved position, then creates the (hidden) window.
     bool LoadFrame();
@@ -66,6 +69,11 @@ public:
     PanelView* OpenNewPanel(const std::wstring& name = {}, bool visible = true);
     PanelView* SetUpNewPanel(PanelDoc* document, const std::wstring& name);
     void ActivatePanel(PanelFrame& panel);
+    // The frame's side of a skin change: the kit's palette from the skin
+    // file, then every bar, tab and panel repainted and the module windows
+    // and display plug-ins told.
+    void ApplySkin(const std::wstring& skin, const std::wstring& resourceIni, const std::wstring& skinIni);
+    void RefreshModuleWindows();
     // The application button shows the whole menu, or the reduced one of
     // style-edit mode.
     void RestoreSystemMenu();
@@ -120,7 +128,7 @@ public:
     void UpdateRibbonContext(const ::UpdateRibbonContext& context) override;
     void UpdateRibbonCaption() override;
     std::uint32_t GetThemeColor(int index) const override;
-    void ReapplyApplicationSkin() override {}
+    void ReapplyApplicationSkin() override;
     void MoveScreenTabs(unsigned position) override { m_wndTabClient.SetPosition(position); }
     ModuleWndBase* GetActiveModuleWnd() const override;
     void SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool keepTabContext) override;
@@ -175,6 +183,7 @@ private:
     LResult OnAfterCreateControl(WParam wParam, LParam lParam);
     bool HandlePrivateMessage(const Msg& message);
     void OnNewPanel();
+    void OnSkinCommand(unsigned id);
     bool LoadDesktopPanels(const std::wstring& path, Settings& desktop);
     void OpenEmptyDesktop();
     void PurgeClosedPanels();
@@ -183,6 +192,7 @@ private:
 
     IFrameBars* m_bars = nullptr;
     const IMonitorLayout* m_monitors = nullptr;
+    IApplicationThemeHost* m_themeHost = nullptr;
     Wnd m_mdiClient;
     TabClientWnd m_wndTabClient;
     TaskbarState m_taskbarState = TaskbarState::None;

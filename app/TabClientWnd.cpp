@@ -3,7 +3,10 @@
 #include "app/PanelFrame.h"
 #include "app/PanelView.h"
 #include "platform/controls/CtrlsTools.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/res/ResourceManager.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
 
@@ -17,6 +20,18 @@ constexpr unsigned kCmdMoveDown = 33694;
 constexpr unsigned kCmdMoveLeft = 33695;
 constexpr unsigned kCmdMoveRight = 33696;
 
+// Tab measures: a caption's width per character (a little over the average
+// of the palette's font), text padding, the narrowest and widest tab, the
+// gap between tabs and the square new-window tab.
+constexpr int kCharWidth = 7;
+constexpr int kTextPadding = 16;
+constexpr int kMinTabWidth = 72;
+constexpr int kMaxTabWidth = 220;
+constexpr int kTabGap = 2;
+constexpr int kTabInset = 4;
+constexpr int kVerticalTabHeight = 26;
+constexpr int kNewTabSize = 26;
+
 std::wstring TrimTrailingSpaces(const std::wstring& text)
 {
     const auto end = text.find_last_not_of(L' ');
@@ -25,10 +40,18 @@ std::wstring TrimTrailingSpaces(const std::wstring& text)
 
 } // namespace
 
+TabClientWnd::TabClientWnd() = default;
+
+TabClientWnd::~TabClientWnd()
+{
+    DestroyWindow();
+}
+
 void TabClientWnd::AddItem(PanelFrame* panel)
 {
     if (IndexOf(panel) < 0)
         m_items.push_back(panel);
+    Invalidate();
 }
 
 void TabClientWnd::RemoveItem(PanelFrame* panel)
@@ -36,6 +59,88 @@ void TabClientWnd::RemoveItem(PanelFrame* panel)
     std::erase(m_items, panel);
     if (m_renameItem == panel)
         m_renameItem = nullptr;
+    m_hotTab = -1;
+    Invalidate();
+}
+
+void TabClientWnd::SetPosition(unsigned position)
+{
+    if (position == m_position)
+        return;
+    m_position = position;
+    // The panel area changes with the side the strip is on.
+    if (GetParent())
+        GetParent()->SendMessage(WM_SIZE, 0, MakeLParam(GetParent()->GetClientRect().Width(),
+                                                        GetParent()->GetClientRect().Height()));
+}
+
+PanelFrame* TabClientWnd::GetActiveItem() const
+{
+    for (PanelFrame* panel : m_items) {
+        if (panel->GetParent() && panel->GetParent()->GetTopWindow() == panel)
+            return panel;
+    }
+    return nullptr;
+}
+
+CRect TabClientWnd::PlaceStrip(const CRect& area)
+{
+    CRect strip = area;
+    CRect rest = area;
+    switch (m_position) {
+    case 1:
+        strip.right = rest.left = std::min(area.right, area.left + kStripWidth);
+        break;
+    case 2:
+        strip.top = rest.bottom = std::max(area.top, area.bottom - kStripHeight);
+        break;
+    case 3:
+        strip.left = rest.right = std::max(area.left, area.right - kStripWidth);
+        break;
+    default:
+        strip.bottom = rest.top = std::min(area.bottom, area.top + kStripHeight);
+        break;
+    }
+    if (IsWindow(GetSafeHwnd()))
+        MoveWindow(strip);
+    return rest;
+}
+
+std::vector<CRect> TabClientWnd::GetTabRects() const
+{
+    std::vector<CRect> rects;
+    const CRect client = GetClientRect();
+    int offset = kTabInset;
+    for (int index = 0; index < GetTabCount(); ++index) {
+        const bool newTab = index >= static_cast<int>(m_items.size());
+        if (IsVertical()) {
+            const int height = newTab ? kNewTabSize : kVerticalTabHeight;
+            rects.push_back({client.left + 2, offset, client.right - 2, offset + height});
+            offset += height + kTabGap;
+            continue;
+        }
+        int width = kNewTabSize;
+        if (!newTab) {
+            const auto length = m_items[static_cast<std::size_t>(index)]->GetDocument().GetTitle().size();
+            width = std::clamp(static_cast<int>(length) * kCharWidth + 2 * kTextPadding, kMinTabWidth, kMaxTabWidth);
+        }
+        // The strip's inner edge is where the panels are; tabs touch it.
+        const bool bottom = m_position == 2;
+        rects.push_back({offset, bottom ? client.top : client.top + 3, offset + width,
+                         bottom ? client.bottom - 3 : client.bottom});
+        offset += width + kTabGap;
+    }
+    return rects;
+}
+
+int TabClientWnd::HitTest(CPoint point) const
+{
+    const std::vector<CRect> rects = GetTabRects();
+    for (std::size_t index = 0; index < rects.size(); ++index) {
+        if (rects[index].PtInRect(point))
+            return static_cast<int>(index);
+    }
+    return -1;
 }
 
 std::vector<std::wstring> TabClientWnd::GetCaptions() const
@@ -72,12 +177,22 @@ bool TabClientWnd::IsRenamableTab(int tabIndex) const
 void TabClientWnd::OnLButtonDblClk(int tabIndex)
 {
     if (IsRenamableTab(tabIndex))
-        m_renameItem = m_items[static_cast<std::size_t>(tabIndex)];
+        BeginRename(m_items[static_cast<std::size_t>(tabIndex)]);
+}
+
+void TabClientWnd::BeginRename(PanelFrame* panel)
+{
+    m_renameItem = panel;
+    m_editText = panel->GetDocument().GetTitle();
+    Invalidate();
 }
 
 void TabClientWnd::OnButtonDown()
 {
+    if (!m_renameItem)
+        return;
     m_renameItem = nullptr;
+    Invalidate();
 }
 
 bool TabClientWnd::CheckName(const std::wstring& text)
@@ -98,6 +213,7 @@ bool TabClientWnd::ValidateText(const std::wstring& text)
 bool TabClientWnd::ReceiveText(const std::wstring& text, bool accepted)
 {
     PanelFrame* item = std::exchange(m_renameItem, nullptr);
+    Invalidate();
     if (!accepted || !item)
         return false;
     const std::wstring caption = MakeUniqueTabCaption(*this, TrimTrailingSpaces(text), item);
@@ -107,6 +223,7 @@ bool TabClientWnd::ReceiveText(const std::wstring& text, bool accepted)
     item->GetDocument().SetTitle(caption);
     if (item->GetActiveView())
         item->GetActiveView()->SetWindowText(caption);
+    Invalidate();
     return true;
 }
 
@@ -160,7 +277,7 @@ void TabClientWnd::RunContextCommand(unsigned command, int tabIndex, Wnd& mainFr
             panel->SendMessage(WM_CLOSE);
         break;
     case kCmdRename:
-        m_renameItem = panel;
+        BeginRename(panel);
         break;
     case kCmdMoveUp:
     case kCmdMoveLeft:
@@ -182,7 +299,165 @@ bool TabClientWnd::MoveTab(int tabIndex, int step)
     if (!allowed || target < 0 || target >= static_cast<int>(m_items.size()))
         return false;
     std::swap(m_items[static_cast<std::size_t>(tabIndex)], m_items[static_cast<std::size_t>(target)]);
+    Invalidate();
     return true;
+}
+
+// ---- on screen ----------------------------------------------------------------
+
+void TabClientWnd::OnLButtonDown(unsigned /*flags*/, CPoint point)
+{
+    const int index = HitTest(point);
+    if (m_renameItem && index == IndexOf(m_renameItem))
+        return;
+    OnButtonDown();
+    if (index < 0 || !OnBeforeItemClick())
+        return;
+    if (index >= static_cast<int>(m_items.size())) {
+        if (GetParent())
+            GetParent()->SendMessage(WM_COMMAND, m_newWindowCommand);
+    } else if (m_activatePanel) {
+        m_activatePanel(*m_items[static_cast<std::size_t>(index)]);
+    }
+    Invalidate();
+}
+
+void TabClientWnd::OnLButtonDblClk(unsigned /*flags*/, CPoint point)
+{
+    OnLButtonDblClk(HitTest(point));
+}
+
+void TabClientWnd::OnRButtonDown(unsigned /*flags*/, CPoint /*point*/)
+{
+    OnButtonDown();
+}
+
+void TabClientWnd::OnRButtonUp(unsigned /*flags*/, CPoint point)
+{
+    CPoint screen = point;
+    ClientToScreen(screen);
+    if (GetParent())
+        OnRButtonUp(HitTest(point), screen, static_cast<int>(m_items.size()), *GetParent());
+}
+
+void TabClientWnd::OnMouseMove(unsigned /*flags*/, CPoint point)
+{
+    const int hot = HitTest(point);
+    if (hot == m_hotTab)
+        return;
+    m_hotTab = hot;
+    Invalidate();
+}
+
+void TabClientWnd::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
+{
+    if (!m_renameItem)
+        return Wnd::OnKeyDown(key, repeatCount, flags);
+    if (key == VK_RETURN)
+        CommitEditor();
+    else if (key == VK_ESCAPE)
+        ReceiveText(m_editText, false);
+    else if (key == VK_BACK && !m_editText.empty()) {
+        m_editText.pop_back();
+        Invalidate();
+    }
+}
+
+void TabClientWnd::OnChar(unsigned character, unsigned repeatCount, unsigned flags)
+{
+    if (!m_renameItem || character < 0x20 || character == 0x7F)
+        return Wnd::OnChar(character, repeatCount, flags);
+    m_editText += static_cast<wchar_t>(character);
+    Invalidate();
+}
+
+void TabClientWnd::CommitEditor()
+{
+    // A refused name keeps the editor open with the error shown.
+    if (ValidateText(m_editText))
+        ReceiveText(m_editText, true);
+}
+
+void TabClientWnd::OnPaint(Graphics& graphics)
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    const CRect client = GetClientRect();
+    graphics.FillSolidRect(client, palette.barBack);
+    // The edge towards the panels, which the selected tab breaks.
+    const Pen edge{Pen::Solid, 1, palette.groupSeparator};
+    if (IsVertical()) {
+        const int x = m_position == 1 ? client.right - 1 : client.left;
+        graphics.DrawLine({x, client.top}, {x, client.bottom}, edge);
+    } else {
+        const int y = m_position == 2 ? client.top : client.bottom - 1;
+        graphics.DrawLine({client.left, y}, {client.right, y}, edge);
+    }
+    const std::vector<CRect> rects = GetTabRects();
+    for (std::size_t index = 0; index < rects.size(); ++index) {
+        if (index < m_items.size())
+            DrawTab(graphics, static_cast<int>(index), rects[index]);
+        else
+            DrawNewWindowTab(graphics, rects[index]);
+    }
+}
+
+void TabClientWnd::DrawTab(Graphics& graphics, int index, const CRect& rect) const
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    PanelFrame* panel = m_items[static_cast<std::size_t>(index)];
+    const bool selected = panel == GetActiveItem();
+    if (selected)
+        graphics.FillSolidRect(rect, PanelView::GetBackColor());
+    else if (index == m_hotTab && !m_locked)
+        graphics.FillSolidRect(rect, palette.controlHotBack);
+    if (selected) {
+        // The accent on the tab's outer edge.
+        CRect accent = rect;
+        switch (m_position) {
+        case 1: accent.right = accent.left + 2; break;
+        case 2: accent.top = accent.bottom - 2; break;
+        case 3: accent.left = accent.right - 2; break;
+        default: accent.bottom = accent.top + 2; break;
+        }
+        graphics.FillSolidRect(accent, palette.accent);
+    } else if (!IsVertical()) {
+        graphics.DrawLine({rect.right, rect.top + 6}, {rect.right, rect.bottom - 6},
+                          Pen{Pen::Solid, 1, palette.groupSeparator});
+    }
+    if (panel == m_renameItem)
+        return DrawEditor(graphics, rect);
+    graphics.SetFont(palette.font);
+    PaintManager::Get().DrawCaptionText(graphics, panel->GetDocument().GetTitle(),
+                                        {rect.left + 8, rect.top, rect.right - 8, rect.bottom},
+                                        selected ? palette.tabSelectedText : palette.tabText,
+                                        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                                            (IsVertical() ? DT_LEFT : DT_CENTER));
+}
+
+void TabClientWnd::DrawNewWindowTab(Graphics& graphics, const CRect& rect) const
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    if (m_hotTab == GetTabCount() - 1 && !m_locked)
+        graphics.FillSolidRect(rect, palette.controlHotBack);
+    const CPoint centre{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
+    const Pen pen{Pen::Solid, 2, palette.tabText};
+    graphics.DrawLine({centre.x - 5, centre.y}, {centre.x + 5, centre.y}, pen);
+    graphics.DrawLine({centre.x, centre.y - 5}, {centre.x, centre.y + 5}, pen);
+}
+
+void TabClientWnd::DrawEditor(Graphics& graphics, const CRect& rect) const
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    const CRect field{rect.left + 3, rect.top + 4, rect.right - 3, rect.bottom - 4};
+    graphics.FillSolidRect(field, palette.fieldBack);
+    graphics.DrawRectangle(field, Pen{Pen::Solid, 1, palette.accent});
+    graphics.SetFont(palette.font);
+    CRect text{field.left + 5, field.top, field.right - 5, field.bottom};
+    PaintManager::Get().DrawCaptionText(graphics, m_editText, text, palette.controlText,
+                                        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+    // The caret after the text, kept inside the field.
+    const int caret = std::min(text.left + graphics.GetTextExtent(m_editText).cx + 1, text.right);
+    graphics.DrawLine({caret, field.top + 4}, {caret, field.bottom - 4}, Pen{Pen::Solid, 1, palette.controlText});
 }
 
 std::wstring MakeUniqueTabCaption(const TabClientWnd& workspace, const std::wstring& text, const PanelFrame* item)

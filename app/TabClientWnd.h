@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/res/MenuItem.h"
+#include "platform/ui/Wnd.h"
 #include "platform/util/Geometry.h"
 
 #include <functional>
@@ -7,14 +8,15 @@
 #include <vector>
 
 class PanelFrame;
-class Wnd;
 
 // The tab strip over the main frame's MDI client: one tab per panel, with
 // the panel document's title as caption, then the new-window tab that opens
-// a new panel. Renaming a tab, its context menu (menu 887) and moving tabs
-// live here; the window layer shows the strip and reports clicks by tab
-// index. UI thread only.
-class TabClientWnd {
+// a new panel. The strip is a child window of the frame beside the MDI
+// client; it draws the tabs in the kit's palette, selects panels on a click,
+// renames a tab in place on a double click and shows menu 887 on a right
+// click. Tab widths follow the captions' lengths, so that clicks find the
+// same tabs with or without a window system. UI thread only.
+class TabClientWnd : public Wnd {
 public:
     static constexpr unsigned kMenuId = 887;
     // Flags of the strip: arrows hidden and active-files button shown at
@@ -25,7 +27,15 @@ public:
     // Shows a menu at a screen point and answers the chosen command (0: none).
     using TrackPopup = std::function<unsigned(const std::vector<MenuItem>& menu, CPoint screenPoint)>;
     using ShowError = std::function<void(const std::wstring& text)>;
+    using ActivatePanel = std::function<void(PanelFrame& panel)>;
+    // The band a horizontal strip takes, and the width of a vertical one.
+    static constexpr int kStripHeight = 28;
+    static constexpr int kStripWidth = 160;
 
+    TabClientWnd();
+    ~TabClientWnd() override;
+
+    void SetActivatePanel(ActivatePanel activate) { m_activatePanel = std::move(activate); }
     void SetTrackPopup(TrackPopup trackPopup) { m_trackPopup = std::move(trackPopup); }
     void SetShowError(ShowError showError) { m_showError = std::move(showError); }
 
@@ -39,13 +49,23 @@ public:
     void SetFlags(unsigned flags) { m_flags = flags; }
     unsigned GetFlags() const { return m_flags; }
     // 0 top, 1 left, 2 bottom, 3 right.
-    void SetPosition(unsigned position) { m_position = position; }
+    void SetPosition(unsigned position);
     unsigned GetPosition() const { return m_position; }
     void ShowNewWindowTab(bool show, unsigned command);
     bool HasNewWindowTab() const { return m_newWindowTab; }
     unsigned GetNewWindowCommand() const { return m_newWindowCommand; }
     // Panel tabs plus the new-window tab.
     int GetTabCount() const;
+    // The panel shown on top of the MDI client, whose tab is selected.
+    PanelFrame* GetActiveItem() const;
+
+    // Moves the strip to its side of `area` (the panel area) and answers
+    // what is left for the MDI client.
+    CRect PlaceStrip(const CRect& area);
+    // Where each tab is drawn (client coordinates), in tab order.
+    std::vector<CRect> GetTabRects() const;
+    // The tab at a client point, or -1.
+    int HitTest(CPoint point) const;
 
     // Set while a display style is edited: no panel switch, rename or menu.
     void SetLock(bool locked) { m_locked = locked; }
@@ -61,6 +81,8 @@ public:
     void OnButtonDown();
     // The rename editor, while open, names the panel at this index.
     int GetRenameIndex() const { return m_renameItem ? IndexOf(m_renameItem) : -1; }
+    // The text the open editor holds.
+    const std::wstring& GetEditText() const { return m_editText; }
     // The editor's checks: false (the error shown) for a name the rule
     // refuses.
     bool ValidateText(const std::wstring& text);
@@ -74,9 +96,25 @@ public:
     void RunContextCommand(unsigned command, int tabIndex, Wnd& mainFrame);
     bool MoveTab(int tabIndex, int step);
 
+protected:
+    void OnPaint(Graphics& graphics) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnLButtonDblClk(unsigned flags, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
+
 private:
     int LastMovableIndex() const;
     bool CheckName(const std::wstring& text);
+    bool IsVertical() const { return m_position == 1 || m_position == 3; }
+    void BeginRename(PanelFrame* panel);
+    void CommitEditor();
+    void DrawTab(Graphics& graphics, int index, const CRect& rect) const;
+    void DrawNewWindowTab(Graphics& graphics, const CRect& rect) const;
+    void DrawEditor(Graphics& graphics, const CRect& rect) const;
 
     std::vector<PanelFrame*> m_items;
     unsigned m_flags = 0;
@@ -85,8 +123,11 @@ private:
     unsigned m_newWindowCommand = 0;
     bool m_locked = false;
     PanelFrame* m_renameItem = nullptr;
+    std::wstring m_editText;
+    int m_hotTab = -1;
     TrackPopup m_trackPopup;
     ShowError m_showError;
+    ActivatePanel m_activatePanel;
 };
 
 // `text`, or "text (n)" with the smallest n from 1 up, so that it equals the

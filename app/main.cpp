@@ -4,6 +4,7 @@
 // closes; without one the start ends once the services have started: what
 // started is logged and the plug-ins stopped.
 #include "app/AppMediator.h"
+#include "app/ApplicationThemesHost.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
 #include "app/IMonitorLayout.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
@@ -100,15 +102,28 @@ bool HasDisplay()
     return !GetEnv("QT_QPA_PLATFORM").empty() || !GetEnv("DISPLAY").empty() || !GetEnv("WAYLAND_DISPLAY").empty();
 }
 
-// VALMORO_SCREENSHOT=<path>: once the window has been drawn, saves it as a
-// PNG and closes it as the Close command does.
+// VALMORO_SCREENSHOT=<path>: once the window has been drawn and the
+// providers have reported their first time and status (they do so once a
+// second), saves it as a PNG and closes it as the Close command does.
 void TakeScreenshotAndClose(QtUIHost& ui, MainFrame& frame, const std::wstring& path)
 {
-    ui.ProcessEvents(std::chrono::milliseconds(0));
+    ui.ProcessEvents(std::chrono::milliseconds(1500));
     if (QtUIHost::SaveScreenshotPng(frame, path))
         Log::WriteInfo(L"Zapisano zrzut okna: " + path, kSource, kFunction, __LINE__);
     else
         Log::WriteError(L"Nie udało się zapisać zrzutu okna: " + path, kSource, kFunction, __LINE__);
+    frame.SendMessage(WM_CLOSE);
+}
+
+// VALMORO_FIRST_PAINT_REPORT=<path>: for start-up measuring, writes the
+// steady clock (nanoseconds) of the window's first paint, then closes it as
+// the Close command does.
+void ReportFirstPaintAndClose(MainFrame& frame, const std::wstring& path)
+{
+    if (QtUIHost::WaitUntilPainted(frame, std::chrono::seconds(60))) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        OFiles::WriteFileAtomic(path, std::to_string(std::chrono::nanoseconds(now).count()));
+    }
     frame.SendMessage(WM_CLOSE);
 }
 
@@ -123,6 +138,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     UILoop& loop = ui ? ui->GetLoop() : *bareLoop;
     const QtMonitorLayout monitors;
     MediatorStartHost host;
+    ApplicationThemesHost themes;
     std::unique_ptr<MainFrame> frame;
     bool servicesStarted = false;
     Valmoro4App::Options options;
@@ -131,8 +147,12 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     if (ui) {
         // Popups keep to the work area of the screen they open on.
         MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
+        // The session manager's end and the last window closed end the
+        // program as the Close command does.
+        ui->SetSessionEndHandlers([&app] { app.OnSessionCommitRequest(); }, [&app] { app.OnLastWindowClosed(); });
+        host.SetThemesLoader([&themes] { return themes.GetThemes().LoadAll(); });
         host.SetFrameMaker([&]() -> IAppFrame* {
-            frame = std::make_unique<MainFrame>(loop, &monitors, app.IsExtended());
+            frame = std::make_unique<MainFrame>(loop, &monitors, app.IsExtended(), &themes);
             if (!frame->CreateAndShow())
                 frame.reset();
             return frame.get();
@@ -148,7 +168,10 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     try {
         if (app.InitInstance(arguments) && ui && frame) {
             const std::wstring screenshot = GetEnv("VALMORO_SCREENSHOT");
-            if (!screenshot.empty())
+            const std::wstring paintReport = GetEnv("VALMORO_FIRST_PAINT_REPORT");
+            if (!paintReport.empty())
+                ReportFirstPaintAndClose(*frame, paintReport);
+            else if (!screenshot.empty())
                 TakeScreenshotAndClose(*ui, *frame, screenshot);
             exitCode = ui->Run();
         }

@@ -1,6 +1,9 @@
 #include "FrameTestSupport.h"
 
 #include "app/TabClientWnd.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <optional>
 
 namespace {
 
@@ -152,6 +155,150 @@ TEST_F(PanelTabsTest, ModuleWindowsAreBroughtWithinReach)
     PanelFrame::BringModuleWindowsIntoView(*view, *panel, frame->GetMainWindowRect());
     EXPECT_EQ(chart->GetWindowRect().left - frame->GetMainWindowRect().left, 1876);
     EXPECT_EQ(chart->GetWindowRect().Width(), 100);
+}
+
+// The strip as a window: input by where its tabs are drawn.
+class TabStripTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        frame->MoveWindow(CRect{0, 0, 1000, 700});
+    }
+    TabClientWnd& Tabs() const { return frame->GetTabClient(); }
+    CPoint TabCentre(int index) const
+    {
+        const CRect rect = Tabs().GetTabRects().at(static_cast<std::size_t>(index));
+        return {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
+    }
+    void Mouse(unsigned message, CPoint point) { Tabs().SendMessage(message, 0, MakeLParam(point.x, point.y)); }
+    void Click(int index) { Mouse(WM_LBUTTONDOWN, TabCentre(index)); }
+    void Type(const std::wstring& text)
+    {
+        for (wchar_t c : text)
+            Tabs().SendMessage(WM_CHAR, static_cast<WParam>(c));
+    }
+    void Key(unsigned key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            Tabs().SendMessage(WM_KEYDOWN, key);
+    }
+};
+
+TEST_F(TabStripTest, ClicksSelectPanelsAndTheNewWindowTabOpensOne)
+{
+    frame->OpenNewPanel();
+    frame->OpenNewPanel();
+    ASSERT_EQ(Tabs().GetActiveItem(), Panel(1));
+
+    Click(0);
+    EXPECT_EQ(Tabs().GetActiveItem(), Panel(0));
+    EXPECT_EQ(frame->GetActivePanelView(), Panel(0)->GetActiveView());
+
+    Click(2);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Ekran 2", L"Ekran 3"}));
+    EXPECT_EQ(Tabs().GetActiveItem(), Panel(2));
+
+    // Beside the tabs nothing happens; while a style is edited neither
+    // switching nor a new panel.
+    Mouse(WM_LBUTTONDOWN, {990, TabCentre(0).y});
+    EXPECT_EQ(Tabs().GetActiveItem(), Panel(2));
+    Tabs().SetLock(true);
+    Click(0);
+    Click(3);
+    EXPECT_EQ(Tabs().GetActiveItem(), Panel(2));
+    EXPECT_EQ(frame->GetPanelCount(), 3);
+}
+
+TEST_F(TabStripTest, DoubleClickRenamesInPlace)
+{
+    frame->OpenNewPanel();
+    frame->OpenNewPanel();
+    std::vector<std::wstring> errors;
+    Tabs().SetShowError([&](const std::wstring& text) { errors.push_back(text); });
+
+    // The new-window tab has no editor.
+    Mouse(WM_LBUTTONDBLCLK, TabCentre(2));
+    EXPECT_EQ(Tabs().GetRenameIndex(), -1);
+
+    Mouse(WM_LBUTTONDBLCLK, TabCentre(1));
+    ASSERT_EQ(Tabs().GetRenameIndex(), 1);
+    EXPECT_EQ(Tabs().GetEditText(), L"Ekran 2");
+    Key(VK_BACK, 7);
+    Type(L"Ekran 1  ");
+    Key(VK_RETURN);
+    EXPECT_EQ(Tabs().GetRenameIndex(), -1);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Ekran 1 (1)"}));
+
+    // A refused name keeps the editor open with the error; Escape abandons it.
+    Mouse(WM_LBUTTONDBLCLK, TabCentre(0));
+    Key(VK_BACK, 7);
+    Type(L"..");
+    Key(VK_RETURN);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Tabs().GetRenameIndex(), 0);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Tabs().GetRenameIndex(), -1);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Ekran 1 (1)"}));
+
+    // A press on another tab abandons an open rename too.
+    Mouse(WM_LBUTTONDBLCLK, TabCentre(0));
+    Type(L"x");
+    Click(1);
+    EXPECT_EQ(Tabs().GetRenameIndex(), -1);
+    EXPECT_EQ(Panel(0)->GetDocument().GetTitle(), L"Ekran 1");
+}
+
+TEST_F(TabStripTest, RightClickShowsTheMenuAtTheScreenPointOfTheClick)
+{
+    frame->OpenNewPanel();
+    frame->OpenNewPanel();
+    frame->MoveWindow(CRect{100, 50, 1100, 750});
+    std::optional<CPoint> shownAt;
+    Tabs().SetTrackPopup([&](const std::vector<MenuItem>&, CPoint point) {
+        shownAt = point;
+        return 33692u;
+    });
+    const CPoint click = TabCentre(0);
+    Mouse(WM_RBUTTONDOWN, click);
+    Mouse(WM_RBUTTONUP, click);
+    ASSERT_TRUE(shownAt);
+    CPoint expected = click;
+    Tabs().ClientToScreen(expected);
+    EXPECT_EQ(*shownAt, expected);
+    EXPECT_EQ(Tabs().GetRenameIndex(), 0);
+
+    // None on the new-window tab.
+    shownAt.reset();
+    Mouse(WM_RBUTTONUP, TabCentre(2));
+    EXPECT_FALSE(shownAt);
+}
+
+TEST_F(TabStripTest, StripTakesItsSideOfThePanelArea)
+{
+    struct Case {
+        unsigned position;
+        CRect strip;
+        CRect panels;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 1000, 28}, {0, 28, 1000, 700}},
+        {1, {0, 0, 160, 700}, {160, 0, 1000, 700}},
+        {2, {0, 672, 1000, 700}, {0, 0, 1000, 672}},
+        {3, {840, 0, 1000, 700}, {0, 0, 840, 700}},
+    };
+    frame->OpenNewPanel();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.position);
+        frame->MoveScreenTabs(test.position);
+        EXPECT_EQ(Tabs().GetWindowRect(), test.strip);
+        EXPECT_EQ(frame->GetMdiClient().GetWindowRect(), test.panels);
+        EXPECT_EQ(Panel(0)->GetWindowRect(), test.panels);
+        // Every tab lies inside the strip.
+        const CRect client = Tabs().GetClientRect();
+        for (const CRect& tab : Tabs().GetTabRects())
+            EXPECT_TRUE(tab.left >= 0 && tab.top >= 0 && tab.right <= client.right && tab.bottom <= client.bottom);
+    }
 }
 
 } // namespace

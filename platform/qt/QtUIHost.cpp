@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFileDialogShower.h"
+#include "platform/qt/QtPaintWatcher.h"
+#include "platform/qt/QtSessionEvents.h"
 #include "platform/qt/QtUIBackend.h"
 #include "platform/qt/QtWindowPrinter.h"
 #include "platform/qt/QtWndPeer.h"
@@ -62,6 +64,7 @@ struct QtUIHost::Impl {
     std::unique_ptr<QApplication> application;
     UILoop loop;
     QtUIBackend backend;
+    QtSessionEvents sessionEvents;
 };
 
 QtUIHost::QtUIHost(int& argc, char** argv) : m_impl(std::make_unique<Impl>(argc, argv)) {}
@@ -71,6 +74,12 @@ QtUIHost::~QtUIHost() = default;
 UILoop& QtUIHost::GetLoop()
 {
     return m_impl->loop;
+}
+
+void QtUIHost::SetSessionEndHandlers(std::function<void()> commitRequest, std::function<void()> lastWindowClosed)
+{
+    m_impl->sessionEvents.SetCommitRequestHandler(std::move(commitRequest));
+    m_impl->sessionEvents.SetLastWindowClosedHandler(std::move(lastWindowClosed));
 }
 
 int QtUIHost::Run()
@@ -85,6 +94,21 @@ void QtUIHost::ProcessEvents(std::chrono::milliseconds duration)
     QEventLoop eventLoop;
     QTimer::singleShot(duration, &eventLoop, &QEventLoop::quit);
     eventLoop.exec();
+}
+
+bool QtUIHost::RequestClose(const Wnd& window)
+{
+    QtWndWidget* widget = QtWndPeer::WidgetOf(window);
+    if (!widget || !widget->isWindow())
+        return false;
+    widget->close();
+    return true;
+}
+
+bool QtUIHost::WaitUntilPainted(const Wnd& window, std::chrono::milliseconds timeout)
+{
+    QtWndWidget* widget = QtWndPeer::WidgetOf(window);
+    return widget && QtPaintWatcher::WaitUntilPainted(*widget, timeout);
 }
 
 bool QtUIHost::SaveScreenshotPng(const Wnd& window, const std::wstring& path)

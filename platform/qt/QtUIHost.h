@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,20 @@ public:
     QtUIHost& operator=(const QtUIHost&) = delete;
 
     UILoop& GetLoop();
+    // What runs when the session manager asks the program to end (commit
+    // request) and when the last top-level window has closed.
+    void SetSessionEndHandlers(std::function<void()> commitRequest, std::function<void()> lastWindowClosed);
     // Runs Qt's event loop until the UI loop quits; answers its exit code.
     int Run();
     // Runs Qt's event loop for `duration`, for tests and start-up measuring.
     void ProcessEvents(std::chrono::milliseconds duration);
+
+    // Closes the top-level window as its title-bar button does: the window
+    // gets WM_CLOSE and decides. False when Qt does not show it.
+    static bool RequestClose(const Wnd& window);
+    // Runs Qt's event loop until the window has been painted on screen;
+    // false when it was not within `timeout`.
+    static bool WaitUntilPainted(const Wnd& window, std::chrono::milliseconds timeout);
 
     // Writes what the top-level window shows, children included, as a PNG
     // (atomically). False when the window is not shown by Qt or the file

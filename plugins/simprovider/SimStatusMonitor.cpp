@@ -32,7 +32,12 @@ void SimStatusMonitor::OnMarketEvents(std::span<const SimEvent> events)
         return;
     if (phaseChanged)
         mediator->RefreshStatusBar();
-    if (secondChanged && m_provider.IsTimeSource())
+    if (!secondChanged)
+        return;
+    // Once a second, since the frame that shows the pane may come later
+    // than the first data.
+    mediator->ShowProviderStatusPane(&m_provider, true);
+    if (m_provider.IsTimeSource())
         mediator->NotifyLastTimeChanged(&m_provider);
 }
 

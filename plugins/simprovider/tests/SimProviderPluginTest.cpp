@@ -130,6 +130,11 @@ TEST_F(SimProviderPluginTest, PushesQuotesFromItsThreadAndUsesTheProgramsService
     EXPECT_CALL(mediator, NotifyLastTimeChanged(provider)).Times(AtLeast(1)).WillRepeatedly([&] {
         timeNotified = true;
     });
+    // Its status pane is announced with the time, for a frame that came later.
+    std::atomic<bool> paneShown{false};
+    EXPECT_CALL(mediator, ShowProviderStatusPane(provider, true)).Times(AtLeast(1)).WillRepeatedly([&] {
+        paneShown = true;
+    });
 
     MemorySettings settings;
     settings.GetSettings(L"Simulation", false)[L"UpdateRateScale"] = 10.0;
@@ -156,7 +161,7 @@ TEST_F(SimProviderPluginTest, PushesQuotesFromItsThreadAndUsesTheProgramsService
     EXPECT_TRUE(provider->GetLastTime().IsValid());
 
     // Wait for the time-source notice, which comes at the next whole second.
-    for (int i = 0; i < 400 && !timeNotified; ++i)
+    for (int i = 0; i < 400 && !(timeNotified && paneShown); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds{50});
     provider->StopWork();
     EXPECT_EQ(receiver.StateCount(), seen);

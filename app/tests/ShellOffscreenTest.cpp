@@ -1,0 +1,198 @@
+// The program's real frame shown by Qt offscreen: panels opened, renamed and
+// switched through the tab strip, a desktop saved and loaded again, themes
+// switched at run time and restored at the next start, a screenshot, and
+// every way a session ends saving the last session.
+#include "app/AppMediator.h"
+#include "app/ApplicationThemesHost.h"
+#include "app/GlobalSettingsV4Plura.h"
+#include "app/MainFrame.h"
+#include "app/MediatorStartHost.h"
+#include "app/PanelView.h"
+#include "app/Valmoro4App.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/kit/PngDecoder.h"
+#include "platform/qt/QtUIHost.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// One start of the program as main() makes it: themes from "Style", the
+// simulated provider, the main frame.
+class ProgramRun {
+public:
+    ProgramRun(QtUIHost& ui, const Valmoro4App::Options& options) : m_ui(ui), app(host, ui.GetLoop(), options)
+    {
+        host.SetThemesLoader([this] { return themes.GetThemes().LoadAll(); });
+        host.SetFrameMaker([this]() -> IAppFrame* {
+            frame = std::make_unique<MainFrame>(m_ui.GetLoop(), nullptr, app.IsExtended(), &themes);
+            if (!frame->CreateAndShow())
+                frame.reset();
+            return frame.get();
+        });
+    }
+    ~ProgramRun()
+    {
+        if (frame && Wnd::IsWindow(frame->GetSafeHwnd()))
+            frame->SendMessage(WM_CLOSE);
+        app.ExitInstance();
+    }
+    bool Start() { return app.InitInstance({}) && frame; }
+
+    TabClientWnd& Tabs() { return frame->GetTabClient(); }
+    void MouseOnTab(unsigned message, int tab)
+    {
+        const CRect rect = Tabs().GetTabRects().at(static_cast<std::size_t>(tab));
+        Tabs().SendMessage(message, 0, MakeLParam(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
+    }
+    void RenameTab(int tab, const std::wstring& name)
+    {
+        MouseOnTab(WM_LBUTTONDBLCLK, tab);
+        while (!Tabs().GetEditText().empty())
+            Tabs().SendMessage(WM_KEYDOWN, VK_BACK);
+        for (wchar_t c : name)
+            Tabs().SendMessage(WM_CHAR, static_cast<WParam>(c));
+        Tabs().SendMessage(WM_KEYDOWN, VK_RETURN);
+    }
+    int ThemeIndex(const std::wstring& name)
+    {
+        for (int i = 0; i < themes.GetThemes().GetCount(); ++i)
+            if (themes.GetThemes().GetAt(i)->GetName() == name)
+                return i;
+        return -1;
+    }
+
+private:
+    QtUIHost& m_ui;
+
+public:
+    MediatorStartHost host;
+    ApplicationThemesHost themes;
+    Valmoro4App app;
+    std::unique_ptr<MainFrame> frame;
+};
+
+class ShellOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
+        fs::create_directory_symlink(bin / "Style", m_root / "program" / "Style");
+    }
+    fs::path LastSession() const { return OPath::ToFsPath(OPath::GetProductAppDataFolder()) / "LastSession.v4s"; }
+    std::string ReadFile(const fs::path& path) const
+    {
+        std::string text;
+        OFiles::ReadFile(OPath::FromFsPath(path), text);
+        return text;
+    }
+
+    int argc = 1;
+    char name[10] = "tests_app";
+    char* argv[2] = {name, nullptr};
+};
+
+COLORREF PixelColor(const Image& image, CPoint point)
+{
+    const std::uint32_t argb = image.GetPixel(point.x, point.y);
+    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+} // namespace
+
+TEST_F(ShellOffscreenTest, PanelsDesktopThemesAndScreenshotThenRestoredAtTheNextStart)
+{
+    QtUIHost ui(argc, argv);
+    const std::wstring desktop = OPath::FromFsPath(m_root / "user" / "Pulpit.v4s");
+    {
+        ProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        // No theme saved yet: "Czarny".
+        ASSERT_NE(run.themes.GetThemes().GetCurrent(), nullptr);
+        EXPECT_EQ(run.themes.GetThemes().GetCurrent()->GetName(), L"Czarny");
+
+        // Two panels from the new-window tab, one renamed in place, the
+        // first selected again.
+        run.MouseOnTab(WM_LBUTTONDOWN, 1);
+        run.MouseOnTab(WM_LBUTTONDOWN, 2);
+        run.RenameTab(1, L"Akcje");
+        run.MouseOnTab(WM_LBUTTONDOWN, 0);
+        EXPECT_EQ(run.Tabs().GetCaptions(), (std::vector<std::wstring>{L"Ekran 1", L"Akcje", L"Ekran 3"}));
+        EXPECT_EQ(run.Tabs().GetActiveItem(), run.Tabs().GetItems().front());
+
+        // A desktop saved, changed, then loaded back.
+        ASSERT_TRUE(run.frame->SaveCurrentSession(desktop, false));
+        run.frame->OpenNewPanel(L"Tymczasowy");
+        ASSERT_EQ(run.frame->LoadDesktopFile(desktop), 1);
+        EXPECT_EQ(run.Tabs().GetCaptions(), (std::vector<std::wstring>{L"Ekran 1", L"Akcje", L"Ekran 3"}));
+
+        // Another theme at run time: the panels take its colour, the
+        // setting keeps its name.
+        const COLORREF darkPanel = PanelView::GetBackColor();
+        ASSERT_TRUE(run.themes.GetThemes().SelectByIndex(run.ThemeIndex(L"Niebieski")));
+        EXPECT_NE(PanelView::GetBackColor(), darkPanel);
+        EXPECT_EQ(run.frame->GetThemeColor(5), PanelView::GetBackColor());
+        EXPECT_EQ(AppMediator::Instance()->GetGlobalSettingsShared()->GetApplicationStyle(), L"Niebieski");
+
+        // The status bar shows the provider's time once it has reported.
+        ui.ProcessEvents(1500ms);
+        const fs::path screenshot = fs::path(VALMORO_TEST_OUTPUT_DIR) / "shell-niebieski.png";
+        fs::create_directories(screenshot.parent_path());
+        ASSERT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, OPath::FromFsPath(screenshot)));
+        const Image image = PngDecoder::Decode(ReadFile(screenshot), "screenshot");
+        ASSERT_FALSE(image.IsNull());
+        CRect panel = run.frame->GetMdiClient().GetWindowRect();
+        run.frame->ScreenToClient(panel);
+        EXPECT_EQ(PixelColor(image, {panel.left + panel.Width() / 2, panel.top + panel.Height() / 2}),
+                  PanelView::GetBackColor());
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        ProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(run.themes.GetThemes().GetCurrent()->GetName(), L"Niebieski");
+        EXPECT_EQ(run.Tabs().GetCaptions(), (std::vector<std::wstring>{L"Ekran 1", L"Akcje", L"Ekran 3"}));
+        EXPECT_EQ(run.Tabs().GetActiveItem(), run.Tabs().GetItems().front());
+    }
+}
+
+TEST_F(ShellOffscreenTest, EveryWayTheSessionEndsSavesTheLastSession)
+{
+    QtUIHost ui(argc, argv);
+    const std::pair<const char*, std::function<void(ProgramRun&)>> ends[] = {
+        {"session manager's commit request", [](ProgramRun& run) { run.app.OnSessionCommitRequest(); }},
+        {"last window closed", [](ProgramRun& run) { run.app.OnLastWindowClosed(); }},
+        {"window's close button", [](ProgramRun& run) { EXPECT_TRUE(QtUIHost::RequestClose(*run.frame)); }},
+    };
+    for (const auto& [way, end] : ends) {
+        SCOPED_TRACE(way);
+        fs::remove(LastSession());
+        {
+            ProgramRun run(ui, m_options);
+            ASSERT_TRUE(run.Start());
+            run.frame->OpenNewPanel(L"Zamknięcie");
+            end(run);
+            ui.ProcessEvents(0ms);
+            EXPECT_FALSE(Wnd::IsWindow(run.frame->GetSafeHwnd()));
+        }
+        EXPECT_NE(ReadFile(LastSession()).find("Zamknięcie"), std::string::npos);
+    }
+}
