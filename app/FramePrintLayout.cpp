@@ -38,4 +38,5 @@ void FramePrintLayout::EnableLayout(PulpitFrame& frame, IFrameBars* bars, bool e
         for (Wnd* child : view->GetChildren())
             child->EnableWindow(enable);
     }
+    frame.GetTabClient().EnableWindow(enable);
 }

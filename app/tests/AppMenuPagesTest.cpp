@@ -97,7 +97,7 @@ protected:
     }
 
     Valmoro4OrbisFactory edition;
-    MainFrameBars frameBars{&edition, false};
+    MainFrameBars frameBars{&edition, false, nullptr};
 };
 
 } // namespace

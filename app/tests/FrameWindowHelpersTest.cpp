@@ -89,10 +89,12 @@ TEST_F(FrameHelpersTest, PrintLayoutDisablesThePanelAndTabsAndKeepsTheFrameLarge
     // Wider to fit, as high as it was, in the same place.
     EXPECT_EQ(frame->GetWindowRect(), (CRect{100, 50, 100 + 1000 + extra.cx, 650}));
     EXPECT_FALSE(chart->IsWindowEnabled());
+    EXPECT_FALSE(frame->GetTabClient().IsWindowEnabled());
 
     frame->LeavePrintLayout();
     EXPECT_FALSE(frame->GetPrintLayout().IsMinTrackSizeSet());
     EXPECT_TRUE(chart->IsWindowEnabled());
+    EXPECT_TRUE(frame->GetTabClient().IsWindowEnabled());
 }
 
 TEST_F(FrameHelpersTest, ShowModuleWndActivatesItsPanelAndBringsItBackIntoView)
