@@ -1,0 +1,612 @@
+#include "tools/icons/Glyphs.h"
+
+#include "tools/icons/IconCanvas.h"
+
+#include <QtMath>
+
+namespace {
+
+// One flat palette for every icon.
+const QColor kInk(0x3A, 0x46, 0x54);
+const QColor kPaper(0xFF, 0xFF, 0xFF);
+const QColor kBlue(0x2F, 0x6F, 0xB5);
+const QColor kLightBlue(0xD6, 0xE6, 0xF7);
+const QColor kGreen(0x2E, 0x9A, 0x4E);
+const QColor kLightGreen(0xD9, 0xF0, 0xDF);
+const QColor kRed(0xD0, 0x43, 0x3A);
+const QColor kLightRed(0xF8, 0xDD, 0xDA);
+const QColor kOrange(0xE8, 0x91, 0x2D);
+const QColor kYellow(0xF2, 0xC2, 0x30);
+const QColor kDarkYellow(0xC9, 0x95, 0x12);
+const QColor kPurple(0x7B, 0x5B, 0xB6);
+const QColor kGrey(0x8A, 0x96, 0xA3);
+const QColor kLightGrey(0xE2, 0xE7, 0xEC);
+const QColor kScreen(0x26, 0x32, 0x3E);
+const QColor kNone;
+
+// A window: outline, blue title bar, white client area.
+void Window(IconCanvas& c, qreal x, qreal y, qreal w, qreal h)
+{
+    c.Box(x, y, w, h, kPaper, kInk);
+    c.Fill(x + 1, y + 1, w - 2, 2, kBlue);
+}
+
+// Badges sit in the lower right corner on a white halo.
+void Halo(IconCanvas& c, qreal cx, qreal cy, qreal r) { c.Circle(cx, cy, r + 1, kPaper); }
+
+void PlusBadge(IconCanvas& c)
+{
+    c.Fill(10, 8, 4, 8, kPaper);
+    c.Fill(8, 10, 8, 4, kPaper);
+    c.Fill(11, 9, 2, 6, kGreen);
+    c.Fill(9, 11, 6, 2, kGreen);
+}
+
+void CrossBadge(IconCanvas& c)
+{
+    c.Line({{9.5, 9.5}, {14.5, 14.5}}, kPaper, 4);
+    c.Line({{9.5, 14.5}, {14.5, 9.5}}, kPaper, 4);
+    c.Line({{9.5, 9.5}, {14.5, 14.5}}, kRed, 2);
+    c.Line({{9.5, 14.5}, {14.5, 9.5}}, kRed, 2);
+}
+
+// A "5" on an orange disc: the version-5 formats.
+void FiveBadge(IconCanvas& c)
+{
+    Halo(c, 12, 12, 4);
+    c.Circle(12, 12, 4, kOrange);
+    c.Fill(10.5, 9.5, 3, 1, kPaper);
+    c.Fill(10.5, 9.5, 1, 3, kPaper);
+    c.Fill(10.5, 11.5, 3, 1, kPaper);
+    c.Fill(12.5, 11.5, 1, 3, kPaper);
+    c.Fill(10.5, 13.5, 3, 1, kPaper);
+}
+
+void Axes(IconCanvas& c)
+{
+    c.Fill(1, 1, 1, 14, kInk);
+    c.Fill(1, 14, 14, 1, kInk);
+}
+
+QPainterPath BellPath()
+{
+    QPainterPath bell;
+    bell.moveTo(2.5, 12);
+    bell.lineTo(13.5, 12);
+    bell.lineTo(12, 10);
+    bell.lineTo(12, 7);
+    bell.cubicTo(12, 4, 10.5, 2.5, 8, 2.5);
+    bell.cubicTo(5.5, 2.5, 4, 4, 4, 7);
+    bell.lineTo(4, 10);
+    bell.closeSubpath();
+    return bell;
+}
+
+void Floppy(IconCanvas& c)
+{
+    QPainterPath body;
+    body.moveTo(1.5, 1.5);
+    body.lineTo(12, 1.5);
+    body.lineTo(14.5, 4);
+    body.lineTo(14.5, 14.5);
+    body.lineTo(1.5, 14.5);
+    body.closeSubpath();
+    c.Shape(body, kBlue, kInk);
+    c.Fill(4, 2, 7, 4, kLightGrey);
+    c.Fill(8, 3, 2, 2, kBlue);
+    c.Fill(3, 9, 10, 5, kPaper);
+    c.Fill(4, 10.5, 8, 1, kLightGrey);
+}
+
+void Folder(IconCanvas& c)
+{
+    c.Fill(1, 3, 6, 2, kDarkYellow);
+    c.Box(1, 4, 14, 10, kYellow, kInk);
+    c.Fill(2, 5, 12, 1, kDarkYellow);
+}
+
+// A small window or a desktop of tiled windows, in the upper part of the
+// folder or floppy.
+void SmallWindow(IconCanvas& c)
+{
+    c.Push(5, 5, 0.5);
+    Window(c, 0, 0, 14, 12);
+    c.Pop();
+}
+
+void Desktop(IconCanvas& c)
+{
+    c.Push(4, 5, 0.5);
+    c.Box(0, 0, 16, 12, kPaper, kInk);
+    c.Fill(2, 2, 5, 3, kBlue);
+    c.Fill(9, 2, 5, 3, kGreen);
+    c.Fill(2, 7, 5, 3, kOrange);
+    c.Fill(9, 7, 5, 3, kBlue);
+    c.Pop();
+}
+
+// A page with a folded corner.
+void Page(IconCanvas& c)
+{
+    QPainterPath page;
+    page.moveTo(2.5, 0.5);
+    page.lineTo(10, 0.5);
+    page.lineTo(13.5, 4);
+    page.lineTo(13.5, 15.5);
+    page.lineTo(2.5, 15.5);
+    page.closeSubpath();
+    c.Shape(page, kPaper, kInk);
+    QPainterPath fold;
+    fold.moveTo(10, 0.5);
+    fold.lineTo(10, 4);
+    fold.lineTo(13.5, 4);
+    c.Shape(fold, kLightGrey, kInk);
+}
+
+void Gear(IconCanvas& c, qreal cx, qreal cy, qreal r, const QColor& colour)
+{
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const qreal angle = (i - 0.5) * M_PI / teeth;
+        const qreal radius = (i % 2 == 0) ? r : r * 0.72;
+        const qreal next = (i + 0.5) * M_PI / teeth;
+        const QPointF a(cx + radius * qCos(angle), cy + radius * qSin(angle));
+        const QPointF b(cx + radius * qCos(next), cy + radius * qSin(next));
+        if (i == 0)
+            gear.moveTo(a);
+        else
+            gear.lineTo(a);
+        gear.lineTo(b);
+    }
+    gear.closeSubpath();
+    c.Shape(gear, colour, kNone);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(cx, cy), r * 0.3, r * 0.3);
+    c.Clear(hole);
+}
+
+// A circular arrow turning clockwise from the top.
+void TurnArrow(IconCanvas& c, const QColor& colour, bool backwards)
+{
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(3, 3, 10, 10), backwards ? 120 : 60);
+    arc.arcTo(QRectF(3, 3, 10, 10), backwards ? 120 : 60, backwards ? 270 : -270);
+    c.Shape(arc, kNone, colour, 1.6);
+    const QPointF end = arc.currentPosition();
+    const QPointF along = backwards ? QPointF(end.x() + 1, end.y() + 2) : QPointF(end.x() - 1, end.y() + 2);
+    c.ArrowHead(along, end + (end - along) * 0.8, 4, colour);
+}
+
+void Palette(IconCanvas& c)
+{
+    QPainterPath palette;
+    palette.addEllipse(QRectF(1, 2.5, 14, 11.5));
+    c.Shape(palette, QColor(0xF3, 0xE3, 0xC3), kInk);
+    QPainterPath thumb;
+    thumb.addEllipse(QPointF(10.5, 10.5), 1.6, 1.6);
+    c.Clear(thumb);
+    c.Ring(10.5, 10.5, 1.6, kInk);
+    c.Circle(4.5, 7, 1.4, kRed);
+    c.Circle(7.5, 5, 1.4, kYellow);
+    c.Circle(11, 6, 1.4, kBlue);
+    c.Circle(5.5, 10.8, 1.4, kGreen);
+}
+
+} // namespace
+
+namespace Glyphs {
+
+void Chart(IconCanvas& c)
+{
+    Window(c, 1, 2, 14, 12);
+    QPainterPath area;
+    area.moveTo(2, 13);
+    area.lineTo(2, 11);
+    area.lineTo(5.5, 8);
+    area.lineTo(8.5, 10);
+    area.lineTo(14, 5);
+    area.lineTo(14, 13);
+    area.closeSubpath();
+    c.Shape(area, kLightBlue, kNone);
+    c.Line({{2, 11}, {5.5, 8}, {8.5, 10}, {14, 5}}, kBlue, 1.3);
+}
+
+void Table(IconCanvas& c)
+{
+    c.Box(1, 2, 14, 12, kPaper, kInk);
+    c.Fill(2, 3, 12, 3, kBlue);
+    c.Fill(6, 6, 1, 7, kGrey);
+    c.Fill(10, 6, 1, 7, kGrey);
+    c.Fill(2, 9, 12, 1, kGrey);
+}
+
+void OrdersSheet(IconCanvas& c)
+{
+    c.Box(1, 2, 14, 12, kPaper, kInk);
+    c.Fill(2, 3, 12, 3, kBlue);
+    c.Fill(2, 6, 6, 7, kLightGreen);
+    c.Fill(8, 6, 6, 7, kLightRed);
+    for (qreal y : {7.0, 9.0, 11.0}) {
+        c.Fill(3, y, 3, 1, kGreen);
+        c.Fill(10, y, 3, 1, kRed);
+    }
+}
+
+void Details(IconCanvas& c)
+{
+    Window(c, 1, 2, 14, 12);
+    for (qreal y : {6.0, 8.0, 10.0, 12.0}) {
+        c.Fill(3, y, 3, 1, kGrey);
+        c.Fill(7, y, 6, 1, kInk);
+    }
+}
+
+void Offers(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kInk);
+    const qreal bids[] = {2, 3, 4, 5};
+    const qreal asks[] = {6, 4, 3, 2};
+    for (int row = 0; row < 4; ++row) {
+        const qreal y = 2.5 + row * 3;
+        c.Fill(7 - bids[row], y, bids[row], 2, kGreen);
+        c.Fill(8, y, asks[row], 2, kRed);
+    }
+    c.Fill(7, 2, 1, 12, kInk);
+}
+
+void Trades(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kInk);
+    const bool rising[] = {true, false, true};
+    for (int row = 0; row < 3; ++row) {
+        const qreal y = 3 + row * 4;
+        QPainterPath mark;
+        if (rising[row]) {
+            mark.moveTo(2.5, y + 3);
+            mark.lineTo(6.5, y + 3);
+            mark.lineTo(4.5, y);
+        } else {
+            mark.moveTo(2.5, y);
+            mark.lineTo(6.5, y);
+            mark.lineTo(4.5, y + 3);
+        }
+        mark.closeSubpath();
+        c.Shape(mark, rising[row] ? kGreen : kRed, kNone);
+        c.Fill(8, y + 1, 5, 1, kInk);
+    }
+}
+
+void TradesMonitor(IconCanvas& c)
+{
+    c.Box(1, 2, 14, 10, kScreen, kInk);
+    c.Line({{2, 8}, {5, 8}, {6.5, 4.5}, {8.5, 10}, {10, 6.5}, {14, 6.5}}, QColor(0x5C, 0xD6, 0x7E), 1.2);
+    c.Fill(6, 12, 4, 1, kInk);
+    c.Fill(4, 13, 8, 1.5, kInk);
+}
+
+void Statistics(IconCanvas& c)
+{
+    c.Fill(2, 9, 3, 5, kBlue);
+    c.Fill(7, 4, 3, 10, kGreen);
+    c.Fill(12, 7, 3, 7, kOrange);
+    c.Fill(1, 14, 14, 1, kInk);
+}
+
+void NewWindow(IconCanvas& c)
+{
+    Window(c, 1, 1, 12, 11);
+    PlusBadge(c);
+}
+
+void Inspector(IconCanvas& c)
+{
+    c.Circle(6.5, 6.5, 4.5, kLightBlue);
+    c.Line({{3.5, 8}, {5.5, 6}, {7, 7}, {9.5, 4.5}}, kBlue, 1);
+    c.Ring(6.5, 6.5, 4.5, kInk, 1.4);
+    c.Line({{10, 10}, {14.5, 14.5}}, kInk, 2.4);
+}
+
+void Crosshair(IconCanvas& c)
+{
+    c.Fill(7, 0, 1, 5, kBlue);
+    c.Fill(7, 10, 1, 6, kBlue);
+    c.Fill(0, 7, 5, 1, kBlue);
+    c.Fill(10, 7, 6, 1, kBlue);
+    c.Ring(7.5, 7.5, 3.5, kRed, 1.2);
+    c.Fill(7, 7, 1, 1, kRed);
+}
+
+void Ruler(IconCanvas& c)
+{
+    c.Push(8, 8);
+    QPainterPath body;
+    body.addRect(QRectF(-7.5, -2.5, 15, 5));
+    QTransform turn;
+    turn.rotate(-45);
+    c.Shape(turn.map(body), kYellow, kInk);
+    for (int i = -2; i <= 2; ++i) {
+        const qreal x = i * 2.5;
+        const qreal length = (i % 2 == 0) ? 2.2 : 1.4;
+        const QPointF from = turn.map(QPointF(x, 2.5));
+        const QPointF to = turn.map(QPointF(x, 2.5 - length));
+        c.Line({from, to}, kInk, 0.9);
+    }
+    c.Pop();
+}
+
+void Bell(IconCanvas& c)
+{
+    c.Shape(BellPath(), kYellow, kInk);
+    c.Circle(8, 13.3, 1.5, kInk);
+}
+
+void NewAlert(IconCanvas& c)
+{
+    Bell(c);
+    PlusBadge(c);
+}
+
+void AlertsManager(IconCanvas& c)
+{
+    c.Push(0, 0, 0.75);
+    Bell(c);
+    c.Pop();
+    c.Box(7, 8, 8, 7, kPaper, kInk);
+    for (qreal y : {10.0, 12.0}) {
+        c.Fill(9, y, 1, 1, kBlue);
+        c.Fill(11, y, 3, 1, kInk);
+    }
+}
+
+void Windows(IconCanvas& c)
+{
+    Window(c, 4, 1, 11, 9);
+    Window(c, 1, 5, 11, 9);
+}
+
+void CloseAllWindows(IconCanvas& c)
+{
+    Windows(c);
+    CrossBadge(c);
+}
+
+void SwitchWindows(IconCanvas& c)
+{
+    Window(c, 1, 1, 8, 7);
+    Window(c, 7, 8, 8, 7);
+    c.Line({{11, 2}, {13.5, 2}, {13.5, 5}}, kGreen, 1.2);
+    c.ArrowHead({13.5, 4}, {13.5, 6.5}, 2.5, kGreen);
+    c.Line({{5, 14}, {2.5, 14}, {2.5, 11}}, kGreen, 1.2);
+    c.ArrowHead({2.5, 12}, {2.5, 9.5}, 2.5, kGreen);
+}
+
+void MoveToScreen(IconCanvas& c)
+{
+    c.Fill(8, 2, 5, 2, kBlue);
+    c.Box(7, 3, 8, 11, kLightGrey, kInk);
+    Window(c, 1, 6, 7, 6);
+    c.Line({{5, 9}, {11, 9}}, kGreen, 1.4);
+    c.ArrowHead({10, 9}, {13.5, 9}, 3, kGreen);
+}
+
+void NewScreen(IconCanvas& c)
+{
+    c.Fill(1, 2, 6, 2, kBlue);
+    c.Box(1, 3, 13, 10, kPaper, kInk);
+    c.Fill(2, 4, 11, 1, kBlue);
+    PlusBadge(c);
+}
+
+void StandardIndicators(IconCanvas& c)
+{
+    Axes(c);
+    c.Line({{3, 6}, {7, 4}, {10, 5.5}, {14.5, 2.5}}, kGrey, 1);
+    c.Line({{3, 12}, {7, 10}, {10, 11.5}, {14.5, 8.5}}, kGrey, 1);
+    c.Line({{3, 9.5}, {5, 7}, {7, 8}, {9, 6.5}, {11, 9}, {14.5, 5}}, kBlue, 1.3);
+}
+
+void Averages(IconCanvas& c)
+{
+    Axes(c);
+    c.Line({{3, 11}, {4.5, 7}, {6, 10}, {8, 6}, {9.5, 9}, {11.5, 4}, {13, 7}, {14.5, 3}}, kGrey, 1);
+    QPainterPath average;
+    average.moveTo(3, 10);
+    average.cubicTo(7, 9, 10, 7.5, 14.5, 5);
+    c.Shape(average, kNone, kOrange, 1.5);
+}
+
+void Oscillators(IconCanvas& c)
+{
+    Axes(c);
+    c.Fill(3, 4, 12, 1, kLightRed);
+    c.Fill(3, 11, 12, 1, kLightGreen);
+    QPainterPath wave;
+    wave.moveTo(3, 8);
+    wave.cubicTo(4.5, 1, 6.5, 1, 8, 8);
+    wave.cubicTo(9.5, 15, 11.5, 15, 13, 8);
+    wave.lineTo(14.5, 5);
+    c.Shape(wave, kNone, kBlue, 1.3);
+}
+
+void UserFormulas(IconCanvas& c)
+{
+    Axes(c);
+    QPainterPath curve;
+    curve.moveTo(3, 12);
+    curve.cubicTo(6, 12, 6, 3, 12, 3);
+    c.Shape(curve, kNone, kPurple, 1.4);
+    Halo(c, 12, 12, 3.5);
+    c.Circle(12, 10.5, 1.6, kPurple);
+    QPainterPath shoulders;
+    shoulders.moveTo(9, 15);
+    shoulders.cubicTo(9, 12, 15, 12, 15, 15);
+    shoulders.closeSubpath();
+    c.Shape(shoulders, kPurple, kNone);
+}
+
+void DefaultParameters(IconCanvas& c)
+{
+    const qreal knobs[] = {10, 4, 8};
+    for (int row = 0; row < 3; ++row) {
+        const qreal y = 3 + row * 5;
+        c.Fill(1, y, 14, 1, kGrey);
+        c.Box(knobs[row], y - 2, 3, 5, kBlue, kInk);
+    }
+}
+
+void FormulaEditor(IconCanvas& c)
+{
+    Page(c);
+    for (qreal y : {5.0, 7.5, 10.0})
+        c.Fill(4.5, y, 5, 1, kGrey);
+    c.Push(8, 8);
+    QPainterPath pencil;
+    pencil.moveTo(-1, 7.5);
+    pencil.lineTo(-1.5, 5.5);
+    pencil.lineTo(4.5, -0.5);
+    pencil.lineTo(6, 1);
+    pencil.lineTo(0, 7);
+    pencil.closeSubpath();
+    c.Shape(pencil, kOrange, kInk, 0.9);
+    c.Pop();
+}
+
+void Exit(IconCanvas& c)
+{
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(2.5, 3, 11, 11), 60);
+    arc.arcTo(QRectF(2.5, 3, 11, 11), 60, 300);
+    c.Shape(arc, kNone, kRed, 1.8);
+    c.Fill(7.1, 1, 1.8, 7, kRed);
+}
+
+void Update(IconCanvas& c)
+{
+    TurnArrow(c, kGreen, false);
+    c.Fill(7.5, 5.5, 1, 4, kBlue);
+    c.ArrowHead({8, 7}, {8, 11}, 3, kBlue);
+}
+
+void Print(IconCanvas& c)
+{
+    c.Box(4, 1, 8, 6, kPaper, kInk);
+    c.Box(1, 6, 14, 6, kGrey, kInk);
+    c.Fill(11.5, 7.5, 2, 1, kGreen);
+    c.Box(4, 10, 8, 5, kPaper, kInk);
+    c.Fill(5.5, 12, 5, 1, kLightGrey);
+}
+
+void CsvFiles(IconCanvas& c)
+{
+    Page(c);
+    c.Fill(4, 6, 8, 2, kGreen);
+    for (qreal y : {9.0, 11.0, 13.0}) {
+        c.Fill(4, y, 3, 1, kGrey);
+        c.Fill(8, y, 4, 1, kGrey);
+    }
+}
+
+void About(IconCanvas& c)
+{
+    c.Circle(8, 8, 7, kBlue);
+    c.Fill(7, 3.5, 2, 2, kPaper);
+    c.Fill(7, 7, 2, 5.5, kPaper);
+}
+
+void Help(IconCanvas& c)
+{
+    c.Circle(8, 8, 7, kGreen);
+    QPainterPath mark;
+    mark.moveTo(5.5, 6.5);
+    mark.cubicTo(5.5, 3, 10.5, 3, 10.5, 6);
+    mark.cubicTo(10.5, 8, 8, 8, 8, 10);
+    c.Shape(mark, kNone, kPaper, 1.8);
+    c.Fill(7, 11, 2, 2, kPaper);
+}
+
+void Options(IconCanvas& c) { Gear(c, 8, 8, 7, kGrey); }
+
+void OpenWindowFile(IconCanvas& c)
+{
+    Folder(c);
+    SmallWindow(c);
+}
+
+void SaveWindow(IconCanvas& c)
+{
+    Floppy(c);
+    SmallWindow(c);
+}
+
+void SaveWindowV5(IconCanvas& c)
+{
+    SaveWindow(c);
+    FiveBadge(c);
+}
+
+void OpenDesktop(IconCanvas& c)
+{
+    Folder(c);
+    Desktop(c);
+}
+
+void SaveDesktop(IconCanvas& c)
+{
+    Floppy(c);
+    Desktop(c);
+}
+
+void SaveDesktopV5(IconCanvas& c)
+{
+    SaveDesktop(c);
+    FiveBadge(c);
+}
+
+void DataSources(IconCanvas& c)
+{
+    QPainterPath base;
+    base.addRect(QRectF(2, 3, 10, 9));
+    base.addEllipse(QRectF(2, 10, 10, 4));
+    c.Shape(base.simplified(), kBlue, kNone);
+    c.Shape([] { QPainterPath top; top.addEllipse(QRectF(2, 1.5, 10, 4)); return top; }(), kLightBlue, kInk, 0.8);
+    QPainterPath band;
+    band.moveTo(2, 7.5);
+    band.cubicTo(2, 10, 12, 10, 12, 7.5);
+    c.Shape(band, kNone, kLightBlue, 0.8);
+    Halo(c, 12, 12, 3.5);
+    Gear(c, 12, 12, 4, kInk);
+}
+
+void MinimizeRibbon(IconCanvas& c) { c.Line({{4, 10}, {8, 6}, {12, 10}}, kInk, 1.6); }
+
+void ExpandRibbon(IconCanvas& c) { c.Line({{4, 6}, {8, 10}, {12, 6}}, kInk, 1.6); }
+
+void Style(IconCanvas& c) { Palette(c); }
+
+void CopyStyle(IconCanvas& c)
+{
+    c.Box(1, 1, 9, 10, kPaper, kInk);
+    c.Box(5, 5, 9, 10, kPaper, kInk);
+    c.Fill(6, 6, 7, 3, kBlue);
+    c.Fill(6, 10, 7, 1, kOrange);
+    c.Fill(6, 12, 5, 1, kGreen);
+}
+
+void SaveStyle(IconCanvas& c)
+{
+    Floppy(c);
+    c.Push(5, 4.5, 0.55);
+    Palette(c);
+    c.Pop();
+}
+
+void DiscardStyle(IconCanvas& c)
+{
+    Palette(c);
+    CrossBadge(c);
+}
+
+void RestoreStyle(IconCanvas& c) { TurnArrow(c, kBlue, true); }
+
+} // namespace Glyphs

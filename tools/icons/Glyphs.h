@@ -1,0 +1,69 @@
+#pragma once
+
+class IconCanvas;
+
+// The program's icon glyphs, each drawn in the 16-unit grid of one cell.
+namespace Glyphs {
+
+using Glyph = void (*)(IconCanvas&);
+
+// Module windows.
+void Chart(IconCanvas& c);
+void Table(IconCanvas& c);
+void OrdersSheet(IconCanvas& c);
+void Details(IconCanvas& c);
+void Offers(IconCanvas& c);
+void Trades(IconCanvas& c);
+void TradesMonitor(IconCanvas& c);
+void Statistics(IconCanvas& c);
+void NewWindow(IconCanvas& c);
+
+// Chart tools and alerts.
+void Inspector(IconCanvas& c);
+void Crosshair(IconCanvas& c);
+void Ruler(IconCanvas& c);
+void Bell(IconCanvas& c);
+void NewAlert(IconCanvas& c);
+void AlertsManager(IconCanvas& c);
+
+// Windows and screens.
+void Windows(IconCanvas& c);
+void CloseAllWindows(IconCanvas& c);
+void SwitchWindows(IconCanvas& c);
+void MoveToScreen(IconCanvas& c);
+void NewScreen(IconCanvas& c);
+
+// Indicators.
+void StandardIndicators(IconCanvas& c);
+void Averages(IconCanvas& c);
+void Oscillators(IconCanvas& c);
+void UserFormulas(IconCanvas& c);
+void DefaultParameters(IconCanvas& c);
+void FormulaEditor(IconCanvas& c);
+
+// Application menu.
+void Exit(IconCanvas& c);
+void Update(IconCanvas& c);
+void Print(IconCanvas& c);
+void CsvFiles(IconCanvas& c);
+void About(IconCanvas& c);
+void Help(IconCanvas& c);
+void Options(IconCanvas& c);
+void OpenWindowFile(IconCanvas& c);
+void SaveWindow(IconCanvas& c);
+void SaveWindowV5(IconCanvas& c);
+void OpenDesktop(IconCanvas& c);
+void SaveDesktop(IconCanvas& c);
+void SaveDesktopV5(IconCanvas& c);
+void DataSources(IconCanvas& c);
+
+// Ribbon and display styles.
+void MinimizeRibbon(IconCanvas& c);
+void ExpandRibbon(IconCanvas& c);
+void Style(IconCanvas& c);
+void CopyStyle(IconCanvas& c);
+void SaveStyle(IconCanvas& c);
+void DiscardStyle(IconCanvas& c);
+void RestoreStyle(IconCanvas& c);
+
+} // namespace Glyphs

@@ -1,0 +1,78 @@
+#include "tools/icons/IconCanvas.h"
+
+#include <QLineF>
+#include <QPolygonF>
+
+#include <cmath>
+
+void IconCanvas::Fill(qreal x, qreal y, qreal w, qreal h, const QColor& colour)
+{
+    m_painter.fillRect(QRectF(x, y, w, h), colour);
+}
+
+void IconCanvas::Box(qreal x, qreal y, qreal w, qreal h, const QColor& fill, const QColor& outline)
+{
+    Fill(x, y, w, h, outline);
+    Fill(x + 1, y + 1, w - 2, h - 2, fill);
+}
+
+void IconCanvas::Line(std::initializer_list<QPointF> points, const QColor& colour, qreal width)
+{
+    m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPolyline(QPolygonF(QList<QPointF>(points)));
+}
+
+void IconCanvas::Circle(qreal cx, qreal cy, qreal r, const QColor& fill)
+{
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(fill);
+    m_painter.drawEllipse(QPointF(cx, cy), r, r);
+}
+
+void IconCanvas::Ring(qreal cx, qreal cy, qreal r, const QColor& colour, qreal width)
+{
+    m_painter.setPen(QPen(colour, width));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(QPointF(cx, cy), r, r);
+}
+
+void IconCanvas::Shape(const QPainterPath& path, const QColor& fill, const QColor& outline, qreal width)
+{
+    m_painter.setPen(outline.isValid() ? QPen(outline, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)
+                                       : QPen(Qt::NoPen));
+    m_painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    m_painter.drawPath(path);
+}
+
+void IconCanvas::ArrowHead(QPointF from, QPointF tip, qreal size, const QColor& colour)
+{
+    const QLineF axis(tip, from);
+    QLineF side = axis;
+    side.setLength(size);
+    const QPointF back = side.p2();
+    const QPointF across(-(back.y() - tip.y()) * 0.6, (back.x() - tip.x()) * 0.6);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(back + across);
+    head.lineTo(back - across);
+    head.closeSubpath();
+    Shape(head, colour, QColor());
+}
+
+void IconCanvas::Clear(const QPainterPath& path)
+{
+    const QPainter::CompositionMode mode = m_painter.compositionMode();
+    m_painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    m_painter.fillPath(path, Qt::black);
+    m_painter.setCompositionMode(mode);
+}
+
+void IconCanvas::Push(qreal dx, qreal dy, qreal scale)
+{
+    m_painter.save();
+    m_painter.translate(dx, dy);
+    m_painter.scale(scale, scale);
+}
+
+void IconCanvas::Pop() { m_painter.restore(); }

@@ -1,0 +1,85 @@
+#include "tools/icons/IconStrips.h"
+
+namespace {
+
+using namespace Glyphs;
+
+// A command's own icon: one glyph as a 16x16 and, when largeId is not 0,
+// a 32x32 resource.
+struct IconPair {
+    int smallId;
+    int largeId;
+    Glyph glyph;
+};
+
+constexpr IconPair kPairs[] = {
+    // "Otwórz nowe okno" and the application menu's "Otwórz okno" page.
+    {615, 416, Chart},
+    {616, 421, Table},
+    {621, 423, OrdersSheet},
+    {617, 417, Details},
+    {618, 419, Offers},
+    {619, 422, Trades},
+    {907, 908, TradesMonitor},
+    {623, 420, Statistics},
+    {862, 856, Chart},
+    {866, 859, Table},
+    {864, 861, OrdersSheet},
+    {863, 857, Details},
+    {865, 858, Offers},
+    {867, 860, Trades},
+    {915, 917, TradesMonitor},
+    // Chart tools, alerts, windows.
+    {624, 406, Inspector},
+    {622, 407, Crosshair},
+    {638, 639, Ruler},
+    {634, 431, NewAlert},
+    {620, 415, AlertsManager},
+    {604, 0, CloseAllWindows},
+    {606, 0, SwitchWindows},
+    {602, 0, MoveToScreen},
+    // Collapsed groups.
+    {816, 0, NewWindow},
+    {793, 0, Chart},
+    {792, 0, Bell},
+    {796, 0, Windows},
+    // Indicators and formulas.
+    {654, 655, StandardIndicators},
+    {650, 651, Averages},
+    {652, 653, Oscillators},
+    {1491, 1492, UserFormulas},
+    {614, 440, DefaultParameters},
+    {1493, 1494, FormulaEditor},
+    // Application menu and the new-screen tab.
+    {408, 0, Exit},
+    {584, 585, Exit},
+    {580, 581, Update},
+    {706, 707, Print},
+    {872, 871, CsvFiles},
+    {836, 837, About},
+    {586, 587, Help},
+    {582, 583, Options},
+    {641, 640, NewScreen},
+};
+
+} // namespace
+
+std::vector<IconStrip> AllIconStrips()
+{
+    std::vector<IconStrip> strips;
+    for (const IconPair& pair : kPairs) {
+        strips.push_back({pair.smallId, 16, {pair.glyph}});
+        if (pair.largeId != 0)
+            strips.push_back({pair.largeId, 32, {pair.glyph}});
+    }
+    // The application menu's file commands, in the order the menu gives them.
+    strips.push_back({278, 32, {OpenWindowFile, SaveWindow, SaveWindowV5, OpenDesktop, SaveDesktop, SaveDesktopV5,
+                                DataSources}});
+    // Minimise, then expand the ribbon.
+    strips.push_back({700, 16, {MinimizeRibbon, ExpandRibbon}});
+    // Display-style commands; the style chooser is the fifth small and the
+    // third large icon.
+    strips.push_back({354, 16, {CopyStyle, SaveStyle, DiscardStyle, RestoreStyle, Style}});
+    strips.push_back({353, 32, {CopyStyle, SaveStyle, Style, DiscardStyle}});
+    return strips;
+}
