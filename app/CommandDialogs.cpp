@@ -1,5 +1,7 @@
 #include "app/CommandDialogs.h"
 
+#include "app/AppMediator.h"
+#include "app/GeneralSettingsDlg.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -55,4 +57,12 @@ std::optional<ICommandDialogs::SaveChoice> CommandDialogs::AskSaveDesktopFileNam
 bool CommandDialogs::AskYesNo(const std::wstring& text)
 {
     return MessageBox(m_parent, text, OPath::GetProductName(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void CommandDialogs::RunOptionsDialog()
+{
+    if (AppMediator* mediator = AppMediator::Instance()) {
+        GeneralSettingsDlg dialog(mediator->GetGeneralSettingsManager(), m_parent);
+        dialog.DoModal();
+    }
 }

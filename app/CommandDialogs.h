@@ -18,8 +18,8 @@ public:
     std::optional<SaveChoice> AskSaveDesktopFileName(const std::wstring& filter,
                                                      const std::wstring& defaultExtension) override;
     bool AskYesNo(const std::wstring& text) override;
-    // The options dialog arrives with the options; until then nothing opens.
-    void RunOptionsDialog() override {}
+    // "Opcje" over the program's registered settings groups.
+    void RunOptionsDialog() override;
 
 private:
     struct Folder {

@@ -53,11 +53,17 @@ protected:
         return nullptr;
     }
     // Types a value into the item through the grid's in-place editor.
-    void Edit(const std::wstring& caption, const std::wstring& value)
+    void Edit(const std::wstring& caption, const std::wstring& value) { Edit(dialog, caption, value); }
+    static void Edit(GeneralSettingsDlg& shown, const std::wstring& caption, const std::wstring& value)
     {
-        PropertyGrid& grid = dialog.GetPropertyGrid();
+        PropertyGrid& grid = shown.GetPropertyGrid();
+        PropertyGridItem* item = nullptr;
+        for (PropertyGridItem* row : grid.GetVisibleRows())
+            if (row->GetCaption() == caption)
+                item = row;
+        ASSERT_NE(item, nullptr);
         grid.SetFocus();
-        grid.SetSelectedItem(Item(caption));
+        grid.SetSelectedItem(item);
         ASSERT_TRUE(grid.BeginEdit());
         grid.GetInplaceEditor()->SetWindowText(value);
         grid.EndEdit(true);
@@ -162,6 +168,28 @@ TEST_F(GeneralSettingsDlgTest, TheTaskPanelsKeysShowGroupsAndPages)
     loop.PumpUntilIdle();
     EXPECT_EQ(dialog.GetCurrentLinkId(), 1);
     EXPECT_EQ(dynamic_cast<PropertyGridItemNumber*>(Item(L"Liczba"))->GetNumber(), 4);
+}
+
+TEST_F(GeneralSettingsDlgTest, RunModallyItAnswersOkOnceTheGroupsAreSaved)
+{
+    dialog.DestroyWindow();
+    GeneralSettingsDlg modal(registry, &frame);
+    bool done = false;
+    loop.SetModalHook([&](Wnd& window) {
+        if (done)
+            return false;
+        done = true;
+        Edit(dynamic_cast<GeneralSettingsDlg&>(window), L"Liczba", L"3");
+        // The grid keeps Enter: Tab past "Przywróć ustawienia domyślne" to OK.
+        window.PostMessage(WM_KEYDOWN, VK_TAB);
+        window.PostMessage(WM_KEYDOWN, VK_TAB);
+        window.PostMessage(WM_KEYDOWN, VK_RETURN);
+        return true;
+    });
+    EXPECT_EQ(modal.DoModal(), static_cast<int>(IDOK));
+    loop.SetModalHook({});
+    EXPECT_EQ(general->CurrentCount(), 3);
+    EXPECT_EQ(general->saves, 1);
 }
 
 TEST(GeneralSettingsDlgEmptyTest, WithoutGroupsThePanelAndTheGridStayEmpty)
