@@ -43,30 +43,10 @@ protected:
         }
         return captions;
     }
-    // The grid's item of that caption on the page shown.
-    PropertyGridItem* Item(const std::wstring& caption)
+    PropertyGridItem* Item(const std::wstring& caption) { return FindGridItem(dialog.GetPropertyGrid(), caption); }
+    void Edit(const std::wstring& caption, const std::wstring& value)
     {
-        for (PropertyGridItem* row : dialog.GetPropertyGrid().GetVisibleRows())
-            if (row->GetCaption() == caption)
-                return row;
-        ADD_FAILURE() << "no item";
-        return nullptr;
-    }
-    // Types a value into the item through the grid's in-place editor.
-    void Edit(const std::wstring& caption, const std::wstring& value) { Edit(dialog, caption, value); }
-    static void Edit(GeneralSettingsDlg& shown, const std::wstring& caption, const std::wstring& value)
-    {
-        PropertyGrid& grid = shown.GetPropertyGrid();
-        PropertyGridItem* item = nullptr;
-        for (PropertyGridItem* row : grid.GetVisibleRows())
-            if (row->GetCaption() == caption)
-                item = row;
-        ASSERT_NE(item, nullptr);
-        grid.SetFocus();
-        grid.SetSelectedItem(item);
-        ASSERT_TRUE(grid.BeginEdit());
-        grid.GetInplaceEditor()->SetWindowText(value);
-        grid.EndEdit(true);
+        EditGridItem(dialog.GetPropertyGrid(), caption, value);
     }
     void Show(int group, int link = -1)
     {
@@ -179,7 +159,7 @@ TEST_F(GeneralSettingsDlgTest, RunModallyItAnswersOkOnceTheGroupsAreSaved)
         if (done)
             return false;
         done = true;
-        Edit(dynamic_cast<GeneralSettingsDlg&>(window), L"Liczba", L"3");
+        EditGridItem(dynamic_cast<GeneralSettingsDlg&>(window).GetPropertyGrid(), L"Liczba", L"3");
         // The grid keeps Enter: Tab past "Przywróć ustawienia domyślne" to OK.
         window.PostMessage(WM_KEYDOWN, VK_TAB);
         window.PostMessage(WM_KEYDOWN, VK_TAB);

@@ -4,6 +4,9 @@
 #include "platform/core/GeneralSettingsParametersContainer.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsWrapper.h"
+#include "platform/kit/PropertyGrid.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -71,3 +74,25 @@ private:
     Settings m_factory;
     Settings m_current;
 };
+
+// The grid's item of that caption among the rows shown.
+inline PropertyGridItem* FindGridItem(PropertyGrid& grid, const std::wstring& caption)
+{
+    for (PropertyGridItem* row : grid.GetVisibleRows())
+        if (row->GetCaption() == caption)
+            return row;
+    ADD_FAILURE() << "no item";
+    return nullptr;
+}
+
+// Types a value into the item through the grid's in-place editor.
+inline void EditGridItem(PropertyGrid& grid, const std::wstring& caption, const std::wstring& value)
+{
+    PropertyGridItem* item = FindGridItem(grid, caption);
+    ASSERT_NE(item, nullptr);
+    grid.SetFocus();
+    grid.SetSelectedItem(item);
+    ASSERT_TRUE(grid.BeginEdit());
+    grid.GetInplaceEditor()->SetWindowText(value);
+    grid.EndEdit(true);
+}
