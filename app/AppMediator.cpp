@@ -1,5 +1,6 @@
 #include "app/AppMediator.h"
 
+#include "app/QuickAddInstrumentDlg.h"
 #include "alerts/AlertModuleEx.h"
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "app/AppVersion.h"
@@ -334,11 +335,33 @@ void AppMediator::InitSetAllSeries()
     m_consumerManager->NotifySeriesChanged();
 }
 
-void AppMediator::NotifyProviderAssetsChanged(ProviderBase* /*provider*/)
+void AppMediator::NotifyProviderAssetsChanged(ProviderBase* provider)
 {
-    // The quick-add window, which refreshes the provider's list, comes with
-    // the window layer; the frame lets the quote tables refresh.
+    if (QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade())
+        quickAdd->AddProviderWithNewAssets(provider);
     PostMessageToPulpitFrame(MainFrameLink::ProviderAssetsChangedMessage, 0, 0);
+}
+
+void AppMediator::ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target)
+{
+    QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*this);
+    if (quickAdd.GetSafeHwnd() == WndHandle{} && !quickAdd.CreatePopup(nullptr))
+        return;
+    // The window layer keeps no cursor position: the popup opens at the
+    // target window's top-left corner.
+    const CRect at = target && target->GetSafeHwnd() != WndHandle{} ? target->GetWindowRect() : CRect{};
+    quickAdd.ShowAt({at.left, at.top}, 1, consumer, target);
+}
+
+void AppMediator::GetQuickAddSelectedAsset(Asset& asset) const
+{
+    if (const QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade())
+        asset = quickAdd->GetSelectedAsset();
+}
+
+void AppMediator::SetCurrentProvider(ProviderBase* provider)
+{
+    m_providersManager->SetCurrentProvider(provider);
 }
 
 void AppMediator::SetAppIcons(Wnd* window)

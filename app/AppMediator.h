@@ -1,6 +1,7 @@
 #pragma once
 #include "app/GeneralSettingsManager.h"
 #include "app/IGlobalSettingsHost.h"
+#include "app/IQuickAddHost.h"
 #include "app/MainFrameLink.h"
 #include "app/ProgressTracker.h"
 #include "app/SeriesCatalogue.h"
@@ -39,7 +40,7 @@ class Valmoro4FactoryBase;
 // by Init, taken down by ReleaseModules, CloseMessagePopups and
 // DestroyInstance. Windows are reached only through IPulpitFrame and
 // IMessagePopupManager, which the window layer hands over.
-class AppMediator : public IAppMediator, public IGlobalSettingsHost, public IAlertModuleHost {
+class AppMediator : public IAppMediator, public IGlobalSettingsHost, public IAlertModuleHost, public IQuickAddHost {
 public:
     static constexpr wchar_t kLogSource[] = L"Valmoro 4";
 
@@ -101,6 +102,8 @@ public:
     int ShowMessage(const std::wstring& caption, const std::wstring& text, int type) override; // 18
     void InitSetAllSeries() override;                                          // 19
     void NotifyProviderAssetsChanged(ProviderBase* provider) override;         // 20
+    void ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target) override; // 22
+    void GetQuickAddSelectedAsset(Asset& asset) const override;                // 23
     void SetAppIcons(Wnd* window) override;                                    // 24
     void RefreshStatusBar() override;                                          // 25
     void GetAllSeries(std::set<DSProp>& series) const override;                // 26
@@ -118,6 +121,8 @@ public:
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;     // 38
     IGlobalSettings* GetGlobalSettings() const override;                       // 39
     ProviderBase* GetCurrentProvider() const override;                         // 40
+    // The quick-add window's choice of provider.
+    void SetCurrentProvider(ProviderBase* provider) override;
     CmdTarget* GetConsumerCmdTarget(ConsumerBase* consumer) const override;    // 42
     bool IsLastActivePanelView(const Wnd* window) const override;              // 43
     Wnd* GetLastActivePanelView() const override;                              // 44

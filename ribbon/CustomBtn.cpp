@@ -1,0 +1,7 @@
+#include "ribbon/CustomBtn.h"
+
+void CustomBtn::OnPaint(Graphics& graphics)
+{
+    ButtonCtrl::OnPaint(graphics);
+    PaintOver(graphics);
+}
