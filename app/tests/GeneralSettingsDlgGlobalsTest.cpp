@@ -1,14 +1,19 @@
+#include "app/AppMediator.h"
+#include "app/CommandDialogs.h"
 #include "app/GeneralSettingsDlg.h"
 #include "app/GlobalSettingsV4ORBIS.h"
 #include "app/tests/GlobalSettingsTestSupport.h"
 #include "platform/kit/PropertyGridItemLimitedNumber.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 
 #include "OptionsTestGroups.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +47,38 @@ TEST_F(GeneralSettingsDlgGlobalsTest, AnEditedGlobalSettingIsSavedAppliedAndShow
     ASSERT_TRUE(reopened.Create(GeneralSettingsDlg::IDD));
     EXPECT_EQ(FindGridItem(reopened.GetPropertyGrid(), L"Czas podświetlenia")->GetValue(), L"5");
     reopened.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+class OptionsCommandTest : public TestFolders {
+protected:
+    UILoop loop{UILoop::TimeSource::Manual};
+};
+
+TEST_F(OptionsCommandTest, OpcjeOpensTheDialogOverTheProgramsRegisteredGroups)
+{
+    auto group = std::make_shared<OptionsTestGroup>(500, 0, L"Testowa", 1);
+    ASSERT_TRUE(AppMediator::Instance()->GetGeneralSettingsManager().RegisterGroup(group));
+    std::wstring caption;
+    std::vector<std::wstring> groups;
+    loop.SetModalHook([&](Wnd& window) {
+        if (!caption.empty())
+            return false;
+        caption = window.GetWindowText();
+        for (const auto& shown : dynamic_cast<GeneralSettingsDlg&>(window).GetTaskPanel().GetGroups())
+            groups.push_back(shown->GetCaption());
+        window.PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        return true;
+    });
+    CommandDialogs(nullptr).RunOptionsDialog();
+    loop.SetModalHook({});
+    AppMediator::DestroyInstance();
+    EXPECT_EQ(caption, L"Opcje");
+    EXPECT_NE(std::find(groups.begin(), groups.end(), L"Testowa"), groups.end());
+    EXPECT_EQ(group->saves, 0);
 }
 
 } // namespace
