@@ -172,6 +172,29 @@ TEST_F(GeneralSettingsDlgTest, RunModallyItAnswersOkOnceTheGroupsAreSaved)
     EXPECT_EQ(general->saves, 1);
 }
 
+TEST_F(GeneralSettingsDlgTest, ResizingMovesTheButtonsAndStretchesThePanelAndTheGrid)
+{
+    const auto rectOf = [&](unsigned id) {
+        CRect rect = dialog.GetDlgItem(id)->GetWindowRect();
+        dialog.ScreenToClient(rect);
+        return rect;
+    };
+    const CRect panel = rectOf(GeneralSettingsDlg::kTaskPanelId);
+    const CRect grid = rectOf(GeneralSettingsDlg::kPropertyGridId);
+    const CRect ok = rectOf(IDOK);
+    const CRect restore = rectOf(GeneralSettingsDlg::kRestoreDefaultsId);
+    CRect window = dialog.GetWindowRect();
+    window.right += 100;
+    window.bottom += 50;
+    dialog.MoveWindow(window);
+    EXPECT_EQ(rectOf(GeneralSettingsDlg::kTaskPanelId), (CRect{panel.left, panel.top, panel.right, panel.bottom + 50}));
+    EXPECT_EQ(rectOf(GeneralSettingsDlg::kPropertyGridId),
+              (CRect{grid.left, grid.top, grid.right + 100, grid.bottom + 50}));
+    EXPECT_EQ(rectOf(IDOK), (CRect{ok.left + 100, ok.top + 50, ok.right + 100, ok.bottom + 50}));
+    EXPECT_EQ(rectOf(GeneralSettingsDlg::kRestoreDefaultsId),
+              (CRect{restore.left, restore.top + 50, restore.right, restore.bottom + 50}));
+}
+
 TEST(GeneralSettingsDlgEmptyTest, WithoutGroupsThePanelAndTheGridStayEmpty)
 {
     UILoop loop{UILoop::TimeSource::Manual};
