@@ -1,0 +1,64 @@
+#include "ribbon/ButtonColor.h"
+
+#include "platform/kit/ChildBackgroundMessages.h"
+#include "platform/ui/Graphics.h"
+#include "ribbon/KitColor.h"
+
+namespace {
+constexpr int kFaceColour = 15;
+constexpr int kOutlineColour = 53;
+} // namespace
+
+void ButtonColor::SetColor(COLORREF color)
+{
+    m_color = color;
+    if (GetSafeHwnd() != WndHandle{})
+        Invalidate();
+}
+
+const std::wstring& ButtonColor::GetCaption() const
+{
+    return m_caption ? *m_caption : GetWindowText();
+}
+
+CRect ButtonColor::SwatchRect(const CRect& client, bool hasCaption)
+{
+    if (!hasCaption)
+        return {client.left, client.top, client.left + client.Height(), client.bottom};
+    const int top = client.top + (client.Height() - kCaptionSwatchSize) / 2;
+    return {client.left, top, client.left + kCaptionSwatchSize, top + kCaptionSwatchSize};
+}
+
+void ButtonColor::TakeCaption()
+{
+    if (m_caption)
+        return;
+    m_caption = GetWindowText();
+    SetWindowText(L"");
+}
+
+bool ButtonColor::OnEraseBkgnd(Graphics& graphics)
+{
+    Wnd* parent = GetParent();
+    if (parent && parent->SendMessage(WM_KIT_CANPAINTCHILDBACKGROUND) != 0 &&
+        parent->SendMessage(WM_KIT_PAINTCHILDBACKGROUND, static_cast<WParam>(GetSafeHwnd()),
+                            reinterpret_cast<LParam>(&graphics)) != 0)
+        return true;
+    graphics.FillSolidRect(GetClientRect(), KitColor(kFaceColour));
+    return true;
+}
+
+void ButtonColor::OnPaint(Graphics& graphics)
+{
+    TakeCaption();
+    graphics.SetFont(GetFont());
+    graphics.SetBkMode(Graphics::BkMode::Transparent);
+    const CRect client = GetClientRect();
+    const CRect swatch = SwatchRect(client, !m_caption->empty());
+    graphics.DrawRectangle(swatch, Pen{Pen::Solid, 1, KitColor(kOutlineColour)});
+    graphics.FillSolidRect({swatch.left + 2, swatch.top + 2, swatch.right - 2, swatch.bottom - 2}, m_color);
+    if (m_caption->empty())
+        return;
+    CRect text{swatch.right + graphics.GetTextExtent(L" ").cx, client.top, client.right, client.bottom};
+    graphics.DrawText(*m_caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
