@@ -1,6 +1,8 @@
 #include "app/GeneralSettingsDlg.h"
 
 #include "platform/core/GeneralSettingsGroupManagerBase.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
@@ -35,6 +37,8 @@ bool GeneralSettingsDlg::OnInitDialog()
         m_taskPanel.SetFocusedItem(first);
         ShowItem(first);
     }
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetAppIcons(this);
     return true;
 }
 
