@@ -1,6 +1,6 @@
 #include "ribbon/ButtonColor.h"
 
-#include "platform/kit/ChildBackgroundMessages.h"
+#include "platform/kit/ParentBackground.h"
 #include "platform/ui/Graphics.h"
 #include "ribbon/KitColor.h"
 
@@ -39,10 +39,7 @@ void ButtonColor::TakeCaption()
 
 bool ButtonColor::OnEraseBkgnd(Graphics& graphics)
 {
-    Wnd* parent = GetParent();
-    if (parent && parent->SendMessage(WM_KIT_CANPAINTCHILDBACKGROUND) != 0 &&
-        parent->SendMessage(WM_KIT_PAINTCHILDBACKGROUND, static_cast<WParam>(GetSafeHwnd()),
-                            reinterpret_cast<LParam>(&graphics)) != 0)
+    if (PaintBackgroundFromParent(*this, graphics))
         return true;
     graphics.FillSolidRect(GetClientRect(), KitColor(kFaceColour));
     return true;

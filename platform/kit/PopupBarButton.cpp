@@ -1,6 +1,6 @@
 #include "platform/kit/PopupBarButton.h"
 
-#include "platform/kit/ChildBackgroundMessages.h"
+#include "platform/kit/ParentBackground.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Graphics.h"
 
@@ -61,10 +61,7 @@ void PopupBarButton::OnCaptureChanged(Wnd* /*newCapture*/)
 
 bool PopupBarButton::OnEraseBkgnd(Graphics& graphics)
 {
-    Wnd* parent = GetParent();
-    if (parent && parent->SendMessage(WM_KIT_CANPAINTCHILDBACKGROUND) != 0 &&
-        parent->SendMessage(WM_KIT_PAINTCHILDBACKGROUND, static_cast<WParam>(GetSafeHwnd()),
-                            reinterpret_cast<LParam>(&graphics)) != 0)
+    if (PaintBackgroundFromParent(*this, graphics))
         return true;
     graphics.FillSolidRect(GetClientRect(), PaintManager::Get().GetPalette().barBack);
     return true;
