@@ -1,0 +1,90 @@
+#include "platform/controls/MFCPropertySheet.h"
+#include "platform/controls/OMFCPropertyPage.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+class CountingPage : public OMFCPropertyPage {
+public:
+    using OMFCPropertyPage::OMFCPropertyPage;
+    long OnWizardNext() override { return ++nextAsked > refuseNext ? 0 : -1; }
+    bool OnWizardFinish() override { return ++finishAsked > 1; }
+
+    int refuseNext = 0;
+    int nextAsked = 0;
+    int finishAsked = 0;
+};
+
+// Runs one step per pass of the sheet's modal loop.
+void Script(UILoop& loop, std::vector<std::function<void(Wnd&)>> steps)
+{
+    auto next = std::make_shared<std::size_t>(0);
+    loop.SetModalHook([steps = std::move(steps), next](Wnd& modal) {
+        if (*next == steps.size())
+            return false;
+        steps[(*next)++](modal);
+        return true;
+    });
+}
+
+void Key(Wnd& window, unsigned key)
+{
+    window.PostMessage(WM_KEYDOWN, key);
+    window.PostMessage(WM_KEYUP, key);
+}
+} // namespace
+
+TEST(MFCPropertySheetTest, WizardWalksThePagesAsThePagesAllow)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    CountingPage first(318);
+    CountingPage second(320);
+    first.refuseNext = 1;
+    MFCPropertySheet sheet;
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    sheet.SetWizardMode();
+    Script(loop, {[&](Wnd& modal) {
+                      EXPECT_TRUE(first.IsWindowVisible());
+                      EXPECT_FALSE(second.IsWindowVisible());
+                      EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kBack)->IsWindowEnabled());
+                      EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kFinish)->IsWindowVisible());
+                      modal.PostMessage(MFCPropertySheet::PSM_PRESSBUTTON, MFCPropertySheet::PSBTN_NEXT);
+                  },
+                  [&](Wnd& modal) {
+                      EXPECT_EQ(sheet.GetActiveIndex(), 0); // the page refused once
+                      modal.PostMessage(MFCPropertySheet::PSM_PRESSBUTTON, MFCPropertySheet::PSBTN_NEXT);
+                  },
+                  [&](Wnd& modal) {
+                      EXPECT_EQ(sheet.GetActivePage(), &second);
+                      EXPECT_FALSE(first.IsWindowVisible());
+                      EXPECT_TRUE(modal.GetDlgItem(MFCPropertySheet::kBack)->IsWindowEnabled());
+                      EXPECT_TRUE(modal.GetDlgItem(MFCPropertySheet::kFinish)->IsWindowVisible());
+                      EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kNext)->IsWindowVisible());
+                      Key(modal, VK_RETURN); // Finish is the default: refused once
+                  },
+                  [&](Wnd& modal) {
+                      EXPECT_EQ(second.finishAsked, 1);
+                      Key(modal, VK_RETURN);
+                  }});
+    EXPECT_EQ(sheet.DoModal(), static_cast<int>(MFCPropertySheet::kFinish));
+    EXPECT_EQ(second.finishAsked, 2);
+}
+
+TEST(MFCPropertySheetTest, TerminatedOrEscapedSheetIsCancelled)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    CountingPage page(318);
+    MFCPropertySheet sheet;
+    sheet.AddPage(&page);
+    Script(loop, {[&](Wnd&) { page.TerminateSheet(); }});
+    EXPECT_EQ(sheet.DoModal(), 2);
+
+    MFCPropertySheet empty;
+    EXPECT_EQ(empty.DoModal(), -1);
+}
