@@ -569,7 +569,9 @@ void DataSources(IconCanvas& c)
     base.addRect(QRectF(2, 3, 10, 9));
     base.addEllipse(QRectF(2, 10, 10, 4));
     c.Shape(base.simplified(), kBlue, kNone);
-    c.Shape([] { QPainterPath top; top.addEllipse(QRectF(2, 1.5, 10, 4)); return top; }(), kLightBlue, kInk, 0.8);
+    QPainterPath top;
+    top.addEllipse(QRectF(2, 1.5, 10, 4));
+    c.Shape(top, kLightBlue, kInk, 0.8);
     QPainterPath band;
     band.moveTo(2, 7.5);
     band.cubicTo(2, 10, 12, 10, 12, 7.5);
