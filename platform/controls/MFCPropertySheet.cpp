@@ -3,6 +3,7 @@
 #include "platform/controls/OMFCPropertyPage.h"
 #include "platform/res/ResourceManager.h"
 #include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -94,7 +95,8 @@ void MFCPropertySheet::SetActivePage(int index)
     page->OnSetActive();
     page->ShowWindow(SW_SHOWNORMAL);
     UpdateButtons();
-    page->NextDlgCtrl();
+    if (!DialogNavigation::ChildHolding(*page, GetFocus()))
+        page->NextDlgCtrl();
 }
 
 void MFCPropertySheet::UpdateButtons()

@@ -1,6 +1,7 @@
 #include "platform/controls/MFCPropertySheet.h"
 #include "platform/controls/OMFCPropertyPage.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +22,6 @@ public:
 };
 
 // Runs one step per pass of the sheet's modal loop.
-void Script(UILoop& loop, std::vector<std::function<void(Wnd&)>> steps)
-{
-    auto next = std::make_shared<std::size_t>(0);
-    loop.SetModalHook([steps = std::move(steps), next](Wnd& modal) {
-        if (*next == steps.size())
-            return false;
-        steps[(*next)++](modal);
-        return true;
-    });
-}
-
-void Key(Wnd& window, unsigned key)
-{
-    window.PostMessage(WM_KEYDOWN, key);
-    window.PostMessage(WM_KEYUP, key);
-}
 } // namespace
 
 TEST(MFCPropertySheetTest, WizardWalksThePagesAsThePagesAllow)
@@ -49,7 +34,7 @@ TEST(MFCPropertySheetTest, WizardWalksThePagesAsThePagesAllow)
     sheet.AddPage(&first);
     sheet.AddPage(&second);
     sheet.SetWizardMode();
-    Script(loop, {[&](Wnd& modal) {
+    ModalScript script(loop, {[&](Wnd& modal) {
                       EXPECT_TRUE(first.IsWindowVisible());
                       EXPECT_FALSE(second.IsWindowVisible());
                       EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kBack)->IsWindowEnabled());
@@ -66,11 +51,11 @@ TEST(MFCPropertySheetTest, WizardWalksThePagesAsThePagesAllow)
                       EXPECT_TRUE(modal.GetDlgItem(MFCPropertySheet::kBack)->IsWindowEnabled());
                       EXPECT_TRUE(modal.GetDlgItem(MFCPropertySheet::kFinish)->IsWindowVisible());
                       EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kNext)->IsWindowVisible());
-                      Key(modal, VK_RETURN); // Finish is the default: refused once
+                      PostKey(modal, VK_RETURN); // Finish is the default: refused once
                   },
                   [&](Wnd& modal) {
                       EXPECT_EQ(second.finishAsked, 1);
-                      Key(modal, VK_RETURN);
+                      PostKey(modal, VK_RETURN);
                   }});
     EXPECT_EQ(sheet.DoModal(), static_cast<int>(MFCPropertySheet::kFinish));
     EXPECT_EQ(second.finishAsked, 2);
@@ -82,7 +67,7 @@ TEST(MFCPropertySheetTest, TerminatedOrEscapedSheetIsCancelled)
     CountingPage page(318);
     MFCPropertySheet sheet;
     sheet.AddPage(&page);
-    Script(loop, {[&](Wnd&) { page.TerminateSheet(); }});
+    ModalScript script(loop, {[&](Wnd&) { page.TerminateSheet(); }});
     EXPECT_EQ(sheet.DoModal(), 2);
 
     MFCPropertySheet empty;

@@ -1,0 +1,46 @@
+#pragma once
+#include "app/ChooseChartParamsRules.h"
+#include "platform/controls/MultiplicityEditCtrl.h"
+#include "platform/controls/NumberEditCtrl.h"
+#include "platform/controls/ODateTimeCtrl.h"
+#include "platform/controls/OMFCPropertyPage.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/ComboBoxCtrl.h"
+
+#include <array>
+
+class BLChooseAssetChartParams;
+
+// The wizard page of the chart's parameters (template 320): the controls
+// show the rules' state; the user's input goes to the rules and the state
+// comes back to the controls.
+class ChooseChartParamsPropertyPage : public OMFCPropertyPage {
+public:
+    static constexpr unsigned kTemplateId = 320;
+
+    explicit ChooseChartParamsPropertyPage(BLChooseAssetChartParams* model);
+    ~ChooseChartParamsPropertyPage() override;
+
+    const ChooseChartParamsRules& GetRules() const { return m_rules; }
+    bool OnWizardFinish() override;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(DataExchange& exchange) override;
+    bool OnCommand(WParam wParam, LParam lParam) override;
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
+private:
+    // The rules' state into the controls.
+    void ShowState();
+    static void ShowChecked(std::array<ButtonCtrl, 4>& buttons, const std::array<unsigned, 4>& ids, unsigned checked);
+
+    std::array<ButtonCtrl, 4> m_chartButtons;
+    std::array<ButtonCtrl, 4> m_scaleButtons;
+    ComboBoxCtrl m_intervals;
+    MultiplicityEditCtrl m_multiplicity;
+    ODateTimeCtrl m_from;
+    ODateTimeCtrl m_to;
+    NumberEditCtrl m_sessions;
+    ChooseChartParamsRules m_rules;
+};
