@@ -1,6 +1,8 @@
 #include "app/ChooseAssetChartParamsV4Orbis.h"
 
 #include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseChartParamsPropertyPage.h"
+#include "platform/controls/MFCPropertySheet.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/util/TextHelper.h"
@@ -22,13 +24,22 @@ bool HasAllParamOutputs(std::shared_ptr<DataRequestParams>* params, std::shared_
 {
     return params && range && chartType && timeAxisType;
 }
+
+// The instrument page is still to come: only the parameters of a given
+// instrument can be chosen so far.
+int RunSheet(int mode, BLChooseAssetChartParams& model)
+{
+    if (mode != 1)
+        return 0;
+    MFCPropertySheet sheet;
+    ChooseChartParamsPropertyPage page(&model);
+    sheet.AddPage(&page);
+    sheet.SetWizardMode();
+    return sheet.DoModal();
+}
 } // namespace
 
-// The sheet comes with the wizard's pages; until then no run can finish.
-ChooseAssetChartParamsV4Orbis::ChooseAssetChartParamsV4Orbis()
-    : ChooseAssetChartParamsV4Orbis([](int, BLChooseAssetChartParams&) { return 0; })
-{
-}
+ChooseAssetChartParamsV4Orbis::ChooseAssetChartParamsV4Orbis() : ChooseAssetChartParamsV4Orbis(RunSheet) {}
 
 ChooseAssetChartParamsV4Orbis::ChooseAssetChartParamsV4Orbis(WizardRunner runner) : m_runner(std::move(runner)) {}
 

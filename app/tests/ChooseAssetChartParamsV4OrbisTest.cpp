@@ -3,6 +3,8 @@
 #include "app/ChooseChartParamsRules.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/tests/MockAppMediator.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +134,15 @@ TEST_F(ChooseAssetChartParamsV4OrbisTest, ExceptionsAreLoggedAsFailures)
     Asset asset;
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(chooser.ChooseAssetOnly(asset));
+}
+
+TEST_F(ChooseAssetChartParamsV4OrbisTest, ParametersForAnInstrumentRunTheSheet)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    ChooseAssetChartParamsV4Orbis chooser;
+    ModalScript script(loop, {[](Wnd& modal) { PostKey(modal, VK_RETURN); }});
+    EXPECT_TRUE(chooser.ChooseParamsForAsset(kOrlen, params, range, chartType, scale));
+    ASSERT_TRUE(params && range);
+    EXPECT_EQ(params->GetAsset(), kOrlen);
+    EXPECT_EQ(params->GetInterval(), EInterval(1));
 }
