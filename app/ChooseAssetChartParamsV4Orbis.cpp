@@ -1,8 +1,8 @@
 #include "app/ChooseAssetChartParamsV4Orbis.h"
 
 #include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseAssetChartParamsSheet.h"
 #include "app/ChooseChartParamsPropertyPage.h"
-#include "platform/controls/MFCPropertySheet.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/util/TextHelper.h"
@@ -31,7 +31,7 @@ int RunSheet(int mode, BLChooseAssetChartParams& model)
 {
     if (mode != 1)
         return 0;
-    MFCPropertySheet sheet;
+    ChooseAssetChartParamsSheet sheet;
     ChooseChartParamsPropertyPage page(&model);
     sheet.AddPage(&page);
     sheet.SetWizardMode();

@@ -140,7 +140,10 @@ TEST_F(ChooseAssetChartParamsV4OrbisTest, ParametersForAnInstrumentRunTheSheet)
 {
     UILoop loop{UILoop::TimeSource::Manual};
     ChooseAssetChartParamsV4Orbis chooser;
-    ModalScript script(loop, {[](Wnd& modal) { PostKey(modal, VK_RETURN); }});
+    ModalScript script(loop, {[](Wnd& modal) {
+        EXPECT_EQ(modal.GetDlgItem(12325)->GetWindowText(), L"OK"); // one page
+        PostKey(modal, VK_RETURN);
+    }});
     EXPECT_TRUE(chooser.ChooseParamsForAsset(kOrlen, params, range, chartType, scale));
     ASSERT_TRUE(params && range);
     EXPECT_EQ(params->GetAsset(), kOrlen);
