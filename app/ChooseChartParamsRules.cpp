@@ -37,7 +37,9 @@ bool ChooseChartParamsRules::State::SessionsValid() const
 
 bool ChooseChartParamsRules::State::DateValid(const NDateTime& date) const
 {
-    return date.IsValid() && (!datesLimited || (date >= minDate && date <= maxDate));
+    // The upper limit is often "now" read a moment before the default end,
+    // which reads the clock again: that end is still within the limit.
+    return date.IsValid() && (!datesLimited || (date >= minDate && (date <= maxDate || SameTime(date, maxDate))));
 }
 
 ChooseChartParamsRules::ChooseChartParamsRules(BLChooseAssetChartParams& model) : m_model(model) {}

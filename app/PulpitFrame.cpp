@@ -28,6 +28,7 @@
 #include "platform/kit/ControlCreateMessages.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/MenuTracker.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -109,6 +110,9 @@ END_MESSAGE_MAP()
 PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
 {
     m_wndTabClient.SetActivatePanel([this](PanelFrame& panel) { ActivatePanel(panel); });
+    m_wndTabClient.SetTrackPopup([this](const std::vector<MenuItem>& items, CPoint point) {
+        return MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD | TPM_RIGHTBUTTON, point, this);
+    });
 }
 
 PulpitFrame::~PulpitFrame()

@@ -12,7 +12,9 @@
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/kit/ColorDialog.h"
 #include "platform/kit/MultiMonitor.h"
+#include "platform/qt/QtColorDialog.h"
 #include "platform/qt/QtScreenLayout.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
@@ -147,6 +149,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     if (ui) {
         // Popups keep to the work area of the screen they open on.
         MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
+        ColorDialog::SetRunner(&QtColorDialog::Run);
         // The session manager's end and the last window closed end the
         // program as the Close command does.
         ui->SetSessionEndHandlers([&app] { app.OnSessionCommitRequest(); }, [&app] { app.OnLastWindowClosed(); });

@@ -6,6 +6,7 @@
 #include "platform/util/OPath.h"
 
 #include "OptionsTestGroups.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ std::filesystem::path OutputFolder()
 TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "options-offscreen-test";
+    const std::filesystem::path root = UniqueTestFolder("options-offscreen-test");
     OPath::SetTestRoot(OPath::FromFsPath(root));
     int argc = 1;
     char name[] = "tests_app";

@@ -7,6 +7,7 @@
 #include "platform/util/OPath.h"
 
 #include "OptionsTestGroups.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
     }
     void Press(unsigned id) { dialog.SendMessage(WM_COMMAND, MakeWParam(id, BN_CLICKED), 0); }
 
-    std::filesystem::path m_root = std::filesystem::temp_directory_path() / "options-dlg-test";
+    std::filesystem::path m_root = UniqueTestFolder("options-dlg-test");
     UILoop loop{UILoop::TimeSource::Manual};
     std::shared_ptr<OptionsTestGroup> general = std::make_shared<OptionsTestGroup>(0, 0, L"Ogólne", 1);
     std::shared_ptr<OptionsTestGroup> second = std::make_shared<OptionsTestGroup>(4, 0, L"Arkusz", 2);

@@ -19,6 +19,7 @@
 #include "platform/kit/PropertyGridItemTime.h"
 #include "platform/util/BinaryStringSerializer.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ protected:
         OPath::SetTestRoot({});
         std::filesystem::remove_all(m_root);
     }
-    std::filesystem::path m_root = std::filesystem::temp_directory_path() / "parameter-grid-test";
+    std::filesystem::path m_root = UniqueTestFolder("parameter-grid-test");
 };
 
 TEST_F(ParameterPropertyGridTest, EachTypeGetsTheItemOfTheTableAndKeepsItsNode)

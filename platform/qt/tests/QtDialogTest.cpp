@@ -11,6 +11,7 @@
 
 #include "QtTestSupport.h"
 #include "QtWarnings.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -143,7 +144,7 @@ TEST(QtDialogTest, TheFileDialogIsQtsOwnWithTheFiltersConverted)
 
     // Qt's dialog reads the standard places; under CI there is no runtime
     // folder, which Qt would warn about.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qt-file-dialog-test";
+    const std::filesystem::path folder = UniqueTestFolder("qt-file-dialog-test");
     std::filesystem::create_directories(folder / "runtime");
     std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
     const bool setRuntime = std::getenv("XDG_RUNTIME_DIR") == nullptr;

@@ -6,6 +6,7 @@
 #include "platform/util/OPath.h"
 
 #include "QtTestSupport.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <QImage>
 
@@ -113,7 +114,7 @@ TEST(ScreenshotTest, ADemoWindowIsPaintedAndSavedAsPng)
 
 TEST(ScreenshotTest, AWindowWithoutAWidgetHasNoScreenshot)
 {
-    const auto root = std::filesystem::temp_directory_path() / "valmoro-qt-screenshot";
+    const auto root = UniqueTestFolder("valmoro-qt-screenshot");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     OPath::SetTestRoot(root.wstring());
