@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ranges>
 #include <vector>
 
 namespace {
@@ -143,8 +142,8 @@ void UILoop::Dispatch(const Msg& incoming)
     if (!m_hooks.empty()) {
         // A hook may add or remove hooks while it runs.
         const auto hooks = m_hooks;
-        for (const auto& hook : hooks | std::views::reverse)
-            if (hook.second(message))
+        for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook)
+            if (hook->second(message))
                 return;
         if (!(window = Wnd::FromHandle(message.hwnd)))
             return;
