@@ -193,6 +193,32 @@ void Palette(IconCanvas& c)
     c.Circle(5.5, 10.8, 1.4, kGreen);
 }
 
+
+// The letter A of the font commands, in the upper left part of the cell
+// (or the whole cell when `scale` is 1), with room for a bar below it.
+void LetterA(IconCanvas& c, qreal x, qreal scale)
+{
+    c.Push(x, 0, scale);
+    c.Line({{2, 12}, {6.5, 1.5}, {11, 12}}, kInk, 2);
+    c.Line({{4, 8.5}, {9, 8.5}}, kInk, 1.5);
+    c.Pop();
+}
+
+// A small filled triangle at the right: up for rising, down for falling.
+void Trend(IconCanvas& c, bool rising)
+{
+    if (rising)
+        c.ArrowHead({13, 9}, {13, 3}, 6, kGreen);
+    else
+        c.ArrowHead({13, 3}, {13, 9}, 6, kRed);
+}
+
+// A bucket's colour square: the background of the colour commands.
+void ColourSquare(IconCanvas& c, const QColor& fill)
+{
+    c.Box(1, 3, 10, 10, fill, kInk);
+}
+
 } // namespace
 
 namespace Glyphs {
@@ -610,5 +636,80 @@ void DiscardStyle(IconCanvas& c)
 }
 
 void RestoreStyle(IconCanvas& c) { TurnArrow(c, kBlue, true); }
+
+void FontColour(IconCanvas& c)
+{
+    LetterA(c, 1, 1.0);
+    c.Fill(1, 13, 14, 3, kRed);
+}
+
+void FontColourRising(IconCanvas& c)
+{
+    LetterA(c, 0, 0.85);
+    Trend(c, true);
+    c.Fill(1, 13, 14, 3, kGreen);
+}
+
+void FontColourFalling(IconCanvas& c)
+{
+    LetterA(c, 0, 0.85);
+    Trend(c, false);
+    c.Fill(1, 13, 14, 3, kRed);
+}
+
+void BackgroundColour(IconCanvas& c)
+{
+    ColourSquare(c, kYellow);
+    c.Fill(12, 3, 3, 10, kLightGrey);
+}
+
+void BackgroundColourRising(IconCanvas& c)
+{
+    ColourSquare(c, kLightGreen);
+    Trend(c, true);
+}
+
+void BackgroundColourFalling(IconCanvas& c)
+{
+    ColourSquare(c, kLightRed);
+    Trend(c, false);
+}
+
+void FontLarger(IconCanvas& c)
+{
+    LetterA(c, 0, 1.0);
+    PlusBadge(c);
+}
+
+void FontSmaller(IconCanvas& c)
+{
+    LetterA(c, 0, 0.7);
+    c.Fill(8, 10, 8, 4, kPaper);
+    c.Fill(9, 11, 6, 2, kRed);
+}
+
+void FontReset(IconCanvas& c)
+{
+    LetterA(c, 0, 0.7);
+    c.Push(6, 6, 0.6);
+    TurnArrow(c, kBlue, true);
+    c.Pop();
+}
+
+void CloseState(IconCanvas& c)
+{
+    c.Line({{3.5, 3.5}, {12.5, 12.5}}, kRed, 2.5);
+    c.Line({{3.5, 12.5}, {12.5, 3.5}}, kRed, 2.5);
+}
+
+void CreateStyle(IconCanvas& c)
+{
+    Palette(c);
+    PlusBadge(c);
+}
+
+void StepUp(IconCanvas& c) { c.ArrowHead({8, 13}, {8, 3}, 10, kBlue); }
+
+void StepDown(IconCanvas& c) { c.ArrowHead({8, 3}, {8, 13}, 10, kBlue); }
 
 } // namespace Glyphs

@@ -66,4 +66,19 @@ void SaveStyle(IconCanvas& c);
 void DiscardStyle(IconCanvas& c);
 void RestoreStyle(IconCanvas& c);
 
+// State buttons of the colour popups and the style footer.
+void FontColour(IconCanvas& c);
+void FontColourRising(IconCanvas& c);
+void FontColourFalling(IconCanvas& c);
+void BackgroundColour(IconCanvas& c);
+void BackgroundColourRising(IconCanvas& c);
+void BackgroundColourFalling(IconCanvas& c);
+void FontLarger(IconCanvas& c);
+void FontSmaller(IconCanvas& c);
+void FontReset(IconCanvas& c);
+void CloseState(IconCanvas& c);
+void CreateStyle(IconCanvas& c);
+void StepUp(IconCanvas& c);
+void StepDown(IconCanvas& c);
+
 } // namespace Glyphs

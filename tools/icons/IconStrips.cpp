@@ -60,6 +60,21 @@ constexpr IconPair kPairs[] = {
     {586, 587, Help},
     {582, 583, Options},
     {641, 640, NewScreen},
+    // State buttons, in the order of their states.
+    {895, 0, FontColour},
+    {894, 0, FontColourRising},
+    {893, 0, FontColourFalling},
+    {892, 0, BackgroundColour},
+    {891, 0, BackgroundColourRising},
+    {890, 0, BackgroundColourFalling},
+    {903, 0, FontLarger},
+    {902, 0, FontSmaller},
+    {919, 0, FontReset},
+    {944, 0, CloseState},
+    {928, 0, RestoreStyle},
+    {945, 0, CreateStyle},
+    {1358, 0, StepUp},
+    {1357, 0, StepDown},
 };
 
 } // namespace
