@@ -1,4 +1,4 @@
-#include "tools/icons/IconStrips.h"
+#include "platform/qt/icons/IconStrips.h"
 
 namespace {
 

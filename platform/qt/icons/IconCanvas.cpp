@@ -1,4 +1,4 @@
-#include "tools/icons/IconCanvas.h"
+#include "platform/qt/icons/IconCanvas.h"
 
 #include <QLineF>
 #include <QPolygonF>

@@ -1,6 +1,6 @@
-#include "tools/icons/Glyphs.h"
+#include "platform/qt/icons/Glyphs.h"
 
-#include "tools/icons/IconCanvas.h"
+#include "platform/qt/icons/IconCanvas.h"
 
 #include <QtMath>
 

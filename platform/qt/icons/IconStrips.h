@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/icons/Glyphs.h"
+#include "platform/qt/icons/Glyphs.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Draws the program's icon strips into resources/images: run by hand after
 // changing a glyph, then commit the PNG files it wrote.
-#include "tools/icons/IconCanvas.h"
-#include "tools/icons/IconStrips.h"
+#include "platform/qt/icons/IconCanvas.h"
+#include "platform/qt/icons/IconStrips.h"
 
 #include <QDir>
 #include <QImage>
