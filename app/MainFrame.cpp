@@ -23,6 +23,9 @@ MainFrame::MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended
     SetBars(m_frameBars.get());
     SetMonitorLayout(monitors);
     SetThemeHost(themes);
+    // The "Styl" gallery of the ribbon lists these themes.
+    if (themes)
+        SetApplicationThemes(&themes->GetThemes());
     // Before creation: the frame selects its theme while it is created.
     if (m_themes)
         m_themes->SetFrame(this);
