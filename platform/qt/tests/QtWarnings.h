@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/util/OPath.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <filesystem>
