@@ -1,6 +1,7 @@
 #include "app/AboutDlg.h"
 #include "app/AboutDlgData.h"
 #include "app/AboutPicture.h"
+#include "app/tests/OffscreenTestSupport.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/UILoop.h"
@@ -131,11 +132,5 @@ TEST(AboutDlgOffscreenTest, PictureWithTheVersionOnScreen)
     about.ShowOverParent();
     ui.ProcessEvents(std::chrono::milliseconds(50));
 
-#ifdef VALMORO_TEST_OUTPUT_DIR
-    const std::filesystem::path output = VALMORO_TEST_OUTPUT_DIR;
-#else
-    const std::filesystem::path output = std::filesystem::temp_directory_path() / "valmoro-test-output";
-#endif
-    std::filesystem::create_directories(output);
-    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(about, OPath::FromFsPath(output / "about-dlg.png")));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(about, "about-dlg.png"));
 }

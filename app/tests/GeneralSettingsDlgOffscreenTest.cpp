@@ -1,30 +1,18 @@
 #include "app/GeneralSettingsDlg.h"
+#include "app/tests/OffscreenTestSupport.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include "OptionsTestGroups.h"
-#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-namespace {
-
-std::filesystem::path OutputFolder()
-{
-#ifdef VALMORO_TEST_OUTPUT_DIR
-    return VALMORO_TEST_OUTPUT_DIR;
-#else
-    return std::filesystem::temp_directory_path() / "valmoro-test-output";
-#endif
-}
-
-} // namespace
 
 TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
 {
@@ -68,9 +56,7 @@ TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
     key(VK_RETURN);
     key(VK_DOWN); // "Nazwa"
     ui.ProcessEvents(std::chrono::milliseconds(50));
-    const std::filesystem::path output = OutputFolder();
-    std::filesystem::create_directories(output);
-    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(dialog, OPath::FromFsPath(output / "options-dlg.png")));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(dialog, "options-dlg.png"));
 
     key(VK_TAB); // "Przywróć ustawienia domyślne"
     key(VK_TAB); // "OK"

@@ -1,6 +1,7 @@
 #include "app/IQuickAddHost.h"
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/QuickAddSuggestions.h"
+#include "app/tests/OffscreenTestSupport.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/qt/QtUIHost.h"
@@ -389,13 +390,7 @@ TEST(QuickAddDlgOffscreenTest, SuggestionsOverTheSimulatedProviderOnScreen)
         dlg.GetNameEdit().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
         EXPECT_TRUE(dlg.IsListShown()) << "the simulated market lists instruments starting with P";
         ui.ProcessEvents(std::chrono::milliseconds(50));
-#ifdef VALMORO_TEST_OUTPUT_DIR
-        const std::filesystem::path output = VALMORO_TEST_OUTPUT_DIR;
-#else
-        const std::filesystem::path output = std::filesystem::temp_directory_path() / "valmoro-test-output";
-#endif
-        std::filesystem::create_directories(output);
-        EXPECT_TRUE(QtUIHost::SaveScreenshotPng(dlg, OPath::FromFsPath(output / "quick-add.png")));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(dlg, "quick-add.png"));
     }
     simulated->Release();
 }

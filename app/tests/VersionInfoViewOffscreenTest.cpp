@@ -1,6 +1,7 @@
 #include "app/INewsPanelHost.h"
 #include "app/NewsAddress.h"
 #include "app/VersionInfoView.h"
+#include "app/tests/OffscreenTestSupport.h"
 #include "platform/net/testing/HttpsTestServer.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/util/OPath.h"
@@ -61,13 +62,7 @@ TEST(VersionInfoViewOffscreenTest, FetchedPageIsShownInThePanelAndItsCloseLinkCl
         ASSERT_TRUE(view.IsWindowVisible());
         ui.ProcessEvents(std::chrono::milliseconds(50));
 
-#ifdef VALMORO_TEST_OUTPUT_DIR
-        const fs::path output = VALMORO_TEST_OUTPUT_DIR;
-#else
-        const fs::path output = fs::temp_directory_path() / "valmoro-test-output";
-#endif
-        fs::create_directories(output);
-        EXPECT_TRUE(QtUIHost::SaveScreenshotPng(panel, OPath::FromFsPath(output / "version-info-view.png")));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(panel, "version-info-view.png"));
 
         view.ClickLink(VersionInfoView::kCloseLink);
         while (Wnd::IsWindow(panel.GetSafeHwnd()) && std::chrono::steady_clock::now() < giveUp)
