@@ -6,10 +6,10 @@
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -27,9 +27,7 @@ class MediatorTestFolders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("mediator-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        root = UniqueTestFolder("mediator");
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "program");
         OPath::SetTestRoot(OPath::FromFsPath(root / "user"));

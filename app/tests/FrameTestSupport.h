@@ -9,12 +9,12 @@
 #include "platform/ui/UILoop.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A module whose windows save their caption into their file and read it back.
@@ -92,9 +92,7 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("frame-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        root = UniqueTestFolder("frame");
         std::filesystem::remove_all(root);
         OPath::SetTestRoot(OPath::FromFsPath(root / "user"));
         ASSERT_TRUE(Log::Init(OPath::FromFsPath(root / "Log.txt")));

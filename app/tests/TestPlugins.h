@@ -1,10 +1,10 @@
 #pragma once
 #include "app/tests/plugins/PluginEventLog.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,9 +43,7 @@ class PluginFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_root = std::filesystem::temp_directory_path() /
-                 ("plugins-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        m_root = UniqueTestFolder("plugins");
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(ProgramFolder());
         OPath::SetTestRoot(OPath::FromFsPath(m_root / "user"));

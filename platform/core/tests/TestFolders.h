@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,10 +16,7 @@ class TestFolders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() /
-               ("core-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = UniqueTestFolder("core");
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "program");
         OPath::SetTestRoot(OPath::FromFsPath(root / "user"));

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/threading/Log.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -55,9 +55,7 @@ class LogFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = std::filesystem::temp_directory_path() /
-                 ("valmoro-threading-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_root = UniqueTestFolder("valmoro-threading");
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
         OPath::SetTestRoot(OPath::FromFsPath(m_root));
