@@ -4,6 +4,12 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <span>
+#include <vector>
+
 namespace {
 
 // One flat palette for every icon.
@@ -217,6 +223,75 @@ void Trend(IconCanvas& c, bool rising)
 void ColourSquare(IconCanvas& c, const QColor& fill)
 {
     c.Box(1, 3, 10, 10, fill, kInk);
+}
+
+// The chart wizard's button images share one 64x48 layout: a white card,
+// a plot above and, for the scale types, a time axis below.
+void ChartCard(IconCanvas& c) { c.Box(1, 1, 62, 46, kPaper, kGrey); }
+
+void PlotFrame(IconCanvas& c)
+{
+    for (qreal y : {11.0, 20.0, 29.0})
+        c.Fill(7, y, 52, 1, kLightGrey);
+    c.Fill(6, 5, 1, 36, kGrey);
+    c.Fill(6, 40, 53, 1, kGrey);
+}
+
+// One session of the bar and candle images, in pixel rows (smaller is
+// higher), drawn about column `x`.
+struct Session {
+    qreal x;
+    qreal open;
+    qreal high;
+    qreal low;
+    qreal close;
+    bool Rising() const { return close < open; }
+    QColor Colour() const { return Rising() ? kGreen : kRed; }
+};
+
+constexpr Session kSessions[] = {
+    {14, 32, 22, 36, 25}, {24, 22, 18, 34, 30}, {34, 29, 12, 32, 17}, {44, 16, 11, 28, 24}, {54, 23, 6, 26, 9},
+};
+
+constexpr qreal kAxisRow = 36;
+
+// The time axis of the scale images with a tick at each of `ticks`.
+void TimeAxis(IconCanvas& c, std::span<const qreal> ticks)
+{
+    c.Fill(5, kAxisRow, 55, 1, kInk);
+    for (qreal x : ticks)
+        c.Fill(x, kAxisRow + 1, 1, 4, kInk);
+}
+
+// A price line through one point above each tick.
+QPolygonF PricesAtTicks(std::span<const qreal> ticks, std::span<const qreal> rows)
+{
+    QPolygonF line;
+    for (size_t i = 0; i < ticks.size() && i < rows.size(); ++i)
+        line << QPointF(ticks[i] + 0.5, rows[i]);
+    return line;
+}
+
+constexpr qreal kEvenTicks[] = {8, 15, 22, 29, 36, 43, 50, 57};
+constexpr qreal kEvenPrices[] = {27, 21, 24, 14, 17, 22, 16, 9};
+
+void EvenScale(IconCanvas& c)
+{
+    ChartCard(c);
+    TimeAxis(c, kEvenTicks);
+    c.Line(PricesAtTicks(kEvenTicks, kEvenPrices), kBlue, 2);
+}
+
+void Padlock(IconCanvas& c, qreal x, qreal y)
+{
+    QPainterPath shackle;
+    shackle.moveTo(x + 2, y + 7);
+    shackle.lineTo(x + 2, y + 4.5);
+    shackle.cubicTo(x + 2, y + 0.5, x + 9, y + 0.5, x + 9, y + 4.5);
+    shackle.lineTo(x + 9, y + 7);
+    c.Shape(shackle, kNone, kInk, 2);
+    c.Box(x, y + 6, 11, 9, kYellow, kInk);
+    c.Fill(x + 5, y + 9, 1, 3, kInk);
 }
 
 } // namespace
@@ -711,5 +786,93 @@ void CreateStyle(IconCanvas& c)
 void StepUp(IconCanvas& c) { c.ArrowHead({8, 13}, {8, 3}, 10, kBlue); }
 
 void StepDown(IconCanvas& c) { c.ArrowHead({8, 3}, {8, 13}, 10, kBlue); }
+
+void LineChartType(IconCanvas& c)
+{
+    ChartCard(c);
+    PlotFrame(c);
+    c.Line({{10, 34}, {15, 28}, {20, 31}, {25, 22}, {30, 25}, {35, 17}, {40, 21}, {45, 12}, {50, 15}, {55, 8}}, kBlue,
+           2);
+}
+
+void ColumnChartType(IconCanvas& c)
+{
+    ChartCard(c);
+    PlotFrame(c);
+    const qreal tops[] = {30, 24, 27, 17, 21, 12, 15};
+    qreal x = 9;
+    for (qreal top : tops) {
+        c.Fill(x, top, 5, 40 - top, kBlue);
+        x += 7;
+    }
+}
+
+void BarChartType(IconCanvas& c)
+{
+    ChartCard(c);
+    PlotFrame(c);
+    for (const Session& s : kSessions) {
+        c.Fill(s.x - 1, s.high, 2, s.low - s.high, s.Colour());
+        c.Fill(s.x - 4, s.open - 1, 3, 2, s.Colour());
+        c.Fill(s.x + 1, s.close - 1, 3, 2, s.Colour());
+    }
+}
+
+void CandleChartType(IconCanvas& c)
+{
+    ChartCard(c);
+    PlotFrame(c);
+    for (const Session& s : kSessions) {
+        c.Fill(s.x, s.high, 1, s.low - s.high, s.Colour());
+        const qreal top = std::min(s.open, s.close);
+        const qreal height = std::abs(s.open - s.close);
+        if (s.Rising())
+            c.Box(s.x - 3, top, 7, height, kPaper, kGreen);
+        else
+            c.Fill(s.x - 3, top, 7, height, kRed);
+    }
+}
+
+void LinearScaleType(IconCanvas& c) { EvenScale(c); }
+
+void FixedScaleType(IconCanvas& c)
+{
+    EvenScale(c);
+    c.Fill(4, kAxisRow - 4, 2, 9, kInk);
+    c.Fill(59, kAxisRow - 4, 2, 9, kInk);
+    Padlock(c, 7, 4);
+}
+
+void TransactionScaleType(IconCanvas& c)
+{
+    ChartCard(c);
+    const qreal trades[] = {7, 11, 15, 19, 29, 39, 43, 47, 57};
+    const qreal rows[] = {28, 25, 27, 22, 17, 22, 19, 21, 10};
+    TimeAxis(c, trades);
+    const QPolygonF prices = PricesAtTicks(trades, rows);
+    c.Line(prices, kBlue, 1.5);
+    for (const QPointF& trade : prices)
+        c.Circle(trade.x(), trade.y(), 2, kBlue);
+}
+
+void VolumeScaleType(IconCanvas& c)
+{
+    ChartCard(c);
+    // Each session's bar is as wide as its volume; the axis ticks its edges.
+    const qreal volumes[] = {4, 8, 3, 6, 11, 5, 8};
+    const qreal rows[] = {24, 19, 21, 15, 17, 11, 8};
+    std::vector<qreal> edges;
+    QPolygonF prices;
+    qreal x = 7;
+    for (size_t i = 0; i < std::size(volumes); ++i) {
+        c.Box(x, kAxisRow - 8, volumes[i], 8, kLightBlue, kBlue);
+        edges.push_back(x);
+        prices << QPointF(x + volumes[i] / 2, rows[i]);
+        x += volumes[i] + 1;
+    }
+    edges.push_back(x - 2);
+    TimeAxis(c, edges);
+    c.Line(prices, kBlue, 2);
+}
 
 } // namespace Glyphs

@@ -2,7 +2,7 @@
 
 class IconCanvas;
 
-// The program's icon glyphs, each drawn in the 16-unit grid of one cell.
+// The program's icon glyphs, each drawn in the grid of one cell.
 namespace Glyphs {
 
 using Glyph = void (*)(IconCanvas&);
@@ -80,5 +80,16 @@ void CloseState(IconCanvas& c);
 void CreateStyle(IconCanvas& c);
 void StepUp(IconCanvas& c);
 void StepDown(IconCanvas& c);
+
+// The chart wizard's chart-type and scale-type buttons, drawn in a 64x48
+// grid.
+void LineChartType(IconCanvas& c);
+void ColumnChartType(IconCanvas& c);
+void BarChartType(IconCanvas& c);
+void CandleChartType(IconCanvas& c);
+void LinearScaleType(IconCanvas& c);
+void FixedScaleType(IconCanvas& c);
+void TransactionScaleType(IconCanvas& c);
+void VolumeScaleType(IconCanvas& c);
 
 } // namespace Glyphs

@@ -1,7 +1,6 @@
 #include "platform/qt/icons/IconCanvas.h"
 
 #include <QLineF>
-#include <QPolygonF>
 
 #include <cmath>
 
@@ -18,9 +17,14 @@ void IconCanvas::Box(qreal x, qreal y, qreal w, qreal h, const QColor& fill, con
 
 void IconCanvas::Line(std::initializer_list<QPointF> points, const QColor& colour, qreal width)
 {
+    Line(QPolygonF(QList<QPointF>(points)), colour, width);
+}
+
+void IconCanvas::Line(const QPolygonF& points, const QColor& colour, qreal width)
+{
     m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawPolyline(QPolygonF(QList<QPointF>(points)));
+    m_painter.drawPolyline(points);
 }
 
 void IconCanvas::Circle(qreal cx, qreal cy, qreal r, const QColor& fill)

@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <initializer_list>
 
-// Drawing on one icon cell in a 16-unit grid, whatever the icon's size:
-// a 16x16 icon has one pixel per unit, a 32x32 icon two. Edges on whole
-// units stay sharp at both sizes; a 1-unit line sits on half units.
+// Drawing on one icon cell in a grid of units, whatever the icon's size:
+// square icons are 16 units wide, so a 16x16 icon has one pixel per unit
+// and a 32x32 icon two. Edges on whole units stay sharp at every size; a
+// 1-unit line sits on half units.
 class IconCanvas {
 public:
     explicit IconCanvas(QPainter& painter) : m_painter(painter) {}
@@ -17,6 +19,7 @@ public:
     // A filled rectangle with a 1-unit outline inside its edges.
     void Box(qreal x, qreal y, qreal w, qreal h, const QColor& fill, const QColor& outline);
     void Line(std::initializer_list<QPointF> points, const QColor& colour, qreal width = 1.0);
+    void Line(const QPolygonF& points, const QColor& colour, qreal width = 1.0);
     void Circle(qreal cx, qreal cy, qreal r, const QColor& fill);
     void Ring(qreal cx, qreal cy, qreal r, const QColor& colour, qreal width = 1.0);
     void Shape(const QPainterPath& path, const QColor& fill, const QColor& outline, qreal width = 1.0);

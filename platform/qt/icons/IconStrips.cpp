@@ -1,5 +1,7 @@
 #include "platform/qt/icons/IconStrips.h"
 
+#include <utility>
+
 namespace {
 
 using namespace Glyphs;
@@ -77,24 +79,40 @@ constexpr IconPair kPairs[] = {
     {1357, 0, StepDown},
 };
 
+// The chart wizard's chart-type and scale-type buttons: one 64x48 image
+// each, drawn one unit to a pixel.
+struct ButtonImage {
+    int pngId;
+    Glyph glyph;
+};
+
+constexpr ButtonImage kChartParamsButtons[] = {
+    {333, LineChartType},   {335, ColumnChartType}, {337, BarChartType},          {339, CandleChartType},
+    {340, LinearScaleType}, {341, FixedScaleType},  {342, TransactionScaleType}, {343, VolumeScaleType},
+};
+
+IconStrip Square(int pngId, int size, std::vector<Glyph> glyphs) { return {pngId, size, size, 16, std::move(glyphs)}; }
+
 } // namespace
 
 std::vector<IconStrip> AllIconStrips()
 {
     std::vector<IconStrip> strips;
     for (const IconPair& pair : kPairs) {
-        strips.push_back({pair.smallId, 16, {pair.glyph}});
+        strips.push_back(Square(pair.smallId, 16, {pair.glyph}));
         if (pair.largeId != 0)
-            strips.push_back({pair.largeId, 32, {pair.glyph}});
+            strips.push_back(Square(pair.largeId, 32, {pair.glyph}));
     }
     // The application menu's file commands, in the order the menu gives them.
-    strips.push_back({278, 32, {OpenWindowFile, SaveWindow, SaveWindowV5, OpenDesktop, SaveDesktop, SaveDesktopV5,
-                                DataSources}});
+    strips.push_back(Square(278, 32, {OpenWindowFile, SaveWindow, SaveWindowV5, OpenDesktop, SaveDesktop, SaveDesktopV5,
+                                      DataSources}));
     // Minimise, then expand the ribbon.
-    strips.push_back({700, 16, {MinimizeRibbon, ExpandRibbon}});
+    strips.push_back(Square(700, 16, {MinimizeRibbon, ExpandRibbon}));
     // Display-style commands; the style chooser is the fifth small and the
     // third large icon.
-    strips.push_back({354, 16, {CopyStyle, SaveStyle, DiscardStyle, RestoreStyle, Style}});
-    strips.push_back({353, 32, {CopyStyle, SaveStyle, Style, DiscardStyle}});
+    strips.push_back(Square(354, 16, {CopyStyle, SaveStyle, DiscardStyle, RestoreStyle, Style}));
+    strips.push_back(Square(353, 32, {CopyStyle, SaveStyle, Style, DiscardStyle}));
+    for (const ButtonImage& button : kChartParamsButtons)
+        strips.push_back({button.pngId, 64, 48, 64, {button.glyph}});
     return strips;
 }

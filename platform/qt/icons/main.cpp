@@ -13,13 +13,14 @@ namespace {
 
 QImage DrawStrip(const IconStrip& strip)
 {
-    QImage image(strip.size * static_cast<int>(strip.glyphs.size()), strip.size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(strip.width * static_cast<int>(strip.glyphs.size()), strip.height,
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     IconCanvas canvas(painter);
     for (size_t i = 0; i < strip.glyphs.size(); ++i) {
-        canvas.Push(static_cast<qreal>(i) * strip.size, 0, strip.size / 16.0);
+        canvas.Push(static_cast<qreal>(i) * strip.width, 0, static_cast<qreal>(strip.width) / strip.gridWidth);
         strip.glyphs[i](canvas);
         canvas.Pop();
     }
