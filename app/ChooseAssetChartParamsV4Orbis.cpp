@@ -2,6 +2,7 @@
 
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseAssetChartParamsSheet.h"
+#include "app/ChooseAssetPropertyPage.h"
 #include "app/ChooseChartParamsPropertyPage.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
@@ -25,15 +26,16 @@ bool HasAllParamOutputs(std::shared_ptr<DataRequestParams>* params, std::shared_
     return params && range && chartType && timeAxisType;
 }
 
-// The instrument page is still to come: only the parameters of a given
-// instrument can be chosen so far.
+// Mode 0 shows the instrument page, 1 the parameters page, 2 both.
 int RunSheet(int mode, BLChooseAssetChartParams& model)
 {
-    if (mode != 1)
-        return 0;
     ChooseAssetChartParamsSheet sheet;
-    ChooseChartParamsPropertyPage page(&model);
-    sheet.AddPage(&page);
+    ChooseAssetPropertyPage assetPage(&model);
+    ChooseChartParamsPropertyPage paramsPage(&model);
+    if (mode != 1)
+        sheet.AddPage(&assetPage);
+    if (mode != 0)
+        sheet.AddPage(&paramsPage);
     sheet.SetWizardMode();
     return sheet.DoModal();
 }

@@ -2,6 +2,7 @@
 
 #include "app/BLChooseAssetChartParams.h"
 #include "platform/core/IntervalTranslator.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowMessages.h"
@@ -12,6 +13,9 @@ constexpr std::array<unsigned, 4> kChartIds = {Rules::IdChartLine, Rules::IdChar
                                                Rules::IdChartCandle};
 constexpr std::array<unsigned, 4> kScaleIds = {Rules::IdScaleTransaction, Rules::IdScaleLinear,
                                                Rules::IdScaleLinearFixed, Rules::IdScaleVolume};
+// The images of the buttons in the order of kChartIds and kScaleIds.
+constexpr std::array<unsigned, 4> kChartImages = {333, 335, 337, 339};
+constexpr std::array<unsigned, 4> kScaleImages = {342, 340, 341, 343};
 
 void Enable(Wnd* control, bool enable)
 {
@@ -53,6 +57,7 @@ bool ChooseChartParamsPropertyPage::OnInitDialog()
     OMFCPropertyPage::OnInitDialog();
     m_from.SetFormat(L"dd-MM-yyyy");
     m_to.SetFormat(L"dd-MM-yyyy");
+    LoadTypeImages();
     m_rules.Init();
     for (EInterval interval : m_rules.GetState().intervals) {
         const int index = m_intervals.AddString(IntervalTranslator::TranslateInterwalToLabel(interval));
@@ -62,7 +67,15 @@ bool ChooseChartParamsPropertyPage::OnInitDialog()
     return true;
 }
 
-void ChooseChartParamsPropertyPage::ShowChecked(std::array<ButtonCtrl, 4>& buttons, const std::array<unsigned, 4>& ids,
+void ChooseChartParamsPropertyPage::LoadTypeImages()
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_chartButtons[i].SetImage(ImageManager::LoadPng(kChartImages[i]));
+        m_scaleButtons[i].SetImage(ImageManager::LoadPng(kScaleImages[i]));
+    }
+}
+
+void ChooseChartParamsPropertyPage::ShowChecked(std::array<KitButton, 4>& buttons, const std::array<unsigned, 4>& ids,
                                                 unsigned checked)
 {
     for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -4,7 +4,7 @@
 #include "platform/controls/NumberEditCtrl.h"
 #include "platform/controls/ODateTimeCtrl.h"
 #include "platform/controls/OMFCPropertyPage.h"
-#include "platform/ui/ButtonCtrl.h"
+#include "platform/kit/KitButton.h"
 #include "platform/ui/ComboBoxCtrl.h"
 
 #include <array>
@@ -33,10 +33,13 @@ protected:
 private:
     // The rules' state into the controls.
     void ShowState();
-    static void ShowChecked(std::array<ButtonCtrl, 4>& buttons, const std::array<unsigned, 4>& ids, unsigned checked);
+    static void ShowChecked(std::array<KitButton, 4>& buttons, const std::array<unsigned, 4>& ids, unsigned checked);
 
-    std::array<ButtonCtrl, 4> m_chartButtons;
-    std::array<ButtonCtrl, 4> m_scaleButtons;
+    // Images above the captions of the type buttons.
+    void LoadTypeImages();
+
+    std::array<KitButton, 4> m_chartButtons;
+    std::array<KitButton, 4> m_scaleButtons;
     ComboBoxCtrl m_intervals;
     MultiplicityEditCtrl m_multiplicity;
     ODateTimeCtrl m_from;

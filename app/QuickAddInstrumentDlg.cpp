@@ -2,12 +2,12 @@
 
 #include "app/IQuickAddHost.h"
 #include "app/ThemeColors.h"
+#include "platform/controls/MenuChooseProviderComponent.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/threading/SafeAutoLock.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
-#include "platform/ui/MenuTracker.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/TextHelper.h"
@@ -416,19 +416,10 @@ void QuickAddInstrumentDlg::ChooseProvider()
 {
     std::vector<ProviderBase*> providers;
     m_host.GetProviders(providers);
-    std::vector<MenuItem> items;
-    for (std::size_t i = 0; i < providers.size(); ++i) {
-        MenuItem item;
-        item.id = static_cast<std::uint32_t>(i + 1);
-        item.caption = providers[i]->GetName();
-        item.checked = providers[i] == m_provider;
-        items.push_back(std::move(item));
-    }
-    CRect button = m_providerButton.GetWindowRect();
-    const unsigned chosen =
-        MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD | TPM_LEFTALIGN, {button.left, button.bottom}, this);
-    if (chosen >= 1 && chosen <= providers.size())
-        SelectProvider(providers[chosen - 1]);
+    const CRect button = m_providerButton.GetWindowRect();
+    if (ProviderBase* chosen =
+            MenuChooseProviderComponent::TrackProviderMenu(providers, m_provider, {button.left, button.bottom}, this))
+        SelectProvider(chosen);
 }
 
 LResult QuickAddInstrumentDlg::WindowProc(unsigned message, WParam wParam, LParam lParam)

@@ -1,8 +1,7 @@
 #include "ribbon/ConnectedTableGaleryHalper.h"
 
 #include "platform/core/ModuleWndBase.h"
-#include "platform/kit/PngDecoder.h"
-#include "platform/res/ResourceManager.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/ui/Wnd.h"
 #include "ribbon/ConnectedTableGalleryItem.h"
 #include "ribbon/DynamicGallery.h"
@@ -18,8 +17,7 @@ constexpr int kIconTextGap = 12;
 
 std::shared_ptr<const Image> TableIcon()
 {
-    const std::string name = "images/" + std::to_string(ConnectedTableGaleryHalper::kTableIconPng) + ".png";
-    return std::make_shared<const Image>(PngDecoder::Decode(ResourceManager::Instance().GetData(name), name));
+    return std::make_shared<const Image>(ImageManager::LoadPng(ConnectedTableGaleryHalper::kTableIconPng));
 }
 
 void PostLinkMessage(WndHandle table, unsigned message, const ConnectedTableGalleryItem::Link& link)

@@ -1,8 +1,7 @@
 #include "ribbon/NotifyStatusBarPane.h"
 
 #include "platform/core/ProviderBase.h"
-#include "platform/kit/PngDecoder.h"
-#include "platform/res/ResourceManager.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/ui/Graphics.h"
 
 #include <string>
@@ -10,8 +9,7 @@
 bool NotifyStatusBarPane::LoadImages()
 {
     for (size_t state = 0; state < StateImages.size(); ++state) {
-        const std::string name = "images/" + std::to_string(StateImages[state]) + ".png";
-        m_images[state] = PngDecoder::Decode(ResourceManager::Instance().GetData(name), name);
+        m_images[state] = ImageManager::LoadPng(StateImages[state]);
         if (m_images[state].IsNull())
             return false;
     }

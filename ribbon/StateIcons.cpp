@@ -1,7 +1,6 @@
 #include "ribbon/StateIcons.h"
 
-#include "platform/kit/PngDecoder.h"
-#include "platform/res/ResourceManager.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/ui/Graphics.h"
 
 #include <array>
@@ -27,9 +26,7 @@ std::shared_ptr<const Image> GetStateIcon(int state)
     auto& icon = cache[state];
     if (!icon) {
         const unsigned id = GetStateIconResourceId(state);
-        const std::string name = "images/" + std::to_string(id) + ".png";
-        icon = std::make_shared<const Image>(
-            id == 0 ? Image{} : PngDecoder::Decode(ResourceManager::Instance().GetData(name), name));
+        icon = std::make_shared<const Image>(id == 0 ? Image{} : ImageManager::LoadPng(id));
     }
     return icon;
 }

@@ -4,6 +4,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/tests/ListProvider.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
@@ -23,30 +24,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-
-class ListProvider : public ProviderBase {
-public:
-    ListProvider(std::wstring name, std::vector<Asset> assets) : m_assets(std::move(assets)), m_name(std::move(name)) {}
-
-    std::wstring GetModuleName() const override { return m_name; }
-    void Release() override {}
-    bool SetSettingsManager(ISettingsManager*) override { return true; }
-    void GetAssetSeries(const Asset&, std::set<DSProp>&) const override {}
-    void GetOwnSeries(std::set<DSProp>&) const override {}
-    void GetAssets(std::vector<Asset>& assets) const override
-    {
-        ++loads;
-        assets.insert(assets.end(), m_assets.begin(), m_assets.end());
-    }
-    bool RegisterReceiver(IDataReceiver*, const Asset&) override { return false; }
-    void UnregisterReceiver(IDataReceiver*, const Asset&) override {}
-
-    mutable std::atomic<int> loads{0};
-    std::vector<Asset> m_assets;
-
-private:
-    std::wstring m_name;
-};
 
 class FakeHost : public IQuickAddHost {
 public:

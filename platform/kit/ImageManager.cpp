@@ -39,6 +39,11 @@ const Image& ImageManager::GetStrip(int pngId) const
     const auto found = m_strips.find(pngId);
     if (found != m_strips.end())
         return found->second;
+    return m_strips[pngId] = LoadPng(static_cast<unsigned>(pngId));
+}
+
+Image ImageManager::LoadPng(unsigned pngId)
+{
     const std::string name = "images/" + std::to_string(pngId) + ".png";
-    return m_strips[pngId] = PngDecoder::Decode(ResourceManager::Instance().GetData(name), name);
+    return PngDecoder::Decode(ResourceManager::Instance().GetData(name), name);
 }

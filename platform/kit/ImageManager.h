@@ -28,6 +28,10 @@ public:
     void SetIcons(int pngId, std::span<const unsigned> commandIds, int size);
     std::optional<Icon> GetIcon(unsigned commandId, int size) const;
 
+    // The resource image "images/<pngId>.png"; null when it is missing or
+    // unreadable (logged).
+    static Image LoadPng(unsigned pngId);
+
     // Puts `strip` in place of the resource file of the id.
     void SetStrip(int pngId, Image strip);
     // The command's icon of the size; none when it has none, or its strip

@@ -20,9 +20,11 @@ public:
     bool IsPushButton() const;
     bool IsRadioButton() const;
     // As if clicked by the user.
-    void Click();
+    virtual void Click();
 
 protected:
+    bool IsPressed() const { return m_pressed; }
+
     unsigned OnGetDlgCode() override;
     void OnPaint(Graphics& graphics) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;

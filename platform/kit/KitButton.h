@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/Image.h"
+
+// The kit's push button: optionally flat (no frame until hovered or
+// checked), with a drop-down arrow whose click notifies the parent with
+// kDropDownNotify instead of BN_CLICKED, and with an image above its
+// caption. A checked push button is drawn pressed, so a row of them works
+// as a group of toggles.
+class KitButton : public ButtonCtrl {
+public:
+    static constexpr unsigned kDropDownNotify = 7;
+
+    void SetFlatStyle(bool flat);
+    bool GetFlatStyle() const { return m_flat; }
+    void SetDropDownStyle(bool dropDown);
+    bool GetDropDownStyle() const { return m_dropDown; }
+    // Shown above the caption, centred; a null image shows the caption alone.
+    void SetImage(Image image);
+    const Image& GetImage() const { return m_image; }
+
+    void Click() override;
+
+protected:
+    void OnPaint(Graphics& graphics) override;
+
+private:
+    void PaintFace(Graphics& graphics, const CRect& client, bool enabled) const;
+    void PaintArrow(Graphics& graphics, const CRect& client, bool enabled) const;
+
+    bool m_flat = false;
+    bool m_dropDown = false;
+    Image m_image;
+};
