@@ -99,8 +99,11 @@ bool ChooseAssetPropertyPage::OnSetActive()
 LResult ChooseAssetPropertyPage::WindowProc(unsigned message, WParam wParam, LParam lParam)
 {
     if (message == ChooseAssetBaseDlg::kChooseMessage) {
-        if (MFCPropertySheet* sheet = GetSheet())
-            sheet->PostMessage(MFCPropertySheet::PSM_PRESSBUTTON, MFCPropertySheet::PSBTN_NEXT);
+        if (MFCPropertySheet* sheet = GetSheet()) {
+            const bool last = sheet->GetActiveIndex() == sheet->GetPageCount() - 1;
+            sheet->PostMessage(MFCPropertySheet::PSM_PRESSBUTTON,
+                               last ? MFCPropertySheet::PSBTN_FINISH : MFCPropertySheet::PSBTN_NEXT);
+        }
         return 0;
     }
     return OMFCPropertyPage::WindowProc(message, wParam, lParam);
@@ -131,6 +134,11 @@ long ChooseAssetPropertyPage::OnWizardNext()
         return -1;
     }
     return OMFCPropertyPage::OnWizardNext();
+}
+
+bool ChooseAssetPropertyPage::OnWizardFinish()
+{
+    return OnWizardNext() != -1;
 }
 
 // The program's mediator is also the quick-add window's host, which makes a

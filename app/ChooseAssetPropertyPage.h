@@ -27,6 +27,8 @@ public:
 
     bool OnSetActive() override;
     long OnWizardNext() override;
+    // As the last page, finishing hands the instrument over as Next does.
+    bool OnWizardFinish() override;
 
 protected:
     bool OnInitDialog() override;

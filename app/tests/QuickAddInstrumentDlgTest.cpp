@@ -2,6 +2,7 @@
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/QuickAddSuggestions.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/SimulatedProvider.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/tests/ListProvider.h"
@@ -17,7 +18,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
 #include <thread>
 
@@ -340,12 +340,8 @@ TEST_F(QuickAddDlgTest, NewInstrumentsFromProviderThreadsReloadOnceOnTheUIThread
 
 TEST(QuickAddDlgOffscreenTest, SuggestionsOverTheSimulatedProviderOnScreen)
 {
-    const auto library = std::filesystem::canonical("/proc/self/exe").parent_path() / "Providers" / "SimProvider.so";
-    void* handle = dlopen(library.c_str(), RTLD_NOW);
-    ASSERT_NE(handle, nullptr) << dlerror();
-    const auto getProvider = reinterpret_cast<ProviderBase* (*)()>(dlsym(handle, "GetProvider"));
-    ASSERT_NE(getProvider, nullptr);
-    ProviderBase* simulated = getProvider();
+    SimulatedProvider loaded;
+    ProviderBase* simulated = loaded.Get();
     ASSERT_NE(simulated, nullptr);
 
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -369,5 +365,4 @@ TEST(QuickAddDlgOffscreenTest, SuggestionsOverTheSimulatedProviderOnScreen)
         ui.ProcessEvents(std::chrono::milliseconds(50));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(dlg, "quick-add.png"));
     }
-    simulated->Release();
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kGap = 4;
-
 bool IsListKey(unsigned key)
 {
     return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
@@ -54,10 +52,14 @@ void ChooseAssetBaseDlg::OnSize(unsigned type, int cx, int cy)
     Dialog::OnSize(type, cx, cy);
     if (!IsWindow(m_search.GetSafeHwnd()) || !IsWindow(m_list.GetSafeHwnd()))
         return;
+    // The list's left margin is kept on the right and below as well.
     CRect search = m_search.GetWindowRect();
+    CRect list = m_list.GetWindowRect();
     ScreenToClient(search);
-    m_search.MoveWindow({search.left, search.top, cx - search.left, search.bottom});
-    m_list.MoveWindow({search.left, search.bottom + kGap, cx - search.left, std::max(cy, search.bottom + kGap)});
+    ScreenToClient(list);
+    const int margin = list.left;
+    m_search.MoveWindow({search.left, search.top, std::max(search.left, cx - margin), search.bottom});
+    m_list.MoveWindow({list.left, list.top, std::max(list.left, cx - margin), std::max(list.top, cy - margin)});
 }
 
 bool ChooseAssetBaseDlg::OnCommand(WParam wParam, LParam lParam)
@@ -104,20 +106,27 @@ void ChooseAssetBaseDlg::ApplyFilter()
     const std::wstring text = TextHelper::ToUpper(m_search.GetWindowText());
     m_shown.clear();
     m_list.ResetContent();
-    for (const Asset& asset : m_assets) {
-        if (!Matches(asset, text))
-            continue;
-        m_list.AddString(ItemText(asset));
-        m_shown.push_back(&asset);
+    // Tickers that start with the text first, then names that hold it.
+    for (const bool byTicker : {true, false}) {
+        for (const Asset& asset : m_assets) {
+            if (TickerStartsWith(asset, text) != byTicker || (!byTicker && !NameHolds(asset, text)))
+                continue;
+            m_list.AddString(ItemText(asset));
+            m_shown.push_back(&asset);
+        }
     }
     if (!m_shown.empty())
         m_list.SetCurSel(0);
 }
 
-bool ChooseAssetBaseDlg::Matches(const Asset& asset, const std::wstring& upperText)
+bool ChooseAssetBaseDlg::TickerStartsWith(const Asset& asset, const std::wstring& upperText)
 {
-    return TextHelper::ToUpper(asset.GetShortName()).starts_with(upperText) ||
-           TextHelper::ToUpper(asset.GetLongName()).find(upperText) != std::wstring::npos;
+    return TextHelper::ToUpper(asset.GetShortName()).starts_with(upperText);
+}
+
+bool ChooseAssetBaseDlg::NameHolds(const Asset& asset, const std::wstring& upperText)
+{
+    return TextHelper::ToUpper(asset.GetLongName()).find(upperText) != std::wstring::npos;
 }
 
 std::wstring ChooseAssetBaseDlg::ItemText(const Asset& asset)

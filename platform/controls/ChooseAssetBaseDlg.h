@@ -14,8 +14,8 @@ class ProviderBase;
 
 // The instruments of one data provider to pick from: a search edit over a
 // list sorted by ticker. Typing narrows the list to the tickers that start
-// with the text and the names that contain it (case ignored) and selects
-// the first. A double click asks the owner to go on by posting
+// with the text, followed by the other instruments whose names contain it
+// (case ignored), and selects the first. A double click asks the owner to go on by posting
 // kChooseMessage to the parent; Enter, Esc and Tab are left to the owner.
 class ChooseAssetBaseDlg : public Dialog {
 public:
@@ -52,7 +52,8 @@ protected:
 
 private:
     void ApplyFilter();
-    static bool Matches(const Asset& asset, const std::wstring& upperText);
+    static bool TickerStartsWith(const Asset& asset, const std::wstring& upperText);
+    static bool NameHolds(const Asset& asset, const std::wstring& upperText);
     static std::wstring ItemText(const Asset& asset);
 
     ProviderBase* m_provider;

@@ -65,8 +65,12 @@ bool Dialog::CreateIndirect(const DialogTemplate& dialogTemplate, Wnd* parent)
     const unsigned style = DialogControlFactory::DialogStyle(dialogTemplate.styles, unknown);
     const CRect size = MapDialogRect({0, 0, dialogTemplate.cx, dialogTemplate.cy});
     m_parentWnd = parent;
-    if (!Wnd::Create(dialogTemplate.caption, style & ~WS_VISIBLE, PlaceDialog({size.right, size.bottom}, parent),
-                     parent ? parent->GetTopLevelParent() : nullptr))
+    // A child dialog sits at the top left of its parent; any other is owned
+    // by the parent's top-level window and centred over it.
+    const bool child = (style & WS_CHILD) != 0;
+    const CRect rect = child ? size : PlaceDialog({size.right, size.bottom}, parent);
+    if (!Wnd::Create(dialogTemplate.caption, style & ~WS_VISIBLE, rect,
+                     child ? parent : parent ? parent->GetTopLevelParent() : nullptr))
         return false;
     if (!CreateControls(dialogTemplate)) {
         DestroyWindow();
@@ -141,10 +145,15 @@ int Dialog::DoModalIndirect(const DialogTemplate& dialogTemplate)
     Wnd* focus = GetFocus();
     const WndHandle focusHandle = focus ? focus->GetSafeHwnd() : WndHandle{};
     m_modal = true;
+    m_endedEarly.reset();
     int result = -1;
     if (CreateIndirect(dialogTemplate, m_parentWnd)) {
-        ShowWindow(SW_SHOW);
-        result = loop->RunModalLoop(*this);
+        if (m_endedEarly) {
+            result = *m_endedEarly;
+        } else {
+            ShowWindow(SW_SHOW);
+            result = loop->RunModalLoop(*this);
+        }
     }
     m_modal = false;
     DestroyWindow();
@@ -159,6 +168,8 @@ void Dialog::EndDialog(int result)
     if (m_modal) {
         if (UILoop* loop = UILoop::Current(); loop && loop->GetModalWindow() == this)
             loop->EndModalLoop(result);
+        else
+            m_endedEarly = result; // while it is being set up: never shown
         return;
     }
     ShowWindow(SW_HIDE);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A dialog built from a template (resources/dialogs/<id>.dlg, or one made
@@ -90,6 +91,8 @@ private:
     Font m_font;
     CSize m_baseUnits{8, 16};
     bool m_modal = false;
+    // EndDialog called before the modal loop ran.
+    std::optional<int> m_endedEarly;
     std::map<unsigned, Wnd*> m_bound;
     std::vector<std::unique_ptr<Wnd>> m_ownControls;
 };

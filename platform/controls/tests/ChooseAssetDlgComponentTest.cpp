@@ -151,6 +151,7 @@ TEST_F(ChooseAssetDlgComponentTest, SearchNarrowsByTickerPrefixOrNameAndSelectsT
     } cases[] = {
         {L"pk", {L"PKOBP"}},                          // ticker prefix, any case
         {L"dr", {}},                                  // inside a ticker only: no match
+        {L"o", {L"ORLEN", L"ALIOR", L"CDR", L"KGHM", L"PEKAO", L"PKOBP"}}, // ticker matches first
         {L"bank", {L"ALIOR", L"PEKAO", L"PKOBP"}},    // within the name
         {L"miedź", {L"KGHM"}},                        // Polish letters, any case
         {L"rlen", {L"ORLEN"}},                        // name, not ticker, holds it
