@@ -48,6 +48,20 @@
 
 namespace {
 
+// What the chooser hands a new chart, preset to a line chart on a linear axis.
+struct ChartChoice {
+    std::shared_ptr<DataRequestParams> params;
+    std::shared_ptr<ShowedRange> range;
+    EChartType chartType = ectLine;
+    ETimeAxisType timeAxisType = etatLinear;
+};
+
+void OpenChart(Wnd* parentView, const Asset& asset, const ChartChoice& choice)
+{
+    if (ChartConsumer* charts = GetChartConsumer())
+        charts->OpenNewChart(parentView, asset, choice.params, choice.range, choice.chartType, choice.timeAxisType);
+}
+
 AppMediator* g_instance = nullptr;
 
 constexpr int kQuestionIcon = 0x20;   // MB_ICONQUESTION
@@ -243,6 +257,23 @@ AppVersionNumber AppMediator::GetAppVersionNumber() const
 bool AppMediator::ChooseAsset(Asset& asset)
 {
     return m_chooser && m_chooser->ChooseAssetOnly(asset);
+}
+
+void AppMediator::OpenNewChart(Wnd* parentView)
+{
+    std::shared_ptr<Asset> asset;
+    ChartChoice choice;
+    if (m_chooser && m_chooser->ChooseAssetAndParams(asset, choice.params, choice.range, choice.chartType,
+                                                     choice.timeAxisType))
+        OpenChart(parentView, *asset, choice);
+}
+
+void AppMediator::OpenNewChartForAsset(const Asset& asset)
+{
+    ChartChoice choice;
+    if (m_chooser && m_chooser->ChooseParamsForAsset(asset, choice.params, choice.range, choice.chartType,
+                                                     choice.timeAxisType))
+        OpenChart(GetActivePanelView(), asset, choice);
 }
 
 ProviderBase* AppMediator::GetRunningProvider(const std::wstring& name) const

@@ -121,8 +121,12 @@ public:
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;     // 38
     IGlobalSettings* GetGlobalSettings() const override;                       // 39
     ProviderBase* GetCurrentProvider() const override;                         // 40
+    void OpenNewChartForAsset(const Asset& asset) override;                    // 41
     // The quick-add window's choice of provider.
     void SetCurrentProvider(ProviderBase* provider) override;
+    // Lets the user choose an instrument and the chart's parameters, then
+    // opens the chart in `parentView`.
+    void OpenNewChart(Wnd* parentView);
     CmdTarget* GetConsumerCmdTarget(ConsumerBase* consumer) const override;    // 42
     bool IsLastActivePanelView(const Wnd* window) const override;              // 43
     Wnd* GetLastActivePanelView() const override;                              // 44

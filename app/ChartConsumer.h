@@ -1,11 +1,16 @@
 #pragma once
+#include "platform/core/ChartTypes.h"
 #include "platform/core/ConsumerBase.h"
 
 #include <memory>
 #include <vector>
 
+class Asset;
 class DataForConnectedWindow;
+class DataRequestParams;
 class GeneralSettingsGroupManagerBase;
+class ShowedRange;
+class Wnd;
 
 // The consumer of the chart module library, built into the program.
 // Stand-in until that library arrives: its getter answers none, which the
@@ -16,6 +21,12 @@ public:
     virtual std::shared_ptr<GeneralSettingsGroupManagerBase> InspectorGeneralsettingsGroupObj() { return {}; }
     // Appends the data of the module's windows that tables can connect to.
     virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
+    // Opens a chart window in `parent` over the instrument and parameters.
+    virtual void OpenNewChart(Wnd* /*parent*/, const Asset& /*asset*/, std::shared_ptr<DataRequestParams> /*params*/,
+                              std::shared_ptr<ShowedRange> /*range*/, EChartType /*chartType*/,
+                              ETimeAxisType /*timeAxisType*/)
+    {
+    }
 };
 
 // The library's one consumer object, or null.

@@ -175,3 +175,8 @@ ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const
     const AppMediator* mediator = AppMediator::Instance();
     return mediator ? mediator->GetSessionStatisticsModule() : nullptr;
 }
+
+void FrameCommandHost::OpenNewChart(Wnd* parentView)
+{
+    AppMediator::Instance()->OpenNewChart(parentView);
+}

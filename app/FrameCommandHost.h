@@ -45,7 +45,7 @@ public:
     void EditStyle(const std::wstring&, const std::shared_ptr<StyleBase>&) override {}
     IGenericModule* GetSavedWindowModule(SavedWindowModule module) const override;
     void ShowNewModuleWindow(NewWindowModule, Wnd*) override {}
-    void OpenNewChart(Wnd*) override {}
+    void OpenNewChart(Wnd* parentView) override;
     bool HasTableConsumer() const override { return false; }
     void ShowNewTable(Wnd*) override {}
     bool HasOrdersSheetManager() const override;

@@ -42,21 +42,6 @@ public:
     ProviderBase* current = nullptr;
 };
 
-// The typed text goes to the window holding the focus, as the keyboard's would.
-void TypeIntoFocus(const std::wstring& text)
-{
-    Wnd* focus = Wnd::GetFocus();
-    ASSERT_NE(focus, nullptr);
-    PostText(*focus, text);
-}
-
-void PressIntoFocus(unsigned key)
-{
-    Wnd* focus = Wnd::GetFocus();
-    ASSERT_NE(focus, nullptr);
-    PostKey(*focus, key);
-}
-
 ChooseAssetPropertyPage* InstrumentPage(Wnd& sheet)
 {
     return dynamic_cast<ChooseAssetPropertyPage*>(dynamic_cast<MFCPropertySheet&>(sheet).GetActivePage());
@@ -112,14 +97,14 @@ TEST_F(ChooseAssetPropertyPageTest, KeysPickAnInstrumentOfAnotherProviderThenFin
                                   ChooseAssetPropertyPage* page = InstrumentPage(sheet);
                                   ASSERT_NE(page, nullptr);
                                   EXPECT_EQ(page->GetDlgItem(978)->GetWindowText(), L"Ortelan OnLine");
-                                  TypeIntoFocus(L"pe");
-                                  PressIntoFocus(VK_RETURN); // Next
+                                  PostTextToFocus(L"pe");
+                                  PostKeyToFocus(VK_RETURN); // Next
                               },
                               [&](Wnd& sheet) {
                                   auto& wizard = dynamic_cast<MFCPropertySheet&>(sheet);
                                   EXPECT_EQ(wizard.GetActiveIndex(), 1);
                                   EXPECT_EQ(mediator.current, &first);
-                                  PressIntoFocus(VK_RETURN); // Finish
+                                  PostKeyToFocus(VK_RETURN); // Finish
                               }});
     EXPECT_TRUE(chooser.ChooseAssetAndParams(asset, params, range, chartType, scale));
     EXPECT_TRUE(script.Finished());
@@ -133,13 +118,13 @@ TEST_F(ChooseAssetPropertyPageTest, NextWithoutAMatchShowsWhyAndStays)
 {
     EXPECT_CALL(mediator, ShowError(std::wstring(), std::wstring(L"Żaden instrument nie pasuje do wpisanego tekstu.")));
     ModalScript script(loop, {[&](Wnd&) {
-                                  TypeIntoFocus(L"qq");
-                                  PressIntoFocus(VK_RETURN);
+                                  PostTextToFocus(L"qq");
+                                  PostKeyToFocus(VK_RETURN);
                               },
                               [&](Wnd& sheet) {
                                   EXPECT_EQ(dynamic_cast<MFCPropertySheet&>(sheet).GetActiveIndex(), 0);
                                   EXPECT_EQ(mediator.current, &second); // untouched
-                                  PressIntoFocus(VK_ESCAPE);
+                                  PostKeyToFocus(VK_ESCAPE);
                               }});
     EXPECT_FALSE(chooser.ChooseAssetAndParams(asset, params, range, chartType, scale));
     EXPECT_TRUE(script.Finished());
@@ -154,7 +139,7 @@ TEST_F(ChooseAssetPropertyPageTest, InstrumentOnlyIsOnePageFinishedWithOkOrADoub
                                       ASSERT_NE(page, nullptr);
                                       ChooseAssetBaseDlg* providerPage = page->GetComponent().GetActivePage();
                                       if (!doubleClick) {
-                                          PressIntoFocus(VK_RETURN);
+                                          PostKeyToFocus(VK_RETURN);
                                           return;
                                       }
                                       Wnd* list = providerPage->GetDlgItem(ChooseAssetBaseDlg::kListId);
@@ -182,31 +167,6 @@ TEST_F(ChooseAssetPropertyPageTest, WithoutProvidersTheSheetEndsAtOnce)
     EXPECT_TRUE(chosen.IsEmpty());
 }
 
-namespace {
-
-// Runs one step of a script on each tick of its timer, on the modal window.
-class ScriptTimerWnd : public Wnd {
-public:
-    using Step = std::function<void(Wnd& modal)>;
-    ScriptTimerWnd(UILoop& loop, std::vector<Step> steps) : m_loop(loop), m_steps(std::move(steps)) {}
-    ~ScriptTimerWnd() override { DestroyWindow(); }
-    bool Finished() const { return m_next == m_steps.size(); }
-
-protected:
-    void OnTimer(unsigned) override
-    {
-        Wnd* modal = m_loop.GetModalWindow();
-        if (modal && m_next < m_steps.size())
-            m_steps[m_next++](*modal);
-    }
-
-private:
-    UILoop& m_loop;
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-};
-
-} // namespace
 
 TEST(ChooseAssetWizardOffscreenTest, WalksThePagesOverTheSimulatedMarket)
 {
@@ -226,24 +186,23 @@ TEST(ChooseAssetWizardOffscreenTest, WalksThePagesOverTheSimulatedMarket)
                                ASSERT_NE(page, nullptr);
                                const auto& shown = page->GetComponent().GetActivePage()->GetShownAssets();
                                ASSERT_GT(shown.size(), 10u) << "the simulated market lists its instruments";
-                               TypeIntoFocus(L"p");
+                               PostTextToFocus(L"p");
                            },
                            [&](Wnd& sheet) {
                                const auto& shown = InstrumentPage(sheet)->GetComponent().GetActivePage()->GetShownAssets();
                                ASSERT_FALSE(shown.empty());
                                firstListed = shown.front()->GetShortName();
                                EXPECT_TRUE(OffscreenUI::SaveScreenshot(sheet, "wizard-instrument-search.png"));
-                               PressIntoFocus(VK_RETURN);
+                               PostKeyToFocus(VK_RETURN);
                            },
                            [&](Wnd& sheet) {
                                EXPECT_EQ(dynamic_cast<MFCPropertySheet&>(sheet).GetActiveIndex(), 1);
                                EXPECT_TRUE(OffscreenUI::SaveScreenshot(sheet, "wizard-parameters.png"));
-                               PressIntoFocus(VK_RETURN);
+                               PostKeyToFocus(VK_RETURN);
                            }});
     Wnd frame;
     ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
-    ASSERT_TRUE(script.Create(L"", 0, {0, 0, 1, 1}));
-    script.SetTimer(1, 100);
+    ASSERT_TRUE(script.Start(100));
 
     ChooseAssetChartParamsV4Orbis chooser;
     std::shared_ptr<Asset> asset;

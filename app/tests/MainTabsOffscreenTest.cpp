@@ -8,6 +8,7 @@
 #include "app/MediatorStartHost.h"
 #include "app/PanelView.h"
 #include "app/Valmoro4App.h"
+#include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/kit/ControlGallery.h"
@@ -16,6 +17,7 @@
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -76,19 +78,10 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     const QtWarnings warnings;
-    MediatorStartHost host;
-    ApplicationThemesHost themes;
-    Valmoro4App app(host, ui.GetLoop(), m_options);
-    std::unique_ptr<MainFrame> frame;
-    host.SetThemesLoader([&] { return themes.GetThemes().LoadAll(); });
-    host.SetFrameMaker([&]() -> IAppFrame* {
-        frame = std::make_unique<MainFrame>(ui.GetLoop(), nullptr, app.IsExtended(), &themes);
-        if (!frame->CreateAndShow())
-            frame.reset();
-        return frame.get();
-    });
-    ASSERT_TRUE(app.InitInstance({}));
-    ASSERT_TRUE(frame);
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    std::unique_ptr<MainFrame>& frame = run.frame;
+    ApplicationThemesHost& themes = run.themes;
     frame->OpenNewPanel(L"Drugi");
     EXPECT_EQ(frame->GetPanelCount(), 2);
 
@@ -158,7 +151,28 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
 
     frame->SendMessage(WM_CLOSE);
     ui.ProcessEvents(20ms);
-    app.ExitInstance();
-    frame.reset();
     EXPECT_EQ(QtWarnings::All(), "");
+}
+
+TEST_F(MainTabsOffscreenTest, NewChartRunsTheChooserOverTheSimulatedMarket)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd& sheet) {
+                                             EXPECT_TRUE(OffscreenUI::SaveScreenshot(sheet, "new-chart-instrument.png"));
+                                             PostTextToFocus(L"p");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd& sheet) {
+                                             EXPECT_TRUE(OffscreenUI::SaveScreenshot(sheet, "new-chart-parameters.png"));
+                                             PostKeyToFocus(VK_RETURN);
+                                         }});
+    ASSERT_TRUE(script.Start(150));
+    // "Wykres" of the main tab.
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(ui.GetLoop().GetModalWindow(), nullptr);
 }

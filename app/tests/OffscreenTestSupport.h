@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/qt/QtUIHost.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/OPath.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 // The Qt host of an offscreen test, and where its screenshots go.
 class OffscreenUI {
@@ -30,4 +33,33 @@ private:
     char m_name[10] = "tests_app";
     char* m_argv[2] = {m_name, nullptr};
     QtUIHost m_ui;
+};
+
+// Drives a modal window that the window system runs: one step of the script
+// on each tick of the window's timer, on the modal window of that moment.
+class ScriptTimerWnd : public Wnd {
+public:
+    using Step = std::function<void(Wnd& modal)>;
+    ScriptTimerWnd(UILoop& loop, std::vector<Step> steps) : m_loop(loop), m_steps(std::move(steps)) {}
+    ~ScriptTimerWnd() override { DestroyWindow(); }
+
+    // Starts ticking every `periodMs`.
+    bool Start(unsigned periodMs)
+    {
+        return Create(L"", 0, {0, 0, 1, 1}) && SetTimer(1, periodMs) != 0;
+    }
+    bool Finished() const { return m_next == m_steps.size(); }
+
+protected:
+    void OnTimer(unsigned) override
+    {
+        Wnd* modal = m_loop.GetModalWindow();
+        if (modal && m_next < m_steps.size())
+            m_steps[m_next++](*modal);
+    }
+
+private:
+    UILoop& m_loop;
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
 };

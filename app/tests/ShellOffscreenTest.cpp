@@ -9,6 +9,7 @@
 #include "app/MediatorStartHost.h"
 #include "app/PanelView.h"
 #include "app/Valmoro4App.h"
+#include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/kit/PngDecoder.h"
 #include "platform/qt/QtUIHost.h"
@@ -30,27 +31,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// One start of the program as main() makes it: themes from "Style", the
-// simulated provider, the main frame.
-class ProgramRun {
+// The program run with the tab strip driven as the user drives it.
+class ProgramRun : public OffscreenProgramRun {
 public:
-    ProgramRun(QtUIHost& ui, const Valmoro4App::Options& options) : m_ui(ui), app(host, ui.GetLoop(), options)
-    {
-        host.SetThemesLoader([this] { return themes.GetThemes().LoadAll(); });
-        host.SetFrameMaker([this]() -> IAppFrame* {
-            frame = std::make_unique<MainFrame>(m_ui.GetLoop(), nullptr, app.IsExtended(), &themes);
-            if (!frame->CreateAndShow())
-                frame.reset();
-            return frame.get();
-        });
-    }
-    ~ProgramRun()
-    {
-        if (frame && Wnd::IsWindow(frame->GetSafeHwnd()))
-            frame->SendMessage(WM_CLOSE);
-        app.ExitInstance();
-    }
-    bool Start() { return app.InitInstance({}) && frame; }
+    using OffscreenProgramRun::OffscreenProgramRun;
 
     TabClientWnd& Tabs() { return frame->GetTabClient(); }
     void MouseOnTab(unsigned message, int tab)
@@ -75,14 +59,6 @@ public:
         return -1;
     }
 
-private:
-    QtUIHost& m_ui;
-
-public:
-    MediatorStartHost host;
-    ApplicationThemesHost themes;
-    Valmoro4App app;
-    std::unique_ptr<MainFrame> frame;
 };
 
 class ShellOffscreenTest : public ProgramFolderFixture {

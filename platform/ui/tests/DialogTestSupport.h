@@ -34,6 +34,21 @@ inline void PostText(Wnd& window, const std::wstring& text)
         window.PostMessage(WM_CHAR, character);
 }
 
+// To the window holding the keyboard focus, as typing would.
+inline void PostTextToFocus(const std::wstring& text)
+{
+    Wnd* focus = Wnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    PostText(*focus, text);
+}
+
+inline void PostKeyToFocus(unsigned key)
+{
+    Wnd* focus = Wnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    PostKey(*focus, key);
+}
+
 inline void PostClick(Wnd& window, CPoint point)
 {
     window.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(point.x, point.y));

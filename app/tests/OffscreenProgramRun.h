@@ -1,0 +1,46 @@
+#pragma once
+#include "app/ApplicationThemesHost.h"
+#include "app/MainFrame.h"
+#include "app/MediatorStartHost.h"
+#include "app/Valmoro4App.h"
+#include "platform/qt/QtUIHost.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <memory>
+
+// One start of the program as main() makes it: themes from "Style", the
+// providers of the program folder, the main frame. Closing the frame and
+// the application's exit come with the end of the run.
+class OffscreenProgramRun {
+public:
+    OffscreenProgramRun(QtUIHost& ui, const Valmoro4App::Options& options)
+        : m_ui(ui), app(host, ui.GetLoop(), options)
+    {
+        host.SetThemesLoader([this] { return themes.GetThemes().LoadAll(); });
+        host.SetFrameMaker([this]() -> IAppFrame* {
+            frame = std::make_unique<MainFrame>(m_ui.GetLoop(), nullptr, app.IsExtended(), &themes);
+            if (!frame->CreateAndShow())
+                frame.reset();
+            return frame.get();
+        });
+    }
+    ~OffscreenProgramRun()
+    {
+        if (frame && Wnd::IsWindow(frame->GetSafeHwnd()))
+            frame->SendMessage(WM_CLOSE);
+        app.ExitInstance();
+    }
+    OffscreenProgramRun(const OffscreenProgramRun&) = delete;
+    OffscreenProgramRun& operator=(const OffscreenProgramRun&) = delete;
+
+    bool Start() { return app.InitInstance({}) && frame; }
+
+private:
+    QtUIHost& m_ui;
+
+public:
+    MediatorStartHost host;
+    ApplicationThemesHost themes;
+    Valmoro4App app;
+    std::unique_ptr<MainFrame> frame;
+};
