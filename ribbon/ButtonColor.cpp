@@ -16,25 +16,12 @@ void ButtonColor::SetColor(COLORREF color)
         Invalidate();
 }
 
-const std::wstring& ButtonColor::GetCaption() const
-{
-    return m_caption ? *m_caption : GetWindowText();
-}
-
 CRect ButtonColor::SwatchRect(const CRect& client, bool hasCaption)
 {
     if (!hasCaption)
         return {client.left, client.top, client.left + client.Height(), client.bottom};
     const int top = client.top + (client.Height() - kCaptionSwatchSize) / 2;
     return {client.left, top, client.left + kCaptionSwatchSize, top + kCaptionSwatchSize};
-}
-
-void ButtonColor::TakeCaption()
-{
-    if (m_caption)
-        return;
-    m_caption = GetWindowText();
-    SetWindowText(L"");
 }
 
 bool ButtonColor::OnEraseBkgnd(Graphics& graphics)
@@ -47,15 +34,15 @@ bool ButtonColor::OnEraseBkgnd(Graphics& graphics)
 
 void ButtonColor::OnPaint(Graphics& graphics)
 {
-    TakeCaption();
+    const std::wstring& caption = TakeCaption();
     graphics.SetFont(GetFont());
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     const CRect client = GetClientRect();
-    const CRect swatch = SwatchRect(client, !m_caption->empty());
+    const CRect swatch = SwatchRect(client, !caption.empty());
     graphics.DrawRectangle(swatch, Pen{Pen::Solid, 1, KitColor(kOutlineColour)});
     graphics.FillSolidRect({swatch.left + 2, swatch.top + 2, swatch.right - 2, swatch.bottom - 2}, m_color);
-    if (m_caption->empty())
+    if (caption.empty())
         return;
     CRect text{swatch.right + graphics.GetTextExtent(L" ").cx, client.top, client.right, client.bottom};
-    graphics.DrawText(*m_caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    graphics.DrawText(caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

@@ -1,12 +1,8 @@
 #pragma once
-#include "platform/ui/ButtonCtrl.h"
+#include "ribbon/CaptionTakingButton.h"
 
-#include <optional>
-#include <string>
-
-// A button showing a colour swatch, with its caption beside it. The caption
-// is the window text at the first painting; the window text is emptied then.
-class ButtonColor : public ButtonCtrl {
+// A button showing a colour swatch, with its caption beside it.
+class ButtonColor : public CaptionTakingButton {
 public:
     static constexpr int kCaptionSwatchSize = 13;
 
@@ -14,7 +10,6 @@ public:
 
     void SetColor(COLORREF color);
     COLORREF GetColor() const { return m_color; }
-    const std::wstring& GetCaption() const;
 
     // With a caption a 13 x 13 square at the left, vertically centred;
     // without one a square as high as the button.
@@ -25,8 +20,6 @@ protected:
     void OnPaint(Graphics& graphics) override;
 
 private:
-    void TakeCaption();
 
     COLORREF m_color = RGB(0, 0, 0);
-    std::optional<std::wstring> m_caption;
 };

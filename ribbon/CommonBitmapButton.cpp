@@ -16,19 +16,6 @@ void CommonBitmapButton::SetOffset(int x, int y)
     m_offsetY = y;
 }
 
-const std::wstring& CommonBitmapButton::GetCaption() const
-{
-    return m_caption ? *m_caption : GetWindowText();
-}
-
-void CommonBitmapButton::TakeCaption()
-{
-    if (m_caption)
-        return;
-    m_caption = GetWindowText();
-    SetWindowText(L"");
-}
-
 void CommonBitmapButton::OnPaint(Graphics& graphics)
 {
     TakeCaption();
@@ -42,8 +29,9 @@ void CommonBitmapButton::Draw(Graphics& graphics, CRect rect)
     graphics.SetFont(GetFont());
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     const int iconWidth = GetStateIcon(m_state)->GetWidth();
-    const bool hasCaption = !m_caption->empty();
-    const int captionWidth = hasCaption ? graphics.GetTextExtent(*m_caption).cx + kIconCaptionGap : 0;
+    const std::wstring& caption = GetCaption();
+    const bool hasCaption = !caption.empty();
+    const int captionWidth = hasCaption ? graphics.GetTextExtent(caption).cx + kIconCaptionGap : 0;
     const int left = rect.left + (rect.Width() - iconWidth - captionWidth) / 2;
     const bool enabled = IsWindowEnabled();
     DrawStateIcon(graphics, {left, rect.top, left + iconWidth, rect.bottom}, m_state, !enabled);
@@ -51,5 +39,5 @@ void CommonBitmapButton::Draw(Graphics& graphics, CRect rect)
         return;
     graphics.SetTextColor(enabled ? Look::Text : Look::GrayText);
     CRect text{left + iconWidth + kIconCaptionGap, rect.top - 1, rect.right, rect.bottom - 1};
-    graphics.DrawText(*m_caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    graphics.DrawText(caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

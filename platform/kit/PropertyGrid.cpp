@@ -1,5 +1,6 @@
 #include "platform/kit/PropertyGrid.h"
 
+#include "platform/kit/NotifiedWnd.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
@@ -247,17 +248,11 @@ void PropertyGrid::RunButton()
 void PropertyGrid::NotifyValueChanged(PropertyGridItem& item)
 {
     Invalidate();
-    Notified().SendMessage(NotifyMessage, ValueChanged, reinterpret_cast<LParam>(&item));
+    NotifiedWnd(*this).SendMessage(NotifyMessage, ValueChanged, reinterpret_cast<LParam>(&item));
 }
 
 void PropertyGrid::OnItemsChanged() { Invalidate(); }
 
-Wnd& PropertyGrid::Notified()
-{
-    if (GetOwner() != nullptr)
-        return *GetOwner();
-    return GetParent() != nullptr ? *GetParent() : *this;
-}
 
 bool PropertyGrid::PreTranslateMessage(Msg& message)
 {

@@ -89,7 +89,6 @@ private:
     // Handles a key of the grid's own; true when used.
     bool HandleNavigationKey(unsigned key);
     void DrawRow(Graphics& graphics, PropertyGridItem& item, int row);
-    Wnd& Notified();
 
     std::vector<std::unique_ptr<PropertyGridItem>> m_categories;
     PropertyGridItem* m_selected = nullptr;

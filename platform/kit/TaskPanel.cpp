@@ -1,5 +1,6 @@
 #include "platform/kit/TaskPanel.h"
 
+#include "platform/kit/NotifiedWnd.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -88,7 +89,7 @@ void TaskPanel::SetFocusedItem(Item* item)
 
 void TaskPanel::NotifyOwner(WParam code, Item* item)
 {
-    Notified().SendMessage(NotifyMessage, code, reinterpret_cast<LParam>(item));
+    NotifiedWnd(*this).SendMessage(NotifyMessage, code, reinterpret_cast<LParam>(item));
 }
 
 std::vector<TaskPanel::Item*> TaskPanel::GetVisibleItems() const
@@ -162,12 +163,6 @@ void TaskPanel::Click(Item& item)
     NotifyOwner(ItemClick, &item);
 }
 
-Wnd& TaskPanel::Notified()
-{
-    if (GetOwner() != nullptr)
-        return *GetOwner();
-    return GetParent() != nullptr ? *GetParent() : *this;
-}
 
 unsigned TaskPanel::OnGetDlgCode() { return DLGC_WANTARROWS; }
 

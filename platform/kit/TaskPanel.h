@@ -91,7 +91,6 @@ private:
     // Focus moved by the user: told to the owner.
     void FocusByUser(Item* item);
     void Click(Item& item);
-    Wnd& Notified();
 
     std::vector<std::unique_ptr<Item>> m_groups;
     Item* m_focused = nullptr;
