@@ -5,6 +5,7 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/res/ResourceManager.h"
@@ -64,25 +65,6 @@ ControlGallery* AddToPopup(ControlPopup* popup, std::unique_ptr<ControlGallery> 
     if (!popup->GetCommandBar())
         popup->SetCommandBar(std::make_unique<PopupBar>());
     return static_cast<ControlGallery*>(popup->GetCommandBar()->GetControls().Add(std::move(gallery), commandId));
-}
-
-std::unique_ptr<PopupBar> MakeMenuBar(CommandBars* bars, const std::vector<MenuItem>& entries)
-{
-    auto bar = std::make_unique<PopupBar>();
-    bar->SetCommandBars(bars);
-    bool beginGroup = false;
-    for (const MenuItem& entry : entries) {
-        if (entry.kind == MenuItem::Kind::Separator) {
-            beginGroup = true;
-            continue;
-        }
-        Control* control = bar->GetControls().Add(ControlType::Button, entry.id);
-        control->SetCaption(entry.caption);
-        control->SetEnabled(!entry.grayed);
-        control->SetBeginGroup(beginGroup);
-        beginGroup = false;
-    }
-    return bar;
 }
 
 } // namespace
@@ -190,7 +172,10 @@ void RibbonsFactory::AddSkinMenu()
     auto popup = std::make_unique<ControlPopup>(ControlType::Popup);
     popup->SetFlags(xtpFlagRightAlign);
     popup->SetCaption(menu->front().caption);
-    popup->SetCommandBar(MakeMenuBar(GetCommandBars(), menu->front().items));
+    auto items = std::make_unique<PopupBar>();
+    items->SetCommandBars(GetCommandBars());
+    MenuBarLoader::Fill(*items, menu->front().items);
+    popup->SetCommandBar(std::move(items));
     m_pRibbonBar->GetControls().Add(std::move(popup), static_cast<unsigned>(-1));
 }
 
