@@ -2,6 +2,8 @@
 
 #include "app/AboutDlgData.h"
 #include "app/AboutPicture.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -48,6 +50,8 @@ bool AboutDlg::OnInitDialog()
     // The whole window is client area: it takes the picture's size where it stands.
     const CRect rect = GetWindowRect();
     MoveWindow(CRect{rect.left, rect.top, rect.left + AboutPicture::kSize.cx, rect.top + AboutPicture::kSize.cy}, false);
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetAppIcons(this);
     return focusFirst;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ChooseAssetChartParamsSheet.h"
 
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -29,5 +31,7 @@ bool ChooseAssetChartParamsSheet::OnInitDialog()
     }
     if (GetPageCount() == 1 && forward)
         forward->SetWindowText(L"OK");
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetAppIcons(this);
     return result;
 }

@@ -1,10 +1,12 @@
 #include "app/MainFrame.h"
 
+#include "app/AppIcon.h"
 #include "app/AppMediator.h"
 #include "app/ApplicationThemesHost.h"
 #include "app/MainFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "platform/ui/UILoop.h"
+#include "ribbon/ApplicationThemes.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ MainFrame::~MainFrame()
 
 bool MainFrame::CreateAndShow()
 {
+    SetAppIcon(AppIcon::Load(ApplicationThemes::GetStyleFolder()));
     if (!LoadFrame())
         return false;
     if (AppMediator* mediator = AppMediator::Instance())

@@ -18,8 +18,9 @@ public:
     MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes = nullptr);
     ~MainFrame() override;
 
-    // Creates the window with its bars, registers it with the central
-    // object and shows it at the saved position; false when it failed.
+    // Reads the program's icon, creates the window with its bars, registers
+    // it with the central object and shows it at the saved position; false
+    // when it failed.
     bool CreateAndShow();
 
     // IAppFrame

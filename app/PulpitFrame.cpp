@@ -167,6 +167,7 @@ int PulpitFrame::CreateSteps()
     if (m_bars)
         m_bars->CreateStatusPanes();
     SetWindowText(OPath::GetProductName());
+    SetAppIcons(this);
     SetTimer(kTimerProgress, 1500);
     SetTimer(kTimerStatusBar, 5000);
     SetTimer(kTimerNews, 60000);
@@ -725,6 +726,16 @@ int PulpitFrame::ShowMessageBox(const std::wstring& caption, const std::wstring&
     // Message boxes arrive with the dialogs; until then the text is logged.
     Log::WriteWarning(caption + L": " + text, kSource, L"PulpitFrame::ShowMessageBox", __LINE__);
     return 1;
+}
+
+void PulpitFrame::SetAppIcons(Wnd* window)
+{
+    // Without an icon a window keeps its own. The program has no small
+    // icon of its own, so the large one serves both sizes.
+    if (!window || !m_appIcon)
+        return;
+    window->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LParam>(&m_appIcon));
+    window->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LParam>(&m_appIcon));
 }
 
 bool PulpitFrame::LoadPngResource(int /*resourceId*/, Image& /*bitmap*/)

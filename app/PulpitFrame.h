@@ -49,6 +49,9 @@ public:
     void SetMonitorLayout(const IMonitorLayout* monitors) { m_monitors = monitors; }
     // Where the skin commands find the skin names; may stay null.
     void SetThemeHost(IApplicationThemeHost* host) { m_themeHost = host; }
+    // The program's icon, which the frame and the dialogs it is asked for
+    // show; set before LoadFrame (may stay null: no icon).
+    void SetAppIcon(std::shared_ptr<const Image> icon) { m_appIcon = std::move(icon); }
 
     // Loads the saved position, then creates the (hidden) window.
     bool LoadFrame();
@@ -140,7 +143,7 @@ public:
     CRect GetClientScreenRect(const Wnd* view) const override;
     CRect GetWindowRect() const override { return Wnd::GetWindowRect(); }
     int ShowMessageBox(const std::wstring& caption, const std::wstring& text, int type) override;
-    void SetAppIcons(Wnd* /*window*/) override {}
+    void SetAppIcons(Wnd* window) override;
     bool LoadPngResource(int resourceId, Image& bitmap) override;
     void ShowPrintDialog(const std::shared_ptr<IPrintSource>& /*source*/) override {}
 
@@ -193,6 +196,7 @@ private:
     IFrameBars* m_bars = nullptr;
     const IMonitorLayout* m_monitors = nullptr;
     IApplicationThemeHost* m_themeHost = nullptr;
+    std::shared_ptr<const Image> m_appIcon;
     Wnd m_mdiClient;
     TabClientWnd m_wndTabClient;
     TaskbarState m_taskbarState = TaskbarState::None;

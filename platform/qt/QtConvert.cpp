@@ -1,5 +1,6 @@
 #include "platform/qt/QtConvert.h"
 
+#include "platform/ui/Image.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -78,6 +79,12 @@ QPen QtConvert::ToQPen(const Pen& pen)
     const Qt::PenStyle style = pen.style >= Pen::Solid && pen.style <= Pen::Null ? styles[pen.style] : Qt::SolidLine;
     QPen result(ToQColor(pen.color), pen.width <= 1 ? 0 : pen.width, style, Qt::FlatCap, Qt::MiterJoin);
     return result;
+}
+
+QImage QtConvert::ToQImage(const Image& image)
+{
+    return QImage(reinterpret_cast<const uchar*>(image.Bits()), image.GetWidth(), image.GetHeight(),
+                  image.GetWidth() * 4, QImage::Format_ARGB32);
 }
 
 unsigned QtConvert::VirtualKey(int qtKey)

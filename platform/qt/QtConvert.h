@@ -6,12 +6,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <QRect>
 #include <QString>
 
 #include <string>
 
+class Image;
 class QInputEvent;
 
 // Conversions between the window layer's value types and Qt's.
@@ -26,6 +28,9 @@ public:
     static QString FontFamily(const std::wstring& faceName);
     static QFont ToQFont(const Font& font);
     static QPen ToQPen(const Pen& pen);
+    // A view of the image's pixels, no copy: valid while the image lives
+    // unchanged.
+    static QImage ToQImage(const Image& image);
     // The virtual-key code of a Qt key, 0 for keys the program never asks for.
     static unsigned VirtualKey(int qtKey);
     // The MK_* flags of a mouse message.

@@ -142,8 +142,7 @@ void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& s
 {
     if (image.IsNull() || dest.IsRectEmpty() || source.IsRectEmpty())
         return;
-    const QImage view(reinterpret_cast<const uchar*>(image.Bits()), image.GetWidth(), image.GetHeight(),
-                      image.GetWidth() * 4, QImage::Format_ARGB32);
+    const QImage view = QtConvert::ToQImage(image);
     m_painter.save();
     m_painter.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform,

@@ -2,8 +2,12 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <ranges>
 
@@ -71,6 +75,21 @@ void QtWndPeer::TextChanged()
         m_widget->setWindowTitle(QtConvert::ToQString(m_window.GetWindowText()));
     else
         m_widget->update();
+}
+
+void QtWndPeer::IconChanged()
+{
+    if (!m_widget || !m_widget->isWindow())
+        return;
+    // Qt picks the size it needs from the icon's images.
+    QIcon icon;
+    const std::shared_ptr<const Image>& big = m_window.GetIcon(true);
+    const std::shared_ptr<const Image>& small = m_window.GetIcon(false);
+    for (const Image* image : {big.get(), small != big ? small.get() : nullptr}) {
+        if (image && !image->IsNull())
+            icon.addPixmap(QPixmap::fromImage(QtConvert::ToQImage(*image)));
+    }
+    m_widget->setWindowIcon(icon);
 }
 
 void QtWndPeer::StateChanged()

@@ -22,6 +22,7 @@ public:
 
     void GeometryChanged() override;
     void TextChanged() override;
+    void IconChanged() override;
     void StateChanged() override;
     void ZOrderChanged() override;
     void Invalidate(const CRect& rect) override;

@@ -11,6 +11,8 @@ public:
     // Rectangle, text, visibility or show state, enabled state or style.
     virtual void GeometryChanged() = 0;
     virtual void TextChanged() = 0;
+    // The small or big icon (Wnd::GetIcon).
+    virtual void IconChanged() = 0;
     virtual void StateChanged() = 0;
     // The window moved in its siblings' z-order.
     virtual void ZOrderChanged() = 0;

@@ -15,6 +15,14 @@ constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_ENDSESSION = 0x0016;
 constexpr unsigned WM_ACTIVATEAPP = 0x001C;
 constexpr unsigned WM_NOTIFY = 0x004E;
+// A window's icon: wParam ICON_SMALL or ICON_BIG, lParam a
+// `const std::shared_ptr<const Image>*` (null, or pointing to null, takes the
+// icon away); the window shares the icon. Answers the previous icon of that
+// size as a `const Image*`, 0 when there was none: the window has let go of
+// it, so it is valid only while its sender still holds it.
+constexpr unsigned WM_SETICON = 0x0080;
+constexpr unsigned ICON_SMALL = 0;
+constexpr unsigned ICON_BIG = 1;
 constexpr unsigned WM_GETDLGCODE = 0x0087;
 // Button presses on a window's frame; the point is in screen coordinates.
 constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;

@@ -129,6 +129,8 @@ bool Wnd::DestroyWindow()
     InputState::Forget(*this);
     Unlink();
     m_peer.reset();
+    // Icons belong to the window, not to the object that may create another.
+    m_icons[ICON_SMALL] = m_icons[ICON_BIG] = nullptr;
     Unregister(static_cast<std::uint64_t>(handle));
     m_handle = 0;
     m_destroying = false;
@@ -446,9 +448,24 @@ LResult Wnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
     return result;
 }
 
-LResult Wnd::DefWindowProc(unsigned /*message*/, WParam /*wParam*/, LParam /*lParam*/)
+LResult Wnd::DefWindowProc(unsigned message, WParam wParam, LParam lParam)
 {
+    if (message == WM_SETICON)
+        return SetIcon(wParam, lParam);
     return 0;
+}
+
+LResult Wnd::SetIcon(WParam size, LParam icon)
+{
+    if (size != ICON_SMALL && size != ICON_BIG)
+        return 0;
+    const auto* given = reinterpret_cast<const std::shared_ptr<const Image>*>(icon);
+    std::shared_ptr<const Image>& kept = m_icons[size];
+    const auto previous = reinterpret_cast<LResult>(kept.get());
+    kept = given ? *given : nullptr;
+    if (m_peer)
+        m_peer->IconChanged();
+    return previous;
 }
 
 bool Wnd::OnWndMsg(unsigned message, WParam wParam, LParam lParam, LResult& result)

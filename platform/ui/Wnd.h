@@ -10,6 +10,7 @@
 #include <vector>
 
 class Graphics;
+class Image;
 class IWndPeer;
 
 // A window as the program sees it: id, parent and children, rectangle,
@@ -68,6 +69,8 @@ public:
 
     void SetWindowText(const std::wstring& text);
     const std::wstring& GetWindowText() const { return m_text; }
+    // The icon WM_SETICON gave for that size, or null.
+    const std::shared_ptr<const Image>& GetIcon(bool big) const { return m_icons[big ? 1 : 0]; }
 
     // `rect` in the coordinates the window's rectangle is kept in. Sends
     // WM_MOVE and WM_SIZE for what changed.
@@ -189,11 +192,13 @@ private:
     void SetRect(const CRect& rect, bool tellPeer);
     void Unlink();
     CPoint ScreenOrigin() const;
+    LResult SetIcon(WParam size, LParam icon);
 
     std::atomic<std::uint64_t> m_handle{0};
     unsigned m_id = 0;
     unsigned m_style = 0;
     std::wstring m_text;
+    std::shared_ptr<const Image> m_icons[2]; // ICON_SMALL, ICON_BIG
     int m_alpha = 255;
     CRect m_rect;
     ShowState m_showState = ShowState::Normal;

@@ -28,6 +28,8 @@ const QColor kPurple(0x7B, 0x5B, 0xB6);
 const QColor kGrey(0x8A, 0x96, 0xA3);
 const QColor kLightGrey(0xE2, 0xE7, 0xEC);
 const QColor kScreen(0x26, 0x32, 0x3E);
+const QColor kDeepBlue(0x12, 0x3C, 0x75);
+const QColor kTileBlue(0x23, 0x64, 0xAE);
 const QColor kNone;
 
 // A window: outline, blue title bar, white client area.
@@ -873,6 +875,18 @@ void VolumeScaleType(IconCanvas& c)
     edges.push_back(x - 2);
     TimeAxis(c, edges);
     c.Line(prices, kBlue, 2);
+}
+
+void AppIcon(IconCanvas& c)
+{
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+    c.Gradient(tile, kTileBlue, kDeepBlue);
+    // On whole units, so that they stay sharp in the 16-pixel icon.
+    c.Fill(5, 6, 1, 8, kPaper);
+    c.Fill(4, 8, 3, 4, kPaper);
+    c.Fill(10, 3, 1, 8, kPaper);
+    c.Fill(9, 4, 3, 5, kPaper);
 }
 
 } // namespace Glyphs

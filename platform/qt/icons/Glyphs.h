@@ -92,4 +92,7 @@ void FixedScaleType(IconCanvas& c);
 void TransactionScaleType(IconCanvas& c);
 void VolumeScaleType(IconCanvas& c);
 
+// The program's own icon: white rising candles on a deep blue tile.
+void AppIcon(IconCanvas& c);
+
 } // namespace Glyphs

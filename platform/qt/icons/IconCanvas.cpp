@@ -1,6 +1,7 @@
 #include "platform/qt/icons/IconCanvas.h"
 
 #include <QLineF>
+#include <QLinearGradient>
 
 #include <cmath>
 
@@ -47,6 +48,15 @@ void IconCanvas::Shape(const QPainterPath& path, const QColor& fill, const QColo
                                        : QPen(Qt::NoPen));
     m_painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
     m_painter.drawPath(path);
+}
+
+void IconCanvas::Gradient(const QPainterPath& path, const QColor& top, const QColor& bottom)
+{
+    const QRectF bounds = path.boundingRect();
+    QLinearGradient gradient(bounds.topLeft(), bounds.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    m_painter.fillPath(path, gradient);
 }
 
 void IconCanvas::ArrowHead(QPointF from, QPointF tip, qreal size, const QColor& colour)

@@ -23,6 +23,8 @@ public:
     void Circle(qreal cx, qreal cy, qreal r, const QColor& fill);
     void Ring(qreal cx, qreal cy, qreal r, const QColor& colour, qreal width = 1.0);
     void Shape(const QPainterPath& path, const QColor& fill, const QColor& outline, qreal width = 1.0);
+    // Fills the path from `top` at its top edge to `bottom` at its bottom edge.
+    void Gradient(const QPainterPath& path, const QColor& top, const QColor& bottom);
     // A filled arrow head with its tip at `tip`, pointing away from `from`.
     void ArrowHead(QPointF from, QPointF tip, qreal size, const QColor& colour);
     // Makes the area transparent again (holes).

@@ -116,3 +116,5 @@ std::vector<IconStrip> AllIconStrips()
         strips.push_back({button.pngId, 64, 48, 64, {button.glyph}});
     return strips;
 }
+
+IconStrip AppIconImage() { return Square(0, 256, {AppIcon}); }

@@ -18,3 +18,6 @@ struct IconStrip {
 
 // Every strip the ribbon, the application menu and the dialogs name.
 std::vector<IconStrip> AllIconStrips();
+// The program's window icon, 256 x 256 ("AppIcon.png" of the style folder;
+// its pngId is 0).
+IconStrip AppIconImage();

@@ -1,5 +1,6 @@
-// Draws the program's icon strips into resources/images: run by hand after
-// changing a glyph, then commit the PNG files it wrote.
+// Draws the program's icon strips into resources/images and its window icon
+// into resources/Style: run by hand after changing a glyph, then commit the
+// PNG files it wrote.
 #include "platform/qt/icons/IconCanvas.h"
 #include "platform/qt/icons/IconStrips.h"
 
@@ -27,26 +28,30 @@ QImage DrawStrip(const IconStrip& strip)
     return image;
 }
 
+bool Save(const IconStrip& strip, const QString& path)
+{
+    if (DrawStrip(strip).save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resources/images folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.exists()) {
-        std::fprintf(stderr, "no folder %s\n", argv[1]);
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    if (!resources.exists("images") || !resources.exists("Style")) {
+        std::fprintf(stderr, "no images and Style folders in %s\n", argv[1]);
         return 1;
     }
     int failed = 0;
-    for (const IconStrip& strip : AllIconStrips()) {
-        const QString path = folder.filePath(QString::number(strip.pngId) + ".png");
-        if (!DrawStrip(strip).save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failed;
-        }
-    }
+    for (const IconStrip& strip : AllIconStrips())
+        failed += Save(strip, resources.filePath("images/" + QString::number(strip.pngId) + ".png")) ? 0 : 1;
+    failed += Save(AppIconImage(), resources.filePath("Style/AppIcon.png")) ? 0 : 1;
     return failed == 0 ? 0 : 1;
 }
