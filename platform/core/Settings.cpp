@@ -518,6 +518,10 @@ bool Settings::LoadFromFile(const std::wstring& path, const std::wstring& rootNa
     std::wstring error = L"nie można odczytać pliku";
     if (OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes) && LoadFromUtf8(bytes, rootName, error))
         return true;
+    // A file not made yet (first start, no last session) is no fault;
+    // callers that need it say so.
+    if (!OFiles::FileExists(path))
+        return false;
     Log::WriteError(L"Nie udało się wczytać ustawień z pliku " + path + L": " + error, kLogSource,
                     L"Settings::LoadFromFile", __LINE__);
     return false;

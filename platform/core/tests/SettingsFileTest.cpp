@@ -1,6 +1,8 @@
 #include "platform/core/Settings.h"
 #include "platform/core/tests/TestFolders.h"
+#include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
+#include "platform/util/OFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +271,21 @@ TEST_F(SettingsFileTest, FillAndParseWorkOnTheElementMarkupIsOn)
     Settings node = Marked();
     EXPECT_FALSE(node.ParseXml(nowhere));
     EXPECT_TRUE(node == Marked());
+}
+
+TEST_F(SettingsFileTest, OnlyAFileThatExistsButFailsIsLogged)
+{
+    const std::wstring log = Path(L"Log.txt");
+    ASSERT_TRUE(Log::Init(log));
+    Settings node;
+    EXPECT_FALSE(node.LoadFromFile(Path(L"not made yet.settings"), L"Root"));
+    {
+        std::ofstream(OPath::ToFsPath(File())) << "<Settings root=";
+    }
+    EXPECT_FALSE(node.LoadFromFile(File(), L"Root"));
+    Log::Close();
+    std::string text;
+    ASSERT_TRUE(OFiles::ReadFile(log, text));
+    EXPECT_EQ(text.find("not made yet"), std::string::npos);
+    EXPECT_NE(text.find("ERROR"), std::string::npos);
 }
