@@ -5,7 +5,24 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// Larger images are refused before any memory is taken for them: a file of
+// a few bytes can claim billions of pixels.
+constexpr png_uint_32 kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 32u << 20;
+
+bool SizeAllowed(const png_image& png)
+{
+    return png.width <= kMaxSide && png.height <= kMaxSide &&
+           std::uint64_t{png.width} * png.height <= kMaxPixels;
+}
+
+} // namespace
 
 Image PngDecoder::Decode(std::string_view data, std::string_view name)
 {
@@ -15,6 +32,13 @@ Image PngDecoder::Decode(std::string_view data, std::string_view name)
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&png, data.data(), data.size()) != 0) {
+        if (!SizeAllowed(png)) {
+            png_image_free(&png);
+            Log::WriteError(L"Obraz " + TextHelper::FromUtf8(name) + L" jest za duży: " +
+                                std::to_wstring(png.width) + L" x " + std::to_wstring(png.height),
+                            L"Kit", L"PngDecoder::Decode", __LINE__);
+            return {};
+        }
         // BGRA in memory is 0xAARRGGBB in a little-endian word.
         png.format = PNG_FORMAT_BGRA;
         Image image(static_cast<int>(png.width), static_cast<int>(png.height));

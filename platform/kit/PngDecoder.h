@@ -7,6 +7,7 @@
 class PngDecoder {
 public:
     // The image in `data`, or a null image when there is none; a broken
-    // file is logged under `name`.
+    // file, or one claiming more than 16384 pixels a side or 32 Mi pixels,
+    // is logged under `name`.
     static Image Decode(std::string_view data, std::string_view name);
 };
