@@ -147,9 +147,17 @@ void PaintManager::DrawRibbonTab(Graphics& graphics, const RibbonTab& tab, const
     }
 }
 
-void PaintManager::DrawApplicationButton(Graphics& graphics, const std::wstring& caption, const CRect& rect)
+void PaintManager::DrawApplicationButton(Graphics& graphics, const std::wstring& caption, const CRect& rect,
+                                         const Image* icon)
 {
     graphics.FillSolidRect(rect, m_palette.accent);
+    if (caption.empty() && icon && !icon->IsNull()) {
+        const int side = std::min({rect.Height() - 4, rect.Width() - 4, 20});
+        const int left = rect.left + (rect.Width() - side) / 2;
+        const int top = rect.top + (rect.Height() - side) / 2;
+        graphics.DrawImage(*icon, {left, top, left + side, top + side}, {0, 0, icon->GetWidth(), icon->GetHeight()});
+        return;
+    }
     graphics.SetFont(m_palette.font);
     DrawCaptionText(graphics, caption, CRect{rect}, m_palette.accentText, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
 }

@@ -10,6 +10,7 @@
 
 class Control;
 class Graphics;
+class Image;
 class RibbonTabGroup;
 class StatusBarPane;
 
@@ -60,7 +61,9 @@ public:
                                    const std::wstring& caption);
     virtual void FillTabRow(Graphics& graphics, const CRect& rect);
     virtual void DrawRibbonTab(Graphics& graphics, const RibbonTab& tab, const CRect& rect, bool selected);
-    virtual void DrawApplicationButton(Graphics& graphics, const std::wstring& caption, const CRect& rect);
+    // The caption, or without one the application's icon (may be null).
+    virtual void DrawApplicationButton(Graphics& graphics, const std::wstring& caption, const CRect& rect,
+                                       const Image* icon);
     // The area below the tabs, behind the groups of `activeTab` (may be null).
     virtual void FillGroupRect(Graphics& graphics, const RibbonTab* activeTab, const CRect& rect);
     // The group's caption along its bottom and the line at its right edge.

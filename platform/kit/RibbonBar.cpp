@@ -222,8 +222,11 @@ void RibbonBar::DrawTabRow(Graphics& graphics, const CRect& row)
 {
     PaintManager& painter = PaintManager::Get();
     painter.FillTabRow(graphics, row);
-    if (m_systemButton)
-        painter.DrawApplicationButton(graphics, m_systemButton->GetCaption(), GetSystemButtonRect());
+    if (m_systemButton) {
+        Wnd* frame = GetTopLevelParent();
+        painter.DrawApplicationButton(graphics, m_systemButton->GetCaption(), GetSystemButtonRect(),
+                                      frame ? frame->GetIcon(false).get() : nullptr);
+    }
     for (int i = 0; i < GetTabCount(); ++i) {
         const RibbonTab* tab = GetTab(i);
         if (tab->IsVisible())

@@ -1,7 +1,7 @@
 #include "platform/ui/UILoop.h"
 #include "ribbon/CGroupBoxTheme.h"
 #include "ribbon/TransparentGroupBoxCtrl.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/CheckBoxStaticCtrl.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

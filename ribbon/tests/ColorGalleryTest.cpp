@@ -1,4 +1,4 @@
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 #include "ribbon/tests/RibbonTestSupport.h"
 
 #include "platform/kit/ControlGallery.h"

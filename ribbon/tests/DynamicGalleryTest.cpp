@@ -5,7 +5,7 @@
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/GalleryItemFont.h"
 #include "ribbon/MainStylesGalleryCtrl.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

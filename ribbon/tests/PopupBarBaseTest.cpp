@@ -10,7 +10,7 @@
 #include "ribbon/PopupWindowManagerEx.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 
-#include "MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTab.h"
 #include "ribbon/RibbonGroupAlertParameters.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ribbon/SmallArrows.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

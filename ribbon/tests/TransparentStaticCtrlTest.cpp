@@ -1,6 +1,6 @@
 #include "platform/ui/UILoop.h"
 #include "ribbon/TransparentStaticCtrl.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ribbon/NotifyStatusBarPane.h"
 #include "ribbon/ValmoroStatusBar.h"
-#include "ribbon/tests/MockGraphics.h"
+#include "platform/ui/tests/MockGraphics.h"
 
 #include "platform/core/ProviderBase.h"
 #include "platform/ui/UILoop.h"

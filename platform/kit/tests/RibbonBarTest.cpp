@@ -1,5 +1,8 @@
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/tests/MockGraphics.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/UILoop.h"
 
@@ -110,3 +113,23 @@ TEST_F(RibbonFixture, MinimisedRibbonIsOnlyItsCaptionAndTabRows)
 }
 
 } // namespace
+
+TEST(PaintManagerTest, ApplicationButtonShowsItsCaptionOrElseTheIconScaledIntoIt)
+{
+    using ::testing::_;
+    using ::testing::NiceMock;
+    const Image icon(256, 256, 0xFF0000FFu);
+    const CRect button{0, 0, 54, 24};
+    {
+        NiceMock<MockGraphics> graphics;
+        EXPECT_CALL(graphics, DrawImage(_, CRect(17, 2, 37, 22), CRect(0, 0, 256, 256), 255));
+        EXPECT_CALL(graphics, DrawText(_, _, _)).Times(0);
+        PaintManager::Get().DrawApplicationButton(graphics, L"", button, &icon);
+    }
+    {
+        NiceMock<MockGraphics> graphics;
+        EXPECT_CALL(graphics, DrawImage(_, _, _, _)).Times(0);
+        EXPECT_CALL(graphics, DrawText(std::wstring(L"Plik"), _, _));
+        PaintManager::Get().DrawApplicationButton(graphics, L"Plik", button, &icon);
+    }
+}
