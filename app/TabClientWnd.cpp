@@ -349,6 +349,14 @@ void TabClientWnd::OnMouseMove(unsigned /*flags*/, CPoint point)
     Invalidate();
 }
 
+void TabClientWnd::OnMouseLeave()
+{
+    if (m_hotTab < 0)
+        return;
+    m_hotTab = -1;
+    Invalidate();
+}
+
 void TabClientWnd::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
 {
     if (!m_renameItem)

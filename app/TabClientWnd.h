@@ -103,6 +103,7 @@ protected:
     void OnRButtonDown(unsigned flags, CPoint point) override;
     void OnRButtonUp(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnMouseLeave() override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
 

@@ -173,6 +173,12 @@ void ColorPickerPopupWindow::OnMouseMove(unsigned, CPoint point)
     Invalidate();
 }
 
+void ColorPickerPopupWindow::OnMouseLeave()
+{
+    // Away from the cells nothing is previewed.
+    OnMouseMove(0, {-1, -1});
+}
+
 void ColorPickerPopupWindow::OnLButtonDown(unsigned flags, CPoint point)
 {
     const Item* item = ItemFromPoint(point);

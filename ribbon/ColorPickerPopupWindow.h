@@ -108,6 +108,7 @@ public:
 
 protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnPaint(Graphics& graphics) override;

@@ -362,6 +362,13 @@ void PopupBar::OnMouseMove(unsigned /*flags*/, CPoint point)
         m_childPopup->ClosePopup();
 }
 
+void PopupBar::OnMouseLeave()
+{
+    // The row of an open sub-menu stays lit while the mouse is in it.
+    if (!m_childPopup)
+        SetHot(nullptr);
+}
+
 void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/)
 {
     // Items act when the button comes up.

@@ -82,6 +82,7 @@ protected:
     int OnCreate() override;
     void OnDestroy() override;
     void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     void OnPaint(Graphics& graphics) override;

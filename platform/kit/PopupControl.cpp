@@ -98,6 +98,14 @@ PopupItem* PopupControl::ButtonAt(CPoint point) const
     return found == m_items.end() ? nullptr : found->get();
 }
 
+void PopupControl::OnMouseLeave()
+{
+    if (!m_hot)
+        return;
+    m_hot = nullptr;
+    Invalidate();
+}
+
 void PopupControl::OnMouseMove(unsigned /*flags*/, CPoint point)
 {
     if (m_state == State::Collapsing) {

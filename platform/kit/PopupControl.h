@@ -51,6 +51,7 @@ protected:
 
     void OnTimer(unsigned id) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     bool OnEraseBkgnd(Graphics& graphics) override;

@@ -88,6 +88,11 @@ void QtWndWidget::mouseMoveEvent(QMouseEvent* event)
     DispatchMouse(WM_MOUSEMOVE, *event);
 }
 
+void QtWndWidget::leaveEvent(QEvent* /*event*/)
+{
+    Dispatch(WM_MOUSELEAVE, 0, 0);
+}
+
 void QtWndWidget::wheelEvent(QWheelEvent* event)
 {
     const unsigned flags = QtConvert::MouseFlags(*event, event->buttons());

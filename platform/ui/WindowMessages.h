@@ -48,6 +48,8 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned WM_CAPTURECHANGED = 0x0215;
+// The mouse left the window's client area (sent whenever it does).
+constexpr unsigned WM_MOUSELEAVE = 0x02A3;
 constexpr unsigned WM_USER = 0x0400;
 constexpr unsigned WM_APP = 0x8000;
 

@@ -511,6 +511,9 @@ bool Wnd::OnWndMsg(unsigned message, WParam wParam, LParam lParam, LResult& resu
     case WM_MOUSEMOVE:
         OnMouseMove(flags, point);
         return true;
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
+        return true;
     case WM_LBUTTONDOWN:
         OnLButtonDown(flags, point);
         return true;
@@ -578,6 +581,8 @@ void Wnd::OnMove(int /*x*/, int /*y*/) {}
 void Wnd::OnTimer(unsigned /*id*/) {}
 void Wnd::OnActivateApp(bool /*active*/) {}
 void Wnd::OnMouseMove(unsigned /*flags*/, CPoint /*point*/) {}
+
+void Wnd::OnMouseLeave() {}
 void Wnd::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) {}
 void Wnd::OnLButtonUp(unsigned /*flags*/, CPoint /*point*/) {}
 void Wnd::OnLButtonDblClk(unsigned /*flags*/, CPoint /*point*/) {}

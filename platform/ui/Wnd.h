@@ -166,6 +166,8 @@ protected:
     // WM_NOTIFY: lParam is the NotifyHeader.
     virtual bool OnNotify(WParam wParam, LParam lParam, LResult* result);
     virtual void OnMouseMove(unsigned flags, CPoint point);
+    // The mouse left the window: hover states end here.
+    virtual void OnMouseLeave();
     virtual void OnLButtonDown(unsigned flags, CPoint point);
     virtual void OnLButtonUp(unsigned flags, CPoint point);
     virtual void OnLButtonDblClk(unsigned flags, CPoint point);

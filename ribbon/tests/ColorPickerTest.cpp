@@ -196,6 +196,15 @@ TEST_F(PickerFixture, ClosingEndsThePreviewAndClearsHotMarks)
     EXPECT_EQ(host.TakeLog(), (std::vector<std::wstring>{Hover(ThemeColor(2, 2)), L"ended"}));
 }
 
+TEST_F(PickerFixture, LeavingThePickerEndsThePreviewAndClearsTheHotCell)
+{
+    Move(ThemeCell(2, 2).x, ThemeCell(2, 2).y);
+    picker.SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(picker.ItemFromPoint(ThemeCell(2, 2))->IsHot());
+    EXPECT_EQ(picker.GetPreviewedColor(), kColorInert);
+    EXPECT_EQ(host.TakeLog(), (std::vector<std::wstring>{Hover(ThemeColor(2, 2)), L"ended"}));
+}
+
 TEST(ColorPicker, ShownBelowAnAnchorItTellsItsAreaAndAnOutsidePressEndsThePreview)
 {
     UILoop loop{UILoop::TimeSource::Manual};

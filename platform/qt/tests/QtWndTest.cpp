@@ -158,6 +158,19 @@ TEST(QtWndTest, ClicksAndKeysBecomeMessagesThatPassPreTranslation)
     EXPECT_EQ(keys[2].wParam, static_cast<WParam>('a'));
 }
 
+TEST(QtWndTest, TheMouseLeavingAWidgetTellsItsWindow)
+{
+    ProbeWnd frame, view;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    ASSERT_TRUE(view.Create(L"", Child, {10, 10, 210, 110}, &frame));
+    frame.received.clear();
+    view.received.clear();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(WidgetOf(view), &leave);
+    EXPECT_TRUE(view.Got(WM_MOUSELEAVE));
+    EXPECT_FALSE(frame.Got(WM_MOUSELEAVE));
+}
+
 TEST(QtWndTest, ClosingTheWindowAsksTheModel)
 {
     ProbeWnd frame;
