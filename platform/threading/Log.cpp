@@ -4,6 +4,7 @@
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 
@@ -21,6 +22,22 @@ LogFile& TheLog()
     return log;
 }
 
+// A log that grew past the limit is moved aside ("Log.txt" to
+// "Log.old.txt", replacing the one moved before), so it never grows
+// without bound and the previous run's lines are still there to read.
+void MoveAsideWhenFull(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size < Log::kMoveAsideBytes)
+        return;
+    std::filesystem::path old = file;
+    old.replace_extension();
+    old += ".old";
+    old += file.extension();
+    std::filesystem::rename(file, old, error);
+}
+
 } // namespace
 
 bool Log::Init(const std::wstring& path)
@@ -32,6 +49,7 @@ bool Log::Init(const std::wstring& path)
     std::lock_guard lock(log.mutex);
     log.stream.close();
     log.stream.clear();
+    MoveAsideWhenFull(OPath::ToFsPath(path));
     log.stream.open(OPath::ToFsPath(path), std::ios::out | std::ios::app | std::ios::binary);
     log.path = log.stream.is_open() ? path : std::wstring();
     return log.stream.is_open();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/threading/LogLine.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -11,8 +12,12 @@
 // open are dropped.
 class Log {
 public:
+    // A file of this size or more is moved aside by Init.
+    static constexpr std::uintmax_t kMoveAsideBytes = 8u << 20;
+
     // Opens the file for appending (an existing log is never truncated) and
     // creates its folder when missing. A second Init closes the first file.
+    // A full file is first renamed with ".old" before its extension.
     static bool Init(const std::wstring& path);
     static void Close();
     static std::wstring GetPath();

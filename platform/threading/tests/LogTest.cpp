@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -70,6 +71,23 @@ TEST_F(LogTest, EveryLineCarriesTimeLevelSourceFunctionLineAndText)
         EXPECT_EQ(fields[4], expected[i].line);
         EXPECT_EQ(fields[5], expected[i].text);
     }
+}
+
+TEST_F(LogTest, AFullLogIsMovedAsideAtTheNextInit)
+{
+    Log::Close();
+    std::filesystem::resize_file(OPath::ToFsPath(LogPath()), Log::kMoveAsideBytes - 1);
+    ASSERT_TRUE(Log::Init(LogPath()));
+    EXPECT_FALSE(std::filesystem::exists(OPath::ToFsPath(FilePath(L"Log.old.txt")))) << "not full yet";
+    Log::WriteInfo(L"ostatni w starym", L"s", L"f", 1);
+    Log::Close();
+
+    ASSERT_TRUE(Log::Init(LogPath()));
+    Log::WriteInfo(L"nowy", L"s", L"f", 2);
+    EXPECT_GT(std::filesystem::file_size(OPath::ToFsPath(FilePath(L"Log.old.txt"))), Log::kMoveAsideBytes - 1);
+    const auto lines = Lines(LogPath());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Fields(lines[0])[5], "nowy");
 }
 
 TEST_F(LogTest, SecondInitAppendsAndClosedLogWritesNothing)
