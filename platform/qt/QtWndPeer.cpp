@@ -109,6 +109,7 @@ void QtWndPeer::StateChanged()
                                                           : Qt::WindowNoState;
     if (m_widget->windowState() != wanted)
         m_widget->setWindowState(wanted);
+    m_widget->setAttribute(Qt::WA_ShowWithoutActivating, m_window.IsShownWithoutActivating());
     m_widget->setVisible(true);
 }
 

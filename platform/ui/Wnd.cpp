@@ -301,6 +301,8 @@ void Wnd::ScreenToClient(CRect& rect) const
 bool Wnd::ShowWindow(int command)
 {
     const bool wasVisible = (m_style & WS_VISIBLE) != 0;
+    if (command != SW_HIDE)
+        m_showWithoutActivating = command == SW_SHOWNOACTIVATE || command == SW_SHOWNA || command == SW_SHOWMINNOACTIVE;
     switch (command) {
     case SW_HIDE:
         m_style &= ~WS_VISIBLE;

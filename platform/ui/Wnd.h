@@ -89,6 +89,9 @@ public:
     bool IsWindowVisible() const;
     bool IsZoomed() const { return m_showState == ShowState::Maximized; }
     bool IsIconic() const { return m_showState == ShowState::Minimized; }
+    // The last show command was one that leaves the active window active
+    // (SW_SHOWNOACTIVATE, SW_SHOWNA, SW_SHOWMINNOACTIVE).
+    bool IsShownWithoutActivating() const { return m_showWithoutActivating; }
     // Answers whether the window was disabled before.
     bool EnableWindow(bool enable);
     bool IsWindowEnabled() const { return (m_style & WS_DISABLED) == 0; }
@@ -202,6 +205,7 @@ private:
     std::wstring m_text;
     std::shared_ptr<const Image> m_icons[2]; // ICON_SMALL, ICON_BIG
     int m_alpha = 255;
+    bool m_showWithoutActivating = false;
     CRect m_rect;
     ShowState m_showState = ShowState::Normal;
     CRect m_updateRect;

@@ -171,6 +171,18 @@ TEST(QtWndTest, TheMouseLeavingAWidgetTellsItsWindow)
     EXPECT_FALSE(frame.Got(WM_MOUSELEAVE));
 }
 
+TEST(QtWndTest, AWindowShownWithoutActivationLeavesTheActiveWindowActive)
+{
+    ProbeWnd frame, popup;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    ASSERT_TRUE(popup.Create(L"", WS_POPUP, {50, 50, 150, 100}, &frame));
+    popup.ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(WidgetOf(popup)->testAttribute(Qt::WA_ShowWithoutActivating));
+    popup.ShowWindow(SW_HIDE);
+    popup.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(WidgetOf(popup)->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
 TEST(QtWndTest, ClosingTheWindowAsksTheModel)
 {
     ProbeWnd frame;
