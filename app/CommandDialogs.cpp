@@ -2,29 +2,37 @@
 
 #include "app/AppMediator.h"
 #include "app/GeneralSettingsDlg.h"
+#include "platform/core/AppProfile.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
 namespace {
 
 // The filter lists put the "with embedded styles" entry second.
 constexpr int kEmbedStylesFilter = 2;
+constexpr wchar_t kProfileSection[] = L"PathSettings";
 
 } // namespace
 
-std::optional<ICommandDialogs::SaveChoice> CommandDialogs::Ask(bool open, Folder& folder, const std::wstring& fileName,
+std::optional<ICommandDialogs::SaveChoice> CommandDialogs::Ask(bool open, const Folder& folder,
+                                                               const std::wstring& fileName,
                                                                const std::wstring& filter,
                                                                const std::wstring& defaultExtension)
 {
     const unsigned flags = open ? OFN_HIDEREADONLY | OFN_FILEMUSTEXIST : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     FileDialog dialog(open, defaultExtension, fileName, flags, filter, m_parent);
-    dialog.SetInitialFolder(folder.last.empty() ? OPath::Combine(OPath::GetDocumentsFolder(), folder.name)
-                                                : folder.last);
+    std::wstring initial = AppProfile::GetProfileString(kProfileSection, folder.profileKey);
+    if (initial.empty()) {
+        initial = OPath::Combine(OPath::GetDocumentsFolder(), folder.name);
+        OFiles::CreateFolders(initial);
+    }
+    dialog.SetInitialFolder(initial);
     if (dialog.DoModal() != IDOK)
         return std::nullopt;
-    folder.last = OPath::GetFolder(dialog.GetPathName());
+    AppProfile::WriteProfileString(kProfileSection, folder.profileKey, OPath::GetFolder(dialog.GetPathName()));
     return SaveChoice{dialog.GetPathName(), dialog.GetFilterIndex() == kEmbedStylesFilter};
 }
 
@@ -32,26 +40,26 @@ std::optional<ICommandDialogs::SaveChoice> CommandDialogs::AskSaveWindowFileName
                                                                                  const std::wstring& filter,
                                                                                  const std::wstring& defaultExtension)
 {
-    return Ask(false, m_windows, fileName, filter, defaultExtension);
+    return Ask(false, kWindows, fileName, filter, defaultExtension);
 }
 
 std::optional<std::wstring> CommandDialogs::AskOpenWindowFileName(const std::wstring& defaultExtension,
                                                                   const std::wstring& filter)
 {
-    const auto choice = Ask(true, m_windows, {}, filter, defaultExtension);
+    const auto choice = Ask(true, kWindows, {}, filter, defaultExtension);
     return choice ? std::optional<std::wstring>(choice->path) : std::nullopt;
 }
 
 std::optional<std::wstring> CommandDialogs::AskOpenDesktopFileName(const std::wstring& filter)
 {
-    const auto choice = Ask(true, m_desktops, {}, filter, {});
+    const auto choice = Ask(true, kDesktops, {}, filter, {});
     return choice ? std::optional<std::wstring>(choice->path) : std::nullopt;
 }
 
 std::optional<ICommandDialogs::SaveChoice> CommandDialogs::AskSaveDesktopFileName(const std::wstring& filter,
                                                                                   const std::wstring& defaultExtension)
 {
-    return Ask(false, m_desktops, {}, filter, defaultExtension);
+    return Ask(false, kDesktops, {}, filter, defaultExtension);
 }
 
 bool CommandDialogs::AskYesNo(const std::wstring& text)

@@ -3,9 +3,10 @@
 
 class Wnd;
 
-// The command targets' dialogs on the window layer: the file dialog with
-// the documents' "Okna" and "Pulpity" folders, remembering the last folder
-// of each kind while the program runs, and the message box. UI thread only.
+// The command targets' dialogs on the window layer: the file dialog starting
+// in the last folder of its kind, kept in the application's profile
+// ("PathSettings"), else in the documents' "Okna" or "Pulpity" folder (made
+// when missing); and the message box. UI thread only.
 class CommandDialogs : public ICommandDialogs {
 public:
     explicit CommandDialogs(Wnd* parent) : m_parent(parent) {}
@@ -23,14 +24,14 @@ public:
 
 private:
     struct Folder {
-        const wchar_t* name; // below the documents folder
-        std::wstring last;   // chosen last, empty before
+        const wchar_t* name;       // below the documents folder
+        const wchar_t* profileKey; // the last folder chosen, in "PathSettings"
     };
 
-    std::optional<SaveChoice> Ask(bool open, Folder& folder, const std::wstring& fileName, const std::wstring& filter,
+    std::optional<SaveChoice> Ask(bool open, const Folder& folder, const std::wstring& fileName, const std::wstring& filter,
                                   const std::wstring& defaultExtension);
 
     Wnd* m_parent;
-    Folder m_windows{L"Okna", {}};
-    Folder m_desktops{L"Pulpity", {}};
+    static constexpr Folder kWindows{L"Okna", L"LastObjectPath"};
+    static constexpr Folder kDesktops{L"Pulpity", L"LastDesktopPath"};
 };

@@ -1,4 +1,5 @@
 #include "app/CommandDialogs.h"
+#include "platform/core/AppProfile.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -67,6 +68,15 @@ TEST_F(CommandDialogsTest, WindowDialogsStartInOknaThenInTheLastFolder)
 
     answer.accepted = false;
     EXPECT_FALSE(dialogs.AskOpenDesktopFileName(L"Pliki stanu pulpitu (*.v4s)|*.v4s||"));
+    EXPECT_TRUE(std::filesystem::is_directory(OPath::ToFsPath(OPath::Combine(OPath::GetDocumentsFolder(), L"Pulpity"))))
+        << "the default folder is made when missing";
+
+    // The next run of the program starts where this one ended.
+    CommandDialogs nextRun{nullptr};
+    ASSERT_FALSE(nextRun.AskOpenWindowFileName(L".v4sCh", L"Wykres (*.v4sCh)|*.v4sCh||"));
+    EXPECT_EQ(requests.back().folder, L"/d/Okna");
+    EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath"), L"/d/Okna");
+    EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastDesktopPath"), L"");
 }
 
 TEST_F(CommandDialogsTest, QuestionIsYesOnlyForYes)
