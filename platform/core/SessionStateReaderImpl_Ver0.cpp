@@ -1,5 +1,8 @@
 #include "platform/core/SessionStateReaderImpl_Ver0.h"
 
+#include "platform/util/Markup.h"
+#include "platform/util/OFiles.h"
+
 SessionStateReaderImpl_Ver0::~SessionStateReaderImpl_Ver0() = default;
 
 bool SessionStateReaderImpl_Ver0::Load(const std::wstring& path)
@@ -17,10 +20,14 @@ Settings& SessionStateReaderImpl_Ver0::GetConsumersNode()
     return FindChild(m_settings, L"Consumers");
 }
 
-bool SessionStateReaderImpl_Ver0::LoadWithRoot(const std::wstring& path, const std::wstring& rootName)
+bool SessionStateReaderImpl_Ver0::LoadWithRoot(const std::wstring& path, const std::wstring& rootName, bool quiet)
 {
     m_settings.Clear();
-    return m_settings.LoadFromFile(path, rootName);
+    if (!quiet)
+        return m_settings.LoadFromFile(path, rootName);
+    std::string bytes;
+    std::wstring error;
+    return OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes) && m_settings.LoadFromUtf8(bytes, rootName, error);
 }
 
 Settings& SessionStateReaderImpl_Ver0::FindChild(Settings& node, const std::wstring& name)

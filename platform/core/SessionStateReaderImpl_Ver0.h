@@ -21,8 +21,10 @@ public:
     virtual Settings& GetConsumersNode();
 
 protected:
-    // Loads the tree with that root; on failure the tree is left empty.
-    bool LoadWithRoot(const std::wstring& path, const std::wstring& rootName);
+    // Loads the tree with that root; on failure the tree is left empty. With
+    // `quiet` a file that does not fit is not logged (an older layout tried
+    // next may still read it).
+    bool LoadWithRoot(const std::wstring& path, const std::wstring& rootName, bool quiet = false);
     // The named child, or an invalid node when there is none.
     Settings& FindChild(Settings& node, const std::wstring& name);
 

@@ -2,7 +2,7 @@
 
 bool SessionStateReaderImpl_Ver2::Load(const std::wstring& path)
 {
-    return LoadWithRoot(path, L"LastSession") || SessionStateReaderImpl_Ver1::Load(path);
+    return LoadWithRoot(path, L"LastSession", true) || SessionStateReaderImpl_Ver1::Load(path);
 }
 
 Settings& SessionStateReaderImpl_Ver2::GetDesktopNode()

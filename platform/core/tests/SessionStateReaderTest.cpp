@@ -2,6 +2,8 @@
 
 #include "platform/core/Settings.h"
 #include "platform/core/tests/TestFolders.h"
+#include "platform/threading/Log.h"
+#include "platform/util/OFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +69,21 @@ TEST_F(SessionStateReaderTest, CurrentLayout)
 
 TEST_F(SessionStateReaderTest, OlderLayoutGivesPanelsAndConsumersButNoModulesStates)
 {
+    const std::wstring older = SaveOlderLayout();
+    ASSERT_TRUE(Log::Init(Path(L"Log.txt")));
     SessionStateReader reader;
-    ASSERT_TRUE(reader.Load(SaveOlderLayout()));
+    ASSERT_TRUE(reader.Load(older));
     EXPECT_EQ(PanelNames(reader.GetDesktopNode()), kPanels);
     EXPECT_EQ(StateOf(reader.GetConsumersNode(), L"Charts"), 1);
     EXPECT_FALSE(reader.GetModulesStatesNode().IsValid());
+
+    // Only a file that no layout reads is logged.
+    ASSERT_TRUE(OFiles::WriteFileAtomic(Path(L"Broken.v4s"), "<Settings"));
+    EXPECT_FALSE(reader.Load(Path(L"Broken.v4s")));
+    Log::Close();
+    const std::string log = ReadBytes(Path(L"Log.txt"));
+    EXPECT_EQ(log.find("Older.v4s"), std::string::npos);
+    EXPECT_NE(log.find("Broken.v4s"), std::string::npos);
 }
 
 TEST_F(SessionStateReaderTest, OtherRootsAndMissingFilesDoNotLoadAndLeaveNothing)
