@@ -94,6 +94,9 @@ void MFCPropertySheet::SetActivePage(int index)
     OMFCPropertyPage* page = m_pages[index];
     page->OnSetActive();
     page->ShowWindow(SW_SHOWNORMAL);
+    // A wizard without a caption of its own is titled by the page shown.
+    if (m_wizard && m_caption.empty())
+        SetWindowText(page->GetWindowText());
     UpdateButtons();
     if (!DialogNavigation::ChildHolding(*page, GetFocus()))
         page->NextDlgCtrl();

@@ -39,6 +39,7 @@ TEST(MFCPropertySheetTest, WizardWalksThePagesAsThePagesAllow)
                       EXPECT_FALSE(second.IsWindowVisible());
                       EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kBack)->IsWindowEnabled());
                       EXPECT_FALSE(modal.GetDlgItem(MFCPropertySheet::kFinish)->IsWindowVisible());
+                      EXPECT_EQ(modal.GetWindowText(), L"Wybór instrumentu") << "titled by the page shown";
                       modal.PostMessage(MFCPropertySheet::PSM_PRESSBUTTON, MFCPropertySheet::PSBTN_NEXT);
                   },
                   [&](Wnd& modal) {
@@ -47,6 +48,7 @@ TEST(MFCPropertySheetTest, WizardWalksThePagesAsThePagesAllow)
                   },
                   [&](Wnd& modal) {
                       EXPECT_EQ(sheet.GetActivePage(), &second);
+                      EXPECT_EQ(modal.GetWindowText(), L"Wybór parametrów wykresu");
                       EXPECT_FALSE(first.IsWindowVisible());
                       EXPECT_TRUE(modal.GetDlgItem(MFCPropertySheet::kBack)->IsWindowEnabled());
                       EXPECT_TRUE(modal.GetDlgItem(MFCPropertySheet::kFinish)->IsWindowVisible());
