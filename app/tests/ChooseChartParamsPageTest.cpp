@@ -1,7 +1,9 @@
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsPropertyPage.h"
 #include "platform/controls/MFCPropertySheet.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -43,5 +45,23 @@ TEST(ChooseChartParamsPageTest, KeysChooseTheIntervalAndFinishBuildsTheRequest)
     ASSERT_TRUE(params && range);
     EXPECT_EQ(params->GetInterval(), EInterval(2));
     EXPECT_EQ(range->GetShowedRangeType(), ShowedRange::SessionCount);
+    BLChooseAssetChartParams::SetLastChosenState({});
+}
+
+TEST(ChooseChartParamsPageTest, AStoredVolumeScaleChecksItsHiddenButton)
+{
+    BLChooseAssetChartParams::SetLastChosenState({EInterval(5), 1, 0, ectCandle, etatVolume});
+    UILoop loop{UILoop::TimeSource::Manual};
+    BLChooseAssetChartParams model(BLChooseAssetChartParams::Setup{}, [] { return NDateTime(2026, 12, 16, 14, 30); });
+    Wnd frame;
+    ASSERT_TRUE(frame.Create(L"", WS_POPUP | WS_VISIBLE, {0, 0, 640, 480}));
+    ChooseChartParamsPropertyPage page(&model);
+    ASSERT_TRUE(page.Create(ChooseChartParamsPropertyPage::kTemplateId, &frame));
+    auto* volume = dynamic_cast<ButtonCtrl*>(page.GetDlgItem(ChooseChartParamsRules::IdScaleVolume));
+    ASSERT_NE(volume, nullptr);
+    EXPECT_FALSE(volume->IsWindowVisible());
+    EXPECT_EQ(volume->GetCheck(), BST_CHECKED);
+    EXPECT_EQ(dynamic_cast<ButtonCtrl*>(page.GetDlgItem(ChooseChartParamsRules::IdChartCandle))->GetCheck(),
+              BST_CHECKED);
     BLChooseAssetChartParams::SetLastChosenState({});
 }
