@@ -20,7 +20,6 @@ public:
     ~ChooseAssetPropertyPage() override;
 
     ChooseAssetDlgComponent& GetComponent() { return m_component; }
-    const CRect& GetContentRect() const { return m_contentRect; }
     // Shows the provider's instruments; the button names the provider
     // shown, or nothing when none could be.
     void ShowProviderPage(ProviderBase* provider);

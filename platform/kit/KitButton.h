@@ -12,12 +12,9 @@ public:
     static constexpr unsigned kDropDownNotify = 7;
 
     void SetFlatStyle(bool flat);
-    bool GetFlatStyle() const { return m_flat; }
     void SetDropDownStyle(bool dropDown);
-    bool GetDropDownStyle() const { return m_dropDown; }
     // Shown above the caption, centred; a null image shows the caption alone.
     void SetImage(Image image);
-    const Image& GetImage() const { return m_image; }
 
     void Click() override;
 

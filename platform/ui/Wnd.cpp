@@ -583,7 +583,6 @@ void Wnd::OnMove(int /*x*/, int /*y*/) {}
 void Wnd::OnTimer(unsigned /*id*/) {}
 void Wnd::OnActivateApp(bool /*active*/) {}
 void Wnd::OnMouseMove(unsigned /*flags*/, CPoint /*point*/) {}
-
 void Wnd::OnMouseLeave() {}
 void Wnd::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) {}
 void Wnd::OnLButtonUp(unsigned /*flags*/, CPoint /*point*/) {}
