@@ -104,17 +104,19 @@ void ChooseAssetBaseDlg::FocusSearch()
 void ChooseAssetBaseDlg::ApplyFilter()
 {
     const std::wstring text = TextHelper::ToUpper(m_search.GetWindowText());
-    m_shown.clear();
-    m_list.ResetContent();
     // Tickers that start with the text first, then names that hold it.
-    for (const bool byTicker : {true, false}) {
-        for (const Asset& asset : m_assets) {
-            if (TickerStartsWith(asset, text) != byTicker || (!byTicker && !NameHolds(asset, text)))
-                continue;
-            m_list.AddString(ItemText(asset));
+    m_shown.clear();
+    std::vector<const Asset*> byName;
+    for (const Asset& asset : m_assets) {
+        if (TickerStartsWith(asset, text))
             m_shown.push_back(&asset);
-        }
+        else if (NameHolds(asset, text))
+            byName.push_back(&asset);
     }
+    m_shown.insert(m_shown.end(), byName.begin(), byName.end());
+    m_list.ResetContent();
+    for (const Asset* asset : m_shown)
+        m_list.AddString(ItemText(*asset));
     if (!m_shown.empty())
         m_list.SetCurSel(0);
 }
