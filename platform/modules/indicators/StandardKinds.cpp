@@ -166,11 +166,11 @@ void VolumeIndex(TACalc& k, std::size_t i, bool onRise)
 std::vector<TAKindDefinition> StandardKinds()
 {
     return {
-        Kind(TA_BOLLINGER, TAGroupStandard, L"Wstęgi Bollingera", L"BOLL", {Period(L"Okres", 20), Factor(L"Odchylenia", 2, 0.1, 10)},
+        CloseOnly(Kind(TA_BOLLINGER, TAGroupStandard, L"Wstęgi Bollingera", L"BOLL", {Period(L"Okres", 20), Factor(L"Odchylenia", 2, 0.1, 10)},
                  {L"Środkowa", L"Górna", L"Dolna"}, 0,
                  [](TACalc& k, std::size_t i) {
                      Bands(k, i, M::Sma(k.in.close, i, k.N(0)), k.P(1) * M::StdDev(k.in.close, i, k.N(0)));
-                 }),
+                 })),
         Kind(TA_KELTNER, TAGroupStandard, L"Kanał Keltnera", L"KELTNER",
                  {Period(L"Okres", 20), Period(L"Okres ATR", 10), Factor(L"Mnożnik", 2, 0.1, 10)},
                  {L"Środkowa", L"Górna", L"Dolna"}, 2,
@@ -185,12 +185,12 @@ std::vector<TAKindDefinition> StandardKinds()
                      const double low = M::Lowest(k.in.low, i, k.N(0));
                      Bands(k, i, (high + low) / 2.0, (high - low) / 2.0);
                  }),
-        Kind(TA_ENVELOPE, TAGroupStandard, L"Koperta", L"ENVELOPE", {Period(L"Okres", 20), Factor(L"Procent", 2.5, 0.01, 100)},
+        CloseOnly(Kind(TA_ENVELOPE, TAGroupStandard, L"Koperta", L"ENVELOPE", {Period(L"Okres", 20), Factor(L"Procent", 2.5, 0.01, 100)},
                  {L"Środkowa", L"Górna", L"Dolna"}, 0,
                  [](TACalc& k, std::size_t i) {
                      const double middle = M::Sma(k.in.close, i, k.N(0));
                      Bands(k, i, middle, middle * k.P(1) / 100.0);
-                 }),
+                 })),
         Kind(TA_SAR, TAGroupStandard, L"Parabolic SAR", L"SAR", {Factor(L"Krok", 0.02, 0.001, 1), Factor(L"Maksimum", 0.2, 0.001, 1)},
                  {L"SAR"}, 3, ParabolicSar),
         Kind(TA_ICHIMOKU, TAGroupStandard, L"Ichimoku", L"ICHIMOKU",
