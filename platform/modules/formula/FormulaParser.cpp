@@ -5,6 +5,7 @@
 #include "platform/util/TextHelper.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -187,27 +188,28 @@ private:
         return node;
     }
 
-    Node Expression()
+    using Level = Node (Parser::*)();
+    using Operators = std::initializer_list<std::pair<const wchar_t*, EFormulaOp>>;
+
+    // operand { operator operand }, left to right.
+    Node Chain(Level operand, Operators operators)
     {
-        Node left = And();
-        while (IsWord(L"OR")) {
+        Node left = (this->*operand)();
+        while (true) {
+            const std::pair<const wchar_t*, EFormulaOp>* found = nullptr;
+            for (const auto& candidate : operators)
+                if (IsSymbol(candidate.first) || IsWord(candidate.first))
+                    found = &candidate;
+            if (!found)
+                return left;
             const FormulaToken& at = Next();
             SkipLineEnds();
-            left = Binary(EFormulaOp::Or, std::move(left), And(), at);
+            left = Binary(found->second, std::move(left), (this->*operand)(), at);
         }
-        return left;
     }
 
-    Node And()
-    {
-        Node left = NotExpression();
-        while (IsWord(L"AND")) {
-            const FormulaToken& at = Next();
-            SkipLineEnds();
-            left = Binary(EFormulaOp::And, std::move(left), NotExpression(), at);
-        }
-        return left;
-    }
+    Node Expression() { return Chain(&Parser::And, {{L"OR", EFormulaOp::Or}}); }
+    Node And() { return Chain(&Parser::NotExpression, {{L"AND", EFormulaOp::And}}); }
 
     Node NotExpression()
     {
@@ -236,27 +238,8 @@ private:
         return left;
     }
 
-    Node Sum()
-    {
-        Node left = Product();
-        while (IsSymbol(L"+") || IsSymbol(L"-")) {
-            const FormulaToken& at = Next();
-            SkipLineEnds();
-            left = Binary(at.text == L"+" ? EFormulaOp::Add : EFormulaOp::Sub, std::move(left), Product(), at);
-        }
-        return left;
-    }
-
-    Node Product()
-    {
-        Node left = Unary();
-        while (IsSymbol(L"*") || IsSymbol(L"/")) {
-            const FormulaToken& at = Next();
-            SkipLineEnds();
-            left = Binary(at.text == L"*" ? EFormulaOp::Mul : EFormulaOp::Div, std::move(left), Unary(), at);
-        }
-        return left;
-    }
+    Node Sum() { return Chain(&Parser::Product, {{L"+", EFormulaOp::Add}, {L"-", EFormulaOp::Sub}}); }
+    Node Product() { return Chain(&Parser::Unary, {{L"*", EFormulaOp::Mul}, {L"/", EFormulaOp::Div}}); }
 
     Node Unary()
     {

@@ -3,27 +3,19 @@
 #include "platform/modules/formula/StrategyEvaluator.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 
+#include "platform/modules/indicators/testing/PriceBarFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
-
-PriceBar Bar(double open, double high, double low, double close, double volume)
-{
-    PriceBar bar;
-    bar.open = open, bar.high = high, bar.low = low, bar.close = close, bar.volume = volume;
-    return bar;
-}
 
 // Five sessions: closes 10, 12, 11, 13, 9.
 std::vector<PriceBar> FiveBars()
 {
-    return {Bar(9, 11, 8, 10, 100), Bar(10, 13, 10, 12, 200), Bar(12, 12, 10, 11, 150), Bar(11, 14, 11, 13, 300),
-            Bar(13, 13, 8, 9, 250)};
+    return {MakeBar(9, 11, 8, 10, 100), MakeBar(10, 13, 10, 12, 200), MakeBar(12, 12, 10, 11, 150), MakeBar(11, 14, 11, 13, 300),
+            MakeBar(13, 13, 8, 9, 250)};
 }
 
 std::string Narrow(const std::wstring& text)
@@ -76,24 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{L"plot: 2 + 3 * 4 - 6 / 3", {12, 12, 12, 12, 12}},
         ValueCase{L"plot: (H + L) / 2", {9.5, 11.5, 11, 12.5, 10.5}},
         ValueCase{L"plot: -C + o", {-1, -2, 1, -2, 4}},
-        ValueCase{L"plot: C[1]", {NAN_, 10, 12, 11, 13}},
-        ValueCase{L"plot: (C - C[2])[1]", {NAN_, NAN_, NAN_, 1, 1}},
+        ValueCase{L"plot: C[1]", {kUndefined, 10, 12, 11, 13}},
+        ValueCase{L"plot: (C - C[2])[1]", {kUndefined, kUndefined, kUndefined, 1, 1}},
         ValueCase{L"plot: C > O and V >= 200", {0, 1, 0, 1, 0}},
         ValueCase{L"plot: C < 11 or not (V != 150)", {1, 0, 1, 0, 1}},
         ValueCase{L"plot: C = 12", {0, 1, 0, 0, 0}},
-        ValueCase{L"plot: C / (C - 11)", {-10, 12, NAN_, 6.5, -4.5}},
-        ValueCase{L"plot: MA(C, 2)", {NAN_, 11, 11.5, 12, 11}},
-        ValueCase{L"plot: ma(c, 2)[1] + 0", {NAN_, NAN_, 11, 11.5, 12}},
-        ValueCase{L"plot: MA(MA(C, 2), 2)", {NAN_, NAN_, 11.25, 11.75, 11.5}},
-        ValueCase{L"plot: MA((H + L) / 2, 3)", {NAN_, NAN_, 32.0 / 3, 35.0 / 3, 34.0 / 3}},
-        ValueCase{L"plot: RSI(C, 2)", {NAN_, NAN_, 200.0 / 3, 600.0 / 7, 100.0 - 100.0 / (1.0 + 0.75 / 2.125)}},
-        ValueCase{L"plot: MOM(C)", {NAN_, NAN_, NAN_, NAN_, NAN_}},
-        ValueCase{L"plot: BOLL(C, 2, 1).2", {NAN_, 12, 12, 13, 13}},
+        ValueCase{L"plot: C / (C - 11)", {-10, 12, kUndefined, 6.5, -4.5}},
+        ValueCase{L"plot: MA(C, 2)", {kUndefined, 11, 11.5, 12, 11}},
+        ValueCase{L"plot: ma(c, 2)[1] + 0", {kUndefined, kUndefined, 11, 11.5, 12}},
+        ValueCase{L"plot: MA(MA(C, 2), 2)", {kUndefined, kUndefined, 11.25, 11.75, 11.5}},
+        ValueCase{L"plot: MA((H + L) / 2, 3)", {kUndefined, kUndefined, 32.0 / 3, 35.0 / 3, 34.0 / 3}},
+        ValueCase{L"plot: RSI(C, 2)", {kUndefined, kUndefined, 200.0 / 3, 600.0 / 7, 100.0 - 100.0 / (1.0 + 0.75 / 2.125)}},
+        ValueCase{L"plot: MOM(C)", {kUndefined, kUndefined, kUndefined, kUndefined, kUndefined}},
+        ValueCase{L"plot: BOLL(C, 2, 1).2", {kUndefined, 12, 12, 13, 13}},
         ValueCase{L"plot: TR()", {3, 3, 2, 3, 5}},
         ValueCase{L"plot: ABS(C - 11) + MAX(O, C) - MIN(O, C)", {2, 3, 1, 4, 6}},
         ValueCase{L"plot: IF(C > O, H, L)", {11, 13, 10, 14, 8}},
-        ValueCase{L"plot: CROSS(C, 11.5)", {NAN_, 1, 0, 1, 0}},
-        ValueCase{L"plot: SUM(V, 2) + HHV(H, 3) - LLV(L, 3)", {NAN_, NAN_, 355, 454, 556}},
+        ValueCase{L"plot: CROSS(C, 11.5)", {kUndefined, 1, 0, 1, 0}},
+        ValueCase{L"plot: SUM(V, 2) + HHV(H, 3) - LLV(L, 3)", {kUndefined, kUndefined, 355, 454, 556}},
         ValueCase{L"x = C - O\nplot Różnica: x * 2", {2, 4, -2, 4, -8}},
         ValueCase{L"plot: THIS + C", {10, 22, 33, 46, 55}},
         ValueCase{L"THIS = 100; plot: THIS * 0.5 + C", {60, 42, 32, 29, 23.5}},
@@ -157,7 +149,7 @@ TEST(FormulaEvaluator, LiveTicksGiveWhatAFullRunGives)
                             L"plot Sygnał: RSI(fast, 4)\nbuy: CROSS(fast, slow)\nsell: C < slow";
     std::vector<PriceBar> bars;
     for (int i = 0; i < 60; ++i)
-        bars.push_back(Bar(100 + i % 7, 102 + i % 7, 98 + i % 5, 100 + (i * 37 % 11), 1000 + i));
+        bars.push_back(MakeBar(100 + i % 7, 102 + i % 7, 98 + i % 5, 100 + (i * 37 % 11), 1000 + i));
     FormulaProgram live, full;
     FormulaError error;
     ASSERT_TRUE(FormulaParser::Parse(script, live, error)) << Narrow(error.ToString());
@@ -184,7 +176,7 @@ TEST(FormulaEvaluator, IndicatorFunctionsMatchTheIndicatorLibrary)
 {
     std::vector<PriceBar> bars;
     for (int i = 0; i < 80; ++i)
-        bars.push_back(Bar(50 + i % 9, 53 + i % 9, 47 + i % 4, 50 + (i * 13 % 17), 500 + 10 * i));
+        bars.push_back(MakeBar(50 + i % 9, 53 + i % 9, 47 + i % 4, 50 + (i * 13 % 17), 500 + 10 * i));
     for (const auto& [script, kind, line] : {std::tuple{L"plot: ATR(5)", TA_ATR, 0}, std::tuple{L"plot: MACD(C, 4, 9, 3).2", TA_MACD, 1},
                                              std::tuple{L"plot: STOCH(5, 2, 2).2", TA_STOCHASTIC, 1}}) {
         FormulaProgram program;
@@ -200,6 +192,14 @@ TEST(FormulaEvaluator, IndicatorFunctionsMatchTheIndicatorLibrary)
     }
 }
 
+void ExpectTrade(const StrategyTrade& trade, std::size_t entryBar, std::size_t exitBar, double result, bool open)
+{
+    EXPECT_EQ(trade.entryBar, entryBar);
+    EXPECT_EQ(trade.exitBar, exitBar);
+    EXPECT_EQ(trade.result, result);
+    EXPECT_EQ(trade.open, open);
+}
+
 TEST(StrategyEvaluator, ListsTradesAtTheClosesOfTheSignalBars)
 {
     // Closes 10, 12, 11, 13, 9: buy when the close rises, sell when it falls.
@@ -207,16 +207,11 @@ TEST(StrategyEvaluator, ListsTradesAtTheClosesOfTheSignalBars)
     FormulaError error;
     ASSERT_TRUE(StrategyEvaluator::Run(L"buy: C > C[1]\nsell: C < C[1]", FiveBars(), report, error));
     ASSERT_EQ(report.trades.size(), 2u);
-    EXPECT_EQ(report.trades[0].entryBar, 1u);
-    EXPECT_EQ(report.trades[0].exitBar, 2u);
+    ExpectTrade(report.trades[0], 1, 2, -1.0, false);
     EXPECT_EQ(report.trades[0].entryPrice, 12.0);
     EXPECT_EQ(report.trades[0].exitPrice, 11.0);
-    EXPECT_EQ(report.trades[0].result, -1.0);
     EXPECT_NEAR(report.trades[0].resultPercent, -100.0 / 12.0, 1e-12);
-    EXPECT_EQ(report.trades[1].entryBar, 3u);
-    EXPECT_EQ(report.trades[1].exitBar, 4u);
-    EXPECT_EQ(report.trades[1].result, -4.0);
-    EXPECT_FALSE(report.trades[1].open);
+    ExpectTrade(report.trades[1], 3, 4, -4.0, false);
     EXPECT_EQ(report.totalResult, -5.0);
     EXPECT_EQ(report.winningTrades, 0u);
 }
@@ -228,10 +223,7 @@ TEST(StrategyEvaluator, KeepsATradeOpenAtTheEndAndIgnoresUndefinedConditions)
     // C[1] is undefined on the first bar: no buy there although 10 > nothing.
     ASSERT_TRUE(StrategyEvaluator::Run(L"buy: C >= C[1] or C[1] = 0\nsell: C > 100", FiveBars(), report, error));
     ASSERT_EQ(report.trades.size(), 1u);
-    EXPECT_EQ(report.trades[0].entryBar, 1u);
-    EXPECT_EQ(report.trades[0].exitBar, 4u);
-    EXPECT_TRUE(report.trades[0].open);
-    EXPECT_EQ(report.trades[0].result, -3.0);
+    ExpectTrade(report.trades[0], 1, 4, -3.0, true);
 
     EXPECT_FALSE(StrategyEvaluator::Run(L"buy: C > O", FiveBars(), report, error));
     EXPECT_EQ(error.message, L"Strategia wymaga warunków buy i sell");
