@@ -1,11 +1,14 @@
 // One live tick on a chart with three indicators: the last bar changes and
 // every indicator computes that bar again. Target: under 2 µs in all.
+#include "platform/modules/formula/FormulaEvaluator.h"
+#include "platform/modules/formula/FormulaParser.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +71,28 @@ void BM_LiveTickThreeWindowedIndicators(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LiveTickThreeWindowedIndicators);
+
+// A user formula with two indicators and a condition, one tick.
+void BM_LiveTickUserFormula(benchmark::State& state)
+{
+    FormulaProgram program;
+    FormulaError error;
+    if (!FormulaParser::Parse(L"fast = EMA(C, 12)\nslow = MA(C, 26)\nplot: fast - slow\nplot: RSI(C, 14) > 70", program,
+                              error)) {
+        state.SkipWithError("script does not parse");
+        return;
+    }
+    FormulaEvaluator evaluator(std::move(program));
+    const std::vector<PriceBar> bars = History(10000);
+    evaluator.Calculate(bars);
+    PriceBar tick = bars.back();
+    for (auto _ : state) {
+        tick.close += 0.01;
+        evaluator.ReplaceLast(tick);
+        benchmark::DoNotOptimize(evaluator.GetPlot(0).back());
+    }
+}
+BENCHMARK(BM_LiveTickUserFormula);
 
 } // namespace
 

@@ -6,9 +6,11 @@
 
 namespace {
 
-void Close(StrategyReport& report, StrategyTrade trade, std::size_t bar, double price, bool open)
+void Close(StrategyReport& report, StrategyTrade trade, const std::vector<PriceBar>& bars, std::size_t bar, bool open)
 {
     trade.exitBar = bar;
+    trade.exitTime = bars[bar].time;
+    const double price = bars[bar].close;
     trade.exitPrice = price;
     trade.open = open;
     trade.result = price - trade.entryPrice;
@@ -34,15 +36,16 @@ StrategyReport StrategyEvaluator::Run(const FormulaEvaluator& evaluated)
         if (!inMarket && FormulaEvaluator::IsTrue((*buy)[i])) {
             trade = StrategyTrade{};
             trade.entryBar = i;
+            trade.entryTime = bars[i].time;
             trade.entryPrice = bars[i].close;
             inMarket = true;
         } else if (inMarket && FormulaEvaluator::IsTrue((*sell)[i])) {
-            Close(report, trade, i, bars[i].close, false);
+            Close(report, trade, bars, i, false);
             inMarket = false;
         }
     }
     if (inMarket)
-        Close(report, trade, bars.size() - 1, bars.back().close, true);
+        Close(report, trade, bars, bars.size() - 1, true);
     return report;
 }
 

@@ -14,6 +14,8 @@
 struct StrategyTrade {
     std::size_t entryBar = 0;
     std::size_t exitBar = 0;
+    NDateTime entryTime;
+    NDateTime exitTime;
     double entryPrice = 0.0;
     double exitPrice = 0.0;
     double result = 0.0;        // exit - entry, per share

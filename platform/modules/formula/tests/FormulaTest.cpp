@@ -205,12 +205,17 @@ TEST(StrategyEvaluator, ListsTradesAtTheClosesOfTheSignalBars)
     // Closes 10, 12, 11, 13, 9: buy when the close rises, sell when it falls.
     StrategyReport report;
     FormulaError error;
-    ASSERT_TRUE(StrategyEvaluator::Run(L"buy: C > C[1]\nsell: C < C[1]", FiveBars(), report, error));
+    std::vector<PriceBar> bars = FiveBars();
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        bars[i].time = NDateTime(2026, 1, 5 + static_cast<int>(i));
+    ASSERT_TRUE(StrategyEvaluator::Run(L"buy: C > C[1]\nsell: C < C[1]", bars, report, error));
     ASSERT_EQ(report.trades.size(), 2u);
     ExpectTrade(report.trades[0], 1, 2, -1.0, false);
     EXPECT_EQ(report.trades[0].entryPrice, 12.0);
     EXPECT_EQ(report.trades[0].exitPrice, 11.0);
     EXPECT_NEAR(report.trades[0].resultPercent, -100.0 / 12.0, 1e-12);
+    EXPECT_EQ(report.trades[0].entryTime, NDateTime(2026, 1, 6));
+    EXPECT_EQ(report.trades[0].exitTime, NDateTime(2026, 1, 7));
     ExpectTrade(report.trades[1], 3, 4, -4.0, false);
     EXPECT_EQ(report.totalResult, -5.0);
     EXPECT_EQ(report.winningTrades, 0u);

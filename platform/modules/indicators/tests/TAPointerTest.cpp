@@ -67,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"MacdHistogram", TA_MACD, {3, 5, 2}, 2, {kUndefined, kUndefined, kUndefined, kUndefined, kUndefined, 0.0691666667, 0.1116666667, 0.1141203704, 0.0093287037, -0.050464249}},
         HandCase{"Adx", TA_ADX, {3}, 0, {kUndefined, kUndefined, kUndefined, kUndefined, kUndefined, 30.1222084305, 35.0752765001, 46.2537898477, 54.9003659264, 37.3343764665}},
         HandCase{"PlusDi", TA_ADX, {3}, 1, {kUndefined, kUndefined, kUndefined, 29.6052631579, 20.5011389522, 14.9750415973, 32.3293727549, 43.8298263347, 36.0424723078, 24.5877999978}},
+        HandCase{"AroonUp", TA_AROON, {3}, 0, {kUndefined, kUndefined, kUndefined, 66.6666666667, 33.3333333333, 0.0, 0.0, 100.0, 100.0, 66.6666666667}},
+        HandCase{"AroonDown", TA_AROON, {3}, 1, {kUndefined, kUndefined, kUndefined, 0.0, 100.0, 100.0, 66.6666666667, 33.3333333333, 0.0, 0.0}},
+        HandCase{"DonchianMiddle", TA_DONCHIAN, {3}, 0, {kUndefined, kUndefined, 10.75, 11.25, 11.25, 11.0, 10.9, 11.4, 11.85, 12.2}},
+        HandCase{"Mfi", TA_MFI, {3}, 0, {kUndefined, kUndefined, kUndefined, 60.2726387537, 25.4784688995, 0.0, 35.8861070201, 76.9070774074, 100.0, 61.3823368075}},
+        HandCase{"AccumulationDistribution", TA_AD, {}, 0, {500.0, 1250.0, 1650.0, 364.2857142857, -1102.380952381, -235.7142857143, 1237.619047619, 2777.619047619, 1444.2857142857, 690.4395604396}},
+        HandCase{"Cmf", TA_CMF, {3}, 0, {kUndefined, kUndefined, 0.4459459459, -0.0301587302, -0.4704761905, -0.3697478992, 0.1746666667, 0.7607843137, 0.3111111111, -0.1072900955}},
         HandCase{"MinusDi", TA_ADX, {3}, 2, {kUndefined, kUndefined, kUndefined, 3.9473684211, 19.1343963554, 18.46921797, 12.2685824813, 8.1595148397, 5.8202792161, 23.52809667}}),
     [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.label); });
 
