@@ -201,6 +201,14 @@ std::wstring FormulaEvaluator::GetPlotName(std::size_t plot) const
     return name.empty() ? L"Linia " + std::to_wstring(plot + 1) : name;
 }
 
+bool FormulaEvaluator::GetValueRange(std::size_t from, std::size_t to, double& min, double& max) const
+{
+    bool any = false;
+    for (std::size_t plot = 0; plot < m_plots.size(); ++plot)
+        SeriesMath::ExtendRange(GetPlot(plot), from, to, min, max, any);
+    return any;
+}
+
 const std::vector<double>* FormulaEvaluator::StatementSeries(EFormulaStatement kind) const
 {
     for (std::size_t s = 0; s < m_program.statements.size(); ++s)

@@ -31,6 +31,9 @@ public:
     const std::vector<double>& GetPlot(std::size_t plot) const;
     // The plot's own name, else "Linia n".
     std::wstring GetPlotName(std::size_t plot) const;
+    // The lowest and highest defined value of the plots over bars [from, to):
+    // the range of the user indicator's pane. False when nothing is defined.
+    bool GetValueRange(std::size_t from, std::size_t to, double& min, double& max) const;
     // The strategy's conditions; null when the script has none.
     const std::vector<double>* GetBuy() const;
     const std::vector<double>* GetSell() const;

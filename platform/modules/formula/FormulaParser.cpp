@@ -4,6 +4,7 @@
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/util/TextHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -58,6 +59,10 @@ std::wstring Quoted(const std::wstring& name)
 {
     return L"'" + name + L"'";
 }
+
+// Deeper expressions are refused: parsing, evaluating and freeing them
+// recurse once per level.
+constexpr int kMaxDepth = 256;
 
 class Parser {
 public:
@@ -170,6 +175,30 @@ private:
         return negative ? -Next().number : Next().number;
     }
 
+    // Counts the parser's own recursion (parentheses, not, signs).
+    class Nesting {
+    public:
+        Nesting(Parser& parser) : m_parser(parser)
+        {
+            if (++m_parser.m_nesting > kMaxDepth)
+                Fail(m_parser.Peek(), L"Wyrażenie jest zbyt głęboko zagnieżdżone");
+        }
+        ~Nesting() { --m_parser.m_nesting; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
+
+    static void Adopt(FormulaNode& parent, Node child)
+    {
+        parent.depth = std::max(parent.depth, child->depth + 1);
+        if (parent.depth > kMaxDepth)
+            throw FormulaError{parent.line, parent.column, L"Wyrażenie jest zbyt złożone"};
+        parent.children.push_back(std::move(child));
+    }
+
     static Node Make(EFormulaNode kind, const FormulaToken& at)
     {
         auto node = std::make_unique<FormulaNode>();
@@ -183,8 +212,8 @@ private:
     {
         Node node = Make(EFormulaNode::Binary, at);
         node->op = op;
-        node->children.push_back(std::move(left));
-        node->children.push_back(std::move(right));
+        Adopt(*node, std::move(left));
+        Adopt(*node, std::move(right));
         return node;
     }
 
@@ -208,16 +237,21 @@ private:
         }
     }
 
-    Node Expression() { return Chain(&Parser::And, {{L"OR", EFormulaOp::Or}}); }
+    Node Expression()
+    {
+        const Nesting nesting(*this);
+        return Chain(&Parser::And, {{L"OR", EFormulaOp::Or}});
+    }
     Node And() { return Chain(&Parser::NotExpression, {{L"AND", EFormulaOp::And}}); }
 
     Node NotExpression()
     {
         if (!IsWord(L"NOT"))
             return Compare();
+        const Nesting nesting(*this);
         Node node = Make(EFormulaNode::Not, Next());
         SkipLineEnds();
-        node->children.push_back(NotExpression());
+        Adopt(*node, NotExpression());
         return node;
     }
 
@@ -243,11 +277,12 @@ private:
 
     Node Unary()
     {
+        const Nesting nesting(*this);
         if (Accept(L"+"))
             return Unary();
         if (IsSymbol(L"-")) {
             Node node = Make(EFormulaNode::Negate, Next());
-            node->children.push_back(Unary());
+            Adopt(*node, Unary());
             return node;
         }
         return Postfix();
@@ -266,7 +301,7 @@ private:
                 Expect(L"]");
                 Node back = Make(EFormulaNode::Back, at);
                 back->index = static_cast<std::size_t>(count.number);
-                back->children.push_back(std::move(node));
+                Adopt(*back, std::move(node));
                 node = std::move(back);
             } else if (IsSymbol(L".")) {
                 const FormulaToken& at = Next();
@@ -368,7 +403,8 @@ private:
                 node->params.push_back(length);
                 arguments.pop_back();
             }
-            node->children = std::move(arguments);
+            for (Node& argument : arguments)
+                Adopt(*node, std::move(argument));
             return node;
         }
         const int kind = IndicatorKind(upper);
@@ -381,7 +417,7 @@ private:
         if (description.closeOnly) {
             if (arguments.empty())
                 Fail(name, L"Funkcja " + Quoted(name.text) + L" wymaga serii danych jako pierwszego argumentu");
-            node->children.push_back(std::move(arguments[0]));
+            Adopt(*node, std::move(arguments[0]));
             first = 1;
         }
         if (arguments.size() - first > description.parameters.size())
@@ -402,6 +438,7 @@ private:
     std::vector<FormulaToken> m_tokens;
     std::size_t m_at = 0;
     std::size_t m_statement = 0;
+    int m_nesting = 0;
     std::map<std::wstring, std::size_t> m_variables;
 };
 

@@ -37,6 +37,7 @@ struct FormulaNode {
     std::vector<double> params; // an indicator's parameters; a window function's length
     std::size_t outputLine = 0; // an indicator's output line (from 0)
     std::vector<std::unique_ptr<FormulaNode>> children;
+    int depth = 1; // levels of the tree from this node down (the parser caps it)
 };
 
 enum class EFormulaStatement { Assign, Plot, Buy, Sell };

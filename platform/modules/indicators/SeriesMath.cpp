@@ -163,6 +163,18 @@ bool SeriesMath::LinearRegression(const Series& s, std::size_t i, std::size_t n,
     return true;
 }
 
+void SeriesMath::ExtendRange(const Series& s, std::size_t from, std::size_t to, double& min, double& max, bool& any)
+{
+    to = std::min(to, s.size());
+    for (std::size_t i = from; i < to; ++i) {
+        if (!IsValue(s[i]))
+            continue;
+        min = any ? std::min(min, s[i]) : s[i];
+        max = any ? std::max(max, s[i]) : s[i];
+        any = true;
+    }
+}
+
 double SeriesMath::Smooth(const Series& out, const Series& s, std::size_t i, std::size_t n, double alpha)
 {
     if (!IsValue(s[i]))

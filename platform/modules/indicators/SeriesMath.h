@@ -32,6 +32,10 @@ public:
     static bool LinearRegression(const Series& s, std::size_t i, std::size_t n, double& end, double& slope,
                                  double& deviation);
 
+    // Widens [min, max] by the defined values of s[from, to); `any` tells
+    // whether min and max hold a value yet.
+    static void ExtendRange(const Series& s, std::size_t from, std::size_t to, double& min, double& max, bool& any);
+
     // Exponential smoothing of `s` into `out`: out[i] = out[i-1] + alpha * (s[i] - out[i-1]),
     // seeded with the simple average of the first full window.
     static double Smooth(const Series& out, const Series& s, std::size_t i, std::size_t n, double alpha);

@@ -1,5 +1,7 @@
 #include "platform/modules/indicators/TAPointer.h"
 
+#include "platform/modules/indicators/SeriesMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -95,20 +97,10 @@ bool TAPointer::GetValueRange(std::size_t from, std::size_t to, double& min, dou
         return true;
     }
     bool any = false;
-    auto take = [&](double value) {
-        if (!std::isfinite(value))
-            return;
-        min = any ? std::min(min, value) : value;
-        max = any ? std::max(max, value) : value;
-        any = true;
-    };
-    to = std::min(to, GetSize());
     for (const auto& line : m_lines)
-        for (std::size_t i = from; i < to; ++i)
-            take(line[i]);
+        SeriesMath::ExtendRange(line, from, to, min, max, any);
     if (any)
-        for (double level : description.levels)
-            take(level);
+        SeriesMath::ExtendRange(description.levels, 0, description.levels.size(), min, max, any);
     return any;
 }
 

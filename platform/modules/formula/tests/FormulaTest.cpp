@@ -143,6 +143,35 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{L"\n\n  plot: 1 +\n\n", 5, 1, L"Oczekiwano wyrażenia"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::to_string(info.index); });
 
+// Parsing, evaluating and freeing recurse per level: deep scripts are refused
+// with an error instead of running out of stack.
+TEST(FormulaParser, RefusesExpressionsTooDeepToRecurseSafely)
+{
+    auto repeat = [](const wchar_t* part, int times) {
+        std::wstring text;
+        for (int i = 0; i < times; ++i)
+            text += part;
+        return text;
+    };
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {L"plot: " + repeat(L"(", 100000) + L"1", L"Wyrażenie jest zbyt głęboko zagnieżdżone"},
+        {L"plot: " + repeat(L"-", 100000) + L"1", L"Wyrażenie jest zbyt głęboko zagnieżdżone"},
+        {L"plot: " + repeat(L"not ", 100000) + L"1", L"Wyrażenie jest zbyt głęboko zagnieżdżone"},
+        {L"plot: 1" + repeat(L" + 1", 100000), L"Wyrażenie jest zbyt złożone"},
+        {L"plot: C" + repeat(L"[1]", 100000), L"Wyrażenie jest zbyt złożone"},
+    };
+    for (const auto& [script, message] : cases) {
+        FormulaProgram program;
+        FormulaError error;
+        ASSERT_FALSE(FormulaParser::Parse(script, program, error));
+        EXPECT_EQ(error.message, message);
+        EXPECT_EQ(error.line, 1);
+    }
+    // An ordinary nesting stays well inside the limit.
+    EXPECT_EQ(PlotOf((L"plot: " + repeat(L"(", 60) + L"C" + repeat(L")", 60) + repeat(L" + 0", 100)).c_str()),
+              (std::vector<double>{10, 12, 11, 13, 9}));
+}
+
 TEST(FormulaEvaluator, LiveTicksGiveWhatAFullRunGives)
 {
     const wchar_t* script = L"fast = EMA(C, 3)\nslow = MA(C, 5)\nplot: fast - slow + THIS[0] * 0\n"
@@ -164,6 +193,11 @@ TEST(FormulaEvaluator, LiveTicksGiveWhatAFullRunGives)
     }
     fullEvaluator.Calculate(bars);
     ASSERT_EQ(liveEvaluator.GetPlotCount(), 2u);
+    double min = 0, max = 0;
+    EXPECT_FALSE(liveEvaluator.GetValueRange(0, 1, min, max)); // nothing defined on the first bar
+    ASSERT_TRUE(liveEvaluator.GetValueRange(0, bars.size(), min, max));
+    EXPECT_LE(min, max);
+    EXPECT_LE(max, 100.0); // the RSI line bounds it
     EXPECT_EQ(liveEvaluator.GetPlotName(0), L"Linia 1");
     EXPECT_EQ(liveEvaluator.GetPlotName(1), L"Sygnał");
     for (std::size_t plot = 0; plot < 2; ++plot)
