@@ -1,6 +1,7 @@
 #include "platform/modules/formula/FormulaEvaluator.h"
 #include "platform/modules/formula/FormulaParser.h"
 #include "platform/modules/formula/StrategyEvaluator.h"
+#include "platform/modules/formula/testing/LiveAndFullRun.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 
 #include "platform/modules/indicators/testing/PriceBarFixture.h"
@@ -25,9 +26,7 @@ std::string Narrow(const std::wstring& text)
 
 void ExpectSameSeries(const std::vector<double>& a, const std::vector<double>& b, const std::string& what)
 {
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        EXPECT_TRUE((std::isnan(a[i]) && std::isnan(b[i])) || a[i] == b[i]) << what << " bar " << i;
+    EXPECT_TRUE(SameSeries(a, b)) << what;
 }
 
 // The first plot of a script over the five bars.
@@ -185,13 +184,7 @@ TEST(FormulaEvaluator, LiveTicksGiveWhatAFullRunGives)
     ASSERT_TRUE(FormulaParser::Parse(script, full, error));
     FormulaEvaluator liveEvaluator(std::move(live));
     FormulaEvaluator fullEvaluator(std::move(full));
-    for (const PriceBar& bar : bars) {
-        PriceBar early = bar;
-        early.close = bar.open;
-        liveEvaluator.Append(early);
-        liveEvaluator.ReplaceLast(bar);
-    }
-    fullEvaluator.Calculate(bars);
+    RunLiveAndFull(liveEvaluator, fullEvaluator, bars);
     ASSERT_EQ(liveEvaluator.GetPlotCount(), 2u);
     double min = 0, max = 0;
     EXPECT_FALSE(liveEvaluator.GetValueRange(0, 1, min, max)); // nothing defined on the first bar
