@@ -148,6 +148,26 @@ TEST(TAPointer, IncrementalUpdatesEqualFullRecomputationForEveryKind)
     }
 }
 
+// Flat sessions without volume, then a price of zero: divisions by a zero
+// range or volume stay defined or undefined the same way live and in full.
+TEST(TAPointer, DegenerateBarsGiveTheSameLiveAndInFull)
+{
+    std::vector<PriceBar> bars(60, MakeBar(5, 5, 5, 5, 0));
+    bars[40] = MakeBar(0, 0, 0, 0, 10);
+    const std::vector<PriceBar> walk = Walk(60, 3);
+    bars.insert(bars.end(), walk.begin(), walk.end());
+    for (int kind = 0; kind < kTAPointersCount; ++kind) {
+        auto live = TAPointerFactory::Create(kind);
+        auto full = TAPointerFactory::Create(kind);
+        for (const PriceBar& bar : bars) {
+            live->Append(EarlyVersion(bar, 0.5));
+            live->ReplaceLast(bar);
+        }
+        full->Calculate(bars);
+        ExpectSameLines(*live, *full, live->GetDescription().name);
+    }
+}
+
 TEST(TAPointer, ReplacingTheLastBarUndoesItsEffectOnRunningValues)
 {
     // OBV and the parabolic SAR carry state from bar to bar: replacing the
