@@ -26,6 +26,12 @@ void TellUser(const std::wstring& caption, const std::wstring& text)
         mediator->ShowWarning(caption, text);
 }
 
+std::shared_ptr<Valmoro4FactoryBase> EditionFactory()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? mediator->GetFactory() : nullptr;
+}
+
 AlertModule* LocalAlerts()
 {
     const AppMediator* mediator = AppMediator::Instance();
@@ -120,8 +126,7 @@ bool FrameCommandHost::SaveDesktopToV5Format(const std::wstring& path)
 
 void FrameCommandHost::RunUpdater()
 {
-    const AppMediator* mediator = AppMediator::Instance();
-    const auto& factory = mediator ? mediator->GetFactory() : nullptr;
+    const auto factory = EditionFactory();
     const auto updates = factory ? factory->CreateUpdatesHandler() : nullptr;
     if (!updates || !updates->Check())
         TellUser(L"Aktualizuj program", L"Nie udało się uruchomić programu aktualizującego.");
@@ -129,8 +134,7 @@ void FrameCommandHost::RunUpdater()
 
 void FrameCommandHost::ShowHelp()
 {
-    const AppMediator* mediator = AppMediator::Instance();
-    const auto& factory = mediator ? mediator->GetFactory() : nullptr;
+    const auto factory = EditionFactory();
     const auto help = factory ? factory->CreateHelp() : nullptr;
     if (!help || !help->ShowHelp())
         TellUser(L"Pomoc", L"Nie udało się otworzyć pomocy: instalacja nie podaje jej adresu.");

@@ -300,8 +300,9 @@ VersionInfoView* PulpitFrame::OpenNewsPage(const std::wstring& title, bool visib
 
 void PulpitFrame::OnNewsFailed(const std::wstring& error)
 {
-    if (AppMediator* mediator = AppMediator::Instance())
-        mediator->ShowWarning(GetNewsPanelTitle(), L"Nie udało się pobrać strony nowości: " + error);
+    // The panel closes 10 ms later; a notice over it would go with it.
+    m_newsError = error;
+    SetTimer(kTimerNewsFailed, 100);
 }
 
 // ---- routing ----------------------------------------------------------------
@@ -437,6 +438,11 @@ void PulpitFrame::OnTimer(unsigned id)
         KillTimer(kTimerNews);
         if (mediator)
             mediator->StartNewsViewer();
+        break;
+    case kTimerNewsFailed:
+        KillTimer(kTimerNewsFailed);
+        if (mediator)
+            mediator->ShowWarning(GetNewsPanelTitle(), L"Nie udało się pobrać strony nowości: " + m_newsError);
         break;
     default:
         Wnd::OnTimer(id);
@@ -1048,6 +1054,7 @@ void PulpitFrame::OnClose()
     KillTimer(kTimerProgress);
     KillTimer(kTimerStatusBar);
     KillTimer(kTimerNews);
+    KillTimer(kTimerNewsFailed);
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->SetMainFrame(nullptr);
     CleanResources(true);

@@ -38,6 +38,8 @@ public:
     static constexpr unsigned kTimerProgress = 1;
     static constexpr unsigned kTimerStatusBar = 2;
     static constexpr unsigned kTimerNews = 4;
+    // Tells the user why the news panel closed, once it has closed.
+    static constexpr unsigned kTimerNewsFailed = 5;
     static constexpr unsigned kCmdEscapeStyle = 33463;
     enum class TaskbarState { None, Normal };
 
@@ -227,6 +229,7 @@ private:
     bool m_bSessionLoaded = false;
     std::unique_ptr<AppMenuPages> m_appMenu;
     FramePrintLayout m_printLayout;
+    std::wstring m_newsError;
 
     DECLARE_MESSAGE_MAP()
 };

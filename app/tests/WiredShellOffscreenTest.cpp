@@ -5,6 +5,7 @@
 // version-5 desktop and the simulated provider's settings dialog.
 #include "app/AboutDlg.h"
 #include "app/AppMediator.h"
+#include "app/GlobalSettingsV4Plura.h"
 #include "app/MainFrame.h"
 #include "app/NewsAddress.h"
 #include "app/PanelFrame.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/EditCtrl.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/util/OFiles.h"
@@ -127,6 +129,7 @@ TEST_F(WiredShellOffscreenTest, NewsPanelOpensFailsCleanlyAndComesBackFromADeskt
     EXPECT_EQ(frame.GetTabClient().GetCaptions().back(), L"Nowości");
     EXPECT_TRUE(frame.IsNewsPanelActive());
     EXPECT_FALSE(IsEnabled(frame, 32990)) << "Wykres while the news is shown";
+    ui.Host().ProcessEvents(0ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "wired-news-open.png"));
     ASSERT_TRUE(frame.SaveCurrentSession(desktop, false));
     // A second news panel is never made.
@@ -135,7 +138,21 @@ TEST_F(WiredShellOffscreenTest, NewsPanelOpensFailsCleanlyAndComesBackFromADeskt
     // No server address here: the fetch fails, the panel closes and the
     // user is told.
     ASSERT_TRUE(WaitFor([&] { return !frame.IsNewsPanelActive() && frame.GetPanelCount() == 1; }));
-    ui.Host().ProcessEvents(300ms);
+    // The notice: a popup beside the frame.
+    Wnd* notice = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        for (WndHandle handle : Wnd::GetTopLevelWindows()) {
+            Wnd* window = Wnd::FromHandle(handle);
+            if (window && window != &frame && window->IsWindowVisible() && (window->GetStyle() & WS_POPUP) != 0 &&
+                window != QuickAddInstrumentDlg::InstanceIfMade())
+                notice = window;
+        }
+        return notice != nullptr;
+    }));
+    ui.Host().ProcessEvents(500ms);
+    if (notice && Wnd::IsWindow(notice->GetSafeHwnd())) {
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*notice, "wired-news-failed-notice.png"));
+    }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "wired-news-failed.png"));
     EXPECT_TRUE(IsEnabled(frame, 32990));
 
@@ -147,6 +164,31 @@ TEST_F(WiredShellOffscreenTest, NewsPanelOpensFailsCleanlyAndComesBackFromADeskt
         restored = restored || panel->GetActiveView()->GetNewsView() != nullptr;
     EXPECT_TRUE(restored);
     EXPECT_TRUE(WaitFor([&] { return frame.GetPanelCount() == 1; }));
+}
+
+TEST_F(WiredShellOffscreenTest, TheLastSessionOpensTheNewsPanelAfterAnUpdate)
+{
+    std::wstring settingsFile;
+    {
+        OffscreenProgramRun run(ui.Host(), m_options);
+        ASSERT_TRUE(run.Start());
+        EXPECT_FALSE(VersionInfoManager::Instance().newsPanelOpened) << "no update, no news";
+        settingsFile = AppMediator::Instance()->GetGlobalSettingsShared()->GetSettingsFilePath(true);
+    }
+    // The settings were last written by an older version.
+    std::string text;
+    ASSERT_TRUE(OFiles::ReadFile(settingsFile, text));
+    const std::size_t version = text.find("4.2.211.0");
+    ASSERT_NE(version, std::string::npos);
+    text.replace(version, 9, "4.2.100.0");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(settingsFile, text));
+    VersionInfoManager::Instance() = VersionInfoManager{};
+
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    EXPECT_TRUE(VersionInfoManager::Instance().newsPanelOpened);
+    EXPECT_EQ(run.frame->GetTabClient().GetCaptions().back(), L"Nowości");
+    EXPECT_TRUE(run.frame->IsNewsPanelActive());
 }
 
 TEST_F(WiredShellOffscreenTest, QuickAddAtTheCursorVersion5DesktopAndProviderSettings)
@@ -170,6 +212,26 @@ TEST_F(WiredShellOffscreenTest, QuickAddAtTheCursorVersion5DesktopAndProviderSet
     EXPECT_NEAR(nameBox->GetWindowRect().left, cursor.x, 2);
     EXPECT_NEAR(nameBox->GetWindowRect().bottom, cursor.y, 2);
     quickAdd->ShowWindow(SW_HIDE);
+
+    // The images the module libraries ask the central object for (slots
+    // 65 to 68) are the program's own.
+    IAppMediator* mediator = AppMediator::Instance();
+    for (int kind = 100; kind <= 117; ++kind) {
+        Image image;
+        EXPECT_TRUE(mediator->LoadModuleKindImage(kind, image)) << kind;
+        EXPECT_FALSE(image.IsNull()) << kind;
+    }
+    Image image;
+    for (int index : {0, 1}) {
+        EXPECT_TRUE(mediator->LoadImagePair704(index, image)) << index;
+        EXPECT_TRUE(mediator->LoadImagePair667(index, image)) << index;
+    }
+    for (int index : {0, 1, 2, 3})
+        EXPECT_TRUE(mediator->LoadImageSet854(index, image)) << index;
+    const Image kept = image;
+    EXPECT_FALSE(mediator->LoadImageSet854(4, image));
+    EXPECT_FALSE(mediator->LoadModuleKindImage(118, image));
+    EXPECT_EQ(image.GetPixel(8, 8), kept.GetPixel(8, 8)) << "a failed load leaves the image alone";
 
     // 33960 writes the version-5 desktop the user named.
     const fs::path v5 = m_root / "user" / "Pulpit.v5s";
