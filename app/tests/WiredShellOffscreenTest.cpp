@@ -15,6 +15,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/plugins/PluginEventLog.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/CmdUI.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -79,8 +81,15 @@ protected:
 
 TEST_F(WiredShellOffscreenTest, AboutBoxQuestionAndAdditionalLog)
 {
+    // A consumer meets the frame as the session starts.
+    fs::create_directories(m_root / "program" / "Consumers");
+    fs::create_symlink(fs::path(VALMORO_TEST_PLUGINS_DIR) / "Consumers" / "TestConsumer.so",
+                       m_root / "program" / "Consumers" / "TestConsumer.so");
+    PluginEventLog::Take();
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
+    const std::vector<std::string> events = PluginEventLog::Take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "TestConsumer:NotifyFrame"), events.end());
 
     // "O programie..." of the application menu: the application's command.
     EXPECT_TRUE(IsEnabled(*run.frame, Valmoro4App::kCmdAbout));
