@@ -178,7 +178,7 @@ TEST_F(FrameHelpersTest, NewsPanelIsFoundActivatedSavedAndClosedByItsView)
     EXPECT_EQ(frame->GetPanelCount(), 1);
 }
 
-TEST_F(FrameHelpersTest, APressOnAModuleWindowsFrameActivatesItAndPanelsKeepTheirLargestSize)
+TEST_F(FrameHelpersTest, APressOnAModuleWindowsFrameActivatesItTheViewPassesTheFocusAndPanelsKeepTheirLargestSize)
 {
     frame->StartSession();
     PanelFrame* panel = Panel(0);
@@ -190,6 +190,13 @@ TEST_F(FrameHelpersTest, APressOnAModuleWindowsFrameActivatesItAndPanelsKeepThei
     EXPECT_EQ(chart->activations, before + 1);
     loop.Dispatch({chart->GetSafeHwnd(), WM_NCLBUTTONDOWN, kCloseButton, 0});
     EXPECT_EQ(chart->activations, before + 1) << "the close button closes, it does not activate";
+
+    // The panel's view passes the keyboard on to the active module window.
+    frame->SendMessage(WM_ACTIVATEAPP, 1);
+    frame->SetActiveModuleWnd(true, chart, false);
+    ASSERT_EQ(frame->GetActiveModuleWnd(), chart);
+    panel->GetActiveView()->SetFocus();
+    EXPECT_EQ(Wnd::GetFocus(), chart);
 
     MINMAXINFO info;
     info.ptMaxTrackSize = {1936, 1096};
