@@ -3,6 +3,7 @@
 
 class AlertExprArgDesc;
 class BLAlert;
+class Wnd;
 
 // The alert definition window (dialog 125) as the alerts module reaches it.
 class IAlertDefinitionWindow {
@@ -14,6 +15,8 @@ public:
     // The alert to edit (a copy, or a new alert).
     virtual void SetAlert(std::shared_ptr<BLAlert> alert) = 0;
     virtual void Show() = 0;
+    // Its parent becomes `view` (the current panel's) when it is another.
+    virtual void MoveToView(Wnd& view) = 0;
     // An argument vanished; from the alerts worker thread: the window updates
     // its rows later on its own thread.
     virtual void PostDeactivateArgUsageMsg(const AlertExprArgDesc& description) = 0;

@@ -1,6 +1,7 @@
 #include "app/AlertFrameHooks.h"
 
 #include "alerts/AlertModule.h"
+#include "alerts/IAlertDefinitionWindow.h"
 #include "app/AppMediator.h"
 #include "platform/util/UniqueMessage.h"
 
@@ -29,4 +30,24 @@ void AlertFrameHooks::ShowLatestNotification()
     const auto notification = alerts->GetLatestNotification().TakeLatest();
     if (notification)
         mediator->ShowMessagePopup(notification->alertName, notification->secondText + L"\n" + notification->valueText);
+}
+
+void AlertFrameHooks::ClearAllState()
+{
+    if (AlertModule* alerts = AlertModule::Instance())
+        alerts->ClearAllState();
+}
+
+void AlertFrameHooks::ReparentSharedWindows(Wnd& view)
+{
+    AlertModule* alerts = AlertModule::Instance();
+    const auto definition = alerts ? alerts->GetActiveDefinitionDlg() : nullptr;
+    if (definition && definition->HasWindow() && definition->IsShown())
+        definition->MoveToView(view);
+}
+
+void AlertFrameHooks::RemoveIncompleteAlerts()
+{
+    if (AlertModule* alerts = AlertModule::Instance())
+        alerts->GetAlertsList().RemoveIncompleteAlerts();
 }

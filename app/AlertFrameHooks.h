@@ -1,10 +1,13 @@
 #pragma once
 #include "platform/ui/Msg.h"
 
+class Wnd;
+
 // What the main frame does for the local alerts module on the UI thread:
 // stores an argument source's change (message 1624), brings the alert
 // grids' views up to date ("AlertModule_SyncAlertGrids_message") and shows
-// the popup of the latest fired alert. Each does nothing while the module
+// the popup of the latest fired alert, and clears the alerts around a
+// desktop load. Each does nothing while the module
 // does not exist.
 class AlertFrameHooks {
 public:
@@ -13,4 +16,10 @@ public:
     // True when the message was the grids' sync request.
     static bool WindowProc(unsigned message);
     static void ShowLatestNotification();
+    // A desktop replaces the alerts: the old ones go before it loads, and
+    // those whose operands it did not bring back go after.
+    static void ClearAllState();
+    static void RemoveIncompleteAlerts();
+    // The alert definition window, while shown, floats over the current panel.
+    static void ReparentSharedWindows(Wnd& view);
 };

@@ -23,6 +23,7 @@
 #include "app/Valmoro4OrbisFactory.h"
 #include "cloud/CloudManager.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "platform/ui/InputState.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/IAlertArgumentSource.h"
@@ -108,6 +109,11 @@ AppMediator* AppMediator::Instance()
 {
     if (g_instance == nullptr)
         g_instance = new AppMediator();
+    return g_instance;
+}
+
+AppMediator* AppMediator::InstanceIfMade()
+{
     return g_instance;
 }
 
@@ -375,13 +381,12 @@ void AppMediator::NotifyProviderAssetsChanged(ProviderBase* provider)
 
 void AppMediator::ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target)
 {
+    // The frame makes the window when it is created; without a frame it is
+    // made here, unowned.
     QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*this);
     if (quickAdd.GetSafeHwnd() == WndHandle{} && !quickAdd.CreatePopup(nullptr))
         return;
-    // The window layer keeps no cursor position: the popup opens at the
-    // target window's top-left corner.
-    const CRect at = target && target->GetSafeHwnd() != WndHandle{} ? target->GetWindowRect() : CRect{};
-    quickAdd.ShowAt({at.left, at.top}, 1, consumer, target);
+    quickAdd.ShowAt(InputState::GetCursorPos(), 0, consumer, target);
 }
 
 void AppMediator::GetQuickAddSelectedAsset(Asset& asset) const

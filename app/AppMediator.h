@@ -46,6 +46,8 @@ public:
 
     // The instance, created on first use (UI thread, before other threads).
     static AppMediator* Instance();
+    // The instance when it was made, else null.
+    static AppMediator* InstanceIfMade();
     // Drops the global settings, destroys the instance and withdraws it from
     // the libraries; with no instance nothing but the pointer is cleared.
     static void DestroyInstance();

@@ -64,6 +64,10 @@ std::optional<ICommandDialogs::SaveChoice> CommandDialogs::AskSaveDesktopFileNam
 
 bool CommandDialogs::AskYesNo(const std::wstring& text)
 {
+    // Asked through the central object, as the modules ask (an empty
+    // caption is the product's name there).
+    if (AppMediator* mediator = AppMediator::InstanceIfMade())
+        return mediator->ShowMessage(L"", text, MB_YESNO) == static_cast<int>(IDYES);
     return MessageBox(m_parent, text, OPath::GetProductName(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

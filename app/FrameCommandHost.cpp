@@ -2,6 +2,9 @@
 
 #include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
+#include "app/HelpBase.h"
+#include "app/IUpdatesHandler.h"
+#include "app/Valmoro4FactoryBase.h"
 #include "app/IFrameBars.h"
 #include "app/PulpitFrame.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -15,6 +18,19 @@
 #include "ribbon/ValmoroRibbonBar.h"
 
 namespace {
+
+// A command that could not do its work says so in a notification popup.
+void TellUser(const std::wstring& caption, const std::wstring& text)
+{
+    if (AppMediator* mediator = AppMediator::Instance())
+        mediator->ShowWarning(caption, text);
+}
+
+std::shared_ptr<Valmoro4FactoryBase> EditionFactory()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? mediator->GetFactory() : nullptr;
+}
 
 AlertModule* LocalAlerts()
 {
@@ -34,6 +50,8 @@ FrameCommandHost::~FrameCommandHost()
     if (&IMainTabsHost::Get() == this)
         IMainTabsHost::Set(nullptr);
 }
+
+bool FrameCommandHost::IsNewsPanelActive() const { return m_frame.IsNewsPanelActive(); }
 
 int FrameCommandHost::GetPanelCount() const { return m_frame.GetPanelCount(); }
 
@@ -60,18 +78,11 @@ std::vector<IMainTabsHost::ModuleImage> FrameCommandHost::CollectModuleImages() 
     return images;
 }
 
+void FrameCommandHost::CloseRibbonPopups() { m_frame.CloseRibbonPopups(); }
+
 void FrameCommandHost::ShowModuleWnd(WndHandle handle)
 {
-    Wnd* child = Wnd::FromHandle(handle);
-    auto* window = dynamic_cast<ModuleWndBase*>(child);
-    if (!window)
-        return;
-    for (PanelFrame* panel : m_frame.GetTabClient().GetItems()) {
-        if (panel->GetActiveView() == child->GetParent())
-            m_frame.ActivatePanel(*panel);
-    }
-    child->BringWindowToTop();
-    window->ForceActivate();
+    m_frame.ShowModuleWnd(Wnd::FromHandle(handle));
 }
 
 std::vector<IGalleryHelpersHost::PanelEntry> FrameCommandHost::GetOtherPanels() const
@@ -104,10 +115,29 @@ bool FrameCommandHost::SaveCurrentSession(const std::wstring& path, bool embedSt
     return m_frame.SaveCurrentSession(path, embedStyles);
 }
 
-bool FrameCommandHost::SaveDesktopToV5Format(const std::wstring& /*path*/)
+bool FrameCommandHost::SaveDesktopToV5Format(const std::wstring& path)
 {
-    // The version-5 desktop export is not there yet.
+    if (m_frame.SaveDesktopToV5Format(path))
+        return true;
+    TellUser(L"Zapisz pulpit do formatu wersji 5", L"Nie udało się zapisać pulpitu w pliku " + path +
+                                                       L". Szczegóły są w dzienniku programu.");
     return false;
+}
+
+void FrameCommandHost::RunUpdater()
+{
+    const auto factory = EditionFactory();
+    const auto updates = factory ? factory->CreateUpdatesHandler() : nullptr;
+    if (!updates || !updates->Check())
+        TellUser(L"Aktualizuj program", L"Nie udało się uruchomić programu aktualizującego.");
+}
+
+void FrameCommandHost::ShowHelp()
+{
+    const auto factory = EditionFactory();
+    const auto help = factory ? factory->CreateHelp() : nullptr;
+    if (!help || !help->ShowHelp())
+        TellUser(L"Pomoc", L"Nie udało się otworzyć pomocy: instalacja nie podaje jej adresu.");
 }
 
 void FrameCommandHost::CloseMainWindow()

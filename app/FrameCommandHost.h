@@ -22,7 +22,7 @@ public:
     void SetApplicationThemes(ApplicationThemes* themes) { m_themes = themes; }
 
     // IGeneralCommandHost
-    bool IsNewsPanelActive() const override { return false; }
+    bool IsNewsPanelActive() const override;
     int GetPanelCount() const override;
     ModuleWndBase* GetActiveModuleWnd() const override;
     Wnd* GetActivePanelView() const override;
@@ -39,8 +39,8 @@ public:
     ControlGallery* FindGallery(unsigned id) const override;
     ApplicationThemes* GetApplicationThemes() const override { return m_themes; }
     int GetEditionCode() const override;
-    void RunUpdater() override {}
-    void ShowHelp() override {}
+    void RunUpdater() override;
+    void ShowHelp() override;
     void DiscardStyleChanges() override {}
     void EditStyle(const std::wstring&, const std::shared_ptr<StyleBase>&) override {}
     IGenericModule* GetSavedWindowModule(SavedWindowModule module) const override;
@@ -76,6 +76,7 @@ public:
 
     // IMainTabsHost
     std::vector<ModuleImage> CollectModuleImages() const override;
+    void CloseRibbonPopups() override;
     void ShowModuleWnd(WndHandle window) override;
     CSize MeasureText(const std::wstring& text) const override;
     const ApplicationThemes* GetThemes() const override { return m_themes; }

@@ -1,11 +1,40 @@
 #include "app/FrameNewsPanel.h"
 
+#include "app/AppMediator.h"
+#include "app/ExternalProgram.h"
+#include "app/NewsAddress.h"
 #include "app/PanelDoc.h"
 #include "app/PanelFrame.h"
 #include "app/PanelView.h"
 #include "app/PulpitFrame.h"
+#include "app/VersionInfoManager.h"
 #include "app/VersionInfoView.h"
+#include "platform/core/UpdateRibbonContext.h"
+#include "platform/threading/Log.h"
 #include "platform/ui/WindowMessages.h"
+
+VersionInfoView* FrameNewsPanel::OpenNewsPage(PulpitFrame& frame, const std::wstring& title, bool visible)
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    if (mediator && mediator->GetEditionCode() == 1) {
+        ExternalProgram::OpenWebAddress(BuildNewsUrl(false));
+        return nullptr;
+    }
+    VersionInfoManager& flags = VersionInfoManager::Instance();
+    flags.newsPanelRequested = true;
+    PanelView* view = frame.OpenNewPanel(title, visible);
+    flags.newsPanelRequested = false;
+    VersionInfoView* news = view ? view->GetNewsView() : nullptr;
+    if (!news) {
+        Log::WriteWarning(L"Nie otwarto panelu nowości.", L"Valmoro 4", L"FrameNewsPanel::OpenNewsPage", __LINE__);
+        return nullptr;
+    }
+    frame.UpdateRibbonContext(UpdateRibbonContext{});
+    news->ShowWindow(SW_HIDE);
+    VersionInfoView::NavigateNews(*news);
+    flags.newsPanelOpened = true;
+    return news;
+}
 
 VersionInfoView* FrameNewsPanel::FindNewsView(const PanelDoc& document)
 {

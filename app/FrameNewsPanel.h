@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 class PanelDoc;
 class PanelFrame;
 class PulpitFrame;
@@ -9,6 +11,11 @@ class VersionInfoView;
 // page filling it). UI thread only.
 class FrameNewsPanel {
 public:
+    // Edition 1 opens the page in the browser and answers null; otherwise a
+    // new panel titled `title` (shown when `visible`) gets the news view,
+    // hidden until the page arrives, and the view is answered. Null when
+    // the panel could not be made (a news panel was opened already).
+    static VersionInfoView* OpenNewsPage(PulpitFrame& frame, const std::wstring& title, bool visible);
     // The document's news view, or null.
     static VersionInfoView* FindNewsView(const PanelDoc& document);
     // The selected tab's panel shows the news.

@@ -3,6 +3,8 @@
 #include "app/PanelFrame.h"
 #include "app/PanelView.h"
 #include "app/PulpitFrame.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogStyles.h"
 
 namespace {
 
@@ -15,6 +17,38 @@ bool LiesWhollyOutside(const CRect& rect, const CRect& area)
 }
 
 } // namespace
+
+namespace {
+
+bool IsShownPopup(const Wnd* window)
+{
+    return window && (window->GetStyle() & WS_POPUP) != 0 && window->IsWindowVisible();
+}
+
+Wnd* TopPopup(PulpitFrame& frame)
+{
+    if (Wnd* child = frame.GetTopWindow(); IsShownPopup(child))
+        return child;
+    for (WndHandle handle : Wnd::GetTopLevelWindows()) {
+        Wnd* window = Wnd::FromHandle(handle);
+        if (IsShownPopup(window) && window->GetOwner() == &frame)
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void FrameWindowHelpers::DismissTopPopup(PulpitFrame& frame)
+{
+    Wnd* popup = TopPopup(frame);
+    if (!popup)
+        return;
+    if (dynamic_cast<Dialog*>(popup))
+        popup->SendMessage(WM_COMMAND, IDCANCEL);
+    else
+        popup->ShowWindow(SW_MINIMIZE);
+}
 
 void FrameWindowHelpers::ShowModuleWnd(PulpitFrame& frame, Wnd* window)
 {

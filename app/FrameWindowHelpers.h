@@ -13,4 +13,8 @@ public:
     // window, moving it back into its view when it lies wholly outside;
     // nothing unless it is a window on a panel view.
     static void ShowModuleWnd(PulpitFrame& frame, Wnd* window);
+    // Before the frame closes: the topmost visible popup in front of it (a
+    // popup child, else a popup the frame owns) is dealt with first: a
+    // dialog or property sheet is cancelled, any other popup minimised.
+    static void DismissTopPopup(PulpitFrame& frame);
 };

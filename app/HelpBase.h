@@ -4,5 +4,6 @@
 class HelpBase {
 public:
     virtual ~HelpBase() = default;
-    virtual void ShowHelp() = 0;
+    // False when there was no help to open.
+    virtual bool ShowHelp() = 0;
 };

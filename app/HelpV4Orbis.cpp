@@ -4,13 +4,13 @@
 #include "app/InstallationSettings.h"
 #include "platform/threading/Log.h"
 
-void HelpV4Orbis::ShowHelp()
+bool HelpV4Orbis::ShowHelp()
 {
     InstallationSettings installation;
     installation.Load();
     if (installation.helpAddress.empty()) {
         Log::WriteWarning(L"Nie ustawiono adresu pomocy", L"Valmoro 4", L"HelpV4Orbis::ShowHelp", __LINE__);
-        return;
+        return false;
     }
-    ExternalProgram::OpenWebAddress(installation.helpAddress);
+    return ExternalProgram::OpenWebAddress(installation.helpAddress);
 }

@@ -5,5 +5,5 @@
 // in the user's browser.
 class HelpV4Orbis : public HelpBase {
 public:
-    void ShowHelp() override;
+    bool ShowHelp() override;
 };

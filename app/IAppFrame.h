@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/ui/Msg.h"
 
+class CmdTarget;
+class Wnd;
+
 // What the application object needs of the main frame. The frame's window
 // is closed, as its Close command does, by WM_CLOSE to GetSafeHwnd.
 class IAppFrame {
@@ -14,4 +17,8 @@ public:
     virtual void ActivateFrame() = 0;
     // The active panel view exists and has its window.
     virtual bool HasActivePanelView() const = 0;
+    // The application's own commands, offered after the frame's.
+    virtual void SetAppCmdTarget(CmdTarget* /*target*/) {}
+    // Where the application's modeless windows open; null: over the frame.
+    virtual Wnd* GetLastActivePanelView() const { return nullptr; }
 };

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+class AboutDlgData;
 class ArgumentParser;
 class IAppFrame;
 
@@ -27,4 +28,8 @@ public:
     virtual void SaveStyles() = 0;
     virtual void AskToUpdate() = 0;
     virtual void DestroyServices() = 0;
+    // Where the edition writes the version on the About picture; null: nowhere.
+    virtual std::shared_ptr<const AboutDlgData> GetAboutDlgData() const { return nullptr; }
+    // Writes the additional log buffer to its file.
+    virtual void SaveAdditionalLogBuffer() {}
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // What the news view needs of the main frame. The frame implements it;
 // tests use a fake. UI thread only.
@@ -13,4 +14,6 @@ public:
     // The news view became active: the frame forgets its active module
     // window and shows the ribbon's main tabs.
     virtual void OnNewsViewActivated() = 0;
+    // The page could not be fetched: the user is told why.
+    virtual void OnNewsFailed(const std::wstring& /*error*/) {}
 };

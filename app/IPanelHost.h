@@ -4,6 +4,8 @@
 #include <string>
 
 class IGenericModule;
+class INewsPanelHost;
+class ModuleWndBase;
 class PanelFrame;
 class PanelView;
 
@@ -20,6 +22,7 @@ public:
     virtual CRect GetMainWindowRect() const = 0;
     virtual bool IsSessionLoaded() const = 0;
     virtual void ClearActiveModuleWnd() = 0;
+    virtual ModuleWndBase* GetActiveModuleWnd() const = 0;
     // The loaded module of that name, or null.
     virtual IGenericModule* FindModuleByName(const std::wstring& name) const = 0;
     // The view that gets new module windows, and the one the user worked in
@@ -27,4 +30,6 @@ public:
     virtual PanelView* GetActivePanelView() const = 0;
     virtual void SetActivePanelView(PanelView* view) = 0;
     virtual void SetLastActivePanelView(PanelView* view) = 0;
+    // What the news view of a news panel talks to.
+    virtual INewsPanelHost& GetNewsPanelHost() = 0;
 };

@@ -4,10 +4,11 @@
 class IUpdatesHandler {
 public:
     virtual ~IUpdatesHandler() = default;
+    // Each answers whether the updater was started.
     // At every exit: the updater asks whether to install a waiting update.
-    virtual void AskToUpdate() = 0;
+    virtual bool AskToUpdate() = 0;
     // At the end of a successful start: the updater looks for updates unseen.
-    virtual void RunHidden() = 0;
+    virtual bool RunHidden() = 0;
     // On the user's command: the updater checks for updates.
-    virtual void Check() = 0;
+    virtual bool Check() = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/ApplicationThemesHost.h"
 #include "app/MainFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
+#include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
 #include "ribbon/ApplicationThemes.h"
 
@@ -18,8 +19,8 @@ Valmoro4FactoryBase* EditionFactory()
 
 } // namespace
 
-MainFrame::MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes)
-    : m_loop(loop), m_themes(themes),
+MainFrame::MainFrame(const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes)
+    : m_themes(themes),
       m_frameBars(std::make_unique<MainFrameBars>(EditionFactory(), extended, themes ? &themes->GetThemes() : nullptr))
 {
     SetBars(m_frameBars.get());
@@ -39,6 +40,25 @@ MainFrame::~MainFrame()
         DestroyWindow();
     if (m_themes)
         m_themes->SetFrame(nullptr);
+}
+
+std::unique_ptr<MainFrame> MainFrame::CreateThroughFactory(const MainFrameSetup& setup)
+{
+    Valmoro4FactoryBase* factory = EditionFactory();
+    if (!factory)
+        return nullptr;
+    factory->SetMainFrameSetup(setup);
+    std::unique_ptr<PulpitFrame> made(factory->CreateMainFrame());
+    std::unique_ptr<MainFrame> frame(dynamic_cast<MainFrame*>(made.get()));
+    if (!frame) {
+        Log::WriteError(L"Fabryka wydania nie dała okna głównego.", L"Valmoro 4", L"MainFrame::CreateThroughFactory",
+                        __LINE__);
+        return nullptr;
+    }
+    made.release();
+    if (!frame->CreateAndShow())
+        return nullptr;
+    return frame;
 }
 
 bool MainFrame::CreateAndShow()
@@ -70,5 +90,6 @@ void MainFrame::OnDestroy()
     if (m_themes)
         m_themes->SetFrame(nullptr);
     PulpitFrame::OnDestroy();
-    m_loop.PostQuitMessage(0);
+    if (UILoop* loop = UILoop::Current())
+        loop->PostQuitMessage(0);
 }

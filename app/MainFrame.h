@@ -1,5 +1,6 @@
 #pragma once
 #include "app/IAppFrame.h"
+#include "app/MainFrameSetup.h"
 #include "app/PulpitFrameV4Orbis.h"
 
 #include <memory>
@@ -7,7 +8,6 @@
 class ApplicationThemesHost;
 class IMonitorLayout;
 class MainFrameBars;
-class UILoop;
 
 // The program's main frame: the edition's frame with the ribbon library's
 // bars, as the application object sees it. Its window's end ends the UI
@@ -15,8 +15,12 @@ class UILoop;
 class MainFrame : public PulpitFrameV4Orbis, public IAppFrame {
 public:
     // `themes` (may be null) follow this frame while its window exists.
-    MainFrame(UILoop& loop, const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes = nullptr);
+    MainFrame(const IMonitorLayout* monitors, bool extended, ApplicationThemesHost* themes = nullptr);
     ~MainFrame() override;
+
+    // The edition factory's frame (its main-frame product) for `setup`,
+    // created and shown; null when it could not be.
+    static std::unique_ptr<MainFrame> CreateThroughFactory(const MainFrameSetup& setup);
 
     // Reads the program's icon, creates the window with its bars, registers
     // it with the central object and shows it at the saved position; false
@@ -28,6 +32,8 @@ public:
     void StartSession() override { PulpitFrame::StartSession(); }
     void ActivateFrame() override;
     bool HasActivePanelView() const override;
+    void SetAppCmdTarget(CmdTarget* target) override { PulpitFrame::SetAppCmdTarget(target); }
+    Wnd* GetLastActivePanelView() const override { return PulpitFrame::GetLastActivePanelView(); }
 
     MainFrameBars& GetFrameBars() { return *m_frameBars; }
 
@@ -35,7 +41,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    UILoop& m_loop;
     ApplicationThemesHost* m_themes;
     std::unique_ptr<MainFrameBars> m_frameBars;
 };

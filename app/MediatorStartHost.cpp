@@ -88,3 +88,14 @@ void MediatorStartHost::DestroyServices()
     if (m_crashHandler)
         m_crashHandler->RemoveCrashHandler();
 }
+
+std::shared_ptr<const AboutDlgData> MediatorStartHost::GetAboutDlgData() const
+{
+    const auto& factory = Mediator().GetFactory();
+    return factory ? factory->GetAboutDlgData() : nullptr;
+}
+
+void MediatorStartHost::SaveAdditionalLogBuffer()
+{
+    Mediator().SaveAdditionalLogBuffer();
+}

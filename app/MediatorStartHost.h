@@ -41,6 +41,8 @@ public:
     void SaveStyles() override;
     void AskToUpdate() override;
     void DestroyServices() override;
+    std::shared_ptr<const AboutDlgData> GetAboutDlgData() const override;
+    void SaveAdditionalLogBuffer() override;
 
 private:
     AppMediator& Mediator() const;

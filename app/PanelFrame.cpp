@@ -3,6 +3,9 @@
 #include "app/IPanelHost.h"
 #include "app/OwnedFolder.h"
 #include "app/PanelView.h"
+#include "app/VersionInfoManager.h"
+#include "app/VersionInfoView.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PanelStateReader.h"
@@ -43,6 +46,7 @@ bool PanelFrame::CreatePanel(Wnd& mdiClient, bool visible)
 
 void PanelFrame::ActivateFrame()
 {
+    VersionInfoManager::Instance().newsViewActive = false;
     if (GetParent())
         MoveWindow(GetParent()->GetClientRect());
     ShowWindow(SW_SHOWMAXIMIZED);
@@ -51,9 +55,24 @@ void PanelFrame::ActivateFrame()
 
 int PanelFrame::OnCreate()
 {
+    VersionInfoManager& news = VersionInfoManager::Instance();
+    const bool newsPanel = news.newsPanelRequested;
+    // At most one news panel in a run.
+    if (newsPanel && news.newsPanelOpened)
+        return -1;
+    // Asked at creation as the window system asks.
+    GetMinMaxInfo(*this);
     m_view = std::make_unique<PanelView>(m_host);
     if (!m_view->Create(L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, GetClientRect(), this, kViewId))
         return -1;
+    if (newsPanel) {
+        news.newsPanelRequested = false;
+        // Maximised: it follows the view's size as it changes.
+        m_newsView = std::make_unique<VersionInfoView>(m_host.GetNewsPanelHost());
+        if (!m_newsView->Create(L"", WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_BORDER, m_view->GetClientRect(),
+                                m_view.get(), kViewId))
+            return -1;
+    }
     m_document.SetView(m_view.get());
     m_host.OnPanelCreated(*this);
     return 0;
@@ -75,6 +94,11 @@ LResult PanelFrame::WindowProc(unsigned message, WParam wParam, LParam lParam)
     // The last panel cannot be closed.
     if (message == WM_CLOSE && m_host.GetPanelCount() <= 1)
         return 1;
+    // How far module windows may lie: BringModuleWindowsIntoView.
+    if (message == WM_GETMINMAXINFO && lParam != 0) {
+        const auto* info = reinterpret_cast<const MINMAXINFO*>(lParam);
+        SetMaxTrackSize({info->ptMaxTrackSize.x, info->ptMaxTrackSize.y});
+    }
     return Wnd::WindowProc(message, wParam, lParam);
 }
 

@@ -7,6 +7,7 @@
 
 class IPanelHost;
 class PanelView;
+class VersionInfoView;
 
 // A panel: one child window of the main frame's MDI client, with its
 // document (title = tab caption) and its one view holding the module
@@ -21,11 +22,15 @@ public:
     explicit PanelFrame(IPanelHost& host);
     ~PanelFrame() override;
 
-    // Creates the panel window in the MDI client, with its view.
+    // Creates the panel window in the MDI client, with its view; the news
+    // panel when one was requested (VersionInfoManager), and then it fails
+    // once a news panel was opened in this run.
     bool CreatePanel(Wnd& mdiClient, bool visible);
     PanelDoc& GetDocument() { return m_document; }
     const PanelDoc& GetDocument() const { return m_document; }
     PanelView* GetActiveView() const { return m_view.get(); }
+    // The what's-new page filling the view of the news panel, else null.
+    VersionInfoView* GetNewsView() const { return m_newsView.get(); }
 
     // The largest size the window system lets the panel take; zero until
     // it was reported.
@@ -51,5 +56,6 @@ private:
     IPanelHost& m_host;
     PanelDoc m_document;
     std::unique_ptr<PanelView> m_view;
+    std::unique_ptr<VersionInfoView> m_newsView;
     CSize m_maxTrackSize;
 };

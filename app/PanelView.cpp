@@ -1,9 +1,12 @@
 #include "app/PanelView.h"
 
+#include "app/AlertFrameHooks.h"
 #include "app/IPanelHost.h"
+#include "app/VersionInfoView.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/WindowMessages.h"
 
 ModuleWndBase* PanelView::AsModuleWnd(Wnd* child)
 {
@@ -25,6 +28,8 @@ void PanelView::OnActivateView(bool activate, PanelView* activated, PanelView* /
     if (!IsWindow(GetSafeHwnd()))
         return;
     if (!activate) {
+        if (VersionInfoView* news = GetNewsView())
+            news->OnActivateView(false);
         if (m_host.GetActivePanelView() == this)
             m_host.SetActivePanelView(nullptr);
         return;
@@ -34,6 +39,10 @@ void PanelView::OnActivateView(bool activate, PanelView* activated, PanelView* /
     FitMaximizedChildren();
     m_host.SetActivePanelView(this);
     m_host.SetLastActivePanelView(this);
+    if (VersionInfoView* news = GetNewsView()) {
+        news->OnActivateView(true);
+        return;
+    }
 
     ModuleWndBase* target = AsModuleWnd(GetTopWindow());
     if (!target) {
@@ -49,8 +58,18 @@ void PanelView::OnActivateView(bool activate, PanelView* activated, PanelView* /
         target->ForceActivate();
 }
 
+VersionInfoView* PanelView::GetNewsView() const
+{
+    for (Wnd* child : GetChildren()) {
+        if (auto* news = dynamic_cast<VersionInfoView*>(child))
+            return news;
+    }
+    return nullptr;
+}
+
 void PanelView::OnCurrentPanel()
 {
+    AlertFrameHooks::ReparentSharedWindows(*this);
     for (ModuleWndBase* window : GetModuleWindows())
         window->OnCurrentView();
 }
@@ -70,6 +89,34 @@ void PanelView::FitMaximizedChildren()
         if ((child->GetStyle() & WS_MAXIMIZE) != 0)
             child->MoveWindow(client);
     }
+}
+
+bool PanelView::PreTranslateMessage(Msg& message)
+{
+    const bool handled = Wnd::PreTranslateMessage(message);
+    if (message.message != WM_NCLBUTTONDOWN)
+        return handled;
+    // The frame's minimise and close buttons do their own work.
+    constexpr WParam kMinimizeButton = 8;
+    constexpr WParam kCloseButton = 20;
+    Wnd* target = Wnd::FromHandle(message.hwnd);
+    if (message.wParam == kMinimizeButton || message.wParam == kCloseButton || !target || target->GetParent() != this)
+        return handled;
+    if (ModuleWndBase* window = AsModuleWnd(target))
+        window->ForceActivate();
+    return handled;
+}
+
+void PanelView::OnSetFocus(Wnd* other)
+{
+    ModuleWndBase* window = m_host.GetActiveModuleWnd();
+    Wnd* focus = window ? window->GetWnd() : nullptr;
+    if (focus && IsWindow(focus->GetSafeHwnd())) {
+        if (Wnd::GetFocus() != focus)
+            focus->SetFocus();
+        return;
+    }
+    Wnd::OnSetFocus(other);
 }
 
 LResult PanelView::WindowProc(unsigned message, WParam wParam, LParam lParam)

@@ -6,6 +6,7 @@
 
 class IPanelHost;
 class ModuleWndBase;
+class VersionInfoView;
 
 // The one view of a panel; its children are the module windows.
 // UI thread only.
@@ -17,9 +18,13 @@ public:
     static ModuleWndBase* AsModuleWnd(Wnd* child);
     // The module windows among the children, topmost first.
     std::vector<ModuleWndBase*> GetModuleWindows() const;
+    // The what's-new page filling this view (the news panel's), else null.
+    VersionInfoView* GetNewsView() const;
 
     // The frame activated (or deactivated) the panel of this view.
     void OnActivateView(bool activate, PanelView* activated, PanelView* deactivated);
+    // The shared floating windows move to this view, then its module
+    // windows hear that their panel is current.
     void OnCurrentPanel();
     void OnPanelGoingBackground();
     // Every maximised child fills the client area.
@@ -29,8 +34,13 @@ public:
     // takes it too, so that tab and panel read as one.
     static COLORREF GetBackColor();
 
+    // A press on a module window's frame activates it.
+    bool PreTranslateMessage(Msg& message) override;
+
 protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+    // The focus goes on to the active module window.
+    void OnSetFocus(Wnd* other) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:

@@ -12,11 +12,15 @@
 #include "app/FrameWindowHelpers.h"
 #include "app/IFrameBars.h"
 #include "app/IMonitorLayout.h"
+#include "app/NewsAddress.h"
 #include "app/OwnedDesktopSave.h"
+#include "app/QuickAddInstrumentDlg.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
 #include "app/StyleEditModeHandler.h"
 #include "app/ThemeColors.h"
+#include "app/VersionInfoManager.h"
+#include "app/VersionInfoView.h"
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/NDateTime.h"
@@ -25,10 +29,14 @@
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsIterator.h"
 #include "platform/core/UpdateRibbonContext.h"
+#include "platform/instance/RunAssocFileMessage.h"
 #include "platform/kit/ControlCreateMessages.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MenuTracker.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -84,6 +92,12 @@ void InvalidateTree(Wnd& window)
         InvalidateTree(*child);
 }
 
+// The panel view that holds a news view.
+PanelView* NewsPanelView(VersionInfoView* news)
+{
+    return news ? dynamic_cast<PanelView*>(news->GetParent()) : nullptr;
+}
+
 // "-YYYYMMDD-HHMMSS" of the local time, for copies kept aside.
 std::wstring DatedSuffix()
 {
@@ -105,6 +119,7 @@ BEGIN_MESSAGE_MAP(PulpitFrame, Wnd)
     E::Command<&ThisClass::SaveScreenshot>(kCmdScreenshot),
     E::Message<&ThisClass::OnCreateControl>(WM_KIT_BEFORECREATECONTROL),
     E::Message<&ThisClass::OnAfterCreateControl>(WM_KIT_AFTERCREATECONTROL),
+    E::Message<&ThisClass::OnGetMinMaxInfo>(WM_GETMINMAXINFO),
 END_MESSAGE_MAP()
 
 PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
@@ -164,6 +179,11 @@ int PulpitFrame::CreateSteps()
     if (m_bars)
         m_bars->SelectTheme(ApplicationStyleSetting());
     m_wndTabClient.ShowNewWindowTab(true, kCmdNewPanelTab);
+    if (AppMediator* mediator = AppMediator::Instance()) {
+        QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*mediator);
+        if (quickAdd.GetSafeHwnd() == WndHandle{})
+            quickAdd.CreatePopup(this);
+    }
     if (m_bars)
         m_bars->CreateStatusPanes();
     SetWindowText(OPath::GetProductName());
@@ -232,11 +252,25 @@ void PulpitFrame::SaveScreenshot()
 void PulpitFrame::EnterPrintLayout(CSize clientSize)
 {
     m_printLayout.Enter(*this, m_bars, clientSize);
+    // The window system learns the least size each time it changes.
+    MoveWindow(Wnd::GetWindowRect());
 }
 
 void PulpitFrame::LeavePrintLayout()
 {
     m_printLayout.Leave(*this, m_bars);
+    // The window system learns the least size each time it changes.
+    MoveWindow(Wnd::GetWindowRect());
+}
+
+LResult PulpitFrame::OnGetMinMaxInfo(WParam /*wParam*/, LParam lParam)
+{
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    if (info && m_printLayout.IsMinTrackSizeSet()) {
+        const CSize least = m_printLayout.GetMinTrackSize();
+        info->ptMinTrackSize = {least.cx, least.cy};
+    }
+    return 0;
 }
 
 void PulpitFrame::ShowModuleWnd(Wnd* window)
@@ -257,6 +291,18 @@ void PulpitFrame::CloseNewsPanel()
 bool PulpitFrame::IsNewsPanelActive() const
 {
     return FrameNewsPanel::IsNewsPanelActive(*this);
+}
+
+VersionInfoView* PulpitFrame::OpenNewsPage(const std::wstring& title, bool visible)
+{
+    return FrameNewsPanel::OpenNewsPage(*this, title, visible);
+}
+
+void PulpitFrame::OnNewsFailed(const std::wstring& error)
+{
+    // The panel closes 10 ms later; a notice over it would go with it.
+    m_newsError = error;
+    SetTimer(kTimerNewsFailed, 100);
 }
 
 // ---- routing ----------------------------------------------------------------
@@ -281,7 +327,9 @@ bool PulpitFrame::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* h
         static_cast<CmdUI*>(extra)->Enable(true);
         return true;
     }
-    return Wnd::OnCmdMsg(id, code, extra, handlerInfo);
+    if (Wnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return true;
+    return m_appTarget && m_appTarget->OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 bool PulpitFrame::OnCommand(WParam wParam, LParam lParam)
@@ -300,8 +348,16 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
 {
     if (m_bClosing)
         return Wnd::PreTranslateMessage(message);
+    if (message.message == WM_CLOSE && message.hwnd == GetSafeHwnd())
+        FrameWindowHelpers::DismissTopPopup(*this);
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
         Wnd::PostMessage(WM_COMMAND, kCmdEscapeStyle);
+    // The quick-add window scrolls its list with the wheel wherever it turns.
+    if (message.message == WM_MOUSEWHEEL) {
+        if (QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+            quickAdd && IsWindow(quickAdd->GetSafeHwnd()))
+            quickAdd->SendMessage(WM_MOUSEWHEEL, message.wParam, 0);
+    }
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
         return true;
     if (message.message == ShowLatestAlertMessage().GetId()) {
@@ -382,6 +438,11 @@ void PulpitFrame::OnTimer(unsigned id)
         KillTimer(kTimerNews);
         if (mediator)
             mediator->StartNewsViewer();
+        break;
+    case kTimerNewsFailed:
+        KillTimer(kTimerNewsFailed);
+        if (mediator)
+            mediator->ShowWarning(GetNewsPanelTitle(), L"Nie udało się pobrać strony nowości: " + m_newsError);
         break;
     default:
         Wnd::OnTimer(id);
@@ -630,7 +691,8 @@ PanelView* PulpitFrame::OpenNewPanel(const std::wstring& name, bool visible)
     m_panels.push_back(std::make_unique<PanelFrame>(*this));
     PanelFrame* panel = m_panels.back().get();
     if (!panel->CreatePanel(m_mdiClient, false)) {
-        m_panels.pop_back();
+        // Its destruction may already have moved it to the closed panels.
+        std::erase_if(m_panels, [panel](const auto& each) { return each.get() == panel; });
         return nullptr;
     }
     PanelView* view = SetUpNewPanel(&panel->GetDocument(), name);
@@ -721,11 +783,22 @@ CRect PulpitFrame::GetClientScreenRect(const Wnd* view) const
     return rect;
 }
 
-int PulpitFrame::ShowMessageBox(const std::wstring& caption, const std::wstring& text, int /*type*/)
+int PulpitFrame::ShowMessageBox(const std::wstring& caption, const std::wstring& text, int type)
 {
-    // Message boxes arrive with the dialogs; until then the text is logged.
-    Log::WriteWarning(caption + L": " + text, kSource, L"PulpitFrame::ShowMessageBox", __LINE__);
-    return 1;
+    const unsigned boxType = static_cast<unsigned>(type);
+    if (!CanShowMessageBox()) {
+        // Nobody can answer: the question gets the answer that commits to nothing.
+        const int answer = CautiousAnswer(boxType);
+        Log::WriteWarning(L"Komunikat bez okna (odpowiedź " + std::to_wstring(answer) + L"): " + caption + L": " +
+                              text,
+                          kSource, L"PulpitFrame::ShowMessageBox", __LINE__);
+        return answer;
+    }
+    const int answer = MessageBox(this, text, caption, boxType);
+    // The keyboard goes back where the user was working.
+    if (ModuleWndBase* window = GetActiveModuleWnd(); window && window->GetWnd())
+        window->GetWnd()->SetFocus();
+    return answer;
 }
 
 void PulpitFrame::SetAppIcons(Wnd* window)
@@ -738,9 +811,14 @@ void PulpitFrame::SetAppIcons(Wnd* window)
     window->SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LParam>(&m_appIcon));
 }
 
-bool PulpitFrame::LoadPngResource(int /*resourceId*/, Image& /*bitmap*/)
+bool PulpitFrame::LoadPngResource(int resourceId, Image& bitmap)
 {
-    return false;
+    // A missing or unreadable image is logged by the image manager.
+    Image image = resourceId > 0 ? ImageManager::LoadPng(static_cast<unsigned>(resourceId)) : Image{};
+    if (image.IsNull())
+        return false;
+    bitmap = std::move(image);
+    return true;
 }
 
 IGenericModule* PulpitFrame::FindModuleByName(const std::wstring& name) const
@@ -763,6 +841,10 @@ std::wstring PulpitFrame::GetLastSessionPath() const
 
 void PulpitFrame::StartSession(const std::wstring& commandLineFile)
 {
+    // The consumers meet the frame before the desktop opens their windows.
+    const AppMediator* mediator = AppMediator::Instance();
+    if (mediator && mediator->GetConsumerManager())
+        mediator->GetConsumerManager()->NotifyFrame(this);
     LoadLastSession();
     if (commandLineFile.empty())
         return;
@@ -789,6 +871,12 @@ void PulpitFrame::LoadLastSession()
     RefreshModuleWindows();
     if (m_bars)
         m_bars->ReselectSelectedTab();
+    if (VersionInfoManager::IsNewsDue()) {
+        if (VersionInfoManager::Instance().newsPanelOpened)
+            ActivateNewsPanel();
+        else
+            OpenNewsPage(GetNewsPanelTitle(), true);
+    }
 }
 
 bool PulpitFrame::ReloadLastSession()
@@ -833,7 +921,10 @@ void PulpitFrame::OpenEmptyDesktop()
 
 int PulpitFrame::LoadDesktopFile(const std::wstring& path)
 {
-    m_bSessionLoaded = false;
+    // A file handed over by a second instance opens into a running session:
+    // module windows keep reporting their activation meanwhile.
+    if (!RunAssocFileMessage::Get().busy)
+        m_bSessionLoaded = false;
     StagedDesktopSave(path).Recover();
     SessionStateReader reader;
     if (!OFiles::FileExists(path) || !reader.Load(path)) {
@@ -842,6 +933,7 @@ int PulpitFrame::LoadDesktopFile(const std::wstring& path)
     }
     if (IsWindow(m_mdiClient.GetSafeHwnd())) {
         AppMediator* mediator = AppMediator::Instance();
+        AlertFrameHooks::ClearAllState();
         ModuleWndBase::SetTakeIntoAccountWndId(true);
         CloseAllPanels();
         if (mediator)
@@ -855,6 +947,7 @@ int PulpitFrame::LoadDesktopFile(const std::wstring& path)
         ModuleWndBase::SetTakeIntoAccountWndId(false);
     }
     m_bSessionLoaded = true;
+    AlertFrameHooks::RemoveIncompleteAlerts();
     return 1;
 }
 
@@ -874,7 +967,8 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
                             L"PulpitFrame::LoadDesktopPanels", __LINE__);
             continue;
         }
-        PanelView* view = OpenNewPanel(name, false);
+        const bool news = entry.Exists(L"VersInfo") && std::wstring(entry[L"VersInfo"]) == L"1";
+        PanelView* view = news ? NewsPanelView(OpenNewsPage(GetNewsPanelTitle(), false)) : OpenNewPanel(name, false);
         auto* panel = view ? dynamic_cast<PanelFrame*>(view->GetParent()) : nullptr;
         if (!panel)
             continue;
@@ -960,6 +1054,7 @@ void PulpitFrame::OnClose()
     KillTimer(kTimerProgress);
     KillTimer(kTimerStatusBar);
     KillTimer(kTimerNews);
+    KillTimer(kTimerNewsFailed);
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->SetMainFrame(nullptr);
     CleanResources(true);

@@ -20,6 +20,7 @@ class IFrameBars;
 class IMonitorLayout;
 class PanelDoc;
 class Settings;
+class VersionInfoView;
 
 // The program's main window: the MDI client whose children are the panels,
 // the tab strip over it, the ribbon and status bar (IFrameBars), command
@@ -37,6 +38,8 @@ public:
     static constexpr unsigned kTimerProgress = 1;
     static constexpr unsigned kTimerStatusBar = 2;
     static constexpr unsigned kTimerNews = 4;
+    // Tells the user why the news panel closed, once it has closed.
+    static constexpr unsigned kTimerNewsFailed = 5;
     static constexpr unsigned kCmdEscapeStyle = 33463;
     enum class TaskbarState { None, Normal };
 
@@ -52,6 +55,8 @@ public:
     // The program's icon, which the frame and the dialogs it is asked for
     // show; set before LoadFrame (may stay null: no icon).
     void SetAppIcon(std::shared_ptr<const Image> icon) { m_appIcon = std::move(icon); }
+    // The application's commands, offered after the frame's own (may be null).
+    void SetAppCmdTarget(CmdTarget* target) { m_appTarget = target; }
 
     // Loads the saved position, then creates the (hidden) window.
     bool LoadFrame();
@@ -96,6 +101,10 @@ public:
     void ShowModuleWnd(Wnd* window);
     // Brings the news panel (the panel showing the what's-new page) to the top.
     void ActivateNewsPanel();
+    // Opens the what's-new page in a new news panel (shown when `visible`),
+    // or, in the edition that has no news panel, in the browser; the news
+    // view while it is loading, or null.
+    VersionInfoView* OpenNewsPage(const std::wstring& title, bool visible);
 
     TabClientWnd& GetTabClient() { return m_wndTabClient; }
     const TabClientWnd& GetTabClient() const { return m_wndTabClient; }
@@ -151,6 +160,7 @@ public:
     void CloseNewsPanel() override;
     bool IsNewsPanelActive() const override;
     void OnNewsViewActivated() override { ClearActiveModuleWnd(); }
+    void OnNewsFailed(const std::wstring& error) override;
 
     // IPanelHost
     void OnPanelCreated(PanelFrame& panel) override;
@@ -160,6 +170,7 @@ public:
     IGenericModule* FindModuleByName(const std::wstring& name) const override;
     void SetActivePanelView(PanelView* view) override { m_activeView = view; }
     void SetLastActivePanelView(PanelView* view) override;
+    INewsPanelHost& GetNewsPanelHost() override { return *this; }
 
 protected:
     // The frame's command targets, in routing order.
@@ -184,6 +195,7 @@ private:
     int CreateSteps();
     LResult OnCreateControl(WParam wParam, LParam lParam);
     LResult OnAfterCreateControl(WParam wParam, LParam lParam);
+    LResult OnGetMinMaxInfo(WParam wParam, LParam lParam);
     bool HandlePrivateMessage(const Msg& message);
     void OnNewPanel();
     void OnSkinCommand(unsigned id);
@@ -196,6 +208,7 @@ private:
     IFrameBars* m_bars = nullptr;
     const IMonitorLayout* m_monitors = nullptr;
     IApplicationThemeHost* m_themeHost = nullptr;
+    CmdTarget* m_appTarget = nullptr;
     std::shared_ptr<const Image> m_appIcon;
     Wnd m_mdiClient;
     TabClientWnd m_wndTabClient;
@@ -216,6 +229,7 @@ private:
     bool m_bSessionLoaded = false;
     std::unique_ptr<AppMenuPages> m_appMenu;
     FramePrintLayout m_printLayout;
+    std::wstring m_newsError;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,7 @@
 #include "app/Valmoro4App.h"
 
+#include "app/AboutDlg.h"
+#include "app/AppVersion.h"
 #include "app/ArgumentParser.h"
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
@@ -10,6 +12,7 @@
 #include "platform/instance/TerminationSignals.h"
 #include "platform/threading/Log.h"
 #include "platform/threading/LogBuffer.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
@@ -33,6 +36,11 @@ public:
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(Valmoro4App, CmdTarget)
+    E::Command<&ThisClass::OnAppAbout>(kCmdAbout),
+    E::Command<&ThisClass::OnSaveAdditionalLog>(kCmdSaveAdditionalLog),
+END_MESSAGE_MAP()
+
 Valmoro4App::Valmoro4App(IAppStartHost& host, UILoop& loop, Options options)
     : m_host(host), m_loop(loop), m_options(std::move(options))
 {
@@ -41,6 +49,7 @@ Valmoro4App::Valmoro4App(IAppStartHost& host, UILoop& loop, Options options)
 Valmoro4App::~Valmoro4App()
 {
     Shutdown();
+    m_aboutDlg.reset();
 }
 
 bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
@@ -114,6 +123,7 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
     if (!m_frame)
         return false;
     m_frameWindow = m_frame->GetSafeHwnd();
+    m_frame->SetAppCmdTarget(this);
     m_signals->SetCloseTarget(m_frameWindow);
     // Listened on only now: a second instance started earlier finds nobody
     // and ends without handing its file over.
@@ -136,6 +146,7 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
 
 void Valmoro4App::ExitInstance()
 {
+    m_aboutDlg.reset();
     if (m_started) {
         m_host.SaveStyles();
         Shutdown();
@@ -191,4 +202,27 @@ void Valmoro4App::OnLastWindowClosed()
 {
     CloseFrame();
     m_loop.PostQuitMessage(0);
+}
+
+void Valmoro4App::OnAppAbout()
+{
+    IAppFrame* frame = GetPulpitFrame();
+    if (!m_aboutDlg) {
+        Wnd* parent = frame ? frame->GetLastActivePanelView() : nullptr;
+        if (!parent && frame)
+            parent = Wnd::FromHandle(m_frameWindow);
+        m_aboutDlg = std::make_unique<AboutDlg>(AppVersionNumber::FromString(kAppVersionText).value_or(AppVersionNumber{}), m_host.GetAboutDlgData());
+        if (!m_aboutDlg->CreateAbout(parent))
+            Log::WriteError(L"Nie udało się utworzyć okna informacji o programie.", kSource,
+                            L"Valmoro4App::OnAppAbout", __LINE__);
+    }
+    if (Wnd::IsWindow(m_aboutDlg->GetSafeHwnd()))
+        m_aboutDlg->ShowOverParent();
+}
+
+void Valmoro4App::OnSaveAdditionalLog()
+{
+    MessageBox(Wnd::FromHandle(m_frameWindow), L"Zapisanie zawartości bufora logów dodatkowych",
+               m_host.GetProductName(), MB_OK);
+    m_host.SaveAdditionalLogBuffer();
 }

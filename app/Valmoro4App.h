@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/instance/FileHandOffClient.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/Msg.h"
 
 #include <chrono>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class AboutDlg;
 class AppRunningDetector;
 class ArgumentParser;
 class FileHandOffServer;
@@ -18,9 +21,13 @@ class UILoop;
 
 // The application object: the single-instance check and the hand-off of a
 // file to the running instance, the start-up in its fixed order, the ways
-// the session ends, and the shutdown. UI thread only.
-class Valmoro4App {
+// the session ends, and the shutdown. Its own commands (About, saving the
+// additional log) come last in the frame's routing. UI thread only.
+class Valmoro4App : public CmdTarget {
 public:
+    static constexpr unsigned kCmdAbout = 57664;
+    static constexpr unsigned kCmdSaveAdditionalLog = 33687;
+
     static constexpr wchar_t kInstanceMutexName[] = L"@Ortelan_Valmoro4_Synchro_Mutex@";
 
     struct Options {
@@ -34,7 +41,7 @@ public:
     };
 
     Valmoro4App(IAppStartHost& host, UILoop& loop, Options options);
-    ~Valmoro4App();
+    ~Valmoro4App() override;
     Valmoro4App(const Valmoro4App&) = delete;
     Valmoro4App& operator=(const Valmoro4App&) = delete;
 
@@ -64,6 +71,12 @@ public:
     void OnSessionCommitRequest();
     void OnLastWindowClosed();
 
+    // Command 57664: the About box over the last active panel, made once.
+    void OnAppAbout();
+    // Command 33687: the additional log buffer written to its file.
+    void OnSaveAdditionalLog();
+    AboutDlg* GetAboutDlg() const { return m_aboutDlg.get(); }
+
 private:
     bool StartServices(const std::vector<std::wstring>& arguments);
     bool StartFrame(const std::vector<std::wstring>& arguments);
@@ -78,6 +91,7 @@ private:
     std::unique_ptr<TerminationSignals> m_signals;
     std::unique_ptr<FileHandOffServer> m_handOffServer;
     std::shared_ptr<ArgumentParser> m_argumentParser;
+    std::unique_ptr<AboutDlg> m_aboutDlg;
     IAppFrame* m_frame = nullptr;
     WndHandle m_frameWindow{}; // m_frame is valid only while this window exists
     std::optional<FileHandOffClient::Result> m_handOffResult;
@@ -85,4 +99,6 @@ private:
     bool m_started = false;
     bool m_logsOpen = false;
     bool m_shutDown = false;
+
+    DECLARE_MESSAGE_MAP()
 };

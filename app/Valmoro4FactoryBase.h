@@ -1,4 +1,5 @@
 #pragma once
+#include "app/MainFrameSetup.h"
 #include <list>
 #include <memory>
 #include <string>
@@ -51,8 +52,9 @@ public:
                                                                           ValmoroRibbonBar* bar) = 0;
     virtual std::shared_ptr<RibbonTabsCreator> CreateTablesTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
 
-    // A new main frame; it deletes itself when its window is destroyed.
+    // A new main frame for the setup last given; the caller owns it.
     virtual PulpitFrame* CreateMainFrame() = 0;
+    void SetMainFrameSetup(const MainFrameSetup& setup) { m_frameSetup = setup; }
     // New style-gallery helpers, owned by the caller (the gallery).
     virtual StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(int styleType, bool renameMode,
                                                                      bool ownMenuOnly) = 0;
@@ -82,9 +84,11 @@ public:
 
 protected:
     Valmoro4FactoryBase();
+    const MainFrameSetup& GetMainFrameSetup() const { return m_frameSetup; }
 
 private:
     std::shared_ptr<AboutDlgData> m_aboutDlgData;
+    MainFrameSetup m_frameSetup;
     int m_editionCode;
     std::wstring m_productName;
 };

@@ -4,7 +4,7 @@
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/GlobalSettingsV4ORBIS.h"
 #include "app/HelpV4Orbis.h"
-#include "app/PulpitFrameV4Orbis.h"
+#include "app/MainFrame.h"
 #include "commands/CmdTargetChartProcessorV4ORBIS.h"
 #include "commands/CmdTargetGeneralProcessorV4Orbis.h"
 #include "commands/RibbonChartsTabsV4ORBIS.h"
@@ -84,7 +84,8 @@ std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateTablesTabs(Ribbon
 
 PulpitFrame* Valmoro4OrbisFactory::CreateMainFrame()
 {
-    return new PulpitFrameV4Orbis();
+    const MainFrameSetup& setup = GetMainFrameSetup();
+    return new MainFrame(setup.monitors, setup.extended, setup.themes);
 }
 
 StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateChartStyleGalleryHelper(int styleType, bool renameMode,

@@ -2,23 +2,23 @@
 
 #include "app/ExternalProgram.h"
 
-void ValmoroUpateHandler::AskToUpdate()
+bool ValmoroUpateHandler::AskToUpdate()
 {
-    RunUpdater(L"/asktoupdate");
+    return RunUpdater(L"/asktoupdate");
 }
 
-void ValmoroUpateHandler::RunHidden()
+bool ValmoroUpateHandler::RunHidden()
 {
-    RunUpdater(L"/hidden");
+    return RunUpdater(L"/hidden");
 }
 
-void ValmoroUpateHandler::Check()
+bool ValmoroUpateHandler::Check()
 {
-    RunUpdater(L"/check");
+    return RunUpdater(L"/check");
 }
 
-void ValmoroUpateHandler::RunUpdater(const std::wstring& switchText)
+bool ValmoroUpateHandler::RunUpdater(const std::wstring& switchText)
 {
     // Not waited for: the updater runs on its own; a missing one is logged.
-    ExternalProgram::StartFromProgramFolder(kUpdaterProgram, {switchText});
+    return ExternalProgram::StartFromProgramFolder(kUpdaterProgram, {switchText});
 }

@@ -9,10 +9,10 @@ class ValmoroUpateHandler : public IUpdatesHandler {
 public:
     static constexpr wchar_t kUpdaterProgram[] = L"Updater";
 
-    void AskToUpdate() override;   // "/asktoupdate"
-    void RunHidden() override;     // "/hidden"
-    void Check() override;         // "/check"
+    bool AskToUpdate() override;   // "/asktoupdate"
+    bool RunHidden() override;     // "/hidden"
+    bool Check() override;         // "/check"
 
 private:
-    static void RunUpdater(const std::wstring& switchText);
+    static bool RunUpdater(const std::wstring& switchText);
 };

@@ -178,4 +178,5 @@ void VersionInfoView::OnNavigateError(const std::wstring& error)
                     L"VersionInfoView::OnNavigateError", __LINE__);
     ShowWindow(SW_HIDE);
     SetTimer(kTimerClose, kShortDelayMs);
+    m_host.OnNewsFailed(error);
 }

@@ -155,9 +155,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
         ui->SetSessionEndHandlers([&app] { app.OnSessionCommitRequest(); }, [&app] { app.OnLastWindowClosed(); });
         host.SetThemesLoader([&themes] { return themes.GetThemes().LoadAll(); });
         host.SetFrameMaker([&]() -> IAppFrame* {
-            frame = std::make_unique<MainFrame>(loop, &monitors, app.IsExtended(), &themes);
-            if (!frame->CreateAndShow())
-                frame.reset();
+            frame = MainFrame::CreateThroughFactory({&monitors, app.IsExtended(), &themes});
             return frame.get();
         });
     } else {

@@ -14,10 +14,12 @@ public:
     bool IsShown() const override { return shown; }
     void SetAlert(std::shared_ptr<BLAlert> a) override { alert = std::move(a); }
     void Show() override { shown = true; }
+    void MoveToView(Wnd& view) override { parent = &view; }
     void PostDeactivateArgUsageMsg(const AlertExprArgDesc& d) override { deactivated.push_back(d); }
     void Destroy() override {}
 
     bool shown = false;
+    Wnd* parent = nullptr;
     std::shared_ptr<BLAlert> alert;
     std::vector<AlertExprArgDesc> deactivated;
 };

@@ -58,7 +58,7 @@ TEST_F(ExternalProgramTest, OnlySafeNamesOfExistingProgramsBesideTheTerminalStar
 TEST_F(ExternalProgramTest, TheUpdaterGetsOneSwitchPerRequest)
 {
     const struct {
-        void (IUpdatesHandler::*request)();
+        bool (IUpdatesHandler::*request)();
         const char* switchText;
     } cases[] = {{&IUpdatesHandler::AskToUpdate, "/asktoupdate"},
                  {&IUpdatesHandler::RunHidden, "/hidden"},
@@ -67,7 +67,7 @@ TEST_F(ExternalProgramTest, TheUpdaterGetsOneSwitchPerRequest)
     InstallRecorder(Path(L"program/Updater"));
     for (const auto& c : cases) {
         std::filesystem::remove(OPath::ToFsPath(Path(L"program/Updater.out")));
-        (handler.*c.request)();
+        EXPECT_TRUE((handler.*c.request)());
         EXPECT_EQ(Output(Path(L"program/Updater")), ProgramFolder() + "\n" + c.switchText + "\n");
     }
 }
@@ -79,11 +79,11 @@ TEST_F(ExternalProgramTest, HelpOpensTheInstalledAddressInTheBrowser)
     ::setenv("PATH", ((root / "bin").string() + ":" + savedPath).c_str(), 1);
 
     HelpV4Orbis help;
-    help.ShowHelp();   // no address set: nothing starts
+    EXPECT_FALSE(help.ShowHelp());   // no address set: nothing starts
     InstallationSettings installation;
     installation.helpAddress = L"https://example.pl/pomoc?a=1&b=2";
     ASSERT_TRUE(installation.Save());
-    help.ShowHelp();
+    EXPECT_TRUE(help.ShowHelp());
     const std::string output = Output(Path(L"bin/xdg-open"));
     EXPECT_FALSE(ExternalProgram::OpenWebAddress(L"file:///etc/passwd"));
     EXPECT_FALSE(ExternalProgram::OpenWebAddress(L"-https://example.pl"));

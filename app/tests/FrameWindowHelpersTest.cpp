@@ -1,5 +1,10 @@
 #include "app/FrameNewsPanel.h"
 #include "app/FrameScreenshot.h"
+#include "app/FrameWindowHelpers.h"
+#include "commands/IMainTabsHost.h"
+#include "platform/res/DialogTemplate.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "app/VersionInfoView.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsIterator.h"
@@ -108,7 +113,8 @@ TEST_F(FrameHelpersTest, ShowModuleWndActivatesItsPanelAndBringsItBackIntoView)
     frame->OpenNewPanel();
     ASSERT_NE(frame->GetActivePanelView(), firstView);
 
-    frame->ShowModuleWnd(lost);
+    // A pick in the open-windows gallery.
+    IMainTabsHost::Get().ShowModuleWnd(lost->GetSafeHwnd());
     EXPECT_EQ(frame->GetActivePanelView(), firstView);
     EXPECT_NE(lost->GetStyle() & WS_VISIBLE, 0u);
     CRect placed = lost->GetWindowRect();
@@ -170,4 +176,61 @@ TEST_F(FrameHelpersTest, NewsPanelIsFoundActivatedSavedAndClosedByItsView)
     EXPECT_FALSE(frame->IsNewsPanelActive());
     frame->CloseNewsPanel();
     EXPECT_EQ(frame->GetPanelCount(), 1);
+}
+
+TEST_F(FrameHelpersTest, APressOnAModuleWindowsFrameActivatesItTheViewPassesTheFocusAndPanelsKeepTheirLargestSize)
+{
+    frame->StartSession();
+    PanelFrame* panel = Panel(0);
+    ChartLikeWnd* chart = AddChart(&frame->module, panel->GetActiveView(), L"Wykres");
+    const int before = chart->activations;
+    constexpr WParam kCaption = 2;
+    constexpr WParam kCloseButton = 20;
+    loop.Dispatch({chart->GetSafeHwnd(), WM_NCLBUTTONDOWN, kCaption, 0});
+    EXPECT_EQ(chart->activations, before + 1);
+    loop.Dispatch({chart->GetSafeHwnd(), WM_NCLBUTTONDOWN, kCloseButton, 0});
+    EXPECT_EQ(chart->activations, before + 1) << "the close button closes, it does not activate";
+
+    // The panel's view passes the keyboard on to the active module window.
+    frame->SendMessage(WM_ACTIVATEAPP, 1);
+    frame->SetActiveModuleWnd(true, chart, false);
+    ASSERT_EQ(frame->GetActiveModuleWnd(), chart);
+    panel->GetActiveView()->SetFocus();
+    EXPECT_EQ(Wnd::GetFocus(), chart);
+
+    MINMAXINFO info;
+    info.ptMaxTrackSize = {1936, 1096};
+    panel->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LParam>(&info));
+    EXPECT_EQ(panel->GetMaxTrackSize(), (CSize{1936, 1096}));
+}
+
+namespace {
+
+class CancelledDialog : public Dialog {
+public:
+    bool cancelled = false;
+
+protected:
+    void OnCancel() override { cancelled = true; }
+};
+
+} // namespace
+
+TEST_F(FrameHelpersTest, ACloseRequestCancelsADialogInFrontAndMinimisesOtherPopups)
+{
+    DialogTemplate shape;
+    shape.cx = 100;
+    shape.cy = 50;
+    shape.styles = {"WS_POPUP", "WS_VISIBLE"};
+    CancelledDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(shape, frame.get()));
+    Msg close{frame->GetSafeHwnd(), WM_CLOSE, 0, 0};
+    frame->PreTranslateMessage(close);
+    EXPECT_TRUE(dialog.cancelled);
+    dialog.DestroyWindow();
+
+    Wnd popup;
+    ASSERT_TRUE(popup.Create(L"", WS_POPUP | WS_VISIBLE, {0, 0, 50, 50}, frame.get()));
+    frame->PreTranslateMessage(close);
+    EXPECT_TRUE(popup.IsIconic());
 }

@@ -42,9 +42,7 @@ TEST_F(MainFrameOffscreenTest, ShowsTheFrameTakesAScreenshotAndSavesTheSessionOn
         MediatorStartHost host;
         Valmoro4App app(host, ui.GetLoop(), m_options);
         host.SetFrameMaker([&]() -> IAppFrame* {
-            frame = std::make_unique<MainFrame>(ui.GetLoop(), nullptr, app.IsExtended());
-            if (!frame->CreateAndShow())
-                frame.reset();
+            frame = MainFrame::CreateThroughFactory({nullptr, app.IsExtended(), nullptr});
             return frame.get();
         });
         ASSERT_TRUE(app.InitInstance({}));

@@ -18,9 +18,7 @@ public:
     {
         host.SetThemesLoader([this] { return themes.GetThemes().LoadAll(); });
         host.SetFrameMaker([this]() -> IAppFrame* {
-            frame = std::make_unique<MainFrame>(m_ui.GetLoop(), nullptr, app.IsExtended(), &themes);
-            if (!frame->CreateAndShow())
-                frame.reset();
+            frame = MainFrame::CreateThroughFactory({nullptr, app.IsExtended(), &themes});
             return frame.get();
         });
     }

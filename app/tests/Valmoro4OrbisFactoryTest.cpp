@@ -2,7 +2,7 @@
 #include "app/ArgumentParser.h"
 #include "app/ChooseAssetChartParamsV4Orbis.h"
 #include "app/ConsumerManagerV4Orbis.h"
-#include "app/PulpitFrameV4Orbis.h"
+#include "app/MainFrame.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "commands/CmdTargetChartProcessorV4ORBIS.h"
 #include "commands/CmdTargetGeneralProcessorV4Orbis.h"
@@ -116,7 +116,7 @@ TEST(Valmoro4OrbisFactoryTest, GalleryHelpersAndFrameBelongToTheCaller)
     EXPECT_EQ(module->GetNoun(), L"tabeli");
 
     std::unique_ptr<PulpitFrame> frame(factory.CreateMainFrame());
-    EXPECT_EQ(typeid(*frame), typeid(PulpitFrameV4Orbis));
+    EXPECT_EQ(typeid(*frame), typeid(MainFrame));
 }
 
 TEST(Valmoro4OrbisFactoryTest, MakesTheEditionsServiceObjects)

@@ -7,6 +7,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -92,6 +94,15 @@ void QtUIBackend::ExitNestedLoop()
 std::unique_ptr<IWndPeer> QtUIBackend::CreatePeer(Wnd& window)
 {
     return std::make_unique<QtWndPeer>(window);
+}
+
+CSize QtUIBackend::GetScreenSize() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize size = screen->virtualSize();
+    return {size.width(), size.height()};
 }
 
 void QtUIBackend::ApplicationStateChanged(Qt::ApplicationState state)

@@ -27,6 +27,7 @@ public:
     void RunNestedLoop() override;
     void ExitNestedLoop() override;
     std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) override;
+    CSize GetScreenSize() const override;
 
 protected:
     bool event(QEvent* event) override;

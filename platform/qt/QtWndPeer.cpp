@@ -3,9 +3,11 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
+#include <algorithm>
 #include <QIcon>
 #include <QPixmap>
 
@@ -63,8 +65,15 @@ QtWndWidget* QtWndPeer::WidgetOf(const Wnd& window)
 
 void QtWndPeer::GeometryChanged()
 {
-    if (m_widget)
-        m_widget->setGeometry(QtConvert::ToQRect(PlacementOf(m_window)));
+    if (!m_widget)
+        return;
+    // The window system keeps a top-level window no smaller than the window
+    // allows (WM_GETMINMAXINFO), also when the user drags its edge.
+    if (m_widget->isWindow()) {
+        const MINMAXINFO info = GetMinMaxInfo(m_window);
+        m_widget->setMinimumSize(std::max(info.ptMinTrackSize.x, 0), std::max(info.ptMinTrackSize.y, 0));
+    }
+    m_widget->setGeometry(QtConvert::ToQRect(PlacementOf(m_window)));
 }
 
 void QtWndPeer::TextChanged()

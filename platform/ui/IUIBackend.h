@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/util/Geometry.h"
+
 #include <memory>
 
 class IWndPeer;
@@ -25,4 +27,6 @@ public:
     virtual void RunNestedLoop() = 0;
     virtual void ExitNestedLoop() = 0;
     virtual std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) = 0;
+    // The size of the screens together, the largest a window may grow to.
+    virtual CSize GetScreenSize() const = 0;
 };

@@ -12,6 +12,7 @@ struct State {
     WndHandle focus{};
     WndHandle capture{};
     std::bitset<256> keys;
+    CPoint cursor;
 };
 
 State& TheState()
@@ -34,6 +35,15 @@ LParam HandleParam(const Wnd* window)
 
 // A mouse message's point moved from `from`'s client area into `to`'s.
 // The wheel's point is in screen coordinates already.
+// The mouse message's point on the screen (the wheel's is there already).
+CPoint ScreenPoint(const Msg& message, const Wnd& target)
+{
+    CPoint point = PointFromLParam(message.lParam);
+    if (message.message != WM_MOUSEWHEEL)
+        target.ClientToScreen(point);
+    return point;
+}
+
 LParam MovePoint(const Msg& message, const Wnd& from, const Wnd& to)
 {
     if (message.message == WM_MOUSEWHEEL)
@@ -123,6 +133,11 @@ bool InputState::IsKeyMessage(unsigned message)
            message == WM_SYSKEYUP;
 }
 
+CPoint InputState::GetCursorPos()
+{
+    return TheState().cursor;
+}
+
 bool InputState::IsMouseMessage(unsigned message)
 {
     return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP) || message == WM_MOUSEWHEEL;
@@ -143,6 +158,8 @@ Msg InputState::Route(const Msg& message, bool inModalLoop)
     } else if (IsMouseMessage(message.message)) {
         Wnd* capture = Wnd::FromHandle(state.capture);
         Wnd* target = Wnd::FromHandle(message.hwnd);
+        if (target)
+            state.cursor = ScreenPoint(message, *target);
         if (capture && target && capture != target) {
             routed.hwnd = state.capture;
             routed.lParam = MovePoint(message, *target, *capture);

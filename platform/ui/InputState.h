@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Msg.h"
+#include "platform/util/Geometry.h"
 
 class Wnd;
 
@@ -26,6 +27,9 @@ public:
 
     // Whether a key (VK_*) is held, as the key messages routed so far said.
     static bool IsKeyDown(unsigned key);
+    // Where the mouse was (screen coordinates) at the last mouse message
+    // routed.
+    static CPoint GetCursorPos();
 
     // The message as it is to be delivered: retargeted to the focus or the
     // capture, the key state updated. Keys go to the focus when it lies in

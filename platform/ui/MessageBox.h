@@ -31,9 +31,17 @@ constexpr unsigned MB_DEFMASK = 0x0F00;
 // IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE). Esc and closing answer IDCANCEL
 // when there is a Cancel button (IDOK for MB_OK), and are ignored
 // otherwise. With a hook set, the hook answers instead and nothing is
-// shown (tests); without a UI loop the answer is IDCANCEL, or IDOK for
-// MB_OK.
+// shown (tests). Without a window system to show it on (no UI loop, or a
+// loop with neither a backend nor a modal hook) nothing is shown and the
+// answer is CautiousAnswer(type).
 int MessageBox(Wnd* parent, const std::wstring& text, const std::wstring& caption, unsigned type = MB_OK);
+
+// The answer that commits to nothing: Cancel where the box has it, else
+// No, else Abort; IDOK for a box with OK alone. Never OK to a question.
+int CautiousAnswer(unsigned type);
+// A message box can be shown: the UI thread has a loop with a window
+// system or a modal hook, or a message box hook is set.
+bool CanShowMessageBox();
 
 using MessageBoxHook = std::function<int(const std::wstring& text, const std::wstring& caption, unsigned type)>;
 // An empty hook shows the boxes again.

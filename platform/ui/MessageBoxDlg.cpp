@@ -160,16 +160,34 @@ void MessageBoxDlg::OnPaint(Graphics& graphics)
     graphics.DrawText(glyph, glyphRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
+int CautiousAnswer(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OK: return static_cast<int>(IDOK);
+    case MB_YESNO: return static_cast<int>(IDNO);
+    case MB_ABORTRETRYIGNORE: return static_cast<int>(IDABORT);
+    default: return static_cast<int>(IDCANCEL);
+    }
+}
+
+bool CanShowMessageBox()
+{
+    if (Hook())
+        return true;
+    const UILoop* loop = UILoop::Current();
+    return loop && (loop->GetBackend() || loop->HasModalHook());
+}
+
 int MessageBox(Wnd* parent, const std::wstring& text, const std::wstring& caption, unsigned type)
 {
     if (Hook())
         return Hook()(text, caption, type);
-    const int fallback = (type & MB_TYPEMASK) == MB_OK ? static_cast<int>(IDOK) : static_cast<int>(IDCANCEL);
-    if (!UILoop::Current())
-        return fallback;
+    // Without a window system a modal loop could only wait on timers.
+    if (!CanShowMessageBox())
+        return CautiousAnswer(type);
     MessageBoxDlg box(parent, text, caption, type);
     const int answer = box.DoModal();
-    return answer > 0 ? answer : fallback;
+    return answer > 0 ? answer : CautiousAnswer(type);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook)

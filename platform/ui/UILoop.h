@@ -97,6 +97,7 @@ public:
     Wnd* GetModalWindow() const;
     using ModalHook = std::function<bool(Wnd& modalWindow)>;
     void SetModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
+    bool HasModalHook() const { return static_cast<bool>(m_modalHook); }
 
     // Manual pumping: posted messages and due timers until none is left,
     // then the idle pass, again while the idle pass posted more.

@@ -3,6 +3,7 @@
 #include "platform/ui/IUIBackend.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/IWndPeer.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/UILoop.h"
 
 #include <algorithm>
@@ -244,8 +245,29 @@ void Wnd::ApplySystemShowState(bool minimized, bool maximized)
     m_showState = minimized ? ShowState::Minimized : maximized ? ShowState::Maximized : ShowState::Normal;
 }
 
-void Wnd::SetRect(const CRect& rect, bool tellPeer)
+MINMAXINFO GetMinMaxInfo(Wnd& window)
 {
+    MINMAXINFO info;
+    const UILoop* loop = UILoop::Current();
+    const CSize screen = loop && loop->GetBackend() ? loop->GetBackend()->GetScreenSize() : CSize{};
+    info.ptMaxSize = {screen.cx, screen.cy};
+    info.ptMaxTrackSize = {screen.cx, screen.cy};
+    if (Wnd::IsWindow(window.GetSafeHwnd()))
+        window.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LParam>(&info));
+    return info;
+}
+
+void Wnd::SetRect(const CRect& requested, bool tellPeer)
+{
+    CRect rect = requested;
+    if (rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height()) {
+        // A top-level window never gets smaller than it allows.
+        const MINMAXINFO info = GetMinMaxInfo(*this);
+        if ((m_style & WS_CHILD) == 0) {
+            rect.right = rect.left + std::max(rect.Width(), static_cast<int>(info.ptMinTrackSize.x));
+            rect.bottom = rect.top + std::max(rect.Height(), static_cast<int>(info.ptMinTrackSize.y));
+        }
+    }
     const CRect old = m_rect;
     m_rect = rect;
     if (tellPeer && m_peer)

@@ -3,12 +3,15 @@
 #include "plugins/simprovider/SimDriverThread.h"
 #include "plugins/simprovider/SimQuoteFeed.h"
 #include "plugins/simprovider/SimSeries.h"
+#include "plugins/simprovider/SimSettingsDlg.h"
 #include "plugins/simprovider/SimStatusMonitor.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DSProp.h"
 #include "platform/core/ISettingsManager.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ SimProvider::~SimProvider()
 
 bool SimProvider::SetSettingsManager(ISettingsManager* settings)
 {
+    m_settings = settings;
     if (!IsRunning())
         Start(ReadOptions(settings));
     return true;
@@ -61,6 +65,30 @@ bool SimProvider::SetSettingsManager(ISettingsManager* settings)
 std::wstring SimProvider::GetDescription() const
 {
     return L"Symulowane notowania sesji warszawskiej giełdy: dane pokazowe bez połączenia z siecią.";
+}
+
+bool SimProvider::ShowSettingsDialog(Wnd* parent)
+{
+    if (!m_settings)
+        return false;
+    const Options options = ReadOptions(m_settings);
+    SimSettingsDlg dialog(parent, {static_cast<int>(options.engine.seed), options.engine.demoOutsideHours,
+                                   options.engine.volatilityScale});
+    if (dialog.DoModal() != static_cast<int>(IDOK))
+        return false;
+    const SimSettingsDlg::Values& values = dialog.GetValues();
+    Settings& node = m_settings->GetSettings(kSettingsNode, true);
+    node[L"Seed"] = static_cast<unsigned long>(values.seed < 0 ? 0 : values.seed);
+    node[L"DemoOutsideHours"] = values.demoOutsideHours;
+    node[L"VolatilityScale"] = values.volatilityScale;
+    if (!m_settings->Save(std::wstring(kSettingsNode))) {
+        LogError(kName, L"SimProvider::ShowSettingsDialog", __LINE__, L"Nie udało się zapisać ustawień symulacji.");
+        ShowMessage(kName, L"Nie udało się zapisać ustawień symulacji.", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    LogInfo(kName, L"SimProvider::ShowSettingsDialog", __LINE__,
+            L"Zapisano ustawienia symulacji, ziarno " + std::to_wstring(values.seed) + L".");
+    return true;
 }
 
 SimProvider::Options SimProvider::ReadOptions(ISettingsManager* settings)

@@ -31,6 +31,9 @@ public:
     std::wstring GetModuleName() const override { return kName; }
     bool SetSettingsManager(ISettingsManager* settings) override;
     std::wstring GetDescription() const override;
+    // The simulation's settings dialog; true when new settings were saved
+    // (they take effect at the next start).
+    bool ShowSettingsDialog(Wnd* parent) override;
 
     void GetAssetSeries(const Asset& asset, std::set<DSProp>& series) const override;
     void GetOwnSeries(std::set<DSProp>& series) const override;
@@ -56,6 +59,7 @@ private:
     static Options ReadOptions(ISettingsManager* settings);
     void Start(const Options& options);
 
+    ISettingsManager* m_settings = nullptr;
     SimInstrumentCatalogue m_catalogue;
     std::unique_ptr<SimMarketEngine> m_engine;
     std::unique_ptr<SimQuoteFeed> m_quotes;

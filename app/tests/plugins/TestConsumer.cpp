@@ -19,6 +19,7 @@ public:
     std::shared_ptr<GeneralSettingsGroupManagerBase> GeneralSettingsGroupManager() override { return m_group; }
 
     void NotifySeriesChanged() override { Record("NotifySeriesChanged"); }
+    void NotifyFrame(Wnd* mainFrame) override { Record(mainFrame ? "NotifyFrame" : "NotifyFrame without a frame"); }
     void StopWork() override
     {
         Record("StopWork");

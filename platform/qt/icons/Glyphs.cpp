@@ -789,6 +789,46 @@ void StepUp(IconCanvas& c) { c.ArrowHead({8, 13}, {8, 3}, 10, kBlue); }
 
 void StepDown(IconCanvas& c) { c.ArrowHead({8, 3}, {8, 13}, 10, kBlue); }
 
+void Eraser(IconCanvas& c)
+{
+    QPainterPath body;
+    body.moveTo(2, 10);
+    body.lineTo(9, 3);
+    body.lineTo(14, 8);
+    body.lineTo(8, 14);
+    body.lineTo(5, 14);
+    body.closeSubpath();
+    c.Shape(body, kLightRed, kInk);
+    c.Line({{5.5, 6.5}, {11.5, 12.5}}, kInk);
+    c.Fill(1, 14, 14, 1, kGrey);
+}
+
+void Duplicate(IconCanvas& c)
+{
+    c.Box(1, 1, 9, 10, kLightBlue, kInk);
+    c.Box(6, 5, 9, 10, kPaper, kInk);
+    c.Fill(8, 8, 5, 1, kBlue);
+    c.Fill(8, 11, 5, 1, kBlue);
+}
+
+namespace {
+
+// Three table rows with a new green one above or below the middle one.
+void RowInsert(IconCanvas& c, bool before)
+{
+    c.Box(5, 1, 10, 14, kPaper, kInk);
+    c.Fill(6, 5, 8, 1, kGrey);
+    c.Fill(6, 10, 8, 1, kGrey);
+    c.Fill(6, before ? 2 : 11, 8, 3, kLightGreen);
+    c.ArrowHead({0.5, before ? 3.5 : 12.5}, {5, before ? 3.5 : 12.5}, 4, kGreen);
+}
+
+} // namespace
+
+void RowInsertBefore(IconCanvas& c) { RowInsert(c, true); }
+
+void RowInsertAfter(IconCanvas& c) { RowInsert(c, false); }
+
 void LineChartType(IconCanvas& c)
 {
     ChartCard(c);

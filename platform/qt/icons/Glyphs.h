@@ -80,6 +80,11 @@ void CloseState(IconCanvas& c);
 void CreateStyle(IconCanvas& c);
 void StepUp(IconCanvas& c);
 void StepDown(IconCanvas& c);
+// Table and drawing edits.
+void Eraser(IconCanvas& c);
+void Duplicate(IconCanvas& c);
+void RowInsertBefore(IconCanvas& c);
+void RowInsertAfter(IconCanvas& c);
 
 // The chart wizard's chart-type and scale-type buttons, drawn in a 64x48
 // grid.

@@ -77,6 +77,26 @@ constexpr IconPair kPairs[] = {
     {945, 0, CreateStyle},
     {1358, 0, StepUp},
     {1357, 0, StepDown},
+    // The images the central object hands to the module libraries.
+    {726, 0, CloseState},
+    {724, 0, Options},
+    {702, 0, Windows},
+    {889, 0, Statistics},
+    {753, 0, RowInsertBefore},
+    {751, 0, RowInsertAfter},
+    {888, 0, Bell},
+    {737, 0, DefaultParameters},
+    {701, 0, Offers},
+    {873, 0, Windows},
+    {426, 0, StepUp},
+    {427, 0, StepDown},
+    {704, 0, Eraser},
+    {517, 0, Duplicate},
+    {854, 0, Chart},
+    {855, 0, Table},
+    {648, 0, CloseState},
+    {667, 0, CloseState},
+    {591, 0, DefaultParameters},
 };
 
 // The chart wizard's chart-type and scale-type buttons: one 64x48 image

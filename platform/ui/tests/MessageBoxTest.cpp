@@ -69,4 +69,19 @@ TEST_F(MessageBoxTest, ButtonsEscapeAndTheDefaultButtonFollowTheType)
     }
 }
 
+TEST_F(MessageBoxTest, WithoutAWindowSystemNothingShowsAndTheAnswerCommitsToNothing)
+{
+    // No backend, no modal hook: a modal loop could only wait.
+    const std::pair<unsigned, unsigned> cases[] = {
+        {MB_OK, IDOK},           {MB_OKCANCEL, IDCANCEL},         {MB_YESNO | MB_ICONQUESTION, IDNO},
+        {MB_YESNOCANCEL, IDCANCEL}, {MB_ABORTRETRYIGNORE, IDABORT}, {MB_RETRYCANCEL, IDCANCEL},
+    };
+    EXPECT_FALSE(CanShowMessageBox());
+    for (const auto& [type, answer] : cases) {
+        EXPECT_EQ(MessageBox(&frame, L"Usunąć?", L"Pulpit", type), static_cast<int>(answer)) << type;
+        EXPECT_EQ(CautiousAnswer(type), static_cast<int>(answer)) << type;
+    }
+    EXPECT_EQ(Wnd::GetTopLevelWindows().size(), 1u);
+}
+
 } // namespace

@@ -1,0 +1,49 @@
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
+#include "platform/ui/MinMaxInfo.h"
+#include "platform/ui/Wnd.h"
+
+#include "QtTestSupport.h"
+
+namespace {
+
+// A frame that may not get smaller than its least size while one is set.
+class LeastSizeFrame : public Wnd {
+public:
+    CSize least;
+
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        if (message == WM_GETMINMAXINFO) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize = {least.cx, least.cy};
+            return 0;
+        }
+        return Wnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(QtMinTrackSizeTest, TheWindowSystemKeepsATopLevelWindowNoSmallerThanItAllows)
+{
+    LeastSizeFrame frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 500, 400}));
+    QWidget* widget = QtWndPeer::WidgetOf(frame);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->minimumSize(), QSize(0, 0));
+    // The largest size the window may take is the screens'.
+    EXPECT_GT(GetMinMaxInfo(frame).ptMaxTrackSize.x, 0);
+
+    frame.least = {600, 450};
+    frame.MoveWindow(0, 0, 300, 200);
+    EXPECT_EQ(frame.GetWindowRect().Width(), 600);
+    EXPECT_EQ(frame.GetWindowRect().Height(), 450);
+    EXPECT_EQ(widget->minimumSize(), QSize(600, 450));
+
+    frame.least = {};
+    frame.MoveWindow(0, 0, 300, 200);
+    EXPECT_EQ(frame.GetWindowRect().Width(), 300);
+    EXPECT_EQ(widget->minimumSize(), QSize(0, 0));
+}
+
+} // namespace
