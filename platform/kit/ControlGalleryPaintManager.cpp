@@ -1,0 +1,37 @@
+#include "platform/kit/ControlGalleryPaintManager.h"
+
+#include "platform/kit/GalleryScrollBar.h"
+#include "platform/kit/PaintManager.h"
+#include "platform/ui/Graphics.h"
+
+#include <array>
+
+void ControlGalleryPaintManager::FillControl(Graphics& graphics, const ControlGallery& /*gallery*/, const CRect& rect,
+                                             bool /*inPopup*/)
+{
+    graphics.FillSolidRect(rect, PaintManager::Get().GetPalette().fieldBack);
+}
+
+void ControlGalleryPaintManager::DrawScrollBar(Graphics& graphics, const GalleryScrollBar& bar)
+{
+    if (bar.GetRect().IsRectEmpty())
+        return;
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    graphics.FillSolidRect(bar.GetRect(), palette.barBack);
+    const COLORREF glyph = bar.IsEnabled() ? palette.controlText : palette.controlDisabledText;
+    DrawArrowGlyph(graphics, bar.GetArrowRect(true), true, glyph);
+    DrawArrowGlyph(graphics, bar.GetArrowRect(false), false, glyph);
+    const CRect thumb = bar.GetThumbRect();
+    if (!thumb.IsRectEmpty())
+        graphics.FillSolidRect({thumb.left + 2, thumb.top, thumb.right - 2, thumb.bottom}, palette.controlBorder);
+}
+
+void ControlGalleryPaintManager::DrawArrowGlyph(Graphics& graphics, const CRect& rect, bool up, COLORREF color)
+{
+    const int x = rect.left + rect.Width() / 2;
+    const int y = rect.top + rect.Height() / 2;
+    const int tip = up ? y - 2 : y + 2;
+    const int base = up ? y + 2 : y - 2;
+    const std::array<CPoint, 3> arrow = {CPoint{x - 4, base}, CPoint{x + 4, base}, CPoint{x, tip}};
+    graphics.FillPolygon(arrow, color);
+}
