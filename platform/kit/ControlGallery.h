@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/CommandBar.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/ui/Msg.h"
@@ -7,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-// A control that shows a grid of items to choose from.
+// A control that shows a grid of items to choose from, in a popup or in a
+// ribbon group; one in a group may drop down a popup of its own.
 class ControlGallery : public Control {
 public:
     ControlGallery() : Control(ControlType::Gallery) {}
@@ -36,6 +38,17 @@ public:
     // The index of the item under the mouse or keyboard; -1 none.
     int GetSelectedItem() const { return m_selectedItem; }
     void SetSelectedItem(int index) { m_selectedItem = index; }
+
+    // The bar the popup button of a gallery in a group drops down; null
+    // for a gallery in a popup.
+    CommandBar* GetCommandBar() const { return m_commandBar.get(); }
+    CommandBar* SetCommandBar(std::unique_ptr<CommandBar> bar)
+    {
+        m_commandBar = std::move(bar);
+        return m_commandBar.get();
+    }
+    // Whether a click on the popup button opens the gallery's popup.
+    virtual bool CanOpenPopup(bool /*hasPopupBar*/) const { return GetEnabled(); }
 
     // How far the items are scrolled: pixels from the top of the first row.
     int GetScrollPos() const { return m_scrollPos; }
@@ -75,4 +88,5 @@ private:
     int m_scrollPos = 0;
     std::function<void(ControlGallery&)> m_onExecute;
     std::function<std::optional<LResult>(ControlGallery&, int)> m_site;
+    std::unique_ptr<CommandBar> m_commandBar;
 };

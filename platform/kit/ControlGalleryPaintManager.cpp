@@ -1,6 +1,7 @@
 #include "platform/kit/ControlGalleryPaintManager.h"
 
 #include "platform/kit/GalleryScrollBar.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Graphics.h"
 
@@ -24,6 +25,34 @@ void ControlGalleryPaintManager::DrawScrollBar(Graphics& graphics, const Gallery
     const CRect thumb = bar.GetThumbRect();
     if (!thumb.IsRectEmpty())
         graphics.FillSolidRect({thumb.left + 2, thumb.top, thumb.right - 2, thumb.bottom}, palette.controlBorder);
+}
+
+void ControlGalleryPaintManager::DrawScrollButtons(Graphics& graphics, const GalleryView& view,
+                                                  const std::array<int, 3>& states)
+{
+    const std::array<int, 3> parts = {kGalleryHitLineUp, kGalleryHitLineDown, kGalleryHitPopup};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        DrawScrollButton(graphics, view.GetButtonRect(parts[i]), parts[i], states[i]);
+}
+
+void ControlGalleryPaintManager::DrawScrollButton(Graphics& graphics, const CRect& button, int part, int state)
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    graphics.FillSolidRect(button, state == 3 ? palette.controlCheckedBack : palette.barBack);
+    graphics.DrawRectangle(button, Pen{Pen::Solid, 1, palette.controlBorder});
+    DrawButtonGlyph(graphics, button, part, state == 4 ? palette.controlDisabledText : palette.controlText);
+}
+
+void ControlGalleryPaintManager::DrawButtonGlyph(Graphics& graphics, const CRect& button, int part, COLORREF color)
+{
+    if (part != kGalleryHitPopup) {
+        DrawArrowGlyph(graphics, button, part == kGalleryHitLineUp, color);
+        return;
+    }
+    const int x = button.left + button.Width() / 2;
+    const int y = button.top + button.Height() / 2;
+    graphics.DrawLine({x - 4, y - 3}, {x + 5, y - 3}, Pen{Pen::Solid, 1, color});
+    DrawArrowGlyph(graphics, {button.left, button.top + 2, button.right, button.bottom + 2}, false, color);
 }
 
 void ControlGalleryPaintManager::DrawArrowGlyph(Graphics& graphics, const CRect& rect, bool up, COLORREF color)

@@ -9,6 +9,8 @@ enum GalleryScrollHit : int {
     kGalleryHitPageUp = 62,
     kGalleryHitPageDown = 63,
     kGalleryHitThumb = 64,
+    // The button of a gallery in a group that drops its popup down.
+    kGalleryHitPopup = 65,
 };
 
 // A gallery's vertical scroll bar: where its arrows, page areas and thumb

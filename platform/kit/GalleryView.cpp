@@ -2,15 +2,19 @@
 
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryGrid.h"
+#include "platform/kit/PaintManager.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-GalleryView::GalleryView(ControlGallery& gallery, const CRect& rect) : m_gallery(gallery), m_rect(rect), m_itemsRect(rect)
+GalleryView::GalleryView(ControlGallery& gallery, const CRect& rect, int side)
+    : m_gallery(gallery), m_rect(rect), m_itemsRect(rect)
 {
-    if (gallery.IsShowScrollBar())
-        m_itemsRect.right = std::max(m_itemsRect.left, m_itemsRect.right - GalleryScrollBar::kWidth);
+    if (side == kScrollBarSide)
+        side = gallery.IsShowScrollBar() ? GalleryScrollBar::kWidth : 0;
+    m_itemsRect.right = std::max(m_itemsRect.left, m_itemsRect.right - side);
     if (gallery.GetItems())
         m_contentCells = GalleryGrid::Cells(*gallery.GetItems(), m_itemsRect);
     for (const CRect& cell : m_contentCells) {
@@ -39,6 +43,64 @@ GalleryScrollBar GalleryView::GetScrollBar() const
 {
     const CRect bar{m_itemsRect.right, m_rect.top, m_rect.right, m_rect.bottom};
     return {bar, m_contentHeight, m_itemsRect.Height(), m_gallery.GetScrollPos(), m_gallery.GetEnabled()};
+}
+
+CRect GalleryView::GetButtonRect(int part) const
+{
+    const int up = std::min(m_rect.bottom, m_rect.top + kUpButtonHeight);
+    const int down = std::min(m_rect.bottom, up + kDownButtonHeight);
+    switch (part) {
+    case kGalleryHitLineUp: return {m_itemsRect.right, m_rect.top, m_rect.right, up};
+    case kGalleryHitLineDown: return {m_itemsRect.right, up, m_rect.right, down};
+    case kGalleryHitPopup: return {m_itemsRect.right, down, m_rect.right, m_rect.bottom};
+    default: return {};
+    }
+}
+
+int GalleryView::HitTestButton(CPoint point) const
+{
+    for (const int part : {kGalleryHitLineUp, kGalleryHitLineDown, kGalleryHitPopup})
+        if (GetButtonRect(part).PtInRect(point))
+            return part;
+    return kGalleryHitNone;
+}
+
+std::array<int, 3> GalleryView::GetButtonStates(int pressed) const
+{
+    const int pos = m_gallery.GetScrollPos();
+    const std::array<bool, 3> disabled = {!m_gallery.GetEnabled() || pos <= 0,
+                                          !m_gallery.GetEnabled() || pos >= GetMaxScroll(),
+                                          !m_gallery.CanOpenPopup(m_gallery.GetCommandBar() != nullptr)};
+    const std::array<int, 3> parts = {kGalleryHitLineUp, kGalleryHitLineDown, kGalleryHitPopup};
+    std::array<int, 3> states{};
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states[i] = disabled[i] ? 4 : pressed == parts[i] ? 3 : pressed != kGalleryHitNone ? 1 : 0;
+    return states;
+}
+
+void GalleryView::DrawItems(Graphics& graphics) const
+{
+    if (!m_gallery.GetItems())
+        return;
+    PaintManager& painter = PaintManager::Get();
+    const ControlGalleryItems& items = *m_gallery.GetItems();
+    graphics.Save();
+    graphics.IntersectClipRect(m_itemsRect);
+    for (int i = 0; i < items.GetItemCount(); ++i) {
+        const GalleryItem& item = *items.GetItem(i);
+        const CRect& cell = m_cells[static_cast<std::size_t>(i)];
+        if (cell.bottom <= m_itemsRect.top)
+            continue;
+        if (cell.top >= m_itemsRect.bottom)
+            break;
+        const bool selected = i == m_gallery.GetSelectedItem();
+        const bool checked = item.GetID() == m_gallery.GetCheckedItem();
+        painter.DrawPopupGalleryItemBack(graphics, cell, selected, checked);
+        graphics.SetFont(painter.GetPalette().font);
+        graphics.SetTextColor(painter.GetPalette().controlText);
+        item.Draw(graphics, cell, selected, checked);
+    }
+    graphics.Restore();
 }
 
 bool GalleryView::ScrollTo(int pos)

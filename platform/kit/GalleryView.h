@@ -2,18 +2,28 @@
 #include "platform/kit/GalleryScrollBar.h"
 #include "platform/util/Geometry.h"
 
+#include <array>
 #include <vector>
 
 class ControlGallery;
+class Graphics;
 
 // A gallery as a bar shows it in a rectangle: the items' area beside its
 // scroll bar, the cells moved by the gallery's scroll position, and the
 // scrolling and keyboard moves over them. Scrolling goes by rows and never
-// past the last row; items that fit do not scroll. Rebuild the view after
-// the gallery's items change.
+// past the last row; items that fit do not scroll. A gallery in a group
+// has a column of three buttons instead of the bar: up, down and the one
+// that drops its popup. Rebuild the view after the gallery's items change.
 class GalleryView {
 public:
-    GalleryView(ControlGallery& gallery, const CRect& rect);
+    // The side width of a gallery in a popup: its scroll bar's, when shown.
+    static constexpr int kScrollBarSide = -1;
+    // The button column of a gallery in a group, and its buttons' heights.
+    static constexpr int kButtonsWidth = 15;
+    static constexpr int kUpButtonHeight = 21;
+    static constexpr int kDownButtonHeight = 19;
+
+    GalleryView(ControlGallery& gallery, const CRect& rect, int side = kScrollBarSide);
 
     const CRect& GetItemsRect() const { return m_itemsRect; }
     // One cell per item, in the bar's coordinates.
@@ -22,6 +32,16 @@ public:
     int GetMaxScroll() const;
     // The bar beside the items; meaningful when the gallery shows one.
     GalleryScrollBar GetScrollBar() const;
+    // A button of the column (kGalleryHitLineUp, kGalleryHitLineDown,
+    // kGalleryHitPopup), and the one under the point (kGalleryHitNone).
+    CRect GetButtonRect(int part) const;
+    int HitTestButton(CPoint point) const;
+    // The states of the up, down and popup buttons with `pressed` held:
+    // 0 normal, 1 another held, 3 this held, 4 disabled (up at the first
+    // row, down at the last, the popup when the gallery cannot open it).
+    std::array<int, 3> GetButtonStates(int pressed) const;
+    // The items over the paint manager's item backgrounds, clipped to their area.
+    void DrawItems(Graphics& graphics) const;
     // How many laid-out positions begin a row.
     int GetRowStarts() const { return static_cast<int>(m_rowTops.size()); }
 

@@ -219,11 +219,6 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
     graphics.SetFont(m_palette.font);
     DrawControlFace(graphics, place, pressed);
 
-    if (control.GetType() == ControlType::Gallery) {
-        graphics.FillSolidRect(rect, m_palette.fieldBack);
-        graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
-        return;
-    }
     if (place.large) {
         if (icon) {
             const int left = rect.left + (rect.Width() - LargeIconSize) / 2;

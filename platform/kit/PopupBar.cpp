@@ -66,6 +66,8 @@ PopupBar* PopupBar::OfControl(const Control* control)
         bar = popup->GetCommandBar();
     else if (const auto* combo = dynamic_cast<const ControlComboBox*>(control))
         bar = combo->GetCommandBar();
+    else if (const auto* gallery = dynamic_cast<const ControlGallery*>(control))
+        bar = gallery->GetCommandBar();
     return dynamic_cast<PopupBar*>(bar);
 }
 
@@ -256,15 +258,14 @@ void PopupBar::Layout(Graphics& graphics)
         y += height;
         width = std::max(width, rowWidth);
     }
-    for (ControlPlace& place : places) {
-        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control))
-            gallery->OnLayout(GalleryView(*gallery, place.rect).GetRowStarts());
-        else
+    for (ControlPlace& place : places)
+        if (place.control->GetType() != ControlType::Gallery)
             place.rect.right = Border + width;
-    }
     m_size = {width + 2 * Border, y + Border};
     SetControlPlaces(std::move(places));
 }
+
+int PopupBar::GetGallerySide() const { return GalleryView::kScrollBarSide; }
 
 const ControlPlace* PopupBar::PlaceOf(const Control* control) const
 {
@@ -693,26 +694,8 @@ void PopupBar::DrawGallery(Graphics& graphics, ControlGallery& gallery, const CR
     PaintManager& painter = PaintManager::Get();
     ControlGalleryPaintManager& galleryPainter = painter.GetGalleryPaintManager();
     galleryPainter.FillControl(graphics, gallery, rect, true);
-    const ControlGalleryItems& items = *gallery.GetItems();
     const GalleryView view(gallery, rect);
-    const CRect& itemsRect = view.GetItemsRect();
-    graphics.Save();
-    graphics.IntersectClipRect(itemsRect);
-    for (int i = 0; i < items.GetItemCount(); ++i) {
-        const GalleryItem& item = *items.GetItem(i);
-        const CRect& cell = view.GetCells()[static_cast<std::size_t>(i)];
-        if (cell.bottom <= itemsRect.top)
-            continue;
-        if (cell.top >= itemsRect.bottom)
-            break;
-        const bool selected = i == gallery.GetSelectedItem();
-        const bool checked = item.GetID() == gallery.GetCheckedItem();
-        painter.DrawPopupGalleryItemBack(graphics, cell, selected, checked);
-        graphics.SetFont(painter.GetPalette().font);
-        graphics.SetTextColor(painter.GetPalette().controlText);
-        item.Draw(graphics, cell, selected, checked);
-    }
-    graphics.Restore();
+    view.DrawItems(graphics);
     if (!gallery.IsShowScrollBar())
         return;
     GalleryScrollBar bar = view.GetScrollBar();

@@ -88,6 +88,7 @@ protected:
     void OnLButtonUp(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
     void OnPaint(Graphics& graphics) override;
+    int GetGallerySide() const override;
 
 private:
     bool Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup);
