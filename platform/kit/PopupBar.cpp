@@ -95,6 +95,7 @@ bool PopupBar::Open(CommandBar* from, Control* owner, const CRect& anchor, Popup
     m_parentPopup = parentPopup;
     m_hot = nullptr;
     Wnd* ownerWindow = target ? target->GetTopLevelParent() : nullptr;
+    m_maxHeight = MultiMonitor::GetWorkArea(anchor).Height();
     if (!Create(L"", WS_POPUP, {anchor.left, anchor.bottom, anchor.left, anchor.bottom}, ownerWindow)) {
         m_parentPopup = nullptr;
         return false;
@@ -261,11 +262,33 @@ void PopupBar::Layout(Graphics& graphics)
     for (ControlPlace& place : places)
         if (place.control->GetType() != ControlType::Gallery)
             place.rect.right = Border + width;
-    m_size = {width + 2 * Border, y + Border};
+    m_size = {width + 2 * Border, FitToMaxHeight(places, y + Border)};
     SetControlPlaces(std::move(places));
 }
 
 int PopupBar::GetGallerySide() const { return GalleryView::kScrollBarSide; }
+
+int PopupBar::FitToMaxHeight(std::vector<ControlPlace>& places, int height) const
+{
+    ControlPlace* tallest = nullptr;
+    for (ControlPlace& place : places)
+        if (place.control->GetType() == ControlType::Gallery && (!tallest || place.rect.Height() > tallest->rect.Height()))
+            tallest = &place;
+    if (m_maxHeight <= 0 || !tallest || height <= m_maxHeight)
+        return height;
+    const int cut = std::min(height - m_maxHeight, tallest->rect.Height() - RowHeight);
+    if (cut <= 0)
+        return height;
+    const int below = tallest->rect.bottom;
+    tallest->rect.bottom -= cut;
+    for (ControlPlace& place : places) {
+        if (place.rect.top >= below) {
+            place.rect.top -= cut;
+            place.rect.bottom -= cut;
+        }
+    }
+    return height - cut;
+}
 
 const ControlPlace* PopupBar::PlaceOf(const Control* control) const
 {

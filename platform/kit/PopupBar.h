@@ -55,7 +55,9 @@ public:
 
     // The item under the mouse or the keyboard, or null.
     Control* GetHotControl() const { return m_hot; }
-    // The popup's size for its current controls.
+    // The popup's size for its current controls; no taller than the work
+    // area it last opened in: its tallest gallery gives up the excess and
+    // scrolls.
     CSize CalcPopupSize();
     // The size of an icon in the item rows.
     virtual int GetItemIconSize() const { return 16; }
@@ -93,6 +95,10 @@ protected:
 private:
     bool Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup);
     void Layout(Graphics& graphics);
+    // Shortens the tallest gallery (to a row at least) and moves the rows
+    // below it up, so that content `height` tall fits m_maxHeight; the
+    // height left.
+    int FitToMaxHeight(std::vector<ControlPlace>& places, int height) const;
     bool OnMouseEvent(unsigned message, CPoint screenPoint) override;
     bool OnKeyboardEvent(unsigned message, WParam key, LParam flags) override;
     // A key for the innermost popup; true when it was used.
@@ -145,4 +151,6 @@ private:
     int m_scrollPressed = 0;
     int m_thumbGrab = 0;
     CSize m_size{};
+    // The height of the work area the popup opens in; 0 none known.
+    int m_maxHeight = 0;
 };

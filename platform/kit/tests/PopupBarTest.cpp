@@ -631,3 +631,22 @@ TEST_F(ScrollingGalleryFixture, ItemsThatFitDoNotScrollAndTheCheckedItemShowsOnO
     Open();
     EXPECT_EQ(gallery->GetScrollPos(), 6 * kRowHeight - 60) << "scrolled just enough to show it";
 }
+
+TEST_F(ScrollingGalleryFixture, APopupTallerThanTheWorkAreaShortensItsGalleryWhichThenScrolls)
+{
+    gallery->SetSize({120 + GalleryScrollBar::kWidth, 0}); // as tall as its ten rows
+    Open();
+    const int fullHeight = menu->GetWindowRect().Height();
+    ASSERT_GE(GalleryRect().Height(), 200);
+    EXPECT_FALSE(Bar().IsEnabled());
+    menu->ClosePopup();
+
+    MultiMonitor::SetWorkAreaSource([](const CRect&) { return CRect{0, 0, 1000, 250}; });
+    Open();
+    EXPECT_EQ(menu->GetWindowRect().Height(), 250);
+    EXPECT_EQ(GalleryRect().Height(), 200 - (fullHeight - 250));
+    EXPECT_EQ(menu->GetControlPlaces().back().rect.bottom, 250 - 1) << "the rows below moved up";
+    EXPECT_TRUE(Bar().IsEnabled());
+    Wheel(-WHEEL_DELTA);
+    EXPECT_EQ(gallery->GetScrollPos(), kRowHeight);
+}
