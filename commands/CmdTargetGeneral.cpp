@@ -143,6 +143,7 @@ BEGIN_MESSAGE_MAP(CmdTargetGeneral, CmdTargetBase)
     E::UpdateCommandUI<&ThisClass::OnUpdateSwitchWindows>(kSwitchWindows),
     E::UpdateCommandUI<&ThisClass::OnUpdateMoveTo>(kMoveTo),
     E::Notify<&ThisClass::OnApplicationStyleExecute>(kNotifyExecute, kApplicationStyle),
+    E::Notify<&ThisClass::OnApplicationStyleCurrent>(kNotifyColourQuery, kApplicationStyle),
     E::UpdateCommandUI<&ThisClass::OnUpdateApplicationStyle>(kApplicationStyle),
     E::Command<&ThisClass::OnMinimizeRibbon>(kMinimizeRibbon),
     E::UpdateCommandUI<&ThisClass::OnUpdateRibbonSize>(kMinimizeRibbon),
@@ -317,18 +318,24 @@ void CmdTargetGeneral::OnUpdateApplicationStyle(CmdUI* ui)
         return;
     }
     ui->Enable(true);
-    ControlGallery* gallery = m_host.FindGallery(kApplicationStyle);
+    if (ControlGallery* gallery = m_host.FindGallery(kApplicationStyle))
+        gallery->SetCheckedItem(CurrentThemeIndex());
+}
+
+int CmdTargetGeneral::CurrentThemeIndex() const
+{
     const ApplicationThemes* themes = m_host.GetApplicationThemes();
-    if (!gallery)
-        return;
-    int current = 0;
-    if (themes && themes->GetCurrent()) {
-        for (int i = 0; i < themes->GetCount(); ++i) {
-            if (themes->GetAt(i) == themes->GetCurrent())
-                current = i;
-        }
-    }
-    gallery->SetCheckedItem(current);
+    if (!themes || !themes->GetCurrent())
+        return 0;
+    for (int i = 0; i < themes->GetCount(); ++i)
+        if (themes->GetAt(i) == themes->GetCurrent())
+            return i;
+    return 0;
+}
+
+void CmdTargetGeneral::OnApplicationStyleCurrent(NotifyHeader* /*header*/, LResult* result)
+{
+    *result = CurrentThemeIndex();
 }
 
 void CmdTargetGeneral::OnUpdateRibbonSize(CmdUI* ui)

@@ -123,6 +123,8 @@ private:
     void OnUpdateSwitchWindows(CmdUI* ui);
     void OnUpdateMoveTo(CmdUI* ui);
     void OnUpdateApplicationStyle(CmdUI* ui);
+    // The index of the current theme, 0 when there is none.
+    int CurrentThemeIndex() const;
     void OnUpdateRibbonSize(CmdUI* ui);
     void OnUpdateStatisticsStyle(CmdUI* ui);
     void OnUpdateStatisticsStyleGallery(CmdUI* ui);
@@ -168,6 +170,8 @@ private:
 
     // Notification bodies.
     void OnApplicationStyleExecute(NotifyHeader* header, LResult* result);
+    // The theme gallery asks which theme to show checked.
+    void OnApplicationStyleCurrent(NotifyHeader* header, LResult* result);
     void OnStatisticsStyleFill(NotifyHeader* header, LResult* result);
     void OnStatisticsStylePreviewChange(NotifyHeader* header, LResult* result);
     void OnStatisticsStylePreviewCancel(NotifyHeader* header, LResult* result);

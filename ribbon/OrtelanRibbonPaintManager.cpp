@@ -1,6 +1,7 @@
 #include "ribbon/OrtelanRibbonPaintManager.h"
 
 #include "platform/ui/Graphics.h"
+#include "ribbon/ControlGalleryPaintManagerEx.h"
 #include "ribbon/ValmoroTab.h"
 
 namespace {
@@ -29,6 +30,11 @@ bool IsMainTab(const RibbonTab* tab)
     return valmoroTab && valmoroTab->GetLevel() == ertlMain;
 }
 } // namespace
+
+OrtelanRibbonPaintManager::OrtelanRibbonPaintManager()
+{
+    SetGalleryPaintManager(std::make_unique<ControlGalleryPaintManagerEx>());
+}
 
 std::wstring OrtelanRibbonPaintManager::GroupImageName(const RibbonTab* activeTab)
 {

@@ -58,6 +58,33 @@ std::wstring WithoutMnemonic(std::wstring caption)
     return caption;
 }
 
+// The "Styl" control of "Okna" on the tab with that caption, made current.
+Control* FindStyleControl(QtUIHost& ui, RibbonBar& ribbon, const std::wstring& tabCaption)
+{
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (WithoutMnemonic(tab->GetCaption()) != tabCaption)
+            continue;
+        ribbon.SetCurrentTab(tab);
+        ui.ProcessEvents(50ms);
+        for (int g = 0; g < tab->GetGroupCount(); ++g) {
+            RibbonTabGroup* group = tab->GetGroup(g);
+            for (int c = 0; group->GetID() == kWindowsGroup && c < group->GetControls().GetCount(); ++c)
+                if (WithoutMnemonic(group->GetControls().GetAt(c)->GetCaption()) == L"Styl")
+                    return group->GetControls().GetAt(c);
+        }
+    }
+    return nullptr;
+}
+
+ControlGallery* GalleryOf(PopupBar& popup)
+{
+    for (int i = 0; i < popup.GetControls().GetCount(); ++i)
+        if (auto* gallery = dynamic_cast<ControlGallery*>(popup.GetControls().GetAt(i)))
+            return gallery;
+    return nullptr;
+}
+
 // Opens the control's popup from the ribbon, checks it shows, closes it with Esc.
 void OpenAndEscape(QtUIHost& ui, RibbonBar& ribbon, Control& control, const std::string& where)
 {
@@ -126,9 +153,7 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
     ui.ProcessEvents(50ms);
     ASSERT_TRUE(ribbon->OpenPopup(style));
     PopupBar* stylePopup = PopupBar::OfControl(style);
-    ControlGallery* gallery = nullptr;
-    for (int i = 0; i < stylePopup->GetControls().GetCount() && !gallery; ++i)
-        gallery = dynamic_cast<ControlGallery*>(stylePopup->GetControls().GetAt(i));
+    ControlGallery* gallery = GalleryOf(*stylePopup);
     ASSERT_NE(gallery, nullptr);
     ASSERT_NE(themes.GetThemes().GetCurrent(), nullptr);
     const std::wstring before = themes.GetThemes().GetCurrent()->GetName();
@@ -175,4 +200,72 @@ TEST_F(MainTabsOffscreenTest, NewChartRunsTheChooserOverTheSimulatedMarket)
     run.frame->SendMessage(WM_COMMAND, 32990);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(ui.GetLoop().GetModalWindow(), nullptr);
+}
+
+// More themes than the gallery shows at once: the program's own themes and
+// three more made from one of them.
+class ManyThemesOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        const fs::path style = m_root / "program" / "Style";
+        fs::copy(fs::canonical("/proc/self/exe").parent_path() / "Style", style);
+        for (const char* name : {"Fioletowy", "Grafitowy", "Zielony"})
+            fs::copy_file(style / "Niebieski.v4theme", style / (std::string(name) + ".v4theme"));
+    }
+};
+
+TEST_F(ManyThemesOffscreenTest, TheThemeGalleryShowsTheCurrentThemeCheckedAndScrollsToIt)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ValmoroRibbonBar* ribbon = run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    Control* style = FindStyleControl(ui, *ribbon, L"Narzędzia główne");
+    ASSERT_NE(style, nullptr);
+    PopupBar* popup = PopupBar::OfControl(style);
+    ASSERT_NE(popup, nullptr);
+    ControlGallery* gallery = GalleryOf(*popup);
+    ASSERT_NE(gallery, nullptr);
+    const ApplicationThemes& themes = run.themes.GetThemes();
+    ASSERT_EQ(themes.GetCount(), 6);
+    ASSERT_EQ(themes.GetAt(5)->GetName(), L"Zielony");
+
+    // Picked from the gallery: the last theme, in the last row.
+    ASSERT_TRUE(ribbon->OpenPopup(style));
+    ASSERT_TRUE(gallery->IsShowScrollBar()) << "three rows where two and a quarter show";
+    EXPECT_EQ(gallery->GetScrollPos(), 0);
+    gallery->SetSelectedItem(5);
+    gallery->OnExecute();
+    ui.ProcessEvents(20ms);
+    ASSERT_EQ(themes.GetCurrent(), themes.GetAt(5));
+
+    // Opened again it asks for the current theme, whatever it showed before.
+    gallery->SetCheckedItem(0);
+    ASSERT_TRUE(ribbon->OpenPopup(style));
+    EXPECT_EQ(gallery->GetCheckedItem(), 5);
+    const int scrolledToCurrent = gallery->GetScrollPos();
+    EXPECT_GT(scrolledToCurrent, 0) << "the checked theme is in the last row";
+    ui.ProcessEvents(20ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "theme-gallery-current-checked.png"));
+
+    // The wheel over the gallery scrolls it back a row, to the top.
+    const ControlPlace& place = popup->GetControlPlaces().front();
+    CPoint over{place.rect.left + 20, place.rect.top + 20};
+    popup->ClientToScreen(over);
+    popup->SendMessage(WM_MOUSEWHEEL, MakeWParam(0, WHEEL_DELTA), MakeLParam(over.x, over.y));
+    EXPECT_EQ(gallery->GetScrollPos(), 0);
+    popup->SendMessage(WM_MOUSEWHEEL, MakeWParam(0, static_cast<unsigned short>(-WHEEL_DELTA)),
+                       MakeLParam(over.x, over.y));
+    EXPECT_EQ(gallery->GetScrollPos(), scrolledToCurrent);
+    popup->SendMessage(WM_MOUSEWHEEL, MakeWParam(0, WHEEL_DELTA), MakeLParam(over.x, over.y));
+    ui.ProcessEvents(20ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "theme-gallery-scrolled-to-top.png"));
+    EXPECT_TRUE(popup->IsOpen());
+    popup->PostMessage(WM_KEYDOWN, VK_ESCAPE);
+    ui.ProcessEvents(20ms);
+    EXPECT_FALSE(popup->IsOpen());
 }

@@ -168,6 +168,12 @@ TEST_F(MainTabsTest, StyleGalleryPickSwitchesTheApplicationTheme)
     CmdUI update(CmdTargetGeneral::kApplicationStyle);
     update.DoUpdate(target, true);
     EXPECT_EQ(gallery->GetCheckedItem(), 1);
+
+    // The gallery being sized asks the same.
+    header.code = CmdTargetGeneral::kNotifyColourQuery;
+    result = -1;
+    ASSERT_TRUE(target.OnCmdMsg(header.idFrom, NotifyCode(header.code), &extra, nullptr));
+    EXPECT_EQ(result, 1);
 }
 
 TEST_F(MainTabsTest, IndicatorGalleriesScrollFromSeventeenItems)

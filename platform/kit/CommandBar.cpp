@@ -1,6 +1,11 @@
 #include "platform/kit/CommandBar.h"
 
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryPaintManager.h"
+#include "platform/kit/ControlNotify.h"
+#include "platform/kit/GalleryView.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowMessages.h"
@@ -64,18 +69,80 @@ void CommandBar::SetControlPlaces(std::vector<ControlPlace> places)
     m_places = std::move(places);
     if (m_pressed && !ShowsControl(m_pressed))
         m_pressed = nullptr;
+    if (m_pressedGallery && !ShowsControl(m_pressedGallery))
+        m_pressedGallery = nullptr;
+    for (const ControlPlace& place : m_places)
+        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control))
+            gallery->OnLayout(GalleryView(*gallery, place.rect, GetGallerySide()).GetRowStarts());
 }
+
+int CommandBar::GetGallerySide() const { return GalleryView::kButtonsWidth; }
 
 void CommandBar::DrawControls(Graphics& graphics)
 {
     PaintManager& painter = PaintManager::Get();
     for (const ControlPlace& place : m_places) {
+        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control)) {
+            DrawGallery(graphics, *gallery, place.rect);
+            continue;
+        }
         std::optional<ImageManager::IconImage> icon;
         if (m_commandBars)
             icon = m_commandBars->GetImageManager().GetIconImage(static_cast<unsigned>(place.control->GetIconId()),
                                                                   place.large ? LargeIconSize : SmallIconSize);
         painter.DrawControl(graphics, place, icon, place.control == m_pressed);
     }
+}
+
+void CommandBar::DrawGallery(Graphics& graphics, ControlGallery& gallery, const CRect& rect)
+{
+    ControlGalleryPaintManager& painter = PaintManager::Get().GetGalleryPaintManager();
+    painter.FillControl(graphics, gallery, rect, false);
+    const GalleryView view(gallery, rect, GalleryView::kButtonsWidth);
+    view.DrawItems(graphics);
+    const int pressed = &gallery == m_pressedGallery ? m_pressedPart : kGalleryHitNone;
+    painter.DrawScrollButtons(graphics, view, view.GetButtonStates(pressed));
+}
+
+void CommandBar::PressGallery(ControlGallery& gallery, const CRect& rect, CPoint point)
+{
+    GalleryView view(gallery, rect, GalleryView::kButtonsWidth);
+    const int part = view.HitTestButton(point);
+    const std::array<int, 3> states = view.GetButtonStates(kGalleryHitNone);
+    const bool enabled = (part == kGalleryHitLineUp && states[0] != 4) || (part == kGalleryHitLineDown && states[1] != 4) ||
+                         (part == kGalleryHitPopup && states[2] != 4);
+    m_pressedGallery = &gallery;
+    m_pressedPart = enabled ? part : kGalleryHitNone;
+    m_pressedItem = part == kGalleryHitNone ? view.HitTestItem(point) : -1;
+    if (m_pressedPart == kGalleryHitLineUp || m_pressedPart == kGalleryHitLineDown)
+        view.ScrollRows(m_pressedPart == kGalleryHitLineUp ? -1 : 1);
+    Invalidate();
+    if (m_pressedPart == kGalleryHitPopup && OpenPopup(&gallery))
+        m_pressedGallery = nullptr;
+}
+
+void CommandBar::ReleaseGallery(CPoint point)
+{
+    ControlGallery* gallery = std::exchange(m_pressedGallery, nullptr);
+    Invalidate();
+    const ControlPlace* place = nullptr;
+    for (const ControlPlace& each : m_places)
+        if (each.control == gallery)
+            place = &each;
+    // A pick is a press and release on the same item.
+    if (!place || m_pressedItem < 0 || GalleryView(*gallery, place->rect, GalleryView::kButtonsWidth).HitTestItem(point) != m_pressedItem)
+        return;
+    gallery->SetSelectedItem(m_pressedItem);
+    gallery->OnExecute();
+    Wnd* target = GetCommandTarget();
+    if (!target)
+        return;
+    ControlNotifyHeader header;
+    header.hwndFrom = GetSafeHwnd();
+    header.idFrom = gallery->GetID();
+    header.code = kitNotifyExecute;
+    header.control = gallery;
+    target->SendMessage(WM_NOTIFY, gallery->GetID(), reinterpret_cast<LParam>(&header));
 }
 
 bool CommandBar::OpenPopup(Control* control)
@@ -96,9 +163,15 @@ bool CommandBar::OpenPopup(Control* control)
 void CommandBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
 {
     Control* control = HitTestControl(point);
-    for (const ControlPlace& place : m_places)
+    for (const ControlPlace& place : m_places) {
+        auto* gallery = dynamic_cast<ControlGallery*>(control);
+        if (place.control == control && gallery && gallery->GetEnabled()) {
+            PressGallery(*gallery, place.rect, point);
+            return;
+        }
         if (place.control == control && control->GetEnabled() && OpensPopupAt(place, point) && OpenPopup(control))
             return;
+    }
     m_pressed = control && control->GetEnabled() && IsButton(control->GetType()) ? control : nullptr;
     if (m_pressed)
         Invalidate();
@@ -106,6 +179,10 @@ void CommandBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
 
 void CommandBar::OnLButtonUp(unsigned /*flags*/, CPoint point)
 {
+    if (m_pressedGallery) {
+        ReleaseGallery(point);
+        return;
+    }
     const Control* pressed = std::exchange(m_pressed, nullptr);
     if (!pressed)
         return;

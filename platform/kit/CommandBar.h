@@ -7,6 +7,7 @@
 #include <vector>
 
 class CommandBars;
+class ControlGallery;
 
 // Where a bar is docked.
 enum class BarPosition { Top, Bottom, Left, Right, Floating, Popup };
@@ -14,7 +15,9 @@ enum class BarPosition { Top, Bottom, Left, Right, Floating, Popup };
 // A bar of controls: a toolbar, the ribbon, or the contents of a popup. A
 // window, so that the idle pass updates its controls while it is shown.
 // A click on an enabled button sends its command to the frame (WM_COMMAND
-// posted to the command bars' site, else to the top-level window).
+// posted to the command bars' site, else to the top-level window). A
+// gallery shows its items beside a column of buttons that scroll it by rows
+// and drop its popup down; a click on an item notifies the frame.
 class CommandBar : public Wnd {
 public:
     CommandBar() = default;
@@ -55,7 +58,10 @@ protected:
     // Whether the control is one the bar shows now; places may outlive a
     // control taken out of the bar.
     virtual bool ShowsControl(const Control* control) const;
+    // Also tells each placed gallery how many rows its items take.
     void SetControlPlaces(std::vector<ControlPlace> places);
+    // The width beside a placed gallery's items (GalleryView's side).
+    virtual int GetGallerySide() const;
     // The placed controls, each with its icon.
     void DrawControls(Graphics& graphics);
 
@@ -64,6 +70,10 @@ protected:
     void OnPaint(Graphics& graphics) override;
 
 private:
+    void DrawGallery(Graphics& graphics, ControlGallery& gallery, const CRect& rect);
+    void PressGallery(ControlGallery& gallery, const CRect& rect, CPoint point);
+    void ReleaseGallery(CPoint point);
+
     std::wstring m_title;
     BarPosition m_position = BarPosition::Top;
     Controls m_controls;
@@ -73,4 +83,8 @@ private:
     std::vector<ControlPlace> m_places;
     // The control the left button went down on, until it comes up.
     const Control* m_pressed = nullptr;
+    // The gallery the left button went down on, and its button or item.
+    ControlGallery* m_pressedGallery = nullptr;
+    int m_pressedPart = 0;
+    int m_pressedItem = -1;
 };

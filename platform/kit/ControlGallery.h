@@ -1,11 +1,15 @@
 #pragma once
+#include "platform/kit/CommandBar.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/ui/Msg.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
-// A control that shows a grid of items to choose from.
+// A control that shows a grid of items to choose from, in a popup or in a
+// ribbon group; one in a group may drop down a popup of its own.
 class ControlGallery : public Control {
 public:
     ControlGallery() : Control(ControlType::Gallery) {}
@@ -35,8 +39,31 @@ public:
     int GetSelectedItem() const { return m_selectedItem; }
     void SetSelectedItem(int index) { m_selectedItem = index; }
 
+    // The bar the popup button of a gallery in a group drops down; null
+    // for a gallery in a popup.
+    CommandBar* GetCommandBar() const { return m_commandBar.get(); }
+    CommandBar* SetCommandBar(std::unique_ptr<CommandBar> bar)
+    {
+        m_commandBar = std::move(bar);
+        return m_commandBar.get();
+    }
+    // Whether a click on the popup button opens the gallery's popup.
+    virtual bool CanOpenPopup(bool /*hasPopupBar*/) const { return GetEnabled(); }
+
+    // How far the items are scrolled: pixels from the top of the first row.
+    int GetScrollPos() const { return m_scrollPos; }
+    void SetScrollPos(int pos) { m_scrollPos = pos; }
+
     // Sizes the gallery before its popup shows; the kit keeps the set size.
     virtual CSize CalcDynamicSize() { return m_size; }
+    // After the kit has laid the items out: how many laid-out positions
+    // begin a row.
+    virtual void OnLayout(int /*rowStarts*/) {}
+    // Sends the notification `code` naming the gallery to the target of the
+    // bar that shows it; the handler's answer, none when nobody handled it
+    // or no bar shows the gallery.
+    std::optional<LResult> NotifySite(int code) { return m_site ? m_site(*this, code) : std::nullopt; }
+    void SetSite(std::function<std::optional<LResult>(ControlGallery&, int)> site) { m_site = std::move(site); }
     // The user picked the selected item: the kit hands the gallery to the
     // execute handler (the bar that closes its popups and sends the command).
     virtual void OnExecute()
@@ -58,5 +85,8 @@ private:
     bool m_resizeY = false;
     int m_checkedItem = -1;
     int m_selectedItem = -1;
+    int m_scrollPos = 0;
     std::function<void(ControlGallery&)> m_onExecute;
+    std::function<std::optional<LResult>(ControlGallery&, int)> m_site;
+    std::unique_ptr<CommandBar> m_commandBar;
 };

@@ -1,6 +1,7 @@
 #include "platform/kit/PaintManager.h"
 
 #include "platform/kit/Control.h"
+#include "platform/kit/ControlGalleryPaintManager.h"
 #include "platform/kit/MenuCaption.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/kit/StatusBarPane.h"
@@ -46,6 +47,15 @@ PaintManager& PaintManager::Get()
 }
 
 void PaintManager::Install(std::unique_ptr<PaintManager> manager) { Installed() = std::move(manager); }
+
+PaintManager::PaintManager() : m_galleryPaintManager(std::make_unique<ControlGalleryPaintManager>()) {}
+
+PaintManager::~PaintManager() = default;
+
+void PaintManager::SetGalleryPaintManager(std::unique_ptr<ControlGalleryPaintManager> manager)
+{
+    m_galleryPaintManager = manager ? std::move(manager) : std::make_unique<ControlGalleryPaintManager>();
+}
 
 COLORREF PaintManager::ContextColorValue(ContextColor color)
 {
@@ -209,11 +219,6 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
     graphics.SetFont(m_palette.font);
     DrawControlFace(graphics, place, pressed);
 
-    if (control.GetType() == ControlType::Gallery) {
-        graphics.FillSolidRect(rect, m_palette.fieldBack);
-        graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
-        return;
-    }
     if (place.large) {
         if (icon) {
             const int left = rect.left + (rect.Width() - LargeIconSize) / 2;

@@ -9,6 +9,7 @@
 #include <string>
 
 class Control;
+class ControlGalleryPaintManager;
 class Graphics;
 class Image;
 class RibbonTabGroup;
@@ -28,10 +29,10 @@ struct ControlPlace {
 // UI thread only.
 class PaintManager {
 public:
-    PaintManager() = default;
+    PaintManager();
     PaintManager(const PaintManager&) = delete;
     PaintManager& operator=(const PaintManager&) = delete;
-    virtual ~PaintManager() = default;
+    virtual ~PaintManager();
 
     // The installed manager; a default one until something is installed.
     static PaintManager& Get();
@@ -42,6 +43,10 @@ public:
 
     const KitPalette& GetPalette() const { return m_palette; }
     void SetPalette(const KitPalette& palette) { m_palette = palette; }
+    // What draws galleries' backgrounds and scroll bars; the kit's own until
+    // a theme sets another (null goes back to the kit's).
+    ControlGalleryPaintManager& GetGalleryPaintManager() const { return *m_galleryPaintManager; }
+    void SetGalleryPaintManager(std::unique_ptr<ControlGalleryPaintManager> manager);
 
     // Text measures in the palette's font, for layouts.
     int TextWidth(Graphics& graphics, const std::wstring& text) const;
@@ -91,4 +96,7 @@ public:
 
 protected:
     KitPalette m_palette;
+
+private:
+    std::unique_ptr<ControlGalleryPaintManager> m_galleryPaintManager;
 };

@@ -3,9 +3,11 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryPaintManager.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryGrid.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/MenuCaption.h"
 #include "platform/kit/MultiMonitor.h"
@@ -43,8 +45,10 @@ bool OpensOnClick(ControlType type) { return type == ControlType::Popup || type 
 
 bool IsSelectable(const Control& control)
 {
-    return control.IsVisible() && control.GetEnabled() && control.GetType() != ControlType::Label &&
-           control.GetType() != ControlType::Gallery;
+    if (!control.IsVisible() || !control.GetEnabled() || control.GetType() == ControlType::Label)
+        return false;
+    const auto* gallery = dynamic_cast<const ControlGallery*>(&control);
+    return !gallery || (gallery->GetItems() && gallery->GetItems()->GetItemCount() > 0);
 }
 
 } // namespace
@@ -62,6 +66,8 @@ PopupBar* PopupBar::OfControl(const Control* control)
         bar = popup->GetCommandBar();
     else if (const auto* combo = dynamic_cast<const ControlComboBox*>(control))
         bar = combo->GetCommandBar();
+    else if (const auto* gallery = dynamic_cast<const ControlGallery*>(control))
+        bar = gallery->GetCommandBar();
     return dynamic_cast<PopupBar*>(bar);
 }
 
@@ -89,6 +95,7 @@ bool PopupBar::Open(CommandBar* from, Control* owner, const CRect& anchor, Popup
     m_parentPopup = parentPopup;
     m_hot = nullptr;
     Wnd* ownerWindow = target ? target->GetTopLevelParent() : nullptr;
+    m_maxHeight = MultiMonitor::GetWorkArea(anchor).Height();
     if (!Create(L"", WS_POPUP, {anchor.left, anchor.bottom, anchor.left, anchor.bottom}, ownerWindow)) {
         m_parentPopup = nullptr;
         return false;
@@ -97,6 +104,13 @@ bool PopupBar::Open(CommandBar* from, Control* owner, const CRect& anchor, Popup
     if (!size) {
         DestroyWindow();
         return false;
+    }
+    // A new popup starts with nothing under the keyboard.
+    for (const ControlPlace& place : GetControlPlaces()) {
+        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control)) {
+            gallery->SetSelectedItem(-1);
+            ScrollToChecked(*gallery);
+        }
     }
     const CRect workArea = MultiMonitor::GetWorkArea(anchor);
     const CPoint at = parentPopup ? PopupPlacement::Beside(anchor, *size, workArea)
@@ -118,9 +132,12 @@ int PopupBar::OnCreate()
         MouseManager::Instance().AddObserver(this);
         KeyboardManager::Instance().AddObserver(this);
     }
-    for (int i = 0; i < GetControls().GetCount(); ++i)
-        if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i)))
+    for (int i = 0; i < GetControls().GetCount(); ++i) {
+        if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i))) {
             gallery->SetExecuteHandler([this](ControlGallery& picked) { ExecuteGallery(picked); });
+            gallery->SetSite([this](ControlGallery& asking, int code) { return QuerySite(asking, code); });
+        }
+    }
     return CommandBar::OnCreate();
 }
 
@@ -131,9 +148,16 @@ void PopupBar::OnDestroy()
     // A preview the user left without a pick is taken back.
     if (Wnd* target = GetChainTarget(); m_previewing && target)
         SendNotify(*target, *std::exchange(m_previewing, nullptr), kitNotifyPreviewCancel);
-    for (int i = 0; i < GetControls().GetCount(); ++i)
-        if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i)))
+    for (int i = 0; i < GetControls().GetCount(); ++i) {
+        if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i))) {
             gallery->SetExecuteHandler(nullptr);
+            gallery->SetSite(nullptr);
+        }
+    }
+    if (m_scrollPressed != kGalleryHitNone && GetCapture() == this)
+        ReleaseCapture();
+    m_scrollGallery = nullptr;
+    m_scrollHot = m_scrollPressed = kGalleryHitNone;
     if (m_parentPopup) {
         m_parentPopup->m_childPopup = nullptr;
     } else {
@@ -213,7 +237,8 @@ void PopupBar::Layout(Graphics& graphics)
             CSize size = gallery->CalcDynamicSize();
             rowWidth = size.cx > 0 ? size.cx : DefaultGalleryWidth;
             if (size.cy <= 0 && gallery->GetItems()) {
-                const std::vector<CRect> cells = GalleryGrid::Cells(*gallery->GetItems(), {0, 0, rowWidth, 0});
+                const int itemsWidth = rowWidth - (gallery->IsShowScrollBar() ? GalleryScrollBar::kWidth : 0);
+                const std::vector<CRect> cells = GalleryGrid::Cells(*gallery->GetItems(), {0, 0, itemsWidth, 0});
                 size.cy = cells.empty() ? RowHeight : cells.back().bottom;
             }
             height = size.cy;
@@ -237,8 +262,32 @@ void PopupBar::Layout(Graphics& graphics)
     for (ControlPlace& place : places)
         if (place.control->GetType() != ControlType::Gallery)
             place.rect.right = Border + width;
-    m_size = {width + 2 * Border, y + Border};
+    m_size = {width + 2 * Border, FitToMaxHeight(places, y + Border)};
     SetControlPlaces(std::move(places));
+}
+
+int PopupBar::GetGallerySide() const { return GalleryView::kScrollBarSide; }
+
+int PopupBar::FitToMaxHeight(std::vector<ControlPlace>& places, int height) const
+{
+    ControlPlace* tallest = nullptr;
+    for (ControlPlace& place : places)
+        if (place.control->GetType() == ControlType::Gallery && (!tallest || place.rect.Height() > tallest->rect.Height()))
+            tallest = &place;
+    if (m_maxHeight <= 0 || !tallest || height <= m_maxHeight)
+        return height;
+    const int cut = std::min(height - m_maxHeight, tallest->rect.Height() - RowHeight);
+    if (cut <= 0)
+        return height;
+    const int below = tallest->rect.bottom;
+    tallest->rect.bottom -= cut;
+    for (ControlPlace& place : places) {
+        if (place.rect.top >= below) {
+            place.rect.top -= cut;
+            place.rect.bottom -= cut;
+        }
+    }
+    return height - cut;
 }
 
 const ControlPlace* PopupBar::PlaceOf(const Control* control) const
@@ -276,10 +325,77 @@ void PopupBar::MoveHot(int step)
         at = count;
     for (int tried = 0; tried < count; ++tried) {
         at = (at + step + count) % count;
-        if (IsSelectable(*places[static_cast<std::size_t>(at)].control)) {
-            SetHot(places[static_cast<std::size_t>(at)].control);
-            return;
-        }
+        Control* control = places[static_cast<std::size_t>(at)].control;
+        if (!IsSelectable(*control))
+            continue;
+        if (auto* left = dynamic_cast<ControlGallery*>(m_hot); left && left != control)
+            SelectGalleryItem(*left, -1);
+        SetHot(control);
+        // Entering a gallery selects its first item going down, its last going up.
+        if (auto* gallery = dynamic_cast<ControlGallery*>(control))
+            OnGalleryKey(*gallery, step > 0 ? VK_HOME : VK_END);
+        return;
+    }
+}
+
+void PopupBar::ScrollToChecked(ControlGallery& gallery)
+{
+    const ControlPlace* place = PlaceOf(&gallery);
+    if (!place)
+        return;
+    gallery.SetScrollPos(0);
+    GalleryView view(gallery, place->rect);
+    const ControlGalleryItems* items = gallery.GetItems().get();
+    for (int i = 0; items && i < items->GetItemCount(); ++i)
+        if (items->GetItem(i)->GetID() == gallery.GetCheckedItem() && !items->GetItem(i)->IsLabel())
+            view.EnsureVisible(i);
+}
+
+bool PopupBar::OnGalleryKey(ControlGallery& gallery, unsigned key)
+{
+    const ControlPlace* place = PlaceOf(&gallery);
+    if (!place)
+        return false;
+    switch (key) {
+    case VK_RETURN:
+    case VK_SPACE:
+        if (gallery.GetSelectedItem() >= 0)
+            gallery.OnExecute();
+        if (IsOpen())
+            Invalidate();
+        return true;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: {
+        GalleryView view(gallery, place->rect);
+        const int item = view.Navigate(gallery.GetSelectedItem(), key);
+        if (item < 0)
+            return false;
+        view.EnsureVisible(item);
+        SelectGalleryItem(gallery, item);
+        Invalidate();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void PopupBar::SelectGalleryItem(ControlGallery& gallery, int item)
+{
+    if (item == gallery.GetSelectedItem())
+        return;
+    gallery.SetSelectedItem(item);
+    Invalidate();
+    Wnd* target = GetChainTarget();
+    if (item >= 0 && target) {
+        m_previewing = &gallery;
+        SendNotify(*target, gallery, kitNotifyPreviewChange);
     }
 }
 
@@ -321,6 +437,23 @@ void PopupBar::ExecuteGallery(ControlGallery& gallery)
     SendNotify(*target, gallery, kitNotifyExecute);
 }
 
+std::optional<LResult> PopupBar::QuerySite(ControlGallery& gallery, int code)
+{
+    Wnd* target = GetChainTarget();
+    if (!target)
+        return std::nullopt;
+    ControlNotifyHeader header;
+    header.hwndFrom = GetSafeHwnd();
+    header.idFrom = gallery.GetID();
+    header.code = code;
+    header.control = &gallery;
+    LResult result = 0;
+    NotifyExtra extra{&header, &result};
+    if (!target->OnCmdMsg(gallery.GetID(), NotifyCode(code), &extra, nullptr))
+        return std::nullopt;
+    return result;
+}
+
 void PopupBar::SendNotify(Wnd& target, Control& control, int code)
 {
     ControlNotifyHeader header;
@@ -331,30 +464,33 @@ void PopupBar::SendNotify(Wnd& target, Control& control, int code)
     target.SendMessage(WM_NOTIFY, control.GetID(), reinterpret_cast<LParam>(&header));
 }
 
-int PopupBar::HitTestGalleryItem(const ControlGallery& gallery, const CRect& rect, CPoint point) const
+int PopupBar::HitTestGalleryItem(ControlGallery& gallery, CPoint point) const
 {
-    if (!gallery.GetItems())
-        return -1;
-    const int index = GalleryGrid::HitTest(GalleryGrid::Cells(*gallery.GetItems(), rect), point);
-    const GalleryItem* item = gallery.GetItems()->GetItem(index);
-    return item && !item->IsLabel() && item->IsEnabled() ? index : -1;
+    const ControlPlace* place = PlaceOf(&gallery);
+    return place ? GalleryView(gallery, place->rect).HitTestItem(point) : -1;
 }
 
 void PopupBar::OnMouseMove(unsigned /*flags*/, CPoint point)
 {
-    Control* control = HitTestControl(point);
-    if (auto* gallery = dynamic_cast<ControlGallery*>(control)) {
-        const int item = HitTestGalleryItem(*gallery, PlaceOf(gallery)->rect, point);
-        if (item != gallery->GetSelectedItem()) {
-            gallery->SetSelectedItem(item);
+    if (m_scrollGallery && m_scrollPressed == kGalleryHitThumb) {
+        GalleryView view(*m_scrollGallery, PlaceOf(m_scrollGallery)->rect);
+        if (view.ScrollTo(view.GetScrollBar().PosForThumbTop(point.y - m_thumbGrab)))
             Invalidate();
-            Wnd* target = GetChainTarget();
-            if (item >= 0 && target) {
-                m_previewing = gallery;
-                SendNotify(*target, *gallery, kitNotifyPreviewChange);
-            }
-        }
+        return;
     }
+    Control* control = HitTestControl(point);
+    auto* gallery = dynamic_cast<ControlGallery*>(control);
+    const int scrollHot = gallery && gallery->IsShowScrollBar()
+                              ? GalleryView(*gallery, PlaceOf(gallery)->rect).GetScrollBar().HitTest(point)
+                              : kGalleryHitNone;
+    ControlGallery* scrollGallery = scrollHot != kGalleryHitNone ? gallery : nullptr;
+    if (m_scrollPressed == kGalleryHitNone && (scrollHot != m_scrollHot || scrollGallery != m_scrollGallery)) {
+        m_scrollGallery = scrollGallery;
+        m_scrollHot = scrollHot;
+        Invalidate();
+    }
+    if (gallery)
+        SelectGalleryItem(*gallery, HitTestGalleryItem(*gallery, point));
     if (!control || control == m_hot)
         return;
     SetHot(control);
@@ -364,23 +500,68 @@ void PopupBar::OnMouseMove(unsigned /*flags*/, CPoint point)
 
 void PopupBar::OnMouseLeave()
 {
+    if (m_scrollPressed == kGalleryHitNone && m_scrollGallery) {
+        m_scrollGallery = nullptr;
+        m_scrollHot = kGalleryHitNone;
+        Invalidate();
+    }
     // The row of an open sub-menu stays lit while the mouse is in it.
     if (!m_childPopup)
         SetHot(nullptr);
 }
 
-void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/)
+void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
 {
-    // Items act when the button comes up.
+    // Items act when the button comes up; a gallery's scroll bar at once.
+    if (auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point)); gallery && gallery->GetEnabled())
+        PressScrollBar(*gallery, point);
+}
+
+bool PopupBar::PressScrollBar(ControlGallery& gallery, CPoint point)
+{
+    if (!gallery.IsShowScrollBar())
+        return false;
+    GalleryView view(gallery, PlaceOf(&gallery)->rect);
+    const GalleryScrollBar bar = view.GetScrollBar();
+    const int part = bar.IsEnabled() ? bar.HitTest(point) : kGalleryHitNone;
+    if (part == kGalleryHitNone)
+        return false;
+    m_scrollGallery = &gallery;
+    m_scrollPressed = part;
+    m_scrollHot = kGalleryHitNone;
+    switch (part) {
+    case kGalleryHitLineUp:
+    case kGalleryHitLineDown:
+        view.ScrollRows(part == kGalleryHitLineUp ? -1 : 1);
+        break;
+    case kGalleryHitPageUp:
+    case kGalleryHitPageDown:
+        view.ScrollPages(part == kGalleryHitPageUp ? -1 : 1);
+        break;
+    default:
+        m_thumbGrab = point.y - bar.GetThumbRect().top;
+        break;
+    }
+    // The release comes here even off the bar.
+    SetCapture();
+    Invalidate();
+    return true;
 }
 
 void PopupBar::OnLButtonUp(unsigned /*flags*/, CPoint point)
 {
+    if (m_scrollPressed != kGalleryHitNone) {
+        m_scrollPressed = kGalleryHitNone;
+        if (GetCapture() == this)
+            ReleaseCapture();
+        Invalidate();
+        return;
+    }
     Control* control = HitTestControl(point);
     if (!control || !control->GetEnabled())
         return;
     if (auto* gallery = dynamic_cast<ControlGallery*>(control)) {
-        const int item = HitTestGalleryItem(*gallery, PlaceOf(gallery)->rect, point);
+        const int item = HitTestGalleryItem(*gallery, point);
         if (item < 0)
             return;
         gallery->SetSelectedItem(item);
@@ -397,6 +578,32 @@ void PopupBar::OnLButtonUp(unsigned /*flags*/, CPoint point)
         OpenChildOf(control);
     else
         Execute(control);
+}
+
+bool PopupBar::OnMouseWheel(unsigned /*flags*/, short delta, CPoint point)
+{
+    ScreenToClient(point);
+    ControlGallery* gallery = GalleryForWheel(point);
+    if (!gallery || delta == 0)
+        return gallery != nullptr;
+    // A notch a row; a finer wheel still moves one.
+    const int notches = delta / WHEEL_DELTA;
+    const int rows = notches != 0 ? -notches : (delta > 0 ? -1 : 1);
+    if (GalleryView(*gallery, PlaceOf(gallery)->rect).ScrollRows(rows))
+        Invalidate();
+    return true;
+}
+
+ControlGallery* PopupBar::GalleryForWheel(CPoint point) const
+{
+    if (auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point)))
+        return gallery;
+    if (auto* gallery = dynamic_cast<ControlGallery*>(m_hot))
+        return gallery;
+    for (const ControlPlace& place : GetControlPlaces())
+        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control))
+            return gallery;
+    return nullptr;
 }
 
 bool PopupBar::OnMouseEvent(unsigned message, CPoint screenPoint)
@@ -435,6 +642,8 @@ bool PopupBar::OnKeyboardEvent(unsigned message, WParam key, LParam /*flags*/)
 
 bool PopupBar::OnKey(unsigned key)
 {
+    if (auto* gallery = dynamic_cast<ControlGallery*>(m_hot); gallery && OnGalleryKey(*gallery, key))
+        return true;
     switch (key) {
     case VK_ESCAPE:
         ClosePopup();
@@ -464,7 +673,8 @@ bool PopupBar::OnKey(unsigned key)
         break;
     }
     for (const ControlPlace& place : GetControlPlaces()) {
-        if (!IsSelectable(*place.control) || static_cast<unsigned>(MenuCaption::Parse(place.control->GetCaption()).accessKey) != key)
+        if (!IsSelectable(*place.control) || place.control->GetType() == ControlType::Gallery ||
+            static_cast<unsigned>(MenuCaption::Parse(place.control->GetCaption()).accessKey) != key)
             continue;
         SetHot(place.control);
         if (!OpensOnClick(place.control->GetType()))
@@ -505,21 +715,14 @@ void PopupBar::DrawGallery(Graphics& graphics, ControlGallery& gallery, const CR
     if (!gallery.GetItems())
         return;
     PaintManager& painter = PaintManager::Get();
-    const ControlGalleryItems& items = *gallery.GetItems();
-    const std::vector<CRect> cells = GalleryGrid::Cells(items, rect);
-    graphics.Save();
-    graphics.IntersectClipRect(rect);
-    for (int i = 0; i < items.GetItemCount(); ++i) {
-        const GalleryItem& item = *items.GetItem(i);
-        const CRect& cell = cells[static_cast<std::size_t>(i)];
-        if (cell.top >= rect.bottom)
-            break;
-        const bool selected = i == gallery.GetSelectedItem();
-        const bool checked = item.GetID() == gallery.GetCheckedItem();
-        painter.DrawPopupGalleryItemBack(graphics, cell, selected, checked);
-        graphics.SetFont(painter.GetPalette().font);
-        graphics.SetTextColor(painter.GetPalette().controlText);
-        item.Draw(graphics, cell, selected, checked);
-    }
-    graphics.Restore();
+    ControlGalleryPaintManager& galleryPainter = painter.GetGalleryPaintManager();
+    galleryPainter.FillControl(graphics, gallery, rect, true);
+    const GalleryView view(gallery, rect);
+    view.DrawItems(graphics);
+    if (!gallery.IsShowScrollBar())
+        return;
+    GalleryScrollBar bar = view.GetScrollBar();
+    if (&gallery == m_scrollGallery)
+        bar.SetState(m_scrollHot, m_scrollPressed);
+    galleryPainter.DrawScrollBar(graphics, bar);
 }

@@ -15,7 +15,8 @@ class ControlGallery;
 // chain, Esc closes the innermost popup. A pick sends the control's command
 // to the frame and closes the chain; a gallery's pick and the item under
 // the mouse go to the frame as notifications (KitNotifyCodes.h) naming the
-// gallery. UI thread only.
+// gallery. A gallery whose items do not fit scrolls by rows with the wheel,
+// its scroll bar and the keys that move its selection. UI thread only.
 class PopupBar : public CommandBar,
                  private MouseManager::IMouseEventsObserver,
                  private KeyboardManager::IKeyboardEventsObserver {
@@ -54,7 +55,9 @@ public:
 
     // The item under the mouse or the keyboard, or null.
     Control* GetHotControl() const { return m_hot; }
-    // The popup's size for its current controls.
+    // The popup's size for its current controls; no taller than the work
+    // area it last opened in: its tallest gallery gives up the excess and
+    // scrolls.
     CSize CalcPopupSize();
     // The size of an icon in the item rows.
     virtual int GetItemIconSize() const { return 16; }
@@ -85,11 +88,17 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
     void OnPaint(Graphics& graphics) override;
+    int GetGallerySide() const override;
 
 private:
     bool Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup);
     void Layout(Graphics& graphics);
+    // Shortens the tallest gallery (to a row at least) and moves the rows
+    // below it up, so that content `height` tall fits m_maxHeight; the
+    // height left.
+    int FitToMaxHeight(std::vector<ControlPlace>& places, int height) const;
     bool OnMouseEvent(unsigned message, CPoint screenPoint) override;
     bool OnKeyboardEvent(unsigned message, WParam key, LParam flags) override;
     // A key for the innermost popup; true when it was used.
@@ -102,13 +111,25 @@ private:
 
     void SetHot(Control* control);
     void MoveHot(int step);
+    // Shows the gallery's checked item, scrolled from the top.
+    void ScrollToChecked(ControlGallery& gallery);
+    // A key for the hot gallery; false when it leaves the gallery or is not
+    // one of its keys.
+    bool OnGalleryKey(ControlGallery& gallery, unsigned key);
+    // Moves the gallery's selection; the frame previews a new item.
+    void SelectGalleryItem(ControlGallery& gallery, int item);
+    // A press on a gallery's scroll bar; false when the point is not on one.
+    bool PressScrollBar(ControlGallery& gallery, CPoint point);
+    // The gallery under the point, else the hot one, else the first shown.
+    ControlGallery* GalleryForWheel(CPoint point) const;
+    std::optional<LResult> QuerySite(ControlGallery& gallery, int code);
     // Opens the popup of the control's row beside it; false when it has none.
     bool OpenChildOf(Control* control);
     void Execute(Control* control);
     void ExecuteGallery(ControlGallery& gallery);
     void SendNotify(Wnd& target, Control& control, int code);
     // The gallery's item index under the point, or -1.
-    int HitTestGalleryItem(const ControlGallery& gallery, const CRect& rect, CPoint point) const;
+    int HitTestGalleryItem(ControlGallery& gallery, CPoint point) const;
     const ControlPlace* PlaceOf(const Control* control) const;
     void DrawGallery(Graphics& graphics, ControlGallery& gallery, const CRect& rect);
 
@@ -123,5 +144,13 @@ private:
     Control* m_hot = nullptr;
     // The gallery whose item under the mouse the frame is previewing.
     ControlGallery* m_previewing = nullptr;
+    // The gallery whose scroll bar the mouse is over or has pressed, the
+    // parts (GalleryScrollHit) and where in the thumb it was grabbed.
+    ControlGallery* m_scrollGallery = nullptr;
+    int m_scrollHot = 0;
+    int m_scrollPressed = 0;
+    int m_thumbGrab = 0;
     CSize m_size{};
+    // The height of the work area the popup opens in; 0 none known.
+    int m_maxHeight = 0;
 };

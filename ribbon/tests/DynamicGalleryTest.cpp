@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,32 @@ TEST(ControlGalleryEx, ExecutingOnlyWhileTheCommandRunsAndPopupOnlyForSeveralRow
     EXPECT_TRUE(gallery.CanOpenPopup(true));
     gallery.SetEnabled(false);
     EXPECT_FALSE(gallery.CanOpenPopup(false));
+}
+
+TEST(ControlGalleryEx, SizingChecksTheItemOfTheCurrentValueTheTargetAnswers)
+{
+    ControlGalleryEx gallery;
+    gallery.SetCheckedItem(3);
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(gallery.GetCheckedItem(), 3) << "no bar shows it: nobody to ask";
+
+    int current = 0x00FF00;
+    std::vector<int> codes;
+    gallery.SetSite([&](ControlGallery& asking, int code) -> std::optional<LResult> {
+        EXPECT_EQ(&asking, &gallery);
+        codes.push_back(code);
+        return current;
+    });
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(gallery.GetCheckedItem(), 0x00FF00);
+    current = 0x0000FF;
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(gallery.GetCheckedItem(), 0x0000FF) << "asked again at every sizing";
+    EXPECT_EQ(codes, (std::vector<int>{0x2111, 0x2111}));
+
+    gallery.SetSite([](ControlGallery&, int) -> std::optional<LResult> { return std::nullopt; });
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(gallery.GetCheckedItem(), 0x0000FF) << "an unanswered query is not item 0";
 }
 
 TEST(MainStylesGalleryCtrl, RightButtonWithoutASelectedThemeIsNotHandled)

@@ -2,6 +2,8 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/GalleryScrollBar.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/ManagedPopupBar.h"
 #include "platform/kit/MultiMonitor.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -305,7 +308,8 @@ struct GalleryFixture : PopupFixture {
         for (int i = 0; i < 6; ++i)
             items->AddItem(L"K" + std::to_wstring(i), 10 + i);
         colours->SetItems(items);
-        colours->SetSize({120, 40});
+        // Three columns beside the scroll bar.
+        colours->SetSize({120 + GalleryScrollBar::kWidth, 40});
     }
     // The centre of item `index` of the three-column gallery.
     CPoint ItemCentre(int index) const
@@ -469,3 +473,180 @@ TEST(RibbonSystemMenu, TheApplicationButtonOpensItsMenuBelowIt)
 }
 
 } // namespace
+
+// The menu with, first, a gallery of 30 items of 40 x 20 in three columns
+// beside its scroll bar: ten rows (200 pixels) of which three (60) show.
+struct ScrollingGalleryFixture : PopupFixture {
+    static constexpr int kRowHeight = 20;
+    static constexpr int kLastRowScroll = 200 - 60;
+    ControlGallery* gallery = nullptr;
+    std::shared_ptr<ControlGalleryItems> items;
+
+    void SetUp() override
+    {
+        PopupFixture::SetUp();
+        gallery = static_cast<ControlGallery*>(menu->GetControls().Add(ControlType::Gallery, kColours, 0));
+        items = bars.CreateItems(kColours);
+        items->SetItemSize({40, kRowHeight});
+        for (int i = 0; i < 30; ++i)
+            items->AddItem(L"K" + std::to_wstring(i), 10 + i);
+        gallery->SetItems(items);
+        gallery->SetSize({120 + GalleryScrollBar::kWidth, 60});
+        gallery->ShowScrollBar(true);
+    }
+    const CRect& GalleryRect() const { return menu->GetControlPlaces().front().rect; }
+    GalleryScrollBar Bar() const { return GalleryView(*gallery, GalleryRect()).GetScrollBar(); }
+    static CPoint Centre(const CRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+    void Wheel(int delta)
+    {
+        CPoint at = Centre(GalleryRect());
+        menu->ClientToScreen(at);
+        Send(*menu, WM_MOUSEWHEEL, MakeWParam(0, static_cast<unsigned short>(delta)), MakeLParam(at.x, at.y));
+    }
+};
+
+TEST_F(ScrollingGalleryFixture, TheWheelTheKeysAndTheScrollBarScrollByRowsBetweenTheFirstAndTheLastRow)
+{
+    enum class Do { Wheel, Keys, ClickUpArrow, ClickDownArrow, ClickPageAbove, ClickPageBelow };
+    struct Case {
+        const char* what;
+        int start;
+        Do action;
+        std::vector<int> values; // wheel deltas or keys
+        int expected;
+    };
+    const Case cases[] = {
+        {"a notch down: one row", 0, Do::Wheel, {-WHEEL_DELTA}, kRowHeight},
+        {"three notches down: three rows", 0, Do::Wheel, {-3 * WHEEL_DELTA}, 3 * kRowHeight},
+        {"a fine wheel step still moves a row", 0, Do::Wheel, {-30}, kRowHeight},
+        {"a notch up from the second row", 2 * kRowHeight, Do::Wheel, {WHEEL_DELTA}, kRowHeight},
+        {"up at the first row stays", 0, Do::Wheel, {WHEEL_DELTA}, 0},
+        {"down at the last row stays", kLastRowScroll, Do::Wheel, {-WHEEL_DELTA}, kLastRowScroll},
+        {"many notches stop at the last row", 0, Do::Wheel, {-20 * WHEEL_DELTA}, kLastRowScroll},
+        {"down arrow: one row", 0, Do::ClickDownArrow, {}, kRowHeight},
+        {"up arrow: one row", 2 * kRowHeight, Do::ClickUpArrow, {}, kRowHeight},
+        {"up arrow at the first row stays", 0, Do::ClickUpArrow, {}, 0},
+        {"below the thumb: a page", 0, Do::ClickPageBelow, {}, 60},
+        {"above the thumb: a page back", kLastRowScroll, Do::ClickPageAbove, {}, kLastRowScroll - 60},
+        {"Down enters on the first item", 40, Do::Keys, {VK_DOWN}, 0},
+        {"Down row by row shows the selected row", 0, Do::Keys, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, 40},
+        {"End shows the last row", 0, Do::Keys, {VK_DOWN, VK_END}, kLastRowScroll},
+        {"Home goes back to the first", 0, Do::Keys, {VK_DOWN, VK_END, VK_HOME}, 0},
+        {"Page Down: the item a page lower", 0, Do::Keys, {VK_DOWN, VK_NEXT}, kRowHeight},
+        {"Right along a row does not scroll", 0, Do::Keys, {VK_DOWN, VK_RIGHT, VK_RIGHT}, 0},
+        {"Down past the last row leaves the gallery", 0, Do::Keys, {VK_DOWN, VK_END, VK_DOWN}, kLastRowScroll},
+    };
+    for (const Case& each : cases) {
+        Open();
+        gallery->SetScrollPos(each.start);
+        const GalleryScrollBar bar = Bar();
+        switch (each.action) {
+        case Do::Wheel:
+            for (int delta : each.values)
+                Wheel(delta);
+            break;
+        case Do::Keys:
+            for (int key : each.values)
+                Key(static_cast<unsigned>(key));
+            break;
+        case Do::ClickUpArrow:
+            Click(*menu, Centre(bar.GetArrowRect(true)));
+            break;
+        case Do::ClickDownArrow:
+            Click(*menu, Centre(bar.GetArrowRect(false)));
+            break;
+        case Do::ClickPageAbove:
+            Click(*menu, Centre(bar.GetPageRect(true)));
+            break;
+        case Do::ClickPageBelow:
+            Click(*menu, Centre(bar.GetPageRect(false)));
+            break;
+        }
+        EXPECT_EQ(gallery->GetScrollPos(), each.expected) << each.what;
+        EXPECT_TRUE(menu->IsOpen()) << each.what << ": scrolling picks nothing";
+        menu->ClosePopup();
+    }
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+TEST_F(ScrollingGalleryFixture, TheKeysMoveTheSelectionAcrossRowsAndLeaveAtTheEnds)
+{
+    Open();
+    Key(VK_DOWN);
+    EXPECT_EQ(menu->GetHotControl(), gallery);
+    EXPECT_EQ(gallery->GetSelectedItem(), 0);
+    Key(VK_RIGHT);
+    Key(VK_DOWN);
+    EXPECT_EQ(gallery->GetSelectedItem(), 4) << "the item below, not the next";
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_NE(menu->GetHotControl(), gallery) << "up from the first row leaves for the menu's last row";
+    EXPECT_EQ(gallery->GetSelectedItem(), -1);
+    Key(VK_DOWN);
+    EXPECT_EQ(gallery->GetSelectedItem(), 0);
+    Key(VK_END);
+    Key(VK_RETURN);
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(frame.notices.back(), (std::pair<int, unsigned>{kitNotifyExecute, kColours}));
+    EXPECT_EQ(frame.noticeSelections.back(), 29);
+}
+
+TEST_F(ScrollingGalleryFixture, DraggingTheThumbScrollsInProportionAndTheReleasePicksNothing)
+{
+    Open();
+    const CRect thumb = Bar().GetThumbRect();
+    ASSERT_FALSE(thumb.IsRectEmpty());
+    const CPoint grab{thumb.left + 3, thumb.top + 2};
+    Send(*menu, WM_LBUTTONDOWN, 0, MakeLParam(grab.x, grab.y));
+    // Half the thumb's travel down, then far below the popup.
+    const CRect arrows{0, Bar().GetArrowRect(true).bottom, 0, Bar().GetArrowRect(false).top};
+    const int travel = arrows.Height() - thumb.Height();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(grab.x, grab.y + travel / 2));
+    EXPECT_EQ(gallery->GetScrollPos(), kLastRowScroll / 2);
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(grab.x, grab.y + 500));
+    EXPECT_EQ(gallery->GetScrollPos(), kLastRowScroll);
+    Send(*menu, WM_LBUTTONUP, 0, MakeLParam(grab.x, grab.y + 500));
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(frame.notices.empty());
+}
+
+TEST_F(ScrollingGalleryFixture, ItemsThatFitDoNotScrollAndTheCheckedItemShowsOnOpening)
+{
+    items->RemoveAll();
+    for (int i = 0; i < 6; ++i)
+        items->AddItem(L"K" + std::to_wstring(i), 10 + i);
+    Open();
+    EXPECT_FALSE(Bar().IsEnabled());
+    EXPECT_TRUE(Bar().GetThumbRect().IsRectEmpty());
+    Wheel(-WHEEL_DELTA);
+    Click(*menu, Centre(Bar().GetArrowRect(false)));
+    Key(VK_DOWN);
+    Key(VK_END);
+    EXPECT_EQ(gallery->GetScrollPos(), 0);
+    menu->ClosePopup();
+
+    for (int i = 6; i < 30; ++i)
+        items->AddItem(L"K" + std::to_wstring(i), 10 + i);
+    gallery->SetCheckedItem(10 + 16); // row 5 of 10
+    Open();
+    EXPECT_EQ(gallery->GetScrollPos(), 6 * kRowHeight - 60) << "scrolled just enough to show it";
+}
+
+TEST_F(ScrollingGalleryFixture, APopupTallerThanTheWorkAreaShortensItsGalleryWhichThenScrolls)
+{
+    gallery->SetSize({120 + GalleryScrollBar::kWidth, 0}); // as tall as its ten rows
+    Open();
+    const int fullHeight = menu->GetWindowRect().Height();
+    ASSERT_GE(GalleryRect().Height(), 200);
+    EXPECT_FALSE(Bar().IsEnabled());
+    menu->ClosePopup();
+
+    MultiMonitor::SetWorkAreaSource([](const CRect&) { return CRect{0, 0, 1000, 250}; });
+    Open();
+    EXPECT_EQ(menu->GetWindowRect().Height(), 250);
+    EXPECT_EQ(GalleryRect().Height(), 200 - (fullHeight - 250));
+    EXPECT_EQ(menu->GetControlPlaces().back().rect.bottom, 250 - 1) << "the rows below moved up";
+    EXPECT_TRUE(Bar().IsEnabled());
+    Wheel(-WHEEL_DELTA);
+    EXPECT_EQ(gallery->GetScrollPos(), kRowHeight);
+}

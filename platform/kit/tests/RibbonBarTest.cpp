@@ -1,10 +1,17 @@
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlNotify.h"
+#include "platform/kit/GalleryView.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/PaintManager.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/tests/MockGraphics.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,19 @@ public:
         ui->SetCheck(1);
     }
     DECLARE_MESSAGE_MAP()
+
+public:
+    // Gallery picks as (code, selected item).
+    std::vector<std::pair<int, int>> picks;
+
+protected:
+    bool OnNotify(WParam /*wParam*/, LParam lParam, LResult* /*result*/) override
+    {
+        const auto* header = reinterpret_cast<const ControlNotifyHeader*>(lParam);
+        const auto* gallery = dynamic_cast<const ControlGallery*>(header->control);
+        picks.emplace_back(header->code, gallery ? gallery->GetSelectedItem() : -2);
+        return true;
+    }
 };
 
 BEGIN_MESSAGE_MAP(Frame, Wnd)
@@ -132,4 +152,111 @@ TEST(PaintManagerTest, ApplicationButtonShowsItsCaptionOrElseTheIconScaledIntoIt
         EXPECT_CALL(graphics, DrawText(std::wstring(L"Plik"), _, _));
         PaintManager::Get().DrawApplicationButton(graphics, L"Plik", button, &icon);
     }
+}
+
+namespace {
+
+// A gallery that opens its popup only when its items take several rows.
+class RowsGallery : public ControlGallery {
+public:
+    void OnLayout(int rowStarts) override { rows = rowStarts; }
+    bool CanOpenPopup(bool hasPopupBar) const override { return GetEnabled() && (!hasPopupBar || rows > 1); }
+    int rows = 0;
+};
+
+} // namespace
+
+// A gallery in a group: items of 40 x 30 in three columns beside the
+// column of up, down and popup buttons.
+struct InRibbonGalleryFixture : RibbonFixture {
+    RowsGallery* gallery = nullptr;
+    std::shared_ptr<ControlGalleryItems> items = std::make_shared<ControlGalleryItems>(kOther);
+    PopupBar* popup = nullptr;
+
+    void SetUp() override
+    {
+        RibbonFixture::SetUp();
+        RibbonTab* tab = ribbon->AddTab(L"Wykres", 1);
+        Controls& controls = tab->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+        gallery = static_cast<RowsGallery*>(controls.Add(std::make_unique<RowsGallery>(), kOther));
+        gallery->SetWidth(120 + GalleryView::kButtonsWidth);
+        items->SetItemSize({40, 30});
+        gallery->SetItems(items);
+        popup = static_cast<PopupBar*>(gallery->SetCommandBar(std::make_unique<PopupBar>()));
+        popup->GetControls().Add(ControlType::Button, kBold)->SetCaption(L"Kopia");
+    }
+    void Fill(int count)
+    {
+        items->RemoveAll();
+        for (int i = 0; i < count; ++i)
+            items->AddItem(L"T" + std::to_wstring(i), i);
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+    }
+    const CRect& Rect() const
+    {
+        for (const ControlPlace& place : ribbon->GetControlPlaces())
+            if (place.control == gallery)
+                return place.rect;
+        static const CRect none;
+        ADD_FAILURE() << "the gallery is not placed";
+        return none;
+    }
+    CPoint Button(int part) const
+    {
+        const CRect button = GalleryView(*gallery, Rect(), GalleryView::kButtonsWidth).GetButtonRect(part);
+        return {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    }
+    void Click(CPoint point)
+    {
+        loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONDOWN, 0, MakeLParam(point.x, point.y)});
+        loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONUP, 0, MakeLParam(point.x, point.y)});
+    }
+};
+
+TEST_F(InRibbonGalleryFixture, TheButtonsScrollByRowsAndThePopupOpensOnlyForSeveralRows)
+{
+    Fill(12);
+    ASSERT_GT(Rect().Height(), 30);
+    ASSERT_LT(Rect().Height(), 120) << "four rows do not fit";
+    EXPECT_EQ(gallery->rows, 4) << "told after the layout";
+    EXPECT_EQ(GalleryView(*gallery, Rect(), GalleryView::kButtonsWidth).GetButtonStates(kGalleryHitNone),
+              (std::array<int, 3>{4, 0, 0}))
+        << "up disabled at the first row";
+    Click(Button(kGalleryHitLineUp));
+    EXPECT_EQ(gallery->GetScrollPos(), 0);
+    Click(Button(kGalleryHitLineDown));
+    EXPECT_EQ(gallery->GetScrollPos(), 30);
+    Click(Button(kGalleryHitLineUp));
+    EXPECT_EQ(gallery->GetScrollPos(), 0);
+    for (int i = 0; i < 5; ++i)
+        Click(Button(kGalleryHitLineDown));
+    const int last = 120 - GalleryView(*gallery, Rect(), GalleryView::kButtonsWidth).GetItemsRect().Height();
+    EXPECT_EQ(gallery->GetScrollPos(), last) << "never past the last row";
+    EXPECT_EQ(GalleryView(*gallery, Rect(), GalleryView::kButtonsWidth).GetButtonStates(kGalleryHitNone)[1], 4);
+    EXPECT_TRUE(frame.picks.empty()) << "the buttons pick nothing";
+
+    Click(Button(kGalleryHitPopup));
+    EXPECT_TRUE(popup->IsOpen());
+    popup->ClosePopup();
+
+    Fill(3);
+    EXPECT_EQ(gallery->rows, 1);
+    EXPECT_EQ(gallery->GetScrollPos(), 0);
+    EXPECT_EQ(GalleryView(*gallery, Rect(), GalleryView::kButtonsWidth).GetButtonStates(kGalleryHitNone),
+              (std::array<int, 3>{4, 4, 4}));
+    Click(Button(kGalleryHitPopup));
+    EXPECT_FALSE(popup->IsOpen()) << "one row: the popup would show nothing more";
+}
+
+TEST_F(InRibbonGalleryFixture, PressAndReleaseOnAnItemPicksIt)
+{
+    Fill(6);
+    const CRect& rect = Rect();
+    const CPoint second{rect.left + 60, rect.top + 15};
+    Click(second);
+    EXPECT_EQ(frame.picks, (std::vector<std::pair<int, int>>{{kitNotifyExecute, 1}}));
+    loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONDOWN, 0, MakeLParam(second.x, second.y)});
+    loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONUP, 0, MakeLParam(rect.left + 100, rect.top + 15)});
+    EXPECT_EQ(frame.picks.size(), 1U) << "released over another item";
 }
