@@ -4,6 +4,9 @@
 #include "alerts/AlertsModuleWorkerThread.h"
 #include "platform/core/AlertExprArgValue.h"
 
+#include <atomic>
+#include <tuple>
+
 namespace {
 
 class AlertsModuleWorkerThreadTest : public AlertsTest {
@@ -177,3 +180,84 @@ TEST_F(SourceChangeTest, AChangeWaitsWhileTheMainFrameHasNoWindow)
 }
 
 } // namespace
+
+// The worker applies values fed from several threads while the UI thread
+// adds, edits and removes alerts on the same arguments and syncs the grids.
+// Every firing reaches the host once, and an alert removed never fires again.
+TEST_F(AlertsModuleWorkerThreadTest, FeedersWorkerAndUiThreadRunTogether)
+{
+    constexpr int kFeeders = 4;
+    constexpr int kValues = 1500;   // alternating: every second one fires
+    std::vector<std::shared_ptr<BLAlert>> steady;
+    for (int f = 0; f < kFeeders; ++f)
+        steady.push_back(StoreRisingAlert(L"Stały " + std::to_wstring(f), Arg(static_cast<unsigned>(f + 1))));
+    ASSERT_TRUE(module->ShowAlertsManager(true));
+
+    std::atomic<int> feedersDone{0};
+    std::vector<std::thread> feeders;
+    for (int f = 0; f < kFeeders; ++f) {
+        feeders.emplace_back([&, f] {
+            for (int i = 0; i < kValues; ++i) {
+                // Times unique per argument: a repeated time is not evaluated again.
+                const NDateTime time(2024, 3, 1, 9 + i / 3600, (i / 60) % 60, i % 60);
+                module->OnUpdateArgValue(Arg(static_cast<unsigned>(f + 1)),
+                                         AlertExprArgValue(time, i % 2 == 0 ? 1.0 : -1.0, 2));
+            }
+            ++feedersDone;
+        });
+    }
+
+    // The UI thread: alerts come, are renamed and go while the values flow.
+    std::map<int, std::size_t> firedBeforeRemoval;
+    std::vector<int> live;
+    int made = 0;
+    while (feedersDone < kFeeders || made < 60) {
+        const auto alert = StoreRisingAlert(L"Zmienny " + std::to_wstring(made),
+                                            Arg(static_cast<unsigned>(made % kFeeders + 1)));
+        live.push_back(alert->GetId());
+        ++made;
+        if (live.size() > 3) {
+            auto edited = module->GetAlertsList().CloneAlert(live.front());
+            ASSERT_TRUE(edited);
+            edited->GetProps().Name += L" (zmieniony)";
+            module->StoreAlert(edited);
+            module->RemoveAlert(live.back());
+            {
+                std::lock_guard lock(host.mutex);
+                firedBeforeRemoval[live.back()] = host.generated.size();
+            }
+            live.pop_back();
+            module->RemoveAlert(live.front());
+            {
+                std::lock_guard lock(host.mutex);
+                firedBeforeRemoval[live.front()] = host.generated.size();
+            }
+            live.erase(live.begin());
+        }
+        module->SyncGridViews();
+        std::this_thread::yield();
+    }
+    for (auto& feeder : feeders)
+        feeder.join();
+
+    const auto firingsOf = [&](int id) {
+        std::lock_guard lock(host.mutex);
+        return std::count_if(host.generated.begin(), host.generated.end(),
+                             [&](const GeneratedAlertInfo& info) { return info.GetAlertId() == id; });
+    };
+    for (const auto& alert : steady)
+        ASSERT_TRUE(WaitUntil([&] { return firingsOf(alert->GetId()) == kValues / 2; }))
+            << "alert " << alert->GetId() << " fired " << firingsOf(alert->GetId()) << " times";
+    module->SyncGridViews();
+
+    std::lock_guard lock(host.mutex);
+    std::set<std::tuple<int, int, std::wstring>> seen;   // alert, side, time
+    for (std::size_t i = 0; i < host.generated.size(); ++i) {
+        const GeneratedAlertInfo& info = host.generated[i];
+        EXPECT_TRUE(seen.insert({info.GetAlertId(), static_cast<int>(info.GetSide()), info.GetTime().FormatDateTime()}).second)
+            << "alert " << info.GetAlertId() << " delivered twice";
+        const auto removed = firedBeforeRemoval.find(info.GetAlertId());
+        EXPECT_TRUE(removed == firedBeforeRemoval.end() || i < removed->second)
+            << "alert " << info.GetAlertId() << " fired after its removal";
+    }
+}

@@ -34,13 +34,13 @@ TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
     GeneralSettingsDlg dialog(registry, &frame);
     ASSERT_TRUE(dialog.Create(GeneralSettingsDlg::IDD, &frame));
     dialog.ShowWindow(SW_SHOW);
-    ui.ProcessEvents(std::chrono::milliseconds(50));
-    ASSERT_EQ(Wnd::GetFocus(), &dialog.GetTaskPanel()) << "the task panel is the first tab stop";
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return Wnd::GetFocus() == &dialog.GetTaskPanel(); }, std::chrono::seconds(20)))
+        << "the task panel is the first tab stop";
 
     const auto key = [&](unsigned code) {
         dialog.PostMessage(WM_KEYDOWN, code);
         dialog.PostMessage(WM_KEYUP, code);
-        ui.ProcessEvents(std::chrono::milliseconds(10));
+        ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     };
     key(VK_DOWN); // "Narzędzia"
     key(VK_DOWN); // "Alerty"
@@ -51,11 +51,11 @@ TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
     key(VK_DOWN); // "Liczba"
     dialog.PostMessage(WM_CHAR, L'1');
     dialog.PostMessage(WM_CHAR, L'2');
-    ui.ProcessEvents(std::chrono::milliseconds(10));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     EXPECT_TRUE(dialog.GetPropertyGrid().IsEditing());
     key(VK_RETURN);
     key(VK_DOWN); // "Nazwa"
-    ui.ProcessEvents(std::chrono::milliseconds(50));
+    ASSERT_TRUE(QtUIHost::WaitUntilPainted(dialog, std::chrono::seconds(20)));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(dialog, "options-dlg.png"));
 
     key(VK_TAB); // "Przywróć ustawienia domyślne"

@@ -1,6 +1,7 @@
 #include "platform/core/SettingsCrypt.h"
 
 #include "platform/threading/Log.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -57,9 +59,11 @@ bool WriteTemporaryKey(const std::string& path, std::string& temporary)
 {
     SettingsCrypt::Key key;
     randombytes_buf(key.data(), key.size());
-    std::vector<char> name(path.begin(), path.end());
-    const std::string suffix = ".XXXXXX";
-    name.insert(name.end(), suffix.begin(), suffix.end());
+    // Named as every temporary file of the program, so one a killed process
+    // left is removed at the next start.
+    const std::filesystem::path target(path);
+    const std::string pattern = (target.parent_path() / OFiles::TemporaryNamePattern(target.filename().string())).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // mode 0600
     if (fd < 0)
