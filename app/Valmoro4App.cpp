@@ -13,6 +13,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
@@ -98,7 +99,7 @@ void Valmoro4App::OpenLogs()
 
 void Valmoro4App::RemoveStaleTemporaries()
 {
-    for (const std::wstring& path : OFiles::RemoveStaleTemporaries(OPath::GetProductAppDataFolder()))
+    for (const std::wstring& path : AtomicWriteTemporaries::RemoveStale(OPath::GetProductAppDataFolder()))
         Log::WriteInfo(L"Usunięto plik tymczasowy pozostały po przerwanym zapisie: " + path, kSource,
                        L"Valmoro4App::InitInstance", __LINE__);
 }

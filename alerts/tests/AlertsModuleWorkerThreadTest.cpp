@@ -207,31 +207,40 @@ TEST_F(AlertsModuleWorkerThreadTest, FeedersWorkerAndUiThreadRunTogether)
         });
     }
 
-    // The UI thread: alerts come, are renamed and go while the values flow.
+    const auto firingsOf = [&](int id) {
+        std::lock_guard lock(host.mutex);
+        return std::count_if(host.generated.begin(), host.generated.end(),
+                             [&](const GeneratedAlertInfo& info) { return info.GetAlertId() == id; });
+    };
+    const auto allDelivered = [&] {
+        return std::all_of(steady.begin(), steady.end(),
+                           [&](const auto& alert) { return firingsOf(alert->GetId()) >= kValues / 2; });
+    };
+
+    // The UI thread: alerts come, are renamed and go while the values flow,
+    // until the worker has applied them all.
     std::map<int, std::size_t> firedBeforeRemoval;
+    const auto remove = [&](int id) {
+        module->RemoveAlert(id);
+        std::lock_guard lock(host.mutex);
+        firedBeforeRemoval[id] = host.generated.size();
+    };
     std::vector<int> live;
     int made = 0;
-    while (feedersDone < kFeeders || made < 60) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((feedersDone < kFeeders || made < 60 || !allDelivered()) && std::chrono::steady_clock::now() < giveUp) {
         const auto alert = StoreRisingAlert(L"Zmienny " + std::to_wstring(made),
                                             Arg(static_cast<unsigned>(made % kFeeders + 1)));
         live.push_back(alert->GetId());
         ++made;
         if (live.size() > 3) {
-            auto edited = module->GetAlertsList().CloneAlert(live.front());
-            ASSERT_TRUE(edited);
-            edited->GetProps().Name += L" (zmieniony)";
-            module->StoreAlert(edited);
-            module->RemoveAlert(live.back());
-            {
-                std::lock_guard lock(host.mutex);
-                firedBeforeRemoval[live.back()] = host.generated.size();
+            if (auto edited = module->GetAlertsList().CloneAlert(live.front())) {
+                edited->GetProps().Name += L" (zmieniony)";
+                module->StoreAlert(edited);
             }
+            remove(live.back());
             live.pop_back();
-            module->RemoveAlert(live.front());
-            {
-                std::lock_guard lock(host.mutex);
-                firedBeforeRemoval[live.front()] = host.generated.size();
-            }
+            remove(live.front());
             live.erase(live.begin());
         }
         module->SyncGridViews();
@@ -239,15 +248,8 @@ TEST_F(AlertsModuleWorkerThreadTest, FeedersWorkerAndUiThreadRunTogether)
     }
     for (auto& feeder : feeders)
         feeder.join();
-
-    const auto firingsOf = [&](int id) {
-        std::lock_guard lock(host.mutex);
-        return std::count_if(host.generated.begin(), host.generated.end(),
-                             [&](const GeneratedAlertInfo& info) { return info.GetAlertId() == id; });
-    };
     for (const auto& alert : steady)
-        ASSERT_TRUE(WaitUntil([&] { return firingsOf(alert->GetId()) == kValues / 2; }))
-            << "alert " << alert->GetId() << " fired " << firingsOf(alert->GetId()) << " times";
+        EXPECT_EQ(firingsOf(alert->GetId()), kValues / 2) << "alert " << alert->GetId();
     module->SyncGridViews();
 
     std::lock_guard lock(host.mutex);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/OPath.h"
 
@@ -34,10 +35,26 @@ public:
         return QtUIHost::SaveScreenshotPng(window, OPath::FromFsPath(output / name));
     }
 
-    // Runs Qt's event loop until every message posted so far was handled.
+    // Runs Qt's event loop until every message posted so far was handled:
+    // posted messages come through in order, so a marker posted now comes last.
     static bool DrainPosted(QtUIHost& ui)
     {
-        return ui.ProcessEventsUntil([&ui] { return !ui.GetLoop().HasPosted(); }, std::chrono::seconds(20));
+        class Marker : public Wnd {
+        public:
+            ~Marker() override { DestroyWindow(); }
+            bool arrived = false;
+
+        protected:
+            LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+            {
+                if (message == WM_APP)
+                    arrived = true;
+                return Wnd::WindowProc(message, wParam, lParam);
+            }
+        };
+        Marker marker;
+        return marker.Create(L"", 0, {0, 0, 1, 1}) && marker.PostMessage(WM_APP) &&
+               ui.ProcessEventsUntil([&marker] { return marker.arrived; }, std::chrono::seconds(20));
     }
 
 private:

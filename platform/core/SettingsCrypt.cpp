@@ -1,7 +1,7 @@
 #include "platform/core/SettingsCrypt.h"
 
 #include "platform/threading/Log.h"
-#include "platform/util/OFiles.h"
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
@@ -62,7 +62,7 @@ bool WriteTemporaryKey(const std::string& path, std::string& temporary)
     // Named as every temporary file of the program, so one a killed process
     // left is removed at the next start.
     const std::filesystem::path target(path);
-    const std::string pattern = (target.parent_path() / OFiles::TemporaryNamePattern(target.filename().string())).string();
+    const std::string pattern = (target.parent_path() / AtomicWriteTemporaries::NamePattern(target.filename().string())).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // mode 0600

@@ -57,8 +57,8 @@ bool Log::Init(const std::wstring& path)
     log.stream.open(OPath::ToFsPath(path), std::ios::out | std::ios::app | std::ios::binary);
     log.path = log.stream.is_open() ? path : std::wstring();
     if (!log.stream.is_open()) {
-        // With no log to write to, the terminal's standard error is the one
-        // place left to say so.
+        // A log that cannot be opened is told on standard error, the one
+        // place left to say so, with the reason.
         const int error = errno;
         std::fprintf(stderr, "Valmoro 4: cannot open the log file \"%s\": %s\n", TextHelper::ToUtf8(path).c_str(),
                      error != 0 ? std::strerror(error) : "unknown error");

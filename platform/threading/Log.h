@@ -17,8 +17,7 @@ public:
 
     // Opens the file for appending (an existing log is never truncated) and
     // creates its folder when missing. A second Init closes the first file.
-    // A full file is first renamed with ".old" before its extension. A file
-    // that cannot be opened is told on standard error, with the reason.
+    // A full file is first renamed with ".old" before its extension.
     static bool Init(const std::wstring& path);
     static void Close();
     static std::wstring GetPath();

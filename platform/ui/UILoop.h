@@ -101,8 +101,6 @@ public:
     // Manual pumping: posted messages and due timers until none is left,
     // then the idle pass, again while the idle pass posted more.
     int PumpUntilIdle();
-    // Whether posted messages wait to be dispatched (any thread).
-    bool HasPosted();
     // Pumps for `duration` of the loop's clock: a manual clock jumps from
     // timer to timer, a steady one waits for posts and timers.
     void RunFor(std::chrono::milliseconds duration);
@@ -123,6 +121,7 @@ private:
     bool IsModalEnded(std::size_t depth) const;
     void PumpModal(std::size_t depth);
     bool IsBlockedByModal(const Wnd& window, unsigned message) const;
+    bool HasPosted();
     void RequestIdle();
     void TimersChanged();
 

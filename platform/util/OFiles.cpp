@@ -1,5 +1,6 @@
 #include "platform/util/OFiles.h"
 
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OPath.h"
 
 #include <cerrno>
@@ -7,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <system_error>
 #include <vector>
 
@@ -49,48 +49,13 @@ void SyncFolder(const fs::path& folder)
 
 } // namespace
 
-std::string OFiles::TemporaryNamePattern(const std::string& fileName)
-{
-    return "." + fileName + ".XXXXXX";
-}
-
-bool OFiles::IsTemporaryName(std::string_view fileName)
-{
-    constexpr std::size_t kRandom = 6;
-    // ".", at least one character of the name, ".", the random part.
-    if (fileName.size() < kRandom + 3 || fileName.front() != '.' || fileName[fileName.size() - kRandom - 1] != '.')
-        return false;
-    for (const char c : fileName.substr(fileName.size() - kRandom))
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-std::vector<std::wstring> OFiles::RemoveStaleTemporaries(const std::wstring& folder)
-{
-    std::vector<std::wstring> removed;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(OPath::ToFsPath(folder), fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::directory_entry& entry = *it;
-        std::error_code typeError;
-        if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError) ||
-            !IsTemporaryName(entry.path().filename().string()))
-            continue;
-        std::error_code removeError;
-        if (fs::remove(entry.path(), removeError))
-            removed.push_back(OPath::FromFsPath(entry.path()));
-    }
-    return removed;
-}
-
 bool OFiles::WriteFileAtomic(const std::wstring& path, std::string_view bytes)
 {
     const fs::path target = OPath::ToFsPath(path);
     if (!target.has_filename())
         return false;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / TemporaryNamePattern(target.filename().string())).string();
+    std::string pattern = (folder / AtomicWriteTemporaries::NamePattern(target.filename().string())).string();
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
 

@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // File operations on wide paths. Every write that replaces a user's file goes
 // through WriteFileAtomic.
@@ -24,15 +23,4 @@ public:
     static bool CopyFileOver(const std::wstring& from, const std::wstring& to);
     // True when a file was removed; false when there was none or it failed.
     static bool DeleteFile(const std::wstring& path);
-
-    // The names of the program's temporary files beside the file they will
-    // replace: "." + the file's name + "." + six letters or digits. The
-    // pattern is the mkstemp template of `fileName`'s temporary file.
-    static std::string TemporaryNamePattern(const std::string& fileName);
-    static bool IsTemporaryName(std::string_view fileName);
-    // Removes the temporary files a write cut short (a killed process) left
-    // in `folder` and its subfolders; symbolic links are not followed. Only
-    // while no other process of the program runs, or its writes would lose
-    // their files. Answers the paths removed.
-    static std::vector<std::wstring> RemoveStaleTemporaries(const std::wstring& folder);
 };

@@ -1,3 +1,4 @@
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
@@ -108,7 +109,7 @@ TEST_F(OFilesTest, StaleTemporariesOfCutWritesAreRemovedAndNothingElse)
     fs::create_directory_symlink(root / "obcy", user / "link");
     fs::create_symlink(root / ".poza.txt.abcdef", user / ".link.txt.abcdef");
 
-    auto removed = OFiles::RemoveStaleTemporaries(OPath::FromFsPath(user));
+    auto removed = AtomicWriteTemporaries::RemoveStale(OPath::FromFsPath(user));
     std::sort(removed.begin(), removed.end());
     EXPECT_EQ(removed, (std::vector<std::wstring>{OPath::FromFsPath(stale[0]), OPath::FromFsPath(stale[1])}));
     for (const fs::path& path : stale)
