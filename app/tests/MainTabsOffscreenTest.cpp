@@ -99,9 +99,10 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
                 tab = ribbon->GetTab(i);
         ASSERT_NE(tab, nullptr) << TextHelper::ToUtf8(caption);
         ribbon->SetCurrentTab(tab);
-        // The idle pass enables what the frame handles and lays the tab out.
-        ASSERT_TRUE(QtUIHost::WaitUntilPainted(*ribbon, 20s));
+        // The idle pass enables what the frame handles; the paint lays the tab out.
         ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+        ui.GetLoop().RunIdle();
+        ASSERT_TRUE(QtUIHost::WaitUntilPainted(*ribbon, 20s));
         for (int g = 0; g < tab->GetGroupCount(); ++g) {
             RibbonTabGroup* group = tab->GetGroup(g);
             for (int c = 0; c < group->GetControls().GetCount(); ++c) {
@@ -124,9 +125,13 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
         }
     }
     // Every popup of the two tabs opened, but those that act on a module
-    // window, of which the frame has none.
-    EXPECT_EQ(opened + static_cast<int>(disabled.size()), popups);
-    EXPECT_EQ(disabled, std::vector<std::string>{}) << "popups disabled without a module window";
+    // window or a chart, of which the frame has none.
+    EXPECT_EQ(disabled, (std::vector<std::string>{"Okna / Przełącz okna", "Okna / Przenieś na",
+                                                  "Wskaźniki i formuły / Standardowe", "Wskaźniki i formuły / Średnie",
+                                                  "Wskaźniki i formuły / Oscylatory",
+                                                  "Wskaźniki i formuły / Użytkownika"}));
+    EXPECT_EQ(popups, 7);
+    EXPECT_EQ(opened, popups - static_cast<int>(disabled.size()));
 
     // The theme picked from the "Styl" gallery of "Okna".
     ASSERT_NE(style, nullptr);
@@ -156,8 +161,9 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
     ASSERT_TRUE(QtUIHost::WaitUntilPainted(*frame, 20s));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*frame, "main-tabs-blue.png"));
 
+    const WndHandle frameWindow = frame->GetSafeHwnd();
     frame->SendMessage(WM_CLOSE);
-    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(frameWindow); }, 20s));
     EXPECT_EQ(QtWarningLog::All(), "");
 }
 

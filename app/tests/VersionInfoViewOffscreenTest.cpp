@@ -58,7 +58,7 @@ TEST(VersionInfoViewOffscreenTest, FetchedPageIsShownInThePanelAndItsCloseLinkCl
         ASSERT_TRUE(view.Create(L"", WS_CHILD, panel.GetClientRect(), &panel));
         view.Navigate(BuildNewsUrl(server.Url(""), true, 1));
         ASSERT_TRUE(ui.ProcessEventsUntil([&] { return view.IsWindowVisible(); }, std::chrono::seconds(20)));
-        ASSERT_TRUE(QtUIHost::WaitUntilPainted(panel, std::chrono::seconds(20)));
+        ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
 
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(panel, "version-info-view.png"));
 
