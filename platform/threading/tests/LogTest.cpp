@@ -143,15 +143,16 @@ TEST_F(LogTest, BufferKeepsTheLatestLinesAndWritesThemOnlyWhenAsked)
     EXPECT_EQ(LogBuffer::GetLineCount(), 0u);
 }
 
-// Lines longer than the stream's buffer reach the file in several writes:
-// without the log's lock, threads writing at once interleave their pieces.
+// Many short lines share the stream's buffer: without the log's lock, threads
+// writing at once overwrite and split each other's lines.
 TEST_F(LogTest, LinesWrittenFromSeveralThreadsAtOnceStayWhole)
 {
     constexpr int kThreads = 8;
-    constexpr int kLines = 40;
+    constexpr int kLines = 3000;
+    constexpr std::size_t kLength = 150;
     std::vector<std::wstring> texts;
     for (int t = 0; t < kThreads; ++t)
-        texts.push_back(std::wstring(20000, static_cast<wchar_t>(L'a' + t)));
+        texts.push_back(std::wstring(kLength, static_cast<wchar_t>(L'a' + t)));
     std::latch start(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
@@ -169,7 +170,7 @@ TEST_F(LogTest, LinesWrittenFromSeveralThreadsAtOnceStayWhole)
         const auto fields = Fields(line);
         ASSERT_EQ(fields.size(), 6u) << "a broken line of " << line.size() << " bytes";
         const int thread = std::stoi(fields[4]);
-        ASSERT_EQ(fields[5], std::string(20000, static_cast<char>('a' + thread))) << "thread " << thread;
+        ASSERT_EQ(fields[5], std::string(kLength, static_cast<char>('a' + thread))) << "thread " << thread;
         ++counts[fields[4]];
     }
     ASSERT_EQ(counts.size(), static_cast<std::size_t>(kThreads));
