@@ -4,6 +4,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
 {
@@ -66,5 +68,42 @@ TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
     EXPECT_EQ(general->saves, 0);
     dialog.DestroyWindow();
     OPath::SetTestRoot({});
+    std::filesystem::remove_all(root);
+}
+
+// A group that cannot be saved: OK shows the message box naming it, and the
+// dialog stays with the edit.
+TEST(GeneralSettingsDlgOffscreenTest, AFailedSaveShowsAMessageBoxAndTheDialogStays)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const std::filesystem::path root = UniqueTestFolder("options-offscreen-failed-save");
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Ustawienia") << "a file where the folder should be";
+    GeneralSettingsManager registry;
+    auto general = std::make_shared<OptionsTestGroup>(0, 0, L"Ogólne", 1);
+    general->SaveToFile(OPath::FromFsPath(root / "Ustawienia" / "Ogolne.xml"));
+    registry.RegisterGroup(general);
+    Wnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
+    GeneralSettingsDlg dialog(registry, &frame);
+    ASSERT_TRUE(dialog.Create(GeneralSettingsDlg::IDD, &frame));
+    dialog.ShowWindow(SW_SHOW);
+    EditGridItem(dialog.GetPropertyGrid(), L"Liczba", L"7");
+
+    std::wstring boxText;
+    ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd& box) {
+        boxText = box.GetWindowText();
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(box, "options-dlg-save-failed.png"));
+        PostKeyToFocus(VK_RETURN);
+    }});
+    ASSERT_TRUE(script.Start(150));
+    dialog.SendMessage(WM_COMMAND, MakeWParam(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(script.Finished()) << "a message box was shown";
+    EXPECT_EQ(boxText, L"Opcje");
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.GetChanges().Size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(root / "Ustawienia" / "Ogolne.xml"));
+    dialog.DestroyWindow();
     std::filesystem::remove_all(root);
 }
