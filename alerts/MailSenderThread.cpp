@@ -6,8 +6,8 @@
 MailSenderThread::MailData::MailData(std::wstring recipient, std::wstring subject, std::wstring body)
     : recipient(std::move(recipient)), subject(std::move(subject)), body(std::move(body)) {}
 
-MailSenderThread::MailSenderThread()
-    : AlertNotifierThread(L"MailSenderThread"), m_sender(std::make_shared<MailSender>()) {}
+MailSenderThread::MailSenderThread(std::shared_ptr<MailSender> sender)
+    : AlertNotifierThread(L"MailSenderThread"), m_sender(sender ? std::move(sender) : std::make_shared<MailSender>()) {}
 
 MailSenderThread::~MailSenderThread() {
     Stop();

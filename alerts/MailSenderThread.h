@@ -20,7 +20,8 @@ public:
         std::wstring body;
     };
 
-    MailSenderThread();
+    // A sender of its own unless one is given (tests set its limits).
+    explicit MailSenderThread(std::shared_ptr<MailSender> sender = nullptr);
     ~MailSenderThread() override;
 
     // The SMTP server of the next mails (UI thread).

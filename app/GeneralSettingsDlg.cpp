@@ -6,6 +6,16 @@
 #include "platform/core/Settings.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+void AddGroupName(std::wstring& names, const TaskPanelGroupWrapper& wrapper)
+{
+    names += (names.empty() ? L"" : L", ") + wrapper.GetTaskPanelGroup().GetCaption();
+}
+
+} // namespace
 
 GeneralSettingsDlg::GeneralSettingsDlg(const GeneralSettingsManager& groups, Wnd* parent)
     : Dialog(IDD, parent), m_groups(groups)
@@ -78,14 +88,21 @@ void GeneralSettingsDlg::OnValueChanged(PropertyGridItem& item)
         m_changes.Record(*node, std::move(*value));
 }
 
-void GeneralSettingsDlg::SaveGroup(TaskPanelGroupWrapper& wrapper)
+bool GeneralSettingsDlg::SaveGroup(TaskPanelGroupWrapper& wrapper)
 {
     if (GeneralSettingsGroupManagerBase* manager = wrapper.GetGroupManager()) {
-        if (const auto& node = wrapper.GetSettingsSourceNode())
-            manager->SaveGroup(*node);
-    } else {
-        wrapper.SaveSubgrupsNodes();
+        const auto& node = wrapper.GetSettingsSourceNode();
+        return !node || manager->SaveGroup(*node);
     }
+    return wrapper.SaveSubgrupsNodes();
+}
+
+void GeneralSettingsDlg::ReportUnsavedGroups(const std::wstring& groups)
+{
+    MessageBox(this,
+               L"Nie udało się zapisać ustawień: " + groups +
+                   L".\nSzczegóły są w pliku dziennika. Zmiany pozostają w oknie opcji.",
+               GetWindowText(), MB_OK | MB_ICONERROR);
 }
 
 void GeneralSettingsDlg::OnOK()
@@ -93,10 +110,22 @@ void GeneralSettingsDlg::OnOK()
     m_propertyGrid.EndEdit(true);
     m_changes.Apply();
     // In the order of the panel, so that saving never depends on addresses.
-    for (const auto& wrapper : m_taskPanel.GetWrappers())
-        if (m_touchedGroups.count(wrapper.get()) != 0)
-            SaveGroup(*wrapper);
-    m_touchedGroups.clear();
+    std::wstring failed;
+    for (const auto& wrapper : m_taskPanel.GetWrappers()) {
+        if (m_touchedGroups.count(wrapper.get()) == 0)
+            continue;
+        if (SaveGroup(*wrapper))
+            m_touchedGroups.erase(wrapper.get());
+        else
+            AddGroupName(failed, *wrapper);
+    }
+    // A group that did not save keeps the dialog open with its edits, so the
+    // user can try again or give them up with Cancel.
+    if (!failed.empty()) {
+        ReportUnsavedGroups(failed);
+        return;
+    }
+    m_changes.Clear();
     EndDialog(IDOK);
 }
 
@@ -105,6 +134,7 @@ void GeneralSettingsDlg::RestoreDefaults()
     m_propertyGrid.ResetContent();
     m_changes.Clear();
     m_touchedGroups.clear();
+    std::wstring failed;
     for (const auto& wrapper : m_taskPanel.GetWrappers()) {
         wrapper->GetTaskPanelGroup().RemoveAllLinks();
         if (GeneralSettingsGroupManagerBase* manager = wrapper->GetGroupManager()) {
@@ -113,8 +143,11 @@ void GeneralSettingsDlg::RestoreDefaults()
         } else {
             wrapper->LoadSubgroupsFabricSettings();
         }
-        SaveGroup(*wrapper);
+        if (!SaveGroup(*wrapper))
+            AddGroupName(failed, *wrapper);
     }
+    if (!failed.empty())
+        ReportUnsavedGroups(failed);
     if (m_currentGroup == nullptr)
         return;
     m_currentGroup->SetExpanded(true);

@@ -13,7 +13,8 @@ class GeneralSettingsManager;
 // "Opcje": the registered settings groups in a task panel on the left, the
 // parameters of the chosen group or page in a property grid on the right.
 // Edits wait in a map until OK writes them and saves the groups they
-// touched; Cancel drops them. "Przywróć ustawienia domyślne" saves every
+// touched; Cancel drops them. A group that does not save is named in a
+// message box and the dialog stays open with the edits, OK tries again. "Przywróć ustawienia domyślne" saves every
 // group with its factory values at once (Cancel does not undo it).
 class GeneralSettingsDlg : public Dialog {
 public:
@@ -52,7 +53,9 @@ private:
     };
 
     void OnValueChanged(PropertyGridItem& item);
-    void SaveGroup(TaskPanelGroupWrapper& wrapper);
+    // False when the group's file could not be written (logged by its manager).
+    bool SaveGroup(TaskPanelGroupWrapper& wrapper);
+    void ReportUnsavedGroups(const std::wstring& groups);
 
     const GeneralSettingsManager& m_groups;
     GroupsTaskPanel m_taskPanel;

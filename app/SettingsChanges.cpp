@@ -39,7 +39,6 @@ void SettingsChanges::Apply()
 {
     for (auto& [node, value] : m_values)
         ApplyValue(*node, value);
-    m_values.clear();
 }
 
 bool SettingsChanges::ApplyValue(Settings& node, const PendingValue& value)

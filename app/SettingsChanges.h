@@ -10,7 +10,8 @@
 #include <variant>
 
 // The options dialog's pending edits: one value per settings node, kept
-// until OK writes them into their nodes by the nodes' types.
+// until OK has written them into their nodes by the nodes' types and
+// saved their groups.
 class SettingsChanges {
 public:
     // Colour; size; whole number, yes/no (0 or 1) and option index;
@@ -23,7 +24,8 @@ public:
     const PendingValue* Find(const Settings& node) const;
     std::size_t Size() const { return m_values.size(); }
     bool IsEmpty() const { return m_values.empty(); }
-    // Writes every pending value into its node, then drops them all.
+    // Writes every pending value into its node; they stay pending until
+    // Clear, so that an edit is written again when its save is retried.
     void Apply();
     void Clear() { m_values.clear(); }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
@@ -68,6 +69,9 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     }
     OPath::SetProductName(m_host.GetProductName());
     OpenLogs();
+    // Another instance may be writing only when the lock was not taken.
+    if (lock == AppRunningDetector::State::Owned)
+        RemoveStaleTemporaries();
     if (lock == AppRunningDetector::State::Failed)
         Log::WriteWarning(L"Program działa bez sprawdzania innej uruchomionej kopii. " +
                               (folderError.empty() ? m_detector->GetError() : folderError),
@@ -100,6 +104,13 @@ void Valmoro4App::OpenLogs()
     LogBuffer::Init(OPath::Combine(folder, L"LogAdditionalBuffer.txt"));
     m_logsOpen = true;
     Log::WriteInfo(L"START VALMORÓW", m_host.GetProductName(), L"Valmoro4App::Valmoro4App", __LINE__);
+}
+
+void Valmoro4App::RemoveStaleTemporaries()
+{
+    for (const std::wstring& path : AtomicWriteTemporaries::RemoveStale(OPath::GetProductAppDataFolder()))
+        Log::WriteInfo(L"Usunięto plik tymczasowy pozostały po przerwanym zapisie: " + path, kSource,
+                       L"Valmoro4App::InitInstance", __LINE__);
 }
 
 bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)

@@ -82,6 +82,8 @@ private:
     bool StartFrame(const std::vector<std::wstring>& arguments);
     void SendFileToRunningInstance(const std::vector<std::wstring>& arguments);
     void OpenLogs();
+    // Temporary files of writes cut short by a kill, in the user's folder.
+    void RemoveStaleTemporaries();
     void CloseFrame();
 
     IAppStartHost& m_host;

@@ -4,6 +4,9 @@
 #include "alerts/AlertsModuleWorkerThread.h"
 #include "platform/core/AlertExprArgValue.h"
 
+#include <atomic>
+#include <tuple>
+
 namespace {
 
 class AlertsModuleWorkerThreadTest : public AlertsTest {
@@ -177,3 +180,86 @@ TEST_F(SourceChangeTest, AChangeWaitsWhileTheMainFrameHasNoWindow)
 }
 
 } // namespace
+
+// The worker applies values fed from several threads while the UI thread
+// adds, edits and removes alerts on the same arguments and syncs the grids.
+// Every firing reaches the host once, and an alert removed never fires again.
+TEST_F(AlertsModuleWorkerThreadTest, FeedersWorkerAndUiThreadRunTogether)
+{
+    constexpr int kFeeders = 4;
+    constexpr int kValues = 1500;   // alternating: every second one fires
+    std::vector<std::shared_ptr<BLAlert>> steady;
+    for (int f = 0; f < kFeeders; ++f)
+        steady.push_back(StoreRisingAlert(L"Stały " + std::to_wstring(f), Arg(static_cast<unsigned>(f + 1))));
+    ASSERT_TRUE(module->ShowAlertsManager(true));
+
+    std::atomic<int> feedersDone{0};
+    std::vector<std::thread> feeders;
+    for (int f = 0; f < kFeeders; ++f) {
+        feeders.emplace_back([&, f] {
+            for (int i = 0; i < kValues; ++i) {
+                // Times unique per argument: a repeated time is not evaluated again.
+                const NDateTime time(2024, 3, 1, 9 + i / 3600, (i / 60) % 60, i % 60);
+                module->OnUpdateArgValue(Arg(static_cast<unsigned>(f + 1)),
+                                         AlertExprArgValue(time, i % 2 == 0 ? 1.0 : -1.0, 2));
+            }
+            ++feedersDone;
+        });
+    }
+
+    const auto firingsOf = [&](int id) {
+        std::lock_guard lock(host.mutex);
+        return std::count_if(host.generated.begin(), host.generated.end(),
+                             [&](const GeneratedAlertInfo& info) { return info.GetAlertId() == id; });
+    };
+    const auto allDelivered = [&] {
+        return std::all_of(steady.begin(), steady.end(),
+                           [&](const auto& alert) { return firingsOf(alert->GetId()) >= kValues / 2; });
+    };
+
+    // The UI thread: alerts come, are renamed and go while the values flow,
+    // until the worker has applied them all.
+    std::map<int, std::size_t> firedBeforeRemoval;
+    const auto remove = [&](int id) {
+        module->RemoveAlert(id);
+        std::lock_guard lock(host.mutex);
+        firedBeforeRemoval[id] = host.generated.size();
+    };
+    std::vector<int> live;
+    int made = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((feedersDone < kFeeders || made < 60 || !allDelivered()) && std::chrono::steady_clock::now() < giveUp) {
+        const auto alert = StoreRisingAlert(L"Zmienny " + std::to_wstring(made),
+                                            Arg(static_cast<unsigned>(made % kFeeders + 1)));
+        live.push_back(alert->GetId());
+        ++made;
+        if (live.size() > 3) {
+            if (auto edited = module->GetAlertsList().CloneAlert(live.front())) {
+                edited->GetProps().Name += L" (zmieniony)";
+                module->StoreAlert(edited);
+            }
+            remove(live.back());
+            live.pop_back();
+            remove(live.front());
+            live.erase(live.begin());
+        }
+        module->SyncGridViews();
+        std::this_thread::yield();
+    }
+    for (auto& feeder : feeders)
+        feeder.join();
+    for (const auto& alert : steady)
+        EXPECT_EQ(firingsOf(alert->GetId()), kValues / 2) << "alert " << alert->GetId();
+    module->SyncGridViews();
+
+    std::lock_guard lock(host.mutex);
+    std::set<std::tuple<int, int, std::wstring>> seen;   // alert, side, time
+    for (std::size_t i = 0; i < host.generated.size(); ++i) {
+        const GeneratedAlertInfo& info = host.generated[i];
+        EXPECT_TRUE(seen.insert({info.GetAlertId(), static_cast<int>(info.GetSide()), info.GetTime().FormatDateTime()}).second)
+            << "alert " << info.GetAlertId() << " delivered twice";
+        const auto removed = firedBeforeRemoval.find(info.GetAlertId());
+        EXPECT_TRUE(removed == firedBeforeRemoval.end() || i < removed->second)
+            << "alert " << info.GetAlertId() << " fired after its removal";
+    }
+}

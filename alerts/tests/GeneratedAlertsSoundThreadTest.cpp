@@ -84,13 +84,30 @@ TEST(GeneratedAlertsSoundThreadTest, ARequestDuringASoundIsPlayedAfterItAndTheLa
 
 TEST(GeneratedAlertsSoundThreadTest, NoSideAndAnUnsetFilePlayNothing) {
     FakeOutput output;
+    std::mutex mutex;
+    std::condition_variable asked;
+    std::vector<int> sidesAsked;
     GeneratedAlertsSoundThread thread(
-        [](int side) { return side == AlertCommon::edatBuy ? L"" : L"/dzwieki/sprzedaz.wav"; },
+        [&](int side) {
+            std::lock_guard lock(mutex);
+            sidesAsked.push_back(side);
+            asked.notify_all();
+            return side == AlertCommon::edatBuy ? L"" : L"/dzwieki/sprzedaz.wav";
+        },
         [&output](const std::wstring& path) { output.Play(path); });
     thread.Play(AlertCommon::edatNone);
     thread.Play(AlertCommon::edatBuy);
+    // The buy side's file is looked up before the next request comes, so its
+    // empty name surely reaches the output's guard.
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(asked.wait_for(lock, std::chrono::seconds(20), [&] { return !sidesAsked.empty(); }));
+    }
     thread.Play(AlertCommon::edatSell);
     ASSERT_TRUE(output.WaitForPlayed(1));
     thread.Stop();
+    // Played in order on one thread: an empty name would have come first.
     EXPECT_EQ(output.Played(), std::vector<std::wstring>{L"/dzwieki/sprzedaz.wav"});
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(sidesAsked, (std::vector<int>{AlertCommon::edatBuy, AlertCommon::edatSell})) << "no file for no side";
 }

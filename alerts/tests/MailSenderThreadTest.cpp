@@ -1,14 +1,19 @@
 #include "alerts/MailSenderThread.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/tests/MockAppMediator.h"
+#include "platform/net/CurlEasy.h"
 #include "platform/net/MailSender.h"
+#include "platform/net/testing/ClosedLoopbackPort.h"
 #include "platform/net/testing/ReceivedMail.h"
 #include "platform/net/testing/SmtpSink.h"
+#include "platform/util/TextHelper.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <condition_variable>
 #include <mutex>
 
@@ -95,7 +100,8 @@ TEST_F(MailSenderThreadTest, SendsTheAlertMailsInTheOrderQueued) {
 
 TEST_F(MailSenderThreadTest, ServerDownLogsEachMailAndDropsIt) {
     MailSenderThread thread;
-    ConfigureSender(thread, SmtpSink::GetClosedPort());
+    const ClosedLoopbackPort closed;
+    ConfigureSender(thread, closed.GetPort());
     for (int i = 0; i < 3; ++i)
         thread.Send(L"jan@example.pl", L"t", L"b");
     ASSERT_TRUE(WaitForErrors(3));
@@ -141,4 +147,35 @@ TEST_F(MailSenderThreadTest, StopsWhetherStartedOrNot) {
     // A mail after Stop starts the thread again.
     thread.Send(L"jan@example.pl", L"znowu", L"b");
     EXPECT_TRUE(sink.WaitForMails(2));
+}
+
+// Over TLS, a server that takes the login and then refuses the mail, and one
+// that stops answering: each ends with a logged error, and the thread goes on.
+TEST_F(MailSenderThreadTest, RefusedOrStalledAfterTheLoginIsLoggedWithoutHanging) {
+    const std::filesystem::path folder = UniqueTestFolder("mail-thread-tls");
+    std::filesystem::create_directories(folder);
+    const std::string authority = (folder / "server.pem").string();
+    MailSender::AllowPlainLoopbackLogin(false);
+    const SmtpSink::AfterLogin kinds[] = {SmtpSink::AfterLogin::RefuseMessage, SmtpSink::AfterLogin::Stall};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        SCOPED_TRACE(i);
+        SmtpSink sink(kUser, kPassword, SmtpSink::Options{"PLAIN LOGIN", SmtpSink::Tls::StartTls, authority, kinds[i]});
+        CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
+        auto sender = std::make_shared<MailSender>();
+        sender->SetLimits({std::chrono::seconds(5), std::chrono::seconds(2)});
+        MailSenderThread thread(sender);
+        thread.SetupSender(L"localhost", L"alerty@example.pl", L"Hasło-Do-Poczty-9", sink.GetPort(), false, true);
+        thread.Send(L"jan@example.pl", L"t", L"b");
+        ASSERT_TRUE(WaitForErrors(i + 1));
+        const LoggedError error = Errors().back();
+        EXPECT_EQ(error.function, L"MailSenderThread::Execute");
+        EXPECT_NE(error.text.find(i == 0 ? L"554" : L"imeout"), std::wstring::npos) << TextHelper::ToUtf8(error.text);
+        EXPECT_EQ(error.text.find(L"Hasło-Do-Poczty-9"), std::wstring::npos);
+        ASSERT_EQ(sink.GetLogins().size(), 1u);
+        EXPECT_TRUE(sink.GetLogins()[0].accepted);
+        EXPECT_TRUE(sink.GetMails().empty());
+        thread.Stop();
+    }
+    CurlEasy::TrustTestAuthorityForLoopback({});
+    std::filesystem::remove_all(folder);
 }

@@ -2,14 +2,17 @@
 #include "app/AboutDlgData.h"
 #include "app/AboutPicture.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "platform/kit/PngDecoder.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -118,19 +121,49 @@ TEST_F(AboutDlgTest, ShownCentredOverItsOwnerAtThePicturesSizeAndHiddenByAClickO
     EXPECT_FALSE(about.IsWindowVisible()) << "another window took the focus";
 }
 
+// The box on screen with and without the version: every pixel the text
+// changes lies in the text's place from (163, 72), and they are many.
 TEST(AboutDlgOffscreenTest, PictureWithTheVersionOnScreen)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char name[] = "tests_app";
-    char* argv[] = {name, nullptr};
-    QtUIHost ui(argc, argv);
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
     Wnd frame;
     ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
-    AboutDlg about(Version(), MakeAboutDlgData(2));
-    ASSERT_TRUE(about.CreateAbout(&frame));
-    about.ShowOverParent();
-    ui.ProcessEvents(std::chrono::milliseconds(50));
+    const auto shot = [&](std::shared_ptr<const AboutDlgData> data, const std::string& name) {
+        AboutDlg about(Version(), std::move(data));
+        EXPECT_TRUE(about.CreateAbout(&frame));
+        about.ShowOverParent();
+        EXPECT_TRUE(QtUIHost::WaitUntilPainted(about, std::chrono::seconds(20)));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(about, name));
+        std::string bytes;
+        OFiles::ReadFile(OPath::FromFsPath(OffscreenUI::OutputFolder() / name), bytes);
+        return PngDecoder::Decode(bytes, name);
+    };
+    const Image withVersion = shot(MakeAboutDlgData(2), "about-dlg.png");
+    const Image picture = shot(nullptr, "about-dlg-without-version.png");
+    ASSERT_FALSE(withVersion.IsNull());
+    ASSERT_FALSE(picture.IsNull());
+    ASSERT_EQ(withVersion.GetWidth(), AboutPicture::kSize.cx);
+    ASSERT_EQ(picture.GetWidth(), withVersion.GetWidth());
+    ASSERT_EQ(picture.GetHeight(), withVersion.GetHeight());
 
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(about, "about-dlg.png"));
+    CRect changed{withVersion.GetWidth(), withVersion.GetHeight(), 0, 0};
+    int count = 0;
+    for (int y = 0; y < withVersion.GetHeight(); ++y) {
+        for (int x = 0; x < withVersion.GetWidth(); ++x) {
+            if (withVersion.GetPixel(x, y) == picture.GetPixel(x, y))
+                continue;
+            ++count;
+            changed = {std::min<int>(changed.left, x), std::min<int>(changed.top, y), std::max<int>(changed.right, x + 1),
+                       std::max<int>(changed.bottom, y + 1)};
+        }
+    }
+    EXPECT_GT(count, 100) << "the version is drawn";
+    // The glyphs start a little inside the measured rectangle's corner.
+    EXPECT_GE(changed.left, 163);
+    EXPECT_LE(changed.left, 168);
+    EXPECT_GE(changed.top, 72);
+    EXPECT_LE(changed.top, 80);
+    EXPECT_LE(changed.right, 163 + 160) << "one line of \"Wersja: 4.2.211.0\"";
+    EXPECT_LE(changed.bottom, 72 + 24);
 }

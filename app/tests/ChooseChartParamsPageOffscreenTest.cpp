@@ -20,14 +20,14 @@ TEST(ChooseChartParamsPageOffscreenTest, PageOnScreenBeforeAndAfterChoosingAnInt
     ChooseChartParamsPropertyPage page(&model);
     ASSERT_TRUE(page.Create(ChooseChartParamsPropertyPage::kTemplateId, &frame));
     page.ShowWindow(SW_SHOWNORMAL);
-    ui.ProcessEvents(std::chrono::milliseconds(50));
+    ASSERT_TRUE(QtUIHost::WaitUntilPainted(frame, std::chrono::seconds(20)));
 
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-page-ticks.png"));
 
     // Down on the interval combo (the first stop): seconds, candles allowed.
     page.GetDlgItem(ChooseChartParamsRules::IdIntervalCombo)->PostMessage(WM_KEYDOWN, VK_DOWN);
     page.GetDlgItem(ChooseChartParamsRules::IdIntervalCombo)->PostMessage(WM_KEYUP, VK_DOWN);
-    ui.ProcessEvents(std::chrono::milliseconds(50));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     EXPECT_EQ(page.GetRules().GetState().SelectedInterval(), EInterval(2));
     EXPECT_TRUE(page.GetDlgItem(ChooseChartParamsRules::IdChartCandle)->IsWindowEnabled());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-page-seconds.png"));

@@ -2,6 +2,7 @@
 #include "app/CrashReportSender.h"
 #include "platform/core/SettingsPaths.h"
 #include "platform/net/MailSender.h"
+#include "platform/net/testing/ClosedLoopbackPort.h"
 #include "platform/net/testing/ReceivedMail.h"
 #include "platform/net/testing/SmtpSink.h"
 #include "platform/threading/Log.h"
@@ -88,7 +89,8 @@ TEST_F(CrashReportSenderTest, SendsEveryReportOldestFirstAndDeletesIt) {
 TEST_F(CrashReportSenderTest, FailureKeepsTheReportsAndLogsOnceWithoutThePassword) {
     const std::wstring first = AddReport(L"crash_20251201_090000_12.txt", "a");
     const std::wstring second = AddReport(L"crash_20251202_090000_13.txt", "b");
-    EXPECT_EQ(CrashReportSender::SendPendingReports(Settings(SmtpSink::GetClosedPort())), 0u);
+    const ClosedLoopbackPort closed;
+    EXPECT_EQ(CrashReportSender::SendPendingReports(Settings(closed.GetPort())), 0u);
     EXPECT_TRUE(OFiles::FileExists(first));
     EXPECT_TRUE(OFiles::FileExists(second));
     const std::string log = LogText();

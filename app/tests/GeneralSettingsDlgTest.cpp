@@ -1,6 +1,7 @@
 #include "app/GeneralSettingsDlg.h"
 #include "platform/kit/PropertyGridItemNumber.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -107,6 +109,48 @@ TEST_F(GeneralSettingsDlgTest, OkWritesTheLastEditOfEachNodeAndSavesOnlyTheTouch
     EXPECT_EQ(charts->saves, 1);
     EXPECT_EQ(charts->CurrentCount(), 40);
     EXPECT_FALSE(dialog.IsWindowVisible());
+}
+
+// The save fails the way it would for any user, root included: a file
+// stands where the group's folder should be.
+TEST_F(GeneralSettingsDlgTest, AFailedSaveIsToldAndKeepsTheDialogOpenWithItsEdits)
+{
+    const std::filesystem::path blocked = m_root / "Ustawienia";
+    const std::filesystem::path file = blocked / "Ogolne.xml";
+    std::filesystem::create_directories(m_root);
+    std::ofstream(blocked) << "not a folder";
+    general->SaveToFile(OPath::FromFsPath(file));
+    std::vector<std::wstring> boxes;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned type) {
+        boxes.push_back(text);
+        EXPECT_EQ(type & MB_ICONMASK, MB_ICONERROR);
+        return IDOK;
+    });
+
+    Edit(L"Liczba", L"7");
+    Show(2, 1);
+    Edit(L"Liczba", L"41");
+    Press(IDOK);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(L"Ogólne"), std::wstring::npos) << "the group that did not save is named";
+    EXPECT_EQ(boxes[0].find(L"Wykresy"), std::wstring::npos) << "the one that did is not";
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(charts->CurrentCount(), 41);
+    Show(0);
+    EXPECT_EQ(Item(L"Liczba")->GetValue(), L"7") << "the edit is still shown";
+
+    // Once the file can be written, OK saves the edit and closes; the group
+    // saved before is not saved again.
+    std::filesystem::remove(blocked);
+    Press(IDOK);
+    SetMessageBoxHook({});
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(charts->saves, 1);
+    Settings onDisk;
+    ASSERT_TRUE(onDisk.LoadFromFile(OPath::FromFsPath(file), L"Ogólne"));
+    EXPECT_EQ(static_cast<int>(onDisk[L"Count"]), 7);
 }
 
 TEST_F(GeneralSettingsDlgTest, CancelWritesNothing)

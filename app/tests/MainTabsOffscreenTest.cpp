@@ -15,16 +15,13 @@
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/qt/QtWarningLog.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
-
-#include <QString> // before QtWarnings.h, which uses it
-
-#include "platform/qt/tests/QtWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +101,7 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
-    const QtWarnings warnings;
+    const QtWarningLog warnings;
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
     std::unique_ptr<MainFrame>& frame = run.frame;
@@ -118,6 +115,8 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
     ASSERT_NE(ribbon, nullptr);
 
     int opened = 0;
+    int popups = 0;
+    std::vector<std::string> disabled;
     Control* style = nullptr;
     RibbonTab* styleTab = nullptr;
     for (const std::wstring caption : {L"Narzędzia główne", L"Wskaźniki"}) {
@@ -127,8 +126,10 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
                 tab = ribbon->GetTab(i);
         ASSERT_NE(tab, nullptr) << TextHelper::ToUtf8(caption);
         ribbon->SetCurrentTab(tab);
-        // The idle pass enables what the frame handles and lays the tab out.
-        ui.ProcessEvents(50ms);
+        // The idle pass enables what the frame handles; the paint lays the tab out.
+        ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+        ui.GetLoop().RunIdle();
+        ASSERT_TRUE(QtUIHost::WaitUntilPainted(*ribbon, 20s));
         for (int g = 0; g < tab->GetGroupCount(); ++g) {
             RibbonTabGroup* group = tab->GetGroup(g);
             for (int c = 0; c < group->GetControls().GetCount(); ++c) {
@@ -137,20 +138,32 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
                     style = control;
                     styleTab = tab;
                 }
-                if (!control->GetEnabled() || !PopupBar::OfControl(control))
+                if (!PopupBar::OfControl(control))
                     continue;
+                ++popups;
                 const std::wstring where = group->GetCaption() + L" / " + control->GetCaption();
+                if (!control->GetEnabled()) {
+                    disabled.push_back(TextHelper::ToUtf8(WithoutMnemonic(where)));
+                    continue;
+                }
                 OpenAndEscape(ui, *ribbon, *control, TextHelper::ToUtf8(where));
                 ++opened;
             }
         }
     }
-    EXPECT_GT(opened, 0);
+    // Every popup of the two tabs opened, but those that act on a module
+    // window or a chart, of which the frame has none.
+    EXPECT_EQ(disabled, (std::vector<std::string>{"Okna / Przełącz okna", "Okna / Przenieś na",
+                                                  "Wskaźniki i formuły / Standardowe", "Wskaźniki i formuły / Średnie",
+                                                  "Wskaźniki i formuły / Oscylatory",
+                                                  "Wskaźniki i formuły / Użytkownika"}));
+    EXPECT_EQ(popups, 7);
+    EXPECT_EQ(opened, popups - static_cast<int>(disabled.size()));
 
     // The theme picked from the "Styl" gallery of "Okna".
     ASSERT_NE(style, nullptr);
     ribbon->SetCurrentTab(styleTab);
-    ui.ProcessEvents(50ms);
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     ASSERT_TRUE(ribbon->OpenPopup(style));
     PopupBar* stylePopup = PopupBar::OfControl(style);
     ControlGallery* gallery = GalleryOf(*stylePopup);
@@ -165,18 +178,18 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
     ASSERT_GE(other, 0);
     gallery->SetSelectedItem(other);
     gallery->OnExecute();
-    ui.ProcessEvents(20ms);
-    EXPECT_FALSE(stylePopup->IsOpen());
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !stylePopup->IsOpen(); }, 20s));
     EXPECT_EQ(themes.GetThemes().GetCurrent()->GetName(), L"Niebieski");
     EXPECT_NE(themes.GetThemes().GetCurrent()->GetName(), before);
     EXPECT_NE(PanelView::GetBackColor(), panelBefore);
 
-    ui.ProcessEvents(50ms);
+    ASSERT_TRUE(QtUIHost::WaitUntilPainted(*frame, 20s));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*frame, "main-tabs-blue.png"));
 
+    const WndHandle frameWindow = frame->GetSafeHwnd();
     frame->SendMessage(WM_CLOSE);
-    ui.ProcessEvents(20ms);
-    EXPECT_EQ(QtWarnings::All(), "");
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(frameWindow); }, 20s));
+    EXPECT_EQ(QtWarningLog::All(), "");
 }
 
 TEST_F(MainTabsOffscreenTest, NewChartRunsTheChooserOverTheSimulatedMarket)

@@ -36,10 +36,8 @@ TEST(MessagePopupOffscreenTest, APopupShowsOnScreenAndFadesToItsTransparency)
     ASSERT_EQ(manager.GetCount(), 1u);
     PopupControlEx& popup = *manager.GetPopups().front();
 
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (popup.GetPopupState() != PopupControl::State::Shown && std::chrono::steady_clock::now() < giveUp)
-        ui.ProcessEvents(std::chrono::milliseconds(20));
-    ASSERT_EQ(popup.GetPopupState(), PopupControl::State::Shown);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return popup.GetPopupState() == PopupControl::State::Shown; },
+                                      std::chrono::seconds(20)));
     EXPECT_EQ(popup.GetAlpha(), 200);
 
     const fs::path folder = fs::path(VALMORO_TEST_OUTPUT_DIR);

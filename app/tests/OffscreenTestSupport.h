@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/OPath.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,16 +18,43 @@ public:
     OffscreenUI() : m_ui((setenv("QT_QPA_PLATFORM", "offscreen", 1), m_argc), m_argv) {}
     QtUIHost& Host() { return m_ui; }
 
+    // Where the screenshots go.
+    static std::filesystem::path OutputFolder()
+    {
+#ifdef VALMORO_TEST_OUTPUT_DIR
+        return VALMORO_TEST_OUTPUT_DIR;
+#else
+        return std::filesystem::temp_directory_path() / "valmoro-test-output";
+#endif
+    }
     // Saves the window as <output folder>/<name>.
     static bool SaveScreenshot(const Wnd& window, const std::string& name)
     {
-#ifdef VALMORO_TEST_OUTPUT_DIR
-        const std::filesystem::path output = VALMORO_TEST_OUTPUT_DIR;
-#else
-        const std::filesystem::path output = std::filesystem::temp_directory_path() / "valmoro-test-output";
-#endif
+        const std::filesystem::path output = OutputFolder();
         std::filesystem::create_directories(output);
         return QtUIHost::SaveScreenshotPng(window, OPath::FromFsPath(output / name));
+    }
+
+    // Runs Qt's event loop until every message posted so far was handled:
+    // posted messages come through in order, so a marker posted now comes last.
+    static bool DrainPosted(QtUIHost& ui)
+    {
+        class Marker : public Wnd {
+        public:
+            ~Marker() override { DestroyWindow(); }
+            bool arrived = false;
+
+        protected:
+            LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+            {
+                if (message == WM_APP)
+                    arrived = true;
+                return Wnd::WindowProc(message, wParam, lParam);
+            }
+        };
+        Marker marker;
+        return marker.Create(L"", 0, {0, 0, 1, 1}) && marker.PostMessage(WM_APP) &&
+               ui.ProcessEventsUntil([&marker] { return marker.arrived; }, std::chrono::seconds(20));
     }
 
 private:

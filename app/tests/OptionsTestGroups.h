@@ -14,7 +14,8 @@
 
 // Settings groups kept in memory for the options dialog's tests: a
 // factory tree and a current tree; a save stores the tree given as the
-// current one and counts.
+// current one and counts. Given a file, a save also writes it as the
+// program's groups do, and a failed write fails the save.
 class OptionsTestGroup : public GeneralSettingsGroupManagerBase {
 public:
     OptionsTestGroup(unsigned number, int kind, std::wstring name, int factoryValue)
@@ -40,13 +41,16 @@ public:
     }
     bool SaveGroup(const Settings& node) override
     {
-        m_current = node;
         ++saves;
+        if (!m_file.empty() && !GeneralSettingsGroupManagerBase::SaveGroup(node))
+            return false;
+        m_current = node;
         return true;
     }
+    void SaveToFile(const std::wstring& path) { m_file = path; }
     int GetGroupKind() const override { return m_kind; }
     unsigned GetGroupNumber() const override { return m_number; }
-    std::wstring GetSettingsFilePath(bool) const override { return {}; }
+    std::wstring GetSettingsFilePath(bool current) const override { return current ? m_file : std::wstring(); }
     std::wstring GetRootName() const override { return m_name; }
 
     const Settings& Current() const { return m_current; }
@@ -73,6 +77,7 @@ private:
     std::wstring m_name;
     Settings m_factory;
     Settings m_current;
+    std::wstring m_file;
 };
 
 // The grid's item of that caption among the rows shown.

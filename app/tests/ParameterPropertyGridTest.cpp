@@ -244,7 +244,7 @@ TEST_F(ParameterPropertyGridTest, EditedItemsRoundTripThroughPendingValuesIntoTh
         SettingsChanges changes;
         changes.Record(node, *pending);
         changes.Apply();
-        EXPECT_TRUE(changes.IsEmpty());
+        EXPECT_EQ(changes.Size(), 1u) << "pending until the dialog's groups are saved";
         row.check(node);
         // And the node shows the same text again.
         EXPECT_EQ(ItemFor(node)->GetValue(), item->GetValue());

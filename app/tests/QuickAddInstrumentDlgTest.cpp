@@ -362,7 +362,7 @@ TEST(QuickAddDlgOffscreenTest, SuggestionsOverTheSimulatedProviderOnScreen)
         dlg.GetNameEdit().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
         dlg.GetNameEdit().SendMessage(WM_KEYDOWN, VK_DOWN, 0);
         EXPECT_TRUE(dlg.IsListShown()) << "the simulated market lists instruments starting with P";
-        ui.ProcessEvents(std::chrono::milliseconds(50));
+        ASSERT_TRUE(QtUIHost::WaitUntilPainted(dlg, std::chrono::seconds(20)));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(dlg, "quick-add.png"));
     }
 }

@@ -6,17 +6,21 @@
 #include "app/ApplicationThemesHost.h"
 #include "app/GlobalSettingsV4Plura.h"
 #include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
 #include "app/MediatorStartHost.h"
 #include "app/PanelView.h"
 #include "app/Valmoro4App.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/kit/PngDecoder.h"
+#include "platform/kit/StatusBarPane.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
+#include "ribbon/ValmoroStatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -127,7 +132,12 @@ TEST_F(ShellOffscreenTest, PanelsDesktopThemesAndScreenshotThenRestoredAtTheNext
         EXPECT_EQ(AppMediator::Instance()->GetGlobalSettingsShared()->GetApplicationStyle(), L"Niebieski");
 
         // The status bar shows the provider's time once it has reported.
-        ui.ProcessEvents(1500ms);
+        const StatusBarPane* timePane =
+            run.frame->GetFrameBars().GetStatusBar()->FindPane(ValmoroStatusBar::TextPaneId);
+        ASSERT_NE(timePane, nullptr);
+        const std::wregex time(LR"(\d{2}:\d{2}:\d{2})");
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return std::regex_match(timePane->GetText(), time); }, 20s))
+            << "status text \"" << TextHelper::ToUtf8(timePane->GetText()) << "\"";
         const fs::path screenshot = fs::path(VALMORO_TEST_OUTPUT_DIR) / "shell-niebieski.png";
         fs::create_directories(screenshot.parent_path());
         ASSERT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, OPath::FromFsPath(screenshot)));

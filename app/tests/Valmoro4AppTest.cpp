@@ -149,6 +149,24 @@ TEST_F(Valmoro4AppTest, StartsAndEndsInOrder)
     EXPECT_EQ(m_host.log, (std::vector<std::string>{"styles", "destroy", "ask"}));
 }
 
+// A kill during an atomic write left its temporary file: the next start
+// removes it and says so in the log.
+TEST_F(Valmoro4AppTest, StartRemovesTheTemporaryFilesOfCutWrites)
+{
+    fs::create_directories(UserFolder() / "Pulpity");
+    const fs::path stale = UserFolder() / "Pulpity" / ".Ostatnia sesja.v4s.q7Rx2P";
+    const fs::path desktop = UserFolder() / "Pulpity" / "Ostatnia sesja.v4s";
+    std::ofstream(stale) << "<Pulpit";
+    std::ofstream(desktop) << "<Pulpit/>";
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(desktop));
+    const std::string log = ReadFile(UserFolder() / "Log.txt");
+    EXPECT_NE(log.find(".Ostatnia sesja.v4s.q7Rx2P"), std::string::npos) << log;
+    app->ExitInstance();
+}
+
 TEST_F(Valmoro4AppTest, FailedStepEndsTheStartAndExitSavesNoStyles)
 {
     for (const std::string step : {"init", "themes", "frame"}) {

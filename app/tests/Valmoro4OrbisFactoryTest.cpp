@@ -2,11 +2,23 @@
 #include "app/ArgumentParser.h"
 #include "app/ChooseAssetChartParamsV4Orbis.h"
 #include "app/ConsumerManagerV4Orbis.h"
+#include "app/DataVersionUpdater.h"
+#include "app/HelpV4Orbis.h"
 #include "app/MainFrame.h"
+#include "app/PulpitFrameV4Orbis.h"
+#include "app/Valmoro4CrashReportHandler.h"
 #include "app/Valmoro4OrbisFactory.h"
+#include "app/ValmoroUpateHandler.h"
 #include "commands/CmdTargetChartProcessorV4ORBIS.h"
 #include "commands/CmdTargetGeneralProcessorV4Orbis.h"
 #include "commands/RibbonChartsTabsV4ORBIS.h"
+#include "commands/RibbonDetailsTabsV4ORBIS.h"
+#include "commands/RibbonOffersTabsV4ORBIS.h"
+#include "commands/RibbonOrdersSheetV4ORBIS.h"
+#include "commands/RibbonSessionStatisticsV4ORBIS.h"
+#include "commands/RibbonTablesTabsV4ORBIS.h"
+#include "commands/RibbonTransListsTabsV4ORBIS.h"
+#include "commands/RibbonTransactionsMonitorTabsV4ORBIS.h"
 #include "commands/ValmoroMainTabsV4Orbis.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "ribbon/RibbonStyleEditTabs.h"
@@ -80,23 +92,31 @@ TEST(Valmoro4OrbisFactoryTest, StyleEditTabsAreAppendedOnEveryCall)
     }
 }
 
-TEST(Valmoro4OrbisFactoryTest, TabCreatorsKeepTheRibbonTheyAreMadeFor)
+TEST(Valmoro4OrbisFactoryTest, TabCreatorsAreTheEditionsAndKeepTheRibbonTheyAreMadeFor)
 {
     Valmoro4OrbisFactory factory;
     using Slot = std::shared_ptr<RibbonTabsCreator> (Valmoro4FactoryBase::*)(RibbonsFactory*, ValmoroRibbonBar*);
-    const Slot slots[] = {&Valmoro4FactoryBase::CreateMainTabs,        &Valmoro4FactoryBase::CreateChartsTabs,
-                          &Valmoro4FactoryBase::CreateTransListsTabs,  &Valmoro4FactoryBase::CreateTransactionsMonitorTabs,
-                          &Valmoro4FactoryBase::CreateOffersTabs,      &Valmoro4FactoryBase::CreateDetailsTabs,
-                          &Valmoro4FactoryBase::CreateOrdersSheetTabs, &Valmoro4FactoryBase::CreateSessionStatisticsTabs,
-                          &Valmoro4FactoryBase::CreateTablesTabs};
-    for (const Slot slot : slots) {
-        const auto creator = (factory.*slot)(kRibbonsFactory, kRibbonBar);
-        ASSERT_TRUE(creator);
+    const struct {
+        Slot slot;
+        const std::type_info& kind;
+    } slots[] = {
+        {&Valmoro4FactoryBase::CreateMainTabs, typeid(ValmoroMainTabsV4Orbis)},
+        {&Valmoro4FactoryBase::CreateChartsTabs, typeid(RibbonChartsTabsV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateTransListsTabs, typeid(RibbonTransListsTabsV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateTransactionsMonitorTabs, typeid(RibbonTransactionsMonitorTabsV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateOffersTabs, typeid(RibbonOffersTabsV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateDetailsTabs, typeid(RibbonDetailsTabsV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateOrdersSheetTabs, typeid(RibbonOrdersSheetV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateSessionStatisticsTabs, typeid(RibbonSessionStatisticsV4ORBIS)},
+        {&Valmoro4FactoryBase::CreateTablesTabs, typeid(RibbonTablesTabsV4ORBIS)},
+    };
+    for (const auto& s : slots) {
+        const auto creator = (factory.*s.slot)(kRibbonsFactory, kRibbonBar);
+        ASSERT_TRUE(creator) << s.kind.name();
+        EXPECT_EQ(typeid(*creator), s.kind);
         EXPECT_EQ(creator->GetRibbonsFactory(), kRibbonsFactory);
         EXPECT_EQ(creator->GetRibbonBar(), kRibbonBar);
     }
-    EXPECT_EQ(typeid(*factory.CreateMainTabs(nullptr, nullptr)), typeid(ValmoroMainTabsV4Orbis));
-    EXPECT_EQ(typeid(*factory.CreateChartsTabs(nullptr, nullptr)), typeid(RibbonChartsTabsV4ORBIS));
     EXPECT_FALSE(factory.CreatePAPTabs(kRibbonsFactory, kRibbonBar));
 }
 
@@ -130,12 +150,18 @@ TEST(Valmoro4OrbisFactoryTest, MakesTheEditionsServiceObjects)
     EXPECT_EQ(typeid(*factory.CreateChooseAssetChartParams()), typeid(ChooseAssetChartParamsV4Orbis));
     const auto sheets = factory.CreateOrdersSheetManager();
     ASSERT_TRUE(sheets);
+    EXPECT_EQ(typeid(*sheets), typeid(OrdersSheetManager));
     EXPECT_EQ(sheets->GetModuleName(), L"Arkusz zlecen");
-    EXPECT_TRUE(factory.CreateArgumentParser());
-    EXPECT_TRUE(factory.CreateHelp());
-    EXPECT_TRUE(factory.CreateUpdatesHandler());
-    EXPECT_TRUE(factory.CreateCrashReportHandler());
-    EXPECT_TRUE(factory.CreateDataVersionUpdater());
+    // Each product is the kind the edition uses, not only something.
+    const auto expectKind = [](const auto& product, const std::type_info& kind) {
+        ASSERT_TRUE(product) << kind.name();
+        EXPECT_EQ(typeid(*product), kind);
+    };
+    expectKind(factory.CreateArgumentParser(), typeid(ArgumentParser));
+    expectKind(factory.CreateHelp(), typeid(HelpV4Orbis));
+    expectKind(factory.CreateUpdatesHandler(), typeid(ValmoroUpateHandler));
+    expectKind(factory.CreateCrashReportHandler(), typeid(Valmoro4CrashReportHandler));
+    expectKind(factory.CreateDataVersionUpdater(), typeid(DataVersionUpdater));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/NewsAddress.h"
 #include "app/VersionInfoView.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "platform/net/CurlEasy.h"
 #include "platform/net/testing/HttpsTestServer.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/util/OPath.h"
@@ -42,7 +43,7 @@ TEST(VersionInfoViewOffscreenTest, FetchedPageIsShownInThePanelAndItsCloseLinkCl
     const fs::path folder = fs::temp_directory_path() / ("news-offscreen-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     HttpsTestServer server((folder / "ca.pem").string());
-    HttpsClient::TrustTestAuthorityForLoopback(OPath::FromFsPath(folder / "ca.pem"));
+    CurlEasy::TrustTestAuthorityForLoopback(OPath::FromFsPath(folder / "ca.pem"));
     server.SetReply("/ShowChangesDetails.php?version=4.2.211.0&addview=1&t=1", {200, kPage, {}});
 
     int argc = 1;
@@ -56,19 +57,15 @@ TEST(VersionInfoViewOffscreenTest, FetchedPageIsShownInThePanelAndItsCloseLinkCl
         ASSERT_TRUE(panel.Create(GetNewsPanelTitle(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 40, 680, 440}));
         ASSERT_TRUE(view.Create(L"", WS_CHILD, panel.GetClientRect(), &panel));
         view.Navigate(BuildNewsUrl(server.Url(""), true, 1));
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!view.IsWindowVisible() && std::chrono::steady_clock::now() < giveUp)
-            ui.ProcessEvents(std::chrono::milliseconds(5));
-        ASSERT_TRUE(view.IsWindowVisible());
-        ui.ProcessEvents(std::chrono::milliseconds(50));
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return view.IsWindowVisible(); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
 
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(panel, "version-info-view.png"));
 
         view.ClickLink(VersionInfoView::kCloseLink);
-        while (Wnd::IsWindow(panel.GetSafeHwnd()) && std::chrono::steady_clock::now() < giveUp)
-            ui.ProcessEvents(std::chrono::milliseconds(5));
-        EXPECT_FALSE(Wnd::IsWindow(panel.GetSafeHwnd())) << "the close link closed the panel";
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(panel.GetSafeHwnd()); }, std::chrono::seconds(20)))
+            << "the close link closed the panel";
     }
-    HttpsClient::TrustTestAuthorityForLoopback({});
+    CurlEasy::TrustTestAuthorityForLoopback({});
     fs::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 #include "app/NewsAddress.h"
 #include "app/VersionInfoManager.h"
 #include "app/VersionInfoView.h"
+#include "platform/net/CurlEasy.h"
 #include "platform/net/testing/HttpsTestServer.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
@@ -103,9 +104,9 @@ class VersionInfoViewTest : public ::testing::Test {
 protected:
     VersionInfoViewTest() : m_server((m_folder.Path() / "ca.pem").string())
     {
-        HttpsClient::TrustTestAuthorityForLoopback(OPath::FromFsPath(m_folder.Path() / "ca.pem"));
+        CurlEasy::TrustTestAuthorityForLoopback(OPath::FromFsPath(m_folder.Path() / "ca.pem"));
     }
-    ~VersionInfoViewTest() override { HttpsClient::TrustTestAuthorityForLoopback({}); }
+    ~VersionInfoViewTest() override { CurlEasy::TrustTestAuthorityForLoopback({}); }
 
     void CreateView()
     {

@@ -160,13 +160,30 @@ const Row kRows[] = {
     {G::kRunProgram, false, {}, false, L""},
 };
 
-TEST(GeneralTargetRows, ListsFiftySixCommands)
+// The product's own message map, as the window layer reads it.
+struct GeneralTargetMap : CmdTargetGeneral {
+    static std::set<unsigned> CommandIds()
+    {
+        std::set<unsigned> ids;
+        for (const MessageMapEntry& entry : GetThisMessageMap()->entries) {
+            if (entry.kind != MessageMapEntry::Kind::Command && entry.kind != MessageMapEntry::Kind::UpdateCommandUI)
+                continue;
+            for (unsigned id = entry.firstId; id <= entry.lastId; ++id)
+                ids.insert(id);
+        }
+        return ids;
+    }
+};
+
+TEST(GeneralTargetRows, TheTableHereIsTheMapsFiftySixCommands)
 {
     std::set<unsigned> ids;
     for (const Row& row : kRows)
         ids.insert(row.id);
-    EXPECT_EQ(ids.size(), 56u);
-    EXPECT_EQ(std::size(kRows), 56u);
+    EXPECT_EQ(std::size(kRows), ids.size()) << "a command twice in the table";
+    const std::set<unsigned> mapped = GeneralTargetMap::CommandIds();
+    EXPECT_EQ(mapped.size(), 56u);
+    EXPECT_EQ(ids, mapped) << "every command the target handles or updates has its row here, and only those";
 }
 
 TEST_F(GeneralTargetTest, EveryRowUpdatesAsSpecified)

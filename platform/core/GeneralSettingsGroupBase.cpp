@@ -40,9 +40,12 @@ bool GeneralSettingsGroupBase::SaveSubgrupsNodes()
     for (Page& page : m_pages) {
         if (!page.changed)
             continue;
+        // A page that did not save stays marked, so the next save tries it again.
+        if (page.manager && page.node && !page.manager->SaveGroup(*page.node)) {
+            ok = false;
+            continue;
+        }
         page.changed = false;
-        if (page.manager && page.node)
-            ok = page.manager->SaveGroup(*page.node) && ok;
     }
     return ok;
 }

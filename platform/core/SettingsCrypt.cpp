@@ -1,6 +1,7 @@
 #include "platform/core/SettingsCrypt.h"
 
 #include "platform/threading/Log.h"
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -57,9 +59,11 @@ bool WriteTemporaryKey(const std::string& path, std::string& temporary)
 {
     SettingsCrypt::Key key;
     randombytes_buf(key.data(), key.size());
-    std::vector<char> name(path.begin(), path.end());
-    const std::string suffix = ".XXXXXX";
-    name.insert(name.end(), suffix.begin(), suffix.end());
+    // Named as every temporary file of the program, so one a killed process
+    // left is removed at the next start.
+    const std::filesystem::path target(path);
+    const std::string pattern = (target.parent_path() / AtomicWriteTemporaries::NamePattern(target.filename().string())).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);   // mode 0600
     if (fd < 0)
@@ -88,10 +92,36 @@ bool PlaceNewKey(const std::string& path, bool replace)
     return placed;
 }
 
-// The key of the current product folder; reloaded when the folder changes.
+// What tells one key file from another: a file deleted, replaced or
+// rewritten while the program runs no longer matches.
+struct KeyFileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    static KeyFileStamp Of(const std::wstring& folder)
+    {
+        struct stat st {};
+        KeyFileStamp stamp;
+        if (::stat(OPath::ToFsPath(OPath::Combine(folder, SettingsCrypt::kKeyFileName)).c_str(), &st) == 0)
+            stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+        return stamp;
+    }
+    bool operator==(const KeyFileStamp& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// The key of the current product folder; read again when the folder changes
+// or the key file is no longer the one read, so that a value encrypted now
+// is readable with the key file found at the next start.
 struct KeyCache {
     std::mutex mutex;
     std::wstring folder;
+    KeyFileStamp stamp;
     SettingsCrypt::Key key{};
 };
 
@@ -100,10 +130,12 @@ bool CurrentKey(SettingsCrypt::Key& key)
     static KeyCache cache;
     const std::wstring folder = OPath::GetProductAppDataFolder(true);
     std::lock_guard lock(cache.mutex);
-    if (cache.folder != folder || folder.empty()) {
+    if (cache.folder != folder || folder.empty() || !(KeyFileStamp::Of(folder) == cache.stamp)) {
+        cache.folder.clear();
         if (!SettingsCrypt::LoadOrCreateKey(folder, cache.key))
             return false;
         cache.folder = folder;
+        cache.stamp = KeyFileStamp::Of(folder);
     }
     key = cache.key;
     return true;

@@ -1,8 +1,16 @@
 #include "platform/net/CurlEasy.h"
 
+#include "platform/net/NetHost.h"
 #include "platform/util/TextHelper.h"
 
 #include <mutex>
+
+namespace {
+
+std::mutex g_testAuthorityMutex;
+std::string g_testAuthorityFile;
+
+} // namespace
 
 CurlEasy::CurlEasy()
 {
@@ -25,4 +33,22 @@ std::wstring CurlEasy::ErrorText(CURLcode code) const
     if (m_errorBuffer[0] != '\0')
         text += L": " + TextHelper::FromUtf8(m_errorBuffer);
     return text;
+}
+
+void CurlEasy::TrustTestAuthorityForLoopback(const std::wstring& caFile)
+{
+    std::lock_guard lock(g_testAuthorityMutex);
+    g_testAuthorityFile = TextHelper::ToUtf8(caFile);
+}
+
+void CurlEasy::UseTestAuthorityFor(const std::string& host)
+{
+    std::string file;
+    {
+        std::lock_guard lock(g_testAuthorityMutex);
+        file = g_testAuthorityFile;
+    }
+    // libcurl copies the text.
+    if (m_handle && !file.empty() && NetHost::IsLoopback(host))
+        curl_easy_setopt(m_handle, CURLOPT_CAINFO, file.c_str());
 }

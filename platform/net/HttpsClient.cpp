@@ -5,18 +5,8 @@
 #include "platform/util/TextHelper.h"
 
 #include <memory>
-#include <mutex>
 
 namespace {
-
-std::mutex g_testAuthorityMutex;
-std::string g_testAuthorityFile;
-
-std::string TestAuthorityFile()
-{
-    std::lock_guard lock(g_testAuthorityMutex);
-    return g_testAuthorityFile;
-}
 
 struct UrlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
@@ -109,12 +99,6 @@ std::wstring FailureText(CURLcode code, const Transfer& transfer, const CurlEasy
 
 } // namespace
 
-void HttpsClient::TrustTestAuthorityForLoopback(const std::wstring& caFile)
-{
-    std::lock_guard lock(g_testAuthorityMutex);
-    g_testAuthorityFile = TextHelper::ToUtf8(caFile);
-}
-
 HttpsResponse HttpsClient::Get(const std::wstring& urlText, std::stop_token stop) const
 {
     HttpsResponse response;
@@ -153,9 +137,7 @@ HttpsResponse HttpsClient::Get(const std::wstring& urlText, std::stop_token stop
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 
-    const std::string testAuthority = TestAuthorityFile();
-    if (!testAuthority.empty() && NetHost::IsLoopback(parsed.host))
-        curl_easy_setopt(handle, CURLOPT_CAINFO, testAuthority.c_str());
+    curl.UseTestAuthorityFor(parsed.host);
 
     const std::string proxyHost = TextHelper::ToUtf8(m_proxy.host);
     const std::string proxyUser = TextHelper::ToUtf8(m_proxy.user);

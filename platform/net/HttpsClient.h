@@ -9,10 +9,11 @@
 // Fetches documents over HTTPS (libcurl). Only https:// addresses are taken,
 // redirects are followed only to https:// addresses and only a few times, the
 // server's certificate and name are always verified against the system's
-// authorities, and the body is refused once it grows past a limit. An
-// address with a user name or password is refused, so no error text or log
-// line ever carries credentials. Each Get is independent: a client may be
-// used from several threads at once.
+// authorities (tests: CurlEasy::TrustTestAuthorityForLoopback), and the body
+// is refused once it grows past a limit. An address with a user name or
+// password is refused, so no error text or log line ever carries
+// credentials. Each Get is independent: a client may be used from several
+// threads at once.
 class HttpsClient {
 public:
     struct Limits {
@@ -37,11 +38,6 @@ public:
     // GET `url`. A final status outside 200-299 is a failure too. A stop request
     // ends the transfer early as a failure.
     HttpsResponse Get(const std::wstring& url, std::stop_token stop = {}) const;
-
-    // For tests with a local HTTPS server: certificates of loopback hosts
-    // (127.0.0.0/8, ::1, "localhost") are verified against the authorities in
-    // `caFile` instead of the system's. Empty turns it off (the default).
-    static void TrustTestAuthorityForLoopback(const std::wstring& caFile);
 
 private:
     Limits m_limits;

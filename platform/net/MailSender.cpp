@@ -13,9 +13,6 @@ namespace {
 
 std::atomic<bool> g_allowPlainLoopbackLogin{false};
 
-constexpr long kConnectTimeoutSeconds = 30;
-constexpr long kTransferTimeoutSeconds = 120;
-
 // One address as SMTP takes it between angle brackets.
 bool IsValidAddress(const std::wstring& address) {
     if (address.find(L'@') == std::wstring::npos)
@@ -63,14 +60,21 @@ void MailSender::SetupSender(const std::wstring& host, const std::wstring& user,
 bool MailSender::SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body) {
     std::lock_guard sendLock(m_sendMutex);
     Server server;
+    Limits limits;
     {
         std::lock_guard lock(m_mutex);
         server = m_server;
+        limits = m_limits;
     }
     std::wstring error;
-    const bool sent = Send(server, recipient, subject, body, error);
+    const bool sent = Send(server, limits, recipient, subject, body, error);
     SetLastError(sent ? std::wstring() : error, server.password);
     return sent;
+}
+
+void MailSender::SetLimits(const Limits& limits) {
+    std::lock_guard lock(m_mutex);
+    m_limits = limits;
 }
 
 std::wstring MailSender::GetLastError() const {
@@ -89,8 +93,8 @@ void MailSender::SetLastError(const std::wstring& error, const std::wstring& pas
     m_lastError = text;
 }
 
-bool MailSender::Send(const Server& server, const std::wstring& recipientText, const std::wstring& subject,
-                      const std::wstring& body, std::wstring& error) const {
+bool MailSender::Send(const Server& server, const Limits& limits, const std::wstring& recipientText,
+                      const std::wstring& subject, const std::wstring& body, std::wstring& error) const {
     const std::string host = TextHelper::ToUtf8(MailMessage::StripLineBreaks(server.host));
     const std::wstring recipient = MailMessage::StripLineBreaks(recipientText);
     const std::wstring user = MailMessage::StripLineBreaks(server.user);
@@ -138,12 +142,13 @@ bool MailSender::Send(const Server& server, const std::wstring& recipientText, c
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
     curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(useSsl));
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl.UseTestAuthorityFor(host);
     if (login) {
         curl_easy_setopt(handle, CURLOPT_USERNAME, userUtf8.c_str());
         curl_easy_setopt(handle, CURLOPT_PASSWORD, passwordUtf8.c_str());

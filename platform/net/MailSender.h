@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -18,6 +19,13 @@
 // (a mail to oneself).
 class MailSender {
 public:
+    // A server that stops answering ends the send with an error at the latest
+    // after `timeout`.
+    struct Limits {
+        std::chrono::milliseconds connectTimeout{30000};
+        std::chrono::milliseconds timeout{120000};
+    };
+
     MailSender();
     ~MailSender();
     MailSender(const MailSender&) = delete;
@@ -29,7 +37,10 @@ public:
     // False on any failure, described by GetLastError.
     bool SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body);
     std::wstring GetLastError() const;
+    void SetLimits(const Limits& limits);
 
+    // Tests with a local TLS server trust it through
+    // CurlEasy::TrustTestAuthorityForLoopback.
     // For tests with a local SMTP server without TLS: lets a send with no
     // encryption chosen log in over a plain connection, but only to a
     // loopback host (127.0.0.0/8, ::1, "localhost"). Off unless a test sets it.
@@ -45,12 +56,13 @@ private:
         bool starttls = false;
     };
 
-    bool Send(const Server& server, const std::wstring& recipient, const std::wstring& subject,
-              const std::wstring& body, std::wstring& error) const;
+    bool Send(const Server& server, const Limits& limits, const std::wstring& recipient,
+              const std::wstring& subject, const std::wstring& body, std::wstring& error) const;
     void SetLastError(const std::wstring& error, const std::wstring& password);
 
-    mutable std::mutex m_mutex;   // guards the two members below
+    mutable std::mutex m_mutex;   // guards the three members below
     Server m_server;
+    Limits m_limits;
     std::wstring m_lastError;
     std::mutex m_sendMutex;       // one send at a time
 };

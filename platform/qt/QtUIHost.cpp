@@ -96,6 +96,19 @@ void QtUIHost::ProcessEvents(std::chrono::milliseconds duration)
     eventLoop.exec();
 }
 
+bool QtUIHost::ProcessEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds bound)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        ProcessEvents(std::chrono::milliseconds(0));
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        ProcessEvents(std::chrono::milliseconds(5));
+    }
+}
+
 bool QtUIHost::RequestClose(const Wnd& window)
 {
     QtWndWidget* widget = QtWndPeer::WidgetOf(window);

@@ -26,6 +26,9 @@ public:
     int Run();
     // Runs Qt's event loop for `duration`, for tests and start-up measuring.
     void ProcessEvents(std::chrono::milliseconds duration);
+    // Runs Qt's event loop until `done` holds (asked after the pending events);
+    // false when it still does not after `bound`.
+    bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds bound);
 
     // Closes the top-level window as its title-bar button does: the window
     // gets WM_CLOSE and decides. False when Qt does not show it.

@@ -4,6 +4,9 @@
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -50,8 +53,16 @@ bool Log::Init(const std::wstring& path)
     log.stream.close();
     log.stream.clear();
     MoveAsideWhenFull(OPath::ToFsPath(path));
+    errno = 0;
     log.stream.open(OPath::ToFsPath(path), std::ios::out | std::ios::app | std::ios::binary);
     log.path = log.stream.is_open() ? path : std::wstring();
+    if (!log.stream.is_open()) {
+        // A log that cannot be opened is told on standard error, the one
+        // place left to say so, with the reason.
+        const int error = errno;
+        std::fprintf(stderr, "Valmoro 4: cannot open the log file \"%s\": %s\n", TextHelper::ToUtf8(path).c_str(),
+                     error != 0 ? std::strerror(error) : "unknown error");
+    }
     return log.stream.is_open();
 }
 

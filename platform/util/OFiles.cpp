@@ -1,5 +1,6 @@
 #include "platform/util/OFiles.h"
 
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OPath.h"
 
 #include <cerrno>
@@ -54,7 +55,7 @@ bool OFiles::WriteFileAtomic(const std::wstring& path, std::string_view bytes)
     if (!target.has_filename())
         return false;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / AtomicWriteTemporaries::NamePattern(target.filename().string())).string();
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
 

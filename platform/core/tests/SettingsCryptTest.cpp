@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -113,5 +114,47 @@ TEST_F(SettingsCryptTest, ProcessesCreatingTheKeyAtOnceAgreeOnOne)
         EXPECT_EQ(::read(pipes[i][0], key, sizeof key), static_cast<ssize_t>(sizeof key));
         ::close(pipes[i][0]);
         EXPECT_EQ(std::string(key, sizeof key), ReadBytes(KeyFile()));
+    }
+}
+
+// The key is cached, but a key file deleted or replaced while the program runs
+// must not leave later values encrypted under a key no file holds.
+TEST_F(SettingsCryptTest, KeyFileGoneOrReplacedWhileRunningKeepsLaterValuesReadable)
+{
+    const std::wstring folder = KeyFolder();
+    const auto restart = [&] {
+        // Another data folder and back: the cache reads the key file again,
+        // as the next start of the program does.
+        OPath::SetTestRoot(OPath::FromFsPath(root / "other"));
+        EXPECT_EQ(Settings::DecryptValue(Settings::CryptValue(L"x")), L"x");
+        OPath::SetTestRoot(OPath::FromFsPath(root / "user"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"deleted", [&] { std::filesystem::remove(OPath::ToFsPath(KeyFile())); }},
+        {"replaced", [&] {
+             SettingsCrypt::Key other{};
+             other.fill(0x5A);
+             const std::wstring staged = OPath::Combine(folder, L"staged.key");
+             WriteBytes(staged, std::string(other.begin(), other.end()));
+             std::filesystem::rename(OPath::ToFsPath(staged), OPath::ToFsPath(KeyFile()));
+         }},
+        {"rewritten", [&] {
+             SettingsCrypt::Key other{};
+             other.fill(0x33);
+             WriteBytes(KeyFile(), std::string(other.begin(), other.end()));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(Settings::CryptValue(L"przed").empty());   // the key is cached now
+        c.change();
+        const std::wstring stored = Settings::CryptValue(L"po zmianie");
+        ASSERT_FALSE(stored.empty());
+        EXPECT_TRUE(Exists(KeyFile()));
+        restart();
+        EXPECT_EQ(Settings::DecryptValue(stored), L"po zmianie");
     }
 }

@@ -141,7 +141,12 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_FALSE(FullTree().SaveToFile(Path(L"missing/tree.settings"), L"Root"));
     EXPECT_FALSE(Exists(Path(L"missing")));
 
-    if (::geteuid() != 0) {   // root writes anywhere
+    // A folder no file can be written into, for root too: a file stands where
+    // the folder should be.
+    WriteBytes(Path(L"blocked"), "a file");
+    EXPECT_FALSE(FullTree().SaveToFile(Path(L"blocked/tree.settings"), L"Root"));
+    EXPECT_EQ(ReadBytes(Path(L"blocked")), "a file");
+    if (::geteuid() != 0) {   // root writes into read-only folders
         std::filesystem::permissions(root, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_FALSE(FullTree().SaveToFile(File(), L"Root"));
         std::filesystem::permissions(root, std::filesystem::perms::owner_all);

@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
-// A small HTTPS server for tests on 127.0.0.1 and an ephemeral port. It makes
-// a throwaway self-signed certificate for "localhost" and 127.0.0.1 and
-// writes it, as the authority clients must trust, to the given file. It
+class TestTlsContext;
+
+// A small HTTPS server for tests on 127.0.0.1 and an ephemeral port, with the
+// certificate of a TestTlsContext written to the given authority file. It
 // answers one GET per connection, one connection at a time, from the replies
 // set per path; other paths get 404.
 class HttpsTestServer {
@@ -40,14 +41,13 @@ public:
     std::vector<std::string> GetRequests() const;
 
 private:
-    struct Tls;
 
     void ServeLoop();
     void Serve(int client);
     Reply ReplyFor(const std::string& target);
 
     LoopbackListener m_listener;
-    std::unique_ptr<Tls> m_tls;
+    std::unique_ptr<TestTlsContext> m_tls;
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::map<std::string, Reply> m_replies;

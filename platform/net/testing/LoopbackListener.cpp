@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-LoopbackListener::LoopbackListener()
+LoopbackListener::LoopbackListener(Mode mode)
 {
     m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -16,10 +16,11 @@ LoopbackListener::LoopbackListener()
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_socket, 8) != 0 || getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        (mode == Mode::Listening && listen(m_socket, 8) != 0) ||
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (m_socket >= 0)
             close(m_socket);
-        throw std::runtime_error("cannot listen on 127.0.0.1");
+        throw std::runtime_error("cannot bind or listen on 127.0.0.1");
     }
     m_port = ntohs(address.sin_port);
 }

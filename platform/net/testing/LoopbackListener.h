@@ -2,11 +2,13 @@
 #include <atomic>
 
 // A listening TCP socket on 127.0.0.1 and an ephemeral port, for the local
-// servers the tests talk to.
+// servers the tests talk to; bound only, it refuses every connection.
 class LoopbackListener {
 public:
-    // Throws std::runtime_error when it cannot listen.
-    LoopbackListener();
+    enum class Mode { Listening, BoundOnly };
+
+    // Throws std::runtime_error when it cannot bind or listen.
+    explicit LoopbackListener(Mode mode = Mode::Listening);
     ~LoopbackListener();
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;

@@ -1,13 +1,13 @@
 #include "platform/net/testing/SmtpSink.h"
 
 #include "platform/net/testing/ReceivedMail.h"
+#include "platform/net/testing/TestTlsContext.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -37,6 +37,8 @@ public:
     Session(SmtpSink& sink, int socket) : m_sink(sink), m_socket(socket) {}
 
     void Run() {
+        if (m_sink.m_options.tls == Tls::Implicit && !StartTls())
+            return;
         Reply("220 sink ESMTP");
         std::string line;
         while (ReadLine(line)) {
@@ -44,13 +46,25 @@ public:
             const std::string rest = line.size() > verb.size() ? line.substr(verb.size() + 1) : std::string();
             if (verb == "EHLO") {
                 Reply("250-sink");
-                Reply("250-AUTH " + m_sink.m_mechanisms);
+                if (m_sink.m_options.tls == Tls::StartTls && !m_ssl)
+                    Reply("250-STARTTLS");
+                Reply("250-AUTH " + m_sink.m_options.mechanisms);
                 Reply("250 8BITMIME");
+            } else if (verb == "STARTTLS" && m_sink.m_options.tls == Tls::StartTls && !m_ssl) {
+                Reply("220 2.0.0 Ready to start TLS");
+                // What the client sent before the handshake is thrown away.
+                m_buffer.clear();
+                if (!StartTls())
+                    return;
             } else if (verb == "HELO" || verb == "NOOP") {
                 Reply("250 OK");
             } else if (verb == "AUTH") {
                 Authenticate(rest);
             } else if (verb == "MAIL") {
+                if (m_loggedIn && m_sink.m_options.afterLogin == AfterLogin::Stall) {
+                    WaitForClose();
+                    return;
+                }
                 m_mail = Mail{Between(rest, '<', '>'), {}, {}};
                 Reply("250 OK");
             } else if (verb == "RCPT") {
@@ -71,6 +85,32 @@ public:
     }
 
 private:
+    struct SslFree {
+        void operator()(SSL* ssl) const { SSL_free(ssl); }
+    };
+
+    bool StartTls() {
+        m_ssl.reset(SSL_new(m_sink.m_tls->Get()));
+        SSL_set_fd(m_ssl.get(), m_socket);
+        // Fails when the client refuses the certificate.
+        return SSL_accept(m_ssl.get()) == 1;
+    }
+
+    // Up to `size` bytes; 0 when the client went away, -1 when nothing came yet.
+    ssize_t Receive(char* chunk, std::size_t size) {
+        if (!m_ssl || SSL_pending(m_ssl.get()) == 0) {
+            pollfd fd{m_socket, POLLIN, 0};
+            if (poll(&fd, 1, kPollMilliseconds) <= 0)
+                return -1;
+        }
+        if (!m_ssl)
+            return std::max<ssize_t>(recv(m_socket, chunk, size, 0), 0);
+        const int got = SSL_read(m_ssl.get(), chunk, static_cast<int>(size));
+        if (got > 0)
+            return got;
+        return SSL_get_error(m_ssl.get(), got) == SSL_ERROR_WANT_READ ? -1 : 0;
+    }
+
     bool ReadLine(std::string& line) {
         for (;;) {
             const std::size_t end = m_buffer.find("\r\n");
@@ -79,22 +119,28 @@ private:
                 m_buffer.erase(0, end + 2);
                 return true;
             }
-            pollfd fd{m_socket, POLLIN, 0};
-            const int ready = poll(&fd, 1, kPollMilliseconds);
-            if (m_sink.m_stop)
-                return false;
-            if (ready <= 0)
-                continue;
             char chunk[4096];
-            const ssize_t got = recv(m_socket, chunk, sizeof chunk, 0);
-            if (got <= 0)
+            const ssize_t got = Receive(chunk, sizeof chunk);
+            if (m_sink.m_stop || got == 0)
                 return false;
-            m_buffer.append(chunk, static_cast<std::size_t>(got));
+            if (got > 0)
+                m_buffer.append(chunk, static_cast<std::size_t>(got));
+        }
+    }
+
+    // Reads and drops everything until the client goes away or the sink stops.
+    void WaitForClose() {
+        char chunk[4096];
+        while (!m_sink.m_stop && Receive(chunk, sizeof chunk) != 0) {
         }
     }
 
     void Reply(const std::string& text) {
         const std::string out = text + "\r\n";
+        if (m_ssl) {
+            SSL_write(m_ssl.get(), out.data(), static_cast<int>(out.size()));
+            return;
+        }
         std::size_t sent = 0;
         while (sent < out.size()) {
             const ssize_t written = send(m_socket, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
@@ -142,6 +188,7 @@ private:
             return;
         }
         login.accepted = login.user == m_sink.m_user && login.password == m_sink.m_password;
+        m_loggedIn = login.accepted;
         m_sink.AddLogin(login);
         Reply(login.accepted ? "235 2.7.0 Authentication successful" : "535 5.7.8 Authentication failed");
     }
@@ -151,9 +198,13 @@ private:
         std::string line;
         while (ReadLine(line)) {
             if (line == ".") {
-                m_sink.AddMail(m_mail);
+                if (m_loggedIn && m_sink.m_options.afterLogin == AfterLogin::RefuseMessage) {
+                    Reply("554 5.7.1 Message refused");
+                } else {
+                    m_sink.AddMail(m_mail);
+                    Reply("250 OK queued");
+                }
                 m_mail = Mail{};
-                Reply("250 OK queued");
                 return;
             }
             if (!line.empty() && line[0] == '.')
@@ -164,12 +215,18 @@ private:
 
     SmtpSink& m_sink;
     const int m_socket;
+    std::unique_ptr<SSL, SslFree> m_ssl;
     std::string m_buffer;
     Mail m_mail;
+    bool m_loggedIn = false;
 };
 
 SmtpSink::SmtpSink(std::string user, std::string password, std::string mechanisms)
-    : m_user(std::move(user)), m_password(std::move(password)), m_mechanisms(std::move(mechanisms)) {
+    : SmtpSink(std::move(user), std::move(password), Options{std::move(mechanisms)}) {}
+
+SmtpSink::SmtpSink(std::string user, std::string password, Options options)
+    : m_user(std::move(user)), m_password(std::move(password)), m_options(std::move(options)),
+      m_tls(m_options.tls == Tls::None ? nullptr : std::make_unique<TestTlsContext>(m_options.authorityFile)) {
     m_thread = std::thread([this] { AcceptLoop(); });
 }
 
@@ -221,16 +278,4 @@ std::vector<SmtpSink::Mail> SmtpSink::GetMails() const {
 std::vector<SmtpSink::Login> SmtpSink::GetLogins() const {
     std::lock_guard lock(m_mutex);
     return m_logins;
-}
-
-int SmtpSink::GetClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);   // bound but never listening: connections are refused
-    return ntohs(address.sin_port);
 }

@@ -2,6 +2,7 @@
 #include "platform/net/testing/LoopbackListener.h"
 
 #include <atomic>
+#include <memory>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -9,12 +10,32 @@
 #include <thread>
 #include <vector>
 
-// A small SMTP server for tests on 127.0.0.1 and an ephemeral port, without
-// TLS. It speaks EHLO/HELO, AUTH PLAIN and AUTH LOGIN (against one account),
-// MAIL, RCPT, DATA, RSET, NOOP and QUIT, one session at a time, and keeps
-// what it received.
+class TestTlsContext;
+
+// A small SMTP server for tests on 127.0.0.1 and an ephemeral port. It speaks
+// EHLO/HELO, STARTTLS, AUTH PLAIN and AUTH LOGIN (against one account), MAIL,
+// RCPT, DATA, RSET, NOOP and QUIT, one session at a time, and keeps what it
+// received. With TLS its certificate is a TestTlsContext's.
 class SmtpSink {
 public:
+    enum class Tls {
+        None,
+        StartTls,   // offered in the EHLO answer
+        Implicit,   // from the first byte (smtps)
+    };
+    // What the server does once the client logged in.
+    enum class AfterLogin {
+        Accept,
+        RefuseMessage,   // 554 at the end of the message
+        Stall,           // never answers MAIL
+    };
+    struct Options {
+        std::string mechanisms = "PLAIN LOGIN";   // the AUTH line of the EHLO answer
+        Tls tls = Tls::None;
+        std::string authorityFile;                 // written with TLS
+        AfterLogin afterLogin = AfterLogin::Accept;
+    };
+
     struct Mail {
         std::string from;                 // the envelope, without brackets
         std::vector<std::string> recipients;
@@ -28,6 +49,7 @@ public:
 
     // `mechanisms` is the AUTH line of the EHLO answer.
     SmtpSink(std::string user, std::string password, std::string mechanisms = "PLAIN LOGIN");
+    SmtpSink(std::string user, std::string password, Options options);
     ~SmtpSink();
     SmtpSink(const SmtpSink&) = delete;
     SmtpSink& operator=(const SmtpSink&) = delete;
@@ -41,9 +63,6 @@ public:
     std::vector<Mail> GetMails() const;
     std::vector<Login> GetLogins() const;
 
-    // A port on 127.0.0.1 on which nothing listens.
-    static int GetClosedPort();
-
 private:
     class Session;
 
@@ -55,7 +74,8 @@ private:
 
     const std::string m_user;
     const std::string m_password;
-    const std::string m_mechanisms;
+    const Options m_options;
+    std::unique_ptr<TestTlsContext> m_tls;
     LoopbackListener m_listener;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;

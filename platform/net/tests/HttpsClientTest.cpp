@@ -1,3 +1,4 @@
+#include "platform/net/CurlEasy.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/net/testing/HttpsTestServer.h"
 #include "platform/util/TextHelper.h"
@@ -16,11 +17,11 @@ protected:
                    ("https-client-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count))),
           m_server((std::filesystem::create_directories(m_folder), (m_folder / "ca.pem").string()))
     {
-        HttpsClient::TrustTestAuthorityForLoopback(TextHelper::FromUtf8((m_folder / "ca.pem").string()));
+        CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8((m_folder / "ca.pem").string()));
     }
     ~HttpsClientTest() override
     {
-        HttpsClient::TrustTestAuthorityForLoopback({});
+        CurlEasy::TrustTestAuthorityForLoopback({});
         std::filesystem::remove_all(m_folder);
     }
 
@@ -112,7 +113,7 @@ TEST_F(HttpsClientTest, BodyOverTheLimitFailsWithOrWithoutALength)
 
 TEST_F(HttpsClientTest, UntrustedCertificateFails)
 {
-    HttpsClient::TrustTestAuthorityForLoopback({});
+    CurlEasy::TrustTestAuthorityForLoopback({});
     m_server.SetReply("/", {200, "ok", {}});
     const HttpsResponse response = m_client.Get(m_server.Url("/"));
     EXPECT_FALSE(response.Succeeded());

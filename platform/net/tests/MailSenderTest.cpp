@@ -1,9 +1,15 @@
+#include "platform/net/CurlEasy.h"
 #include "platform/net/MailSender.h"
+#include "platform/net/testing/ClosedLoopbackPort.h"
 #include "platform/net/testing/ReceivedMail.h"
 #include "platform/net/testing/SmtpSink.h"
+#include "platform/net/testing/TestTlsContext.h"
 #include "platform/util/TextHelper.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -69,7 +75,8 @@ TEST_F(MailSenderTest, WrongPasswordAndClosedPortFailWithoutThePassword) {
     EXPECT_FALSE(sink.GetLogins()[0].accepted);
     EXPECT_TRUE(sink.GetMails().empty());
 
-    ConfigureSender(sender, wrong, SmtpSink::GetClosedPort());
+    const ClosedLoopbackPort closed;
+    ConfigureSender(sender, wrong, closed.GetPort());
     EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
     ExpectFailureWithoutPassword(sender, wrong);
 
@@ -120,4 +127,79 @@ TEST_F(MailSenderTest, BadServerOrRecipientIsRefusedBeforeConnecting) {
     // Line breaks around a recipient are only stripped.
     sender.SetupSender(L"127.0.0.1", L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), false, false);
     EXPECT_TRUE(sender.SendEmail(L"jan@example.pl\r\n", L"t", L"b"));
+}
+
+namespace {
+
+// The sink with a certificate of its own; the client trusts `trusted`.
+class MailSenderTlsTest : public MailSenderTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(m_folder);
+        // Every send must switch to TLS: no plain login, even on loopback.
+        MailSender::AllowPlainLoopbackLogin(false);
+    }
+    void TearDown() override {
+        CurlEasy::TrustTestAuthorityForLoopback({});
+        std::filesystem::remove_all(m_folder);
+    }
+
+    SmtpSink::Options TlsOptions(SmtpSink::Tls tls) const {
+        SmtpSink::Options options;
+        options.tls = tls;
+        options.authorityFile = (m_folder / "server.pem").string();
+        return options;
+    }
+    void Trust(const std::filesystem::path& authority) {
+        CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority.string()));
+    }
+
+    const std::filesystem::path m_folder = UniqueTestFolder("mail-tls");
+};
+
+// ssl and starttls as the alert settings choose them; a login without a
+// choice must switch to TLS too.
+const struct TlsCase {
+    const char* name;
+    SmtpSink::Tls tls;
+    bool ssl;
+    bool starttls;
+} kTlsCases[] = {
+    {"STARTTLS", SmtpSink::Tls::StartTls, false, true},
+    {"STARTTLS, nothing chosen", SmtpSink::Tls::StartTls, false, false},
+    {"implicit TLS", SmtpSink::Tls::Implicit, true, false},
+};
+
+}   // namespace
+
+TEST_F(MailSenderTlsTest, DeliversOverStartTlsAndImplicitTls) {
+    for (const TlsCase& c : kTlsCases) {
+        SCOPED_TRACE(c.name);
+        SmtpSink sink(kUser, kPassword, TlsOptions(c.tls));
+        Trust(m_folder / "server.pem");
+        MailSender sender;
+        sender.SetupSender(L"localhost", L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
+        ASSERT_TRUE(sender.SendEmail(L"jan@example.pl", L"Przez TLS", L"treść"))
+            << TextHelper::ToUtf8(sender.GetLastError());
+        ASSERT_TRUE(sink.WaitForMails(1));
+        EXPECT_EQ(ReceivedMail::Parse(sink.GetMails()[0].data).GetSubject(), L"Przez TLS");
+        ASSERT_EQ(sink.GetLogins().size(), 1u);
+        EXPECT_TRUE(sink.GetLogins()[0].accepted);
+    }
+}
+
+TEST_F(MailSenderTlsTest, ServerWithACertificateNotTrustedIsRefusedBeforeTheLogin) {
+    // Another authority than the server's: its certificate cannot be verified.
+    const TestTlsContext other((m_folder / "other.pem").string());
+    Trust(m_folder / "other.pem");
+    for (const TlsCase& c : kTlsCases) {
+        SCOPED_TRACE(c.name);
+        SmtpSink sink(kUser, kPassword, TlsOptions(c.tls));
+        MailSender sender;
+        sender.SetupSender(L"localhost", L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
+        EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
+        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
+        EXPECT_TRUE(sink.GetLogins().empty());
+        EXPECT_TRUE(sink.GetMails().empty());
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtScreenLayout.h"
+#include "platform/qt/QtWarningLog.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/Graphics.h"
@@ -25,18 +26,6 @@ namespace {
 
 constexpr unsigned kLayout = 400, kSaveLayout = 401, kExportCsv = 402, kExportXml = 403, kPrint = 404,
                    kStyles = 405, kExport = 406, kUnhandled = 499;
-
-std::vector<std::string>& QtWarnings()
-{
-    static std::vector<std::string> warnings;
-    return warnings;
-}
-
-void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        QtWarnings().push_back(text.toStdString());
-}
 
 class PopupFrame : public Wnd {
 public:
@@ -81,8 +70,7 @@ QImage Composite(const Wnd& frame, const std::vector<const Wnd*>& popups)
 
 TEST(KitPopupTest, APopupButtonOfTheRibbonOpensItsMenuAndSubMenuOnScreenAndAPickReachesTheFrame)
 {
-    QtWarnings().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(KeepWarnings);
+    const QtWarningLog warnings;
     MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
 
     PopupFrame frame;
@@ -179,8 +167,7 @@ TEST(KitPopupTest, APopupButtonOfTheRibbonOpensItsMenuAndSubMenuOnScreenAndAPick
     frame.DestroyWindow();
     QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(20));
     MultiMonitor::SetWorkAreaSource(nullptr);
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(QtWarnings().empty()) << QtWarnings().front();
+    EXPECT_EQ(QtWarningLog::All(), "");
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 #include "platform/util/OPath.h"
 
 #include "QtTestSupport.h"
-#include "QtWarnings.h"
+#include "QtTestOutput.h"
+#include "platform/qt/QtWarningLog.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <QFileDialog>
@@ -91,7 +92,7 @@ protected:
 
 TEST(QtDialogTest, ADialogShowsItsControlsAndAnswersKeysOnQt)
 {
-    QtWarnings warnings;
+    QtWarningLog warnings;
     Wnd frame;
     ASSERT_TRUE(frame.Create(L"Pulpit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 800, 600}));
     AlertDialog dialog;
@@ -120,7 +121,7 @@ TEST(QtDialogTest, ADialogShowsItsControlsAndAnswersKeysOnQt)
 
 TEST(QtDialogTest, AMessageBoxShowsAndAnswers)
 {
-    QtWarnings warnings;
+    QtWarningLog warnings;
     bool saved = false;
     QTimer::singleShot(50, [&] {
         Wnd* box = UILoop::Current()->GetModalWindow();
@@ -150,7 +151,7 @@ TEST(QtDialogTest, TheFileDialogIsQtsOwnWithTheFiltersConverted)
     const bool setRuntime = std::getenv("XDG_RUNTIME_DIR") == nullptr;
     if (setRuntime)
         setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
-    QtWarnings warnings;
+    QtWarningLog warnings;
     QString filterShown;
     QTimer::singleShot(100, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -7,6 +7,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include "QtTestSupport.h"
 
@@ -129,11 +130,14 @@ TEST_F(QtHtmlViewTest, KeysPassPreTranslationBeforeTheBrowserGetsThem)
 
 TEST_F(QtHtmlViewTest, LoadsNoResources)
 {
-    const std::filesystem::path image = std::filesystem::temp_directory_path() / "valmoro-html-view-test.png";
-    QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString(image.string()));
+    // A folder of this test alone: tests of other programs run at the same time.
+    const std::filesystem::path folder = UniqueTestFolder("html-view");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path image = folder / "obraz.png";
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(QString::fromStdString(image.string())));
     EXPECT_FALSE(m_browser->loadResource(QTextDocument::ImageResource,
                                          QUrl::fromLocalFile(QString::fromStdString(image.string())))
                      .isValid());
     EXPECT_FALSE(m_browser->loadResource(QTextDocument::StyleSheetResource, QUrl("https://example.pl/a.css")).isValid());
-    std::filesystem::remove(image);
+    std::filesystem::remove_all(folder);
 }

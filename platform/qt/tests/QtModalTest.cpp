@@ -7,7 +7,8 @@
 #include "platform/ui/Wnd.h"
 
 #include "QtTestSupport.h"
-#include "QtWarnings.h"
+#include "QtTestOutput.h"
+#include "platform/qt/QtWarningLog.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -41,7 +42,7 @@ void SendKey(QWidget* widget, int key)
 
 TEST(QtModalTest, AModalLoopRunsOnQtAndKeysReachTheFocusWindow)
 {
-    QtWarnings warnings;
+    QtWarningLog warnings;
     KeyWnd frame, dialog, edit;
     ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 300}));
     ASSERT_TRUE(dialog.Create(L"Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, {50, 50, 250, 200}, &frame));
@@ -61,7 +62,7 @@ TEST(QtModalTest, AModalLoopRunsOnQtAndKeysReachTheFocusWindow)
 
 TEST(QtModalTest, APopupMenuShowsAsAFramelessWindowAndAnswersItsKeys)
 {
-    QtWarnings warnings;
+    QtWarningLog warnings;
     KeyWnd frame;
     ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 300}));
     std::vector<MenuItem> menu(2);

@@ -1,12 +1,16 @@
 #include "platform/threading/Log.h"
 #include "platform/threading/LogBuffer.h"
 #include "platform/util/OFiles.h"
+#include "platform/util/TextHelper.h"
 
 #include "ThreadTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <latch>
+#include <map>
+#include <thread>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -137,4 +141,54 @@ TEST_F(LogTest, BufferKeepsTheLatestLinesAndWritesThemOnlyWhenAsked)
     EXPECT_EQ(Fields(lines.back())[5], std::to_string(LogBuffer::Capacity + 4));
     LogBuffer::Close();
     EXPECT_EQ(LogBuffer::GetLineCount(), 0u);
+}
+
+// Many short lines share the stream's buffer: without the log's lock, threads
+// writing at once overwrite and split each other's lines.
+TEST_F(LogTest, LinesWrittenFromSeveralThreadsAtOnceStayWhole)
+{
+    constexpr int kThreads = 8;
+    constexpr int kLines = 3000;
+    constexpr std::size_t kLength = 150;
+    std::vector<std::wstring> texts;
+    for (int t = 0; t < kThreads; ++t)
+        texts.push_back(std::wstring(kLength, static_cast<wchar_t>(L'a' + t)));
+    std::latch start(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();
+            for (int i = 0; i < kLines; ++i)
+                Log::WriteInfo(texts[static_cast<std::size_t>(t)], L"wątek", L"f", t);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+
+    std::map<std::string, int> counts;
+    for (const std::string& line : Lines(LogPath())) {
+        const auto fields = Fields(line);
+        ASSERT_EQ(fields.size(), 6u) << "a broken line of " << line.size() << " bytes";
+        const int thread = std::stoi(fields[4]);
+        ASSERT_EQ(fields[5], std::string(kLength, static_cast<char>('a' + thread))) << "thread " << thread;
+        ++counts[fields[4]];
+    }
+    ASSERT_EQ(counts.size(), static_cast<std::size_t>(kThreads));
+    for (const auto& [thread, count] : counts)
+        EXPECT_EQ(count, kLines) << "thread " << thread;
+}
+
+TEST_F(LogTest, AFailedInitIsToldOnStandardError)
+{
+    // A file where the log's folder should be: no user, root included, can
+    // open the log.
+    const std::wstring blocker = FilePath(L"zajęte");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(blocker, "plik"));
+    const std::wstring path = OPath::Combine(blocker, L"Log.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Log::Init(path));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find(TextHelper::ToUtf8(path)), std::string::npos) << told;
+    EXPECT_NE(told.find("Not a directory"), std::string::npos) << told;
+    EXPECT_EQ(Log::GetPath(), L"");
 }

@@ -1,3 +1,4 @@
+#include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
@@ -6,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -86,4 +88,33 @@ TEST_F(OFilesTest, CopyDeleteAndExistence)
     EXPECT_FALSE(OFiles::DeleteFile(a));
     EXPECT_FALSE(OFiles::FileExists(a));
     EXPECT_FALSE(OFiles::CopyFileOver(a, b));
+}
+
+// A write killed between the temporary file and the rename leaves the file
+// behind; only such names go, in subfolders too, and nothing else.
+TEST_F(OFilesTest, StaleTemporariesOfCutWritesAreRemovedAndNothingElse)
+{
+    const fs::path user = root / "user";
+    fs::create_directories(user / "Pulpity" / "panele");
+    fs::create_directories(root / "obcy");
+    const fs::path stale[] = {user / ".Profile.xml.a1B2c3", user / "Pulpity" / "panele" / ".układ.v4s.Zz09xx"};
+    const fs::path kept[] = {user / ".hidden",          user / "Profile.xml.a1B2c3", user / ".Profile.xml.a1B2c",
+                             user / ".Profile.xml.a1B2-3", user / "..abcdef",         user / "Pulpity" / "układ.v4s",
+                             root / ".poza.txt.abcdef", root / "obcy" / ".cudzy.txt.abcdef"};
+    for (const fs::path& path : stale)
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(path), "połowa"));
+    for (const fs::path& path : kept)
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(path), "dane"));
+    // Links are not followed, nor removed when named like a temporary file.
+    fs::create_directory_symlink(root / "obcy", user / "link");
+    fs::create_symlink(root / ".poza.txt.abcdef", user / ".link.txt.abcdef");
+
+    auto removed = AtomicWriteTemporaries::RemoveStale(OPath::FromFsPath(user));
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::wstring>{OPath::FromFsPath(stale[0]), OPath::FromFsPath(stale[1])}));
+    for (const fs::path& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_symlink(user / ".link.txt.abcdef"));
 }

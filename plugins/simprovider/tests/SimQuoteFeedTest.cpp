@@ -39,7 +39,8 @@ TEST_F(SimQuoteFeedTest, FirstDeliveryIsTheWholeStateThenOnlyChanges)
     EXPECT_TRUE(receiver.states.empty());   // only on the engine's thread
     engine.AdvanceTo(kStart);
     ASSERT_EQ(receiver.states.size(), 1u);
-    const CurrentState& whole = receiver.states.front();
+    // A copy: the list grows below and moves its elements.
+    const CurrentState whole = receiver.states.front();
     for (int id : {int(dsiPrice), int(dsiReference), int(dsiBidPrice1), int(dsiAskPrice1), int(dsiOpen),
                    int(SimSeries::ssiSessionPhase), int(SimSeries::ssiChangePercent)})
         EXPECT_NE(whole.Find(id), nullptr) << id;
