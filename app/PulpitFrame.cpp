@@ -302,6 +302,10 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
         return Wnd::PreTranslateMessage(message);
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
         Wnd::PostMessage(WM_COMMAND, kCmdEscapeStyle);
+    if (message.message == WM_KEYDOWN && message.wParam == VK_F2) {
+        Wnd::PostMessage(WM_COMMAND, kCmdNewChart);
+        return true;
+    }
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
         return true;
     if (message.message == ShowLatestAlertMessage().GetId()) {

@@ -38,6 +38,8 @@ public:
     static constexpr unsigned kTimerStatusBar = 2;
     static constexpr unsigned kTimerNews = 4;
     static constexpr unsigned kCmdEscapeStyle = 33463;
+    // "Wykres (F2)".
+    static constexpr unsigned kCmdNewChart = 32990;
     enum class TaskbarState { None, Normal };
 
     PulpitFrame();

@@ -1,5 +1,5 @@
 #include "app/AppFilesGeneratorConsumer.h"
-#include "app/ChartConsumer.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"

@@ -1,0 +1,103 @@
+// A chart opened through "Wykres" in the real program shown by Qt
+// offscreen: months of the simulated market's history, the last bar moving
+// with the live trades, and the chart back at the next start from the last
+// session.
+#include "app/MainFrame.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ChartOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};
+
+std::vector<ChartWnd*> RunningCharts()
+{
+    std::vector<ChartWnd*> charts;
+    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* chart) { charts.push_back(dynamic_cast<ChartWnd*>(chart)); });
+    return charts;
+}
+
+}   // namespace
+
+TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNextStartRestores)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                                 PostTextToFocus(L"KRW");
+                                                 PostKeyToFocus(VK_RETURN);
+                                             },
+                                             [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+        ASSERT_TRUE(script.Start(150));
+        run.frame->SendMessage(WM_COMMAND, 32990);
+        ASSERT_TRUE(script.Finished());
+
+        const auto charts = RunningCharts();
+        ASSERT_EQ(charts.size(), 1u);
+        ChartWnd& chart = *charts.front();
+        EXPECT_EQ(chart.GetAsset().GetShortName(), L"KRW");
+        EXPECT_EQ(chart.GetParent(), run.frame->GetActivePanelView());
+        ASSERT_GT(chart.GetModel().Bars().size(), 20u);
+
+        // The simulated trades reach the last bar.
+        const PriceBar before = chart.GetModel().Bars().back();
+        const std::size_t count = chart.GetModel().Bars().size();
+        bool moved = false;
+        for (int i = 0; i < 40 && !moved; ++i) {
+            ui.ProcessEvents(250ms);
+            const PriceBar& last = chart.GetModel().Bars().back();
+            moved = chart.GetModel().Bars().size() != count || last.volume != before.volume || last.close != before.close;
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw.png"));
+
+        // The mouse over the chart: a crosshair, a drag into the past, zoom.
+        chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(400, 200));
+        chart.SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(400, 200));
+        chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(600, 200));
+        chart.SendMessage(WM_LBUTTONUP, 0, MakeLParam(600, 200));
+        EXPECT_FALSE(chart.GetModel().IsFollowingLast());
+        ui.ProcessEvents(50ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-panned.png"));
+        chart.SendMessage(WM_LBUTTONDBLCLK, 0, MakeLParam(600, 200));
+        EXPECT_TRUE(chart.GetModel().IsFollowingLast());
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        const auto charts = RunningCharts();
+        ASSERT_EQ(charts.size(), 1u);
+        EXPECT_EQ(charts.front()->GetAsset().GetShortName(), L"KRW");
+        EXPECT_GT(charts.front()->GetModel().Bars().size(), 20u);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-restored.png"));
+    }
+}
