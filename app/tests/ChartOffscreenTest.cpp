@@ -2,6 +2,8 @@
 // offscreen: months of the simulated market's history, the last bar moving
 // with the live trades, and the chart back at the next start from the last
 // session.
+#include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
@@ -46,6 +48,10 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     {
+        // The wizard offers what was chosen last: daily candles of the last
+        // sessions.
+        BLChooseAssetChartParams::SetLastChosenState(
+            {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
         ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
@@ -62,7 +68,9 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
         ChartWnd& chart = *charts.front();
         EXPECT_EQ(chart.GetAsset().GetShortName(), L"KRW");
         EXPECT_EQ(chart.GetParent(), run.frame->GetActivePanelView());
-        ASSERT_GT(chart.GetModel().Bars().size(), 20u);
+        EXPECT_EQ(chart.GetState().interval, EInterval(5));
+        EXPECT_EQ(chart.GetState().chartType, ectCandle);
+        ASSERT_GE(chart.GetModel().Bars().size(), 100u);
 
         // The simulated trades reach the last bar.
         const PriceBar before = chart.GetModel().Bars().back();
@@ -96,7 +104,7 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
         const auto charts = RunningCharts();
         ASSERT_EQ(charts.size(), 1u);
         EXPECT_EQ(charts.front()->GetAsset().GetShortName(), L"KRW");
-        EXPECT_GT(charts.front()->GetModel().Bars().size(), 20u);
+        EXPECT_GE(charts.front()->GetModel().Bars().size(), 100u);
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-restored.png"));
     }

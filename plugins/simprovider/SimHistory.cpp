@@ -19,6 +19,7 @@ constexpr double kGapShare = 0.3;
 // Extra reach of a minute's high and low beyond its open and close.
 constexpr double kWickShare = 0.5;
 constexpr double kVolumeSpread = 0.5;
+constexpr double kActivitySpread = 0.4;
 // Trades per update in continuous trading, as the live engine draws them.
 constexpr double kTradeShare = 0.4;
 constexpr std::uint64_t kHistoryStream = 0x48495354;
@@ -104,6 +105,8 @@ void SimHistory::MinutePath(std::uint32_t instrument, local_days day, SimPrice o
     SimRandom random(DaySeed(instrument, day));
     random.Normal();   // the session's own draws (close step and gap) come first
     random.Normal();
+    // Some sessions are busier than others.
+    const double activity = std::exp(kActivitySpread * random.Normal() - 0.5 * kActivitySpread * kActivitySpread);
     const double sigma = def.dailyVolatility / std::sqrt(static_cast<double>(kSessionMinutes));
     const double from = std::log(TickSizeTable::ToQuote(open));
     const double to = std::log(TickSizeTable::ToQuote(close));
@@ -136,7 +139,7 @@ void SimHistory::MinutePath(std::uint32_t instrument, local_days day, SimPrice o
             const double t = (static_cast<double>(startMinute - kOpenMinute + k) / kSessionMinutes - 0.5) * 2.0;
             const double profile = 0.6 + 1.2 * t * t;
             const double pieceValue = TickSizeTable::ToQuote(barClose) * def.multiplier;
-            const double mean = tradesPerMinute * def.typicalTradeValue * profile / pieceValue;
+            const double mean = tradesPerMinute * def.typicalTradeValue * profile * activity / pieceValue;
             volume = std::round(mean * std::exp(kVolumeSpread * random.Normal() - 0.5 * kVolumeSpread * kVolumeSpread));
         }
         const NDateTime time = ToMarketTime(local_time<minutes>{day} + minutes{startMinute + k});

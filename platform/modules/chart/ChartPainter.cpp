@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,6 +16,8 @@ constexpr double kColumnModeWidth = 3.0;
 constexpr int kValueTickSpacing = 36;
 constexpr int kTimeLabelSpacing = 90;
 constexpr double kPricePadding = 0.06;
+// The instrument and the values of the bar under the mouse, above the prices.
+constexpr int kTitleHeight = 36;
 
 const Font kAxisFont{L"Arial", -11, Font::Normal, false, false, false};
 const Font kTitleFont{L"Arial", -12, Font::Bold, false, false, false};
@@ -64,7 +67,9 @@ public:
           m_range(model.VisibleRange(m_width))
     {
         const auto prices = model.PriceRange(m_range);
-        m_prices = ValueMap::Padded(m_layout.prices, prices.low, prices.high, kPricePadding);
+        CRect priceArea = m_layout.prices;
+        priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
+        m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
         m_volume = ValueMap{m_layout.volume, 0.0, std::max(model.MaxVolume(m_range), 1.0)};
     }
 
@@ -83,6 +88,7 @@ public:
             PaintBars();
         PaintOverlays();
         g.Restore();
+        PaintVolume();
         PaintPanes();
         PaintAxisLines();
         PaintTitle(frame);
@@ -163,8 +169,7 @@ private:
                 const Pen pen{Pen::Solid, 1, BarColor(column.open, column.close)};
                 g.DrawLine({column.x, m_prices.Y(column.high)}, {column.x, m_prices.Y(column.low) + 1}, pen);
             }
-            if (!m_layout.volume.IsRectEmpty())
-                g.FillSolidRect({column.x, m_volume.Y(column.volume), column.x + 1, m_layout.volume.bottom}, m_colors.volume);
+            m_volumeColumns.push_back({column.x, column.volume});
         };
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
             const PriceBar& bar = bars[i];
@@ -228,11 +233,29 @@ private:
                 break;
             }
             }
-            if (!m_layout.volume.IsRectEmpty())
-                g.FillSolidRect({x - half, m_volume.Y(bar.volume), x - half + body, m_layout.volume.bottom}, m_colors.volume);
         }
         if (line.size() > 1)
             g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+    }
+
+    // Columns as the price pass left them, else one per bar.
+    void PaintVolume()
+    {
+        if (m_layout.volume.IsRectEmpty())
+            return;
+        g.Save();
+        g.IntersectClipRect(m_layout.volume);
+        if (m_model.BarWidth() < kColumnModeWidth) {
+            for (const auto& [x, volume] : m_volumeColumns)
+                g.FillSolidRect({x, m_volume.Y(volume), x + 1, m_layout.volume.bottom}, m_colors.volume);
+        } else {
+            const int body = std::max(1, static_cast<int>(m_model.BarWidth() * 0.7));
+            for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+                const int x = X(i) - body / 2;
+                g.FillSolidRect({x, m_volume.Y(m_model.Bars()[i].volume), x + body, m_layout.volume.bottom}, m_colors.volume);
+            }
+        }
+        g.Restore();
     }
 
     // One point per pixel column of a line series.
@@ -360,6 +383,7 @@ private:
     ChartModel::Range m_range;
     ValueMap m_prices;
     ValueMap m_volume;
+    std::vector<std::pair<int, double>> m_volumeColumns;   // x and highest volume, in column mode
 };
 
 }   // namespace
