@@ -58,6 +58,13 @@ struct Column {
     double volume = 0.0;
 };
 
+// The rows `top` to `bottom` (exclusive) of the pixel column `x`.
+struct ColumnSpan {
+    int x = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
 class FramePainter {
 public:
     FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Colors& colors)
@@ -149,27 +156,31 @@ private:
         return panes;
     }
 
-    // Narrow bars: one high-low stroke, a few line points and one volume
-    // stroke per pixel column.
+    // Narrow bars: each pixel column once, from the bars that fall in it.
     void PaintColumns()
     {
         const auto& bars = m_model.Bars();
         std::vector<CPoint> line;
+        std::vector<ColumnSpan> up;
+        std::vector<ColumnSpan> down;
         Column column;
         bool open = false;
-        const bool isLine = m_model.ChartType() == ectLine || m_model.ChartType() == ectColumn;
         const auto flush = [&] {
             if (!open)
                 return;
-            if (m_model.ChartType() == ectLine) {
+            switch (m_model.ChartType()) {
+            case ectLine:
                 AddLinePoints(line, column);
-            } else if (m_model.ChartType() == ectColumn) {
-                g.FillSolidRect({column.x, m_prices.Y(column.close), column.x + 1, m_layout.prices.bottom}, m_colors.line);
-            } else {
-                const Pen pen{Pen::Solid, 1, BarColor(column.open, column.close)};
-                g.DrawLine({column.x, m_prices.Y(column.high)}, {column.x, m_prices.Y(column.low) + 1}, pen);
+                break;
+            case ectColumn:
+                up.push_back({column.x, m_prices.Y(column.close), m_layout.prices.bottom});
+                break;
+            default:
+                (column.close >= column.open ? up : down)
+                    .push_back({column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1});
+                break;
             }
-            m_volumeColumns.push_back({column.x, column.volume});
+            m_volumeColumns.push_back({column.x, m_volume.Y(column.volume), m_layout.volume.bottom});
         };
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
             const PriceBar& bar = bars[i];
@@ -188,8 +199,18 @@ private:
             column.volume = std::max(column.volume, bar.volume);
         }
         flush();
-        if (isLine && line.size() > 1)
+        if (line.size() > 1)
             g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+        FillColumnSpans(up, m_model.ChartType() == ectColumn ? m_colors.line : m_colors.up);
+        FillColumnSpans(down, m_colors.down);
+    }
+
+    // One rectangle a column: Qt fills these far faster than it draws
+    // one-pixel lines or rasterizes step-shaped polygons.
+    void FillColumnSpans(const std::vector<ColumnSpan>& spans, COLORREF color)
+    {
+        for (const ColumnSpan& span : spans)
+            g.FillSolidRect({span.x, span.top, span.x + 1, span.bottom}, color);
     }
 
     void AddLinePoints(std::vector<CPoint>& line, const Column& column) const
@@ -246,8 +267,7 @@ private:
         g.Save();
         g.IntersectClipRect(m_layout.volume);
         if (m_model.BarWidth() < kColumnModeWidth) {
-            for (const auto& [x, volume] : m_volumeColumns)
-                g.FillSolidRect({x, m_volume.Y(volume), x + 1, m_layout.volume.bottom}, m_colors.volume);
+            FillColumnSpans(m_volumeColumns, m_colors.volume);
         } else {
             const int body = std::max(1, static_cast<int>(m_model.BarWidth() * 0.7));
             for (std::size_t i = m_range.first; i < m_range.last; ++i) {
@@ -383,7 +403,7 @@ private:
     ChartModel::Range m_range;
     ValueMap m_prices;
     ValueMap m_volume;
-    std::vector<std::pair<int, double>> m_volumeColumns;   // x and highest volume, in column mode
+    std::vector<ColumnSpan> m_volumeColumns;   // in column mode
 };
 
 }   // namespace
