@@ -95,6 +95,16 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
         chart.SendMessage(WM_LBUTTONDBLCLK, 0, MakeLParam(600, 200));
         EXPECT_TRUE(chart.GetModel().IsFollowingLast());
 
+        // F2 on the chart runs the wizard again; Esc leaves it.
+        ScriptTimerWnd cancel(ui.GetLoop(), {[](Wnd&) { PostKeyToFocus(VK_ESCAPE); }});
+        ASSERT_TRUE(cancel.Start(150));
+        chart.SetFocus();
+        PostKeyToFocus(VK_F2);
+        for (int i = 0; i < 30 && !cancel.Finished(); ++i)
+            ui.ProcessEvents(100ms);
+        EXPECT_TRUE(cancel.Finished());
+        EXPECT_EQ(RunningCharts().size(), 1u);
+
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
