@@ -91,9 +91,10 @@ ChartWnd* ChartConsumer::OpenChart(Wnd& parent, const ChartState& state, const A
     auto* chart = new ChartWnd(*this, state, asset, UniqueWindowName(asset.GetShortName()));
     m_charts.push_back(chart);
     if (!chart->CreateIn(parent)) {
-        // A window that was never made is not destroyed: it goes here.
-        std::erase(m_charts, chart);
-        delete chart;
+        // A window destroyed while it was being made left the list and
+        // deleted itself; one that was never made goes here.
+        if (std::erase(m_charts, chart) != 0)
+            delete chart;
         LogError(kSource, L"ChartConsumer::OpenChart", __LINE__, L"Nie udało się utworzyć okna wykresu.");
         return nullptr;
     }
