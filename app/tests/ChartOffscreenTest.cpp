@@ -119,3 +119,36 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-restored.png"));
     }
 }
+
+TEST_F(ChartOffscreenTest, AnIndexInFiveMinuteBarsHasNoVolumeAndTakesItsLiveValues)
+{
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(3), 5, ChooseChartParamsRules::IdRadioSessions, ectLine, etatLinear});
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"SIM20");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+    ASSERT_TRUE(script.Start(150));
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    ASSERT_TRUE(script.Finished());
+    const auto charts = RunningCharts();
+    ASSERT_EQ(charts.size(), 1u);
+    const ChartModel& model = charts.front()->GetModel();
+    EXPECT_EQ(charts.front()->GetAsset().GetShortName(), L"SIM20");
+    EXPECT_EQ(model.Period().Multiplicity(), 5u);
+    ASSERT_GE(model.Bars().size(), 4u * 94);   // the past sessions' five-minute bars
+    EXPECT_FALSE(model.HasVolume());
+    const PriceBar before = model.Bars().back();
+    bool moved = false;
+    for (int i = 0; i < 40 && !moved; ++i) {
+        ui.ProcessEvents(250ms);
+        moved = model.Bars().back().close != before.close || model.Bars().back().time != before.time;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-sim20-5min.png"));
+}

@@ -24,6 +24,16 @@ constexpr double kActivitySpread = 0.4;
 constexpr double kTradeShare = 0.4;
 constexpr std::uint64_t kHistoryStream = 0x48495354;
 
+// An index moves with its shares and a future with its index; their own
+// definitions hold no volatility of that kind, so history takes a
+// broad market's.
+constexpr double kMarketVolatility = 0.012;
+
+double HistoryVolatility(const SimInstrumentDef& def)
+{
+    return def.kind == SimInstrumentKind::Share ? def.dailyVolatility : std::max(def.dailyVolatility, kMarketVolatility);
+}
+
 bool IsWeekday(local_days day)
 {
     const weekday wd{day};
@@ -71,7 +81,7 @@ void SimHistory::MakeSessions(std::uint32_t instrument, std::vector<Session>& se
     const SimInstrumentDef& def = m_catalogue.At(instrument);
     const TickSizeTable& ticks = SimInstrument::TicksFor(def.kind);
     const double reference = std::max(TickSizeTable::ToQuote(m_references[instrument]), TickSizeTable::ToQuote(ticks.MinimumPrice()));
-    const double sigma = def.dailyVolatility;
+    const double sigma = HistoryVolatility(def);
     // The walk is stationary, so it may be run backwards from today.
     const double kappa = sigma * sigma / (2.0 * kHistoryMaxDrift * kHistoryMaxDrift);
     const double decay = std::exp(-kappa);
@@ -107,7 +117,7 @@ void SimHistory::MinutePath(std::uint32_t instrument, local_days day, SimPrice o
     random.Normal();
     // Some sessions are busier than others.
     const double activity = std::exp(kActivitySpread * random.Normal() - 0.5 * kActivitySpread * kActivitySpread);
-    const double sigma = def.dailyVolatility / std::sqrt(static_cast<double>(kSessionMinutes));
+    const double sigma = HistoryVolatility(def) / std::sqrt(static_cast<double>(kSessionMinutes));
     const double from = std::log(TickSizeTable::ToQuote(open));
     const double to = std::log(TickSizeTable::ToQuote(close));
 
@@ -195,7 +205,7 @@ std::vector<PriceBar> SimHistory::LeadIn(std::uint32_t instrument, local_time<mi
     const TickSizeTable& ticks = SimInstrument::TicksFor(def.kind);
     SimRandom random(DaySeed(instrument, m_anchor));
     random.Normal();
-    const double gap = kGapShare * def.dailyVolatility * random.Normal();
+    const double gap = kGapShare * HistoryVolatility(def) * random.Normal();
     const SimPrice reference = std::max(m_references[instrument], ticks.MinimumPrice());
     const SimPrice open = std::max(ticks.RoundToGrid(TickSizeTable::ToQuote(reference) * std::exp(gap)), ticks.MinimumPrice());
     MinutePath(instrument, m_anchor, open, std::max(price, ticks.MinimumPrice()), kOpenMinute, count, bars);

@@ -85,7 +85,8 @@ public:
         g.FillSolidRect(m_client, m_colors.back);
         g.SetFont(kAxisFont);
         g.SetBkMode(Graphics::BkMode::Transparent);
-        PaintValueGrid(m_prices);
+        if (!m_range.IsEmpty())
+            PaintValueGrid(m_prices);
         PaintTimeAxis();
         g.Save();
         g.IntersectClipRect(m_layout.prices);
@@ -99,7 +100,7 @@ public:
         PaintPanes();
         PaintAxisLines();
         PaintTitle(frame);
-        if (frame.crosshair)
+        if (frame.crosshair && !m_range.IsEmpty())
             PaintCrosshair(*frame.crosshair);
     }
 

@@ -95,3 +95,13 @@ TEST(ChartPainterTest, WideBarsAreDrawnOneByOneWithTheValuesUnderTheCrosshair)
     EXPECT_TRUE(has(L"2026-01-05 09:"));   // the bar under the crosshair
     EXPECT_TRUE(has(L"  O "));
 }
+
+TEST(ChartPainterTest, AChartWithoutBarsDrawsItsTitleAndAxesOnly)
+{
+    ChartModel model;
+    CountingGraphics graphics;
+    ChartPainter::Paint(graphics, {0, 0, 600, 400}, model, {L"PUSTY", CPoint{100, 100}});
+    EXPECT_EQ(graphics.texts, std::vector<std::wstring>{L"PUSTY"});
+    EXPECT_EQ(graphics.polylinePoints, 0u);
+    ChartPainter::Paint(graphics, {0, 0, 0, 0}, model, {L"", std::nullopt});
+}
