@@ -41,6 +41,21 @@ std::vector<ChartWnd*> RunningCharts()
     return charts;
 }
 
+// "Wykres" with the wizard run by keys: the instrument typed, then the
+// parameters it offers (what was chosen last) taken as they are.
+bool OpenChartThroughWykres(QtUIHost& ui, OffscreenProgramRun& run, const std::wstring& ticker)
+{
+    ScriptTimerWnd script(ui.GetLoop(), {[ticker](Wnd&) {
+                                             PostTextToFocus(ticker);
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+    if (!script.Start(150))
+        return false;
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    return script.Finished();
+}
+
 }   // namespace
 
 TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNextStartRestores)
@@ -54,14 +69,7 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
             {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
-        ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
-                                                 PostTextToFocus(L"KRW");
-                                                 PostKeyToFocus(VK_RETURN);
-                                             },
-                                             [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
-        ASSERT_TRUE(script.Start(150));
-        run.frame->SendMessage(WM_COMMAND, 32990);
-        ASSERT_TRUE(script.Finished());
+        ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
 
         const auto charts = RunningCharts();
         ASSERT_EQ(charts.size(), 1u);
@@ -128,14 +136,7 @@ TEST_F(ChartOffscreenTest, AnIndexInFiveMinuteBarsHasNoVolumeAndTakesItsLiveValu
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
-    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
-                                             PostTextToFocus(L"SIM20");
-                                             PostKeyToFocus(VK_RETURN);
-                                         },
-                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
-    ASSERT_TRUE(script.Start(150));
-    run.frame->SendMessage(WM_COMMAND, 32990);
-    ASSERT_TRUE(script.Finished());
+    ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"SIM20"));
     const auto charts = RunningCharts();
     ASSERT_EQ(charts.size(), 1u);
     const ChartModel& model = charts.front()->GetModel();
