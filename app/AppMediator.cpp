@@ -14,7 +14,7 @@
 #include "app/MessagePopupManager.h"
 #include "app/IPulpitFrame.h"
 #include "app/ReadNewsInfo.h"
-#include "app/ChartConsumer.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
 #include "app/TableConsumer.h"
@@ -280,6 +280,12 @@ void AppMediator::OpenNewChartForAsset(const Asset& asset)
     if (m_chooser && m_chooser->ChooseParamsForAsset(asset, choice.params, choice.range, choice.chartType,
                                                      choice.timeAxisType))
         OpenChart(GetActivePanelView(), asset, choice);
+}
+
+void AppMediator::ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback)
+{
+    if (ChartConsumer* charts = GetChartConsumer())
+        charts->ListAllRunningCharts(callback);
 }
 
 ProviderBase* AppMediator::GetRunningProvider(const std::wstring& name) const

@@ -159,6 +159,7 @@ public:
     bool IsMainFrameReady() const override;                                    // 76
     void CallCurrentProviderSlot51(long value) override;                       // 77
     void GetUserSettings(UserSettings& settings) const override;               // 78
+    void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) override; // 79
     Wnd* FindPanelViewByName(const std::wstring& name) const override;         // 81
     void ReinstallCrashHandler(const std::wstring& user, const std::wstring& code) override; // 83
     void RemoveAlertByName(const std::wstring& name) override;                 // 84

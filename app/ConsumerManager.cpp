@@ -1,7 +1,7 @@
 #include "app/ConsumerManager.h"
 
 #include "app/AppFilesGeneratorConsumer.h"
-#include "app/ChartConsumer.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
 #include "app/TableConsumer.h"

@@ -12,6 +12,7 @@
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -178,9 +179,16 @@ int FrameCommandHost::GetEditionCode() const
 IGenericModule* FrameCommandHost::GetSavedWindowModule(SavedWindowModule module) const
 {
     const AppMediator* mediator = AppMediator::Instance();
-    if (module != SavedWindowModule::OrdersSheet || !mediator)
+    if (!mediator)
+        return nullptr;
+    switch (module) {
+    case SavedWindowModule::OrdersSheet:
+        return mediator->FindModuleByName(OrdersSheetManager::kModuleName);
+    case SavedWindowModule::Chart:
+        return mediator->FindModuleByName(ChartConsumer::kModuleName);
+    default:
         return nullptr; // the other module libraries are not built yet
-    return mediator->FindModuleByName(OrdersSheetManager::kModuleName);
+    }
 }
 
 bool FrameCommandHost::HasOrdersSheetManager() const

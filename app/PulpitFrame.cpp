@@ -358,6 +358,10 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             quickAdd && IsWindow(quickAdd->GetSafeHwnd()))
             quickAdd->SendMessage(WM_MOUSEWHEEL, message.wParam, 0);
     }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_F2) {
+        Wnd::PostMessage(WM_COMMAND, kCmdNewChart);
+        return true;
+    }
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
         return true;
     if (message.message == ShowLatestAlertMessage().GetId()) {

@@ -41,6 +41,8 @@ public:
     // Tells the user why the news panel closed, once it has closed.
     static constexpr unsigned kTimerNewsFailed = 5;
     static constexpr unsigned kCmdEscapeStyle = 33463;
+    // "Wykres (F2)".
+    static constexpr unsigned kCmdNewChart = 32990;
     enum class TaskbarState { None, Normal };
 
     PulpitFrame();

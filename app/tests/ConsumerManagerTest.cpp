@@ -1,5 +1,5 @@
 #include "app/AppFilesGeneratorConsumer.h"
-#include "app/ChartConsumer.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
@@ -210,11 +210,13 @@ TEST_F(ConsumerManagerTest, BuiltInConsumersThatAreNotReadyGetNoTargetButChartAn
     EXPECT_THAT(groups, ElementsAre(20u, 22u, 30u, 40u, 70u, 50u, 60u));
 }
 
-TEST_F(ConsumerManagerTest, WithoutModuleLibrariesOnlyPlugInsLoad)
+TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesOnlyTheChartsConsumerIsBuiltIn)
 {
     auto manager = Load(false);
-    EXPECT_THAT(manager->GetConsumers(), IsEmpty());
-    EXPECT_EQ(manager->GetChartConsumer(), nullptr);
+    EXPECT_THAT(manager->GetConsumers(), ElementsAre(::GetChartConsumer()));
+    EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
+    EXPECT_NE(manager->GetCmdTarget(::GetChartConsumer()), nullptr);
+    EXPECT_EQ(manager->GetTableConsumer(), nullptr);
     EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), nullptr);
     EXPECT_THAT(groups, IsEmpty());
 
@@ -229,7 +231,7 @@ TEST_F(ConsumerManagerTest, OneLibraryUnderTwoFileNamesStaysOneConsumer)
     Link("Consumers", "TestConsumer", "1.so");
     Link("Consumers", "TestConsumer", "2.so");
     auto manager = Load(false);
-    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer"));
+    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName));
     manager->NotifySeriesChanged();
     EXPECT_THAT(PluginEventLog::Take(), ElementsAre("TestConsumer:NotifySeriesChanged"));
 }

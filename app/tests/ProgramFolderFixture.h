@@ -36,6 +36,13 @@ protected:
         std::filesystem::create_symlink(simulated, m_root / "program" / "Providers" / "SimProvider.so");
     }
 
+    // The themes beside the test program, as the program finds them.
+    void LinkStyleFolder()
+    {
+        const auto style = std::filesystem::canonical("/proc/self/exe").parent_path() / "Style";
+        std::filesystem::create_directory_symlink(style, m_root / "program" / "Style");
+    }
+
     std::filesystem::path m_root;
     Valmoro4App::Options m_options;
 };

@@ -2,6 +2,7 @@
 #include "platform/core/IGenericModule.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/PriceBar.h"
 
 #include <atomic>
 #include <set>
@@ -10,6 +11,7 @@
 
 class Asset;
 class CurrentState;
+class DataRequestParams;
 class DSProp;
 class IDataReceiver;
 class ISettingsManager;
@@ -55,6 +57,13 @@ public:
     // Copies the instrument's whole current state; false when the instrument
     // is unknown. Any thread.
     virtual bool GetCurrentState(const Asset& /*asset*/, CurrentState& /*state*/) const { return false; }
+
+    // Fills `bars` with the request's instrument in its interval and
+    // multiplicity (BarPeriod) from GetFrom to GetTo, oldest first; the
+    // current session's bars are built from its trades so far. The last bar
+    // then moves with the trades pushed through RegisterReceiver. False when
+    // the provider keeps no history for the instrument. Any thread.
+    virtual bool GetBars(const DataRequestParams& /*request*/, std::vector<PriceBar>& /*bars*/) const { return false; }
 
     // Starts pushing the instrument's data into the receiver, on the
     // provider's data thread, until it is unregistered. The provider serves

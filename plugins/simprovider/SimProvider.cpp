@@ -1,17 +1,25 @@
 #include "plugins/simprovider/SimProvider.h"
 
+#include "plugins/simprovider/SimBarRecorder.h"
 #include "plugins/simprovider/SimDriverThread.h"
+#include "plugins/simprovider/SimHistory.h"
 #include "plugins/simprovider/SimQuoteFeed.h"
 #include "plugins/simprovider/SimSeries.h"
 #include "plugins/simprovider/SimSettingsDlg.h"
 #include "plugins/simprovider/SimStatusMonitor.h"
 #include "platform/core/Asset.h"
+#include "platform/core/BarPeriod.h"
 #include "platform/core/DSProp.h"
+#include "platform/core/DataRequestParams.h"
 #include "platform/core/ISettingsManager.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
+#include "plugins/simprovider/WarsawClock.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +34,13 @@ unsigned KindBits(SimInstrumentKind kind)
         break;
     }
     return SimProvider::kShareKind;
+}
+
+std::chrono::local_days LocalDay(const NDateTime& time)
+{
+    constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+    const std::int64_t ms = time.GetMilliseconds();
+    return std::chrono::local_days{std::chrono::days{ms / kDayMs - (ms % kDayMs < 0 ? 1 : 0)}};
 }
 
 // A number from the node when present and within [low, high]; otherwise the
@@ -112,9 +127,12 @@ SimProvider::Options SimProvider::ReadOptions(ISettingsManager* settings)
 void SimProvider::Start(const Options& options)
 {
     m_engine = std::make_unique<SimMarketEngine>(m_catalogue, options.engine);
-    m_engine->Start(SimDriverThread::SystemNow());
+    const SimTime now = SimDriverThread::SystemNow();
+    m_engine->Start(now);
+    StartHistory(now, options.engine.seed);
     m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, options.engine.demoOutsideHours);
     m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), options.engine.demoOutsideHours);
+    m_engine->AddListener(m_recorder.get());
     m_engine->AddListener(m_quotes.get());
     m_engine->AddListener(m_status.get());
     m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
@@ -126,6 +144,47 @@ void SimProvider::Start(const Options& options)
     m_driver->ResumeThread();
     LogInfo(kName, L"SimProvider::Start", __LINE__,
             L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(options.engine.seed) + L".");
+}
+
+void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
+{
+    const auto local = std::chrono::floor<std::chrono::minutes>(WarsawClock::ToLocal(start));
+    const auto today = std::chrono::floor<std::chrono::days>(local);
+    std::vector<SimPrice> references;
+    for (std::size_t i = 0; i < m_engine->InstrumentCount(); ++i)
+        references.push_back(m_engine->Instrument(i).Quote().reference);
+    m_history = std::make_unique<SimHistory>(m_catalogue, seed, today, std::move(references));
+    std::vector<std::vector<PriceBar>> leadIn;
+    for (std::uint32_t i = 0; i < m_engine->InstrumentCount(); ++i)
+        leadIn.push_back(m_history->LeadIn(i, local, m_engine->Instrument(i).Quote().last));
+    m_recorder = std::make_unique<SimBarRecorder>(m_catalogue, std::move(leadIn));
+}
+
+bool SimProvider::GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const
+{
+    const auto index = m_catalogue.Find(request.GetAsset().GetShortName());
+    if (!index || !m_history || !m_recorder)
+        return false;
+    const BarPeriod period(request.GetInterval(), request.GetMultiplicity());
+    const NDateTime from = period.StartOf(request.GetFrom());
+    const auto anchor = m_history->Anchor();
+    std::vector<PriceBar> base;
+    if (period.IsIntraday()) {
+        const auto first = from.IsValid() ? LocalDay(from) : anchor - std::chrono::days{SimHistory::kIntradayDays};
+        m_history->AppendMinuteBars(*index, first, anchor - std::chrono::days{1}, base);
+        m_recorder->AppendBars(*index, from, base);
+    } else {
+        base = m_history->DailyBars(*index);
+        std::vector<PriceBar> recorded;
+        m_recorder->AppendBars(*index, {}, recorded);
+        std::ranges::copy(BarPeriod(EInterval(5), 1).Aggregate(recorded), std::back_inserter(base));
+    }
+    // A range that ends before today stops there; one reaching today runs on live.
+    const NDateTime to = request.GetTo();
+    const bool endsInPast = to.IsValid() && LocalDay(to) < anchor;
+    std::erase_if(base, [&](const PriceBar& bar) { return bar.time < from || (endsInPast && to < bar.time); });
+    bars = period.Aggregate(base);
+    return true;
 }
 
 void SimProvider::GetAssetSeries(const Asset& asset, std::set<DSProp>& series) const
@@ -195,6 +254,8 @@ void SimProvider::Release()
     m_driver.reset();
     m_status.reset();
     m_quotes.reset();
+    m_recorder.reset();
+    m_history.reset();
     m_engine.reset();
 }
 

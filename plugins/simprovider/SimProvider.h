@@ -6,7 +6,9 @@
 #include <chrono>
 #include <memory>
 
+class SimBarRecorder;
 class SimDriverThread;
+class SimHistory;
 class SimQuoteFeed;
 class SimStatusMonitor;
 
@@ -39,6 +41,7 @@ public:
     void GetOwnSeries(std::set<DSProp>& series) const override;
     void GetAssets(std::vector<Asset>& assets) const override;
     bool GetCurrentState(const Asset& asset, CurrentState& state) const override;
+    bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override;
     bool RegisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
     void UnregisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
 
@@ -58,10 +61,14 @@ private:
 
     static Options ReadOptions(ISettingsManager* settings);
     void Start(const Options& options);
+    // The history runs back from the session the simulation starts in.
+    void StartHistory(SimTime start, std::uint64_t seed);
 
     ISettingsManager* m_settings = nullptr;
     SimInstrumentCatalogue m_catalogue;
     std::unique_ptr<SimMarketEngine> m_engine;
+    std::unique_ptr<SimHistory> m_history;
+    std::unique_ptr<SimBarRecorder> m_recorder;
     std::unique_ptr<SimQuoteFeed> m_quotes;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;

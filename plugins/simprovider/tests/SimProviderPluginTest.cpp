@@ -1,6 +1,10 @@
 #include "plugins/simprovider/IsinCode.h"
+#include "plugins/simprovider/SimDriverThread.h"
 #include "plugins/simprovider/SimSeries.h"
 #include "platform/core/Asset.h"
+#include "platform/core/BarPeriod.h"
+#include "platform/core/CurrentState.h"
+#include "platform/core/DataRequestParams.h"
 #include "platform/core/DSProp.h"
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/ISettingsManager.h"
@@ -169,3 +173,39 @@ TEST_F(SimProviderPluginTest, PushesQuotesFromItsThreadAndUsesTheProgramsService
 }
 
 }   // namespace
+
+TEST_F(SimProviderPluginTest, ServesHistoryThatLeadsIntoTheLiveSession)
+{
+    DataRequestParams request;
+    request.SetAsset(Asset(provider, L"KRW", L""));
+    request.SetInterval(EInterval(5));
+    std::vector<PriceBar> bars;
+    EXPECT_FALSE(provider->GetBars(request, bars)) << "not started yet";
+
+    MemorySettings settings;
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    ASSERT_TRUE(provider->GetBars(request, bars));
+    ASSERT_GT(bars.size(), 1000u);
+    CurrentState state;
+    ASSERT_TRUE(provider->GetCurrentState(request.GetAsset(), state));
+    // The last past session closed at today's reference price.
+    ASSERT_NE(state.Find(dsiReference), nullptr);
+    const NDateTime today = BarPeriod(EInterval(5), 1).StartOf(SimSeries::MarketTime(SimDriverThread::SystemNow()));
+    const auto past = std::ranges::find_if(bars.rbegin(), bars.rend(), [&](const PriceBar& bar) { return bar.time < today; });
+    ASSERT_NE(past, bars.rend());
+    EXPECT_DOUBLE_EQ(past->close, state.Find(dsiReference)->GetNumber());
+
+    // Five-minute bars of the last two weeks.
+    request.SetInterval(EInterval(3));
+    request.SetMultiplicity(5);
+    request.SetDateTimes(bars[bars.size() - 10].time, {});
+    std::vector<PriceBar> intraday;
+    ASSERT_TRUE(provider->GetBars(request, intraday));
+    EXPECT_GE(intraday.front().time, bars[bars.size() - 10].time);
+    EXPECT_GT(intraday.size(), 8u * 94);
+    for (const PriceBar& bar : intraday)
+        ASSERT_EQ(bar.time.GetMinute() % 5, 0);
+
+    request.SetAsset(Asset(provider, L"NIEMA", L""));
+    EXPECT_FALSE(provider->GetBars(request, bars));
+}

@@ -1,0 +1,155 @@
+// A chart opened through "Wykres" in the real program shown by Qt
+// offscreen: months of the simulated market's history, the last bar moving
+// with the live trades, and the chart back at the next start from the last
+// session.
+#include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseChartParamsRules.h"
+#include "app/MainFrame.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ChartOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};
+
+std::vector<ChartWnd*> RunningCharts()
+{
+    std::vector<ChartWnd*> charts;
+    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* chart) { charts.push_back(dynamic_cast<ChartWnd*>(chart)); });
+    return charts;
+}
+
+// "Wykres" with the wizard run by keys: the instrument typed, then the
+// parameters it offers (what was chosen last) taken as they are.
+bool OpenChartThroughWykres(QtUIHost& ui, OffscreenProgramRun& run, const std::wstring& ticker)
+{
+    ScriptTimerWnd script(ui.GetLoop(), {[ticker](Wnd&) {
+                                             PostTextToFocus(ticker);
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+    if (!script.Start(150))
+        return false;
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    return script.Finished();
+}
+
+}   // namespace
+
+TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNextStartRestores)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    {
+        // The wizard offers what was chosen last: daily candles of the last
+        // sessions.
+        BLChooseAssetChartParams::SetLastChosenState(
+            {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+
+        const auto charts = RunningCharts();
+        ASSERT_EQ(charts.size(), 1u);
+        ChartWnd& chart = *charts.front();
+        EXPECT_EQ(chart.GetAsset().GetShortName(), L"KRW");
+        EXPECT_EQ(chart.GetParent(), run.frame->GetActivePanelView());
+        EXPECT_EQ(chart.GetState().interval, EInterval(5));
+        EXPECT_EQ(chart.GetState().chartType, ectCandle);
+        ASSERT_GE(chart.GetModel().Bars().size(), 100u);
+
+        // The simulated trades reach the last bar.
+        const PriceBar before = chart.GetModel().Bars().back();
+        const std::size_t count = chart.GetModel().Bars().size();
+        bool moved = false;
+        for (int i = 0; i < 40 && !moved; ++i) {
+            ui.ProcessEvents(250ms);
+            const PriceBar& last = chart.GetModel().Bars().back();
+            moved = chart.GetModel().Bars().size() != count || last.volume != before.volume || last.close != before.close;
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw.png"));
+
+        // The mouse over the chart: a crosshair, a drag into the past, zoom.
+        chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(400, 200));
+        chart.SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(400, 200));
+        chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(600, 200));
+        chart.SendMessage(WM_LBUTTONUP, 0, MakeLParam(600, 200));
+        EXPECT_FALSE(chart.GetModel().IsFollowingLast());
+        ui.ProcessEvents(50ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-panned.png"));
+        chart.SendMessage(WM_LBUTTONDBLCLK, 0, MakeLParam(600, 200));
+        EXPECT_TRUE(chart.GetModel().IsFollowingLast());
+
+        // F2 on the chart runs the wizard again; Esc leaves it.
+        ScriptTimerWnd cancel(ui.GetLoop(), {[](Wnd&) { PostKeyToFocus(VK_ESCAPE); }});
+        ASSERT_TRUE(cancel.Start(150));
+        chart.SetFocus();
+        PostKeyToFocus(VK_F2);
+        for (int i = 0; i < 30 && !cancel.Finished(); ++i)
+            ui.ProcessEvents(100ms);
+        EXPECT_TRUE(cancel.Finished());
+        EXPECT_EQ(RunningCharts().size(), 1u);
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        const auto charts = RunningCharts();
+        ASSERT_EQ(charts.size(), 1u);
+        EXPECT_EQ(charts.front()->GetAsset().GetShortName(), L"KRW");
+        EXPECT_GE(charts.front()->GetModel().Bars().size(), 100u);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-restored.png"));
+    }
+}
+
+TEST_F(ChartOffscreenTest, AnIndexInFiveMinuteBarsHasNoVolumeAndTakesItsLiveValues)
+{
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(3), 5, ChooseChartParamsRules::IdRadioSessions, ectLine, etatLinear});
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"SIM20"));
+    const auto charts = RunningCharts();
+    ASSERT_EQ(charts.size(), 1u);
+    const ChartModel& model = charts.front()->GetModel();
+    EXPECT_EQ(charts.front()->GetAsset().GetShortName(), L"SIM20");
+    EXPECT_EQ(model.Period().Multiplicity(), 5u);
+    ASSERT_GE(model.Bars().size(), 4u * 94);   // the past sessions' five-minute bars
+    EXPECT_FALSE(model.HasVolume());
+    const PriceBar before = model.Bars().back();
+    bool moved = false;
+    for (int i = 0; i < 40 && !moved; ++i) {
+        ui.ProcessEvents(250ms);
+        moved = model.Bars().back().close != before.close || model.Bars().back().time != before.time;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-sim20-5min.png"));
+}

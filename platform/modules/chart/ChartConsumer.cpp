@@ -1,0 +1,141 @@
+#include "platform/modules/chart/ChartConsumer.h"
+
+#include "platform/core/Asset.h"
+#include "platform/core/DataRequestParams.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/ShowedRange.h"
+#include "platform/modules/chart/ChartState.h"
+#include "platform/modules/chart/ChartWnd.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr const wchar_t* kSource = ChartConsumer::kModuleName;
+
+// The instrument of a window file, from the running provider of that name.
+std::optional<Asset> FindAsset(const ChartState& state)
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    ProviderBase* provider = mediator ? mediator->GetRunningProvider(state.provider) : nullptr;
+    if (!provider)
+        return std::nullopt;
+    std::vector<Asset> assets;
+    provider->GetAssets(assets);
+    const auto found = std::ranges::find(assets, state.ticker, &Asset::GetShortName);
+    return found == assets.end() ? std::nullopt : std::optional<Asset>(*found);
+}
+
+}   // namespace
+
+ChartConsumer::ChartConsumer() = default;
+
+ChartConsumer::~ChartConsumer() = default;
+
+std::wstring ChartConsumer::GetSaveFileFilter(bool) const
+{
+    return L"Pliki wykresów (*.v4c)|*.v4c||";
+}
+
+std::wstring ChartConsumer::GetWindowFileName(const ModuleWndBase* window) const
+{
+    return window ? window->GetWindowName() : std::wstring();
+}
+
+ChartWnd* ChartConsumer::FindChart(const Wnd* window) const
+{
+    const auto found = std::ranges::find(m_charts, window, [](const ChartWnd* chart) { return static_cast<const Wnd*>(chart); });
+    return found == m_charts.end() ? nullptr : *found;
+}
+
+bool ChartConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool)
+{
+    const ChartWnd* chart = FindChart(window);
+    return chart && chart->GetState().SaveToFile(path);
+}
+
+bool ChartConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)
+{
+    ChartState state;
+    std::wstring error;
+    if (!parentView || !state.LoadFromFile(path, error)) {
+        LogError(kSource, L"ChartConsumer::OpenWindowFromFile", __LINE__,
+                 L"Nie udało się otworzyć wykresu z pliku " + path + L": " + error);
+        return false;
+    }
+    const std::optional<Asset> asset = FindAsset(state);
+    if (!asset) {
+        LogError(kSource, L"ChartConsumer::OpenWindowFromFile", __LINE__,
+                 L"Nie udało się otworzyć wykresu z pliku " + path + L": brak instrumentu \"" + state.ticker +
+                     L"\" u dostawcy \"" + state.provider + L"\"");
+        return false;
+    }
+    return OpenChart(*parentView, state, *asset) != nullptr;
+}
+
+void ChartConsumer::OpenNewChart(Wnd* parent, const Asset& asset, std::shared_ptr<DataRequestParams> params,
+                                 std::shared_ptr<ShowedRange> range, EChartType chartType, ETimeAxisType timeAxisType)
+{
+    if (!parent || !params || !range || !asset.GetProvider())
+        return;
+    OpenChart(*parent,
+              ChartState::FromChoice(asset.GetProvider()->GetName(), asset.GetShortName(), *params, *range, chartType,
+                                     timeAxisType),
+              asset);
+}
+
+ChartWnd* ChartConsumer::OpenChart(Wnd& parent, const ChartState& state, const Asset& asset)
+{
+    auto* chart = new ChartWnd(*this, state, asset, UniqueWindowName(asset.GetShortName()));
+    m_charts.push_back(chart);
+    if (!chart->CreateIn(parent)) {
+        // A window destroyed while it was being made left the list and
+        // deleted itself; one that was never made goes here.
+        if (std::erase(m_charts, chart) != 0)
+            delete chart;
+        LogError(kSource, L"ChartConsumer::OpenChart", __LINE__, L"Nie udało się utworzyć okna wykresu.");
+        return nullptr;
+    }
+    chart->ForceActivate();
+    return chart;
+}
+
+std::wstring ChartConsumer::UniqueWindowName(const std::wstring& ticker) const
+{
+    for (unsigned n = 1;; ++n) {
+        std::wstring name = L"Wykres " + ticker + (n > 1 ? L" (" + std::to_wstring(n) + L")" : std::wstring());
+        if (std::ranges::none_of(m_charts, [&](const ChartWnd* chart) { return chart->GetWindowName() == name; }))
+            return name;
+    }
+}
+
+void ChartConsumer::ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) const
+{
+    for (ChartWnd* chart : m_charts)
+        callback(chart);
+}
+
+void ChartConsumer::OnChartDestroyed(ChartWnd* chart)
+{
+    std::erase(m_charts, chart);
+}
+
+void ChartConsumer::StopWork()
+{
+    for (ChartWnd* chart : m_charts)
+        chart->StopLive();
+    ConsumerBase::StopWork();
+}
+
+void ChartConsumer::Release()
+{
+    StopWork();
+}
+
+ChartConsumer* GetChartConsumer()
+{
+    static ChartConsumer consumer;
+    return &consumer;
+}

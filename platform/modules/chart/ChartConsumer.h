@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/core/ChartTypes.h"
+#include "platform/core/ConsumerBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Asset;
+class ChartWnd;
+class DataForConnectedWindow;
+class DataRequestParams;
+class GeneralSettingsGroupManagerBase;
+class ModuleWndBase;
+struct ChartState;
+class ShowedRange;
+class Wnd;
+
+// The consumer of the chart module: opens chart windows in panels (from the
+// chart wizard's choice or from a window file), keeps the list of running
+// charts, and saves each chart into its window file (".v4c", a settings tree
+// with root "Chart") with the desktop. UI thread only.
+class ChartConsumer : public ConsumerBase {
+public:
+    static constexpr const wchar_t* kModuleName = L"Wykresy";
+    static constexpr const wchar_t* kFileExtension = L".v4c";
+
+    ChartConsumer();
+    ~ChartConsumer() override;
+
+    std::wstring GetModuleName() const override { return kModuleName; }
+    std::wstring GetFileExtension() const override { return kFileExtension; }
+    std::wstring GetSaveFileFilter(bool forOpening) const override;
+    std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
+    bool CanSaveWindow() const override { return true; }
+    bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
+    void StopWork() override;
+    void Release() override;
+
+    // The settings group of the chart inspector; empty when it has none.
+    virtual std::shared_ptr<GeneralSettingsGroupManagerBase> InspectorGeneralsettingsGroupObj() { return {}; }
+    // Appends the data of the module's windows that tables can connect to.
+    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
+    // Opens a chart window in `parent` (a panel view) over the instrument
+    // and the wizard's parameters.
+    virtual void OpenNewChart(Wnd* parent, const Asset& asset, std::shared_ptr<DataRequestParams> params,
+                              std::shared_ptr<ShowedRange> range, EChartType chartType, ETimeAxisType timeAxisType);
+    // Calls `callback` with every running chart, oldest first.
+    void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) const;
+
+    // The chart window tells that it is going.
+    void OnChartDestroyed(ChartWnd* chart);
+
+private:
+    ChartWnd* OpenChart(Wnd& parent, const ChartState& state, const Asset& asset);
+    ChartWnd* FindChart(const Wnd* window) const;
+    std::wstring UniqueWindowName(const std::wstring& ticker) const;
+
+    std::vector<ChartWnd*> m_charts;
+};
+
+// The chart module's one consumer.
+ChartConsumer* GetChartConsumer();

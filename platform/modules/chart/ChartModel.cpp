@@ -1,0 +1,145 @@
+#include "platform/modules/chart/ChartModel.h"
+
+#include "platform/modules/chart/IChartLineSeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ChartModel::ChartModel() = default;
+
+void ChartModel::SetChartType(EChartType type)
+{
+    m_chartType = type == ectNone ? ectCandle : type;
+}
+
+void ChartModel::SetBars(std::vector<PriceBar> bars)
+{
+    m_bars = std::move(bars);
+    m_hasVolume = std::ranges::any_of(m_bars, [](const PriceBar& bar) { return bar.volume > 0.0; });
+    NotifyLines(0);
+}
+
+bool ChartModel::AddTrade(const NDateTime& time, double price, double volume)
+{
+    const std::size_t before = m_bars.size();
+    if (!m_period.AddTrade(m_bars, time, price, volume))
+        return false;
+    m_hasVolume = m_hasVolume || volume > 0.0;
+    NotifyLines(m_bars.size() > before ? before : before - 1);
+    return true;
+}
+
+void ChartModel::AddLineSeries(std::shared_ptr<IChartLineSeries> series)
+{
+    series->OnBarsChanged(m_bars, 0);
+    m_lines.push_back(std::move(series));
+}
+
+void ChartModel::NotifyLines(std::size_t firstChanged)
+{
+    for (const auto& line : m_lines)
+        line->OnBarsChanged(m_bars, firstChanged);
+}
+
+double ChartModel::RightEdge() const
+{
+    return m_following ? static_cast<double>(m_bars.size()) + kRightMargin : m_rightEdge;
+}
+
+ChartModel::Range ChartModel::VisibleRange(int width) const
+{
+    if (m_bars.empty() || width <= 0)
+        return {};
+    const double right = RightEdge();
+    const double left = right - width / m_barWidth;
+    const double count = static_cast<double>(m_bars.size());
+    Range range;
+    range.first = static_cast<std::size_t>(std::clamp(std::floor(left), 0.0, count));
+    range.last = static_cast<std::size_t>(std::clamp(std::ceil(right), 0.0, count));
+    return range;
+}
+
+double ChartModel::XOfBar(std::size_t bar, int width) const
+{
+    return width - (RightEdge() - static_cast<double>(bar) - 0.5) * m_barWidth;
+}
+
+double ChartModel::BarAtX(double x, int width) const
+{
+    return RightEdge() - (width - x) / m_barWidth;
+}
+
+void ChartModel::Pan(double pixels)
+{
+    const double count = static_cast<double>(m_bars.size());
+    // At least a few bars stay in view on either side.
+    const double edge = std::clamp(RightEdge() - pixels / m_barWidth, std::min(count, 2.0), count + kRightMargin);
+    m_following = edge >= count + kRightMargin;
+    m_rightEdge = edge;
+}
+
+void ChartModel::Zoom(double factor, double x, int width)
+{
+    const double anchor = BarAtX(x, width);
+    const double newWidth = std::clamp(m_barWidth * factor, kMinBarWidth, kMaxBarWidth);
+    if (!m_following)
+        m_rightEdge = anchor + (width - x) / newWidth;
+    m_barWidth = newWidth;
+}
+
+void ChartModel::ResetView()
+{
+    m_barWidth = kDefaultBarWidth;
+    m_following = true;
+}
+
+void ChartModel::SetBarWidth(double width)
+{
+    m_barWidth = std::clamp(width, kMinBarWidth, kMaxBarWidth);
+}
+
+ChartModel::ValueRange ChartModel::PriceRange(Range range) const
+{
+    if (range.IsEmpty())
+        return {};
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (std::size_t i = range.first; i < range.last; ++i) {
+        low = std::min(low, m_bars[i].low);
+        high = std::max(high, m_bars[i].high);
+    }
+    for (const auto& line : m_lines) {
+        if (line->HasOwnPane())
+            continue;
+        for (std::size_t i = range.first; i < range.last; ++i) {
+            const double value = line->ValueAt(i);
+            if (std::isfinite(value)) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+    }
+    return {low, high};
+}
+
+double ChartModel::MaxVolume(Range range) const
+{
+    double most = 0.0;
+    for (std::size_t i = range.first; i < range.last; ++i)
+        most = std::max(most, m_bars[i].volume);
+    return most;
+}
+
+ChartModel::ValueRange ChartModel::PaneRange(const IChartLineSeries& series, Range range) const
+{
+    ValueRange values{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
+    for (std::size_t i = range.first; i < range.last; ++i) {
+        const double value = series.ValueAt(i);
+        if (std::isfinite(value)) {
+            values.low = std::min(values.low, value);
+            values.high = std::max(values.high, value);
+        }
+    }
+    return values.low <= values.high ? values : ValueRange{};
+}

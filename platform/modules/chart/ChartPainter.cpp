@@ -1,0 +1,421 @@
+#include "platform/modules/chart/ChartPainter.h"
+
+#include "platform/modules/chart/ChartScale.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/ui/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Below this bar width the bars are drawn by pixel column.
+constexpr double kColumnModeWidth = 3.0;
+constexpr int kValueTickSpacing = 36;
+constexpr int kTimeLabelSpacing = 90;
+constexpr double kPricePadding = 0.06;
+// The instrument and the values of the bar under the mouse, above the prices.
+constexpr int kTitleHeight = 36;
+
+const Font kAxisFont{L"Arial", -11, Font::Normal, false, false, false};
+const Font kTitleFont{L"Arial", -12, Font::Bold, false, false, false};
+
+// Values of one pane on its pixel rows.
+struct ValueMap {
+    CRect area;
+    double low = 0.0;
+    double high = 1.0;
+
+    static ValueMap Padded(const CRect& area, double low, double high, double padding)
+    {
+        if (!(high > low)) {
+            const double half = std::max(std::abs(high) * 0.01, 1e-6);
+            low -= half;
+            high += half;
+        }
+        const double pad = (high - low) * padding;
+        return {area, low - pad, high + pad};
+    }
+    int Y(double value) const
+    {
+        const double share = (value - low) / (high - low);
+        return area.bottom - 1 - static_cast<int>(std::lround(share * (area.Height() - 1)));
+    }
+    double Value(int y) const { return low + (area.bottom - 1 - y) * (high - low) / std::max(1, area.Height() - 1); }
+};
+
+// One pixel column's share of the bars.
+struct Column {
+    int x = 0;
+    double open = 0.0;
+    double high = 0.0;
+    double low = 0.0;
+    double close = 0.0;
+    double closeLow = 0.0;
+    double closeHigh = 0.0;
+    double volume = 0.0;
+};
+
+// The rows `top` to `bottom` (exclusive) of the pixel column `x`.
+struct ColumnSpan {
+    int x = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+class FramePainter {
+public:
+    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Colors& colors)
+        : g(graphics), m_client(client), m_model(model), m_colors(colors),
+          m_layout(ChartLayout::Make(client, model)),
+          m_width(m_layout.PlotWidth()),
+          m_range(model.VisibleRange(m_width))
+    {
+        const auto prices = model.PriceRange(m_range);
+        CRect priceArea = m_layout.prices;
+        priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
+        m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
+        m_volume = ValueMap{m_layout.volume, 0.0, std::max(model.MaxVolume(m_range), 1.0)};
+    }
+
+    void Paint(const ChartPainter::Frame& frame)
+    {
+        g.FillSolidRect(m_client, m_colors.back);
+        g.SetFont(kAxisFont);
+        g.SetBkMode(Graphics::BkMode::Transparent);
+        if (!m_range.IsEmpty())
+            PaintValueGrid(m_prices);
+        PaintTimeAxis();
+        g.Save();
+        g.IntersectClipRect(m_layout.prices);
+        if (m_model.BarWidth() < kColumnModeWidth)
+            PaintColumns();
+        else
+            PaintBars();
+        PaintOverlays();
+        g.Restore();
+        PaintVolume();
+        PaintPanes();
+        PaintAxisLines();
+        PaintTitle(frame);
+        if (frame.crosshair && !m_range.IsEmpty())
+            PaintCrosshair(*frame.crosshair);
+    }
+
+private:
+    int X(std::size_t bar) const { return m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(bar, m_width))); }
+    COLORREF BarColor(double open, double close) const { return close >= open ? m_colors.up : m_colors.down; }
+
+    void PaintValueGrid(const ValueMap& map)
+    {
+        if (map.area.IsRectEmpty())
+            return;
+        const double step = ChartScale::NiceStep(map.high - map.low, std::max(1, map.area.Height() / kValueTickSpacing));
+        if (step <= 0.0)
+            return;
+        const int decimals = ChartScale::Decimals(step);
+        const Pen grid{Pen::Solid, 1, m_colors.grid};
+        g.SetTextColor(m_colors.axisText);
+        for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
+            const int y = map.Y(value);
+            g.DrawLine({map.area.left, y}, {map.area.right, y}, grid);
+            CRect text{m_layout.valueAxis.left + 6, y - 8, m_layout.valueAxis.right - 2, y + 8};
+            g.DrawText(ChartScale::FormatValue(value, decimals), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    }
+
+    void PaintTimeAxis()
+    {
+        const int maxLabels = std::max(1, m_width / kTimeLabelSpacing);
+        const Pen grid{Pen::Solid, 1, m_colors.grid};
+        g.SetTextColor(m_colors.axisText);
+        for (const auto& label : ChartScale::TimeLabels(m_model.Bars(), m_range.first, m_range.last, m_model.Period(), maxLabels)) {
+            const int x = X(label.bar);
+            g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, grid);
+            CRect text{x - 45, m_layout.timeAxis.top + 2, x + 45, m_layout.timeAxis.bottom};
+            g.DrawText(label.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    }
+
+    void PaintAxisLines()
+    {
+        const Pen axis{Pen::Solid, 1, m_colors.axisLine};
+        g.DrawLine({m_layout.valueAxis.left, m_client.top}, {m_layout.valueAxis.left, m_layout.timeAxis.bottom}, axis);
+        g.DrawLine({m_client.left, m_layout.timeAxis.top}, {m_layout.valueAxis.left, m_layout.timeAxis.top}, axis);
+        for (const CRect& pane : AllLowerPanes())
+            g.DrawLine({m_client.left, pane.top - 2}, {m_layout.valueAxis.right, pane.top - 2}, axis);
+    }
+
+    std::vector<CRect> AllLowerPanes() const
+    {
+        std::vector<CRect> panes;
+        if (!m_layout.volume.IsRectEmpty())
+            panes.push_back(m_layout.volume);
+        panes.insert(panes.end(), m_layout.panes.begin(), m_layout.panes.end());
+        return panes;
+    }
+
+    // Narrow bars: each pixel column once, from the bars that fall in it.
+    void PaintColumns()
+    {
+        const auto& bars = m_model.Bars();
+        std::vector<CPoint> line;
+        std::vector<ColumnSpan> up;
+        std::vector<ColumnSpan> down;
+        Column column;
+        bool open = false;
+        const auto flush = [&] {
+            if (!open)
+                return;
+            switch (m_model.ChartType()) {
+            case ectLine:
+                AddLinePoints(line, column);
+                break;
+            case ectColumn:
+                up.push_back({column.x, m_prices.Y(column.close), m_layout.prices.bottom});
+                break;
+            default:
+                (column.close >= column.open ? up : down)
+                    .push_back({column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1});
+                break;
+            }
+            m_volumeColumns.push_back({column.x, m_volume.Y(column.volume), m_layout.volume.bottom});
+        };
+        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+            const PriceBar& bar = bars[i];
+            const int x = X(i);
+            if (!open || x != column.x) {
+                flush();
+                column = Column{x, bar.open, bar.high, bar.low, bar.close, bar.close, bar.close, bar.volume};
+                open = true;
+                continue;
+            }
+            column.high = std::max(column.high, bar.high);
+            column.low = std::min(column.low, bar.low);
+            column.close = bar.close;
+            column.closeLow = std::min(column.closeLow, bar.close);
+            column.closeHigh = std::max(column.closeHigh, bar.close);
+            column.volume = std::max(column.volume, bar.volume);
+        }
+        flush();
+        if (line.size() > 1)
+            g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+        FillColumnSpans(up, m_model.ChartType() == ectColumn ? m_colors.line : m_colors.up);
+        FillColumnSpans(down, m_colors.down);
+    }
+
+    // One rectangle a column: Qt fills these far faster than it draws
+    // one-pixel lines or rasterizes step-shaped polygons.
+    void FillColumnSpans(const std::vector<ColumnSpan>& spans, COLORREF color)
+    {
+        for (const ColumnSpan& span : spans)
+            g.FillSolidRect({span.x, span.top, span.x + 1, span.bottom}, color);
+    }
+
+    void AddLinePoints(std::vector<CPoint>& line, const Column& column) const
+    {
+        for (double value : {column.closeLow, column.closeHigh, column.close}) {
+            const CPoint point{column.x, m_prices.Y(value)};
+            if (line.empty() || line.back() != point)
+                line.push_back(point);
+        }
+    }
+
+    void PaintBars()
+    {
+        const auto& bars = m_model.Bars();
+        const double width = m_model.BarWidth();
+        const int body = std::max(1, static_cast<int>(width * 0.7));
+        const int half = body / 2;
+        std::vector<CPoint> line;
+        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+            const PriceBar& bar = bars[i];
+            const int x = X(i);
+            const COLORREF color = BarColor(bar.open, bar.close);
+            const Pen pen{Pen::Solid, 1, color};
+            switch (m_model.ChartType()) {
+            case ectLine:
+                line.push_back({x, m_prices.Y(bar.close)});
+                break;
+            case ectColumn:
+                g.FillSolidRect({x - half, m_prices.Y(bar.close), x - half + body, m_layout.prices.bottom}, m_colors.line);
+                break;
+            case ectBar:
+                g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, pen);
+                g.DrawLine({x - half, m_prices.Y(bar.open)}, {x, m_prices.Y(bar.open)}, pen);
+                g.DrawLine({x, m_prices.Y(bar.close)}, {x + half + 1, m_prices.Y(bar.close)}, pen);
+                break;
+            default: {
+                g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, pen);
+                const int top = m_prices.Y(std::max(bar.open, bar.close));
+                const int bottom = m_prices.Y(std::min(bar.open, bar.close)) + 1;
+                g.FillSolidRect({x - half, top, x - half + body, bottom}, color);
+                break;
+            }
+            }
+        }
+        if (line.size() > 1)
+            g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+    }
+
+    // Columns as the price pass left them, else one per bar.
+    void PaintVolume()
+    {
+        if (m_layout.volume.IsRectEmpty())
+            return;
+        g.Save();
+        g.IntersectClipRect(m_layout.volume);
+        if (m_model.BarWidth() < kColumnModeWidth) {
+            FillColumnSpans(m_volumeColumns, m_colors.volume);
+        } else {
+            const int body = std::max(1, static_cast<int>(m_model.BarWidth() * 0.7));
+            for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+                const int x = X(i) - body / 2;
+                g.FillSolidRect({x, m_volume.Y(m_model.Bars()[i].volume), x + body, m_layout.volume.bottom}, m_colors.volume);
+            }
+        }
+        g.Restore();
+    }
+
+    // One point per pixel column of a line series.
+    void PaintLine(const IChartLineSeries& series, const ValueMap& map)
+    {
+        std::vector<CPoint> points;
+        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+            const double value = series.ValueAt(i);
+            if (!std::isfinite(value))
+                continue;
+            const CPoint point{X(i), map.Y(value)};
+            if (!points.empty() && points.back().x == point.x)
+                points.back() = point;
+            else
+                points.push_back(point);
+        }
+        if (points.size() > 1)
+            g.DrawPolyline(points, Pen{Pen::Solid, 1, series.GetColor()});
+    }
+
+    void PaintOverlays()
+    {
+        for (const auto& series : m_model.LineSeries())
+            if (!series->HasOwnPane())
+                PaintLine(*series, m_prices);
+    }
+
+    void PaintPanes()
+    {
+        if (!m_layout.volume.IsRectEmpty()) {
+            CRect text{m_layout.valueAxis.left + 6, m_layout.volume.top, m_layout.valueAxis.right - 2, m_layout.volume.top + 14};
+            g.SetTextColor(m_colors.axisText);
+            g.DrawText(ChartScale::FormatVolume(m_volume.high), text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        std::size_t pane = 0;
+        for (const auto& series : m_model.LineSeries()) {
+            if (!series->HasOwnPane() || pane >= m_layout.panes.size())
+                continue;
+            const CRect& area = m_layout.panes[pane++];
+            const auto range = m_model.PaneRange(*series, m_range);
+            const ValueMap map = ValueMap::Padded(area, range.low, range.high, kPricePadding);
+            PaintValueGrid(map);
+            g.Save();
+            g.IntersectClipRect(area);
+            PaintLine(*series, map);
+            CRect name{area.left + 4, area.top, area.right, area.top + 14};
+            g.SetTextColor(series->GetColor());
+            g.DrawText(series->GetName(), name, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+            g.Restore();
+        }
+    }
+
+    void PaintTitle(const ChartPainter::Frame& frame)
+    {
+        g.SetFont(kTitleFont);
+        g.SetTextColor(m_colors.axisText);
+        CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
+        g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        g.SetFont(kAxisFont);
+        const auto& bars = m_model.Bars();
+        if (bars.empty())
+            return;
+        std::size_t bar = bars.size() - 1;
+        if (frame.crosshair) {
+            const double at = std::floor(m_model.BarAtX(frame.crosshair->x - m_layout.prices.left, m_width));
+            bar = static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bars.size() - 1)));
+        }
+        const PriceBar& shown = bars[bar];
+        const int decimals = PriceDecimals();
+        const std::wstring values = ChartScale::FormatBarTime(shown.time, m_model.Period()) +
+                                    L"   O " + ChartScale::FormatValue(shown.open, decimals) +
+                                    L"  H " + ChartScale::FormatValue(shown.high, decimals) +
+                                    L"  L " + ChartScale::FormatValue(shown.low, decimals) +
+                                    L"  C " + ChartScale::FormatValue(shown.close, decimals) +
+                                    L"  V " + ChartScale::FormatVolume(shown.volume);
+        CRect text{title.left, title.bottom + 1, title.right, title.bottom + 16};
+        g.DrawText(values, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+
+    int PriceDecimals() const
+    {
+        const double step = ChartScale::NiceStep(m_prices.high - m_prices.low, 50);
+        return std::max(2, ChartScale::Decimals(step));
+    }
+
+    void PaintCrosshair(CPoint point)
+    {
+        std::optional<ValueMap> under;
+        if (m_layout.prices.PtInRect(point))
+            under = m_prices;
+        else if (m_layout.volume.PtInRect(point))
+            under = m_volume;
+        if (!under && !std::ranges::any_of(m_layout.panes, [&](const CRect& pane) { return pane.PtInRect(point); }))
+            return;
+        const Pen pen{Pen::Dot, 1, m_colors.crosshair};
+        g.DrawLine({point.x, m_client.top}, {point.x, m_layout.timeAxis.top}, pen);
+        g.DrawLine({m_client.left, point.y}, {m_layout.valueAxis.left, point.y}, pen);
+        g.SetTextColor(m_colors.labelText);
+        if (under) {
+            const double value = under->Value(point.y);
+            const std::wstring text = under->area == m_layout.volume ? ChartScale::FormatVolume(value)
+                                                                     : ChartScale::FormatValue(value, PriceDecimals());
+            CRect label{m_layout.valueAxis.left + 1, point.y - 8, m_layout.valueAxis.right, point.y + 8};
+            g.FillSolidRect(label, m_colors.labelBack);
+            label.left += 5;
+            g.DrawText(text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        const auto& bars = m_model.Bars();
+        const double at = std::floor(m_model.BarAtX(point.x - m_layout.prices.left, m_width));
+        if (bars.empty() || at < 0.0 || at >= static_cast<double>(bars.size()))
+            return;
+        const std::wstring time = ChartScale::FormatBarTime(bars[static_cast<std::size_t>(at)].time, m_model.Period());
+        const int width = g.GetTextExtent(time).cx + 12;
+        CRect label{point.x - width / 2, m_layout.timeAxis.top + 1, point.x + width / 2, m_layout.timeAxis.bottom};
+        g.FillSolidRect(label, m_colors.labelBack);
+        g.DrawText(time, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+
+    Graphics& g;
+    CRect m_client;
+    const ChartModel& m_model;
+    const ChartPainter::Colors& m_colors;
+    ChartLayout m_layout;
+    int m_width;
+    ChartModel::Range m_range;
+    ValueMap m_prices;
+    ValueMap m_volume;
+    std::vector<ColumnSpan> m_volumeColumns;   // in column mode
+};
+
+}   // namespace
+
+void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
+                         const Colors& colors)
+{
+    FramePainter(graphics, client, model, colors).Paint(frame);
+}
+
+void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame)
+{
+    Paint(graphics, client, model, frame, Colors{});
+}

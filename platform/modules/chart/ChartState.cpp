@@ -1,0 +1,114 @@
+#include "platform/modules/chart/ChartState.h"
+
+#include "platform/core/DataRequestParams.h"
+#include "platform/core/Settings.h"
+#include "platform/core/ShowedRange.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+
+}   // namespace
+
+ChartState ChartState::FromChoice(const std::wstring& provider, const std::wstring& ticker,
+                                  const DataRequestParams& params, const ShowedRange& range, EChartType chartType,
+                                  ETimeAxisType timeAxisType)
+{
+    ChartState state;
+    state.provider = provider;
+    state.ticker = ticker;
+    if (params.GetInterval() >= 1 && params.GetInterval() <= 8)
+        state.interval = params.GetInterval();
+    state.multiplicity = std::max(1u, params.GetMultiplicity());
+    state.rangeType = range.GetShowedRangeType();
+    state.from = params.GetFrom();
+    state.sessions = range.GetDeclaredSessionsCount();
+    state.chartType = chartType == ectNone ? ectCandle : chartType;
+    state.timeAxisType = timeAxisType;
+    return state;
+}
+
+NDateTime ChartState::RequestFrom(const NDateTime& today) const
+{
+    if (rangeType != ShowedRange::SessionCount || sessions == 0 || !today.IsValid())
+        return from;
+    // Weekdays back from today, today included.
+    std::int64_t day = today.GetMilliseconds() / kDayMs;
+    for (unsigned left = sessions; ; --day) {
+        const std::chrono::weekday weekday{std::chrono::sys_days{std::chrono::days{day}}};
+        if (weekday != std::chrono::Saturday && weekday != std::chrono::Sunday && --left == 0)
+            break;
+    }
+    return NDateTime::FromMilliseconds(day * kDayMs);
+}
+
+void ChartState::Save(Settings& node) const
+{
+    node[L"Provider"] = provider;
+    node[L"Ticker"] = ticker;
+    node[L"Interval"] = static_cast<int>(interval);
+    node[L"Multiplicity"] = multiplicity;
+    node[L"RangeType"] = rangeType;
+    if (from.IsValid())
+        node[L"From"] = from.ToOleDateTime();
+    node[L"Sessions"] = sessions;
+    node[L"ChartType"] = static_cast<int>(chartType);
+    node[L"TimeAxisType"] = static_cast<int>(timeAxisType);
+    node[L"BarWidth"] = barWidth;
+}
+
+bool ChartState::Load(const Settings& node, std::wstring& error)
+{
+    for (const wchar_t* key : {L"Provider", L"Ticker", L"Interval", L"ChartType"}) {
+        if (!node.Exists(key)) {
+            error = std::wstring(L"brak wartości \"") + key + L"\"";
+            return false;
+        }
+    }
+    ChartState read;
+    read.provider = static_cast<std::wstring>(node[L"Provider"]);
+    read.ticker = static_cast<std::wstring>(node[L"Ticker"]);
+    const int interval = static_cast<int>(node[L"Interval"]);
+    const int chartType = static_cast<int>(node[L"ChartType"]);
+    if (read.ticker.empty() || interval < 1 || interval > 8 || chartType < ectLine || chartType > ectCandle) {
+        error = L"niepoprawny instrument, interwał lub typ wykresu";
+        return false;
+    }
+    read.interval = EInterval(interval);
+    read.chartType = EChartType(chartType);
+    if (node.Exists(L"Multiplicity"))
+        read.multiplicity = std::clamp(static_cast<unsigned>(node[L"Multiplicity"]), 1u, 1000u);
+    if (node.Exists(L"RangeType"))
+        read.rangeType = static_cast<int>(node[L"RangeType"]) == ShowedRange::SessionCount ? ShowedRange::SessionCount
+                                                                                            : ShowedRange::DateRange;
+    if (node.Exists(L"Sessions"))
+        read.sessions = std::min(static_cast<unsigned>(node[L"Sessions"]), 100000u);
+    if (node.Exists(L"From"))
+        read.from = NDateTime(static_cast<COleDateTime>(node[L"From"]));
+    if (node.Exists(L"TimeAxisType"))
+        read.timeAxisType = ETimeAxisType(std::clamp(static_cast<int>(node[L"TimeAxisType"]), -1, 3));
+    if (node.Exists(L"BarWidth"))
+        read.barWidth = std::clamp(static_cast<double>(node[L"BarWidth"]), 0.01, 100.0);
+    *this = read;
+    return true;
+}
+
+bool ChartState::SaveToFile(const std::wstring& path) const
+{
+    Settings tree;
+    Save(tree);
+    return tree.SaveToFile(path, kRootName);
+}
+
+bool ChartState::LoadFromFile(const std::wstring& path, std::wstring& error)
+{
+    Settings tree;
+    if (!tree.LoadFromFile(path, kRootName)) {
+        error = L"nie udało się odczytać pliku";
+        return false;
+    }
+    return Load(tree, error);
+}

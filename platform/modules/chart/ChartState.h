@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/core/ChartTypes.h"
+#include "platform/core/NDateTime.h"
+#include "platform/core/Params.h"
+
+#include <string>
+
+class DataRequestParams;
+class Settings;
+class ShowedRange;
+
+// What a chart window is, as its window file keeps it: the instrument (its
+// provider's name and ticker), the interval, the range of history, how the
+// bars are drawn and the bar width in view.
+struct ChartState {
+    static constexpr const wchar_t* kRootName = L"Chart";
+
+    std::wstring provider;
+    std::wstring ticker;
+    EInterval interval = EInterval(5);
+    unsigned multiplicity = 1;
+    // A date range (ShowedRange::DateRange) starts at `from`; a session
+    // count reaches back `sessions` weekdays from today when opened.
+    int rangeType = 0;
+    NDateTime from;
+    unsigned sessions = 0;
+    EChartType chartType = ectCandle;
+    ETimeAxisType timeAxisType = etatLinear;
+    double barWidth = 7.0;
+
+    // From the chart wizard's results.
+    static ChartState FromChoice(const std::wstring& provider, const std::wstring& ticker,
+                                 const DataRequestParams& params, const ShowedRange& range, EChartType chartType,
+                                 ETimeAxisType timeAxisType);
+    // The first day the chart asks its provider for, as of `today`.
+    NDateTime RequestFrom(const NDateTime& today) const;
+
+    void Save(Settings& node) const;
+    // False, with the reason, when a value is missing or out of range.
+    bool Load(const Settings& node, std::wstring& error);
+    bool SaveToFile(const std::wstring& path) const;
+    bool LoadFromFile(const std::wstring& path, std::wstring& error);
+};

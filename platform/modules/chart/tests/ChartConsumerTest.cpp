@@ -1,0 +1,125 @@
+#include "platform/modules/chart/ChartConsumer.h"
+
+#include "platform/core/DataRequestParams.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/ShowedRange.h"
+#include "platform/core/tests/ListProvider.h"
+#include "platform/core/tests/MockAppMediator.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace {
+
+// A provider with a fixed daily history for every instrument.
+class HistoryProvider : public ListProvider {
+public:
+    using ListProvider::ListProvider;
+    bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override
+    {
+        lastRequest = request;
+        bars.assign(30, PriceBar{NDateTime(2026, 12, 1), 10, 12, 9, 11, 100});
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            bars[i].time = NDateTime(2026, 11, 1).AddMilliseconds(static_cast<std::int64_t>(i) * 86'400'000);
+        return true;
+    }
+    mutable DataRequestParams lastRequest;
+};
+
+ChartState StateOf(const std::wstring& provider, const std::wstring& ticker)
+{
+    ChartState state;
+    state.provider = provider;
+    state.ticker = ticker;
+    return state;
+}
+
+class ChartConsumerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_folder);
+        m_provider.m_assets.emplace_back(&m_provider, L"AAA", L"SPÓŁKA AAA SA", AssetParams(1));
+        ON_CALL(m_mediator, GetRunningProvider(std::wstring(L"Testowy"))).WillByDefault(Return(&m_provider));
+        PluginBase::Init(&m_mediator);
+        ASSERT_TRUE(m_panel.Create(L"", WS_VISIBLE, {0, 0, 900, 600}));
+    }
+    void TearDown() override
+    {
+        m_panel.DestroyWindow();
+        PluginBase::NullifyAppMediator();
+        std::filesystem::remove_all(m_folder);
+    }
+    std::vector<ChartWnd*> Charts() const
+    {
+        std::vector<ChartWnd*> charts;
+        m_consumer.ListAllRunningCharts([&](ModuleWndBase* chart) { charts.push_back(dynamic_cast<ChartWnd*>(chart)); });
+        return charts;
+    }
+    std::wstring File(const char* name) const { return OPath::FromFsPath(m_folder / name); }
+
+    std::filesystem::path m_folder = UniqueTestFolder("chart-consumer");
+    HistoryProvider m_provider{L"Testowy", {}};
+    NiceMock<MockAppMediator> m_mediator;
+    Wnd m_panel;
+    ChartConsumer m_consumer;
+};
+
+}   // namespace
+
+TEST_F(ChartConsumerTest, ANewChartLoadsItsHistoryAndComesBackFromItsWindowFile)
+{
+    auto params = std::make_shared<DataRequestParams>();
+    params->SetInterval(EInterval(5));
+    params->SetDateTimes(NDateTime(2026, 6, 1), NDateTime(2026, 12, 16));
+    auto range = std::make_shared<ShowedRange>();
+    m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, range, ectBar, etatLinear);
+    ASSERT_EQ(Charts().size(), 1u);
+    ChartWnd* chart = Charts()[0];
+    EXPECT_EQ(chart->GetWindowName(), L"Wykres AAA");
+    EXPECT_EQ(chart->GetModel().Bars().size(), 30u);
+    EXPECT_EQ(m_provider.lastRequest.GetAsset().GetShortName(), L"AAA");
+    EXPECT_EQ(m_provider.lastRequest.GetFrom(), NDateTime(2026, 6, 1));
+    EXPECT_EQ(chart->GetWnd()->GetClientRect(), m_panel.GetClientRect());
+
+    // A second chart of the same instrument gets a name of its own.
+    m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, range, ectLine, etatLinear);
+    ASSERT_EQ(Charts().size(), 2u);
+    EXPECT_EQ(Charts()[1]->GetWindowName(), L"Wykres AAA (2)");
+    Charts()[1]->GetWnd()->DestroyWindow();
+
+    const std::wstring file = File("chart.v4c");
+    ASSERT_TRUE(m_consumer.SaveWindowToFile(chart->GetWnd(), file, 0, false));
+    chart->GetWnd()->DestroyWindow();
+    EXPECT_TRUE(Charts().empty());
+
+    ASSERT_TRUE(m_consumer.OpenWindowFromFile(&m_panel, file, 1));
+    ASSERT_EQ(Charts().size(), 1u);
+    EXPECT_EQ(Charts()[0]->GetState().chartType, ectBar);
+    EXPECT_EQ(Charts()[0]->GetAsset().GetShortName(), L"AAA");
+    EXPECT_EQ(Charts()[0]->GetModel().Bars().size(), 30u);
+}
+
+TEST_F(ChartConsumerTest, AWindowFileThatDoesNotReadOrNamesNoKnownInstrumentOpensNothing)
+{
+    EXPECT_FALSE(m_consumer.OpenWindowFromFile(&m_panel, File("missing.v4c"), 1));
+    std::ofstream(m_folder / "broken.v4c") << "<Settings root=\"Chart\" format=\"1\"><Node name=\"Ticker\"";
+    EXPECT_FALSE(m_consumer.OpenWindowFromFile(&m_panel, File("broken.v4c"), 1));
+    ASSERT_TRUE((StateOf(L"Testowy", L"ZZZ").SaveToFile(File("unknown.v4c"))));
+    EXPECT_FALSE(m_consumer.OpenWindowFromFile(&m_panel, File("unknown.v4c"), 1));
+    ASSERT_TRUE((StateOf(L"Inny", L"AAA").SaveToFile(File("provider.v4c"))));
+    EXPECT_FALSE(m_consumer.OpenWindowFromFile(&m_panel, File("provider.v4c"), 1));
+    EXPECT_TRUE(Charts().empty());
+    EXPECT_FALSE(m_consumer.SaveWindowToFile(&m_panel, File("panel.v4c"), 0, false));
+}

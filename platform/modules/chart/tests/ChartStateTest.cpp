@@ -1,0 +1,74 @@
+#include "platform/modules/chart/ChartState.h"
+
+#include "platform/core/DataRequestParams.h"
+#include "platform/core/Settings.h"
+#include "platform/core/ShowedRange.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChartStateTest, TheWizardChoiceSurvivesTheWindowFile)
+{
+    DataRequestParams params;
+    params.SetInterval(EInterval(3));
+    params.SetMultiplicity(15);
+    params.SetDateTimes(NDateTime(2026, 11, 2), NDateTime(2026, 12, 16));
+    ShowedRange range;
+    range.SetShowedRangeType(ShowedRange::SessionCount);
+    range.SetDeclaredSessionsCount(20);
+    ChartState state = ChartState::FromChoice(L"Ortelan OnLine", L"KRW", params, range, ectBar, etatTransaction);
+    state.barWidth = 3.5;
+
+    Settings node;
+    state.Save(node);
+    ChartState read;
+    std::wstring error;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.provider, L"Ortelan OnLine");
+    EXPECT_EQ(read.ticker, L"KRW");
+    EXPECT_EQ(read.interval, EInterval(3));
+    EXPECT_EQ(read.multiplicity, 15u);
+    EXPECT_EQ(read.rangeType, ShowedRange::SessionCount);
+    EXPECT_EQ(read.sessions, 20u);
+    EXPECT_EQ(read.from, NDateTime(2026, 11, 2));
+    EXPECT_EQ(read.chartType, ectBar);
+    EXPECT_EQ(read.timeAxisType, etatTransaction);
+    EXPECT_DOUBLE_EQ(read.barWidth, 3.5);
+}
+
+TEST(ChartStateTest, BadValuesAreRefusedAndLeaveTheStateAsItWas)
+{
+    const struct {
+        const wchar_t* key;
+        int value;
+    } bad[] = {{L"Interval", 0}, {L"Interval", 9}, {L"ChartType", 7}, {L"ChartType", -1}};
+    for (const auto& b : bad) {
+        Settings node;
+        ChartState valid;
+        valid.provider = L"P";
+        valid.ticker = L"T";
+        valid.Save(node);
+        node[b.key] = b.value;
+        ChartState state;
+        std::wstring error;
+        EXPECT_FALSE(state.Load(node, error)) << b.key << b.value;
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(state.ticker.empty());
+    }
+    Settings missing;
+    ChartState state;
+    std::wstring error;
+    EXPECT_FALSE(state.Load(missing, error));
+    EXPECT_NE(error.find(L"Provider"), std::wstring::npos);
+}
+
+TEST(ChartStateTest, ASessionCountReachesBackOverWeekends)
+{
+    ChartState state;
+    state.rangeType = ShowedRange::SessionCount;
+    state.sessions = 6;
+    // Wednesday 2026-12-16: six sessions back is Wednesday 2026-12-09.
+    EXPECT_EQ(state.RequestFrom(NDateTime(2026, 12, 16, 12, 0)), NDateTime(2026, 12, 9));
+    state.rangeType = ShowedRange::DateRange;
+    state.from = NDateTime(2020, 1, 1);
+    EXPECT_EQ(state.RequestFrom(NDateTime(2026, 12, 16)), NDateTime(2020, 1, 1));
+}

@@ -1,0 +1,24 @@
+#include "platform/qt/QtImageSurface.h"
+
+#include "platform/qt/QtGraphics.h"
+
+#include <QImage>
+#include <QPainter>
+
+struct QtImageSurface::Impl {
+    QImage image;
+};
+
+QtImageSurface::QtImageSurface(int width, int height)
+    : m_impl(std::make_unique<Impl>(Impl{QImage(width, height, QImage::Format_ARGB32_Premultiplied)}))
+{
+}
+
+QtImageSurface::~QtImageSurface() = default;
+
+void QtImageSurface::Paint(const std::function<void(Graphics&)>& paint)
+{
+    QPainter painter(&m_impl->image);
+    QtGraphics graphics(painter, CRect{0, 0, m_impl->image.width(), m_impl->image.height()});
+    paint(graphics);
+}

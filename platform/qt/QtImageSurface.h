@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+class Graphics;
+
+// A picture in memory drawn through Graphics, behind a header without Qt:
+// frames painted off screen, e.g. to measure them. Text needs the Qt
+// application (QtUIHost) to exist.
+class QtImageSurface {
+public:
+    QtImageSurface(int width, int height);
+    ~QtImageSurface();
+    QtImageSurface(const QtImageSurface&) = delete;
+    QtImageSurface& operator=(const QtImageSurface&) = delete;
+
+    // Runs `paint` on the whole picture, between the painter's begin and end.
+    void Paint(const std::function<void(Graphics&)>& paint);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
