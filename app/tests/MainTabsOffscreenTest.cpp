@@ -47,8 +47,7 @@ protected:
     {
         ProgramFolderFixture::SetUp();
         LinkSimulatedProvider();
-        fs::create_directory_symlink(fs::canonical("/proc/self/exe").parent_path() / "Style",
-                                     m_root / "program" / "Style");
+        LinkStyleFolder();
     }
 };
 

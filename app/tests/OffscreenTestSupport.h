@@ -16,8 +16,8 @@ public:
     OffscreenUI() : m_ui((setenv("QT_QPA_PLATFORM", "offscreen", 1), m_argc), m_argv) {}
     QtUIHost& Host() { return m_ui; }
 
-    // Saves the window as <output folder>/<name>.
-    static bool SaveScreenshot(const Wnd& window, const std::string& name)
+    // Where screenshots go (made when missing).
+    static std::filesystem::path OutputFolder()
     {
 #ifdef VALMORO_TEST_OUTPUT_DIR
         const std::filesystem::path output = VALMORO_TEST_OUTPUT_DIR;
@@ -25,7 +25,12 @@ public:
         const std::filesystem::path output = std::filesystem::temp_directory_path() / "valmoro-test-output";
 #endif
         std::filesystem::create_directories(output);
-        return QtUIHost::SaveScreenshotPng(window, OPath::FromFsPath(output / name));
+        return output;
+    }
+    // Saves the window as <output folder>/<name>.
+    static bool SaveScreenshot(const Wnd& window, const std::string& name)
+    {
+        return QtUIHost::SaveScreenshotPng(window, OPath::FromFsPath(OutputFolder() / name));
     }
 
 private:

@@ -36,6 +36,13 @@ protected:
         std::filesystem::create_symlink(simulated, m_root / "program" / "Providers" / "SimProvider.so");
     }
 
+    // The themes built beside the tests, as "Style" of the program folder.
+    void LinkStyleFolder()
+    {
+        std::filesystem::create_directory_symlink(std::filesystem::canonical("/proc/self/exe").parent_path() / "Style",
+                                                  m_root / "program" / "Style");
+    }
+
     std::filesystem::path m_root;
     Valmoro4App::Options m_options;
 };
