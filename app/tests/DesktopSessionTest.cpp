@@ -200,6 +200,12 @@ TEST_F(DesktopSessionTest, ReadFailuresAreToldToTheUser)
             << popups->popups[0];
     }
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1"}));
+
+    // A tab name the rule refuses says why.
+    popups->popups.clear();
+    EXPECT_FALSE(frame->GetTabClient().ValidateText(L".."));
+    ASSERT_EQ(popups->popups.size(), 1u);
+    EXPECT_NE(popups->popups[0].find(L"Nazwa nie może składać się wyłącznie ze spacji i kropek."), std::wstring::npos);
     mediator->SetMainFrame(nullptr);
     AppMediator::DestroyInstance();
 }
