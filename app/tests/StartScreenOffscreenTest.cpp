@@ -1,16 +1,20 @@
 // What a new user sees at start: the ribbon with its enabled states from
 // the first paint on, and the provider's status dot with its tooltip.
+#include "app/GlobalSettingsV4Plura.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "platform/core/Settings.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/Controls.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
 #include "ribbon/NotifyStatusBarPane.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -112,4 +116,21 @@ TEST_F(StartScreenOffscreenTest, TheFirstPaintShowsTheEnabledStatesAndTheProvide
             EXPECT_TRUE(top->grab().save(QString::fromStdString(
                 (OffscreenUI::OutputFolder() / "start-provider-tooltip.png").string())));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "start-after-first-second.png"));
+}
+
+// The screen tabs stand where the user put them last ("PulpitTab"), from
+// the start on.
+TEST_F(StartScreenOffscreenTest, TheScreenTabsStandWhereTheSettingsSay)
+{
+    Settings globals;
+    globals[L"PulpitTab"] = 2;
+    const std::wstring path = GeneralSettingsGroupManagerBase::GenerateSettingsFilePath(
+        L"Valmoro 4 ORBIS", true, GlobalSettingsV4Plura::kCurrentFileName, GlobalSettingsV4Plura::kFabricFileName);
+    ASSERT_TRUE(OFiles::CreateFolders(OPath::GetFolder(path)));
+    ASSERT_TRUE(globals.SaveToFile(path, GlobalSettingsV4Plura::kRootName));
+    OffscreenUI offscreen;
+    OffscreenProgramRun run(offscreen.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.frame->GetTabClient().GetPosition(), 2u);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "start-tabs-at-the-bottom.png"));
 }
