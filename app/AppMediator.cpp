@@ -357,10 +357,14 @@ void AppMediator::ShowError(const std::wstring& caption, const std::wstring& tex
 
 void AppMediator::ShowOrQueue(const std::wstring& caption, const std::wstring& text, int type)
 {
-    if (IsUIThread())
-        ShowMessagePopup(caption, text);
-    else
+    if (!IsUIThread())
         AddMessageToShow(caption, text, type);
+    else if (!m_frame.HasWindow())
+        // Said during the start (a broken settings file): shown once the
+        // frame has loaded its session.
+        m_messages.Add(caption, text, type);
+    else
+        ShowMessagePopup(caption, text);
 }
 
 int AppMediator::ShowMessage(const std::wstring& caption, const std::wstring& text, int type)
@@ -807,8 +811,9 @@ std::shared_ptr<MessageBoxDetails> AppMediator::GetFirstMessageToShow()
 
 void AppMediator::ShowQueuedMessages()
 {
-    // Off the UI thread the messages would only be queued again.
-    if (!IsUIThread())
+    // Off the UI thread, or before the frame has its window, the messages
+    // would only be queued again.
+    if (!IsUIThread() || !m_frame.HasWindow())
         return;
     while (std::shared_ptr<MessageBoxDetails> message = GetFirstMessageToShow()) {
         if (message->text.empty())

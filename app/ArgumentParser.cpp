@@ -1,8 +1,17 @@
 #include "app/ArgumentParser.h"
 
+#include "app/AppVersion.h"
+
 namespace {
 
 const wchar_t kExtendedSwitch[] = L"--extended";
+const wchar_t kUsage[] = L"Użycie: valmoro4 [PLIK | --extended | --help | --version]\n"
+                         L"\n"
+                         L"  PLIK        pulpit (.v4s) albo plik okna modułu; gdy program już działa,\n"
+                         L"              plik otwiera się w jego oknie\n"
+                         L"  --extended  przyciski i galerie stylów oraz eksport motywu\n"
+                         L"  --help      ten opis\n"
+                         L"  --version   wersja programu\n";
 
 } // namespace
 
@@ -23,7 +32,18 @@ bool ArgumentParser::OpenFileArgument(const std::vector<std::wstring>& arguments
 
 std::wstring ArgumentParser::GetFileArgument(const std::vector<std::wstring>& arguments)
 {
-    if (arguments.size() != 1 || arguments.front() == kExtendedSwitch)
+    if (arguments.size() != 1 || arguments.front() == kExtendedSwitch || !GetInfoText(arguments, {}).empty())
         return {};
     return arguments.front();
+}
+
+std::wstring ArgumentParser::GetInfoText(const std::vector<std::wstring>& arguments, const std::wstring& productName)
+{
+    if (arguments.size() != 1)
+        return {};
+    if (arguments.front() == L"--help")
+        return kUsage;
+    if (arguments.front() == L"--version")
+        return productName + L" " + GetAppVersionText() + L"\n";
+    return {};
 }

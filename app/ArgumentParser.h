@@ -24,4 +24,7 @@ public:
 
     // The one file argument of a command line, or empty (no file, or the switch).
     static std::wstring GetFileArgument(const std::vector<std::wstring>& arguments);
+    // For the one argument "--help" the usage, for "--version" the product
+    // and version; empty for any other command line (the program starts).
+    static std::wstring GetInfoText(const std::vector<std::wstring>& arguments, const std::wstring& productName);
 };

@@ -22,6 +22,8 @@ public:
     // A created, shown frame whose window exists, or null (the start ends).
     virtual IAppFrame* CreateFrame() = 0;
     virtual bool OpenFile(const std::wstring& path, bool asDesktop) = 0;
+    // Tells the user (a notification over the frame).
+    virtual void ShowError(const std::wstring& text) = 0;
     // A start that failed after the services were started.
     virtual void AbortStart() = 0;
     virtual void RunUpdaterHidden() = 0;

@@ -58,6 +58,11 @@ bool MediatorStartHost::OpenFile(const std::wstring& path, bool asDesktop)
     return Mediator().OpenFile(path, asDesktop);
 }
 
+void MediatorStartHost::ShowError(const std::wstring& text)
+{
+    Mediator().ShowError(L"", text);
+}
+
 void MediatorStartHost::AbortStart()
 {
     Mediator().AbortStart();

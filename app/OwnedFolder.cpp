@@ -35,7 +35,11 @@ bool OwnedFolder::Recreate(const std::wstring& folder, const std::set<std::wstri
         error = L"Katalog " + folder + L" nie został utworzony przez program; nie usunięto go";
         return false;
     }
-    if (!OFiles::CreateFolders(folder) || !OFiles::WriteFileAtomic(OPath::Combine(folder, kMarkerName), {})) {
+    // Only the folder itself: the one it sits in is the user's choice and
+    // must exist.
+    std::error_code ec;
+    fs::create_directory(OPath::ToFsPath(folder), ec);
+    if (ec || !OFiles::WriteFileAtomic(OPath::Combine(folder, kMarkerName), {})) {
         error = L"Nie udało się utworzyć katalogu " + folder;
         return false;
     }

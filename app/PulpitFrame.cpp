@@ -49,6 +49,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -85,6 +86,15 @@ std::wstring ApplicationStyleSetting()
     return settings ? settings->GetApplicationStyle() : std::wstring();
 }
 
+// Where the screen tabs stand ("PulpitTab" of the global settings); the
+// strip's own place without settings.
+std::optional<unsigned> ScreenTabsSetting()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    const auto settings = mediator ? mediator->GetGlobalSettingsShared() : nullptr;
+    return settings ? std::optional(settings->GetPulpitTabPosition()) : std::nullopt;
+}
+
 void InvalidateTree(Wnd& window)
 {
     window.Invalidate();
@@ -96,6 +106,13 @@ void InvalidateTree(Wnd& window)
 PanelView* NewsPanelView(VersionInfoView* news)
 {
     return news ? dynamic_cast<PanelView*>(news->GetParent()) : nullptr;
+}
+
+// A notification popup over the frame; logged by the caller.
+void TellUser(const std::wstring& text)
+{
+    if (AppMediator* mediator = AppMediator::Instance())
+        mediator->ShowError(L"", text);
 }
 
 // "-YYYYMMDD-HHMMSS" of the local time, for copies kept aside.
@@ -128,6 +145,8 @@ PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
     m_wndTabClient.SetTrackPopup([this](const std::vector<MenuItem>& items, CPoint point) {
         return MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD | TPM_RIGHTBUTTON, point, this);
     });
+    // A refused tab name says why.
+    m_wndTabClient.SetShowError(TellUser);
 }
 
 PulpitFrame::~PulpitFrame()
@@ -176,6 +195,8 @@ int PulpitFrame::CreateSteps()
     if (!m_wndTabClient.Create(L"", WS_CHILD | WS_VISIBLE, {}, this, kTabClientId))
         return -1;
     m_wndTabClient.SetFlags(TabClientWnd::kFlagsAtCreation);
+    if (const std::optional<unsigned> position = ScreenTabsSetting())
+        m_wndTabClient.SetPosition(*position);
     if (m_bars)
         m_bars->SelectTheme(ApplicationStyleSetting());
     m_wndTabClient.ShowNewWindowTab(true, kCmdNewPanelTab);
@@ -850,6 +871,10 @@ void PulpitFrame::StartSession(const std::wstring& commandLineFile)
     if (mediator && mediator->GetConsumerManager())
         mediator->GetConsumerManager()->NotifyFrame(this);
     LoadLastSession();
+    // What the start had to say before the window existed (a broken
+    // settings file) shows over the loaded session.
+    if (AppMediator* mediator = AppMediator::Instance())
+        mediator->ShowQueuedMessages();
     if (commandLineFile.empty())
         return;
     // After the last session, so that the file lands in its active panel and
@@ -867,9 +892,15 @@ void PulpitFrame::LoadLastSession()
     if (m_bSessionLoaded)
         return;
     const std::wstring path = GetLastSessionPath();
-    if (LoadDesktopFile(path) != 1) {
-        if (OFiles::FileExists(path))
-            MoveAsideUnreadable(path);
+    std::wstring error;
+    if (LoadDesktop(path, error) != 1) {
+        if (OFiles::FileExists(path)) {
+            const std::wstring kept = MoveAsideUnreadable(path);
+            TellUser(L"Nie udało się wczytać ostatniej sesji (" + error + L"). " +
+                     (kept.empty() ? L"Nie udało się jej odłożyć; przy zamknięciu zostanie zastąpiona."
+                                   : L"Zachowano ją jako " + kept + L".") +
+                     L" Otwarto pusty pulpit.");
+        }
         OpenEmptyDesktop();
     }
     RefreshModuleWindows();
@@ -892,7 +923,7 @@ bool PulpitFrame::ReloadLastSession()
     return true;
 }
 
-bool PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
+std::wstring PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
 {
     // Kept under a dated name with its folder, so it still opens as a
     // desktop, and so that the exit save cannot overwrite it.
@@ -904,13 +935,13 @@ bool PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
     if (ec) {
         Log::WriteError(L"Nie udało się odłożyć nieczytelnego pliku " + path, kSource,
                         L"PulpitFrame::LoadLastSession", __LINE__);
-        return false;
+        return {};
     }
     if (OFiles::FolderExists(stem))
         std::filesystem::rename(OPath::ToFsPath(stem), OPath::ToFsPath(keptStem), ec);
     Log::WriteError(L"Nie udało się odczytać ostatniej sesji; zachowano ją jako " + keptPath, kSource,
                     L"PulpitFrame::LoadLastSession", __LINE__);
-    return true;
+    return keptPath;
 }
 
 void PulpitFrame::OpenEmptyDesktop()
@@ -925,13 +956,27 @@ void PulpitFrame::OpenEmptyDesktop()
 
 int PulpitFrame::LoadDesktopFile(const std::wstring& path)
 {
+    std::wstring error;
+    const int loaded = LoadDesktop(path, error);
+    if (!error.empty())
+        TellUser(L"Nie udało się wczytać pulpitu " + path + L" (" + error + L").");
+    return loaded;
+}
+
+int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
+{
     // A file handed over by a second instance opens into a running session:
     // module windows keep reporting their activation meanwhile.
     if (!RunAssocFileMessage::Get().busy)
         m_bSessionLoaded = false;
     StagedDesktopSave(path).Recover();
     SessionStateReader reader;
-    if (!OFiles::FileExists(path) || !reader.Load(path)) {
+    // A missing file is no fault here: no last session yet, or the caller
+    // has told the user already.
+    const bool exists = OFiles::FileExists(path);
+    if (!exists || !reader.Load(path)) {
+        if (exists)
+            error = reader.GetError();
         m_bSessionLoaded = true;
         return 0;
     }

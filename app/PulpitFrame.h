@@ -205,7 +205,10 @@ private:
     void OpenEmptyDesktop();
     void PurgeClosedPanels();
     void ApplyContextWithoutModule();
-    bool MoveAsideUnreadable(const std::wstring& path);
+    // The kept path, or empty when it could not be moved.
+    std::wstring MoveAsideUnreadable(const std::wstring& path);
+    // LoadDesktopFile; `error` tells the user why an existing file did not load.
+    int LoadDesktop(const std::wstring& path, std::wstring& error);
 
     IFrameBars* m_bars = nullptr;
     const IMonitorLayout* m_monitors = nullptr;

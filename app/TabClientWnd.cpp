@@ -5,10 +5,13 @@
 #include "platform/controls/CtrlsTools.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/res/ResourceManager.h"
+#include "platform/ui/DialogControl.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -184,6 +187,7 @@ void TabClientWnd::BeginRename(PanelFrame* panel)
 {
     m_renameItem = panel;
     m_editText = panel->GetDocument().GetTitle();
+    m_editTextSelected = false;
     Invalidate();
 }
 
@@ -365,8 +369,14 @@ void TabClientWnd::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
         CommitEditor();
     else if (key == VK_ESCAPE)
         ReceiveText(m_editText, false);
-    else if (key == VK_BACK && !m_editText.empty()) {
-        m_editText.pop_back();
+    else if (key == 'A' && InputState::IsKeyDown(VK_CONTROL)) {
+        m_editTextSelected = !m_editText.empty();
+        Invalidate();
+    } else if (key == VK_BACK && !m_editText.empty()) {
+        if (std::exchange(m_editTextSelected, false))
+            m_editText.clear();
+        else
+            m_editText.pop_back();
         Invalidate();
     }
 }
@@ -375,6 +385,8 @@ void TabClientWnd::OnChar(unsigned character, unsigned repeatCount, unsigned fla
 {
     if (!m_renameItem || character < 0x20 || character == 0x7F)
         return Wnd::OnChar(character, repeatCount, flags);
+    if (std::exchange(m_editTextSelected, false))
+        m_editText.clear();
     m_editText += static_cast<wchar_t>(character);
     Invalidate();
 }
@@ -461,7 +473,13 @@ void TabClientWnd::DrawEditor(Graphics& graphics, const CRect& rect) const
     graphics.DrawRectangle(field, Pen{Pen::Solid, 1, palette.accent});
     graphics.SetFont(palette.font);
     CRect text{field.left + 5, field.top, field.right - 5, field.bottom};
-    PaintManager::Get().DrawCaptionText(graphics, m_editText, text, palette.controlText,
+    COLORREF textColor = palette.controlText;
+    if (m_editTextSelected) {
+        const int right = std::min(text.left + graphics.GetTextExtent(m_editText).cx, text.right);
+        graphics.FillSolidRect({text.left, field.top + 3, right, field.bottom - 3}, DialogControl::Look::Highlight);
+        textColor = DialogControl::Look::HighlightText;
+    }
+    PaintManager::Get().DrawCaptionText(graphics, m_editText, text, textColor,
                                         DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
     // The caret after the text, kept inside the field.
     const int caret = std::min(text.left + graphics.GetTextExtent(m_editText).cx + 1, text.right);

@@ -83,6 +83,8 @@ public:
     int GetRenameIndex() const { return m_renameItem ? IndexOf(m_renameItem) : -1; }
     // The text the open editor holds.
     const std::wstring& GetEditText() const { return m_editText; }
+    // Ctrl+A in the editor: the next key replaces the whole text.
+    bool IsEditTextSelected() const { return m_editTextSelected; }
     // The editor's checks: false (the error shown) for a name the rule
     // refuses.
     bool ValidateText(const std::wstring& text);
@@ -125,6 +127,7 @@ private:
     bool m_locked = false;
     PanelFrame* m_renameItem = nullptr;
     std::wstring m_editText;
+    bool m_editTextSelected = false;
     int m_hotTab = -1;
     TrackPopup m_trackPopup;
     ShowError m_showError;

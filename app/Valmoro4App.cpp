@@ -21,6 +21,7 @@
 #include "platform/util/OPath.h"
 
 #include <clocale>
+#include <filesystem>
 
 namespace {
 
@@ -87,9 +88,8 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
 
 void Valmoro4App::SendFileToRunningInstance(const std::vector<std::wstring>& arguments)
 {
+    // Without a file the running window is only brought to the front.
     const std::wstring path = ArgumentParser::GetFileArgument(arguments);
-    if (path.empty())
-        return;
     m_handOffResult = FileHandOffClient::Send(m_detector->GetSocketPath(),
                                               GetRunAssocFileMessageName(m_options.programPath), path,
                                               m_options.handOffTimeout);
@@ -148,10 +148,15 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
     // The last session first: a file of the command line opens into it and,
     // opened or not, never keeps it from loading.
     m_frame->StartSession();
+    // The parser offers the file as a desktop first: that offer opens it
+    // either way, or says why not.
     m_argumentParser->OpenFileArgument(arguments, [this](const std::wstring& path, bool asDesktop) {
-        return m_host.OpenFile(path, asDesktop);
+        return asDesktop && OpenGivenFile(path);
     });
     m_host.RunUpdaterHidden();
+    // The ribbon and bars show their enabled states from the first paint on,
+    // not only once some input has run the loop's idle pass.
+    m_loop.RunIdle();
     return true;
 }
 
@@ -174,6 +179,7 @@ void Valmoro4App::Shutdown()
     m_signals.reset();
     m_host.DestroyServices();
     if (m_logsOpen) {
+        Log::WriteInfo(L"KONIEC VALMORÓW", OPath::GetProductName(), L"Valmoro4App::Shutdown", __LINE__);
         Log::Close();
         LogBuffer::Close();
     }
@@ -191,10 +197,37 @@ bool Valmoro4App::ReceiveFileFromOtherInstance(const std::wstring& path)
     IAppFrame* frame = GetPulpitFrame();
     if (!frame)
         return false;
+    if (path.empty()) {
+        frame->ActivateFrame();
+        return true;
+    }
     const BusyScope busy;
     if (!frame->HasActivePanelView())
         frame->ActivateFrame();
-    return m_host.OpenFile(path, true) || m_host.OpenFile(path, false);
+    return OpenGivenFile(path);
+}
+
+bool Valmoro4App::OpenGivenFile(const std::wstring& path)
+{
+    std::wstring reason;
+    std::error_code ec;
+    const std::filesystem::path file = OPath::ToFsPath(path);
+    if (!std::filesystem::exists(file, ec))
+        reason = L"plik nie istnieje";
+    else if (std::filesystem::is_directory(file, ec))
+        reason = L"to jest folder, a nie plik";
+    else if (m_host.OpenFile(path, true) || m_host.OpenFile(path, false))
+        return true;
+    // A desktop file that did not load has been told by the loader, with
+    // its reason.
+    else if (OPath::GetExtension(path) == L".v4s")
+        return false;
+    else
+        reason = L"to nie jest plik pulpitu (.v4s) ani plik okna programu";
+    const std::wstring text = L"Nie można otworzyć pliku " + path + L": " + reason + L".";
+    Log::WriteError(text, kSource, L"Valmoro4App::OpenGivenFile", __LINE__);
+    m_host.ShowError(text);
+    return false;
 }
 
 void Valmoro4App::CloseFrame()

@@ -64,6 +64,10 @@ public:
     // window file, with the busy flag set meanwhile; false once the frame
     // has closed.
     bool ReceiveFileFromOtherInstance(const std::wstring& path);
+    // A file named by the user outside the program (command line, hand-off):
+    // as a desktop, else as a module window file; why it did not open is
+    // logged and told to the user.
+    bool OpenGivenFile(const std::wstring& path);
 
     // The ways a session ends, each closing the frame as its Close command
     // does so that the session is saved. SIGTERM and SIGINT are watched from

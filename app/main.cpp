@@ -4,6 +4,7 @@
 // closes; without one the start ends once the services have started: what
 // started is logged and the plug-ins stopped.
 #include "app/AppMediator.h"
+#include "app/ArgumentParser.h"
 #include "app/ApplicationThemesHost.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
@@ -11,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
+#include "app/Valmoro4OrbisFactory.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/MultiMonitor.h"
@@ -23,6 +25,7 @@
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -195,6 +198,12 @@ int main(int argc, char** argv)
     std::vector<std::wstring> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(TextHelper::FromUtf8(argv[i]));
+    // Answered before anything starts: no lock, no log, no window.
+    const std::wstring info = ArgumentParser::GetInfoText(arguments, Valmoro4OrbisFactory().GetProductName());
+    if (!info.empty()) {
+        std::fputs(TextHelper::ToUtf8(info).c_str(), stdout);
+        return 0;
+    }
     try {
         return Run(argc, argv, arguments);
     } catch (...) {

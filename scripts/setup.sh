@@ -10,7 +10,7 @@ valmoro_packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libpugixml-dev libsodium-dev libcurl4-openssl-dev libssl-dev libcanberra-dev libfontconfig-dev libpng-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   clang libclang-rt-14-dev
 )
 
@@ -32,4 +32,19 @@ valmoro_build() {
     cmake -S "$VALMORO_ROOT" -B "$VALMORO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
   cmake --build "$VALMORO_BUILD"
+}
+
+# Registers the built program with the user's desktop (menu entry, icon and
+# the ".v4s" MIME type), so that a file manager opens desktop files in it
+# without `cmake --install`.
+valmoro_register_desktop_entry() {
+  local data="${XDG_DATA_HOME:-$HOME/.local/share}"
+  local share="$VALMORO_BUILD/share"
+  [ -f "$share/applications/valmoro4.desktop" ] || return 0
+  mkdir -p "$data/applications" "$data/mime/packages" "$data/icons/hicolor/256x256/apps"
+  cp "$share/applications/valmoro4.desktop" "$data/applications/"
+  cp "$share/mime/packages/valmoro4.xml" "$data/mime/packages/"
+  cp "$share/icons/hicolor/256x256/apps/valmoro4.png" "$data/icons/hicolor/256x256/apps/"
+  if command -v update-mime-database >/dev/null; then update-mime-database "$data/mime" || true; fi
+  if command -v update-desktop-database >/dev/null; then update-desktop-database "$data/applications" || true; fi
 }

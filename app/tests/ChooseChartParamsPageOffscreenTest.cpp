@@ -5,22 +5,45 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
+#include "platform/ui/ComboBoxCtrl.h"
+
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include <chrono>
 
-TEST(ChooseChartParamsPageOffscreenTest, PageOnScreenBeforeAndAfterChoosingAnInterval)
-{
+namespace {
+
+// The parameters page on a window of its own, on the first start's choices.
+class ChooseChartParamsPageOffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(L"Wybór parametrów wykresu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 640, 480}));
+        ASSERT_TRUE(page.Create(ChooseChartParamsPropertyPage::kTemplateId, &frame));
+        page.ShowWindow(SW_SHOWNORMAL);
+        ASSERT_TRUE(QtUIHost::WaitUntilPainted(frame, std::chrono::seconds(20)));
+    }
+    void TearDown() override { BLChooseAssetChartParams::SetLastChosenState({}); }
+
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
-    BLChooseAssetChartParams::SetLastChosenState({});
+    // The model starts from the last choice: none, as on a first start.
+    bool lastChoiceCleared = (BLChooseAssetChartParams::SetLastChosenState({}), true);
     BLChooseAssetChartParams model;
     Wnd frame;
-    ASSERT_TRUE(frame.Create(L"Wybór parametrów wykresu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 640, 480}));
-    ChooseChartParamsPropertyPage page(&model);
-    ASSERT_TRUE(page.Create(ChooseChartParamsPropertyPage::kTemplateId, &frame));
-    page.ShowWindow(SW_SHOWNORMAL);
-    ASSERT_TRUE(QtUIHost::WaitUntilPainted(frame, std::chrono::seconds(20)));
+    ChooseChartParamsPropertyPage page{&model};
+};
+
+} // namespace
+
+TEST_F(ChooseChartParamsPageOffscreenTest, PageOnScreenBeforeAndAfterChoosingAnInterval)
+{
 
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-page-ticks.png"));
 
@@ -31,5 +54,29 @@ TEST(ChooseChartParamsPageOffscreenTest, PageOnScreenBeforeAndAfterChoosingAnInt
     EXPECT_EQ(page.GetRules().GetState().SelectedInterval(), EInterval(2));
     EXPECT_TRUE(page.GetDlgItem(ChooseChartParamsRules::IdChartCandle)->IsWindowEnabled());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-page-seconds.png"));
-    BLChooseAssetChartParams::SetLastChosenState({});
+}
+
+// A click on the interval drop-down opens its list, as on every other one.
+TEST_F(ChooseChartParamsPageOffscreenTest, AClickOpensTheIntervalList)
+{
+
+    auto* combo = dynamic_cast<ComboBoxCtrl*>(page.GetDlgItem(ChooseChartParamsRules::IdIntervalCombo));
+    ASSERT_TRUE(combo);
+    // Where the user sees the field, found as Qt finds the widget under the mouse.
+    QWidget* top = QtWndPeer::WidgetOf(frame);
+    CRect field = combo->GetWindowRect();
+    frame.ScreenToClient(field);
+    const QPoint at(field.left + 20, field.top + 5);
+    QWidget* target = top->childAt(at);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target, static_cast<QWidget*>(QtWndPeer::WidgetOf(*combo))) << "another window lies over the field";
+    const QPoint local = target->mapFrom(top, at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(local), target->mapToGlobal(QPointF(local)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        ui.ProcessEvents(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(combo->GetDroppedState());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-interval-open.png"));
 }

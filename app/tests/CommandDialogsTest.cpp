@@ -18,7 +18,9 @@ protected:
     CommandDialogsTest()
     {
         root = std::filesystem::temp_directory_path() / ("command-dialogs-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
+        // A save must name an existing folder.
+        std::filesystem::create_directories(root / "d" / "Okna");
+        answer = {true, OPath::FromFsPath(root / "d" / "Okna" / "wykres.v4sCh"), 1};
         OPath::SetTestRoot(root.wstring());
         FileDialog::SetShower([this](const FileDialog::Request& request) {
             requests.push_back(request);
@@ -34,7 +36,7 @@ protected:
 
     std::filesystem::path root;
     std::vector<FileDialog::Request> requests;
-    FileDialog::Answer answer{true, L"/d/Okna/wykres.v4sCh", 1};
+    FileDialog::Answer answer;
     CommandDialogs dialogs{nullptr};
 };
 
@@ -63,7 +65,7 @@ TEST_F(CommandDialogsTest, WindowDialogsStartInOknaThenInTheLastFolder)
     EXPECT_TRUE(requests[0].open);
     EXPECT_EQ(requests[0].folder, OPath::Combine(OPath::GetDocumentsFolder(), L"Okna"));
     ASSERT_TRUE(dialogs.AskSaveWindowFileName(L"wykres", L"Wykres (*.v4sCh)|*.v4sCh||", L".v4sCh"));
-    EXPECT_EQ(requests[1].folder, L"/d/Okna");
+    EXPECT_EQ(requests[1].folder, OPath::FromFsPath(root / "d" / "Okna"));
     EXPECT_EQ(requests[1].fileName, L"wykres");
 
     answer.accepted = false;
@@ -74,8 +76,8 @@ TEST_F(CommandDialogsTest, WindowDialogsStartInOknaThenInTheLastFolder)
     // The next run of the program starts where this one ended.
     CommandDialogs nextRun{nullptr};
     ASSERT_FALSE(nextRun.AskOpenWindowFileName(L".v4sCh", L"Wykres (*.v4sCh)|*.v4sCh||"));
-    EXPECT_EQ(requests.back().folder, L"/d/Okna");
-    EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath"), L"/d/Okna");
+    EXPECT_EQ(requests.back().folder, OPath::FromFsPath(root / "d" / "Okna"));
+    EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath"), OPath::FromFsPath(root / "d" / "Okna"));
     EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastDesktopPath"), L"");
 }
 

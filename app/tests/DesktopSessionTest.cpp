@@ -1,5 +1,7 @@
+#include "AppMediatorTestSupport.h"
 #include "FrameTestSupport.h"
 
+#include "app/AppMediator.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
 #include "platform/core/Settings.h"
@@ -138,6 +140,74 @@ TEST_F(DesktopSessionTest, UnreadableLastSessionIsKeptAsideWithItsFolder)
     EXPECT_EQ(kept[0] + ".v4s", kept[1]);
     EXPECT_TRUE(fs::exists(UserFolder() / kept[0] / "A.v4s"));
     EXPECT_NE(ReadLog().find("zachowano ją jako"), std::string::npos);
+}
+
+// Only the desktop's own folders are made: a desktop named into folders
+// that do not exist is not saved, and they stay missing.
+TEST_F(DesktopSessionTest, ASaveNeverMakesTheFoldersTheDesktopSitsIn)
+{
+    MakePanels({L"A"}, 0);
+    EXPECT_FALSE(frame->SaveCurrentSession(OPath::FromFsPath(root / "nie" / "ma" / "Pulpit.v4s"), false));
+    EXPECT_FALSE(fs::exists(root / "nie"));
+    ASSERT_TRUE(frame->SaveCurrentSession(OPath::FromFsPath(root / "Pulpit.v4s"), false));
+    EXPECT_TRUE(fs::exists(root / "Pulpit" / "A" / "Wykresy" / "W0.v4sCH"));
+}
+
+// What could not be read is told to the user with the file and the reason,
+// also what was said before the frame existed (a broken settings file).
+TEST_F(DesktopSessionTest, ReadFailuresAreToldToTheUser)
+{
+    AppMediator::DestroyInstance();
+    AppMediator* mediator = AppMediator::Instance();
+    auto popups = std::make_shared<RecordingPopupManager>();
+    mediator->SetMessagePopupManager(popups);
+    mediator->ShowError(L"", L"przed oknem");
+    EXPECT_TRUE(popups->popups.empty());
+    mediator->SetMainFrame(frame.get());
+
+    { std::ofstream(UserFolder() / "LastSession.v4s") << "<nie xml"; }
+    frame->StartSession();
+    ASSERT_EQ(popups->popups.size(), 2u);
+    EXPECT_NE(popups->popups[0].find(L"Nie udało się wczytać ostatniej sesji ("), std::wstring::npos);
+    EXPECT_NE(popups->popups[0].find(L"Zachowano ją jako " + OPath::FromFsPath(UserFolder()) + L"/LastSession-"),
+              std::wstring::npos);
+    EXPECT_NE(popups->popups[1].find(L"przed oknem"), std::wstring::npos);
+
+    // A desktop over the reading limit, one of another kind, and a folder.
+    const fs::path large = UserFolder() / "Duży.v4s";
+    { std::ofstream(large) << "<Settings"; }
+    fs::resize_file(large, (128u << 20) + 1);
+    const fs::path other = UserFolder() / "Inny.v4s";
+    ASSERT_TRUE(Settings().SaveToFile(OPath::FromFsPath(other), L"Panel"));
+    const fs::path folder = UserFolder() / "Folder.v4s";
+    fs::create_directory(folder);
+    const std::pair<fs::path, std::wstring> cases[] = {
+        {large, L"plik jest za duży (ponad 128 MiB)"},
+        {other, L"to nie jest plik pulpitu"},
+        {folder, L""},
+    };
+    for (const auto& [path, reason] : cases) {
+        popups->popups.clear();
+        EXPECT_EQ(frame->LoadDesktopFile(OPath::FromFsPath(path)), 0);
+        if (reason.empty()) {
+            EXPECT_TRUE(popups->popups.empty());
+            continue;
+        }
+        ASSERT_EQ(popups->popups.size(), 1u);
+        EXPECT_NE(popups->popups[0].find(L"Nie udało się wczytać pulpitu " + OPath::FromFsPath(path) + L" (" + reason +
+                                         L")."),
+                  std::wstring::npos)
+            << popups->popups[0];
+    }
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1"}));
+
+    // A tab name the rule refuses says why.
+    popups->popups.clear();
+    EXPECT_FALSE(frame->GetTabClient().ValidateText(L".."));
+    ASSERT_EQ(popups->popups.size(), 1u);
+    EXPECT_NE(popups->popups[0].find(L"Nazwa nie może składać się wyłącznie ze spacji i kropek."), std::wstring::npos);
+    mediator->SetMainFrame(nullptr);
+    AppMediator::DestroyInstance();
 }
 
 TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotStopIt)

@@ -18,21 +18,21 @@ public:
     OffscreenUI() : m_ui((setenv("QT_QPA_PLATFORM", "offscreen", 1), m_argc), m_argv) {}
     QtUIHost& Host() { return m_ui; }
 
-    // Where the screenshots go.
+    // Where screenshots go (made when missing).
     static std::filesystem::path OutputFolder()
     {
 #ifdef VALMORO_TEST_OUTPUT_DIR
-        return VALMORO_TEST_OUTPUT_DIR;
+        const std::filesystem::path output = VALMORO_TEST_OUTPUT_DIR;
 #else
-        return std::filesystem::temp_directory_path() / "valmoro-test-output";
+        const std::filesystem::path output = std::filesystem::temp_directory_path() / "valmoro-test-output";
 #endif
+        std::filesystem::create_directories(output);
+        return output;
     }
     // Saves the window as <output folder>/<name>.
     static bool SaveScreenshot(const Wnd& window, const std::string& name)
     {
-        const std::filesystem::path output = OutputFolder();
-        std::filesystem::create_directories(output);
-        return QtUIHost::SaveScreenshotPng(window, OPath::FromFsPath(output / name));
+        return QtUIHost::SaveScreenshotPng(window, OPath::FromFsPath(OutputFolder() / name));
     }
 
     // Runs Qt's event loop until every message posted so far was handled:

@@ -241,6 +241,24 @@ TEST_F(TabStripTest, DoubleClickRenamesInPlace)
     EXPECT_EQ(Tabs().GetRenameIndex(), -1);
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Ekran 1 (1)"}));
 
+    // Ctrl+A selects the whole name: the next key replaces it.
+    Mouse(WM_LBUTTONDBLCLK, TabCentre(1));
+    loop.Dispatch(Msg{Tabs().GetSafeHwnd(), WM_KEYDOWN, VK_CONTROL, 0});
+    loop.Dispatch(Msg{Tabs().GetSafeHwnd(), WM_KEYDOWN, 'A', 0});
+    loop.Dispatch(Msg{Tabs().GetSafeHwnd(), WM_KEYUP, VK_CONTROL, 0});
+    EXPECT_TRUE(Tabs().IsEditTextSelected());
+    Type(L"Akcje");
+    EXPECT_EQ(Tabs().GetEditText(), L"Akcje");
+    Key(VK_RETURN);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Akcje"}));
+    Mouse(WM_LBUTTONDBLCLK, TabCentre(1));
+    loop.Dispatch(Msg{Tabs().GetSafeHwnd(), WM_KEYDOWN, VK_CONTROL, 0});
+    loop.Dispatch(Msg{Tabs().GetSafeHwnd(), WM_KEYDOWN, 'A', 0});
+    loop.Dispatch(Msg{Tabs().GetSafeHwnd(), WM_KEYUP, VK_CONTROL, 0});
+    Key(VK_BACK);
+    EXPECT_EQ(Tabs().GetEditText(), L"");
+    Key(VK_ESCAPE);
+
     // A press on another tab abandons an open rename too.
     Mouse(WM_LBUTTONDBLCLK, TabCentre(0));
     Type(L"x");

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,11 +34,23 @@ public:
     ~FakeFrame() override { DestroyWindow(); }
 
     WndHandle GetSafeHwnd() const override { return Wnd::GetSafeHwnd(); }
-    void StartSession() override { m_log.push_back("session"); }
+    void StartSession() override
+    {
+        m_log.push_back("session");
+        if (duringSession)
+            duringSession();
+    }
     void ActivateFrame() override { m_log.push_back("activate"); }
     bool HasActivePanelView() const override { return hasActivePanel; }
+    void OnUpdateCmdUI(CmdTarget& target) override
+    {
+        ++idleUpdates;
+        Wnd::OnUpdateCmdUI(target);
+    }
 
     bool hasActivePanel = true;
+    int idleUpdates = 0;
+    std::function<void()> duringSession;
 
 protected:
     void OnClose() override
@@ -57,7 +71,9 @@ public:
     // Paths whose desktop open succeeds.
     std::vector<std::wstring> desktops;
     std::vector<std::wstring> opened;
+    std::vector<std::wstring> told;
     bool busyWhileOpening = false;
+    bool windowFilesOpen = true;
     FakeFrame frame{log};
 
     std::wstring GetProductName() const override { return L"Valmoro 4 ORBIS"; }
@@ -80,8 +96,9 @@ public:
         log.push_back(asDesktop ? "open desktop" : "open window");
         opened.push_back(path);
         busyWhileOpening = RunAssocFileMessage::Get().busy;
-        return !asDesktop || std::find(desktops.begin(), desktops.end(), path) != desktops.end();
+        return asDesktop ? std::find(desktops.begin(), desktops.end(), path) != desktops.end() : windowFilesOpen;
     }
+    void ShowError(const std::wstring& text) override { told.push_back(text); }
     void AbortStart() override { log.push_back("abort"); }
     void RunUpdaterHidden() override { log.push_back("updater"); }
     void SaveStyles() override { log.push_back("styles"); }
@@ -124,6 +141,27 @@ protected:
 
     fs::path UserFolder() const { return OPath::ToFsPath(OPath::GetProductAppDataFolder()); }
     std::unique_ptr<Valmoro4App> MakeApp() { return std::make_unique<Valmoro4App>(m_host, m_loop, m_options); }
+    // A second process started in the test's folder with the arguments,
+    // while this one's loop runs: its hand-off result, or -1.
+    int RunSecondInstance(const std::vector<std::wstring>& arguments)
+    {
+        const pid_t child = fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            FakeHost secondHost;
+            UILoop secondLoop;
+            Valmoro4App second(secondHost, secondLoop, m_options);
+            if (chdir(m_root.c_str()) != 0 || second.InitInstance(arguments) || !second.GetHandOffResult())
+                _exit(20);
+            _exit(static_cast<int>(*second.GetHandOffResult()));
+        }
+        int status = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < giveUp)
+            m_loop.RunFor(10ms);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     fs::path m_root;
     UILoop m_loop;
@@ -140,6 +178,8 @@ TEST_F(Valmoro4AppTest, StartsAndEndsInOrder)
     EXPECT_TRUE(app->IsStarted());
     EXPECT_EQ(app->GetPulpitFrame(), &m_host.frame);
     EXPECT_EQ(m_host.log, (std::vector<std::string>{"crash", "init", "parser", "themes", "frame", "session", "updater"}));
+    // The controls were updated before the loop ran: the first paint shows them.
+    EXPECT_EQ(m_host.frame.idleUpdates, 1);
     EXPECT_NE(ReadFile(UserFolder() / "Log.txt").find("START VALMORÓW"), std::string::npos);
 
     m_host.log.clear();
@@ -147,6 +187,7 @@ TEST_F(Valmoro4AppTest, StartsAndEndsInOrder)
     app.reset();
     // The destructor's shutdown finds it done already.
     EXPECT_EQ(m_host.log, (std::vector<std::string>{"styles", "destroy", "ask"}));
+    EXPECT_NE(ReadFile(UserFolder() / "Log.txt").find("KONIEC VALMORÓW"), std::string::npos);
 }
 
 // A kill during an atomic write left its temporary file: the next start
@@ -186,25 +227,39 @@ TEST_F(Valmoro4AppTest, FailedStepEndsTheStartAndExitSavesNoStyles)
 }
 
 // The command-line file opens into the restored session, and a file that
-// does not open never stops the session from loading or the start.
+// does not open never stops the session from loading or the start; the
+// user is told why (a desktop that did not load is told by its loader).
 TEST_F(Valmoro4AppTest, CommandLine)
 {
+    const std::wstring desktop = OPath::FromFsPath(m_root / "Pulpit.v4s");
+    const std::wstring brokenDesktop = OPath::FromFsPath(m_root / "Zepsuty.v4s");
+    const std::wstring text = OPath::FromFsPath(m_root / "notatka.txt");
+    for (const std::wstring& file : {desktop, brokenDesktop, text})
+        std::ofstream(OPath::ToFsPath(file)) << "x";
+    const std::wstring missing = OPath::FromFsPath(m_root / "missing.v4s");
+    const std::wstring folder = OPath::FromFsPath(m_root / "run");
     struct Case {
         std::vector<std::wstring> arguments;
         bool extended;
         std::vector<std::string> opens;
+        std::wstring reason; // told to the user; empty: nothing told
     };
     const Case cases[] = {
-        {{}, false, {}},
-        {{L"--extended"}, true, {}},
-        {{L"--EXTENDED"}, false, {"open desktop", "open window"}},
-        {{L"--extended", L"a.v4s"}, false, {}},
-        {{L"Pulpit.v4s"}, false, {"open desktop"}},
-        {{L"missing.v4s"}, false, {"open desktop", "open window"}},
+        {{}, false, {}, L""},
+        {{L"--extended"}, true, {}, L""},
+        {{L"--EXTENDED"}, false, {}, L"plik nie istnieje"},
+        {{L"--extended", L"a.v4s"}, false, {}, L""},
+        {{desktop}, false, {"open desktop"}, L""},
+        {{brokenDesktop}, false, {"open desktop", "open window"}, L""},
+        {{missing}, false, {}, L"plik nie istnieje"},
+        {{folder}, false, {}, L"to jest folder, a nie plik"},
+        {{text}, false, {"open desktop", "open window"}, L"to nie jest plik pulpitu (.v4s) ani plik okna programu"},
     };
     for (const Case& c : cases) {
         FakeHost host;
-        host.desktops = {L"Pulpit.v4s"};
+        host.desktops = {desktop};
+        // A window file opens as a window; this text file is none.
+        host.windowFilesOpen = false;
         Valmoro4App app(host, m_loop, m_options);
         ASSERT_TRUE(app.InitInstance(c.arguments));
         EXPECT_EQ(app.IsExtended(), c.extended);
@@ -212,6 +267,12 @@ TEST_F(Valmoro4AppTest, CommandLine)
         expected.insert(expected.end(), c.opens.begin(), c.opens.end());
         expected.push_back("updater");
         EXPECT_EQ(host.log, expected) << c.arguments.size() << " arguments";
+        if (c.reason.empty()) {
+            EXPECT_TRUE(host.told.empty());
+        } else {
+            ASSERT_EQ(host.told.size(), 1u);
+            EXPECT_NE(host.told[0].find(c.arguments[0] + L": " + c.reason), std::wstring::npos) << host.told[0];
+        }
     }
 }
 
@@ -230,9 +291,7 @@ TEST_F(Valmoro4AppTest, SecondInstanceLeavesTheRunningOnesLogsAlone)
         EXPECT_FALSE(app->InitInstance(arguments));
         EXPECT_FALSE(app->IsStarted());
         // Nobody listens: the running instance has no frame yet.
-        const std::optional<FileHandOffClient::Result> expected =
-            arguments.empty() ? std::nullopt : std::optional(FileHandOffClient::Result::NoInstance);
-        EXPECT_EQ(app->GetHandOffResult(), expected);
+        EXPECT_EQ(app->GetHandOffResult(), FileHandOffClient::Result::NoInstance);
     }
     EXPECT_EQ(ReadFile(UserFolder() / "LogError.txt"), "running instance\n");
     EXPECT_EQ(ReadFile(UserFolder() / "Log.txt"), "running instance\n");
@@ -245,34 +304,64 @@ TEST_F(Valmoro4AppTest, SecondInstanceLeavesTheRunningOnesLogsAlone)
 TEST_F(Valmoro4AppTest, SecondProcessHandsItsFileToTheRunningInstance)
 {
     m_host.desktops = {OPath::FromFsPath(m_root / "Pulpit B.v4s")};
+    std::ofstream(m_root / "Pulpit B.v4s") << "x";
     m_host.frame.hasActivePanel = false;
     auto app = MakeApp();
     ASSERT_TRUE(app->InitInstance({}));
     m_host.log.clear();
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        FakeHost secondHost;
-        UILoop secondLoop;
-        Valmoro4App second(secondHost, secondLoop, m_options);
-        if (chdir(m_root.c_str()) != 0 || second.InitInstance({L"./Pulpit B.v4s"}) || !second.GetHandOffResult())
-            _exit(20);
-        _exit(static_cast<int>(*second.GetHandOffResult()));
-    }
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0)
-        m_loop.RunFor(10ms);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(FileHandOffClient::Result::Opened));
+    EXPECT_EQ(RunSecondInstance({L"./Pulpit B.v4s"}), static_cast<int>(FileHandOffClient::Result::Opened));
     EXPECT_EQ(m_host.log, (std::vector<std::string>{"activate", "open desktop"}));
     EXPECT_EQ(m_host.opened, std::vector<std::wstring>{OPath::FromFsPath(m_root / "Pulpit B.v4s")});
     EXPECT_TRUE(m_host.busyWhileOpening);
     EXPECT_FALSE(RunAssocFileMessage::Get().busy);
 }
 
+// A second start without a file brings the running window to the front and
+// counts as handed over (the process ends with status 0).
+TEST_F(Valmoro4AppTest, SecondStartWithoutFileBringsTheRunningWindowForward)
+{
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    m_host.log.clear();
+
+    EXPECT_EQ(RunSecondInstance({}), static_cast<int>(FileHandOffClient::Result::Opened));
+    EXPECT_EQ(m_host.log, std::vector<std::string>{"activate"});
+    EXPECT_TRUE(m_host.opened.empty());
+}
+
+// "--help" and "--version" alone answer a text and start nothing; they are
+// never taken for a file.
+TEST(ArgumentParserTest, InfoSwitches)
+{
+    const std::wstring usage = ArgumentParser::GetInfoText({L"--help"}, L"Valmoro 4 ORBIS");
+    EXPECT_NE(usage.find(L"PLIK"), std::wstring::npos);
+    EXPECT_NE(usage.find(L"--extended"), std::wstring::npos);
+    EXPECT_EQ(ArgumentParser::GetInfoText({L"--version"}, L"Valmoro 4 ORBIS"), L"Valmoro 4 ORBIS 4.2.211.0\n");
+    for (const std::vector<std::wstring>& other : std::vector<std::vector<std::wstring>>{
+             {}, {L"--extended"}, {L"a.v4s"}, {L"--help", L"a.v4s"}, {L"--HELP"}})
+        EXPECT_EQ(ArgumentParser::GetInfoText(other, L"Valmoro 4 ORBIS"), L"");
+    EXPECT_EQ(ArgumentParser::GetFileArgument({L"--help"}), L"");
+    EXPECT_EQ(ArgumentParser::GetFileArgument({L"--version"}), L"");
+}
+
 // Every way a Linux session ends closes the frame as its Close command
 // does, so the frame saves the session.
+// A close asked for while the session loads (a long desktop) closes the
+// frame once the load has ended.
+TEST_F(Valmoro4AppTest, ACloseRequestedWhileTheSessionLoadsIsHonouredAfterIt)
+{
+    m_host.frame.duringSession = [] { raise(SIGTERM); };
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (app->GetPulpitFrame() && std::chrono::steady_clock::now() < giveUp)
+        m_loop.RunFor(10ms);
+    EXPECT_EQ(m_host.log, (std::vector<std::string>{"crash", "init", "parser", "themes", "frame", "session", "updater",
+                                                    "close"}));
+    app->ExitInstance();
+}
+
 TEST_F(Valmoro4AppTest, SessionEndsCloseTheFrame)
 {
     const std::pair<const char*, void (*)(Valmoro4App&, UILoop&)> endings[] = {

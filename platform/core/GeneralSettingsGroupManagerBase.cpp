@@ -1,6 +1,9 @@
 #include "platform/core/GeneralSettingsGroupManagerBase.h"
 
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/SettingsPaths.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
@@ -38,13 +41,18 @@ std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::LoadCurrentSettingsNo
     const std::wstring path = GetSettingsFilePath(true);
     if (!path.empty() && OFiles::FileExists(path)) {
         auto node = std::make_shared<Settings>();
-        if (node->LoadFromFile(path, GetRootName()))
+        std::wstring error;
+        if (SettingsFile::Read(*node, path, GetRootName(), error))
             return node;
         const std::wstring keptPath = path + kBrokenFileEnding;
         const bool kept = OFiles::CopyFileOver(path, keptPath);
-        Log::WriteError(kept ? L"Uszkodzony plik ustawień zachowano jako " + keptPath
-                             : L"Nie udało się zachować uszkodzonego pliku ustawień " + path,
-                        kLogSource, L"GeneralSettingsGroupManagerBase::LoadCurrentSettingsNode", __LINE__);
+        const std::wstring text = L"Nie udało się odczytać pliku ustawień " + path + L" (" + error + L"). " +
+                                  (kept ? L"Zachowano go jako " + keptPath + L"; obowiązują ustawienia domyślne."
+                                        : L"Nie udało się go zachować; obowiązują ustawienia domyślne.");
+        Log::WriteError(text, kLogSource, L"GeneralSettingsGroupManagerBase::LoadCurrentSettingsNode", __LINE__);
+        // The user learns it once the main window is there.
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowError(L"", text);
     }
     return LoadFabricSettingsNode();
 }

@@ -10,6 +10,11 @@ bool SessionStateReader::Load(const std::wstring& path)
     return m_impl->Load(path);
 }
 
+const std::wstring& SessionStateReader::GetError() const
+{
+    return m_impl->GetError();
+}
+
 Settings& SessionStateReader::GetDesktopNode()
 {
     return m_impl->GetDesktopNode();

@@ -15,6 +15,8 @@ public:
     SessionStateReader();
 
     bool Load(const std::wstring& path);
+    // Why the last load failed, in words for the user.
+    const std::wstring& GetError() const;
     Settings& GetDesktopNode();
     Settings& GetConsumersNode();
     Settings& GetModulesStatesNode();

@@ -1,6 +1,7 @@
 #include "platform/core/SessionStateReaderImpl_Ver0.h"
 
-#include "platform/util/Markup.h"
+#include "platform/core/SettingsFile.h"
+#include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 
 SessionStateReaderImpl_Ver0::~SessionStateReaderImpl_Ver0() = default;
@@ -23,11 +24,13 @@ Settings& SessionStateReaderImpl_Ver0::GetConsumersNode()
 bool SessionStateReaderImpl_Ver0::LoadWithRoot(const std::wstring& path, const std::wstring& rootName, bool quiet)
 {
     m_settings.Clear();
-    if (!quiet)
-        return m_settings.LoadFromFile(path, rootName);
-    std::string bytes;
-    std::wstring error;
-    return OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes) && m_settings.LoadFromUtf8(bytes, rootName, error);
+    m_error.clear();
+    if (SettingsFile::Read(m_settings, path, rootName, m_error))
+        return true;
+    if (!quiet && OFiles::FileExists(path))
+        Log::WriteError(L"Nie udało się wczytać pulpitu z pliku " + path + L": " + m_error, L"Valmoro 4",
+                        L"SessionStateReader::Load", __LINE__);
+    return false;
 }
 
 Settings& SessionStateReaderImpl_Ver0::FindChild(Settings& node, const std::wstring& name)

@@ -19,6 +19,8 @@ public:
     virtual Settings& GetDesktopNode();
     // The consumers' states; an invalid node when the file has none.
     virtual Settings& GetConsumersNode();
+    // Why the last load failed, in words for the user.
+    const std::wstring& GetError() const { return m_error; }
 
 protected:
     // Loads the tree with that root; on failure the tree is left empty. With
@@ -29,6 +31,7 @@ protected:
     Settings& FindChild(Settings& node, const std::wstring& name);
 
     Settings m_settings;
+    std::wstring m_error;
     // Answered for nodes the file lacks.
     Settings m_missing{Settings::InvalidVariable};
 };

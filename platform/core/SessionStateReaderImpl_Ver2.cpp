@@ -1,8 +1,19 @@
 #include "platform/core/SessionStateReaderImpl_Ver2.h"
 
+#include "platform/core/SettingsFile.h"
+
 bool SessionStateReaderImpl_Ver2::Load(const std::wstring& path)
 {
-    return LoadWithRoot(path, L"LastSession", true) || SessionStateReaderImpl_Ver1::Load(path);
+    if (LoadWithRoot(path, L"LastSession", true))
+        return true;
+    const std::wstring newestLayoutError = m_error;
+    if (SessionStateReaderImpl_Ver1::Load(path))
+        return true;
+    // The reason of the layout whose root the file has; neither: no desktop.
+    if (m_error == SettingsFile::OtherRootError(L"Desktop"))
+        m_error = newestLayoutError == SettingsFile::OtherRootError(L"LastSession") ? L"to nie jest plik pulpitu"
+                                                                                : newestLayoutError;
+    return false;
 }
 
 Settings& SessionStateReaderImpl_Ver2::GetDesktopNode()

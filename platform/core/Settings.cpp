@@ -38,6 +38,7 @@
 #include "platform/core/Settings.h"
 
 #include "platform/core/SettingsCrypt.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/SettingsValue.h"
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
@@ -514,9 +515,8 @@ std::wstring Settings::DecryptValue(const std::wstring& storedText)
 
 bool Settings::LoadFromFile(const std::wstring& path, const std::wstring& rootName)
 {
-    std::string bytes;
-    std::wstring error = L"nie można odczytać pliku";
-    if (OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes) && LoadFromUtf8(bytes, rootName, error))
+    std::wstring error;
+    if (SettingsFile::Read(*this, path, rootName, error))
         return true;
     // A file not made yet (first start, no last session) is no fault;
     // callers that need it say so.
@@ -536,7 +536,7 @@ bool Settings::LoadFromUtf8(std::string_view bytes, const std::wstring& rootName
     if (!xml.FindElem(kRootElement))
         return Fail(error, L"brak elementu głównego");
     if (xml.GetAttrib(L"root") != rootName)
-        return Fail(error, L"inny korzeń niż " + rootName);
+        return Fail(error, SettingsFile::OtherRootError(rootName));
     if (xml.GetAttrib(L"format") != kFormat)
         return Fail(error, L"nieznany format");
     if (!loaded.ReadXml(xml, 0, error))

@@ -15,7 +15,8 @@ FileHandOffClient::Result FileHandOffClient::Send(const std::wstring& socketPath
     // path is not sent before that is checked.
     if (!socket.Connect(socketPath, error) || !socket.IsPeerSameUser())
         return Result::NoInstance;
-    const HandOffMessage message{messageName, OPath::MakeAbsolute(path)};
+    // An empty path asks only to bring the running window to the front.
+    const HandOffMessage message{messageName, path.empty() ? path : OPath::MakeAbsolute(path)};
     if (!socket.SendAll(message.Encode()) || shutdown(socket.Get(), SHUT_WR) != 0)
         return Result::NoInstance;
     std::string answer;

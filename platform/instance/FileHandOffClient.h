@@ -13,7 +13,8 @@ public:
         NoAnswer      // no answer within the timeout
     };
 
-    // `path` is made absolute against this process's folder first.
+    // `path` is made absolute against this process's folder first; an empty
+    // one asks the running instance to come to the front ("opened" once it did).
     static Result Send(const std::wstring& socketPath, const std::wstring& messageName, const std::wstring& path,
                        std::chrono::milliseconds timeout);
 };

@@ -96,8 +96,9 @@ void FileHandOffServer::Accept()
         return;
     const std::optional<HandOffMessage> message = HandOffMessage::Decode(bytes);
     // Only this installation's message, and only an absolute path: a relative
-    // one would be read against this process's folder.
-    if (!message || message->name != m_messageName || message->path.empty() || message->path.front() != L'/') {
+    // one would be read against this process's folder. An empty path asks
+    // for the window only.
+    if (!message || message->name != m_messageName || (!message->path.empty() && message->path.front() != L'/')) {
         client.SendAll(std::string(1, HandOffMessage::kNotOpened));
         return;
     }

@@ -18,6 +18,7 @@
 class FileHandOffServer : public Wnd {
 public:
     // Opens a handed-over file on the UI thread; true when it was opened.
+    // An empty path asks only for the running window to come to the front.
     using OpenHandler = std::function<bool(const std::wstring& path)>;
 
     // `messageName`: the installation's hand-off message; senders of

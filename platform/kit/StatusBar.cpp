@@ -92,6 +92,15 @@ int StatusBar::OnToolHitTest(CPoint point, ToolInfo& info) const
     return static_cast<int>(pane->GetID());
 }
 
+std::wstring StatusBar::GetToolTipText(CPoint point, CRect& area) const
+{
+    ToolInfo info;
+    if (OnToolHitTest(point, info) == -1)
+        return {};
+    area = info.rect;
+    return info.text;
+}
+
 void StatusBar::OnUpdateCmdUI(CmdTarget& target)
 {
     for (const auto& pane : m_panes) {

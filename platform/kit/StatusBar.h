@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/kit/StatusBarPane.h"
 #include "platform/kit/ToolTipContext.h"
+#include "platform/ui/IToolTipSource.h"
 #include "platform/ui/Wnd.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 
 // A frame's status bar: panes side by side from the left, each as wide as
 // it says; panes of width 0 share what is left. Hidden panes take no room.
-class StatusBar : public Wnd {
+class StatusBar : public Wnd, public IToolTipSource {
 public:
     static constexpr int Height = 22;
 
@@ -34,6 +35,8 @@ public:
     ToolTipContext& GetToolTipContext() { return m_toolTips; }
     // The tooltip for the point: the pane's id with `info` filled, or -1.
     virtual int OnToolHitTest(CPoint point, ToolInfo& info) const;
+    // The hit test's text.
+    std::wstring GetToolTipText(CPoint point, CRect& area) const override;
 
     void OnUpdateCmdUI(CmdTarget& target) override;
 

@@ -13,6 +13,9 @@
 #include "platform/util/OFiles.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFont>
@@ -33,6 +36,16 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
 }
 
+// Qt's own texts (file dialog, standard buttons) in Polish, as the rest of
+// the program, from Debian's Qt translations (qt6-translations-l10n);
+// without the package they stay English.
+void InstallPolishTranslations(QTranslator& translator)
+{
+    if (translator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
 {
     if (QCoreApplication::instance())
@@ -49,6 +62,7 @@ struct QtUIHost::Impl {
     Impl(int& argc, char** argv) : application(MakeApplication(argc, argv)), backend(loop)
     {
         InstallFontSubstitutes();
+        InstallPolishTranslations(translator);
         WindowPrinter::SetPrintFunction(&QtWindowPrinter::PrintClient);
         FileDialog::SetShower(&QtFileDialogShower::Show);
         QtClipboard::Install();
@@ -62,6 +76,7 @@ struct QtUIHost::Impl {
     }
 
     std::unique_ptr<QApplication> application;
+    QTranslator translator;
     UILoop loop;
     QtUIBackend backend;
     QtSessionEvents sessionEvents;

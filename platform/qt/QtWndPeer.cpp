@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WindowStyles.h"
@@ -45,6 +47,10 @@ QtWndPeer::QtWndPeer(Wnd& window) : m_window(window)
     // New children go to the bottom of their siblings, as in the model.
     if (window.GetParent())
         m_widget->lower();
+    // A group box lies over the controls it frames (it comes first in its
+    // dialog) and lets the mouse through to them, as on Windows.
+    if (const auto* button = dynamic_cast<const ButtonCtrl*>(&window); button && button->GetButtonKind() == BS_GROUPBOX)
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     GeometryChanged();
     TextChanged();
 }
@@ -129,9 +135,21 @@ void QtWndPeer::ZOrderChanged()
     const Wnd* parent = m_window.GetParent();
     if (!parent) {
         m_widget->raise();
+        // A top-level window brought to the top is activated too (a second
+        // start brings the frame forward); frameless popups never take it.
+        if (FlagsOf(m_window) == Qt::Window)
+            m_widget->activateWindow();
         return;
     }
-    // Raise from the bottom up, so that the topmost ends on top.
+    // Brought to the top (the common case, once per panel while a desktop
+    // loads): raising it alone is enough; raising every sibling each time
+    // made loading many panels cubic.
+    if (parent->GetTopWindow() == &m_window) {
+        m_widget->raise();
+        return;
+    }
+    // Elsewhere in the order: raise from the bottom up, so that the topmost
+    // ends on top.
     for (const Wnd* sibling : parent->GetChildren() | std::views::reverse) {
         if (QtWndWidget* widget = WidgetOf(*sibling))
             widget->raise();

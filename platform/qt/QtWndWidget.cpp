@@ -2,11 +2,14 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtGraphics.h"
+#include "platform/ui/IToolTipSource.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -158,6 +161,23 @@ void QtWndWidget::changeEvent(QEvent* event)
     if (window && isWindow() && event->type() == QEvent::WindowStateChange)
         window->ApplySystemShowState(isMinimized(), isMaximized());
     QWidget::changeEvent(event);
+}
+
+bool QtWndWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto* source = dynamic_cast<const IToolTipSource*>(GetWnd());
+    CRect area;
+    const std::wstring text = source ? source->GetToolTipText({help->pos().x(), help->pos().y()}, area) : std::wstring();
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QtConvert::ToQString(text), this, QtConvert::ToQRect(area));
+    }
+    return true;
 }
 
 bool QtWndWidget::focusNextPrevChild(bool /*next*/)

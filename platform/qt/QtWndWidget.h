@@ -29,6 +29,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tooltips come from a window that is an IToolTipSource.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab are the window's keys, not Qt's focus chain.
     bool focusNextPrevChild(bool next) override;
 

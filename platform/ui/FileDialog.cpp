@@ -97,13 +97,30 @@ int FileDialog::DoModal()
         const Filter* filter = known ? &m_filters[static_cast<std::size_t>(answer.filterIndex)] : nullptr;
         m_path = m_open ? answer.path : WithExtension(answer.path, filter, m_defaultExt);
         m_filterIndex = answer.filterIndex + 1;
-        if (m_open || !(m_flags & OFN_OVERWRITEPROMPT) || ConfirmOverwrite())
+        const bool folderExists = m_open || FolderExistsOrSaid();
+        if (m_open || (folderExists && (!(m_flags & OFN_OVERWRITEPROMPT) || ConfirmOverwrite())))
             return static_cast<int>(IDOK);
-        // Asked again, where the user was.
+        // Asked again, where the user was (a folder that does not exist
+        // leaves the dialog where it was).
         request.fileName = GetFileName();
-        request.folder = OPath::FromFsPath(OPath::ToFsPath(m_path).parent_path());
+        if (folderExists)
+            request.folder = OPath::FromFsPath(OPath::ToFsPath(m_path).parent_path());
         request.filterIndex = answer.filterIndex;
     }
+}
+
+bool FileDialog::FolderExistsOrSaid() const
+{
+    // A save never makes folders: a typed name that points into folders
+    // that do not exist is refused, as a file manager's save dialog does.
+    const std::filesystem::path folder = OPath::ToFsPath(m_path).parent_path();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return true;
+    const std::wstring text = L"Folder " + OPath::FromFsPath(folder) +
+                              L" nie istnieje.\nWybierz istniejący folder albo utwórz go najpierw.";
+    MessageBox(m_parent, text, m_title.empty() ? L"Zapisz jako" : m_title, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 bool FileDialog::ConfirmOverwrite() const

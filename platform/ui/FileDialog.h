@@ -21,7 +21,9 @@ constexpr unsigned OFN_FILEMUSTEXIST = 0x00001000;
 //
 // A chosen name without an extension gets the one of the chosen filter
 // (when it names one) or the default extension. With OFN_OVERWRITEPROMPT a
-// save over an existing file asks first; "Nie" shows the dialog again.
+// save over an existing file asks first; "Nie" shows the dialog again. A
+// save into a folder that does not exist is refused with a message and the
+// dialog shows again.
 class FileDialog {
 public:
     struct Filter {
@@ -74,6 +76,7 @@ public:
     static void SetShower(Shower shower);
 
 private:
+    bool FolderExistsOrSaid() const;
     bool ConfirmOverwrite() const;
 
     bool m_open;

@@ -1,6 +1,8 @@
 #include "platform/core/GeneralSettingsGroupBase.h"
 #include "platform/core/GeneralSettingsGroupManagerBase.h"
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/tests/MockAppMediator.h"
 #include "platform/core/tests/TestFolders.h"
 #include "platform/util/OPath.h"
 
@@ -69,7 +71,17 @@ TEST_F(GeneralSettingsGroupManagerBaseTest, ABrokenCurrentFileIsKeptAsideBeforeT
     const std::wstring path = group.GetSettingsFilePath(true);
     WriteBytes(path, "<broken");
 
+    // The user is told which file and why.
+    testing::NiceMock<MockAppMediator> mediator;
+    PluginBase::Init(&mediator);
+    std::wstring told;
+    EXPECT_CALL(mediator, ShowError(std::wstring(), testing::_)).WillOnce(testing::SaveArg<1>(&told));
     EXPECT_EQ(ValueOf(*group.LoadCurrentSettingsNode()), 3);
+    PluginBase::NullifyAppMediator();
+    EXPECT_NE(told.find(L"Nie udało się odczytać pliku ustawień " + path + L" ("), std::wstring::npos) << told;
+    EXPECT_NE(told.find(L"Zachowano go jako " + path + L".broken; obowiązują ustawienia domyślne."),
+              std::wstring::npos)
+        << told;
     EXPECT_EQ(ReadBytes(path + L".broken"), "<broken");
 
     Settings saved;

@@ -105,4 +105,29 @@ TEST_F(FileDialogTest, ASaveOverAnExistingFileAsksAndNoShowsTheDialogAgain)
     EXPECT_EQ(open.DoModal(), static_cast<int>(IDCANCEL));
 }
 
+// A typed name into folders that do not exist is refused (the dialog comes
+// back where it was) and nothing is created.
+TEST_F(FileDialogTest, ASaveIntoAFolderThatDoesNotExistIsRefused)
+{
+    std::vector<std::wstring> said;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned type) {
+        said.push_back(text);
+        EXPECT_EQ(type & MB_TYPEMASK, MB_OK);
+        return static_cast<int>(IDOK);
+    });
+    ASSERT_TRUE(OFiles::WriteFileAtomic(PathOf("plik"), std::string_view("x")));
+    Answer({{true, PathOf("nowy/folder/Sesja"), 0}, {true, PathOf("plik/Sesja"), 0}, {true, PathOf("Sesja"), 0}});
+    FileDialog dialog(false, L"v4s", L"", OFN_OVERWRITEPROMPT, L"Pulpit (*.v4s)|*.v4s||");
+    dialog.SetInitialFolder(PathOf(""));
+    ASSERT_EQ(dialog.DoModal(), static_cast<int>(IDOK));
+    EXPECT_EQ(dialog.GetPathName(), PathOf("Sesja.v4s"));
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], L"Folder " + PathOf("nowy/folder") +
+                           L" nie istnieje.\nWybierz istniejący folder albo utwórz go najpierw.");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].folder, PathOf(""));
+    EXPECT_EQ(requests[1].fileName, L"Sesja.v4s");
+    EXPECT_FALSE(std::filesystem::exists(folder / "nowy"));
+}
+
 } // namespace
