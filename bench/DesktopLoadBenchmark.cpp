@@ -90,7 +90,7 @@ void BM_LoadDesktop_MainWindow(benchmark::State& state)
     QtUIHost& ui = OffscreenQt();
     AppMediator::Instance();
     {
-        MainFrame frame(ui.GetLoop(), nullptr, false, nullptr);
+        MainFrame frame(nullptr, false, nullptr);
         if (!frame.CreateAndShow()) {
             state.SkipWithError("no main window");
             return;
