@@ -87,7 +87,7 @@ QtUIHost& OffscreenQt()
 void BM_LoadDesktop_MainWindow(benchmark::State& state)
 {
     BenchFolder folder;
-    QtUIHost& ui = OffscreenQt();
+    OffscreenQt();
     AppMediator::Instance();
     {
         MainFrame frame(nullptr, false, nullptr);
