@@ -3,17 +3,11 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/qt/QtTestInput.h"
+#include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/WindowStyles.h"
 
-#include "platform/qt/QtWndPeer.h"
-#include "platform/qt/QtWndWidget.h"
-#include "platform/ui/ComboBoxCtrl.h"
-
 #include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QWidget>
 
 #include <chrono>
 
@@ -63,20 +57,12 @@ TEST_F(ChooseChartParamsPageOffscreenTest, AClickOpensTheIntervalList)
     auto* combo = dynamic_cast<ComboBoxCtrl*>(page.GetDlgItem(ChooseChartParamsRules::IdIntervalCombo));
     ASSERT_TRUE(combo);
     // Where the user sees the field, found as Qt finds the widget under the mouse.
-    QWidget* top = QtWndPeer::WidgetOf(frame);
     CRect field = combo->GetWindowRect();
     frame.ScreenToClient(field);
-    const QPoint at(field.left + 20, field.top + 5);
-    QWidget* target = top->childAt(at);
-    ASSERT_TRUE(target);
-    EXPECT_EQ(target, static_cast<QWidget*>(QtWndPeer::WidgetOf(*combo))) << "another window lies over the field";
-    const QPoint local = target->mapFrom(top, at);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(local), target->mapToGlobal(QPointF(local)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-        ui.ProcessEvents(std::chrono::milliseconds(20));
-    }
+    const CPoint at(field.left + 20, field.top + 5);
+    EXPECT_EQ(QtTestInput::WindowAt(frame, at), combo) << "another window lies over the field";
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, at));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     EXPECT_TRUE(combo->GetDroppedState());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-interval-open.png"));
 }

@@ -11,10 +11,10 @@
 #include "platform/kit/Controls.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
-#include "platform/qt/QtWndPeer.h"
-#include "platform/qt/QtWndWidget.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/NotifyStatusBarPane.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -22,10 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -103,18 +99,11 @@ TEST_F(StartScreenOffscreenTest, TheFirstPaintShowsTheEnabledStatesAndTheProvide
     EXPECT_EQ(EnabledStates(*ribbon->GetSelectedTab()), atFirstPaint);
 
     const CRect rect = bar->GetPaneRect(pane);
-    const QPoint at(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
-    QWidget* widget = QtWndPeer::WidgetOf(*bar);
-    ASSERT_TRUE(widget);
-    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &help);
-    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Ortelan OnLine – symulacja rynku: ")))
-        << QToolTip::text().toStdString();
+    const std::wstring tip = QtTestInput::ToolTipAt(
+        *bar, CPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
+    EXPECT_EQ(tip.rfind(L"Ortelan OnLine – symulacja rynku: ", 0), 0u) << TextHelper::ToUtf8(tip);
     ui.ProcessEvents(300ms);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->inherits("QTipLabel") && top->isVisible())
-            EXPECT_TRUE(top->grab().save(QString::fromStdString(
-                (OffscreenUI::OutputFolder() / "start-provider-tooltip.png").string())));
+    EXPECT_TRUE(QtTestInput::SaveToolTipScreenshot(OffscreenUI::OutputFolder() / "start-provider-tooltip.png"));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "start-after-first-second.png"));
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/util/Geometry.h"
+
+#include <filesystem>
+#include <string>
+
+class Wnd;
+
+// Input as the window system delivers it, for tests outside this folder that
+// must not include Qt: events go to the widget Qt finds under the point, so a
+// window lying over another takes them as it would on screen.
+class QtTestInput {
+public:
+    // The window whose widget Qt finds at `point` (client coordinates of
+    // `top`), or null when none of ours is there.
+    static Wnd* WindowAt(const Wnd& top, CPoint point);
+    // A left-button press and release at `point` of `top`'s client area.
+    static bool ClickAt(const Wnd& top, CPoint point);
+    // Asks `window` for its tooltip at `point` (its client coordinates) and
+    // returns the text Qt shows; empty when none is shown.
+    static std::wstring ToolTipAt(const Wnd& window, CPoint point);
+    // Saves the tooltip shown now as a PNG; false when none is shown.
+    static bool SaveToolTipScreenshot(const std::filesystem::path& file);
+};
