@@ -82,6 +82,9 @@ volatile bool g_stopRecursion = false;
 
 TEST_F(CrashReporterTest, AFatalSignalLeavesAReportAndStillEndsTheProcess)
 {
+#ifdef VALMORO_SANITIZE_UNDEFINED
+    GTEST_SKIP() << "faults on purpose; UBSan reports the null store and ends the child before the signal";
+#endif
     const struct {
         const char* name;
         int signal;
