@@ -9,8 +9,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include <ranges>
-
 namespace {
 
 Qt::WindowFlags FlagsOf(const Wnd& window)
@@ -123,8 +121,10 @@ void QtWndPeer::ZOrderChanged()
         return;
     }
     // Raise from the bottom up, so that the topmost ends on top.
-    for (const Wnd* sibling : parent->GetChildren() | std::views::reverse) {
-        if (QtWndWidget* widget = WidgetOf(*sibling))
+    // Reverse iterators: clang 14 cannot check libstdc++ 12's views here.
+    const auto& siblings = parent->GetChildren();
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        if (QtWndWidget* widget = WidgetOf(**sibling))
             widget->raise();
     }
 }
