@@ -2,6 +2,7 @@
 
 #include "app/AppMediator.h"
 #include "app/AppMenuPages.h"
+#include "app/Valmoro4FactoryBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/kit/CommandBars.h"
 #include "ribbon/ApplicationThemes.h"
@@ -19,6 +20,11 @@ MainFrameBars::MainFrameBars(Valmoro4FactoryBase* edition, bool extended, Applic
 }
 
 MainFrameBars::~MainFrameBars() = default;
+
+IRibbonEditionFactory* MainFrameBars::GetEditionFactory()
+{
+    return m_edition;
+}
 
 bool MainFrameBars::CreateCommandBars(Wnd& frame)
 {

@@ -7,6 +7,7 @@
 class ApplicationThemes;
 class RibbonsFactory;
 class ValmoroStatusBar;
+class Valmoro4FactoryBase;
 
 // The main frame's ribbon and status bar from the ribbon library: the
 // command bars with the ribbons factory's tabs and the status bar with its
@@ -47,7 +48,7 @@ public:
 
     // IRibbonFrame
     CommandBars* GetCommandBars() override { return m_commandBars.get(); }
-    Valmoro4FactoryBase* GetEditionFactory() override { return m_edition; }
+    IRibbonEditionFactory* GetEditionFactory() override;
     bool IsExtendedMode() const override { return m_extended; }
 
     ValmoroStatusBar* GetStatusBar() const { return m_statusBar.get(); }

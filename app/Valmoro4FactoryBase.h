@@ -1,5 +1,7 @@
 #pragma once
 #include "app/MainFrameSetup.h"
+#include "ribbon/IRibbonEditionFactory.h"
+
 #include <list>
 #include <memory>
 #include <string>
@@ -19,38 +21,21 @@ class IUpdatesHandler;
 class OrdersSheetManager;
 class PulpitFrame;
 class RibbonPAPTabs;
-class RibbonStyleEditTabs;
-class RibbonTabsCreator;
-class RibbonsFactory;
 class StylePreviewGalleryHelper;
-class ValmoroRibbonBar;
 
 // Everything that differs between editions is made here. The base supplies
 // the products every edition shares and holds the edition code and product
 // name; the edition's factory supplies the rest. Products are shared except
 // the main frame and the gallery helpers, which the caller owns. Allocation
 // failure throws std::bad_alloc.
-class Valmoro4FactoryBase {
+class Valmoro4FactoryBase : public IRibbonEditionFactory {
 public:
     Valmoro4FactoryBase(const Valmoro4FactoryBase&) = delete;
     Valmoro4FactoryBase& operator=(const Valmoro4FactoryBase&) = delete;
-    virtual ~Valmoro4FactoryBase();
+    ~Valmoro4FactoryBase() override;
 
-    // Ribbon tab creators; each keeps the ribbons factory and the ribbon bar
-    // and builds its tabs when the ribbons factory asks.
-    virtual std::shared_ptr<RibbonTabsCreator> CreateMainTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateChartsTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateTransListsTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateTransactionsMonitorTabs(RibbonsFactory* factory,
-                                                                            ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateOffersTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateDetailsTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateOrdersSheetTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
     // No edition has news tabs: always empty.
     virtual std::shared_ptr<RibbonPAPTabs> CreatePAPTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar);
-    virtual std::shared_ptr<RibbonTabsCreator> CreateSessionStatisticsTabs(RibbonsFactory* factory,
-                                                                          ValmoroRibbonBar* bar) = 0;
-    virtual std::shared_ptr<RibbonTabsCreator> CreateTablesTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
 
     // A new main frame for the setup last given; the caller owns it.
     virtual PulpitFrame* CreateMainFrame() = 0;
@@ -59,7 +44,6 @@ public:
     virtual StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(int styleType, bool renameMode,
                                                                      bool ownMenuOnly) = 0;
     virtual StylePreviewGalleryHelper* CreateStyleGalleryHelper(int styleType, bool renameMode) = 0;
-    virtual StylePreviewGalleryHelper* CreateModuleStyleGalleryHelper(int styleType, const std::wstring& noun) = 0;
 
     virtual std::shared_ptr<CmdTargetGeneralProcessor> CreateGeneralProcessor() = 0;
     virtual std::shared_ptr<ChooseAssetChartParams> CreateChooseAssetChartParams() = 0;
@@ -69,9 +53,6 @@ public:
     virtual std::shared_ptr<ConsumerManager> CreateConsumerManager() = 0;
     virtual std::shared_ptr<OrdersSheetManager> CreateOrdersSheetManager();
     virtual std::shared_ptr<ArgumentParser> CreateArgumentParser();
-    // Appends the edition's style-edit tab creators to `creators`.
-    virtual void CreateStyleEditTabs(std::list<std::shared_ptr<RibbonStyleEditTabs>>& creators,
-                                     RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
     // A copy of the About box's data, which the caller may change.
     virtual std::shared_ptr<AboutDlgData> GetAboutDlgData();
     virtual std::shared_ptr<HelpBase> CreateHelp() = 0;

@@ -2,6 +2,9 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every test has a deadline, so a hang fails that test instead of the run.
+set(VALMORO_TEST_TIMEOUT 120 CACHE STRING "Seconds a single test may run")
+
 # valmoro_add_tests(<label> SOURCES ... LIBS ...)
 # One GoogleTest program per folder, named tests_<label>; each of its tests
 # carries the folder's CTest label.
@@ -14,13 +17,15 @@ function(valmoro_add_tests label)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VALMORO_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# valmoro_add_fuzzer(<name> SOURCES ... LIBS ...)
+# valmoro_add_fuzzer(<name> SOURCES ... LIBS ... SEEDS <folder>)
 # A libFuzzer target, built only in the clang fuzzing build, run by CTest for a
-# bounded time under the label "fuzz".
+# bounded time under the label "fuzz". SEEDS (beside the fuzzer's sources)
+# holds inputs in the form its reader expects, so that the fuzzer starts past
+# the format checks; what it finds goes to a corpus in the build folder.
 set(VALMORO_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzzer runs under CTest")
 if(VALMORO_FUZZ)
   add_custom_target(fuzzers)
@@ -29,7 +34,11 @@ function(valmoro_add_fuzzer name)
   if(NOT VALMORO_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SEEDS})
+  if(NOT ARG_SEEDS OR NOT IS_DIRECTORY ${seeds})
+    message(FATAL_ERROR "Fuzzer ${name} needs a folder of seed inputs (SEEDS)")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
@@ -38,8 +47,10 @@ function(valmoro_add_fuzzer name)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
   file(MAKE_DIRECTORY ${corpus})
   add_test(NAME ${name}
-    COMMAND ${name} -max_total_time=${VALMORO_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus})
-  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+    COMMAND ${name} -max_total_time=${VALMORO_FUZZ_SECONDS} -rss_limit_mb=2048 -timeout=10 ${corpus} ${seeds})
+  # libFuzzer stops itself after its time; the deadline catches a stuck input.
+  math(EXPR deadline "${VALMORO_FUZZ_SECONDS} + ${VALMORO_TEST_TIMEOUT}")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT ${deadline})
 endfunction()
 
 # valmoro_platform_library(<target> LIBS ...)

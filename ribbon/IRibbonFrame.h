@@ -1,7 +1,7 @@
 #pragma once
 
 class CommandBars;
-class Valmoro4FactoryBase;
+class IRibbonEditionFactory;
 
 // What the ribbons factory needs of the main frame.
 class IRibbonFrame {
@@ -11,7 +11,7 @@ public:
     // The frame's command bars; null before they exist.
     virtual CommandBars* GetCommandBars() = 0;
     // The edition factory that makes most tab creators.
-    virtual Valmoro4FactoryBase* GetEditionFactory() = 0;
+    virtual IRibbonEditionFactory* GetEditionFactory() = 0;
     // Started with "--extended".
     virtual bool IsExtendedMode() const = 0;
 };

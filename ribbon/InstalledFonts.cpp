@@ -30,8 +30,8 @@ std::vector<std::wstring> InstalledFonts::Enumerate()
         if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
             families.push_back(TextHelper::FromUtf8(reinterpret_cast<const char*>(family)));
     }
-    std::ranges::sort(families);
-    const auto [first, last] = std::ranges::unique(families);
-    families.erase(first, last);
+    // Iterator forms: clang 14 cannot check libstdc++ 12's range concepts here.
+    std::sort(families.begin(), families.end());
+    families.erase(std::unique(families.begin(), families.end()), families.end());
     return families;
 }

@@ -1,11 +1,11 @@
 #include "ribbon/RibbonHelpers.h"
 
-#include "app/Valmoro4FactoryBase.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/res/ResourceManager.h"
+#include "ribbon/IRibbonEditionFactory.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonText.h"
@@ -166,7 +166,7 @@ ControlPopup* AddStylePreviewGalleryPopup(RibbonTabGroup* group, unsigned contro
         return nullptr;
     AttachComplexAreaPopupBar(popup);
     RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    Valmoro4FactoryBase* edition = factory ? factory->GetFrame()->GetEditionFactory() : nullptr;
+    IRibbonEditionFactory* edition = factory ? factory->GetFrame()->GetEditionFactory() : nullptr;
     if (edition) {
         std::shared_ptr<IDynamicGalleryHelper> helper(edition->CreateModuleStyleGalleryHelper(styleType, noun));
         factory->AddDynamicGalleryToPopup(popup, galleryId, std::move(helper));

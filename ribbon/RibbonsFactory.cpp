@@ -1,6 +1,5 @@
 #include "ribbon/RibbonsFactory.h"
 
-#include "app/Valmoro4FactoryBase.h"
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlCreateRequest.h"
@@ -17,6 +16,7 @@
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/FormationsRibbonTabsCreator.h"
 #include "ribbon/GalleryItemFont.h"
+#include "ribbon/IRibbonEditionFactory.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/LineTypeCombo.h"
 #include "ribbon/LineTypeGalleryItem.h"
@@ -92,7 +92,7 @@ bool RibbonsFactory::CreateTabs()
 
 void RibbonsFactory::MakeCreators()
 {
-    Valmoro4FactoryBase* edition = m_pFrame->GetEditionFactory();
+    IRibbonEditionFactory* edition = m_pFrame->GetEditionFactory();
     ValmoroRibbonBar* bar = m_pRibbonBar;
     if (!edition) {
         Log::WriteError(L"Brak fabryki edycji: Wstążka nie zostanie zbudowana", L"Valmoro 4",
@@ -213,7 +213,7 @@ bool RibbonsFactory::CreateStyleEditTabs()
 {
     if (!m_styleEditCreators.empty())
         return true;
-    if (Valmoro4FactoryBase* edition = m_pFrame->GetEditionFactory())
+    if (IRibbonEditionFactory* edition = m_pFrame->GetEditionFactory())
         edition->CreateStyleEditTabs(m_styleEditCreators, this, m_pRibbonBar);
     for (const auto& creator : m_styleEditCreators)
         if (!creator->CreateTabs())

@@ -27,10 +27,14 @@ valmoro_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-valmoro_build() {
+valmoro_configure() {
   if [ ! -f "$VALMORO_BUILD/build.ninja" ]; then
     cmake -S "$VALMORO_ROOT" -B "$VALMORO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
+}
+
+valmoro_build() {
+  valmoro_configure
   cmake --build "$VALMORO_BUILD"
 }
 
@@ -47,4 +51,20 @@ valmoro_register_desktop_entry() {
   cp "$share/icons/hicolor/256x256/apps/valmoro4.png" "$data/icons/hicolor/256x256/apps/"
   if command -v update-mime-database >/dev/null; then update-mime-database "$data/mime" || true; fi
   if command -v update-desktop-database >/dev/null; then update-desktop-database "$data/applications" || true; fi
+}
+
+# valmoro_stage <name> <command>...: runs the command and prints how long it
+# took, so that a slow stage of a run shows at once.
+valmoro_stage_times=()
+valmoro_stage() {
+  local name="$1" start="$SECONDS"
+  shift
+  "$@"
+  valmoro_stage_times+=("$(printf '%-10s %5d s' "$name" "$((SECONDS - start))")")
+  echo "== stage $name: $((SECONDS - start)) s"
+}
+
+valmoro_print_stage_times() {
+  echo "== stage times"
+  printf '   %s\n' "${valmoro_stage_times[@]}"
 }

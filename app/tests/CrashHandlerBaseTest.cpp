@@ -38,6 +38,9 @@ TEST_F(CrashHandlerBaseTest, TheSubjectNamesTheUserWhenThereIsOne)
 
 TEST_F(CrashHandlerBaseTest, ACrashOfTheProgramLeavesAReportInTheUsersFolder)
 {
+#ifdef VALMORO_SANITIZE_UNDEFINED
+    GTEST_SKIP() << "faults on purpose; UBSan reports the null store and ends the child before the signal";
+#endif
     const pid_t pid = ::fork();
     if (pid == 0) {
         CrashHandlerHolder holder(MakeHandler);

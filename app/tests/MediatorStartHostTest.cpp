@@ -51,7 +51,7 @@ TEST_F(MediatorStartHostTest, StartsTheServicesWithTheSimulatedProviderAndTakesT
     {
         MediatorStartHost host;
         host.SetFrameMaker([&]() -> IAppFrame* {
-            return frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 800, 600)) ? &frame : nullptr;
+            return frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 800, 600}) ? &frame : nullptr;
         });
         Valmoro4App app(host, m_loop, m_options);
         ASSERT_TRUE(app.InitInstance({}));

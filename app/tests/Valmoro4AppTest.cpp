@@ -87,7 +87,7 @@ public:
     bool LoadThemes() override { return Step("themes"); }
     IAppFrame* CreateFrame() override
     {
-        if (!Step("frame") || !frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 800, 600)))
+        if (!Step("frame") || !frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 800, 600}))
             return nullptr;
         return &frame;
     }

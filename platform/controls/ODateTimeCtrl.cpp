@@ -96,5 +96,5 @@ void ODateTimeCtrl::OnPaint(Graphics& graphics)
     text.left += 4;
     graphics.DrawText(GetDisplayText(), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (HasFocus())
-        DrawFocusRect(graphics, CRect(rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2));
+        DrawFocusRect(graphics, CRect{rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2});
 }

@@ -474,7 +474,7 @@ void PropertyGrid::DrawRow(Graphics& graphics, PropertyGridItem& item, int row)
     const bool active = GetFocus() == this || m_editing != nullptr;
     if (item.IsCategory())
         graphics.FillSolidRect(rect, kCategoryFill);
-    CRect captionRect(indent + IndentWidth, rect.top, item.IsCategory() ? rect.right : splitter, rect.bottom);
+    CRect captionRect{indent + IndentWidth, rect.top, item.IsCategory() ? rect.right : splitter, rect.bottom};
     if (selected) {
         CRect fill = captionRect;
         fill.left -= 2;

@@ -33,7 +33,7 @@ void PropertyGridItemBool::DrawValue(Graphics& graphics, const CRect& rect) cons
         return;
     }
     const int top = rect.top + (rect.Height() - 13) / 2;
-    const CRect box(rect.left, top, rect.left + 13, top + 13);
+    const CRect box{rect.left, top, rect.left + 13, top + 13};
     graphics.FillSolidRect(box, RGB(255, 255, 255));
     graphics.DrawRectangle(box, Pen{Pen::Solid, 1, RGB(51, 51, 51)});
     if (m_bool) {

@@ -16,9 +16,9 @@ bool PropertyGridItemColor::SetValue(const std::wstring& text)
 
 void PropertyGridItemColor::DrawValue(Graphics& graphics, const CRect& rect) const
 {
-    const CRect sample(rect.left, rect.top + 3, rect.left + 20, rect.bottom - 3);
+    const CRect sample{rect.left, rect.top + 3, rect.left + 20, rect.bottom - 3};
     graphics.FillSolidRect(sample, m_color);
     graphics.DrawRectangle(sample, Pen{Pen::Solid, 1, RGB(0, 0, 0)});
-    CRect textRect(sample.right + 4, rect.top, rect.right, rect.bottom);
+    CRect textRect{sample.right + 4, rect.top, rect.right, rect.bottom};
     graphics.DrawText(GetValue(), textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

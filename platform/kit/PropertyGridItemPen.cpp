@@ -42,6 +42,6 @@ void PropertyGridItemPen::DrawValue(Graphics& graphics, const CRect& rect) const
 {
     const int middle = rect.top + rect.Height() / 2;
     graphics.DrawLine({rect.left, middle}, {rect.left + 30, middle}, m_pen);
-    CRect textRect(rect.left + 36, rect.top, rect.right, rect.bottom);
+    CRect textRect{rect.left + 36, rect.top, rect.right, rect.bottom};
     graphics.DrawText(GetValue(), textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

@@ -13,8 +13,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include <ranges>
-
 namespace {
 
 Qt::WindowFlags FlagsOf(const Wnd& window)
@@ -149,9 +147,11 @@ void QtWndPeer::ZOrderChanged()
         return;
     }
     // Elsewhere in the order: raise from the bottom up, so that the topmost
-    // ends on top.
-    for (const Wnd* sibling : parent->GetChildren() | std::views::reverse) {
-        if (QtWndWidget* widget = WidgetOf(*sibling))
+    // ends on top. Reverse iterators: clang 14 cannot check libstdc++ 12's
+    // views here.
+    const auto& siblings = parent->GetChildren();
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        if (QtWndWidget* widget = WidgetOf(**sibling))
             widget->raise();
     }
 }

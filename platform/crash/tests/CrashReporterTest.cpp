@@ -82,6 +82,12 @@ volatile bool g_stopRecursion = false;
 
 TEST_F(CrashReporterTest, AFatalSignalLeavesAReportAndStillEndsTheProcess)
 {
+#ifdef VALMORO_SANITIZE_UNDEFINED
+    GTEST_SKIP() << "faults on purpose; UBSan reports the null store and ends the child before the signal";
+#endif
+#ifdef VALMORO_SANITIZE_THREAD
+    GTEST_SKIP() << "faults on purpose; TSan handles the fatal signals before the reporter can";
+#endif
     const struct {
         const char* name;
         int signal;

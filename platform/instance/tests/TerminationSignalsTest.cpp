@@ -39,7 +39,7 @@ TEST(TerminationSignalsTest, SignalBeforeTheWindowClosesItOnceSet)
     PumpUntil(loop, [&] { return signals.IsRequested(); });
 
     ClosingWnd frame;
-    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 100, 100)));
+    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 100, 100}));
     signals.SetCloseTarget(frame.GetSafeHwnd());
     PumpUntil(loop, [&] { return frame.closes > 0; });
     EXPECT_EQ(frame.closes, 1);
@@ -49,7 +49,7 @@ TEST(TerminationSignalsTest, EachSignalPostsWmCloseToTheTarget)
 {
     UILoop loop;
     ClosingWnd frame;
-    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect(0, 0, 100, 100)));
+    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 100, 100}));
     {
         TerminationSignals signals(loop);
         signals.SetCloseTarget(frame.GetSafeHwnd());

@@ -65,7 +65,7 @@ TEST_F(KitButtonTest, TheImageSitsCentredAboveTheCaption)
     NiceMock<MockGraphics> graphics;
     ON_CALL(graphics, GetTextExtent(_)).WillByDefault(Return(CSize{60, 14}));
     // 100 x 72: image and caption (48 + 2 + 14) centred down, the image across.
-    EXPECT_CALL(graphics, DrawImage(_, CRect(18, 4, 82, 52), CRect(0, 0, 64, 48), 255));
+    EXPECT_CALL(graphics, DrawImage(_, CRect{18, 4, 82, 52}, CRect{0, 0, 64, 48}, 255));
     EXPECT_CALL(graphics, DrawText(std::wstring(L"Ortelan OnLine"), _, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS))
         .WillOnce([](const std::wstring&, CRect& rect, unsigned) {
             EXPECT_EQ(rect.top, 54);

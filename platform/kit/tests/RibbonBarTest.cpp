@@ -142,7 +142,7 @@ TEST(PaintManagerTest, ApplicationButtonShowsItsCaptionOrElseTheIconScaledIntoIt
     const CRect button{0, 0, 54, 24};
     {
         NiceMock<MockGraphics> graphics;
-        EXPECT_CALL(graphics, DrawImage(_, CRect(17, 2, 37, 22), CRect(0, 0, 256, 256), 255));
+        EXPECT_CALL(graphics, DrawImage(_, CRect{17, 2, 37, 22}, CRect{0, 0, 256, 256}, 255));
         EXPECT_CALL(graphics, DrawText(_, _, _)).Times(0);
         PaintManager::Get().DrawApplicationButton(graphics, L"", button, &icon);
     }
