@@ -9,9 +9,12 @@
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartLiveFeed.h"
 #include "platform/modules/chart/ChartPainter.h"
+#include "platform/modules/chart/TAPointerLineSeries.h"
+#include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,24 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
     m_model.SetBarWidth(m_state.barWidth);
+    for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {}))
+        if (!AddIndicator(indicator.kind, indicator.params))
+            PluginBase::LogWarning(L"Wykresy", L"ChartWnd::ChartWnd", __LINE__,
+                                   L"Nieznany wskaźnik " + std::to_wstring(indicator.kind) + L" pominięty");
+}
+
+bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
+{
+    std::unique_ptr<TAPointer> pointer = TAPointerFactory::Create(kind, params);
+    if (!pointer)
+        return false;
+    m_state.indicators.push_back({kind, pointer->GetParams()});
+    const std::size_t lines = pointer->GetLineCount();
+    m_model.AddLineSeries(std::make_shared<TAPointerLineSeries>(std::move(pointer), m_nextColor));
+    m_nextColor += lines;
+    if (IsWindow(GetSafeHwnd()))
+        Invalidate(false);
+    return true;
 }
 
 ChartWnd::~ChartWnd()

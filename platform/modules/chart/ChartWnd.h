@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ChartConsumer;
 class ChartLiveFeed;
@@ -30,6 +31,10 @@ public:
     const ChartState& GetState() const;
     const ChartModel& GetModel() const { return m_model; }
     const Asset& GetAsset() const { return m_asset; }
+    // Draws the indicator of that kind with those parameters (missing ones
+    // take their defaults) and keeps it in the window file; false for an
+    // unknown kind.
+    bool AddIndicator(int kind, const std::vector<double>& params);
     // Takes the trades that arrived since the last call (the live timer's work).
     void ApplyLiveTicks();
     // Stops the live trades; the provider is about to go.
@@ -70,4 +75,5 @@ private:
     bool m_live = false;
     std::optional<CPoint> m_mouse;
     std::optional<CPoint> m_dragFrom;
+    std::size_t m_nextColor = 0;   // palette entry of the next indicator's first line
 };

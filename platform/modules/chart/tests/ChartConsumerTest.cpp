@@ -5,7 +5,10 @@
 #include "platform/core/ShowedRange.h"
 #include "platform/core/tests/ListProvider.h"
 #include "platform/core/tests/MockAppMediator.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/indicators/ETAPointers.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
@@ -109,6 +112,39 @@ TEST_F(ChartConsumerTest, ANewChartLoadsItsHistoryAndComesBackFromItsWindowFile)
     EXPECT_EQ(Charts()[0]->GetState().chartType, ectBar);
     EXPECT_EQ(Charts()[0]->GetAsset().GetShortName(), L"AAA");
     EXPECT_EQ(Charts()[0]->GetModel().Bars().size(), 30u);
+}
+
+TEST_F(ChartConsumerTest, AnIndicatorPickedGoesOnTheActiveChartAndComesBackWithItsWindowFile)
+{
+    EXPECT_FALSE(ActiveObjectsContainer::AddPointer(TA_SMA));   // no chart is active
+    auto params = std::make_shared<DataRequestParams>();
+    params->SetInterval(EInterval(5));
+    m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, std::make_shared<ShowedRange>(), ectCandle,
+                            etatLinear);
+    ASSERT_EQ(Charts().size(), 1u);
+    ChartWnd* chart = Charts()[0];
+    ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(chart));
+    ASSERT_EQ(ActiveObjectsContainer::GetActiveChart(), chart);
+    EXPECT_FALSE(ActiveObjectsContainer::AddPointer(kTAPointersCount));
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_SMA));
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_RSI));
+    ASSERT_EQ(chart->GetModel().LineSeries().size(), 2u);
+    EXPECT_FALSE(chart->GetModel().LineSeries()[0]->HasOwnPane());
+    EXPECT_TRUE(chart->GetModel().LineSeries()[1]->HasOwnPane());
+    const double average = chart->GetModel().LineSeries()[0]->ValueAt(29);
+    EXPECT_DOUBLE_EQ(average, 11.0);   // every close of the history is 11
+
+    const std::wstring file = File("indicators.v4c");
+    ASSERT_TRUE(m_consumer.SaveWindowToFile(chart->GetWnd(), file, 0, false));
+    ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(nullptr));
+    chart->GetWnd()->DestroyWindow();
+    ASSERT_TRUE(m_consumer.OpenWindowFromFile(&m_panel, file, 1));
+    ASSERT_EQ(Charts().size(), 1u);
+    const ChartModel& model = Charts()[0]->GetModel();
+    ASSERT_EQ(model.LineSeries().size(), 2u);
+    EXPECT_DOUBLE_EQ(model.LineSeries()[0]->ValueAt(29), average);
+    ASSERT_EQ(Charts()[0]->GetState().indicators.size(), 2u);
+    EXPECT_EQ(Charts()[0]->GetState().indicators[1].kind, TA_RSI);
 }
 
 TEST_F(ChartConsumerTest, AWindowFileThatDoesNotReadOrNamesNoKnownInstrumentOpensNothing)

@@ -1,0 +1,14 @@
+#pragma once
+
+class ChartWnd;
+
+// What the ribbon works on: the chart that is the active module window.
+// UI thread only.
+class ActiveObjectsContainer {
+public:
+    // Null when no chart is the active module window.
+    static ChartWnd* GetActiveChart();
+    // Draws the indicator of that kind with its default parameters on the
+    // active chart; false without an active chart or for an unknown kind.
+    static bool AddPointer(int kind);
+};
