@@ -327,6 +327,9 @@ private:
             PaintValueGrid(map);
             g.Save();
             g.IntersectClipRect(area);
+            const Pen level{Pen::Dot, 1, m_colors.axisText};
+            for (const double value : series->GetLevels())
+                g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
             PaintLine(*series, map);
             CRect name{area.left + 4, area.top, area.right, area.top + 14};
             g.SetTextColor(series->GetColor());

@@ -210,6 +210,12 @@ bool ChartWnd::OnMouseWheel(unsigned, short delta, CPoint point)
     return true;
 }
 
+CmdTarget* ChartWnd::GetCmdTarger() const
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator ? mediator->GetConsumerCmdTarget(&m_module) : nullptr;
+}
+
 void ChartWnd::ForceActivate()
 {
     SetFocus();

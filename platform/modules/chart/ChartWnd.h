@@ -42,6 +42,9 @@ public:
 
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
+    // The chart module's ribbon target, which the frame asks first while
+    // the chart is active.
+    CmdTarget* GetCmdTarger() const override;
     std::wstring GetWindowName() const override { return m_name; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 // A line computed over a chart's bars, one value per bar: an indicator drawn
 // over the prices or in a pane of its own. The chart hands it every change
@@ -39,4 +40,6 @@ public:
     {
         return false;
     }
+    // Reference values drawn across its own pane (an RSI's 30 and 70).
+    virtual std::vector<double> GetLevels() const { return {}; }
 };

@@ -64,4 +64,6 @@ bool TAPointerLineSeries::GetPaneRange(std::size_t from, std::size_t to, double&
     return m_pointer->GetValueRange(from, to, low, high);
 }
 
+std::vector<double> TAPointerLineSeries::GetLevels() const { return m_pointer->GetDescription().levels; }
+
 COLORREF TAPointerLineSeries::PaletteColor(std::size_t index) { return kPalette[index % kPalette.size()]; }

@@ -27,6 +27,7 @@ public:
     double LineValueAt(std::size_t line, std::size_t bar) const override;
     COLORREF GetLineColor(std::size_t line) const override;
     bool GetPaneRange(std::size_t from, std::size_t to, double& low, double& high) const override;
+    std::vector<double> GetLevels() const override;
 
     // The colour of palette entry `index` (it wraps).
     static COLORREF PaletteColor(std::size_t index);
