@@ -66,6 +66,16 @@ bool OpenChartThroughWykres(QtUIHost& ui, OffscreenProgramRun& run, const std::w
     return script.Finished();
 }
 
+// Starts the program and opens a chart of KRW through "Wykres"; the wizard
+// offers what was chosen last: daily candles of the last sessions.
+void StartWithDailyKrwChart(QtUIHost& ui, OffscreenProgramRun& run)
+{
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+}
+
 // The control `id` of the ribbon's tab whose caption starts with `tab`,
 // that tab made current and its controls updated.
 Control* ShowRibbonControl(QtUIHost& ui, ValmoroRibbonBar& ribbon, const std::wstring& tab, unsigned id)
@@ -112,11 +122,8 @@ TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndR
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     {
-        BLChooseAssetChartParams::SetLastChosenState(
-            {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
         ASSERT_EQ(RunningCharts().size(), 1u);
         PickIndicator(ui, *run.frame, 32881, TA_EMA);
         PickIndicator(ui, *run.frame, 32884, TA_BOLLINGER);
@@ -146,13 +153,8 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     {
-        // The wizard offers what was chosen last: daily candles of the last
-        // sessions.
-        BLChooseAssetChartParams::SetLastChosenState(
-            {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
 
         const auto charts = RunningCharts();
         ASSERT_EQ(charts.size(), 1u);
