@@ -17,7 +17,11 @@
 #include "platform/ui/CmdUI.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/DynamicGallery.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 #include "ribbon/IApplicationThemeHost.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonsFactory.h"
@@ -26,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -225,6 +230,27 @@ TEST_F(MainTabsTest, TheGalleriesListEveryKindOfTheIndicatorLibraryInItsGroup)
         total += shown.size();
     }
     EXPECT_EQ(total, static_cast<std::size_t>(kTAPointersCount));
+}
+
+TEST_F(MainTabsTest, TheUserFormulaGalleryListsOnlyTheScriptsThatDraw)
+{
+    const std::filesystem::path root = UniqueTestFolder("udi-gallery");
+    OPath::SetTestRoot(OPath::FromFsPath(root));
+    const std::wstring folder = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje");
+    ASSERT_TRUE(OFiles::CreateFolders(folder));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Srednia.ofl"), "plot: MA(C, 5)"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Bez linii.ofl"), "x = C"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Zla.ofl"), "plot: MA(C,"));
+    const bool built = Build();
+    OPath::SetTestRoot(L"");
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(built);
+    const ControlGallery* gallery = factory->FindGallery(TAPointersTab::kUserFormulas);
+    ASSERT_TRUE(gallery);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
+    const GalleryItem* item = gallery->GetItems()->GetItem(0);
+    EXPECT_EQ(item->GetCaption(), L"Moje/Srednia");
+    EXPECT_EQ(item->GetData(), GalleryItem::Data{std::wstring(L"Moje/Srednia")});
 }
 
 TEST_F(MainTabsTest, IndicatorsAreSortedByNameThenType)

@@ -15,3 +15,9 @@ bool ActiveObjectsContainer::AddPointer(int kind)
     ChartWnd* chart = GetActiveChart();
     return chart && chart->AddIndicator(kind, {});
 }
+
+bool ActiveObjectsContainer::AddUserIndicator(const std::wstring& alias)
+{
+    ChartWnd* chart = GetActiveChart();
+    return chart && chart->AddUserIndicator(alias);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class ChartWnd;
 
@@ -11,4 +12,7 @@ public:
     // Draws the indicator of that kind with its default parameters on the
     // active chart; false without an active chart or for an unknown kind.
     static bool AddPointer(int kind);
+    // Draws the user indicator "folder/name" on the active chart; false
+    // without an active chart or when the script is gone or draws nothing.
+    static bool AddUserIndicator(const std::wstring& alias);
 };

@@ -26,6 +26,23 @@ void SaveIndicators(const std::vector<ChartState::Indicator>& indicators, Settin
     }
 }
 
+void SaveUserIndicators(const std::vector<std::wstring>& aliases, Settings& node)
+{
+    node[L"Count"] = static_cast<int>(aliases.size());
+    for (std::size_t i = 0; i < aliases.size(); ++i)
+        node[L"Formula" + std::to_wstring(i)] = aliases[i];
+}
+
+std::vector<std::wstring> LoadUserIndicators(const Settings& node)
+{
+    std::vector<std::wstring> aliases;
+    const int count = node.Exists(L"Count") ? std::clamp(static_cast<int>(node[L"Count"]), 0, kMaxIndicators) : 0;
+    for (int i = 0; i < count; ++i)
+        if (const std::wstring name = L"Formula" + std::to_wstring(i); node.Exists(name))
+            aliases.push_back(static_cast<std::wstring>(node[name]));
+    return aliases;
+}
+
 // Files written before charts had indicators have no such node.
 std::vector<ChartState::Indicator> LoadIndicators(const Settings& node)
 {
@@ -96,6 +113,8 @@ void ChartState::Save(Settings& node) const
     node[L"BarWidth"] = barWidth;
     if (!indicators.empty())
         SaveIndicators(indicators, node[L"Indicators"]);
+    if (!userIndicators.empty())
+        SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
 }
 
 bool ChartState::Load(const Settings& node, std::wstring& error)
@@ -132,6 +151,8 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.barWidth = std::clamp(static_cast<double>(node[L"BarWidth"]), 0.01, 100.0);
     if (node.Exists(L"Indicators"))
         read.indicators = LoadIndicators(node[L"Indicators"]);
+    if (node.Exists(L"UserIndicators"))
+        read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
     *this = read;
     return true;
 }

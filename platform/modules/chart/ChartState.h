@@ -35,6 +35,8 @@ struct ChartState {
         bool operator==(const Indicator&) const = default;
     };
     std::vector<Indicator> indicators;
+    // The user indicators (formula-language scripts, "folder/name") drawn.
+    std::vector<std::wstring> userIndicators;
 
     // From the chart wizard's results.
     static ChartState FromChoice(const std::wstring& provider, const std::wstring& ticker,

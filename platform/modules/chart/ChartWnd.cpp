@@ -9,7 +9,10 @@
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartLiveFeed.h"
 #include "platform/modules/chart/ChartPainter.h"
+#include "platform/modules/chart/FormulaLineSeries.h"
 #include "platform/modules/chart/TAPointerLineSeries.h"
+#include "platform/modules/formula/FormulaEvaluator.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -33,6 +36,8 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
         if (!AddIndicator(indicator.kind, indicator.params))
             PluginBase::LogWarning(L"Wykresy", L"ChartWnd::ChartWnd", __LINE__,
                                    L"Nieznany wskaźnik " + std::to_wstring(indicator.kind) + L" pominięty");
+    for (const std::wstring& alias : std::exchange(m_state.userIndicators, {}))
+        AddUserIndicator(alias);
 }
 
 bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
@@ -41,12 +46,32 @@ bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
     if (!pointer)
         return false;
     m_state.indicators.push_back({kind, pointer->GetParams()});
-    const std::size_t lines = pointer->GetLineCount();
-    m_model.AddLineSeries(std::make_shared<TAPointerLineSeries>(std::move(pointer), m_nextColor));
-    m_nextColor += lines;
+    AddSeries(std::make_shared<TAPointerLineSeries>(std::move(pointer), m_nextColor));
+    return true;
+}
+
+bool ChartWnd::AddUserIndicator(const std::wstring& alias)
+{
+    const std::optional<ScriptFileInfo> info = OFLFasade::Instance().ScriptAlias2ScriptInfo(alias);
+    FormulaProgram program;
+    FormulaError error;
+    if (!info || !info->IsDrawable() || !OFLFasade::Instance().LoadScript(*info, program, error)) {
+        PluginBase::LogWarning(L"Wykresy", L"ChartWnd::AddUserIndicator", __LINE__,
+                               L"Formuła \"" + alias + L"\" nie istnieje lub nie ma czego rysować");
+        return false;
+    }
+    m_state.userIndicators.push_back(alias);
+    AddSeries(std::make_shared<FormulaLineSeries>(alias, std::make_unique<FormulaEvaluator>(std::move(program)),
+                                                  m_nextColor));
+    return true;
+}
+
+void ChartWnd::AddSeries(std::shared_ptr<IChartLineSeries> series)
+{
+    m_nextColor += series->GetLineCount();
+    m_model.AddLineSeries(std::move(series));
     if (IsWindow(GetSafeHwnd()))
         Invalidate(false);
-    return true;
 }
 
 ChartWnd::~ChartWnd()

@@ -35,6 +35,10 @@ public:
     // take their defaults) and keeps it in the window file; false for an
     // unknown kind.
     bool AddIndicator(int kind, const std::vector<double>& params);
+    // Draws the formula-language script "folder/name" in a pane of its own
+    // and keeps it in the window file; false, logged, when it is missing or
+    // does not parse.
+    bool AddUserIndicator(const std::wstring& alias);
     // Takes the trades that arrived since the last call (the live timer's work).
     void ApplyLiveTicks();
     // Stops the live trades; the provider is about to go.
@@ -67,6 +71,7 @@ protected:
 private:
     void LoadBars();
     std::wstring Title() const;
+    void AddSeries(std::shared_ptr<IChartLineSeries> series);
     int PlotWidth() const;
 
     ChartConsumer& m_module;

@@ -1,8 +1,8 @@
 #include "platform/modules/chart/TAPointerLineSeries.h"
 
+#include "platform/modules/chart/IncrementalSeries.h"
 #include "platform/modules/indicators/TAPointer.h"
 
-#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -37,17 +37,7 @@ bool TAPointerLineSeries::HasOwnPane() const { return !m_pointer->IsOverPrice();
 
 void TAPointerLineSeries::OnBarsChanged(std::span<const PriceBar> bars, std::size_t firstChanged)
 {
-    const std::size_t known = m_pointer->GetSize();
-    // Only a change at the end is incremental; anything older recomputes.
-    if (firstChanged == 0 || firstChanged + 1 < known || bars.size() + 1 < known) {
-        m_pointer->Calculate({bars.begin(), bars.end()});
-        return;
-    }
-    std::size_t i = std::min(firstChanged, known);
-    if (i + 1 == known && i < bars.size())
-        m_pointer->ReplaceLast(bars[i++]);
-    for (; i < bars.size(); ++i)
-        m_pointer->Append(bars[i]);
+    FollowBars(*m_pointer, bars, firstChanged);
 }
 
 std::size_t TAPointerLineSeries::GetLineCount() const { return m_pointer->GetLineCount(); }

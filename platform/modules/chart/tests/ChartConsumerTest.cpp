@@ -8,7 +8,9 @@
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/util/OFiles.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
@@ -145,6 +147,43 @@ TEST_F(ChartConsumerTest, AnIndicatorPickedGoesOnTheActiveChartAndComesBackWithI
     EXPECT_DOUBLE_EQ(model.LineSeries()[0]->ValueAt(29), average);
     ASSERT_EQ(Charts()[0]->GetState().indicators.size(), 2u);
     EXPECT_EQ(Charts()[0]->GetState().indicators[1].kind, TA_RSI);
+}
+
+TEST_F(ChartConsumerTest, AUserFormulaPickedIsDrawnInItsPaneAndComesBackWithItsWindowFile)
+{
+    OPath::SetTestRoot(OPath::FromFsPath(m_folder));
+    const std::wstring scripts = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje");
+    ASSERT_TRUE(OFiles::CreateFolders(scripts));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Srednia.ofl"), "plot: MA(C, 5) - 1\nplot: C"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Pusta.ofl"), "x = C"));
+    auto params = std::make_shared<DataRequestParams>();
+    params->SetInterval(EInterval(5));
+    m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, std::make_shared<ShowedRange>(), ectCandle,
+                            etatLinear);
+    ASSERT_EQ(Charts().size(), 1u);
+    ChartWnd* chart = Charts()[0];
+    ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(chart));
+    EXPECT_FALSE(ActiveObjectsContainer::AddUserIndicator(L"Moje/Pusta")) << "draws nothing";
+    EXPECT_FALSE(ActiveObjectsContainer::AddUserIndicator(L"Moje/Brak")) << "no such script";
+    ASSERT_TRUE(ActiveObjectsContainer::AddUserIndicator(L"Moje/Srednia"));
+    ASSERT_EQ(chart->GetModel().LineSeries().size(), 1u);
+    const IChartLineSeries& formula = *chart->GetModel().LineSeries()[0];
+    EXPECT_TRUE(formula.HasOwnPane());
+    EXPECT_EQ(formula.GetLineCount(), 2u);
+    EXPECT_DOUBLE_EQ(formula.LineValueAt(0, 29), 10.0);
+    EXPECT_DOUBLE_EQ(formula.LineValueAt(1, 29), 11.0);
+    EXPECT_NE(formula.GetLineColor(0), formula.GetLineColor(1));
+
+    const std::wstring file = File("formula.v4c");
+    ASSERT_TRUE(m_consumer.SaveWindowToFile(chart->GetWnd(), file, 0, false));
+    ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(nullptr));
+    chart->GetWnd()->DestroyWindow();
+    ASSERT_TRUE(m_consumer.OpenWindowFromFile(&m_panel, file, 1));
+    ASSERT_EQ(Charts().size(), 1u);
+    EXPECT_EQ(Charts()[0]->GetState().userIndicators, std::vector<std::wstring>{L"Moje/Srednia"});
+    ASSERT_EQ(Charts()[0]->GetModel().LineSeries().size(), 1u);
+    EXPECT_DOUBLE_EQ(Charts()[0]->GetModel().LineSeries()[0]->LineValueAt(0, 29), 10.0);
+    OPath::SetTestRoot(L"");
 }
 
 TEST_F(ChartConsumerTest, AWindowFileThatDoesNotReadOrNamesNoKnownInstrumentOpensNothing)

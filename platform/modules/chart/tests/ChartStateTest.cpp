@@ -48,12 +48,15 @@ TEST(ChartStateTest, IndicatorsSurviveTheWindowFileAndAFileWithoutThemStillReads
     std::wstring error;
     ASSERT_TRUE(read.Load(old, error)) << error;
     EXPECT_TRUE(read.indicators.empty());
+    EXPECT_TRUE(read.userIndicators.empty());
 
     state.indicators = {{0, {20}}, {51, {14}}, {20, {20, 2.5}}};
+    state.userIndicators = {L"Moje/Średnia", L"Inne/RSI bis"};
     Settings node;
     state.Save(node);
     ASSERT_TRUE(read.Load(node, error)) << error;
     EXPECT_EQ(read.indicators, state.indicators);
+    EXPECT_EQ(read.userIndicators, state.userIndicators);
 
     // A damaged entry is skipped, the others read.
     node[L"Indicators"][L"Indicator1"].Clear();
