@@ -12,7 +12,10 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
@@ -95,8 +98,9 @@ Control* ShowRibbonControl(QtUIHost& ui, ValmoroRibbonBar& ribbon, const std::ws
     return nullptr;
 }
 
-// Opens the gallery popup `id` of "Wskaźniki" and picks the indicator `kind`.
-void PickIndicator(QtUIHost& ui, MainFrame& frame, unsigned id, int kind)
+// Opens the gallery popup `id` of "Wskaźniki" and picks the item with `data`
+// (an indicator kind or a user formula's alias).
+void PickIndicator(QtUIHost& ui, MainFrame& frame, unsigned id, const GalleryItem::Data& data)
 {
     RibbonsFactory* factory = frame.GetFrameBars().GetRibbonsFactory();
     Control* popup = ShowRibbonControl(ui, *factory->GetRibbonBar(), L"Wska", id);
@@ -107,7 +111,7 @@ void PickIndicator(QtUIHost& ui, MainFrame& frame, unsigned id, int kind)
     ASSERT_NE(gallery, nullptr);
     int index = -1;
     for (int i = 0; i < gallery->GetItems()->GetItemCount() && index < 0; ++i)
-        if (gallery->GetItems()->GetItem(i)->GetData() == GalleryItem::Data{kind})
+        if (gallery->GetItems()->GetItem(i)->GetData() == data)
             index = i;
     ASSERT_GE(index, 0);
     gallery->SetSelectedItem(index);
@@ -122,15 +126,21 @@ TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndR
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     {
+        // A user formula in the scripts folder before the start.
+        const std::wstring scripts = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje");
+        ASSERT_TRUE(OFiles::CreateFolders(scripts));
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Impet.ofl"), "plot: C - C[10]\nplot: 0"));
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
         ASSERT_EQ(RunningCharts().size(), 1u);
         PickIndicator(ui, *run.frame, 32881, TA_EMA);
         PickIndicator(ui, *run.frame, 32884, TA_BOLLINGER);
         PickIndicator(ui, *run.frame, 32882, TA_RSI);
+        PickIndicator(ui, *run.frame, 33934, std::wstring(L"Moje/Impet"));
         const ChartModel& model = RunningCharts().front()->GetModel();
-        ASSERT_EQ(model.LineSeries().size(), 3u);
+        ASSERT_EQ(model.LineSeries().size(), 4u);
         EXPECT_TRUE(model.LineSeries()[2]->HasOwnPane());
+        EXPECT_EQ(model.LineSeries()[3]->GetName(), L"Moje/Impet");
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-indicators.png"));
         run.frame->SendMessage(WM_CLOSE);
@@ -144,7 +154,8 @@ TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndR
         ASSERT_EQ(indicators.size(), 3u);
         EXPECT_EQ(indicators[0].kind, TA_EMA);
         EXPECT_EQ(indicators[2].kind, TA_RSI);
-        EXPECT_EQ(RunningCharts().front()->GetModel().LineSeries().size(), 3u);
+        EXPECT_EQ(RunningCharts().front()->GetState().userIndicators, std::vector<std::wstring>{L"Moje/Impet"});
+        EXPECT_EQ(RunningCharts().front()->GetModel().LineSeries().size(), 4u);
     }
 }
 
