@@ -12,6 +12,8 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/util/OFiles.h"
@@ -137,6 +139,12 @@ TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndR
         PickIndicator(ui, *run.frame, 32884, TA_BOLLINGER);
         PickIndicator(ui, *run.frame, 32882, TA_RSI);
         PickIndicator(ui, *run.frame, 33934, std::wstring(L"Moje/Impet"));
+        // A script saved later shows after the formula language's refill (slot 2).
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Zasięg.ofl"), "plot: H - L"));
+        RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+        EXPECT_EQ(factory->FindGallery(33934)->GetItems()->GetItemCount(), 1);
+        PluginBase::GetAppMediator()->RefreshUdiGallery();
+        EXPECT_EQ(factory->FindGallery(33934)->GetItems()->GetItemCount(), 2);
         const ChartModel& model = RunningCharts().front()->GetModel();
         ASSERT_EQ(model.LineSeries().size(), 4u);
         EXPECT_TRUE(model.LineSeries()[2]->HasOwnPane());
