@@ -1,6 +1,7 @@
 #include "app/AppMediator.h"
 
 #include "app/QuickAddInstrumentDlg.h"
+#include "charttools/UDIControlGallery.h"
 #include "alerts/AlertModuleEx.h"
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "app/AppVersion.h"
@@ -248,6 +249,22 @@ void AppMediator::SetMessagePopupManager(std::shared_ptr<IMessagePopupManager> p
 void AppMediator::SetCrashHandlerHolder(CrashHandlerHolder* holder)
 {
     m_crashHandler = holder;
+}
+
+void AppMediator::SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> refresher)
+{
+    m_udiGallery = std::move(refresher);
+}
+
+void AppMediator::RefreshUdiGallery()
+{
+    // The gallery belongs to the ribbon, which lives on the UI thread.
+    if (!IsUIThread()) {
+        LogWarning(kLogSource, L"RefreshUdiGallery", __LINE__, L"Wywołanie spoza wątku okien pominięte");
+        return;
+    }
+    if (m_udiGallery && m_udiGallery->gallery)
+        FillUDIGallery(*m_udiGallery->gallery);
 }
 
 int AppMediator::GetEditionCode() const

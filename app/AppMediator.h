@@ -40,6 +40,7 @@ class Valmoro4FactoryBase;
 // by Init, taken down by ReleaseModules, CloseMessagePopups and
 // DestroyInstance. Windows are reached only through IPulpitFrame and
 // IMessagePopupManager, which the window layer hands over.
+struct UDIGalleryRefresher;
 class AppMediator : public IAppMediator, public IGlobalSettingsHost, public IAlertModuleHost, public IQuickAddHost {
 public:
     static constexpr wchar_t kLogSource[] = L"Valmoro 4";
@@ -80,7 +81,12 @@ public:
     std::shared_ptr<BLProvidersManager> GetProvidersManager() const { return m_providersManager; }
     GeneralSettingsManager& GetGeneralSettingsManager() { return m_generalSettingsManager; }
 
+    // The ribbon's user-formula gallery that slot 2 refills; null when no
+    // ribbon holds one.
+    void SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> refresher);
+
     // Slots of IAppMediator, in slot order.
+    void RefreshUdiGallery() override;                                         // 2
     int GetEditionCode() const override;                                       // 3
     AppVersionNumber GetAppVersionNumber() const override;                     // 4
     bool ChooseAsset(Asset& asset) override;                                   // 5
@@ -230,6 +236,7 @@ private:
     std::shared_ptr<BLProvidersManager> m_providersManager;
     GeneralSettingsManager m_generalSettingsManager;
     std::shared_ptr<GlobalSettingsV4Plura> m_globalSettings;
+    std::shared_ptr<UDIGalleryRefresher> m_udiGallery;
     std::shared_ptr<AlertModuleEx> m_alertModule;
     std::shared_ptr<SessionStatisticsModule> m_sessionStatisticsModule;
     std::shared_ptr<OrdersSheetManager> m_ordersSheetManager;

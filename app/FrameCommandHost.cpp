@@ -50,6 +50,9 @@ FrameCommandHost::~FrameCommandHost()
 {
     if (&IMainTabsHost::Get() == this)
         IMainTabsHost::Set(nullptr);
+    // The gallery goes with the frame's ribbon.
+    if (AppMediator* mediator = AppMediator::InstanceIfMade())
+        mediator->SetUdiGallery(nullptr);
 }
 
 bool FrameCommandHost::IsNewsPanelActive() const { return m_frame.IsNewsPanelActive(); }
@@ -99,6 +102,11 @@ CSize FrameCommandHost::MeasureText(const std::wstring& text) const
     const std::unique_ptr<Graphics> graphics = ScreenGraphics::Create();
     graphics->SetFont(PaintManager::Get().GetPalette().font);
     return graphics->GetTextExtent(text);
+}
+
+void FrameCommandHost::SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> refresher)
+{
+    AppMediator::Instance()->SetUdiGallery(std::move(refresher));
 }
 
 void FrameCommandHost::UpdateRibbonContextWithoutModule() { m_frame.UpdateRibbonContext(UpdateRibbonContext{}); }

@@ -79,6 +79,7 @@ public:
     void CloseRibbonPopups() override;
     void ShowModuleWnd(WndHandle window) override;
     CSize MeasureText(const std::wstring& text) const override;
+    void SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> refresher) override;
     const ApplicationThemes* GetThemes() const override { return m_themes; }
     IGalleryHelpersHost* GetGalleryHelpersHost() override { return this; }
 

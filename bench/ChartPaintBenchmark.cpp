@@ -1,8 +1,11 @@
-// One frame of a full-HD chart of 10,000 candles with their volume, beside a
-// frame of the same window that is only cleared and filled. Target: under
-// 4 ms and under five times the blank frame.
+// One frame of a full-HD chart of 10,000 candles with their volume (bare and
+// with 3 indicators), beside a frame of the same window that is only cleared
+// and filled. Target: under 4 ms and under five times the blank frame. And
+// one live trade on a chart with 3 indicators: under 2 µs.
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/modules/chart/ChartPainter.h"
+#include "platform/modules/chart/TAPointerLineSeries.h"
+#include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/Graphics.h"
@@ -66,6 +69,42 @@ void BM_ChartFrameTenThousandCandles(benchmark::State& state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
 BENCHMARK(BM_ChartFrameTenThousandCandles)->Unit(benchmark::kMillisecond);
+
+// An average and bands over the prices, an RSI in its own pane.
+void AddThreeIndicators(ChartModel& model)
+{
+    std::size_t color = 0;
+    for (const int kind : {TA_SMA, TA_BOLLINGER, TA_RSI}) {
+        auto series = std::make_shared<TAPointerLineSeries>(TAPointerFactory::Create(kind), color);
+        color += series->GetLineCount();
+        model.AddLineSeries(std::move(series));
+    }
+}
+
+void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
+{
+    Host();
+    QtImageSurface surface(kWidth, kHeight);
+    ChartModel model = TenThousandCandles();
+    AddThreeIndicators(model);
+    const ChartPainter::Frame frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
+    for (auto _ : state)
+        surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
+}
+BENCHMARK(BM_ChartFrameTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
+
+// Trades inside the last bar: each recomputes that bar of every indicator.
+void BM_LiveTickThreeIndicators(benchmark::State& state)
+{
+    ChartModel model = TenThousandCandles();
+    AddThreeIndicators(model);
+    const NDateTime time = model.Bars().back().time;
+    const double price = model.Bars().back().close;
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.AddTrade(time, price * (1.0 + 0.001 * (++i % 7)), 10.0));
+}
+BENCHMARK(BM_LiveTickThreeIndicators)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
 

@@ -1,15 +1,29 @@
 #pragma once
+#include "platform/kit/GalleryItem.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "ribbon/ControlGalleryEx.h"
 
 #include <memory>
+#include <string>
+#include <variant>
 
-// The draggable gallery of user formulas. Stand-in until the drawing tools
-// and the formula language arrive: it stays empty.
+// The gallery of user indicators: an item's data is the script's alias
+// ("folder/name"), and a pick draws that script on the active chart unless
+// it is disabled or gone since the gallery was filled.
 class UDIControlGallery : public ControlGalleryEx {
+public:
+    void OnExecute() override
+    {
+        const GalleryItem* item = GetItems() ? GetItems()->GetItem(GetSelectedItem()) : nullptr;
+        if (const auto* alias = item && item->IsEnabled() ? std::get_if<std::wstring>(&item->GetData()) : nullptr)
+            ActiveObjectsContainer::AddUserIndicator(*alias);
+        ControlGalleryEx::OnExecute();
+    }
 };
 
-// Refills the user-formula gallery from the formula language; nothing yet.
-inline void FillUDIGallery(UDIControlGallery& /*gallery*/) {}
+// Refills the gallery with the drawable user indicators of the formula
+// language, by alias.
+void FillUDIGallery(UDIControlGallery& gallery);
 
 // The user-formula gallery, kept by the central object so that the formula
 // language can refill it.

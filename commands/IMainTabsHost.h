@@ -15,7 +15,7 @@ struct UDIGalleryRefresher;
 // What the main tabs need of the program: the main frame's windows, the
 // application themes, the shared gallery helpers' host and the indicator
 // library. The program sets one before the ribbon is built; without one the
-// tabs are built as for a program with no windows, themes or indicators.
+// tabs are built as for a program with no windows or themes.
 // UI thread only.
 class IMainTabsHost {
 public:
@@ -47,7 +47,8 @@ public:
     virtual const ApplicationThemes* GetThemes() const { return nullptr; }
     // Null without a frame: "Przenieś na" then has no gallery.
     virtual IGalleryHelpersHost* GetGalleryHelpersHost() { return nullptr; }
-    virtual IndicatorDescriptions GetIndicatorDescriptions() const { return {}; }
+    // The indicator library's kinds by gallery group.
+    virtual IndicatorDescriptions GetIndicatorDescriptions() const;
     // Hands the user-formula gallery to the central object.
     virtual void SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> /*refresher*/) {}
 

@@ -4,12 +4,60 @@
 #include "charttools/UDIControlGallery.h"
 #include "commands/MainTabControls.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/GalleryItem.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "ribbon/RibbonsFactory.h"
 
 #include <algorithm>
 #include <set>
+#include <variant>
+#include <vector>
 
 using namespace MainTabControls;
+
+namespace {
+
+// One item per entry in that order, each as wide as the widest caption;
+// at most kVisibleItems show before the gallery scrolls.
+void LayOutItems(ControlGallery& gallery, const std::vector<std::pair<std::wstring, GalleryItem::Data>>& entries,
+                 const IMainTabsHost& host)
+{
+    CSize largest{};
+    for (const auto& entry : entries) {
+        const CSize size = host.MeasureText(entry.first + L" ");
+        largest.cx = std::max(largest.cx, size.cx);
+        largest.cy = std::max(largest.cy, size.cy);
+    }
+    const CSize item{largest.cx + 3, 2 * largest.cy};
+    const int visible = TAPointersTab::kVisibleItems;
+    gallery.GetItems()->RemoveAll();
+    int height = 0;
+    for (const auto& [caption, data] : entries) {
+        GalleryItem* added = gallery.GetItems()->AddItem(caption, gallery.GetItems()->GetItemCount());
+        if (const int* type = std::get_if<int>(&data))
+            added->SetID(*type);
+        added->SetData(data);
+        added->SetSize(item);
+        if (height < visible * item.cy)
+            height += item.cy;
+    }
+    const bool scrolls = static_cast<int>(entries.size()) > visible;
+    gallery.ShowScrollBar(scrolls);
+    gallery.ShowLabels(false);
+    gallery.SetSize({item.cx + (scrolls ? TAPointersTab::kScrollBarWidth : 0), height});
+}
+
+} // namespace
+
+void FillUDIGallery(UDIControlGallery& gallery)
+{
+    std::vector<std::pair<std::wstring, GalleryItem::Data>> entries;
+    OFLFasade::Instance().ForEachAvailableUDI([&](const ScriptFileInfo& info) {
+        if (info.IsDrawable())
+            entries.emplace_back(info.alias, info.alias);
+    });
+    LayOutItems(gallery, entries, IMainTabsHost::Get());
+}
 
 TAPointersTab::TAPointersTab(RibbonTabsCreator* creator, RibbonsFactory& factory, IMainTabsHost& host)
     : ValmoroTab(ertlMain, creator), m_factory(factory), m_host(host)
@@ -45,27 +93,13 @@ bool TAPointersTab::AddIndicatorGallery(RibbonGroup* group, const IMainTabsHost:
     if (!gallery)
         return false;
 
-    CSize largest{};
     std::set<std::pair<std::wstring, int>> entries; // by name, then type
-    for (const auto& description : found->second) {
-        const CSize size = m_host.MeasureText(description.name + L" ");
-        largest.cx = std::max(largest.cx, size.cx);
-        largest.cy = std::max(largest.cy, size.cy);
+    for (const auto& description : found->second)
         entries.emplace(description.name, description.type);
-    }
-    const CSize item{largest.cx + 3, 2 * largest.cy};
-    int height = 0;
-    for (const auto& [name, type] : entries) {
-        GalleryItem* added = gallery->GetItems()->AddItem(name, type);
-        added->SetData(type);
-        added->SetSize(item);
-        if (height < kVisibleItems * item.cy)
-            height += item.cy;
-    }
-    const bool scrolls = static_cast<int>(found->second.size()) > kVisibleItems;
-    gallery->ShowScrollBar(scrolls);
-    gallery->ShowLabels(false);
-    gallery->SetSize({item.cx + (scrolls ? kScrollBarWidth : 0), height});
+    std::vector<std::pair<std::wstring, GalleryItem::Data>> items;
+    for (const auto& [name, type] : entries)
+        items.emplace_back(name, type);
+    LayOutItems(*gallery, items, m_host);
     return true;
 }
 

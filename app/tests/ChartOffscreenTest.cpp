@@ -5,11 +5,26 @@
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/modules/formula/OFLFasade.h"
+#include "platform/modules/indicators/ETAPointers.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/GalleryItem.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -56,20 +71,109 @@ bool OpenChartThroughWykres(QtUIHost& ui, OffscreenProgramRun& run, const std::w
     return script.Finished();
 }
 
+// Starts the program and opens a chart of KRW through "Wykres"; the wizard
+// offers what was chosen last: daily candles of the last sessions.
+void StartWithDailyKrwChart(QtUIHost& ui, OffscreenProgramRun& run)
+{
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+}
+
+// The control `id` of the ribbon's tab whose caption starts with `tab`,
+// that tab made current and its controls updated.
+Control* ShowRibbonControl(QtUIHost& ui, ValmoroRibbonBar& ribbon, const std::wstring& tab, unsigned id)
+{
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* shown = ribbon.GetTab(i);
+        if (!shown->GetCaption().starts_with(tab))
+            continue;
+        ribbon.SetCurrentTab(shown);
+        OffscreenUI::DrainPosted(ui);
+        ui.GetLoop().RunIdle();
+        for (int g = 0; g < shown->GetGroupCount(); ++g)
+            for (int c = 0; c < shown->GetGroup(g)->GetControls().GetCount(); ++c)
+                if (Control* control = shown->GetGroup(g)->GetControls().GetAt(c); control->GetID() == id)
+                    return control;
+    }
+    return nullptr;
+}
+
+// Opens the gallery popup `id` of "Wskaźniki" and picks the item with `data`
+// (an indicator kind or a user formula's alias).
+void PickIndicator(QtUIHost& ui, MainFrame& frame, unsigned id, const GalleryItem::Data& data)
+{
+    RibbonsFactory* factory = frame.GetFrameBars().GetRibbonsFactory();
+    Control* popup = ShowRibbonControl(ui, *factory->GetRibbonBar(), L"Wska", id);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetEnabled()) << "a chart is active";
+    ASSERT_TRUE(factory->GetRibbonBar()->OpenPopup(popup));
+    ControlGallery* gallery = factory->FindGallery(id);
+    ASSERT_NE(gallery, nullptr);
+    int index = -1;
+    for (int i = 0; i < gallery->GetItems()->GetItemCount() && index < 0; ++i)
+        if (gallery->GetItems()->GetItem(i)->GetData() == data)
+            index = i;
+    ASSERT_GE(index, 0);
+    gallery->SetSelectedItem(index);
+    gallery->OnExecute();
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !PopupBar::OfControl(popup)->IsOpen(); }, 20s));
+}
+
 }   // namespace
+
+TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndRestored)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    {
+        // A user formula in the scripts folder before the start.
+        const std::wstring scripts = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje");
+        ASSERT_TRUE(OFiles::CreateFolders(scripts));
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Impet.ofl"), "plot: C - C[10]\nplot: 0"));
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+        ASSERT_EQ(RunningCharts().size(), 1u);
+        PickIndicator(ui, *run.frame, 32881, TA_EMA);
+        PickIndicator(ui, *run.frame, 32884, TA_BOLLINGER);
+        PickIndicator(ui, *run.frame, 32882, TA_RSI);
+        PickIndicator(ui, *run.frame, 33934, std::wstring(L"Moje/Impet"));
+        // A script saved later shows after the formula language's refill (slot 2).
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Zasięg.ofl"), "plot: H - L"));
+        RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+        EXPECT_EQ(factory->FindGallery(33934)->GetItems()->GetItemCount(), 1);
+        PluginBase::GetAppMediator()->RefreshUdiGallery();
+        EXPECT_EQ(factory->FindGallery(33934)->GetItems()->GetItemCount(), 2);
+        const ChartModel& model = RunningCharts().front()->GetModel();
+        ASSERT_EQ(model.LineSeries().size(), 4u);
+        EXPECT_TRUE(model.LineSeries()[2]->HasOwnPane());
+        EXPECT_EQ(model.LineSeries()[3]->GetName(), L"Moje/Impet");
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-indicators.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_EQ(RunningCharts().size(), 1u);
+        const auto& indicators = RunningCharts().front()->GetState().indicators;
+        ASSERT_EQ(indicators.size(), 3u);
+        EXPECT_EQ(indicators[0].kind, TA_EMA);
+        EXPECT_EQ(indicators[2].kind, TA_RSI);
+        EXPECT_EQ(RunningCharts().front()->GetState().userIndicators, std::vector<std::wstring>{L"Moje/Impet"});
+        EXPECT_EQ(RunningCharts().front()->GetModel().LineSeries().size(), 4u);
+    }
+}
 
 TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNextStartRestores)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     {
-        // The wizard offers what was chosen last: daily candles of the last
-        // sessions.
-        BLChooseAssetChartParams::SetLastChosenState(
-            {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
 
         const auto charts = RunningCharts();
         ASSERT_EQ(charts.size(), 1u);

@@ -17,6 +17,11 @@
 #include "platform/ui/CmdUI.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/DynamicGallery.h"
+#include "platform/modules/formula/OFLFasade.h"
+#include "platform/modules/indicators/TAPointerFactory.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 #include "ribbon/IApplicationThemeHost.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonsFactory.h"
@@ -24,6 +29,9 @@
 #include "ribbon/tests/RibbonTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -40,11 +48,15 @@ public:
     {
         return {7 * static_cast<int>(text.size()), 13};
     }
-    IndicatorDescriptions GetIndicatorDescriptions() const override { return indicators; }
+    IndicatorDescriptions GetIndicatorDescriptions() const override
+    {
+        return fromLibrary ? IMainTabsHost::GetIndicatorDescriptions() : indicators;
+    }
     const ApplicationThemes* GetThemes() const override { return themes; }
 
     std::vector<ModuleImage> windows;
     IndicatorDescriptions indicators;
+    bool fromLibrary = false;
     std::vector<std::wstring> calls;
     const ApplicationThemes* themes = nullptr;
 };
@@ -191,6 +203,54 @@ TEST_F(MainTabsTest, IndicatorGalleriesScrollFromSeventeenItems)
     EXPECT_EQ(seventeen->GetSize(), (CSize{58, 16 * 26}));
     EXPECT_EQ(seventeen->GetItems()->GetItemCount(), 17);
     EXPECT_EQ(factory->FindGallery(TAPointersTab::kOscillators), nullptr) << "missing group: empty popup";
+}
+
+TEST_F(MainTabsTest, TheGalleriesListEveryKindOfTheIndicatorLibraryInItsGroup)
+{
+    host.fromLibrary = true;
+    ASSERT_TRUE(Build());
+    TAPointerFactory::DescriptionMap library;
+    TAPointerFactory::GetMapDescriptions(library);
+    std::size_t total = 0;
+    for (const auto& [group, id] : {std::pair{TAGroupStandard, TAPointersTab::kStandard},
+                                    std::pair{TAGroupAverages, TAPointersTab::kAverages},
+                                    std::pair{TAGroupOscillators, TAPointersTab::kOscillators}}) {
+        std::set<std::pair<std::wstring, int>> expected;
+        for (const auto& description : library[group])
+            expected.emplace(description->name, description->type);
+        const ControlGallery* gallery = factory->FindGallery(id);
+        ASSERT_TRUE(gallery) << id;
+        std::set<std::pair<std::wstring, int>> shown;
+        for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i) {
+            const GalleryItem* item = gallery->GetItems()->GetItem(i);
+            shown.emplace(item->GetCaption(), std::get<int>(item->GetData()));
+        }
+        EXPECT_EQ(shown, expected) << id;
+        EXPECT_FALSE(shown.empty()) << id;
+        total += shown.size();
+    }
+    EXPECT_EQ(total, static_cast<std::size_t>(kTAPointersCount));
+}
+
+TEST_F(MainTabsTest, TheUserFormulaGalleryListsOnlyTheScriptsThatDraw)
+{
+    const std::filesystem::path root = UniqueTestFolder("udi-gallery");
+    OPath::SetTestRoot(OPath::FromFsPath(root));
+    const std::wstring folder = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje");
+    ASSERT_TRUE(OFiles::CreateFolders(folder));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Srednia.ofl"), "plot: MA(C, 5)"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Bez linii.ofl"), "x = C"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Zla.ofl"), "plot: MA(C,"));
+    const bool built = Build();
+    OPath::SetTestRoot(L"");
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(built);
+    const ControlGallery* gallery = factory->FindGallery(TAPointersTab::kUserFormulas);
+    ASSERT_TRUE(gallery);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
+    const GalleryItem* item = gallery->GetItems()->GetItem(0);
+    EXPECT_EQ(item->GetCaption(), L"Moje/Srednia");
+    EXPECT_EQ(item->GetData(), GalleryItem::Data{std::wstring(L"Moje/Srednia")});
 }
 
 TEST_F(MainTabsTest, IndicatorsAreSortedByNameThenType)

@@ -14,6 +14,7 @@ public:
     MOCK_METHOD(ProviderBase*, GetProviders, (std::vector<ProviderBase*>&), (const, override));
     MOCK_METHOD(std::wstring, GetAppName, (), (const, override));
     MOCK_METHOD(void, SaveAdditionalLogBuffer, (), (override));
+    MOCK_METHOD(ModuleWndBase*, GetActiveModuleWnd, (), (const, override));
     MOCK_METHOD(void, AddLogToBuffer, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));
     MOCK_METHOD(void, LogInfo, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));
     MOCK_METHOD(void, LogWarning, (const std::wstring&, const std::wstring&, int, const std::wstring&), (override));

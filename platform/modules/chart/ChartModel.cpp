@@ -112,13 +112,14 @@ ChartModel::ValueRange ChartModel::PriceRange(Range range) const
     for (const auto& line : m_lines) {
         if (line->HasOwnPane())
             continue;
-        for (std::size_t i = range.first; i < range.last; ++i) {
-            const double value = line->ValueAt(i);
-            if (std::isfinite(value)) {
-                low = std::min(low, value);
-                high = std::max(high, value);
+        for (std::size_t l = 0; l < line->GetLineCount(); ++l)
+            for (std::size_t i = range.first; i < range.last; ++i) {
+                const double value = line->LineValueAt(l, i);
+                if (std::isfinite(value)) {
+                    low = std::min(low, value);
+                    high = std::max(high, value);
+                }
             }
-        }
     }
     return {low, high};
 }
@@ -134,12 +135,15 @@ double ChartModel::MaxVolume(Range range) const
 ChartModel::ValueRange ChartModel::PaneRange(const IChartLineSeries& series, Range range) const
 {
     ValueRange values{std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()};
-    for (std::size_t i = range.first; i < range.last; ++i) {
-        const double value = series.ValueAt(i);
-        if (std::isfinite(value)) {
-            values.low = std::min(values.low, value);
-            values.high = std::max(values.high, value);
+    if (!range.IsEmpty() && series.GetPaneRange(range.first, range.last, values.low, values.high))
+        return values;
+    for (std::size_t l = 0; l < series.GetLineCount(); ++l)
+        for (std::size_t i = range.first; i < range.last; ++i) {
+            const double value = series.LineValueAt(l, i);
+            if (std::isfinite(value)) {
+                values.low = std::min(values.low, value);
+                values.high = std::max(values.high, value);
+            }
         }
-    }
     return values.low <= values.high ? values : ValueRange{};
 }

@@ -279,12 +279,18 @@ private:
         g.Restore();
     }
 
-    // One point per pixel column of a line series.
+    // One point per pixel column of each line of a series.
     void PaintLine(const IChartLineSeries& series, const ValueMap& map)
+    {
+        for (std::size_t line = 0; line < series.GetLineCount(); ++line)
+            PaintLine(series, line, map);
+    }
+
+    void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
         std::vector<CPoint> points;
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
-            const double value = series.ValueAt(i);
+            const double value = series.LineValueAt(line, i);
             if (!std::isfinite(value))
                 continue;
             const CPoint point{X(i), map.Y(value)};
@@ -294,7 +300,7 @@ private:
                 points.push_back(point);
         }
         if (points.size() > 1)
-            g.DrawPolyline(points, Pen{Pen::Solid, 1, series.GetColor()});
+            g.DrawPolyline(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
     }
 
     void PaintOverlays()
@@ -321,6 +327,9 @@ private:
             PaintValueGrid(map);
             g.Save();
             g.IntersectClipRect(area);
+            const Pen level{Pen::Dot, 1, m_colors.axisText};
+            for (const double value : series->GetLevels())
+                g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
             PaintLine(*series, map);
             CRect name{area.left + 4, area.top, area.right, area.top + 14};
             g.SetTextColor(series->GetColor());

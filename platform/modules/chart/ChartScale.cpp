@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 #include <cstdio>
 
 namespace {
@@ -99,6 +100,9 @@ std::wstring ChartScale::FormatValue(double value, int decimals)
 {
     wchar_t text[64];
     std::swprintf(text, 64, L"%.*f", decimals, value);
+    // A value that rounds to zero from below prints no "-0".
+    if (text[0] == L'-' && std::wcsspn(text + 1, L"0.") == std::wcslen(text + 1))
+        return text + 1;
     return text;
 }
 

@@ -10,6 +10,59 @@
 namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+// More would be a damaged file rather than a chart anyone reads.
+constexpr int kMaxIndicators = 64;
+constexpr int kMaxParams = 16;
+
+void SaveIndicators(const std::vector<ChartState::Indicator>& indicators, Settings& node)
+{
+    node[L"Count"] = static_cast<int>(indicators.size());
+    for (std::size_t i = 0; i < indicators.size(); ++i) {
+        Settings& one = node[L"Indicator" + std::to_wstring(i)];
+        one[L"Kind"] = indicators[i].kind;
+        one[L"ParamCount"] = static_cast<int>(indicators[i].params.size());
+        for (std::size_t p = 0; p < indicators[i].params.size(); ++p)
+            one[L"Param" + std::to_wstring(p)] = indicators[i].params[p];
+    }
+}
+
+void SaveUserIndicators(const std::vector<std::wstring>& aliases, Settings& node)
+{
+    node[L"Count"] = static_cast<int>(aliases.size());
+    for (std::size_t i = 0; i < aliases.size(); ++i)
+        node[L"Formula" + std::to_wstring(i)] = aliases[i];
+}
+
+std::vector<std::wstring> LoadUserIndicators(const Settings& node)
+{
+    std::vector<std::wstring> aliases;
+    const int count = node.Exists(L"Count") ? std::clamp(static_cast<int>(node[L"Count"]), 0, kMaxIndicators) : 0;
+    for (int i = 0; i < count; ++i)
+        if (const std::wstring name = L"Formula" + std::to_wstring(i); node.Exists(name))
+            aliases.push_back(static_cast<std::wstring>(node[name]));
+    return aliases;
+}
+
+// Files written before charts had indicators have no such node.
+std::vector<ChartState::Indicator> LoadIndicators(const Settings& node)
+{
+    std::vector<ChartState::Indicator> indicators;
+    if (!node.Exists(L"Count"))
+        return indicators;
+    const int count = std::clamp(static_cast<int>(node[L"Count"]), 0, kMaxIndicators);
+    for (int i = 0; i < count; ++i) {
+        const std::wstring name = L"Indicator" + std::to_wstring(i);
+        if (!node.Exists(name) || !node[name].Exists(L"Kind"))
+            continue;
+        const Settings& one = node[name];
+        ChartState::Indicator indicator{static_cast<int>(one[L"Kind"]), {}};
+        const int params = one.Exists(L"ParamCount") ? std::clamp(static_cast<int>(one[L"ParamCount"]), 0, kMaxParams) : 0;
+        for (int p = 0; p < params && one.Exists(L"Param" + std::to_wstring(p)); ++p)
+            indicator.params.push_back(static_cast<double>(one[L"Param" + std::to_wstring(p)]));
+        indicators.push_back(std::move(indicator));
+    }
+    return indicators;
+}
 
 }   // namespace
 
@@ -58,6 +111,10 @@ void ChartState::Save(Settings& node) const
     node[L"ChartType"] = static_cast<int>(chartType);
     node[L"TimeAxisType"] = static_cast<int>(timeAxisType);
     node[L"BarWidth"] = barWidth;
+    if (!indicators.empty())
+        SaveIndicators(indicators, node[L"Indicators"]);
+    if (!userIndicators.empty())
+        SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
 }
 
 bool ChartState::Load(const Settings& node, std::wstring& error)
@@ -92,6 +149,10 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.timeAxisType = ETimeAxisType(std::clamp(static_cast<int>(node[L"TimeAxisType"]), -1, 3));
     if (node.Exists(L"BarWidth"))
         read.barWidth = std::clamp(static_cast<double>(node[L"BarWidth"]), 0.01, 100.0);
+    if (node.Exists(L"Indicators"))
+        read.indicators = LoadIndicators(node[L"Indicators"]);
+    if (node.Exists(L"UserIndicators"))
+        read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
     *this = read;
     return true;
 }

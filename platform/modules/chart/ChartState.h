@@ -4,6 +4,7 @@
 #include "platform/core/Params.h"
 
 #include <string>
+#include <vector>
 
 class DataRequestParams;
 class Settings;
@@ -27,6 +28,15 @@ struct ChartState {
     EChartType chartType = ectCandle;
     ETimeAxisType timeAxisType = etatLinear;
     double barWidth = 7.0;
+    // The indicators drawn on the chart, in the order they were added.
+    struct Indicator {
+        int kind = 0;
+        std::vector<double> params;
+        bool operator==(const Indicator&) const = default;
+    };
+    std::vector<Indicator> indicators;
+    // The user indicators (formula-language scripts, "folder/name") drawn.
+    std::vector<std::wstring> userIndicators;
 
     // From the chart wizard's results.
     static ChartState FromChoice(const std::wstring& provider, const std::wstring& ticker,

@@ -9,9 +9,15 @@
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartLiveFeed.h"
 #include "platform/modules/chart/ChartPainter.h"
+#include "platform/modules/chart/FormulaLineSeries.h"
+#include "platform/modules/chart/TAPointerLineSeries.h"
+#include "platform/modules/formula/FormulaEvaluator.h"
+#include "platform/modules/formula/OFLFasade.h"
+#include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +32,46 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
     m_model.SetBarWidth(m_state.barWidth);
+    for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {}))
+        if (!AddIndicator(indicator.kind, indicator.params))
+            PluginBase::LogWarning(L"Wykresy", L"ChartWnd::ChartWnd", __LINE__,
+                                   L"Nieznany wskaźnik " + std::to_wstring(indicator.kind) + L" pominięty");
+    for (const std::wstring& alias : std::exchange(m_state.userIndicators, {}))
+        AddUserIndicator(alias);
+}
+
+bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
+{
+    std::unique_ptr<TAPointer> pointer = TAPointerFactory::Create(kind, params);
+    if (!pointer)
+        return false;
+    m_state.indicators.push_back({kind, pointer->GetParams()});
+    AddSeries(std::make_shared<TAPointerLineSeries>(std::move(pointer), m_nextColor));
+    return true;
+}
+
+bool ChartWnd::AddUserIndicator(const std::wstring& alias)
+{
+    const std::optional<ScriptFileInfo> info = OFLFasade::Instance().ScriptAlias2ScriptInfo(alias);
+    FormulaProgram program;
+    FormulaError error;
+    if (!info || !info->IsDrawable() || !OFLFasade::Instance().LoadScript(*info, program, error)) {
+        PluginBase::LogWarning(L"Wykresy", L"ChartWnd::AddUserIndicator", __LINE__,
+                               L"Formuła \"" + alias + L"\" nie istnieje lub nie ma czego rysować");
+        return false;
+    }
+    m_state.userIndicators.push_back(alias);
+    AddSeries(std::make_shared<FormulaLineSeries>(alias, std::make_unique<FormulaEvaluator>(std::move(program)),
+                                                  m_nextColor));
+    return true;
+}
+
+void ChartWnd::AddSeries(std::shared_ptr<IChartLineSeries> series)
+{
+    m_nextColor += series->GetLineCount();
+    m_model.AddLineSeries(std::move(series));
+    if (IsWindow(GetSafeHwnd()))
+        Invalidate(false);
 }
 
 ChartWnd::~ChartWnd()
@@ -187,6 +233,12 @@ bool ChartWnd::OnMouseWheel(unsigned, short delta, CPoint point)
     m_model.Zoom(std::pow(kWheelZoom, notches), point.x, PlotWidth());
     Invalidate(false);
     return true;
+}
+
+CmdTarget* ChartWnd::GetCmdTarger() const
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator ? mediator->GetConsumerCmdTarget(&m_module) : nullptr;
 }
 
 void ChartWnd::ForceActivate()

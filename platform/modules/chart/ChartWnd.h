@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ChartConsumer;
 class ChartLiveFeed;
@@ -30,6 +31,14 @@ public:
     const ChartState& GetState() const;
     const ChartModel& GetModel() const { return m_model; }
     const Asset& GetAsset() const { return m_asset; }
+    // Draws the indicator of that kind with those parameters (missing ones
+    // take their defaults) and keeps it in the window file; false for an
+    // unknown kind.
+    bool AddIndicator(int kind, const std::vector<double>& params);
+    // Draws the formula-language script "folder/name" in a pane of its own
+    // and keeps it in the window file; false, logged, when it is missing or
+    // does not parse.
+    bool AddUserIndicator(const std::wstring& alias);
     // Takes the trades that arrived since the last call (the live timer's work).
     void ApplyLiveTicks();
     // Stops the live trades; the provider is about to go.
@@ -37,6 +46,9 @@ public:
 
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
+    // The chart module's ribbon target, which the frame asks first while
+    // the chart is active.
+    CmdTarget* GetCmdTarger() const override;
     std::wstring GetWindowName() const override { return m_name; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
@@ -59,6 +71,7 @@ protected:
 private:
     void LoadBars();
     std::wstring Title() const;
+    void AddSeries(std::shared_ptr<IChartLineSeries> series);
     int PlotWidth() const;
 
     ChartConsumer& m_module;
@@ -70,4 +83,5 @@ private:
     bool m_live = false;
     std::optional<CPoint> m_mouse;
     std::optional<CPoint> m_dragFrom;
+    std::size_t m_nextColor = 0;   // palette entry of the next indicator's first line
 };

@@ -3,8 +3,10 @@
 #include "platform/ui/Color.h"
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 // A line computed over a chart's bars, one value per bar: an indicator drawn
 // over the prices or in a pane of its own. The chart hands it every change
@@ -23,4 +25,21 @@ public:
     // The value at a bar, NaN where there is none (before the first full
     // period).
     virtual double ValueAt(std::size_t bar) const = 0;
+
+    // Some series draw several lines in one pane (a MACD and its signal);
+    // line 0 is ValueAt.
+    virtual std::size_t GetLineCount() const { return 1; }
+    virtual double LineValueAt(std::size_t line, std::size_t bar) const
+    {
+        return line == 0 ? ValueAt(bar) : std::numeric_limits<double>::quiet_NaN();
+    }
+    virtual COLORREF GetLineColor(std::size_t /*line*/) const { return GetColor(); }
+    // The range of its own pane over bars [from, to) when the series fixes
+    // it (an oscillator's 0..100); false fits the pane to the visible values.
+    virtual bool GetPaneRange(std::size_t /*from*/, std::size_t /*to*/, double& /*low*/, double& /*high*/) const
+    {
+        return false;
+    }
+    // Reference values drawn across its own pane (an RSI's 30 and 70).
+    virtual std::vector<double> GetLevels() const { return {}; }
 };

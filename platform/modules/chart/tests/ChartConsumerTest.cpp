@@ -5,7 +5,12 @@
 #include "platform/core/ShowedRange.h"
 #include "platform/core/tests/ListProvider.h"
 #include "platform/core/tests/MockAppMediator.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/formula/OFLFasade.h"
+#include "platform/modules/indicators/ETAPointers.h"
+#include "platform/util/OFiles.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
@@ -59,6 +64,7 @@ protected:
     {
         m_panel.DestroyWindow();
         PluginBase::NullifyAppMediator();
+        OPath::SetTestRoot(L"");
         std::filesystem::remove_all(m_folder);
     }
     std::vector<ChartWnd*> Charts() const
@@ -68,6 +74,26 @@ protected:
         return charts;
     }
     std::wstring File(const char* name) const { return OPath::FromFsPath(m_folder / name); }
+    // A daily chart of AAA, made the active module window.
+    ChartWnd* OpenActiveChart()
+    {
+        auto params = std::make_shared<DataRequestParams>();
+        params->SetInterval(EInterval(5));
+        m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, std::make_shared<ShowedRange>(), ectCandle,
+                                etatLinear);
+        ChartWnd* chart = Charts().size() == 1 ? Charts()[0] : nullptr;
+        ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(chart));
+        return chart;
+    }
+    // Saves the chart into `file`, closes it and opens the file again.
+    bool SaveAndReopen(ChartWnd& chart, const std::wstring& file)
+    {
+        if (!m_consumer.SaveWindowToFile(chart.GetWnd(), file, 0, false))
+            return false;
+        ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(nullptr));
+        chart.GetWnd()->DestroyWindow();
+        return m_consumer.OpenWindowFromFile(&m_panel, file, 1) && Charts().size() == 1;
+    }
 
     std::filesystem::path m_folder = UniqueTestFolder("chart-consumer");
     HistoryProvider m_provider{L"Testowy", {}};
@@ -109,6 +135,57 @@ TEST_F(ChartConsumerTest, ANewChartLoadsItsHistoryAndComesBackFromItsWindowFile)
     EXPECT_EQ(Charts()[0]->GetState().chartType, ectBar);
     EXPECT_EQ(Charts()[0]->GetAsset().GetShortName(), L"AAA");
     EXPECT_EQ(Charts()[0]->GetModel().Bars().size(), 30u);
+}
+
+TEST_F(ChartConsumerTest, AnIndicatorPickedGoesOnTheActiveChartAndComesBackWithItsWindowFile)
+{
+    EXPECT_FALSE(ActiveObjectsContainer::AddPointer(TA_SMA));   // no chart is active
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(ActiveObjectsContainer::GetActiveChart(), chart);
+    EXPECT_FALSE(ActiveObjectsContainer::AddPointer(kTAPointersCount));
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_SMA));
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_RSI));
+    ASSERT_EQ(chart->GetModel().LineSeries().size(), 2u);
+    EXPECT_FALSE(chart->GetModel().LineSeries()[0]->HasOwnPane());
+    EXPECT_TRUE(chart->GetModel().LineSeries()[1]->HasOwnPane());
+    const double average = chart->GetModel().LineSeries()[0]->ValueAt(29);
+    EXPECT_DOUBLE_EQ(average, 11.0);   // every close of the history is 11
+
+    const std::wstring file = File("indicators.v4c");
+    ASSERT_TRUE(SaveAndReopen(*chart, file));
+    const ChartModel& model = Charts()[0]->GetModel();
+    ASSERT_EQ(model.LineSeries().size(), 2u);
+    EXPECT_DOUBLE_EQ(model.LineSeries()[0]->ValueAt(29), average);
+    ASSERT_EQ(Charts()[0]->GetState().indicators.size(), 2u);
+    EXPECT_EQ(Charts()[0]->GetState().indicators[1].kind, TA_RSI);
+}
+
+TEST_F(ChartConsumerTest, AUserFormulaPickedIsDrawnInItsPaneAndComesBackWithItsWindowFile)
+{
+    OPath::SetTestRoot(OPath::FromFsPath(m_folder));
+    const std::wstring scripts = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje");
+    ASSERT_TRUE(OFiles::CreateFolders(scripts));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Srednia.ofl"), "plot: MA(C, 5) - 1\nplot: C"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Pusta.ofl"), "x = C"));
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(ActiveObjectsContainer::AddUserIndicator(L"Moje/Pusta")) << "draws nothing";
+    EXPECT_FALSE(ActiveObjectsContainer::AddUserIndicator(L"Moje/Brak")) << "no such script";
+    ASSERT_TRUE(ActiveObjectsContainer::AddUserIndicator(L"Moje/Srednia"));
+    ASSERT_EQ(chart->GetModel().LineSeries().size(), 1u);
+    const IChartLineSeries& formula = *chart->GetModel().LineSeries()[0];
+    EXPECT_TRUE(formula.HasOwnPane());
+    EXPECT_EQ(formula.GetLineCount(), 2u);
+    EXPECT_DOUBLE_EQ(formula.LineValueAt(0, 29), 10.0);
+    EXPECT_DOUBLE_EQ(formula.LineValueAt(1, 29), 11.0);
+    EXPECT_NE(formula.GetLineColor(0), formula.GetLineColor(1));
+
+    const std::wstring file = File("formula.v4c");
+    ASSERT_TRUE(SaveAndReopen(*chart, file));
+    EXPECT_EQ(Charts()[0]->GetState().userIndicators, std::vector<std::wstring>{L"Moje/Srednia"});
+    ASSERT_EQ(Charts()[0]->GetModel().LineSeries().size(), 1u);
+    EXPECT_DOUBLE_EQ(Charts()[0]->GetModel().LineSeries()[0]->LineValueAt(0, 29), 10.0);
 }
 
 TEST_F(ChartConsumerTest, AWindowFileThatDoesNotReadOrNamesNoKnownInstrumentOpensNothing)

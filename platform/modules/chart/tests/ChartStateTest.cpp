@@ -35,6 +35,36 @@ TEST(ChartStateTest, TheWizardChoiceSurvivesTheWindowFile)
     EXPECT_DOUBLE_EQ(read.barWidth, 3.5);
 }
 
+TEST(ChartStateTest, IndicatorsSurviveTheWindowFileAndAFileWithoutThemStillReads)
+{
+    ChartState state;
+    state.provider = L"Ortelan OnLine";
+    state.ticker = L"KRW";
+    Settings old;
+    state.Save(old);
+    EXPECT_FALSE(old.Exists(L"Indicators"));   // as files were before indicators
+    ChartState read;
+    read.indicators = {{1, {}}};
+    std::wstring error;
+    ASSERT_TRUE(read.Load(old, error)) << error;
+    EXPECT_TRUE(read.indicators.empty());
+    EXPECT_TRUE(read.userIndicators.empty());
+
+    state.indicators = {{0, {20}}, {51, {14}}, {20, {20, 2.5}}};
+    state.userIndicators = {L"Moje/Średnia", L"Inne/RSI bis"};
+    Settings node;
+    state.Save(node);
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.indicators, state.indicators);
+    EXPECT_EQ(read.userIndicators, state.userIndicators);
+
+    // A damaged entry is skipped, the others read.
+    node[L"Indicators"][L"Indicator1"].Clear();
+    node[L"Indicators"][L"Count"] = 1000000;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.indicators, (std::vector<ChartState::Indicator>{state.indicators[0], state.indicators[2]}));
+}
+
 TEST(ChartStateTest, BadValuesAreRefusedAndLeaveTheStateAsItWas)
 {
     const struct {
