@@ -15,6 +15,7 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     if (!m_view)
         return rect.Height();
     const CRect clip = dc.GetClipBox();
+    const int dataRow = DataRow(row);
     dc.SetBkMode(Graphics::BkMode::Transparent);
     int left = rect.left;
     for (int i = 0; i < m_view->GetColumnCount() && left < clip.right; ++i) {
@@ -25,15 +26,21 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         if (width <= 0 || cell.right <= clip.left)
             continue;
         const int id = m_view->GetColumnId(i);
-        const CellLook look = GetCellLook(row, id);
+        const CellLook look = GetCellLook(dataRow, id);
         dc.FillSolidRect(cell, look.background);
         dc.SetTextColor(look.text);
         CRect text{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
-        dc.DrawText(GetCellText(row, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc.DrawText(GetCellText(dataRow, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (left < rect.right)
-        dc.FillSolidRect({left, rect.top, rect.right, rect.bottom}, GetCellLook(row, -1).background);
+        dc.FillSolidRect({left, rect.top, rect.right, rect.bottom}, GetCellLook(dataRow, -1).background);
     return rect.Height();
+}
+
+int TextTableHandler::DataRow(int line) const
+{
+    // A handler that counts its own rows has no items behind them.
+    return line < m_view->GetItemCount() ? static_cast<int>(m_view->GetItemData(line)) : line;
 }
 
 int TextTableHandler::OnKey(int)

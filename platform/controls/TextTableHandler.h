@@ -41,6 +41,8 @@ public:
     TableCell HitTest(int x, int y) override;
 
 private:
+    int DataRow(int line) const;
+
     ITableView* m_view = nullptr;
     int m_rowHeight;
     TableCell m_current{-1, -1};
