@@ -17,6 +17,9 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     const CRect clip = dc.GetClipBox();
     const int dataRow = DataRow(row);
     dc.SetBkMode(Graphics::BkMode::Transparent);
+    // One fill for the row; cells fill only where their background differs.
+    const COLORREF rowBackground = GetCellLook(dataRow, -1).background;
+    dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, std::min(rect.right, clip.right), rect.bottom}, rowBackground);
     int left = rect.left;
     for (int i = 0; i < m_view->GetColumnCount() && left < clip.right; ++i) {
         const int width = m_view->GetColumnWidth(i);
@@ -27,13 +30,12 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             continue;
         const int id = m_view->GetColumnId(i);
         const CellLook look = GetCellLook(dataRow, id);
-        dc.FillSolidRect(cell, look.background);
+        if (look.background != rowBackground)
+            dc.FillSolidRect(cell, look.background);
         dc.SetTextColor(look.text);
         CRect text{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
         dc.DrawText(GetCellText(dataRow, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
-    if (left < rect.right)
-        dc.FillSolidRect({left, rect.top, rect.right, rect.bottom}, GetCellLook(dataRow, -1).background);
     return rect.Height();
 }
 
