@@ -3,13 +3,12 @@
 // of the same size that is only filled. Target: under 2 ms.
 #include "platform/controls/TableCtrl.h"
 #include "platform/controls/TextTableHandler.h"
-#include "platform/qt/QtImageSurface.h"
-#include "platform/qt/QtUIHost.h"
 #include "platform/ui/Graphics.h"
+
+#include "OffscreenPaintBench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -43,28 +42,15 @@ public:
     }
 };
 
-QtUIHost& Host()
-{
-    static int argc = 1;
-    static char name[] = "bench_table_paint";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QtUIHost host(argc, argv);
-    return host;
-}
-
 void BM_BlankFrame(benchmark::State& state)
 {
-    Host();
-    QtImageSurface surface(kWidth, kHeight);
-    for (auto _ : state)
-        surface.Paint([](Graphics& graphics) { graphics.FillSolidRect({0, 0, kWidth, kHeight}, RGB(255, 255, 255)); });
+    PaintBlankFrames(state, kWidth, kHeight);
 }
 BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
 
 void BM_TableFrame400x20(benchmark::State& state)
 {
-    Host();
+    OffscreenBenchHost();
     QtImageSurface surface(kWidth, kHeight);
     PriceCells cells;
     TableCtrl table;
@@ -76,11 +62,9 @@ void BM_TableFrame400x20(benchmark::State& state)
         table.AddItem(static_cast<TableItemData>(row));
     table.SetVScrollPos(100 * 18);
     table.SelectItem(110, false);
-    int rowsDrawn = 0;
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { table.Paint(graphics); });
-    rowsDrawn = table.GetListCtrlHeight() / 18 + 1;
-    state.counters["rows"] = rowsDrawn;
+    state.counters["rows"] = table.GetListCtrlHeight() / 18 + 1;
 }
 BENCHMARK(BM_TableFrame400x20)->Unit(benchmark::kMillisecond);
 
