@@ -241,12 +241,24 @@ void TableCtrl::SortBy(int columnId, bool ascending)
     m_sortColumnId = columnId;
     m_sortAscending = ascending;
     if (m_handler) {
-        // The handler compares its rows; the lines carry them as item data.
-        std::stable_sort(m_items.begin(), m_items.end(), [&](TableItemData a, TableItemData b) {
-            const int rowA = static_cast<int>(a);
-            const int rowB = static_cast<int>(b);
-            return ascending ? m_handler->IsLess(rowA, rowB, columnId) : m_handler->IsLess(rowB, rowA, columnId);
+        // The handler compares lines as they stand before the sort; the
+        // selection moves with its lines.
+        std::vector<int> lines(m_items.size());
+        std::iota(lines.begin(), lines.end(), 0);
+        std::stable_sort(lines.begin(), lines.end(), [&](int a, int b) {
+            return ascending ? m_handler->IsLess(a, b, columnId) : m_handler->IsLess(b, a, columnId);
         });
+        std::vector<TableItemData> items;
+        std::set<int> selection;
+        for (const int line : lines) {
+            if (m_selection.contains(line))
+                selection.insert(static_cast<int>(items.size()));
+            if (line == m_focusLine)
+                m_focusLine = static_cast<int>(items.size());
+            items.push_back(m_items[static_cast<std::size_t>(line)]);
+        }
+        m_items = std::move(items);
+        m_selection = std::move(selection);
         m_handler->OnSortChanged(columnId);
     }
     Redraw();

@@ -39,7 +39,11 @@ public:
     int OnKey(int key) override { return keyAnswer >= 0 ? keyAnswer : TextTableHandler::OnKey(key); }
     void OnPaintStart() override { calls.push_back("start"); }
     void OnPaintEnd(Graphics&, const CRect&) override { calls.push_back("end"); }
-    bool IsLess(int a, int b, int) override { return values.at(a) < values.at(b); }
+    // Lines as they stand before the sort.
+    bool IsLess(int a, int b, int) override
+    {
+        return values.at(GetView()->GetItemData(a)) < values.at(GetView()->GetItemData(b));
+    }
     void OnSortChanged(int column) override { calls.push_back("sort " + std::to_string(column)); }
     void OnHeaderClick(int column) override { calls.push_back("header " + std::to_string(column)); }
     void OnColumnResize(int column, int width) override
@@ -328,12 +332,14 @@ TEST_F(TableCtrlTest, HeaderClicksSortThroughTheHandlerAndToggleTheDirection)
     EXPECT_EQ(handler.calls, (std::vector<std::string>{"header 1"}));
     EXPECT_EQ(Items(), (std::vector<TableItemData>{0, 1, 2, 3}));
 
+    table.SelectItem(2, false);
     table.EnableSortingOnColumnHeaderClick(true);
     handler.calls.clear();
     Mouse(WM_LBUTTONDOWN, 100, 10, MK_LBUTTON);
     Mouse(WM_LBUTTONUP, 100, 10);
     EXPECT_EQ(handler.calls, (std::vector<std::string>{"header 1", "sort 1"}));
     EXPECT_EQ(Items(), (std::vector<TableItemData>{1, 3, 0, 2}));
+    EXPECT_EQ(table.GetSelectedItem(), 3) << "the selection moves with its line";
     EXPECT_EQ(table.GetSortColumnId(), 1);
     EXPECT_TRUE(table.IsSortAscending());
     Mouse(WM_LBUTTONDOWN, 100, 10, MK_LBUTTON);

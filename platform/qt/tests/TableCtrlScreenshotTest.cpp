@@ -39,7 +39,11 @@ public:
         return look;
     }
     bool IsMultiSelect() override { return true; }
-    bool IsLess(int a, int b, int column) override { return GetCellText(a, column) < GetCellText(b, column); }
+    bool IsLess(int a, int b, int column) override
+    {
+        const auto row = [&](int line) { return static_cast<int>(GetView()->GetItemData(line)); };
+        return GetCellText(row(a), column) < GetCellText(row(b), column);
+    }
 };
 
 class TableFrame : public Wnd {
