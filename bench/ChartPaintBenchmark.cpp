@@ -6,9 +6,9 @@
 #include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/TAPointerLineSeries.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
-#include "platform/qt/QtImageSurface.h"
-#include "platform/qt/QtUIHost.h"
 #include "platform/ui/Graphics.h"
+
+#include "OffscreenPaintBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,28 +40,15 @@ ChartModel TenThousandCandles()
     return model;
 }
 
-QtUIHost& Host()
-{
-    static int argc = 1;
-    static char name[] = "bench_chart_paint";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QtUIHost host(argc, argv);
-    return host;
-}
-
 void BM_BlankFrame(benchmark::State& state)
 {
-    Host();
-    QtImageSurface surface(kWidth, kHeight);
-    for (auto _ : state)
-        surface.Paint([](Graphics& graphics) { graphics.FillSolidRect(kClient, RGB(255, 255, 255)); });
+    PaintBlankFrames(state, kWidth, kHeight);
 }
 BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ChartFrameTenThousandCandles(benchmark::State& state)
 {
-    Host();
+    OffscreenBenchHost();
     QtImageSurface surface(kWidth, kHeight);
     const ChartModel model = TenThousandCandles();
     const ChartPainter::Frame frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
@@ -83,7 +70,7 @@ void AddThreeIndicators(ChartModel& model)
 
 void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
 {
-    Host();
+    OffscreenBenchHost();
     QtImageSurface surface(kWidth, kHeight);
     ChartModel model = TenThousandCandles();
     AddThreeIndicators(model);

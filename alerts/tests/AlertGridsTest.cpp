@@ -4,6 +4,7 @@
 #include "alerts/BLAlertsListRow.h"
 #include "alerts/BLGeneratedAlertDescription.h"
 #include "alerts/RowHighlight.h"
+#include "platform/controls/TableCtrl.h"
 
 namespace {
 
@@ -98,6 +99,24 @@ TEST_F(AlertGridsTest, RemovingAnAlertsHistoryKeepsTheOtherLinesInOrder)
     history.ResetGridViewRef();
     history.ClearCloudAlertsEvents();   // also without a view
     EXPECT_EQ(history.GetRowCount(), 2u);
+}
+
+// The same history on the real table control: its columns and lines.
+TEST_F(AlertGridsTest, TheHistoryFillsARealTableControl)
+{
+    BLAlertsHistory& history = module->GetAlertsHistory();
+    TableCtrl table;
+    ASSERT_TRUE(table.Wnd::Create(L"", 0, {0, 0, 400, 200}));
+    for (int id : {1, 2, 3})
+        history.AddRow(id, 2, NDateTime(2024, 3, 1, 9), 0, id);
+    history.SetAndInitGridView(&table);
+    EXPECT_GT(table.GetColumnCount(), 0);
+    ASSERT_EQ(table.GetItemCount(), 3);
+    history.RemoveAlertRows(2, false);
+    ASSERT_EQ(table.GetItemCount(), 2);
+    for (int line = 0; line < table.GetItemCount(); ++line)
+        EXPECT_NE(reinterpret_cast<const IGeneratedAlertListRow*>(table.GetItemData(line))->GetAlertId(), 2);
+    history.ResetGridViewRef();
 }
 
 TEST_F(AlertGridsTest, HistoryRowTexts)

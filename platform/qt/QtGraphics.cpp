@@ -108,9 +108,11 @@ void QtGraphics::FillPolygon(std::span<const CPoint> points, COLORREF color, int
 
 int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
 {
+    QString shown = QtConvert::ToQString(text);
+    if (!(format & DT_CALCRECT) && DrawCachedLine(shown, QtConvert::ToQRect(rect), format))
+        return m_state.lines->GetLineHeight();
     const int flags = TextFlags(format);
     const QFontMetrics metrics(m_state.qtFont);
-    QString shown = QtConvert::ToQString(text);
     if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
         shown = metrics.elidedText(shown, Qt::ElideRight, rect.Width(), flags & Qt::TextShowMnemonic);
 
@@ -123,13 +125,42 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
     }
 
     const QRect area = QtConvert::ToQRect(rect);
-    const QRect bounds = metrics.boundingRect(area, flags, shown);
-    if (m_state.bkMode == BkMode::Opaque)
+    QRect bounds;
+    // Only an opaque background needs the bounds before drawing; otherwise
+    // drawing lays the text out once and reports them.
+    if (m_state.bkMode == BkMode::Opaque) {
+        bounds = metrics.boundingRect(area, flags, shown);
         m_painter.fillRect(bounds, QtConvert::ToQColor(m_state.bkColor));
+    }
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
-    m_painter.drawText(area, flags, shown);
+    m_painter.drawText(area, flags, shown, &bounds);
     return bounds.height();
+}
+
+bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned format)
+{
+    // Plain single lines on a clear background that fit their rectangle;
+    // the rest goes through the full layout, which also clips.
+    const unsigned plain = DT_SINGLELINE | DT_NOPREFIX;
+    if ((format & plain) != plain || (format & DT_END_ELLIPSIS) || m_state.bkMode != BkMode::Transparent)
+        return false;
+    if (!m_state.lines)
+        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
+    const QStaticText& line = m_state.lines->Get(text);
+    const QSizeF size = line.size();
+    if (size.width() > area.width() || size.height() > area.height())
+        return false;
+    const qreal x = (format & DT_CENTER)  ? area.left() + (area.width() - size.width()) / 2
+                    : (format & DT_RIGHT) ? area.left() + area.width() - size.width()
+                                          : area.left();
+    const qreal y = (format & DT_VCENTER)  ? area.top() + (area.height() - size.height()) / 2
+                    : (format & DT_BOTTOM) ? area.top() + area.height() - size.height()
+                                           : area.top();
+    m_painter.setFont(m_state.qtFont);
+    m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
+    m_painter.drawStaticText(QPointF(x, y), line);
+    return true;
 }
 
 CSize QtGraphics::GetTextExtent(const std::wstring& text)
@@ -155,6 +186,7 @@ void QtGraphics::SetFont(const Font& font)
 {
     m_state.font = font;
     m_state.qtFont = QtConvert::ToQFont(font);
+    m_state.lines.reset();
 }
 
 void QtGraphics::IntersectClipRect(const CRect& rect)

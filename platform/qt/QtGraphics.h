@@ -1,8 +1,12 @@
 #pragma once
+#include "platform/qt/QtStaticTextCache.h"
 #include "platform/ui/Graphics.h"
 
 #include <QFont>
+#include <QRect>
+#include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -37,9 +41,14 @@ public:
     void Restore() override;
 
 private:
+    // A plain single line drawn from the text cache; false when the text
+    // needs the full layout.
+    bool DrawCachedLine(const QString& text, const QRect& area, unsigned format);
+
     struct State {
         Font font;
         QFont qtFont;
+        std::shared_ptr<QtStaticTextCache::Lines> lines; // of qtFont, asked for on first use
         COLORREF textColor = 0;
         COLORREF bkColor = 0xFFFFFF;
         BkMode bkMode = BkMode::Opaque;

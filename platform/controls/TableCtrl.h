@@ -1,0 +1,226 @@
+#pragma once
+#include "platform/controls/ITableView.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Wnd.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class ITableContextMenu;
+
+// Sent to the parent when the user drags a column to another place:
+// wParam the old display position, lParam the new one.
+constexpr unsigned TCM_COLUMNMOVED = 0x8045;
+
+// The owner-data table: it keeps columns, lines (item data) and the
+// selection, and asks its ITableHandler for row heights and to paint each
+// visible row. It paints its own header and scroll bars and handles the
+// mouse and keys. Scroll positions are in pixels. Points given to the
+// handler (OnClick, HitTest, OnRightClick) are in row-content coordinates:
+// x from the left edge of the first column, y from the top of the first row.
+class TableCtrl : public Wnd, public ITableView {
+public:
+    static constexpr int kScrollBarSize = 14;
+    static constexpr int kHeaderHeight = 22;
+    static constexpr int kMinColumnWidth = 16;
+    // How near a header border a press starts a resize.
+    static constexpr int kResizeGrip = 3;
+    // How far the mouse moves before a press becomes a column move or a drag.
+    static constexpr int kDragDistance = 5;
+
+    struct Look {
+        COLORREF window = RGB(255, 255, 255);
+        COLORREF headerFace = RGB(236, 236, 236);
+        COLORREF headerText = RGB(0, 0, 0);
+        COLORREF headerLine = RGB(190, 190, 190);
+        COLORREF selection = RGB(0, 120, 215);
+        int selectionAlpha = 70;
+        COLORREF track = RGB(240, 240, 240);
+        COLORREF thumb = RGB(192, 192, 192);
+        Font font;
+    };
+
+    TableCtrl() = default;
+    ~TableCtrl() override;
+
+    // A visible child table filling nothing yet; `tabStop` lets dialogs give
+    // it the focus with Tab.
+    bool Create(unsigned id, Wnd* parent, bool tabStop);
+    // Also gives the handler this view (SetTable). The handler outlives the
+    // table or is replaced before it goes.
+    void SetTableHandler(ITableHandler* handler);
+    void SetContextMenuHandler(std::shared_ptr<ITableContextMenu> menu);
+    void SetLook(const Look& look);
+    // Row heights are asked again and the table repainted.
+    void Redraw();
+
+    void HideHeader(bool hide = true);
+    int GetHeaderHeight() const;
+    void EnableColumnWidthResizing(bool enable);
+    void EnableSortingOnColumnHeaderClick(bool enable);
+    void EnableMouseMovingColumns(bool enable);
+    // While the view is at the bottom it stays there as rows come and go.
+    void KeepVScrollToBottomSide(bool keep = true);
+    void SetVScrollAlwaysVisible(bool always);
+    // Scrolls to the last row.
+    void SetVScrollMaxPos();
+
+    // Column widths by display position, without telling the handler.
+    void UpdateColumnWidths(int index, int width);
+    void UpdateColumns(const std::vector<int>& widths);
+    // Each column's minimum becomes the width the handler says it needs (at
+    // least kMinColumnWidth); locked columns keep their widths.
+    void UpdateMinWidth();
+    // The display order becomes the columns' creation order.
+    void UpdateOrderArray();
+    // Column ids in display order; SetOrderArray ignores a list that is not
+    // an order of all the ids.
+    std::vector<int> GetOrderArray() const;
+    bool SetOrderArray(const std::vector<int>& order);
+    void MoveColumn(int from, int to);
+    int GetColumnMinWidth(int index) const;
+    void SetColumnMinWidth(int index, int width);
+    int GetMinWidthVisibleColumns() const;
+    int GetTotalColumnsWidth() const;
+    bool AreColumnsLocked() const { return m_locked; }
+    // Row heights asked again from the handler.
+    void UpdateAllHeights();
+
+    // -1 when not sorted.
+    int GetSortColumnId() const { return m_sortColumnId; }
+    bool IsSortAscending() const { return m_sortAscending; }
+    void SortBy(int columnId, bool ascending);
+
+    std::vector<int> GetSelectedItems() const;
+    bool IsItemSelected(int line) const { return m_selection.contains(line); }
+    void ClearSelection();
+    int GetRowCount() const;
+    int GetTopLine() const;
+    int GetVScrollPos() const { return m_vPos; }
+    int GetHScrollPos() const { return m_hPos; }
+    int GetVScrollMax() const;
+    int GetHScrollMax() const;
+    void SetVScrollPos(int position);
+    void SetHScrollPos(int position);
+    bool IsVScrollVisible() const;
+    bool IsHScrollVisible() const;
+    void EnsureVisible(int line);
+    // The line under a client point, -1 when none.
+    int LineFromPoint(CPoint point) const;
+    // The display position whose header span holds client x, -1 when none.
+    int ColumnFromX(int x) const;
+    // Where the rows are drawn, in client coordinates.
+    CRect GetListRect() const;
+
+    // ITableView
+    int AddColumn(const std::wstring& title, int addType) override;
+    void RebuildHeader(const std::vector<TableColumnDescription>& columns) override;
+    void LockColumns(bool lock) override;
+    int GetColumnCount() const override;
+    int GetColumnId(int index) const override;
+    int GetColumnWidth(int index) const override;
+    void SetColumnWidth(int index, int width, bool redraw) override;
+    void AddItem(TableItemData data) override;
+    void InsertItem(TableItemData data, int position) override;
+    void DeleteItem(TableItemData data) override;
+    void DeleteItems(const std::set<TableItemData>& items) override;
+    void DeleteAllItems() override;
+    TableItemData GetItemData(int line) const override;
+    int GetItemCount() const override;
+    int GetSelectedItem() const override;
+    void SelectItem(int line, bool ensureVisible) override;
+    ITableHandler* GetHandler() const override { return m_handler; }
+    int GetItemHeight(int line) const override;
+    void SetItemHeight(int line, int height) override;
+    int GetAllItemsHeight() const override;
+    int GetListCtrlHeight() const override;
+    void UpdateVScroll() override;
+    void ShowScrollbar(bool show) override;
+    void InvalidateView(bool eraseBackground) override;
+
+protected:
+    void OnDestroy() override;
+    unsigned OnGetDlgCode() override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    bool OnEraseBkgnd(Graphics& graphics) override;
+    void OnPaint(Graphics& graphics) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnLButtonDblClk(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
+    bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
+    void OnMouseLeave() override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnSetFocus(Wnd* other) override;
+    void OnKillFocus(Wnd* other) override;
+    void OnCaptureChanged(Wnd* newCapture) override;
+
+private:
+    struct Column {
+        std::wstring title;
+        int width = 0;
+        int minWidth = kMinColumnWidth;
+        bool visible = true;
+    };
+    // What a left press started.
+    enum class Press { None, Resize, Header, Rows, VThumb, HThumb };
+
+    const Column* ColumnAt(int index) const;
+    Column* ColumnAt(int index);
+    void EnsureHeights() const;
+    void ItemsChanged();
+    void ClampScroll();
+    CRect VBarRect() const;
+    CRect HBarRect() const;
+    // Thumb of a bar along its length: start and length in pixels.
+    void Thumb(bool vertical, int& start, int& length) const;
+    int ResizeBorderAt(CPoint point) const;
+    CPoint ToContent(CPoint point) const;
+    void SelectByUser(int line, bool shift, bool control);
+    void TellSelection(int line);
+    int NavigationTarget(unsigned key, int from) const;
+    void OnHeaderClicked(int index);
+    void PressScrollBar(bool vertical, CPoint point);
+    void PaintHeader(Graphics& graphics) const;
+    void PaintRows(Graphics& graphics, const CRect& list);
+    void PaintScrollBars(Graphics& graphics) const;
+
+    ITableHandler* m_handler = nullptr;
+    std::shared_ptr<ITableContextMenu> m_menu;
+    Look m_look;
+    std::vector<Column> m_columns; // creation order; the index is the id
+    std::vector<int> m_order;      // display position -> id
+    std::vector<TableItemData> m_items;
+    mutable std::vector<int> m_tops; // line -> top; one more for the end
+    mutable bool m_heightsStale = true;
+    std::map<int, int> m_heightOverrides; // line -> height
+
+    std::set<int> m_selection;
+    int m_anchor = -1;
+    int m_focusLine = -1;
+    int m_vPos = 0;
+    int m_hPos = 0;
+    bool m_atBottom = true;
+
+    bool m_headerHidden = false;
+    bool m_resizing = true;
+    bool m_sorting = false;
+    bool m_moving = false;
+    bool m_locked = false;
+    bool m_keepBottom = false;
+    bool m_vAlways = false;
+    bool m_vShown = true;
+    int m_sortColumnId = -1;
+    bool m_sortAscending = true;
+
+    Press m_press = Press::None;
+    int m_pressIndex = -1;
+    CPoint m_pressPoint;
+    int m_pressValue = 0; // width or scroll position when pressed
+    bool m_pressMoved = false;
+};

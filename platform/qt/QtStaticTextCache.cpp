@@ -1,0 +1,36 @@
+#include "platform/qt/QtStaticTextCache.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+QtStaticTextCache::Lines::Lines(const QFont& font) : m_font(font), m_lineHeight(QFontMetrics(font).height()) {}
+
+QtStaticTextCache& QtStaticTextCache::ForThisThread()
+{
+    thread_local QtStaticTextCache cache;
+    return cache;
+}
+
+std::shared_ptr<QtStaticTextCache::Lines> QtStaticTextCache::ForFont(const QFont& font)
+{
+    const auto held = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& lines) { return lines->GetFont() == font; });
+    if (held != m_fonts.end())
+        return *held;
+    if (m_fonts.size() >= kMaxFonts)
+        m_fonts.erase(m_fonts.begin());
+    return m_fonts.emplace_back(std::make_shared<Lines>(font));
+}
+
+const QStaticText& QtStaticTextCache::Lines::Get(const QString& text)
+{
+    if (const auto found = m_lines.constFind(text); found != m_lines.constEnd())
+        return *found;
+    if (m_lines.size() >= kMaxLines)
+        m_lines.clear();
+    QStaticText line(text);
+    line.setTextFormat(Qt::PlainText);
+    line.setPerformanceHint(QStaticText::AggressiveCaching);
+    line.prepare(QTransform(), m_font);
+    return *m_lines.insert(text, line);
+}

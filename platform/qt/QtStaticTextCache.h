@@ -1,0 +1,38 @@
+#pragma once
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Laid-out single lines of plain text by font, so that grids repainting the
+// same texts (prices, names) skip Qt's text layout. One cache per thread;
+// each font keeps at most kMaxLines lines and is emptied when full.
+class QtStaticTextCache {
+public:
+    static constexpr int kMaxLines = 8192;
+    static constexpr std::size_t kMaxFonts = 8;
+
+    // The lines of one font; a painter looks it up once per font change.
+    class Lines {
+    public:
+        explicit Lines(const QFont& font);
+        const QFont& GetFont() const { return m_font; }
+        int GetLineHeight() const { return m_lineHeight; }
+        const QStaticText& Get(const QString& text);
+
+    private:
+        QFont m_font;
+        int m_lineHeight;
+        QHash<QString, QStaticText> m_lines;
+    };
+
+    static QtStaticTextCache& ForThisThread();
+    std::shared_ptr<Lines> ForFont(const QFont& font);
+
+private:
+    std::vector<std::shared_ptr<Lines>> m_fonts;
+};
