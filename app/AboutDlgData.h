@@ -2,9 +2,9 @@
 #include <memory>
 
 // Where and how the About box writes the program's version on its picture.
-// The font and colour objects come with the window layer; until then the
-// data names them: the font height (0: the default GUI font's) and the index
-// into the colour table.
+// The data names the font by its height (0: the default GUI font's) and the
+// colour by its index into the colour table; the About box makes both when
+// it paints.
 class AboutDlgData {
 public:
     AboutDlgData(int x, int y, int fontHeight, int colorIndex)

@@ -505,7 +505,7 @@ std::wstring AppMediator::GetUserDocumentsFolder() const
 
 void AppMediator::BringAlertWindowToTop()
 {
-    // The alerts manager window comes with the window layer.
+    // Nothing to bring up until the alerts manager window is built.
 }
 
 IAlertModule* AppMediator::GetAlertModule() const
