@@ -32,6 +32,7 @@
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/kit/ControlCreateMessages.h"
 #include "platform/kit/ImageManager.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MenuTracker.h"
@@ -1135,6 +1136,7 @@ void PulpitFrame::CleanResources(bool save)
             mediator->GetConsumerManager()->Release();
         if (mediator)
             mediator->ReleaseModules();
+        OFLFasade::Instance().CleanupOFLLibrary();
         m_providerCommands.clear();
     } catch (const std::exception& exception) {
         Log::WriteErrorEx(exception, kSource, L"PulpitFrame::CleanResources", __LINE__);
