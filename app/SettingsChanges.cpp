@@ -1,8 +1,8 @@
 #include "app/SettingsChanges.h"
 
 #include "platform/core/SettingsWrapper.h"
-#include "platform/kit/LogFontRecord.h"
-#include "platform/kit/LogPenRecord.h"
+#include "platform/ui/LogFontRecord.h"
+#include "platform/ui/LogPenRecord.h"
 #include "platform/util/BinaryStringSerializer.h"
 
 namespace {
