@@ -44,6 +44,7 @@ protected:
         });
         Valmoro4App app(host, m_loop, m_options);
         ASSERT_TRUE(app.InitInstance({}));
+        EXPECT_TRUE(frame.sessionStarted);
         whileRunning();
         frame.DestroyWindow();
         app.ExitInstance();
@@ -63,20 +64,9 @@ protected:
 TEST_F(MediatorStartHostTest, StartsTheServicesWithTheSimulatedProviderAndTakesThemDown)
 {
     LinkSimulatedProvider();
-
-    WindowFrame frame;
-    {
-        MediatorStartHost host;
-        host.SetFrameMaker([&]() -> IAppFrame* {
-            return frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 800, 600}) ? &frame : nullptr;
-        });
-        Valmoro4App app(host, m_loop, m_options);
-        ASSERT_TRUE(app.InitInstance({}));
-        EXPECT_TRUE(frame.sessionStarted);
+    RunProgram([] {
         EXPECT_EQ(AppMediator::Instance()->GetCurrentProvider()->GetModuleName(), L"Ortelan OnLine");
-        frame.DestroyWindow();
-        app.ExitInstance();
-    }
+    });
     EXPECT_NE(ReadLog().find("START VALMORÓW"), std::string::npos);
 }
 
