@@ -124,7 +124,15 @@ void StyleBase::CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& 
     NoteSource(*source);
 }
 
-void StyleBase::UpdateChangedParameter(const std::shared_ptr<StyleBase>& /*source*/, int /*parameter*/) {}
+void StyleBase::UpdateChangedParameter(const std::shared_ptr<StyleBase>& source, int parameter)
+{
+    if (!source || IsChangedParameter(parameter))
+        return;
+    if (const auto object = source->GetGdiObject(parameter)) {
+        SetGdiObject(parameter, *object);
+        SetChangedParameter(parameter, false);
+    }
+}
 
 void StyleBase::UpdateChangedParameters(const std::shared_ptr<StyleBase>& source)
 {
@@ -391,6 +399,14 @@ void StyleBase::UnserializeRelated(const Settings& node, const std::map<int, std
     for (const auto& [key, name] : names)
         if (node.Exists(name))
             RestoreStyle(key, node[name], type);
+}
+
+void StyleBase::CopyValuesFromSelectedStyle(const std::shared_ptr<StyleBase>& source, int parameter)
+{
+    if (!source || IsChangedParameter(parameter))
+        return;
+    SetValue(parameter, source->GetValue(parameter));
+    SetChangedParameter(parameter, false);
 }
 
 void StyleBase::NoteSource(const StyleBase& source)

@@ -63,6 +63,8 @@ public:
     virtual std::shared_ptr<StyleBase> DefaultStyle() const;
     // Takes the source's values for the parameters this style has not changed.
     virtual void CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& source);
+    // The base takes the source's font or pen of a GDI parameter the user
+    // did not change.
     virtual void UpdateChangedParameter(const std::shared_ptr<StyleBase>& source, int parameter);
     // Follows a new origin: the own styles update against the source's
     // related styles of the same keys.
@@ -149,6 +151,15 @@ protected:
     void UnserializeRelated(const Settings& node, const std::map<int, std::wstring>& names, StyleType type);
     // Records where an own copy's settings came from.
     void NoteSource(const StyleBase& source);
+    // The source's value of `parameter` unless this style changed it; the
+    // parameter stays unchanged.
+    void CopyValuesFromSelectedStyle(const std::shared_ptr<StyleBase>& source, int parameter);
+    // Following a new origin: a value the user did not change takes the
+    // origin's.
+    void UpdateChangedValueParameter(const std::shared_ptr<StyleBase>& source, int parameter)
+    {
+        CopyValuesFromSelectedStyle(source, parameter);
+    }
     bool IsOwnBinding(int key) const;
     // The own style of `key` takes `related`'s settings and its place.
     void BindOwnCopyOf(int key, const StyleBase& related);

@@ -241,3 +241,25 @@ TEST_F(StyleBaseTest, NamesAreTakenWithinAKindAndTheReservedNameAlways)
         EXPECT_EQ(StylesContainer::Instance().CheckIfNameExists(c.name, c.style, L"Własny"), c.taken)
             << std::string(c.name.begin(), c.name.end());
 }
+
+TEST_F(StyleBaseTest, FollowingANewOriginKeepsWhatTheUserChanged)
+{
+    auto origin = StyleExamplePanel::CreateInstance();
+    origin->SetGdiObject(StyleExamplePanel::GridPen, Pen{Pen::Dash, 2, 5});
+    origin->GetOwnStyle(StyleExamplePanel::OddRows)->SetValue(StyleTextField::TextColor, 7);
+    origin->GetOwnStyle(StyleExamplePanel::OddRows)->SetValue(StyleTextField::BkColor, 8);
+
+    auto own = StyleExamplePanel::CreateInstance();
+    own->GetOwnStyle(StyleExamplePanel::OddRows)->SetValue(StyleTextField::BkColor, 9);
+    own->UpdateChangedParameter(origin, StyleExamplePanel::GridPen);
+    own->UpdateChangedParameters(origin);
+    EXPECT_EQ(std::get<Pen>(*own->GetGdiObject(StyleExamplePanel::GridPen)).width, 2);
+    const auto odd = own->GetOwnStyle(StyleExamplePanel::OddRows);
+    EXPECT_EQ(odd->GetValue(StyleTextField::TextColor), 7);
+    EXPECT_EQ(odd->GetValue(StyleTextField::BkColor), 9);
+
+    own->SetChangedParameter(StyleExamplePanel::GridPen, true);
+    origin->SetGdiObject(StyleExamplePanel::GridPen, Pen{Pen::Dot, 4, 5});
+    own->UpdateChangedParameter(origin, StyleExamplePanel::GridPen);
+    EXPECT_EQ(std::get<Pen>(*own->GetGdiObject(StyleExamplePanel::GridPen)).width, 2);
+}

@@ -67,10 +67,7 @@ public:
         if (!source)
             return;
         for (int parameter : {GridColor, GridVisible})
-            if (!IsChangedParameter(parameter)) {
-                SetValue(parameter, source->GetValue(parameter));
-                SetChangedParameter(parameter, false);
-            }
+            CopyValuesFromSelectedStyle(source, parameter);
         // The own related styles, and where the settings came from.
         StyleBase::CopySettingsFromSelectedStyle(source);
     }
