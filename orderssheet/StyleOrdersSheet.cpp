@@ -341,6 +341,16 @@ void StyleOrdersSheet::Unserialize(const Settings& node)
 
 void StyleOrdersSheet::ReadOverrides(const Settings& node)
 {
+    if (IsReplacing()) {
+        m_previewCursorColor.reset();
+        m_cursorColorOverride.reset();
+        m_hGridOverride.reset();
+        m_vGridOverride.reset();
+        m_overridePen.reset();
+        m_highLightOverride.reset();
+        m_highLightColorOverride.reset();
+        m_colorModeOverride.reset();
+    }
     if (node.Exists(L"GridPenCap"))
         if (const auto pen = ReadPen(node[L"GridPenCap"]))
             m_overridePen = *pen;

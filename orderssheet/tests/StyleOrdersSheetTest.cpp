@@ -82,6 +82,21 @@ TEST_F(StyleOrdersSheetTest, ValuesOverridesAndRowStylesComeBackFromTheStoredFor
     EXPECT_EQ(once, twice);
 }
 
+TEST_F(StyleOrdersSheetTest, ACopyBroughtBackDropsOverridesTheCopyDidNotHave)
+{
+    auto style = NewSheetStyle();
+    style->SetOverride(S::ColorMode, S::ByColumns);
+    const auto backup = style->Copy();
+    style->SetOverride(S::HGridVisible, 0);
+    style->SetOverride(S::GridPenWidth, 5);
+    style->SetOverride(S::CursorColor, 0x123456);
+    style->CopyFrom(*backup);
+    EXPECT_EQ(style->GetValue(S::HGridVisible), 1);
+    EXPECT_EQ(style->GetValue(S::GridPenWidth), 1);
+    EXPECT_EQ(style->GetValue(S::CursorColor), static_cast<int>(RGB(255, 0, 0)));
+    EXPECT_EQ(style->GetValue(S::ColorMode), S::ByColumns);
+}
+
 TEST_F(StyleOrdersSheetTest, StoredColourModesReadAsRowsUnlessColumns)
 {
     for (const auto& [stored, expected] : {std::pair{0, 1}, {5, 1}, {1, 1}, {2, 2}}) {

@@ -10,6 +10,8 @@ std::shared_ptr<StyleBase> ObjectWithStyle::Style()
             m_style = origin->Copy();
             m_style->SetId(StyleBase::OWN_STYLE_ID);
             m_style->ResetModFlags();
+            // Also records which named style the own copy came from.
+            m_style->CopySettingsFromSelectedStyle(origin);
         }
     return m_style;
 }

@@ -221,7 +221,14 @@ void StyleBase::CopyFrom(const StyleBase& source, bool copyRelated)
     const int id = m_id;
     const std::wstring name = m_name;
     const std::wstring guid = m_guid;
-    Unserialize(node);
+    m_replacing = true;
+    try {
+        Unserialize(node);
+    } catch (...) {
+        m_replacing = false;
+        throw;
+    }
+    m_replacing = false;
     m_id = id;
     m_name = name;
     m_guid = guid;

@@ -161,6 +161,9 @@ protected:
         CopyValuesFromSelectedStyle(source, parameter);
     }
     bool IsOwnBinding(int key) const;
+    // True while CopyFrom reads a whole style: a field the stored form
+    // lacks is then cleared, not kept as a plain read keeps it.
+    bool IsReplacing() const { return m_replacing; }
     // The own style of `key` takes `related`'s settings and its place.
     void BindOwnCopyOf(int key, const StyleBase& related);
 
@@ -176,4 +179,5 @@ private:
     std::wstring m_sourceGuid;
     std::set<int> m_changed;
     mutable std::shared_ptr<Image> m_preview;
+    bool m_replacing = false;
 };
