@@ -135,10 +135,14 @@ bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
 
 std::wstring Valmoro4App::StylesFolder(bool installed) const
 {
-    std::wstring folder;
     const std::wstring product = m_host.GetProductName();
-    const bool made = installed ? GetInstallSettingsFolderPath(product, folder) : GetUserSettingsFolderPath(product, folder);
-    return made ? OPath::Combine(folder, L"Styles") : std::wstring();
+    // Nothing is made beside the program: an installation may be read-only.
+    if (installed) {
+        const std::wstring folder = MakeInstallSettingsPath(product);
+        return folder.empty() ? folder : OPath::Combine(folder, L"Styles");
+    }
+    std::wstring folder;
+    return GetUserSettingsFolderPath(product, folder) ? OPath::Combine(folder, L"Styles") : std::wstring();
 }
 
 void Valmoro4App::LoadStyles()

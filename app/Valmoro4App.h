@@ -97,8 +97,8 @@ private:
     // Temporary files of writes cut short by a kill, in the user's folder.
     void RemoveStaleTemporaries();
     void CloseFrame();
-    // The product's "Styles" folder in the user's data or beside the
-    // program (created when missing); empty when it cannot be made.
+    // The product's "Styles" folder in the user's data (its parent made
+    // when missing) or beside the program; empty when there is none.
     std::wstring StylesFolder(bool installed) const;
 
     IAppStartHost& m_host;

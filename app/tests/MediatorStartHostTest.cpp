@@ -111,3 +111,23 @@ TEST_F(MediatorStartHostTest, StylesSavedAtExitComeBackAtTheNextStart)
         EXPECT_EQ(style->GetValue(StyleTextField::TextColor), 0x00A000);
     });
 }
+
+TEST_F(MediatorStartHostTest, InstalledStylesAreThereFromTheStart)
+{
+    LinkSimulatedProvider();
+    auto installed = StyleTextField::CreateInstance();
+    installed->SetName(L"Fabryczny");
+    const int id = StylesContainer::Instance().AddStyle(installed);
+    ASSERT_TRUE(StylesContainer::Instance().SaveStyles(
+        OPath::FromFsPath(m_root / "program" / "InstallSettings" / "Valmoro 4 ORBIS" / "Styles"), false));
+    StylesContainer::Instance().Release();
+
+    RunProgram([&] {
+        const auto style = StylesContainer::Instance().FindStyle(id, StyleTextField::Type);
+        ASSERT_TRUE(style);
+        EXPECT_EQ(style->GetName(), L"Fabryczny");
+        EXPECT_FALSE(StylesContainer::Instance().CanRemoveStyle(id));
+    });
+    EXPECT_TRUE(fs::is_empty(m_root / "user" / "data" / "Valmoro 4 ORBIS" / "Valmoro 4 ORBIS" / "Styles"))
+        << "an unchanged installed style is not copied";
+}
