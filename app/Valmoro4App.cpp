@@ -234,8 +234,10 @@ void Valmoro4App::Shutdown()
     m_shutDown = true;
     m_handOffServer.reset();
     m_signals.reset();
-    m_host.DestroyServices();
+    // Before the plug-ins are freed: a style of a plug-in's class must not
+    // outlive its code.
     StylesContainer::Instance().Release();
+    m_host.DestroyServices();
     if (m_logsOpen) {
         Log::WriteInfo(L"KONIEC VALMORÓW", OPath::GetProductName(), L"Valmoro4App::Shutdown", __LINE__);
         Log::Close();
