@@ -27,7 +27,6 @@ public:
     // A start that failed after the services were started.
     virtual void AbortStart() = 0;
     virtual void RunUpdaterHidden() = 0;
-    virtual void SaveStyles() = 0;
     virtual void AskToUpdate() = 0;
     virtual void DestroyServices() = 0;
     // Where the edition writes the version on the About picture; null: nowhere.

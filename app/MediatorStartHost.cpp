@@ -74,11 +74,6 @@ void MediatorStartHost::RunUpdaterHidden()
         m_updates->RunHidden();
 }
 
-void MediatorStartHost::SaveStyles()
-{
-    // The styles container arrives with the style framework; nothing to save yet.
-}
-
 void MediatorStartHost::AskToUpdate()
 {
     if (m_updates)

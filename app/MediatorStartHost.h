@@ -39,7 +39,6 @@ public:
     void ShowError(const std::wstring& text) override;
     void AbortStart() override;
     void RunUpdaterHidden() override;
-    void SaveStyles() override;
     void AskToUpdate() override;
     void DestroyServices() override;
     std::shared_ptr<const AboutDlgData> GetAboutDlgData() const override;

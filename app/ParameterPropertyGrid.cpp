@@ -1,10 +1,12 @@
 #include "app/ParameterPropertyGrid.h"
 
 #include "platform/core/GeneralSettingsParameter.h"
+#include "platform/core/GeneralSettingsParameterStyle.h"
 #include "platform/core/GeneralSettingsParametersContainer.h"
 #include "platform/core/Settings.h"
-#include "platform/kit/LogFontRecord.h"
-#include "platform/kit/LogPenRecord.h"
+#include "platform/core/StylesContainer.h"
+#include "platform/ui/LogFontRecord.h"
+#include "platform/ui/LogPenRecord.h"
 #include "platform/kit/PropertyGridItemBool.h"
 #include "platform/kit/PropertyGridItemColor.h"
 #include "platform/kit/PropertyGridItemDate.h"
@@ -76,7 +78,7 @@ template <typename Record, typename Value> Value ReadRecord(const Settings& node
     return value ? *value : Value{};
 }
 
-std::unique_ptr<PropertyGridItem> MakeTypedItem(const Settings& node)
+std::unique_ptr<PropertyGridItem> MakeTypedItem(const GeneralSettingsParameter& parameter, const Settings& node)
 {
     const std::wstring& name = node.GetDisplayName();
     switch (node.GetType()) {
@@ -119,8 +121,14 @@ std::unique_ptr<PropertyGridItem> MakeTypedItem(const Settings& node)
         item->SetPassword(true);
         return item;
     }
+    case evtStyle:
+        if (const auto* style = dynamic_cast<const GeneralSettingsParameterStyle*>(&parameter)) {
+            auto item = std::make_unique<ParameterPropertyGrid::StylesListPropertyGridItem>(*style);
+            item->SetCurrentData(static_cast<int>(node));
+            return item;
+        }
+        return nullptr;
     default:
-        // Display styles need a style parameter, which no group makes yet.
         return nullptr;
     }
 }
@@ -128,6 +136,14 @@ std::unique_ptr<PropertyGridItem> MakeTypedItem(const Settings& node)
 template <typename Item> const Item* AsItem(const PropertyGridItem& item) { return dynamic_cast<const Item*>(&item); }
 
 } // namespace
+
+ParameterPropertyGrid::StylesListPropertyGridItem::StylesListPropertyGridItem(
+    const GeneralSettingsParameterStyle& parameter)
+    : PropertyGridItemEnum(parameter.GetNode()->GetDisplayName()), m_parameter(parameter)
+{
+    for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(parameter.GetStyleType()))
+        AddConstraint(style->GetName(), style->GetId());
+}
 
 ParameterPropertyGrid::OptionListPropertyGridItem::OptionListPropertyGridItem(const Settings& node)
     : PropertyGridItemEnum(node.GetDisplayName())
@@ -164,9 +180,10 @@ std::unique_ptr<PropertyGridItem> ParameterPropertyGrid::MakeItem(const GeneralS
     std::unique_ptr<PropertyGridItem> item;
     if (value != nullptr) {
         Settings edited(*node);
-        item = SettingsChanges::ApplyValue(edited, *value) ? MakeTypedItem(edited) : MakeTypedItem(*node);
+        item = SettingsChanges::ApplyValue(edited, *value) ? MakeTypedItem(parameter, edited)
+                                                           : MakeTypedItem(parameter, *node);
     } else {
-        item = MakeTypedItem(*node);
+        item = MakeTypedItem(parameter, *node);
     }
     if (item)
         item->SetItemData(node);
@@ -218,6 +235,10 @@ std::optional<SettingsChanges::PendingValue> ParameterPropertyGrid::ReadPendingV
     case evtOptionList:
         if (const auto* list = AsItem<PropertyGridItemEnum>(item))
             return static_cast<int>(list->GetCurrentData());
+        break;
+    case evtStyle:
+        if (const auto* styles = AsItem<StylesListPropertyGridItem>(item))
+            return SettingsChanges::StyleChoice{static_cast<int>(styles->GetCurrentData(0)), &styles->GetParameter()};
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class GeneralSettingsParameter;
+class GeneralSettingsParameterStyle;
 class GeneralSettingsParametersContainer;
 class Settings;
 
@@ -19,6 +20,17 @@ public:
     class OptionListPropertyGridItem : public PropertyGridItemEnum {
     public:
         explicit OptionListPropertyGridItem(const Settings& node);
+    };
+
+    // The styles of the parameter's kind, in the container's order, by
+    // name with their ids as data; the node's id is chosen.
+    class StylesListPropertyGridItem : public PropertyGridItemEnum {
+    public:
+        explicit StylesListPropertyGridItem(const GeneralSettingsParameterStyle& parameter);
+        const GeneralSettingsParameterStyle& GetParameter() const { return m_parameter; }
+
+    private:
+        const GeneralSettingsParameterStyle& m_parameter;
     };
 
     // Adds to `category` an item for each parameter of `parameters`, in

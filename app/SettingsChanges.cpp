@@ -1,8 +1,9 @@
 #include "app/SettingsChanges.h"
 
+#include "platform/core/GeneralSettingsParameterStyle.h"
 #include "platform/core/SettingsWrapper.h"
-#include "platform/kit/LogFontRecord.h"
-#include "platform/kit/LogPenRecord.h"
+#include "platform/ui/LogFontRecord.h"
+#include "platform/ui/LogPenRecord.h"
 #include "platform/util/BinaryStringSerializer.h"
 
 namespace {
@@ -111,6 +112,16 @@ bool SettingsChanges::ApplyValue(Settings& node, const PendingValue& value)
     case evtOptionList:
         if (const auto* index = As<int>(value))
             return SettingsWrapper(node).SetValueFromOptionList(*index);
+        return false;
+    case evtStyle:
+        if (const auto* choice = As<StyleChoice>(value)) {
+            // The item shown again before OK only needs the id.
+            if (choice->parameter && choice->parameter->GetNode() == &node)
+                choice->parameter->Store(choice->styleId);
+            else
+                node = choice->styleId;
+            return true;
+        }
         return false;
     default:
         return false;

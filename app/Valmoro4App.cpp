@@ -10,6 +10,9 @@
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/instance/RuntimeFolder.h"
 #include "platform/instance/TerminationSignals.h"
+#include "platform/core/SettingsManager.h"
+#include "platform/core/SettingsPaths.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/threading/Log.h"
 #include "platform/threading/LogBuffer.h"
 #include "platform/ui/MessageBox.h"
@@ -117,10 +120,63 @@ bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
 {
     if (!m_host.InitServices())
         return false;
+    // After the plug-ins: the style classes of their libraries are known.
+    LoadStyles();
     m_argumentParser = m_host.CreateArgumentParser();
     if (!m_argumentParser || !m_argumentParser->ParseSwitches(arguments, m_extended))
         return false;
-    return m_host.LoadThemes();
+    if (!m_host.LoadThemes())
+        return false;
+    // Only the extended mode edits text-field styles apart from their users.
+    if (!m_extended)
+        StylesContainer::Instance().MakeAllRelatedStylesAsOwn();
+    return true;
+}
+
+std::wstring Valmoro4App::StylesFolder(bool installed) const
+{
+    const std::wstring product = m_host.GetProductName();
+    // Nothing is made beside the program: an installation may be read-only.
+    if (installed) {
+        const std::wstring folder = MakeInstallSettingsPath(product);
+        return folder.empty() ? folder : OPath::Combine(folder, L"Styles");
+    }
+    std::wstring folder;
+    return GetUserSettingsFolderPath(product, folder) ? OPath::Combine(folder, L"Styles") : std::wstring();
+}
+
+void Valmoro4App::LoadStyles()
+{
+    StylesContainer& styles = StylesContainer::Instance();
+    if (const std::wstring installed = StylesFolder(true); !installed.empty())
+        styles.LoadStyles(installed, true);
+    SettingsManager earlier(m_host.GetProductName());
+    if (const auto node = earlier.LoadStylesNode()) {
+        styles.Unserialize(*node);
+        std::wstring oldFile;
+        // The old file goes only once its styles are safe in the new form.
+        if (SaveStyles(true) && GetUserSettingsFilePath(m_host.GetProductName(), L"Styles", false, oldFile))
+            OFiles::DeleteFile(oldFile);
+        return;
+    }
+    const std::wstring user = StylesFolder(false);
+    std::vector<std::wstring> setAside;
+    if (!user.empty())
+        styles.LoadStyles(user, false, &setAside);
+    for (const std::wstring& path : setAside)
+        m_host.ShowError(L"Nie udało się odczytać pliku stylu; odłożono go jako " + path +
+                         L", a styl ma ustawienia domyślne.");
+}
+
+bool Valmoro4App::SaveStyles(bool clean)
+{
+    const std::wstring folder = StylesFolder(false);
+    if (folder.empty()) {
+        Log::WriteError(L"Brak folderu stylów użytkownika; style nie zostały zapisane.", kSource,
+                        L"Valmoro4App::SaveStyles", __LINE__);
+        return false;
+    }
+    return StylesContainer::Instance().SaveStyles(folder, clean);
 }
 
 bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
@@ -164,7 +220,8 @@ void Valmoro4App::ExitInstance()
 {
     m_aboutDlg.reset();
     if (m_started) {
-        m_host.SaveStyles();
+        StylesContainer::Instance().CopyRelatedStylesToOwn();
+        SaveStyles(true);
         Shutdown();
     }
     m_host.AskToUpdate();
@@ -177,6 +234,9 @@ void Valmoro4App::Shutdown()
     m_shutDown = true;
     m_handOffServer.reset();
     m_signals.reset();
+    // Before the plug-ins are freed: a style of a plug-in's class must not
+    // outlive its code.
+    StylesContainer::Instance().Release();
     m_host.DestroyServices();
     if (m_logsOpen) {
         Log::WriteInfo(L"KONIEC VALMORÓW", OPath::GetProductName(), L"Valmoro4App::Shutdown", __LINE__);

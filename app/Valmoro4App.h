@@ -81,6 +81,14 @@ public:
     void OnSaveAdditionalLog();
     AboutDlg* GetAboutDlg() const { return m_aboutDlg.get(); }
 
+    // The display styles: the installed ones, then the user's (or, once,
+    // those of the earlier single settings file, moved to the folder form).
+    // A style file that does not read is set aside and told to the user.
+    void LoadStyles();
+    // Every style to the user's styles folder; with `clean` the files of
+    // removed styles go once all writes succeeded. False when one failed.
+    bool SaveStyles(bool clean);
+
 private:
     bool StartServices(const std::vector<std::wstring>& arguments);
     bool StartFrame(const std::vector<std::wstring>& arguments);
@@ -89,6 +97,9 @@ private:
     // Temporary files of writes cut short by a kill, in the user's folder.
     void RemoveStaleTemporaries();
     void CloseFrame();
+    // The product's "Styles" folder in the user's data (its parent made
+    // when missing) or beside the program; empty when there is none.
+    std::wstring StylesFolder(bool installed) const;
 
     IAppStartHost& m_host;
     UILoop& m_loop;

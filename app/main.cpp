@@ -14,9 +14,11 @@
 #include "app/Valmoro4App.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/StyleBase.h"
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/MultiMonitor.h"
 #include "platform/qt/QtColorDialog.h"
+#include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtScreenLayout.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
@@ -153,6 +155,14 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
         // Popups keep to the work area of the screen they open on.
         MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
         ColorDialog::SetRunner(&QtColorDialog::Run);
+        // Style previews are drawn at their source size and scaled down.
+        StyleBase::SetPreviewRenderer([](const StyleBase& style) {
+            const CSize source = style.PreviewSourceSize();
+            const CSize size = style.PreviewSize();
+            QtImageSurface surface(source.cx, source.cy);
+            surface.Paint([&style](Graphics& graphics) { style.PaintPreview(graphics); });
+            return std::make_shared<Image>(surface.GetImage(size.cx, size.cy));
+        });
         // The session manager's end and the last window closed end the
         // program as the Close command does.
         ui->SetSessionEndHandlers([&app] { app.OnSessionCommitRequest(); }, [&app] { app.OnLastWindowClosed(); });

@@ -2,9 +2,12 @@
 #include "app/SettingsChanges.h"
 #include "platform/core/CreateDisplayParameter.h"
 #include "platform/core/GeneralSettingsParameter.h"
+#include "platform/core/GeneralSettingsParameterStyle.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/core/SettingsWrapper.h"
-#include "platform/kit/LogFontRecord.h"
-#include "platform/kit/LogPenRecord.h"
+#include "platform/ui/LogFontRecord.h"
+#include "platform/ui/LogPenRecord.h"
 #include "platform/kit/PropertyGridItemBool.h"
 #include "platform/kit/PropertyGridItemColor.h"
 #include "platform/kit/PropertyGridItemDate.h"
@@ -39,6 +42,21 @@ std::unique_ptr<PropertyGridItem> ItemFor(Settings& node)
 {
     GeneralSettingsParameter parameter(&node);
     return ParameterPropertyGrid::MakeItem(parameter);
+}
+
+// A style of another kind, which a text-field parameter does not list.
+class OtherKindStyle : public StyleTextField {
+public:
+    std::wstring GetTypeName() const override { return L"OtherKindStyle"; }
+    StyleType GetType() const override { return &kTag; }
+    inline static const char kTag = 0;
+};
+
+std::shared_ptr<StyleBase> StyleExampleOtherKind()
+{
+    auto style = std::make_shared<OtherKindStyle>();
+    style->SetName(L"Inny");
+    return style;
 }
 
 struct TableRow {
@@ -273,3 +291,42 @@ TEST_F(ParameterPropertyGridTest, TheLastPendingValueOfANodeWinsAndValuesOfTheWr
 }
 
 } // namespace
+
+TEST_F(ParameterPropertyGridTest, AStyleParameterListsItsKindAndStoresTheChoiceWithACopy)
+{
+    StylesContainer& container = StylesContainer::Instance();
+    container.Release();
+    auto blue = StyleTextField::CreateInstance();
+    blue->SetName(L"Niebieski");
+    blue->SetValue(StyleTextField::TextColor, 0xFF0000);
+    auto green = StyleTextField::CreateInstance();
+    green->SetName(L"Zielony");
+    container.AddStyle(blue);
+    container.AddStyle(green);
+    container.AddStyle(StyleExampleOtherKind());
+
+    Settings root;
+    Settings& id = Describe(root[L"StyleId"], evtStyle, L"Styl");
+    id = green->GetId();
+    GeneralSettingsParameterStyle parameter(id, root[L"StyleOwn"], StyleTextField::Type);
+    const auto item = ParameterPropertyGrid::MakeItem(parameter);
+    auto* styles = dynamic_cast<ParameterPropertyGrid::StylesListPropertyGridItem*>(item.get());
+    ASSERT_TRUE(styles);
+    EXPECT_EQ(styles->GetConstraints(), (std::vector<std::wstring>{L"Niebieski", L"Zielony"}));
+    EXPECT_EQ(styles->GetValue(), L"Zielony");
+
+    ASSERT_TRUE(styles->SetValue(L"Niebieski"));
+    SettingsChanges changes;
+    changes.Record(id, *ParameterPropertyGrid::ReadPendingValue(*styles, id));
+    // Shown again before OK, the item has the pending choice.
+    const auto again = ParameterPropertyGrid::MakeItem(parameter, &changes);
+    EXPECT_EQ(again->GetValue(), L"Niebieski");
+    EXPECT_EQ(static_cast<int>(id), green->GetId());
+
+    changes.Apply();
+    EXPECT_EQ(static_cast<int>(id), blue->GetId());
+    const auto copy = StyleBase::LoadStyle(root[L"StyleOwn"]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetValue(StyleTextField::TextColor), 0xFF0000);
+    container.Release();
+}

@@ -2,6 +2,8 @@
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
 #include "app/Valmoro4App.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/instance/AppRunningDetector.h"
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/ui/UILoop.h"
@@ -101,7 +103,6 @@ public:
     void ShowError(const std::wstring& text) override { told.push_back(text); }
     void AbortStart() override { log.push_back("abort"); }
     void RunUpdaterHidden() override { log.push_back("updater"); }
-    void SaveStyles() override { log.push_back("styles"); }
     void AskToUpdate() override { log.push_back("ask"); }
     void DestroyServices() override { log.push_back("destroy"); }
 
@@ -140,6 +141,7 @@ protected:
     }
 
     fs::path UserFolder() const { return OPath::ToFsPath(OPath::GetProductAppDataFolder()); }
+    fs::path StylesFolder() const { return UserFolder() / "Valmoro 4 ORBIS" / "Styles"; }
     std::unique_ptr<Valmoro4App> MakeApp() { return std::make_unique<Valmoro4App>(m_host, m_loop, m_options); }
     // A second process started in the test's folder with the arguments,
     // while this one's loop runs: its hand-off result, or -1.
@@ -186,8 +188,22 @@ TEST_F(Valmoro4AppTest, StartsAndEndsInOrder)
     app->ExitInstance();
     app.reset();
     // The destructor's shutdown finds it done already.
-    EXPECT_EQ(m_host.log, (std::vector<std::string>{"styles", "destroy", "ask"}));
+    EXPECT_EQ(m_host.log, (std::vector<std::string>{"destroy", "ask"}));
     EXPECT_NE(ReadFile(UserFolder() / "Log.txt").find("KONIEC VALMORÓW"), std::string::npos);
+}
+
+TEST_F(Valmoro4AppTest, AStyleFileThatDoesNotReadIsSetAsideAndTold)
+{
+    fs::create_directories(StylesFolder());
+    const fs::path broken = StylesFolder() / "1B2C3D4E-0000-4000-8000-000000000001.v4style";
+    std::ofstream(broken) << "<Settings";
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    EXPECT_FALSE(fs::exists(broken));
+    EXPECT_TRUE(fs::exists(broken.string() + ".broken"));
+    ASSERT_EQ(m_host.told.size(), 1u);
+    EXPECT_NE(m_host.told[0].find(L".v4style.broken"), std::wstring::npos);
+    app->ExitInstance();
 }
 
 // A kill during an atomic write left its temporary file: the next start
@@ -218,9 +234,12 @@ TEST_F(Valmoro4AppTest, FailedStepEndsTheStartAndExitSavesNoStyles)
             EXPECT_FALSE(app.InitInstance({L"a.v4s"})) << step;
             EXPECT_EQ(host.log.back(), step);
             host.log.clear();
+            StylesContainer::Instance().AddStyle(StyleTextField::CreateInstance());
             app.ExitInstance();
             EXPECT_EQ(host.log, std::vector<std::string>{"ask"}) << step;
+            EXPECT_FALSE(fs::exists(StylesFolder())) << step;
         }
+        StylesContainer::Instance().Release();
         EXPECT_EQ(host.log, (std::vector<std::string>{"ask", "destroy"})) << step;
         EXPECT_TRUE(host.opened.empty()) << step;
     }

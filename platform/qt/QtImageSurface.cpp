@@ -1,5 +1,6 @@
 #include "platform/qt/QtImageSurface.h"
 
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtGraphics.h"
 
 #include <QImage>
@@ -21,4 +22,21 @@ void QtImageSurface::Paint(const std::function<void(Graphics&)>& paint)
     QPainter painter(&m_impl->image);
     QtGraphics graphics(painter, CRect{0, 0, m_impl->image.width(), m_impl->image.height()});
     paint(graphics);
+}
+
+Image QtImageSurface::GetImage(int width, int height) const
+{
+    const QImage scaled = m_impl->image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32);
+    Image image(scaled.width(), scaled.height());
+    for (int y = 0; y < scaled.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(scaled.constScanLine(y));
+        std::copy(line, line + scaled.width(), image.Bits() + static_cast<std::ptrdiff_t>(y) * scaled.width());
+    }
+    return image;
+}
+
+bool QtImageSurface::SavePng(const std::wstring& path) const
+{
+    return m_impl->image.save(QtConvert::ToQString(path), "PNG");
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/ui/Image.h"
+
 #include <functional>
 #include <memory>
+#include <string>
 
 class Graphics;
 
@@ -16,6 +19,9 @@ public:
 
     // Runs `paint` on the whole picture, between the painter's begin and end.
     void Paint(const std::function<void(Graphics&)>& paint);
+    // The picture scaled smoothly to `width` x `height`.
+    Image GetImage(int width, int height) const;
+    bool SavePng(const std::wstring& path) const;
 
 private:
     struct Impl;

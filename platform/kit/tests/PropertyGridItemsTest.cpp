@@ -1,5 +1,5 @@
-#include "platform/kit/LogFontRecord.h"
-#include "platform/kit/LogPenRecord.h"
+#include "platform/ui/LogFontRecord.h"
+#include "platform/ui/LogPenRecord.h"
 #include "platform/kit/PropertyGridItemBool.h"
 #include "platform/kit/PropertyGridItemColor.h"
 #include "platform/kit/PropertyGridItemDate.h"

@@ -1,6 +1,6 @@
-#include "platform/kit/LogPenRecord.h"
+#include "platform/ui/LogPenRecord.h"
 
-#include "platform/kit/LittleEndian.h"
+#include "platform/ui/LittleEndian.h"
 
 std::vector<std::uint8_t> LogPenRecord::ToBytes(const Pen& pen)
 {

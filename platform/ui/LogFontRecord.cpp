@@ -1,6 +1,6 @@
-#include "platform/kit/LogFontRecord.h"
+#include "platform/ui/LogFontRecord.h"
 
-#include "platform/kit/LittleEndian.h"
+#include "platform/ui/LittleEndian.h"
 
 namespace {
 

@@ -1,0 +1,24 @@
+#include "orderssheet/OrdersSheetStyleParameter.h"
+
+#include "orderssheet/StyleOrdersSheet.h"
+#include "platform/core/StyleTextField.h"
+
+void ResetTextStyleParameter(const std::shared_ptr<StyleBase>& target, const std::shared_ptr<StyleBase>& source,
+                             int parameter)
+{
+    if (!target || !source)
+        return;
+    CopyTextStyleParameter(*target, *source,
+                           parameter == StyleOrdersSheet::kRowFontParameter ? StyleTextField::FontParam : parameter);
+    target->SetChangedParameter(parameter, false);
+}
+
+void CopyTextStyleParameter(StyleBase& target, const StyleBase& source, int parameter)
+{
+    if (parameter == StyleTextField::FontParam) {
+        if (const auto font = source.GetGdiObject(StyleTextField::FontParam))
+            target.SetGdiObject(StyleTextField::FontParam, *font);
+    } else {
+        target.SetValue(parameter, source.GetValue(parameter));
+    }
+}

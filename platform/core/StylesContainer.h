@@ -1,0 +1,90 @@
+#pragma once
+#include "platform/core/StyleBase.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class Settings;
+
+// The process-wide set of named styles, by id. Each style is kept in a
+// file of its own, named by its GUID ("<GUID>.v4style"), in the installed
+// styles folder and in the user's; the user's copy of a style wins. UI
+// thread only.
+class StylesContainer {
+public:
+    using UndoPoint = std::map<int, std::shared_ptr<StyleBase>>;
+
+    static constexpr wchar_t kFileExtension[] = L".v4style";
+    static constexpr wchar_t kFileRoot[] = L"Style";
+    // A style file that does not read is renamed to "<file>.broken".
+    static constexpr wchar_t kBrokenEnding[] = L".broken";
+
+    static StylesContainer& Instance();
+
+    // A new id (and a GUID when the style has none) for a style not yet held.
+    int AddStyle(const std::shared_ptr<StyleBase>& style);
+    bool RemoveStyle(const std::shared_ptr<StyleBase>& style);
+    // Installed styles come back at every start, so only the user's go.
+    bool CanRemoveStyle(int id) const;
+    // True when another style of `style`'s kind has the name (without
+    // regard to case), or the name is the reserved one.
+    bool CheckIfNameExists(const std::wstring& name, const std::shared_ptr<StyleBase>& style,
+                           const std::wstring& reservedName) const;
+    // By id, of `type` (null: any type).
+    std::shared_ptr<StyleBase> FindStyle(int id, StyleType type = nullptr) const;
+    // The id of the style with that GUID, or of that name; 0 for none.
+    int FindStyle(const std::wstring& guidOrName) const;
+    std::wstring GetStyleGuid(int id) const;
+    std::vector<std::shared_ptr<StyleBase>> GetAllStyles() const;
+    std::vector<std::shared_ptr<StyleBase>> GetAllStylesOfKind(StyleType type) const;
+
+    // Records copies of `style` and of its related styles; an entry
+    // recorded earlier is kept, so the point holds the first state.
+    void CreateUndoPoint(const std::shared_ptr<StyleBase>& style, UndoPoint& point) const;
+    // Puts the recorded state back into the same objects.
+    void RestoreFromUndoPoint(const UndoPoint& point, const std::shared_ptr<StyleBase>& style) const;
+
+    // Every named related style of every style becomes an own copy.
+    void MakeAllRelatedStylesAsOwn();
+    // The own styles take the settings of the named styles they stand for,
+    // so a saved style keeps its look when a related style's file is gone.
+    void CopyRelatedStylesToOwn();
+
+    // Reads every style file of `folder`. A file that does not read is
+    // renamed aside and told (`setAside` gets its new path); a file of a
+    // type no library registered is left alone. False when the folder
+    // cannot be listed.
+    bool LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside = nullptr);
+    // Writes every style that is not an unchanged installed one, each file
+    // atomically. With `clean` the files of styles removed since are deleted,
+    // but only once every write succeeded; a failed save leaves the old
+    // files whole.
+    bool SaveStyles(const std::wstring& folder, bool clean);
+    // The styles of the earlier single-file form ("Styles" node, one child
+    // per style).
+    void Unserialize(const Settings& node);
+    // Empties the container (at exit).
+    void Release();
+
+private:
+    StylesContainer() = default;
+
+    struct Entry {
+        std::shared_ptr<StyleBase> style;
+        bool installed = false;
+        // The stored form read from the installed file.
+        std::shared_ptr<Settings> installedForm;
+    };
+
+    void AddReadStyle(const std::shared_ptr<StyleBase>& style, int storedId, bool installed,
+                      std::shared_ptr<Settings> form);
+    static std::shared_ptr<Settings> StoredForm(const StyleBase& style);
+    static std::wstring FileNameFor(const StyleBase& style);
+
+    std::map<int, Entry> m_styles;
+    // Style files of the user's folder that this run read or wrote.
+    std::set<std::wstring> m_knownFiles;
+};
