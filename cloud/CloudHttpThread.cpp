@@ -393,14 +393,18 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         m_outageReported = false;
     }
     if (status == kUnauthorized) {
-        if (++m_unauthorizedInRow >= m_timings.maxUnauthorized) {
+        // Bounded twice: refusals in a row, and replays of one request (a
+        // token that keeps being refused between successes).
+        if (++m_unauthorizedInRow >= m_timings.maxUnauthorized || request.attempts + 1 >= m_timings.maxUnauthorized) {
             m_loginRefused = true;
             m_queue.clear();
             m_token.clear();
             CloudHttpControlResults::ShowInfo(CloudTexts::kLoginRefused);
             return Step::Stop;
         }
-        m_queue.push_front(request);
+        CloudRequest replay = request;
+        ++replay.attempts;
+        m_queue.push_front(std::move(replay));
         m_token = kTokenNotValid;
         return Step::Continue;
     }

@@ -447,20 +447,19 @@ void CloudMessageManager::OnAllAlertsAnswer(const std::wstring& text)
 {
     XmlDocument document;
     const XmlElement root = document.Load(text);
-    // Not XML (an error page): the list held is kept.
-    if (!root) {
+    const XmlElement list = root ? root.Find(L"alertdefinition") : XmlElement();
+    // Not a list (an error page, a broken answer): the list held is kept.
+    if (!list) {
         Acknowledge();
         return;
     }
     std::vector<std::shared_ptr<CloudAlertData>> kept;
-    if (const XmlElement list = root.Find(L"alertdefinition")) {
-        const std::size_t count = list.GetChildNodes().size();
-        for (std::size_t index = 0; index < count; ++index) {
-            auto definition = std::make_shared<CloudAlertData>();
-            definition->ParseXml(list.ChildElement(index));
-            if (definition->status2 == 1 || definition->status2 == 3 || definition->status2 == 4)
-                kept.push_back(std::move(definition));
-        }
+    const std::size_t count = list.GetChildNodes().size();
+    for (std::size_t index = 0; index < count; ++index) {
+        auto definition = std::make_shared<CloudAlertData>();
+        definition->ParseXml(list.ChildElement(index));
+        if (definition->status2 == 1 || definition->status2 == 3 || definition->status2 == 4)
+            kept.push_back(std::move(definition));
     }
     m_alerts.OnReceivedCloudAlerts(kept);
     Acknowledge();

@@ -375,7 +375,7 @@ CloudTestServer::Reply CloudTestServer::HandleRest(const Received& request, cons
     }
     std::lock_guard lock(m_mutex);
     if (method == "POST" && path == "token/.xml") {
-        if (!IsUser(request))
+        if (!IsUser(request) && !HasToken(request))
             return {401, AuthError()};
         m_token = "tok" + std::to_string(m_nextSeq * 7919 + static_cast<int>(m_requests.size()));
         return {200, std::string(kXmlHead) + "<response><token>" + m_token + "</token></response>"};
