@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
@@ -107,6 +108,9 @@ CloudTestServer::CloudTestServer(const std::string& authorityFile, std::string l
     : m_listener(std::make_unique<LoopbackListener>()), m_tls(std::make_unique<TestTlsContext>(authorityFile)),
       m_login(std::move(login)), m_password(std::move(password))
 {
+    // A client that goes away mid-answer (an aborted poll) must not end the
+    // process.
+    std::signal(SIGPIPE, SIG_IGN);
     m_thread = std::thread([this] { ServeLoop(); });
 }
 

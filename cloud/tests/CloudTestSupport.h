@@ -200,7 +200,7 @@ protected:
         mediator.provider = &provider;
         PluginBase::Init(&mediator);
         view = std::make_shared<RecordingView>();
-        cloud = std::make_unique<CloudManager>(view);
+        cloud = std::make_unique<CloudManager>(ShowInAlertModule() ? nullptr : view);
         timings.pollAddressSet = std::chrono::milliseconds(50);
         timings.pollAddressNotSet = std::chrono::milliseconds(100);
         timings.notice = std::chrono::milliseconds(300);
@@ -225,6 +225,10 @@ protected:
         OPath::SetTestRoot(L"");
         std::filesystem::remove_all(folder);
     }
+
+    // The cloud alerts show in the process's alerts module instead of the
+    // recording view.
+    virtual bool ShowInAlertModule() const { return false; }
 
     // Pumps the UI loop until `condition` holds; false after `limit`.
     bool PumpUntil(const std::function<bool()>& condition,
