@@ -278,6 +278,31 @@ TEST_F(CloudWorkflowTest, AnswerStatusesReadAsTheRequestObjectReportsThem)
     EXPECT_EQ(server->GetRequests().size(), sent);
 }
 
+TEST_F(CloudWorkflowTest, LateAnswerMessagesNeverTakeAnotherRequestsAnswer)
+{
+    server->AddDefinition("A", "PL0000000001");
+    timings.acknowledge = 60ms;
+    cloud->GetMessageManager().SetTimings(timings);
+    StartAndSettle();
+    ASSERT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+
+    // The UI thread is busy: the worker lets both answers go unread.
+    server->AddDefinition("B", "PL0000000002");
+    const int users = server->CountRequests("GET", "/rest/user.xml");
+    cloud->GetMessageManager().RequestAllAlerts();
+    cloud->GetMessageManager().RequestUserCloudData();
+    for (int wait = 0; wait < 400 && server->CountRequests("GET", "/rest/user.xml") == users; ++wait)
+        std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(200ms);
+    PumpFor(50ms);
+    EXPECT_EQ(mediator.CountLogged(L"Odpowiedź Chmury pominięta: już nieaktualna."), 2);
+    EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+
+    // The chain goes on and answers are taken again.
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetCloudAlertsCount() == 2; }));
+}
+
 TEST(CloudSettingsTest, BaseAddressMustBeHttpsAndNineNineNineKeepsIt)
 {
     CloudManager cloud(std::make_shared<RecordingView>());
