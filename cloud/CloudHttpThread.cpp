@@ -361,7 +361,8 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
         CloudLog::Instance().Write(L"ExecuteRequest catch kind:" + CloudRequestKinds::LogName(request.kind) +
                                    request.url + L" status: HTTP 12007 " + result.error);
     const Step step = ServeAnswer(request, result.status, TextHelper::FromUtf8(result.text));
-    if (CloudRequestKinds::ChangesDefinitions(request.kind) && result.status != kUnauthorized)
+    // Only a change the service took is followed by its notice.
+    if (CloudRequestKinds::ChangesDefinitions(request.kind) && Succeeded(result.status))
         StartNoticeTimer();
     ClearCurrent();
     return step;
