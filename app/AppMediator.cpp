@@ -22,7 +22,9 @@
 #include "app/TransListCons.h"
 #include "app/TransactionsMonitorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
+#include "cloud/CloudAlertLink.h"
 #include "cloud/CloudManager.h"
+#include "cloud/CloudMessageManager.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/ui/InputState.h"
 #include "platform/core/Asset.h"
@@ -188,6 +190,7 @@ bool AppMediator::Init()
         return false;
     AlertModuleSeams alertSeams;
     alertSeams.host = this;
+    alertSeams.cloud = CloudManager::Instance().GetAlertLink();
     m_alertModule = std::make_shared<AlertModuleEx>(std::move(alertSeams));
     m_sessionStatisticsModule = std::make_shared<SessionStatisticsModule>();
     m_ordersSheetManager = m_factory->CreateOrdersSheetManager();
@@ -201,6 +204,7 @@ bool AppMediator::Init()
 
 void AppMediator::ReleaseModules()
 {
+    CloudManager::Instance().GetMessageManager().ReleaseThread();
     m_alertModule.reset();
     if (m_sessionStatisticsModule)
         m_sessionStatisticsModule->StopProcessingThread();
@@ -222,6 +226,7 @@ void AppMediator::AbortStart()
     m_consumerManager->StopWork();
     m_providersManager->Release();
     m_consumerManager->Release();
+    CloudManager::Instance().GetMessageManager().ReleaseThread();
 }
 
 void AppMediator::StopRunningPlugIns()
@@ -735,6 +740,11 @@ void AppMediator::CallCurrentProviderSlot51(long value)
 {
     if (ProviderBase* provider = GetCurrentProvider())
         provider->OnAppValue(value);
+}
+
+void AppMediator::SetCloudServerNewIp(const std::string& address)
+{
+    CloudManager::Instance().SetServerNewIp(address);
 }
 
 void AppMediator::GetUserSettings(UserSettings& settings) const

@@ -169,6 +169,7 @@ public:
     Wnd* FindPanelViewByName(const std::wstring& name) const override;         // 81
     void ReinstallCrashHandler(const std::wstring& user, const std::wstring& code) override; // 83
     void RemoveAlertByName(const std::wstring& name) override;                 // 84
+    void SetCloudServerNewIp(const std::string& address) override;            // 85
     bool UpdateSettingsForDataVersion(Settings& providerNode, const std::wstring& providerName) override; // 86
     std::shared_ptr<DataVersionUpdater> GetDataVersionUpdater() override;      // 88
     bool IsEditionCodeNotFour() const override;                                // 89

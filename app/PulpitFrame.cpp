@@ -3,6 +3,7 @@
 #include "app/AlertFrameHooks.h"
 #include "app/AppMediator.h"
 #include "app/AppMenuPages.h"
+#include "app/CloudFrameHooks.h"
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
 #include "app/GlobalSettingsV4Plura.h"
@@ -168,6 +169,7 @@ bool PulpitFrame::LoadFrame()
 int PulpitFrame::OnCreate()
 {
     try {
+        CloudFrameHooks::SetMainWindow(GetSafeHwnd());
         return CreateSteps();
     } catch (const std::exception& exception) {
         Log::WriteErrorEx(exception, kSource, L"PulpitFrame::OnCreate", __LINE__);
@@ -390,6 +392,8 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
         AlertFrameHooks::ShowLatestNotification();
         return true;
     }
+    if (CloudFrameHooks::PreTranslateMessage(message, GetSafeHwnd()))
+        return true;
     if (AlertFrameHooks::PreTranslateMessage(message))
         return true;
     return Wnd::PreTranslateMessage(message);

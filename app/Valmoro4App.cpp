@@ -5,6 +5,7 @@
 #include "app/ArgumentParser.h"
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
+#include "cloud/CloudLog.h"
 #include "platform/instance/AppRunningDetector.h"
 #include "platform/instance/FileHandOffServer.h"
 #include "platform/instance/RunAssocFileMessage.h"
@@ -105,6 +106,7 @@ void Valmoro4App::OpenLogs()
         OFiles::DeleteFile(OPath::Combine(folder, old));
     Log::Init(OPath::Combine(folder, L"Log.txt"));
     LogBuffer::Init(OPath::Combine(folder, L"LogAdditionalBuffer.txt"));
+    CloudLog::Instance().AttachFile(OPath::Combine(folder, CloudLog::kFileName));
     m_logsOpen = true;
     Log::WriteInfo(L"START VALMORÓW", m_host.GetProductName(), L"Valmoro4App::Valmoro4App", __LINE__);
 }

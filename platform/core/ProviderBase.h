@@ -1,14 +1,18 @@
 #pragma once
+#include "platform/core/AlertReceiverRegistry.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/PriceBar.h"
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+class AlertReceiver;
 class Asset;
 class CurrentState;
 class DataRequestParams;
@@ -114,6 +118,19 @@ public:
     // The user right-clicked the pane; `statusBar` owns the pane, for a menu.
     virtual void OnStatusPaneRightClick(Wnd* /*statusBar*/) {}
 
+    // The cloud alert receiver: fired cloud alerts and changes of the user's
+    // alert definitions reach it on the provider's own thread. Null
+    // unregisters; when it returns no call into the old receiver runs or
+    // will run. Any thread but the one the provider calls receivers on.
+    virtual void RegisterAlertReceiver(std::shared_ptr<AlertReceiver> receiver)
+    {
+        m_alertReceivers.Set(std::move(receiver));
+    }
+
+protected:
+    AlertReceiverRegistry& AlertReceivers() { return m_alertReceivers; }
+
 private:
     std::atomic<bool> m_isTimeSource{false};
+    AlertReceiverRegistry m_alertReceivers;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Msg.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -45,6 +46,10 @@ public:
 
     // Any thread; false when the window does not exist.
     bool PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam);
+    // The program's main window, which other threads and plug-ins post
+    // their messages to; a null handle before it exists. Any thread.
+    void SetMainWindow(WndHandle window) { m_mainWindow.store(window); }
+    WndHandle GetMainWindow() const { return m_mainWindow.load(); }
 
     // The rest on the UI thread only.
     void SetBackend(IUIBackend* backend);
@@ -127,6 +132,7 @@ private:
     void TimersChanged();
 
     const std::thread::id m_thread;
+    std::atomic<WndHandle> m_mainWindow{};
     const TimeSource m_timeSource;
     Clock::time_point m_manualNow;
     IUIBackend* m_backend = nullptr; // written under m_mutex, read there by other threads

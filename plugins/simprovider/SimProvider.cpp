@@ -7,6 +7,7 @@
 #include "plugins/simprovider/SimSeries.h"
 #include "plugins/simprovider/SimSettingsDlg.h"
 #include "plugins/simprovider/SimStatusMonitor.h"
+#include "platform/core/AppProfile.h"
 #include "platform/core/Asset.h"
 #include "platform/core/BarPeriod.h"
 #include "platform/core/DSProp.h"
@@ -14,6 +15,7 @@
 #include "platform/core/ISettingsManager.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/Settings.h"
+#include "platform/core/UserSettings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
 #include "plugins/simprovider/WarsawClock.h"
@@ -60,7 +62,8 @@ double ReadNumber(const Settings& node, const wchar_t* key, double fallback, dou
 
 }   // namespace
 
-SimProvider::SimProvider() : m_catalogue(SimInstrumentCatalogue::Warsaw(SimDriverThread::SystemNow()))
+SimProvider::SimProvider()
+    : m_catalogue(SimInstrumentCatalogue::Warsaw(SimDriverThread::SystemNow())), m_cloud(AlertReceivers())
 {
 }
 
@@ -72,8 +75,10 @@ SimProvider::~SimProvider()
 bool SimProvider::SetSettingsManager(ISettingsManager* settings)
 {
     m_settings = settings;
-    if (!IsRunning())
+    if (!IsRunning()) {
+        m_cloudAccount = ReadCloudAccount(settings);
         Start(ReadOptions(settings));
+    }
     return true;
 }
 
@@ -87,8 +92,10 @@ bool SimProvider::ShowSettingsDialog(Wnd* parent)
     if (!m_settings)
         return false;
     const Options options = ReadOptions(m_settings);
+    const SimCloudLink::Account account = ReadCloudAccount(m_settings);
     SimSettingsDlg dialog(parent, {static_cast<int>(options.engine.seed), options.engine.demoOutsideHours,
-                                   options.engine.volatilityScale});
+                                   options.engine.volatilityScale, account.baseAddress, account.login,
+                                   account.password});
     if (dialog.DoModal() != static_cast<int>(IDOK))
         return false;
     const SimSettingsDlg::Values& values = dialog.GetValues();
@@ -96,7 +103,12 @@ bool SimProvider::ShowSettingsDialog(Wnd* parent)
     node[L"Seed"] = static_cast<unsigned long>(values.seed < 0 ? 0 : values.seed);
     node[L"DemoOutsideHours"] = values.demoOutsideHours;
     node[L"VolatilityScale"] = values.volatilityScale;
-    if (!m_settings->Save(std::wstring(kSettingsNode))) {
+    Settings& cloud = m_settings->GetSettings(kCloudNode, true);
+    cloud[L"Address"] = values.cloudAddress;
+    cloud[L"Login"] = values.cloudLogin;
+    // Stored encrypted with the user's key; never in clear.
+    cloud[L"Password"] = Settings::CryptValue(values.cloudPassword);
+    if (!m_settings->Save(std::wstring(kSettingsNode)) || !m_settings->Save(std::wstring(kCloudNode))) {
         LogError(kName, L"SimProvider::ShowSettingsDialog", __LINE__, L"Nie udało się zapisać ustawień symulacji.");
         ShowMessage(kName, L"Nie udało się zapisać ustawień symulacji.", MB_OK | MB_ICONERROR);
         return false;
@@ -142,6 +154,7 @@ void SimProvider::Start(const Options& options)
     }
     SetRunning(true);
     m_driver->ResumeThread();
+    m_cloud.Start(m_cloudAccount);
     LogInfo(kName, L"SimProvider::Start", __LINE__,
             L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(options.engine.seed) + L".");
 }
@@ -243,6 +256,7 @@ std::wstring SimProvider::GetStatusTooltip() const
 
 void SimProvider::StopWork()
 {
+    m_cloud.Stop();
     if (m_driver)
         m_driver->Stop();
     ProviderBase::StopWork();
@@ -257,6 +271,33 @@ void SimProvider::Release()
     m_recorder.reset();
     m_history.reset();
     m_engine.reset();
+}
+
+SimCloudLink::Account SimProvider::ReadCloudAccount(ISettingsManager* settings)
+{
+    SimCloudLink::Account account;
+    if (!settings)
+        return account;
+    const Settings& node = settings->GetSettings(kCloudNode, true);
+    if (node.Exists(L"Address"))
+        account.baseAddress = static_cast<std::wstring>(node[L"Address"]);
+    if (node.Exists(L"Login"))
+        account.login = static_cast<std::wstring>(node[L"Login"]);
+    if (node.Exists(L"Password"))
+        account.password = Settings::DecryptValue(static_cast<std::wstring>(node[L"Password"]));
+    account.caBundle = AppProfile::GetProfileString(L"Cloud", L"CaBundle");
+    if (!account.baseAddress.empty() && account.baseAddress.rfind(L"https://", 0) != 0) {
+        LogWarning(kName, L"SimProvider::ReadCloudAccount", __LINE__,
+                   L"Adres usługi Chmury pominięty: dozwolony jest tylko adres https://.");
+        account.baseAddress.clear();
+    }
+    return account;
+}
+
+void SimProvider::GetUserSettings(UserSettings& settings) const
+{
+    settings.login = m_cloudAccount.login;
+    settings.password = m_cloudAccount.password;
 }
 
 ProviderBase* GetProvider()

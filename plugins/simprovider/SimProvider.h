@@ -1,4 +1,5 @@
 #pragma once
+#include "plugins/simprovider/SimCloudLink.h"
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "platform/core/ProviderBase.h"
@@ -16,11 +17,15 @@ class SimStatusMonitor;
 // terminal gets live-looking quotes without any network. It starts when the
 // application hands it its settings (node "Simulation": "Seed",
 // "DemoOutsideHours", "UpdateRateScale", "VolatilityScale",
-// "BatchesPerSecond"); a missing or invalid value keeps its default.
+// "BatchesPerSecond"); a missing or invalid value keeps its default. Its node
+// "Cloud" holds the account of the cloud alert service ("Address", "Login",
+// and "Password", stored encrypted); with an address and a login it links the
+// program's cloud alerts to the service (SimCloudLink).
 class SimProvider : public ProviderBase {
 public:
     static constexpr const wchar_t* kName = L"Ortelan OnLine";
     static constexpr const wchar_t* kSettingsNode = L"Simulation";
+    static constexpr const wchar_t* kCloudNode = L"Cloud";
 
     // Asset kinds (AssetParams bits).
     static constexpr unsigned kShareKind = 1;
@@ -45,6 +50,9 @@ public:
     bool RegisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
     void UnregisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
 
+    // The data service's login and password, for the cloud alert service.
+    void GetUserSettings(UserSettings& settings) const override;
+
     NDateTime GetLastTime() const override;
     bool HasStatusPane() const override { return true; }
     int GetStatusState() const override;
@@ -60,6 +68,7 @@ private:
     };
 
     static Options ReadOptions(ISettingsManager* settings);
+    static SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings);
     void Start(const Options& options);
     // The history runs back from the session the simulation starts in.
     void StartHistory(SimTime start, std::uint64_t seed);
@@ -72,6 +81,8 @@ private:
     std::unique_ptr<SimQuoteFeed> m_quotes;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;
+    SimCloudLink::Account m_cloudAccount;
+    SimCloudLink m_cloud;
 };
 
 extern "C" ProviderBase* GetProvider();

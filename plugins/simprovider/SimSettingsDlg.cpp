@@ -7,7 +7,7 @@ SimSettingsDlg::SimSettingsDlg(Wnd* parent, const Values& values) : Dialog(0, pa
 {
     m_template.caption = L"Ortelan OnLine — ustawienia symulacji";
     m_template.cx = 230;
-    m_template.cy = 112;
+    m_template.cy = 166;
     m_template.styles = {"WS_POPUP", "WS_CAPTION", "WS_SYSMENU", "DS_MODALFRAME"};
     m_template.controls = {
         {"static", IDC_STATIC, 7, 9, 110, 8, L"Ziarno losowania:", {}},
@@ -16,9 +16,15 @@ SimSettingsDlg::SimSettingsDlg(Wnd* parent, const Values& values) : Dialog(0, pa
         {"edit", kIdVolatility, 120, 25, 103, 12, L"", {"WS_TABSTOP"}},
         {"button", kIdDemo, 7, 43, 216, 10, L"Notowania także poza godzinami sesji (pokaz)",
          {"BS_AUTOCHECKBOX", "WS_TABSTOP"}},
-        {"static", IDC_STATIC, 7, 60, 216, 18, L"Zmiany obowiązują od następnego uruchomienia programu.", {}},
-        {"button", IDOK, 119, 91, 50, 14, L"OK", {"BS_DEFPUSHBUTTON", "WS_TABSTOP", "WS_GROUP"}},
-        {"button", IDCANCEL, 173, 91, 50, 14, L"Anuluj", {"BS_PUSHBUTTON", "WS_TABSTOP"}},
+        {"static", IDC_STATIC, 7, 61, 110, 8, L"Adres usługi Chmury (https://):", {}},
+        {"edit", kIdCloudAddress, 120, 59, 103, 12, L"", {"WS_TABSTOP", "ES_AUTOHSCROLL"}},
+        {"static", IDC_STATIC, 7, 79, 110, 8, L"Login usługi danych:", {}},
+        {"edit", kIdCloudLogin, 120, 77, 103, 12, L"", {"WS_TABSTOP", "ES_AUTOHSCROLL"}},
+        {"static", IDC_STATIC, 7, 97, 110, 8, L"Hasło:", {}},
+        {"edit", kIdCloudPassword, 120, 95, 103, 12, L"", {"WS_TABSTOP", "ES_AUTOHSCROLL", "ES_PASSWORD"}},
+        {"static", IDC_STATIC, 7, 114, 216, 18, L"Zmiany obowiązują od następnego uruchomienia programu.", {}},
+        {"button", IDOK, 119, 145, 50, 14, L"OK", {"BS_DEFPUSHBUTTON", "WS_TABSTOP", "WS_GROUP"}},
+        {"button", IDCANCEL, 173, 145, 50, 14, L"Anuluj", {"BS_PUSHBUTTON", "WS_TABSTOP"}},
     };
 }
 
@@ -37,4 +43,11 @@ void SimSettingsDlg::DoDataExchange(DataExchange& exchange)
     int demo = m_values.demoOutsideHours ? 1 : 0;
     DDX_Check(exchange, kIdDemo, demo);
     m_values.demoOutsideHours = demo != 0;
+    DDX_Text(exchange, kIdCloudAddress, m_values.cloudAddress);
+    DDX_Text(exchange, kIdCloudLogin, m_values.cloudLogin);
+    DDX_Text(exchange, kIdCloudPassword, m_values.cloudPassword);
+    // The password never goes to a plain-http address.
+    if (exchange.IsSaving() && !exchange.HasFailed() && !m_values.cloudAddress.empty() &&
+        m_values.cloudAddress.rfind(L"https://", 0) != 0)
+        exchange.Fail(kIdCloudAddress, L"Adres usługi Chmury musi zaczynać się od https://.");
 }

@@ -2,19 +2,28 @@
 #include "platform/res/DialogTemplate.h"
 #include "platform/ui/Dialog.h"
 
+#include <string>
+
 // The simulated market's settings as the user edits them: the random seed,
-// trading outside session hours and the volatility scale. Laid out in
+// trading outside session hours and the volatility scale, and the account of
+// the cloud alert service (its address, the login and the password). Laid out in
 // code, since a plug-in brings no dialog resources of its own.
 class SimSettingsDlg : public Dialog {
 public:
     static constexpr unsigned kIdSeed = 1001;
     static constexpr unsigned kIdDemo = 1002;
     static constexpr unsigned kIdVolatility = 1003;
+    static constexpr unsigned kIdCloudAddress = 1004;
+    static constexpr unsigned kIdCloudLogin = 1005;
+    static constexpr unsigned kIdCloudPassword = 1006;
 
     struct Values {
         int seed = 0;
         bool demoOutsideHours = true;
         double volatilityScale = 1.0;
+        std::wstring cloudAddress;
+        std::wstring cloudLogin;
+        std::wstring cloudPassword;
     };
 
     SimSettingsDlg(Wnd* parent, const Values& values);

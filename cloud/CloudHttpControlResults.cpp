@@ -1,0 +1,184 @@
+#include "cloud/CloudHttpControlResults.h"
+
+#include "cloud/CloudRequestKind.h"
+#include "cloud/CloudTexts.h"
+#include "cloud/CloudXml.h"
+#include "platform/core/PluginBase.h"
+
+#include <cwchar>
+
+namespace {
+
+constexpr wchar_t kXmlStart[] = L"<?xml version";
+constexpr wchar_t kReturnCodeKey[] = L"return_code\":";
+constexpr wchar_t kUnknownError[] = L"Nieokreślony błąd";
+constexpr int kStatusUnauthorized = 401;
+constexpr int kStatusNoConnection = 12007;
+
+} // namespace
+
+CloudHttpControlResults::CloudHttpControlResults(const std::wstring& text, int kind, int status)
+    : m_status(status), m_kind(kind)
+{
+    const std::size_t start = text.find(kXmlStart);
+    if (start == std::wstring::npos) {
+        m_text = text;
+        return;
+    }
+    try {
+        m_root = m_document.Load(text.substr(start));
+    } catch (const XmlDomError&) {
+        m_root = {};
+        m_text = text;
+    }
+}
+
+void CloudHttpControlResults::Check(bool quietOnSuccess)
+{
+    m_shown.clear();
+    try {
+        if (m_status == kStatusUnauthorized)
+            CheckLogin();
+        else if (m_status == kStatusNoConnection)
+            Show(CloudTexts::kNoConnection);
+        else if (m_root)
+            CheckXml(quietOnSuccess);
+        else
+            CheckReturnCodeText(quietOnSuccess);
+    } catch (const XmlDomError&) {
+        // An error list with a text between its items: nothing to show.
+    }
+}
+
+void CloudHttpControlResults::CheckLogin()
+{
+    if (!m_root)
+        return;
+    const XmlElement auth = m_root.Find(L"auth");
+    if (!auth)
+        return;
+    int code = 0;
+    if (!CloudXml::ReadInt(auth, L"error", code) || code == 0)
+        return;
+    if (code == 1 || code == 2) {
+        Show(CloudTexts::kUndefinedUser);
+        return;
+    }
+    Show(L"Inny błąd logowania (" + std::to_wstring(code) + L")");
+}
+
+void CloudHttpControlResults::CheckXml(bool quietOnSuccess)
+{
+    if (const XmlElement definition = m_root.Find(L"alertdefinition")) {
+        int code = 0;
+        if (CloudXml::ReadInt(definition, L"status", code)) {
+            const bool success = code != -10 && code != -5 && code != -1;
+            if (!(success && quietOnSuccess))
+                Show(StatusText(code, m_kind));
+        } else if (CloudXml::ReadInt(definition, L"return_code", code)) {
+            if (!(code > 0 && quietOnSuccess))
+                Show(ReturnCodeText(code));
+        }
+        return;
+    }
+    const XmlElement errors = m_root.Find(L"errors");
+    if (!errors)
+        return;
+    std::wstring joined;
+    const std::size_t count = errors.GetChildNodes().size();
+    for (std::size_t index = 0; index < count; ++index)
+        joined += errors.ChildElement(index).GetText() + L"\n";
+    Show(joined);
+}
+
+void CloudHttpControlResults::CheckReturnCodeText(bool quietOnSuccess)
+{
+    const std::size_t key = m_text.find(kReturnCodeKey);
+    if (key == std::wstring::npos)
+        return;
+    const std::size_t close = m_text.find(L'}', key);
+    if (close == std::wstring::npos)
+        return;
+    const std::size_t valueStart = key + std::wcslen(kReturnCodeKey);
+    const int code = CloudXml::ParseInt(m_text.substr(valueStart, close - valueStart));
+    const bool events = m_kind == eGetAlertEvents;
+    const bool success = events ? code == 0 : code > 0;
+    if (success && quietOnSuccess)
+        return;
+    Show(events ? NotificationErrorText(code) : ReturnCodeText(code));
+}
+
+void CloudHttpControlResults::Show(const std::wstring& text)
+{
+    if (text.empty())
+        return;
+    m_shown = text;
+    ShowInfo(text);
+}
+
+void CloudHttpControlResults::ShowInfo(const std::wstring& text)
+{
+    if (text.empty())
+        return;
+    const std::wstring line = text + L"\n";
+    PluginBase::LogInfo(CloudTexts::kLogSource, L"CloudHttpControlResults::ShowInfo", 291, line);
+    PluginBase::ShowInfo(L"", line);
+}
+
+std::wstring CloudHttpControlResults::StatusText(int code, int kind)
+{
+    switch (code) {
+    case 0: return L"Nowy (nie wysłany na serwer).";
+    case 1: return kind == eAddAlert ? L"Alert został prawidłowo uruchomiony w Chmurze." : L"Alert został zmodyfikowany.";
+    case 2: return L"Ponownie wysłany na serwer.";
+    case 10: return L"Aktywny - potwierdzony przez serwer.";
+    case -1: return L"Potwierdzony przez serwer - błąd.";
+    case -2: return L"Oznaczony do usunięcia.";
+    case -3: return L"Wysłany na serwer do usunięcia.";
+    case -4: return {};
+    case -5: return L"Usunięty - błąd.";
+    case -10: return L"Brak serwera.";
+    default: return kUnknownError;
+    }
+}
+
+std::wstring CloudHttpControlResults::ReturnCodeText(int code)
+{
+    switch (code) {
+    case 1: return L"Alert został prawidłowo uruchomiony w Chmurze.";
+    case 2: return L"Już był zapisany, oczekuje w kolejce do dodania do db i wysłania na serwer, operacja może zaginąć.";
+    case 3: return L"Już był dodany do db, status wysłania w db.";
+    case 4: return L"Przyjęty, zapisany w db.";
+    case -1: return L"Błąd walidacji.";
+    case -2:
+    case -127: return L"Nieznany błąd serwera - db.";
+    case -3: return L"Zapisany w db, nie można wysłać do serwera, będzie ponawiany i nie ucieknie.";
+    case -4: return L"Brak obiektu lub już w trakcie usuwania.";
+    case -5: return L"Brak połączenia z serwerem.";
+    case -10: return L"Nie można się połączyć/brak pośrednika.";
+    case -11: return L"Brak odpowiedzi od pośrednika, los nieznany.";
+    case -12: return L"Nie można wysłać danych do pośrednika.";
+    case -13: return L"Brak odpowiedzi od pośrednika, nie zostanie dodany.";
+    case -32: return L"Przekroczono limit alertów.";
+    case -33: return L"Brak uprawnień użytkownika.";
+    case -34: return L"Brak obiektu.";
+    case -35: return L"Użytkownik nieaktywny.";
+    default: return kUnknownError;
+    }
+}
+
+std::wstring CloudHttpControlResults::NotificationErrorText(int code)
+{
+    switch (code) {
+    case 0: return {};
+    case 1: return L"Błąd serwera, na pewno nie zakolejkowane.";
+    case 2: return L"Zbyt długa treść wiadomości.";
+    case 3: return L"Niedozwolona kombinacja type/subtype.";
+    case 4: return L"Brak/błędne dane dla danego type/subtype.";
+    case 5: return L"Błędna struktura danych.";
+    case 6: return L"Niedozwolony channel.";
+    case 7: return L"Brak kontaktu użytkownika, powiadomienie zapisane i nie zostanie wysłane.";
+    case 8: return L"Użytkownika ma wyłączone powiadomienia na tym kanale, powiadomienie zapisane i nie zostanie wysłane.";
+    default: return kUnknownError;
+    }
+}

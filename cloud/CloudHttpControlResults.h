@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/net/XmlDom.h"
+
+#include <string>
+
+// The check every answer of the cloud service passes on the worker before it
+// is handed on: a refused login, a lost connection, a definition's status,
+// the service's return code or its error list become a text for the user.
+class CloudHttpControlResults {
+public:
+    CloudHttpControlResults(const std::wstring& text, int kind, int status);
+
+    // Shows what the answer says; a success is quiet when asked.
+    void Check(bool quietOnSuccess);
+    // The text Check showed last; empty when it showed nothing.
+    const std::wstring& GetShownText() const { return m_shown; }
+    // True when the answer is XML (it has a root).
+    bool HasRoot() const { return !m_root.IsNull(); }
+
+    // Logs the text and shows it to the user without a caption; an empty
+    // text does nothing. Any thread.
+    static void ShowInfo(const std::wstring& text);
+
+    static std::wstring StatusText(int code, int kind);
+    static std::wstring ReturnCodeText(int code);
+    static std::wstring NotificationErrorText(int code);
+
+private:
+    void CheckLogin();
+    void CheckXml(bool quietOnSuccess);
+    void CheckReturnCodeText(bool quietOnSuccess);
+    void Show(const std::wstring& text);
+
+    int m_status;
+    int m_kind;
+    std::wstring m_text;
+    XmlDocument m_document;
+    XmlElement m_root;
+    std::wstring m_shown;
+};

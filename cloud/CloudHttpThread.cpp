@@ -1,0 +1,457 @@
+#include "cloud/CloudHttpThread.h"
+
+#include "cloud/CloudHttpControlResults.h"
+#include "cloud/CloudLog.h"
+#include "cloud/CloudMessageManager.h"
+#include "cloud/CloudMessages.h"
+#include "cloud/CloudSettings.h"
+#include "cloud/CloudTexts.h"
+#include "platform/core/AlertReceiver.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/threading/SafeAutoLock.h"
+#include "platform/util/TextHelper.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr long kUnauthorized = 401;
+
+// The first `from` in `text` becomes `to`.
+void ReplaceFirst(std::wstring& text, const std::wstring& from, const std::wstring& to)
+{
+    const std::size_t at = text.find(from);
+    if (at != std::wstring::npos)
+        text.replace(at, from.size(), to);
+}
+
+bool Succeeded(long status)
+{
+    return status >= 200 && status < 300;
+}
+
+ProviderBase* OnlineProvider()
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator ? mediator->GetRunningProvider(CloudHttpThread::kOnlineProvider) : nullptr;
+}
+
+void LogLine(const wchar_t* function, int line, const std::wstring& text)
+{
+    PluginBase::LogInfo(CloudTexts::kLogSource, function, line, text);
+}
+
+} // namespace
+
+CloudHttpThread::CloudHttpThread(CloudMessageManager& manager, const CloudTimings& timings)
+    : OWinThread(L"CloudHttpThread"), m_manager(manager), m_timings(timings), m_lock(L"HttpThread_Lock")
+{
+}
+
+CloudHttpThread::~CloudHttpThread()
+{
+    Shutdown();
+}
+
+std::shared_ptr<CloudHttpThread> CloudHttpThread::Create(CloudMessageManager& manager, const CloudTimings& timings)
+{
+    auto thread = std::make_shared<CloudHttpThread>(manager, timings);
+    if (!thread->CreateInternal(0, OWinThread::CreateSuspended)) {
+        PluginBase::LogError(CloudTexts::kLogSource, L"CloudHttpThread::Create", __LINE__,
+                             L"Nie można utworzyć wątku usług Chmury.");
+        return nullptr;
+    }
+    return thread;
+}
+
+void CloudHttpThread::Shutdown()
+{
+    m_abort.request_stop();
+    {
+        std::lock_guard lock(m_readyMutex);
+    }
+    m_readyChanged.notify_all();
+    Stop();
+}
+
+void CloudHttpThread::SetUserData(const CloudUserLogData& data)
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::SetUserData");
+    m_userData = data;
+}
+
+bool CloudHttpThread::HasUserId() const
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::HasUserId");
+    return !m_userData.userId.empty();
+}
+
+bool CloudHttpThread::AddRequest(const std::wstring& url, const std::wstring& body, int kind, bool atFront)
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::AddRequest");
+    if (kind == eDeleteAlerts) {
+        std::wstring ids = body;
+        while (!ids.empty() && ids.back() == L';')
+            ids.pop_back();
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = ids.find(L';', start);
+            m_queue.push_back({url + ids.substr(start, end - start), L"", kind});
+            if (end == std::wstring::npos)
+                break;
+            start = end + 1;
+        }
+    } else if (atFront) {
+        m_queue.push_front({url, body, kind});
+    } else {
+        m_queue.push_back({url, body, kind});
+    }
+    return m_current.url.empty();
+}
+
+std::optional<std::wstring> CloudHttpThread::GetAnswer(unsigned serial)
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::GetAnswer");
+    if (serial == 0 || m_answer.serial != serial)
+        return std::nullopt;
+    m_answer.serial = 0;
+    return std::exchange(m_answer.text, std::wstring());
+}
+
+void CloudHttpThread::Acknowledge(unsigned serial)
+{
+    {
+        std::lock_guard lock(m_readyMutex);
+        if (serial == 0 || serial != m_waitingSerial)
+            return;
+        m_waitingSerial = 0;
+        m_ready = true;
+    }
+    m_readyChanged.notify_all();
+}
+
+void CloudHttpThread::SetToken(const std::wstring& token)
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::SetToken");
+    m_token = token;
+}
+
+std::wstring CloudHttpThread::GetToken() const
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::GetToken");
+    return m_token;
+}
+
+std::size_t CloudHttpThread::GetQueueSize() const
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::GetQueueSize");
+    return m_queue.size();
+}
+
+bool CloudHttpThread::InitInstance()
+{
+    HttpsExchange::Options options;
+    options.connectTimeout = m_timings.connectTimeout;
+    options.timeout = m_timings.transferTimeout;
+    options.caBundle = m_manager.GetSettings().GetCaBundle();
+    m_exchange.SetOptions(options);
+    const bool addressSet = m_manager.IsServerAddressSet();
+    if (!addressSet)
+        m_manager.RequestUser();
+    m_pollTimer = SetThreadTimer(addressSet ? m_timings.pollAddressSet : m_timings.pollAddressNotSet);
+    return true;
+}
+
+int CloudHttpThread::ExitInstance()
+{
+    UnregisterReceiver();
+    return OWinThread::ExitInstance();
+}
+
+bool CloudHttpThread::ProcessMessage(const Message& message)
+{
+    if (IsStopping())
+        return OWinThread::ProcessMessage(message);
+    switch (message.message) {
+    case TimerMessage: {
+        const auto id = static_cast<unsigned>(message.wParam);
+        if (id != 0 && id == m_pollTimer)
+            OnPollTimer();
+        else if (id != 0 && id == m_noticeTimer.load())
+            OnNoticeTimer();
+        else if (id != 0 && id == m_retryTimer)
+            OnRetryTimer();
+        else
+            return OWinThread::ProcessMessage(message);
+        return true;
+    }
+    case CloudMessages::kRegisterReceiver:
+        RegisterReceiver();
+        return true;
+    case CloudMessages::kModificationNotice:
+        StopNoticeTimer();
+        ContinueQueue();
+        return true;
+    case CloudMessages::kNextRequest:
+        ContinueQueue();
+        return true;
+    default:
+        return OWinThread::ProcessMessage(message);
+    }
+}
+
+void CloudHttpThread::OnPollTimer()
+{
+    if (!m_manager.IsServerAddressSet())
+        return;
+    {
+        SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::OnPollTimer");
+        if (!m_current.url.empty() || m_loginRefused || m_retry)
+            return;
+        // One user request waiting is enough.
+        if (std::any_of(m_queue.begin(), m_queue.end(), [](const CloudRequest& r) { return r.kind == eGetUser; }))
+            return;
+    }
+    if (HasUserId()) {
+        KillThreadTimer(m_pollTimer);
+        m_pollTimer = 0;
+        return;
+    }
+    m_manager.RequestUser();
+}
+
+void CloudHttpThread::OnNoticeTimer()
+{
+    Post(CloudMessages::kReadAllAlerts);
+    StopNoticeTimer();
+    CloudHttpControlResults::ShowInfo(CloudTexts::kNoModificationNotice);
+}
+
+void CloudHttpThread::OnRetryTimer()
+{
+    KillThreadTimer(m_retryTimer);
+    m_retryTimer = 0;
+    if (!m_retry)
+        return;
+    {
+        SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::OnRetryTimer");
+        m_queue.push_front(std::move(*m_retry));
+    }
+    m_retry.reset();
+    ContinueQueue();
+}
+
+void CloudHttpThread::StartNoticeTimer()
+{
+    StopNoticeTimer();
+    m_noticeTimer.store(SetThreadTimer(m_timings.notice));
+}
+
+void CloudHttpThread::StopNoticeTimer()
+{
+    if (const unsigned timer = m_noticeTimer.exchange(0))
+        KillThreadTimer(timer);
+}
+
+void CloudHttpThread::ScheduleRetry(CloudRequest request)
+{
+    const int shift = std::min(request.attempts, 8);
+    ++request.attempts;
+    m_retry = std::move(request);
+    m_retryTimer = SetThreadTimer(m_timings.retryBase * (1 << shift));
+}
+
+bool CloudHttpThread::WaitUntilReady()
+{
+    std::unique_lock lock(m_readyMutex);
+    const std::stop_token stop = m_abort.get_token();
+    if (!m_readyChanged.wait_for(lock, stop, m_timings.acknowledge, [this] { return m_ready; })) {
+        if (stop.stop_requested() || IsStopping())
+            return false;
+        // The main thread did not take the answer in time: drop it and go on.
+        m_ready = true;
+        m_waitingSerial = 0;
+        lock.unlock();
+        SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::WaitUntilReady");
+        m_answer = {};
+    }
+    return !IsStopping();
+}
+
+void CloudHttpThread::ContinueQueue()
+{
+    while (true) {
+        if (!WaitUntilReady())
+            return;
+        bool hasRequest = false;
+        {
+            SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ContinueQueue");
+            hasRequest = !m_queue.empty();
+            if (m_token == kTokenNotValid) {
+                m_token.clear();
+                Post(CloudMessages::kNewToken);
+                return;
+            }
+        }
+        if (!hasRequest || ExecuteRequest() == Step::Stop)
+            return;
+    }
+}
+
+CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
+{
+    CloudRequest request;
+    HttpsExchange::Request exchange;
+    {
+        SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ExecuteRequest");
+        if (m_queue.empty())
+            return Step::Stop;
+        request = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_current = request;
+        CloudLog::Instance().Write(L"ExecuteRequest SetNextRequestFromQueue kindReuest: " +
+                                   CloudRequestKinds::LogName(request.kind) + L" request:" + request.url);
+        if ((request.kind == eGetUser || request.kind == eGetUserCloudData) && m_userData.login.empty()) {
+            ClearCurrent();
+            if (!m_emptyLoginReported)
+                CloudHttpControlResults::ShowInfo(CloudTexts::kUndefinedUser);
+            m_emptyLoginReported = true;
+            return Step::Stop;
+        }
+        if (m_loginRefused) {
+            LogLine(L"CloudHttpThread::ExecuteRequest", __LINE__,
+                    L"Żądanie Chmury pominięte: serwer odrzucił dane logowania.");
+            ClearCurrent();
+            return Step::Continue;
+        }
+        if (request.kind == eChangeUserEmail && !m_userData.newEmail.empty())
+            ReplaceFirst(request.url, L"new_email", L"new_email_token_resend");
+        if (request.kind == eChangeUserTelNumber && !m_userData.newPhoneNo.empty())
+            ReplaceFirst(request.url, L"new_phoneno", L"new_phoneno_token_resend");
+        if (!m_token.empty() && m_token != kTokenNotValid) {
+            exchange.user = L"_token";
+            exchange.password = m_token;
+        } else {
+            exchange.user = m_userData.login;
+            exchange.password = m_userData.password;
+        }
+    }
+    exchange.verb = CloudRequestKinds::Verb(request.kind);
+    if (exchange.verb.empty()) {
+        ClearCurrent();
+        return Step::Continue;
+    }
+    exchange.url = request.url;
+    exchange.body = TextHelper::ToUtf8(request.body);
+    const HttpsExchange::Result result = m_exchange.Perform(exchange, m_abort.get_token());
+    if (result.aborted || IsStopping()) {
+        ClearCurrent();
+        return Step::Stop;
+    }
+    if (result.refused) {
+        CloudLog::Instance().Write(L"ExecuteRequest catch kind:" + CloudRequestKinds::LogName(request.kind) +
+                                   request.url + L" status: " + result.error);
+        LogLine(L"CloudHttpThread::ExecuteRequest", __LINE__, L"Żądanie Chmury odrzucone: " + result.error);
+        ClearCurrent();
+        return Step::Continue;
+    }
+    if (result.status == HttpsExchange::kNoConnection)
+        CloudLog::Instance().Write(L"ExecuteRequest catch kind:" + CloudRequestKinds::LogName(request.kind) +
+                                   request.url + L" status: HTTP 12007 " + result.error);
+    const Step step = ServeAnswer(request, result.status, TextHelper::FromUtf8(result.text));
+    // Only a change the service took is followed by its notice.
+    if (CloudRequestKinds::ChangesDefinitions(request.kind) && Succeeded(result.status))
+        StartNoticeTimer();
+    ClearCurrent();
+    return step;
+}
+
+CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, long rawStatus,
+                                                  const std::wstring& text)
+{
+    const long status = rawStatus == 1223 ? 204 : rawStatus;
+    const bool noConnection = status == HttpsExchange::kNoConnection;
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ServeAnswer");
+    // One message per outage: a lost connection is told once until an
+    // exchange gets through again.
+    if (!(noConnection && m_outageReported))
+        CloudHttpControlResults(text, request.kind, static_cast<int>(status)).Check(request.kind == eGetAllAlerts);
+    if (noConnection) {
+        m_outageReported = true;
+        if (CloudRequestKinds::IsRepeatable(request.kind)) {
+            if (request.attempts < m_timings.maxRetries) {
+                ScheduleRetry(request);
+                return Step::Stop;
+            }
+            // Given up: the reads still queued would only fail the same way.
+            std::erase_if(m_queue, [](const CloudRequest& r) { return CloudRequestKinds::IsRepeatable(r.kind); });
+            CloudHttpControlResults::ShowInfo(CloudTexts::kServiceUnavailable);
+            return Step::Stop;
+        }
+    } else {
+        m_outageReported = false;
+    }
+    if (status == kUnauthorized) {
+        // Bounded twice: refusals in a row, and replays of one request (a
+        // token that keeps being refused between successes).
+        if (++m_unauthorizedInRow >= m_timings.maxUnauthorized || request.attempts + 1 >= m_timings.maxUnauthorized) {
+            m_loginRefused = true;
+            m_queue.clear();
+            m_token.clear();
+            CloudHttpControlResults::ShowInfo(CloudTexts::kLoginRefused);
+            return Step::Stop;
+        }
+        CloudRequest replay = request;
+        ++replay.attempts;
+        m_queue.push_front(std::move(replay));
+        m_token = kTokenNotValid;
+        return Step::Continue;
+    }
+    if (Succeeded(status))
+        m_unauthorizedInRow = 0;
+    m_answer.serial = ++m_lastSerial & 0xFFFFu;
+    if (m_answer.serial == 0)
+        m_answer.serial = m_lastSerial = 1;
+    m_answer.text = text;
+    {
+        std::lock_guard lock(m_readyMutex);
+        m_ready = false;
+        m_waitingSerial = m_answer.serial;
+    }
+    if (!Post(CloudMessages::kAnswer, CloudMessages::PackAnswer(request.kind, m_answer.serial), status)) {
+        // No window to take it: nothing will acknowledge.
+        std::lock_guard lock(m_readyMutex);
+        m_ready = true;
+        m_waitingSerial = 0;
+    }
+    return Step::Continue;
+}
+
+void CloudHttpThread::ClearCurrent()
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ClearCurrent");
+    m_current = {};
+}
+
+void CloudHttpThread::RegisterReceiver()
+{
+    ProviderBase* provider = OnlineProvider();
+    if (!provider)
+        return;
+    m_receiver = m_manager.MakeAlertReceiver();
+    provider->RegisterAlertReceiver(m_receiver);
+}
+
+void CloudHttpThread::UnregisterReceiver()
+{
+    if (ProviderBase* provider = OnlineProvider())
+        provider->RegisterAlertReceiver(nullptr);
+    m_receiver.reset();
+}
+
+bool CloudHttpThread::Post(unsigned message, WParam wParam, LParam lParam) const
+{
+    return CloudMessages::PostToWindow(m_window.load(), message, wParam, lParam);
+}

@@ -1,0 +1,127 @@
+#pragma once
+#include "cloud/CloudRequest.h"
+#include "cloud/CloudTimings.h"
+#include "cloud/CloudUserLogData.h"
+#include "platform/net/HttpsExchange.h"
+#include "platform/threading/OWinThread.h"
+#include "platform/threading/SafeCriticalSection.h"
+#include "platform/ui/Msg.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+class AlertReceiver;
+class CloudMessageManager;
+
+// The worker that talks to the cloud alert service: it runs the queued
+// requests one at a time, checks each answer, hands it to the main window
+// (message 1575) and takes the next request only once the main thread has
+// acknowledged it. It keeps the service's token, polls for the user until
+// the user is known, waits for the modification notice after every change
+// of a definition and registers the alert receiver with the online provider.
+//
+// It never touches a window or a list; the main thread reaches it through
+// the message manager. A transfer in progress is aborted at once by
+// Shutdown, which the main thread may call at any time.
+class CloudHttpThread : public OWinThread {
+public:
+    static constexpr wchar_t kTokenNotValid[] = L"NOT_VALID";
+    static constexpr wchar_t kOnlineProvider[] = L"Ortelan OnLine";
+
+    CloudHttpThread(CloudMessageManager& manager, const CloudTimings& timings);
+    ~CloudHttpThread() override;
+
+    // Made suspended; null when no thread could be made (logged).
+    static std::shared_ptr<CloudHttpThread> Create(CloudMessageManager& manager, const CloudTimings& timings);
+
+    void SetWindow(WndHandle window) { m_window.store(window); }
+    // The worker's copy of the user data.
+    void SetUserData(const CloudUserLogData& data);
+    bool HasUserId() const;
+
+    // Queues a request; true when none is in progress, and the caller then
+    // posts 1574. A delete's body lists the ids, each followed by ";": one
+    // DELETE per id goes to the back.
+    bool AddRequest(const std::wstring& url, const std::wstring& body, int kind, bool atFront);
+    // The answer of message 1575 with that number, taken (emptied); none when
+    // it is no longer there (released after the acknowledgement wait).
+    std::optional<std::wstring> GetAnswer(unsigned serial);
+    // The main thread is done with the answer of that number.
+    void Acknowledge(unsigned serial);
+    // The token of the token answer; written before the acknowledgement.
+    void SetToken(const std::wstring& token);
+
+    // Aborts a transfer in progress, stops the thread and waits for it.
+    void Shutdown();
+
+    // For tests and the log.
+    std::wstring GetToken() const;
+    std::size_t GetQueueSize() const;
+    bool IsNoticeTimerRunning() const { return m_noticeTimer.load() != 0; }
+
+protected:
+    bool InitInstance() override;
+    int ExitInstance() override;
+    bool ProcessMessage(const Message& message) override;
+
+private:
+    enum class Step { Continue, Stop };
+    struct Answer {
+        unsigned serial = 0;
+        std::wstring text;
+    };
+
+    void ContinueQueue();
+    // Waits for the acknowledgement of the last answer; false when stopping.
+    bool WaitUntilReady();
+    Step ExecuteRequest();
+    Step ServeAnswer(const CloudRequest& request, long status, const std::wstring& text);
+    void OnPollTimer();
+    void OnNoticeTimer();
+    void OnRetryTimer();
+    void StartNoticeTimer();
+    void StopNoticeTimer();
+    void ScheduleRetry(CloudRequest request);
+    void RegisterReceiver();
+    void UnregisterReceiver();
+    bool Post(unsigned message, WParam wParam = 0, LParam lParam = 0) const;
+    void ClearCurrent();
+
+    CloudMessageManager& m_manager;
+    const CloudTimings m_timings;
+    std::atomic<WndHandle> m_window{};
+    HttpsExchange m_exchange;
+    std::stop_source m_abort;
+
+    // Guarded by m_lock ("HttpThread_Lock").
+    mutable SafeCriticalSection m_lock;
+    std::deque<CloudRequest> m_queue;
+    CloudRequest m_current;
+    CloudUserLogData m_userData;
+    std::wstring m_token;
+    Answer m_answer;
+    unsigned m_lastSerial = 0;
+    bool m_loginRefused = false;
+
+    // The acknowledgement hand-shake.
+    std::mutex m_readyMutex;
+    std::condition_variable_any m_readyChanged;
+    bool m_ready = true;
+    unsigned m_waitingSerial = 0;
+
+    // Worker thread only.
+    unsigned m_pollTimer = 0;
+    std::atomic<unsigned> m_noticeTimer{0};
+    unsigned m_retryTimer = 0;
+    std::optional<CloudRequest> m_retry;
+    int m_unauthorizedInRow = 0;
+    bool m_outageReported = false;
+    bool m_emptyLoginReported = false;
+    std::shared_ptr<AlertReceiver> m_receiver;
+};

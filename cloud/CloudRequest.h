@@ -1,0 +1,13 @@
+#pragma once
+#include "cloud/CloudRequestKind.h"
+
+#include <string>
+
+// One queued request of the cloud worker.
+struct CloudRequest {
+    std::wstring url;
+    std::wstring body;
+    int kind = eRequestNotSet;
+    // How often a failed read was already repeated.
+    int attempts = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// The cloud services' name in the log, and the texts they show the user.
+namespace CloudTexts {
+
+inline constexpr wchar_t kLogSource[] = L"CloudAlert";
+
+inline constexpr wchar_t kUndefinedUser[] =
+    L"Niezdefiniowany użytkownik Chmury. Nieprawidłowa nazwa użytkownika lub hasło.";
+inline constexpr wchar_t kNoConnection[] = L"Brak połączenia z serwerem Chmury.";
+inline constexpr wchar_t kNoModificationNotice[] =
+    L"Błąd! Nie otrzymano komunikatu modyfikacji alertu. Dodatkowe odświeżenie listy alertów.";
+inline constexpr wchar_t kEmailChannelSet[] =
+    L"Zdefiniowałeś mailowy kanał informowania o alertach w Chmurze. Aby dokończyć proces, postępuj "
+    L"zgodnie z otrzymaną wiadomością e-mail.";
+inline constexpr wchar_t kSmsChannelSet[] =
+    L"Zdefiniowałeś esemesowy kanał informowania o alertach w Chmurze. Aby dokończyć proces, w Opcjach "
+    L"programu, w polu poniżej wprowadzonego numeru telefonu, wpisz kod otrzymany esemesem.";
+inline constexpr wchar_t kPhoneNumberError[] = L"Błąd poprawności numeru telefonu.";
+inline constexpr wchar_t kPendingChangesLimit[] = L"Przekroczono limit niezakończonych zmian danych kontaktowych.";
+inline constexpr wchar_t kMonthlyChangesLimit[] = L"Przekroczono limit zmian danych kontaktowych w miesiącu.";
+inline constexpr wchar_t kConfirmationsLimit[] = L"Przekroczono limit błędnych potwierdzeń danych kontaktowych.";
+inline constexpr wchar_t kTokenAccepted[] = L"Token zaakceptowany.";
+inline constexpr wchar_t kAlertNameTaken[] = L"Istnieje już alert o nazwie \"%s\". Wprowadź inną nazwę alertu.";
+inline constexpr wchar_t kRemoveAllQuestion[] = L"Nastąpi usunięcie wszystkich alertów.\nKontynuować?";
+// Our own: a change of a definition that the service did not take, and a
+// chain of requests that had to stop.
+inline constexpr wchar_t kChangeNotSaved[] = L"Nie udało się zapisać zmiany alertu w Chmurze (HTTP %d).";
+inline constexpr wchar_t kServiceUnavailable[] =
+    L"Usługa Chmury jest niedostępna. Kolejne próby połączenia zostały wstrzymane.";
+inline constexpr wchar_t kLoginRefused[] =
+    L"Serwer Chmury odrzucił dane logowania. Kolejne próby logowania zostały wstrzymane.";
+
+} // namespace CloudTexts

@@ -1,0 +1,23 @@
+#pragma once
+#include <chrono>
+
+// The periods and bounds of the cloud worker; tests shorten them.
+struct CloudTimings {
+    using ms = std::chrono::milliseconds;
+    // The user poll: address set before the start, and set later.
+    ms pollAddressSet{1000};
+    ms pollAddressNotSet{5000};
+    // How long the modification notice may take after a change of a definition.
+    ms notice{6000};
+    // How long the worker waits for the main thread's acknowledgement.
+    ms acknowledge{6000};
+    // A read that found no connection is repeated after this, doubled each
+    // time, at most `maxRetries` times.
+    ms retryBase{2000};
+    int maxRetries = 3;
+    // Refused logins in a row before the worker stops asking.
+    int maxUnauthorized = 3;
+    // The exchange's own limits.
+    ms connectTimeout{15000};
+    ms transferTimeout{60000};
+};

@@ -1,0 +1,79 @@
+#include "cloud/CloudAlertEventListRow.h"
+#include "cloud/CloudAlertsListRow.h"
+#include "cloud/CloudLog.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+std::int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+TEST(CloudRowsTest, DefinitionRowIsAnEditableCloudRow)
+{
+    CloudAlertsListRow row(L"Nazwa", L"KRW SA", false, 42);
+    EXPECT_EQ(row.GetCellText(0), L"Nazwa");
+    EXPECT_EQ(row.GetCellText(1), L"KRW SA");
+    EXPECT_EQ(row.GetCellText(2), L"");
+    EXPECT_EQ(row.GetKind(), IAlertListRow::kCloud);
+    EXPECT_TRUE(row.IsEditable());
+    EXPECT_FALSE(row.IsActive());
+    EXPECT_EQ(row.GetAlertId(), 42);
+}
+
+TEST(CloudRowsTest, EventRowShowsValueSideAndTime)
+{
+    CloudAlertEventListRow buy(7, L"A", L"KRW SA", 12.5, LocalTime(2026, 11, 13, 9, 5, 3), 2, 0);
+    EXPECT_EQ(buy.GetName(), L"A");
+    EXPECT_EQ(buy.GetCellText(1), L"KRW SA");
+    EXPECT_EQ(buy.GetCellText(2), L"12.50");
+    EXPECT_EQ(buy.GetCellText(4), L"");
+    EXPECT_EQ(buy.GetSide(), 1);
+    EXPECT_TRUE(buy.HasIcon(0));
+    EXPECT_FALSE(buy.HasIcon(1));
+    EXPECT_EQ(buy.GetCellAlignment(2), 2);
+    EXPECT_EQ(buy.GetCellAlignment(3), 2);
+    EXPECT_EQ(buy.GetCellAlignment(1), 0);
+    EXPECT_TRUE(buy.IsCloudEvent());
+    EXPECT_EQ(buy.GetAlertId(), 7);
+    EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", 1, 0, 2, 1).GetSide(), 0);
+    EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", 1, 0, 2, 2).GetSide(), 2);
+    EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -100.0, 0, 2, 0).GetCellText(2), L"PKC");
+    EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -20.0, 0, 2, 0).GetDisplayText(2), L"-20.00");
+
+    const std::int64_t event = LocalTime(2026, 11, 13, 9, 5, 3);
+    EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(event, LocalTime(2026, 11, 13, 23, 0, 0)), L"09:05:03");
+    EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(event, LocalTime(2026, 12, 13, 9, 0, 0)), L"2026-11-13");
+    EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(event, LocalTime(2027, 11, 13, 9, 0, 0)), L"2026-11-13");
+
+    // Highlighted from the first question on.
+    EXPECT_FALSE(buy.IsHighlightOver());
+    EXPECT_FALSE(buy.IsHighlightOver());
+}
+
+TEST(CloudLogTest, LinesAreCutAndStampedOnlyWithAWriter)
+{
+    std::vector<std::wstring> lines;
+    CloudLog::Instance().Write(L"nothing");
+    CloudLog::Instance().SetWriter([&](const std::wstring& line) { lines.push_back(line); });
+    CloudLog::Instance().Write(std::wstring(150, L'x'));
+    CloudLog::Instance().SetWriter(nullptr);
+    CloudLog::Instance().Write(L"again nothing");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 9 + 140 + 6 + 1u);
+    EXPECT_EQ(CloudLog::FormatLine(9, 5, 3, L"abc"), L" 9- 5- 3 abc\n");
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+#include "CloudTestSupport.h"
+
+#include "cloud/CloudAlertData.h"
+#include "cloud/CloudHttpThread.h"
+#include "cloud/CloudTexts.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Strings = std::vector<std::string>;
+
+class CloudWorkflowTest : public CloudFixture {};
+
+TEST_F(CloudWorkflowTest, StartReadsUserTokenListAndEventsInTurn)
+{
+    const int known = server->AddDefinition("Alert A", "PL0000000001");
+    server->AddDefinition("Hidden", "PL0000000002", 2);
+    server->AddDefinition("Gone", "PLXXXXXXXXXX");
+    server->FireAlert(known, 12.5, 'S');
+    server->FireAlert(999, 1.0, 'B');
+    StartAndSettle();
+
+    EXPECT_EQ(Targets(), (Strings{"GET /rest/user.xml", "POST /rest/token/.xml", "GET /rest/alertdefinition.xml",
+                                  "GET /rest/alertevent.xml"}));
+    const auto requests = server->GetRequests();
+    EXPECT_EQ(requests[0].user, "jan");
+    EXPECT_EQ(requests[1].user, "jan");
+    EXPECT_EQ(requests[2].user, "_token");
+    EXPECT_EQ(requests[2].password, server->GetToken());
+    EXPECT_NE(requests[2].target.find("?offset=0&limit=1000&_ts="), std::string::npos);
+    EXPECT_NE(requests[3].target.find("?client=1&_ts="), std::string::npos);
+
+    EXPECT_EQ(cloud->GetMessageManager().GetUserData().userId, L"17");
+    EXPECT_EQ(provider.registrations.load(), 1) << "a new user id registers the receiver";
+    // Status2 2 is not kept; the unknown instrument shows cut with a note.
+    ASSERT_EQ(view->alertRows.size(), 2u);
+    EXPECT_EQ(view->alertRows[0]->GetCellText(0), L"Alert A");
+    EXPECT_EQ(view->alertRows[0]->GetCellText(1), L"KRW SA");
+    EXPECT_TRUE(view->alertRows[0]->IsActive());
+    EXPECT_EQ(view->alertRows[1]->GetCellText(1), L"Gone instrument  (Instrument nie jest już notowany na giełdzie)");
+    EXPECT_FALSE(view->alertRows[1]->IsActive());
+    EXPECT_EQ(cloud->GetAlertManager().CheckIfAlertExist(known)->precision, 3);
+    // One event of a known definition becomes a history row.
+    ASSERT_EQ(view->eventRows.size(), 1u);
+    EXPECT_EQ(view->eventRows[0]->GetCellText(2), L"12.500");
+    EXPECT_EQ(view->eventRows[0]->GetSide(), 0);
+    EXPECT_TRUE(mediator.Shown().empty());
+}
+
+TEST_F(CloudWorkflowTest, RejectedTokenIsRenewedAndTheRequestReplayedWithTheNewOne)
+{
+    StartAndSettle();
+    const std::string oldToken = server->GetToken();
+    server->SetFault("GET", "alertdefinition.xml", {401, "", false, 0ms, 1});
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == 3; }));
+    PumpFor(100ms);
+
+    const Strings targets = Targets();
+    EXPECT_EQ(Strings(targets.end() - 3, targets.end()),
+              (Strings{"GET /rest/alertdefinition.xml", "POST /rest/token/.xml", "GET /rest/alertdefinition.xml"}));
+    const auto requests = server->GetRequests();
+    EXPECT_NE(server->GetToken(), oldToken);
+    EXPECT_EQ(requests.back().password, server->GetToken());
+    EXPECT_EQ(server->CountRequests("GET", "/rest/alertevent.xml"), 1) << "the renewed token reads nothing more";
+}
+
+TEST_F(CloudWorkflowTest, RemovingAllSendsOneDeletePerIdAndMarksTheRows)
+{
+    const int first = server->AddDefinition("A", "PL0000000001");
+    const int second = server->AddDefinition("B", "PL0000000002");
+    StartAndSettle();
+
+    mediator.answer = 7;
+    EXPECT_FALSE(cloud->GetAlertManager().RemoveAllAlerts());
+    EXPECT_TRUE(view->alertRows[0]->IsActive());
+
+    mediator.answer = 6;
+    EXPECT_TRUE(cloud->GetAlertManager().RemoveAllAlerts());
+    EXPECT_FALSE(view->alertRows[0]->IsActive());
+    EXPECT_FALSE(view->alertRows[1]->IsActive());
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("DELETE", "/rest/alertdefinition/") == 2; }));
+    const Strings targets = Targets();
+    EXPECT_EQ(std::count(targets.begin(), targets.end(), "DELETE /rest/alertdefinition/" + std::to_string(first)), 1);
+    EXPECT_EQ(std::count(targets.begin(), targets.end(), "DELETE /rest/alertdefinition/" + std::to_string(second)), 1);
+    for (const auto& request : server->GetRequests())
+        EXPECT_TRUE(request.method != "DELETE" || request.body.empty());
+}
+
+TEST_F(CloudWorkflowTest, ChangeWithoutModificationNoticeReadsTheListAgainAndSaysSo)
+{
+    const int id = server->AddDefinition("A", "PL0000000001");
+    StartAndSettle();
+    view->selected = id;
+
+    // With the notice nothing is said.
+    ASSERT_TRUE(cloud->GetAlertManager().SetSelectedAlertOption(3, true));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("PUT", "/rest/alertdefinition/") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetMessageManager().Worker()->IsNoticeTimerRunning(); }));
+    ASSERT_TRUE(provider.Modified());
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 2; }));
+    PumpFor(timings.notice + 100ms);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoModificationNotice), 0);
+    EXPECT_EQ(server->CountRequests("GET", "/rest/alertdefinition.xml"), 2);
+
+    // Without it the timer reads the list (not the events) and tells the user.
+    ASSERT_TRUE(cloud->GetAlertManager().SetSelectedAlertOption(3, false));
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kNoModificationNotice) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == 3; }));
+    PumpFor(100ms);
+    EXPECT_EQ(server->CountRequests("GET", "/rest/alertevent.xml"), 2);
+    const auto requests = server->GetRequests();
+    const auto put = std::find_if(requests.rbegin(), requests.rend(), [](const auto& r) { return r.method == "PUT"; });
+    EXPECT_EQ(put->body.rfind("<?xml version=\"1.0\"?><request><alertdefinition><once>0</once><isin>", 0), 0u);
+}
+
+TEST_F(CloudWorkflowTest, FedAlertEventNotifiesOnceItsDefinitionIsKnown)
+{
+    const int id = server->AddDefinition("A", "PL0000000001");
+    StartAndSettle();
+    view->eventRows.clear();
+
+    ASSERT_TRUE(provider.Fire(1, id, 'B', 10.5f));
+    ASSERT_TRUE(provider.Fire(2, id, 'S', 11.0f));
+    ASSERT_TRUE(provider.Fire(3, 4242, 'B', 1.0f));
+    ASSERT_TRUE(PumpUntil([&] { return view->eventRows.size() == 2; }));
+    ASSERT_EQ(view->notified.size(), 2u);
+    EXPECT_EQ(view->notified[0].side, 0);
+    EXPECT_EQ(view->notified[1].side, 1);
+    EXPECT_EQ(view->eventRows[0]->GetCellText(0), L"A");
+    EXPECT_EQ(cloud->GetAlertManager().GetPendingEventCount(), 1u) << "the unknown one waits";
+
+    // Its definition arrives with the next list: it is shown then.
+    server->AddDefinition("B", "PL0000000002");
+    const int lateId = server->GetDefinitions().back().id;
+    cloud->GetAlertManager().SetMaxPendingEventAge(60s);
+    ASSERT_TRUE(provider.Fire(4, lateId, 'B', 2.0f));
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetPendingEventCount() == 2; }));
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetPendingEventCount() == 1; }));
+    EXPECT_EQ(view->notified.back().serverId, lateId);
+
+    // Too old: dropped with a log line.
+    cloud->GetAlertManager().SetMaxPendingEventAge(0ms);
+    cloud->GetAlertManager().ReorderNewCloudAlertsEvents();
+    EXPECT_EQ(cloud->GetAlertManager().GetPendingEventCount(), 0u);
+    EXPECT_EQ(mediator.CountLogged(L"nieznany alert 4242"), 1);
+}
+
+TEST_F(CloudWorkflowTest, FailedListAnswersKeepTheDefinitions)
+{
+    server->AddDefinition("A", "PL0000000001");
+    StartAndSettle();
+    ASSERT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+
+    const struct {
+        int status;
+        std::string body;
+    } faults[] = {{500, "<html><body>Internal error</body></html>"},
+                  {200, "<html><body>maintenance</body></html>"},
+                  {200, "<?xml version=\"1.0\"?><response><alertdefinition><item>"},
+                  {503, "<?xml version=\"1.0\"?><response><alertdefinition/></response>"}};
+    int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    for (const auto& fault : faults) {
+        server->SetFault("GET", "alertdefinition.xml", {fault.status, fault.body, false, 0ms, 1});
+        cloud->GetMessageManager().RequestAllAlerts();
+        ++lists;
+        ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists; }));
+        PumpFor(50ms);
+        EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u) << fault.body;
+    }
+    // The worker was acknowledged each time: the next read goes at once.
+    const auto before = std::chrono::steady_clock::now();
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, timings.acknowledge);
+}
+
+TEST_F(CloudWorkflowTest, FailedAddIsReportedNotLost)
+{
+    StartAndSettle();
+    server->SetFault("POST", "alertdefinition/", {500, "<html>oops</html>", false, 0ms, 1});
+    CloudAlertData data;
+    data.name = L"New";
+    cloud->GetMessageManager().AddAlert(CloudAlertData::BuildRequestXml(data, false));
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(L"Nie udało się zapisać zmiany alertu w Chmurze (HTTP 500)") == 1; }));
+}
+
+TEST_F(CloudWorkflowTest, WrongPasswordStopsAfterABoundedNumberOfTries)
+{
+    mediator.password = L"zle";
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kLoginRefused) == 1; }));
+    PumpFor(300ms);
+    const int tries = static_cast<int>(server->GetRequests().size());
+    EXPECT_LE(tries, timings.maxUnauthorized + 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kLoginRefused), 1);
+    EXPECT_EQ(cloud->GetMessageManager().Worker()->GetQueueSize(), 0u);
+
+    // A restart tries again.
+    mediator.password = L"tajne";
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 1; }));
+}
+
+TEST_F(CloudWorkflowTest, EmptyLoginIsToldOnceAndNothingIsSent)
+{
+    mediator.login.clear();
+    cloud->SetServerNewIp("999");
+    Start();
+    PumpFor(400ms);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kUndefinedUser), 1);
+    EXPECT_TRUE(server->GetRequests().empty());
+    EXPECT_LE(cloud->GetMessageManager().Worker()->GetQueueSize(), 1u);
+}
+
+TEST_F(CloudWorkflowTest, ServerGoneIsToldOnceAndReadsAreRetriedABoundedNumberOfTimes)
+{
+    StartAndSettle();
+    server->Stop();
+    cloud->GetMessageManager().RequestAllAlerts();
+    cloud->GetMessageManager().RequestUserCloudData();
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kServiceUnavailable) == 1; }));
+    PumpFor(300ms);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 1);
+    EXPECT_EQ(cloud->GetMessageManager().Worker()->GetQueueSize(), 0u);
+    EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 0u);
+}
+
+TEST_F(CloudWorkflowTest, HangingServerTimesOutAndReleaseAbortsATransferAtOnce)
+{
+    StartAndSettle();
+    server->SetFault("GET", "alertdefinition.xml", {0, "", true, 0ms, 1});
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kNoConnection) == 1; }));
+
+    server->SetFault("GET", "alertdefinition.xml", {0, "", true, 0ms, 1});
+    cloud->GetMessageManager().RequestAllAlerts();
+    PumpFor(100ms);
+    const auto before = std::chrono::steady_clock::now();
+    cloud->GetMessageManager().ReleaseThread();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
+    EXPECT_FALSE(cloud->GetMessageManager().HasWorker());
+    EXPECT_EQ(provider.unregistrations.load(), 1);
+
+    // Without a worker a request is dropped with a log line.
+    cloud->GetMessageManager().RequestAllAlerts();
+    EXPECT_EQ(mediator.CountLogged(L"Żądanie Chmury pominięte: usługa nie działa"), 1);
+}
+
+TEST_F(CloudWorkflowTest, AnswerStatusesReadAsTheRequestObjectReportsThem)
+{
+    StartAndSettle();
+    server->SetFault("PUT", "user/new_phoneno_token", {204, "", false, 0ms, 1});
+    cloud->GetMessageManager().SendTelNumberToken(L"12&34");
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kTokenAccepted) == 1; }));
+    const auto requests = server->GetRequests();
+    const auto put = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "PUT"; });
+    EXPECT_EQ(put->body, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><request><user><new_phoneno_token>12&amp;34"
+                         "</new_phoneno_token></user></request>");
+
+    server->SetFault("PUT", "user/new_phoneno", {422, "", false, 0ms, 1});
+    cloud->GetMessageManager().ChangeUserTelNumber(L"600100200");
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kPhoneNumberError) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/user.xml") == 3; }));
+
+    // A change that never reached the service is no limit refusal.
+    server->SetFault("PUT", "user/new_email", {503, "", false, 0ms, 1});
+    cloud->GetMessageManager().ChangeUserEmail(L"nowy@example.com");
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("PUT", "/rest/user/new_email") == 1; }))
+        << testing::PrintToString(Targets());
+    PumpFor(150ms);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kPendingChangesLimit), 0);
+    // The same address again queues nothing.
+    const std::size_t sent = server->GetRequests().size();
+    cloud->GetMessageManager().ChangeUserEmail(L"jan@example.com");
+    PumpFor(100ms);
+    EXPECT_EQ(server->GetRequests().size(), sent);
+}
+
+TEST_F(CloudWorkflowTest, LateAnswerMessagesNeverTakeAnotherRequestsAnswer)
+{
+    server->AddDefinition("A", "PL0000000001");
+    timings.acknowledge = 60ms;
+    cloud->GetMessageManager().SetTimings(timings);
+    StartAndSettle();
+    ASSERT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+
+    // The UI thread is busy: the worker lets both answers go unread.
+    server->AddDefinition("B", "PL0000000002");
+    const int users = server->CountRequests("GET", "/rest/user.xml");
+    cloud->GetMessageManager().RequestAllAlerts();
+    cloud->GetMessageManager().RequestUserCloudData();
+    for (int wait = 0; wait < 400 && server->CountRequests("GET", "/rest/user.xml") == users; ++wait)
+        std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(200ms);
+    PumpFor(50ms);
+    EXPECT_EQ(mediator.CountLogged(L"Odpowiedź Chmury pominięta: już nieaktualna."), 2);
+    EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+
+    // The chain goes on and answers are taken again.
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetCloudAlertsCount() == 2; }));
+}
+
+TEST(CloudSettingsTest, BaseAddressMustBeHttpsAndNineNineNineKeepsIt)
+{
+    CloudManager cloud(std::make_shared<RecordingView>());
+    const std::wstring initial = cloud.GetSettings().GetServerRest();
+    EXPECT_EQ(initial.rfind(L"https://", 0), 0u);
+    EXPECT_EQ(initial.back(), L'/');
+    cloud.SetServerNewIp("999");
+    EXPECT_EQ(cloud.GetSettings().GetServerRest(), initial);
+    EXPECT_TRUE(cloud.GetMessageManager().IsServerAddressSet());
+    cloud.SetServerNewIp("http://plain.example/rest/");
+    EXPECT_EQ(cloud.GetSettings().GetServerRest(), initial);
+    cloud.SetServerNewIp("https://other.example/api/");
+    EXPECT_EQ(cloud.GetSettings().GetServerRest(), L"https://other.example/api/");
+
+    EXPECT_EQ(cloud.GetModuleName(), L"CloudAlert");
+    EXPECT_TRUE(cloud.SaveWindowToFile(nullptr, L"/nonexistent/x", 0, false));
+    EXPECT_FALSE(cloud.SaveWindowToV5File(nullptr, L"/nonexistent/x", 0, false));
+    EXPECT_EQ(cloud.GetAlertManager().GetModuleName(), L"CloudAlertModule");
+    EXPECT_EQ(cloud.GetAlertManager().GetFileExtension(), L".v4CAM");
+}
+
+} // namespace
