@@ -148,6 +148,7 @@ int QuoteTableHandler::OnKeyWithModifiers(int key, unsigned modifiers)
 void QuoteTableHandler::OnClick(int row, CPoint point)
 {
     TextTableHandler::OnClick(row, point);
+    m_window.ForceActivate();
     m_window.OnRowSelected();
 }
 

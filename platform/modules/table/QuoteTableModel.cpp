@@ -59,7 +59,8 @@ bool QuoteTableModel::Apply(unsigned id, const CurrentState& changes, Clock::tim
         const int series = it.Key().GetSeriesID();
         const ValueCS& value = it.Value();
         const ValueCS* old = row->values.Find(series);
-        if (old && old->IsNumber() && value.IsNumber() && old->GetNumber() != value.GetNumber())
+        // A new trade time is no rise: only values flash.
+        if (series != dsiTime && old && old->IsNumber() && value.IsNumber() && old->GetNumber() != value.GetNumber())
             row->flashes[series] = {now + m_flash, value.GetNumber() > old->GetNumber() ? Trend::Up : Trend::Down};
     }
     row->values.Merge(changes);
