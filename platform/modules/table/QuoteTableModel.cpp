@@ -21,12 +21,17 @@ bool IsOfferSeries(int field)
 QuoteTableModel::Row& QuoteTableModel::Add(unsigned id, const Asset& asset)
 {
     Row& row = m_rows[id];
+    if (!(row.asset == asset))
+        m_byAsset.erase(row.asset);
     row.asset = asset;
+    m_byAsset[asset] = id;
     return row;
 }
 
 void QuoteTableModel::Remove(unsigned id)
 {
+    if (const Row* row = Find(id))
+        m_byAsset.erase(row->asset);
     m_rows.erase(id);
 }
 
@@ -43,10 +48,8 @@ const QuoteTableModel::Row* QuoteTableModel::Find(unsigned id) const
 
 unsigned QuoteTableModel::FindByAsset(const Asset& asset) const
 {
-    for (const auto& [id, row] : m_rows)
-        if (row.asset == asset)
-            return id;
-    return 0;
+    const auto found = m_byAsset.find(asset);
+    return found == m_byAsset.end() ? 0 : found->second;
 }
 
 bool QuoteTableModel::Apply(unsigned id, const CurrentState& changes, Clock::time_point now)

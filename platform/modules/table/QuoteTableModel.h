@@ -59,5 +59,7 @@ public:
 
 private:
     std::map<unsigned, Row> m_rows;
+    // Every change names its instrument: found without a walk over the rows.
+    std::map<Asset, unsigned> m_byAsset;
     std::chrono::milliseconds m_flash;
 };
