@@ -1,11 +1,13 @@
 #include "commands/RibbonTablesTabsV4ORBIS.h"
 
 #include "commands/MainTabControls.h"
+#include "commands/MoreTableOptionsPopupManager.h"
 #include "commands/TableGalleryHelpers.h"
 #include "commands/TableTab.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/MenuBarLoader.h"
+#include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/res/ResourceManager.h"
@@ -38,12 +40,14 @@ bool AddRows(RibbonsFactory& factory, RibbonGroup* group, std::initializer_list<
     return true;
 }
 
-bool AddCheckBox(RibbonGroup* group, unsigned id, bool beginGroup)
+bool AddCheckBox(RibbonGroup* group, unsigned id, unsigned captionId, bool beginGroup)
 {
     Control* box = AddGroupControl(group, ControlType::CheckBox, id);
-    if (box)
-        box->SetBeginGroup(beginGroup);
-    return box != nullptr;
+    if (!box)
+        return false;
+    box->SetBeginGroup(beginGroup);
+    box->SetCaption(TitleOf(captionId));
+    return true;
 }
 
 bool AddEdit(RibbonGroup* group, unsigned id)
@@ -100,8 +104,8 @@ bool RibbonTablesTabsV4ORBIS::AddTableMainTabGroups(RibbonTab& tab)
     RibbonGroup* sorting = AddGroup(factory, tab, 17, 821);
     if (!AddEdit(content, 33932) || !AddRows(factory, content, {{33039, 446, 0}, {32922, 885, 0}}) ||
         !AddMenuPopup(content, 33049, 33049, 33050, true) || !AddMenuPopup(content, 344, 344, 708, false) ||
-        !AddRows(factory, content, {{32782, 613, 0}}) || !AddCheckBox(content, 32773, true) ||
-        !AddCheckBox(content, 32774, false) || !AddCheckBox(content, 32775, false) ||
+        !AddRows(factory, content, {{32782, 613, 0}}) || !AddCheckBox(content, 32773, 32773, true) ||
+        !AddCheckBox(content, 32774, 32774, false) || !AddCheckBox(content, 32775, 32776, false) ||
         !AddRows(factory, content, {{32823, 737, 738, true}}))
         return false;
     if (!AddRows(factory, sorting, {{32783, 711, 0}, {32784, 713, 0}, {32785, 712, 0}}))
@@ -206,14 +210,25 @@ bool RibbonTablesTabsV4ORBIS::AddFontButtons(RibbonGroup* group, unsigned larger
     return true;
 }
 
+bool RibbonTablesTabsV4ORBIS::AddMoreOptions(RibbonGroup* group)
+{
+    auto popup = std::make_unique<RibbonControlPopupEx>(std::make_shared<MoreTableOptionsPopupManager>());
+    Control* more = AddGroupControlObject(group, std::move(popup), 33785);
+    if (!more)
+        return false;
+    more->SetBeginGroup(true);
+    GetRibbonsFactory()->SetControlIcons(33785, 926, 0);
+    return true;
+}
+
 bool RibbonTablesTabsV4ORBIS::CreateTableDisplayOptions(RibbonTab& tab)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 245, 822);
     return group && AddColourBlock(group, {33699, 33700, 33701, 33702, 33703, 33704}, 901, false) &&
            AddColourBlock(group, {33705, 33706, 33707, 33708, 33709, 33710}, 895, true) &&
-           AddFontButtons(group, 33716, 33717, 33751) &&
-           AddRows(factory, group, {{33785, 926, 0, true}, {33786, 930, 0}});
+           AddFontButtons(group, 33716, 33717, 33751) && AddMoreOptions(group) &&
+           AddRows(factory, group, {{33786, 930, 0}});
 }
 
 bool RibbonTablesTabsV4ORBIS::CreateInstrumentDisplayOptions(RibbonTab& tab)

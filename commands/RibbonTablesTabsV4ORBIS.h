@@ -40,6 +40,8 @@ private:
     // Six colour buttons of a block, with the 16x16 icons from `firstIcon` down.
     bool AddColourBlock(RibbonGroup* group, const unsigned (&ids)[6], int firstIcon, bool beginGroup);
     bool AddFontButtons(RibbonGroup* group, unsigned larger, unsigned smaller, unsigned restore);
+    // "Więcej opcji": a popup whose drop-down is its manager's window.
+    bool AddMoreOptions(RibbonGroup* group);
     bool AddMenuPopup(RibbonGroup* group, unsigned id, unsigned menuId, int icon, bool beginGroup);
 
     ConsumerGetter m_consumer;

@@ -102,6 +102,16 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         EXPECT_TRUE(flashed);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-live.png"));
 
+        // The "&Tabela" tab shows its groups.
+        ValmoroRibbonBar* ribbon = run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        for (int i = 0; i < ribbon->GetTabCount(); ++i)
+            if (ribbon->GetTab(i)->GetCaption() == L"&Tabela")
+                ribbon->SetCurrentTab(ribbon->GetTab(i));
+        OffscreenUI::DrainPosted(ui);
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab.png"));
+
         // A row dragged onto a chart shows that instrument there.
         const Asset first = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(0)))->asset;
         const Asset third = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(2)))->asset;

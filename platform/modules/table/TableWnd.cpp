@@ -6,6 +6,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableContextMenu.h"
 #include "platform/modules/table/TableDisplayDefaults.h"
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/ui/Clipboard.h"
@@ -47,6 +48,7 @@ int TableWnd::OnCreate()
     m_table.EnableMouseMovingColumns(true);
     m_table.EnableSortingOnColumnHeaderClick(true);
     m_table.SetTableHandler(&m_handler);
+    m_table.SetContextMenuHandler(std::make_shared<TableContextMenu>(*this));
     m_feed = std::make_unique<TableLiveFeed>();
     for (const TableSettings::Instrument& instrument : m_settings.instruments)
         if (const auto asset = m_module.FindAsset(instrument.provider, instrument.ticker))
