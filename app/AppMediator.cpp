@@ -20,7 +20,9 @@
 #include "app/OffersConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetTable.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 #include "app/TransListCons.h"
 #include "app/TransactionsMonitorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
@@ -192,6 +194,9 @@ bool AppMediator::Init()
     CmdTargetBase::SetOpenTableQuery([this] {
         const TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr;
         return tables && tables->IsOpenedAtLeastOneTable();
+    });
+    CmdTargetTable::SetQuestion([this](const std::wstring& caption, const std::wstring& text) {
+        return ShowMessage(caption, text, MB_YESNO) == static_cast<int>(IDYES);
     });
     AlertModuleSeams alertSeams;
     alertSeams.host = this;
