@@ -112,6 +112,22 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         ui.ProcessEvents(100ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab.png"));
 
+        // Delete takes the selected instrument out; Insert brings the
+        // quick-add window, which puts a typed instrument back.
+        const auto hasKrw = [&table] { return table.GetModel().FindByAsset(*GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW")) != 0; };
+        ASSERT_TRUE(GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW"));
+        table.SelectInstrument(table.GetModel().FindByAsset(*GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW")));
+        table.GetTable().SetFocus();
+        PostKeyToFocus(VK_DELETE);
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !hasKrw(); }, 5s));
+        table.GetTable().SetFocus();
+        PostKeyToFocus(VK_INSERT);
+        ui.ProcessEvents(300ms);
+        PostTextToFocus(L"KRW");
+        ui.ProcessEvents(200ms);
+        PostKeyToFocus(VK_RETURN);
+        EXPECT_TRUE(ui.ProcessEventsUntil(hasKrw, 5s)) << "the quick-add window inserts into the table";
+
         // A row dragged onto a chart shows that instrument there.
         const Asset first = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(0)))->asset;
         const Asset third = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(2)))->asset;

@@ -2,6 +2,7 @@
 
 #include "platform/core/AlertExprArgValue.h"
 #include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/DataForConnectedWindow.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/UILoop.h"
@@ -10,6 +11,7 @@
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using ::testing::_;
@@ -182,6 +184,55 @@ TEST_F(TableWndTest, AnInstrumentDroppedOnATableJoinsItAndAnArgumentAloneIsRefus
     ASSERT_TRUE(DragDropManager::Instance().PrepareDrop(std::make_unique<DDDataSeriesAsset>(AssetOf(2), L"")));
     loop.Dispatch(Msg{table->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0});
     EXPECT_FALSE(DragDropManager::Instance().IsDragging());
+}
+
+} // namespace
+
+namespace {
+
+// A module window that takes instruments, as a chart does.
+class InstrumentWindow : public Wnd, public DragAndDropDataProcess {
+public:
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint) override
+    {
+        const auto* asset = dynamic_cast<const DDDataSeriesAsset*>(object.get());
+        shown.push_back(asset ? asset->GetAsset().GetShortName() : L"?");
+        return asset != nullptr;
+    }
+    std::vector<std::wstring> shown;
+};
+
+TEST_F(TableWndTest, ALinkedWindowFollowsTheSelectedInstrumentUntilUnlinked)
+{
+    InstrumentWindow chart;
+    ASSERT_TRUE(chart.Create(L"", WS_CHILD | WS_VISIBLE, {0, 0, 100, 100}, &m_panel));
+    TableWnd& second = OpenTable();
+    second.GetSettings().name = L"b";
+    TableWnd& first = OpenTable();
+    first.GetSettings().name = L"A";
+
+    first.SelectInstrument(1);
+    first.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(chart.GetSafeHwnd()), 7);
+    std::vector<std::shared_ptr<DataForConnectedWindow>> data;
+    m_consumer.GetInfoForConnectedWindow(chart.GetSafeHwnd(), data);
+    ASSERT_EQ(data.size(), 2u);
+    std::ranges::sort(data, [](const auto& a, const auto& b) { return *a < *b; });
+    EXPECT_EQ(data[0]->GetTableLabel(), L"A");
+    EXPECT_TRUE(data[0]->IsConnected());
+    EXPECT_FALSE(data[1]->IsConnected());
+
+    first.SelectInstrument(2);
+    first.OnRowSelected();
+    first.SelectInstrument(3);
+    first.OnRowSelected();
+    first.OnRowSelected();
+    EXPECT_EQ(chart.shown, (std::vector<std::wstring>{L"AAA", L"BBB", L"CCC"})) << "the first on linking, then each change once";
+
+    first.SendMessage(TableWnd::kUnlinkMessage, static_cast<WParam>(chart.GetSafeHwnd()), 7);
+    first.SelectInstrument(2);
+    first.OnRowSelected();
+    EXPECT_EQ(chart.shown.size(), 3u);
+    chart.DestroyWindow();
 }
 
 } // namespace
