@@ -192,7 +192,7 @@ void TableConsumer::UpdateConnectedWindowData(const std::vector<std::shared_ptr<
 void TableConsumer::RefreshAfterInstrumentsChanged()
 {
     for (TableWnd* table : m_tables)
-        table->RedrawTable();
+        table->ResolveMissingInstruments();
 }
 
 // ---- the active table ----

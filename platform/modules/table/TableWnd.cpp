@@ -51,10 +51,8 @@ int TableWnd::OnCreate()
     m_table.SetContextMenuHandler(std::make_shared<TableContextMenu>(*this));
     m_feed = std::make_unique<TableLiveFeed>();
     for (const TableSettings::Instrument& instrument : m_settings.instruments)
-        if (const auto asset = m_module.FindAsset(instrument.provider, instrument.ticker))
-            Subscribe(instrument.id, *asset);
-        else
-            m_model.Add(instrument.id, Asset(nullptr, instrument.ticker, {}));
+        m_model.Add(instrument.id, Asset(nullptr, instrument.ticker, {}));
+    ResolveMissingInstruments();
     RebuildAll();
     m_dropTarget.Register(*this, *this);
     SetTimer(kLiveTimer, kLivePeriodMs);
@@ -148,6 +146,22 @@ void TableWnd::Subscribe(unsigned id, const Asset& asset)
         row.values = state;
     if (provider->RegisterReceiver(m_feed.get(), asset))
         m_subscribed.push_back(asset);
+}
+
+void TableWnd::ResolveMissingInstruments()
+{
+    bool found = false;
+    for (const TableSettings::Instrument& instrument : m_settings.instruments) {
+        const QuoteTableModel::Row* row = m_model.Find(instrument.id);
+        if (row && row->asset.GetProvider())
+            continue;
+        if (const auto asset = m_module.FindAsset(instrument.provider, instrument.ticker)) {
+            Subscribe(instrument.id, *asset);
+            found = true;
+        }
+    }
+    if (found)
+        m_table.InvalidateView(false);
 }
 
 void TableWnd::Unsubscribe(const Asset& asset)

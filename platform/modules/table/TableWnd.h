@@ -77,6 +77,9 @@ public:
     // Takes the values that came since the last call (the live timer's work).
     void ApplyLiveChanges();
     void StopLive();
+    // Instruments their providers did not list before are looked up again
+    // and start taking values.
+    void ResolveMissingInstruments();
 
     // The instrument of the selected row and the cell under the cursor, as
     // a dragged object.
@@ -95,6 +98,7 @@ public:
     CmdTarget* GetCmdTarger() const override;
     bool IsContextRibbonAvailable() const override { return true; }
     std::wstring GetWindowName() const override { return m_name; }
+    std::wstring GetRibbonCaptionString() const override { return m_name; }
     void SetWindowName(std::wstring name) { m_name = std::move(name); }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;

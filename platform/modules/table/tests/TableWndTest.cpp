@@ -236,3 +236,24 @@ TEST_F(TableWndTest, ALinkedWindowFollowsTheSelectedInstrumentUntilUnlinked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TableWndTest, AnInstrumentItsProviderListsLaterStartsTakingValues)
+{
+    TableSettings settings;
+    settings.columns = TableSettings::DefaultColumns();
+    settings.AddInstrument(L"Testowy", L"DDD");
+    TableWnd* table = m_consumer.OpenTable(m_panel, settings, {});
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(m_provider.receivers.empty());
+    EXPECT_EQ(table->GetTable().GetItemCount(), 1) << "the row stays, named by its ticker";
+
+    m_provider.m_assets.emplace_back(&m_provider, L"DDD", L"SPÓŁKA DDD", AssetParams(1));
+    m_consumer.RefreshAfterInstrumentsChanged();
+    m_provider.Push(AssetOf(3), dsiPrice, 3.5);
+    table->ApplyLiveChanges();
+    EXPECT_EQ(table->GetModel().GetText(1, dsiPrice, 0, table->GetSettings()), L"3,50");
+}
+
+} // namespace
