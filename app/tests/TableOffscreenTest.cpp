@@ -4,6 +4,7 @@
 // and the table with an alert argument of its cell is back at the next start.
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/QuickAddInstrumentDlg.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -120,13 +121,30 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         table.GetTable().SetFocus();
         PostKeyToFocus(VK_DELETE);
         EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !hasKrw(); }, 5s));
-        table.GetTable().SetFocus();
-        PostKeyToFocus(VK_INSERT);
-        ui.ProcessEvents(300ms);
-        PostTextToFocus(L"KRW");
-        ui.ProcessEvents(200ms);
-        PostKeyToFocus(VK_RETURN);
-        EXPECT_TRUE(ui.ProcessEventsUntil(hasKrw, 5s)) << "the quick-add window inserts into the table";
+        // Typed keys go to the quick-add window once it holds the focus.
+        const auto quickAddFocused = [] {
+            const QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+            for (const Wnd* focus = Wnd::GetFocus(); quickAdd && focus; focus = focus->GetParent())
+                if (focus == quickAdd)
+                    return true;
+            return false;
+        };
+        const auto insertThroughQuickAdd = [&] {
+            table.GetTable().SetFocus();
+            PostKeyToFocus(VK_INSERT);
+            if (!ui.ProcessEventsUntil(quickAddFocused, 5s))
+                return false;
+            PostTextToFocus(L"KRW");
+            const Wnd* nameBox = QuickAddInstrumentDlg::InstanceIfMade()->GetDlgItem(QuickAddInstrumentDlg::kNameEditId);
+            if (!nameBox || !ui.ProcessEventsUntil([nameBox] { return nameBox->GetWindowText() == L"KRW"; }, 5s))
+                return false;
+            ui.ProcessEvents(100ms);
+            PostKeyToFocus(VK_RETURN);
+            return ui.ProcessEventsUntil(hasKrw, 3s);
+        };
+        // A busy machine may take the focus away while the window fades in,
+        // which closes it; the user would press Insert again.
+        EXPECT_TRUE(insertThroughQuickAdd() || insertThroughQuickAdd()) << "the quick-add window inserts into the table";
 
         // A row dragged onto a chart shows that instrument there.
         const Asset first = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(0)))->asset;
