@@ -18,7 +18,11 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
-#include "app/TableConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
+#include "commands/CmdTargetTable.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 #include "app/TransListCons.h"
 #include "app/TransactionsMonitorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
@@ -188,6 +192,14 @@ bool AppMediator::Init()
         });
     if (!m_consumerManager->Load())
         return false;
+    // "Powiąż" is offered while the quote-table module has a table open.
+    CmdTargetBase::SetOpenTableQuery([this] {
+        const TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr;
+        return tables && tables->IsOpenedAtLeastOneTable();
+    });
+    CmdTargetTable::SetQuestion([this](const std::wstring& caption, const std::wstring& text) {
+        return ShowMessage(caption, text, MB_YESNO) == static_cast<int>(IDYES);
+    });
     AlertModuleSeams alertSeams;
     alertSeams.host = this;
     alertSeams.cloud = CloudManager::Instance().GetAlertLink();
@@ -649,15 +661,17 @@ std::wstring AppMediator::GetInstallSettingsFolderName() const
 
 bool AppMediator::OpenNewModuleWindow(int kind)
 {
-    // The windows of details, offers, transaction lists, orders sheets and
-    // quote tables come with their module libraries; the answer is already
-    // the one the callers rely on.
+    // The windows of details, offers, transaction lists and orders sheets
+    // come with their module libraries; the answer is already the one the
+    // callers rely on.
     switch (kind) {
+    case 106:
+        OpenTableWithChosenAssets();
+        return true;
     case 101:
     case 102:
     case 103:
     case 104:
-    case 106:
         return true;
     default:
         return false;
@@ -994,6 +1008,33 @@ void AppMediator::UpdateConnectedWindowsData()
     TableConsumer* tables = m_consumerManager->GetTableConsumer();
     if (!data.empty() && tables)
         tables->UpdateConnectedWindowData(data);
+}
+
+void AppMediator::OpenTableWithChosenAssets()
+{
+    TableConsumer* tables = m_consumerManager->GetTableConsumer();
+    Wnd* parent = GetActivePanelView();
+    if (!tables || !parent)
+        return;
+    TableWnd* table = tables->ShowNewTable(parent);
+    if (!table || !m_manyAssetChooser)
+        return;
+    std::set<Asset> assets;
+    std::set<std::wstring> groups;
+    tables->GetAllAssetsAndAssetsGroupId(assets, groups);
+    if (m_manyAssetChooser(assets, groups, parent))
+        tables->AddRemoveAssets(assets, groups);
+}
+
+void AppMediator::SetManyAssetChooser(ManyAssetChooser chooser)
+{
+    m_manyAssetChooser = std::move(chooser);
+}
+
+void AppMediator::RefreshTablesAfterInstrumentsChanged()
+{
+    if (TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr)
+        tables->RefreshAfterInstrumentsChanged();
 }
 
 void AppMediator::StartNewsViewer()

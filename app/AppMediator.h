@@ -10,7 +10,9 @@
 #include "platform/core/ApplicationState.h"
 #include "platform/core/IAppMediator.h"
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -212,11 +214,20 @@ public:
     void CollectModulesWithStyles(std::vector<IGenericModule*>& modules) const;
     // Hands the quote tables the windows they can connect to.
     void UpdateConnectedWindowsData();
+    // Message 33697: the providers' instrument lists changed.
+    void RefreshTablesAfterInstrumentsChanged();
+    // The many-instrument chooser a new table of slot 61 offers (the
+    // instruments and groups, the parent; true on OK); none: the new table
+    // keeps the current provider's instruments.
+    using ManyAssetChooser = std::function<bool(std::set<Asset>&, std::set<std::wstring>&, Wnd*)>;
+    void SetManyAssetChooser(ManyAssetChooser chooser);
     // Starts the news viewer when the provider "Ortelan OnLine" runs and
     // offers news.
     void StartNewsViewer();
 
 private:
+    void OpenTableWithChosenAssets();
+    ManyAssetChooser m_manyAssetChooser;
     AppMediator();
 
     bool IsUIThread() const { return std::this_thread::get_id() == m_uiThreadId; }

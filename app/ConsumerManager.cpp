@@ -4,7 +4,7 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
-#include "app/TableConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
 #include "app/TransListCons.h"
 #include "app/TransactionsMonitorConsumer.h"
 #include "commands/CmdTargetChart.h"
@@ -102,7 +102,7 @@ void ConsumerManager::AddBuiltInConsumers()
         RegisterSettingsGroup(m_chart->InspectorGeneralsettingsGroupObj());
 
     m_table = m_getters.table();
-    AddBuiltIn(m_table, [] { return std::make_shared<CmdTargetTable>(); });
+    AddBuiltIn(m_table, [this] { return std::make_shared<CmdTargetTable>(m_table); });
     RegisterSettingsGroupOf(m_table);
 
     m_transList = m_getters.transList();

@@ -12,11 +12,15 @@
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/core/DataForConnectedWindow.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -194,9 +198,42 @@ IGenericModule* FrameCommandHost::GetSavedWindowModule(SavedWindowModule module)
         return mediator->FindModuleByName(OrdersSheetManager::kModuleName);
     case SavedWindowModule::Chart:
         return mediator->FindModuleByName(ChartConsumer::kModuleName);
+    case SavedWindowModule::Table:
+        return mediator->FindModuleByName(TableConsumer::kModuleName);
     default:
         return nullptr; // the other module libraries are not built yet
     }
+}
+
+TableConsumer* FrameCommandHost::Tables()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? dynamic_cast<TableConsumer*>(mediator->FindModuleByName(TableConsumer::kModuleName)) : nullptr;
+}
+
+bool FrameCommandHost::HasTableConsumer() const
+{
+    return Tables() != nullptr;
+}
+
+void FrameCommandHost::ShowNewTable(Wnd* parentView)
+{
+    if (TableConsumer* tables = Tables())
+        tables->ShowNewTable(parentView);
+}
+
+std::vector<IGalleryHelpersHost::ConnectedTable> FrameCommandHost::GetConnectedTables(WndHandle moduleWindow) const
+{
+    std::vector<ConnectedTable> tables;
+    TableConsumer* consumer = Tables();
+    if (!consumer)
+        return tables;
+    std::vector<std::shared_ptr<DataForConnectedWindow>> data;
+    consumer->GetInfoForConnectedWindow(moduleWindow, data);
+    std::ranges::sort(data, [](const auto& a, const auto& b) { return *a < *b; });
+    for (const auto& entry : data)
+        tables.push_back({entry->GetWindow(), entry->GetTableLabel(), entry->IsConnected()});
+    return tables;
 }
 
 bool FrameCommandHost::HasOrdersSheetManager() const

@@ -5,6 +5,7 @@
 
 class IFrameBars;
 class PulpitFrame;
+class TableConsumer;
 
 // The command targets' and main tabs' view of the program: the main frame,
 // its ribbon and the central object's modules. Modules whose libraries are
@@ -46,8 +47,8 @@ public:
     IGenericModule* GetSavedWindowModule(SavedWindowModule module) const override;
     void ShowNewModuleWindow(NewWindowModule, Wnd*) override {}
     void OpenNewChart(Wnd* parentView) override;
-    bool HasTableConsumer() const override { return false; }
-    void ShowNewTable(Wnd*) override {}
+    bool HasTableConsumer() const override;
+    void ShowNewTable(Wnd* parentView) override;
     bool HasOrdersSheetManager() const override;
     void ShowSheetWindow(Wnd*) override {}
     bool IsSheetWindowVisible() const override { return false; }
@@ -83,12 +84,14 @@ public:
     const ApplicationThemes* GetThemes() const override { return m_themes; }
     IGalleryHelpersHost* GetGalleryHelpersHost() override { return this; }
 
-    // IGalleryHelpersHost (the quote tables are not built yet)
+    // IGalleryHelpersHost
     unsigned GetCurrentWindowId(const ModuleWndBase&) const override { return 0; }
-    std::vector<ConnectedTable> GetConnectedTables(WndHandle) const override { return {}; }
+    std::vector<ConnectedTable> GetConnectedTables(WndHandle moduleWindow) const override;
     std::vector<IGalleryHelpersHost::PanelEntry> GetOtherPanels() const override;
 
 private:
+    static TableConsumer* Tables();
+
     PulpitFrame& m_frame;
     IFrameBars* m_bars;
     ApplicationThemes* m_themes = nullptr;

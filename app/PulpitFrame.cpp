@@ -382,8 +382,8 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             quickAdd && IsWindow(quickAdd->GetSafeHwnd()))
             quickAdd->SendMessage(WM_MOUSEWHEEL, message.wParam, 0);
     }
-    if (message.message == WM_KEYDOWN && message.wParam == VK_F2) {
-        Wnd::PostMessage(WM_COMMAND, kCmdNewChart);
+    if (message.message == WM_KEYDOWN && (message.wParam == VK_F2 || message.wParam == VK_F3)) {
+        Wnd::PostMessage(WM_COMMAND, message.wParam == VK_F2 ? kCmdNewChart : kCmdNewTable);
         return true;
     }
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
@@ -425,7 +425,8 @@ bool PulpitFrame::HandlePrivateMessage(const Msg& message)
             ShowProviderStatusPane(reinterpret_cast<ProviderBase*>(message.wParam), message.lParam != 0);
         return true;
     case kMsgInstrumentsAdded:
-        // The quote tables refresh themselves once their module exists.
+        if (mediator)
+            mediator->RefreshTablesAfterInstrumentsChanged();
         return true;
     default:
         return false;

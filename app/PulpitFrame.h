@@ -43,6 +43,7 @@ public:
     static constexpr unsigned kCmdEscapeStyle = 33463;
     // "Wykres (F2)".
     static constexpr unsigned kCmdNewChart = 32990;
+    static constexpr unsigned kCmdNewTable = 32991;
     enum class TaskbarState { None, Normal };
 
     PulpitFrame();

@@ -58,7 +58,7 @@ Pen Line()
 } // namespace
 
 QuickAddInstrumentDlg::QuickAddInstrumentDlg(IQuickAddHost& host)
-    : Dialog(kTemplateId), m_host(host), m_nameEdit(this), m_movementBar(*this)
+    : Dialog(kTemplateId), m_host(&host), m_nameEdit(this), m_movementBar(*this)
 {
 }
 
@@ -77,6 +77,8 @@ QuickAddInstrumentDlg& QuickAddInstrumentDlg::Instance(IQuickAddHost& host)
     // providers' threads may reach it until the end.
     if (!s_instance.load())
         s_instance.store(new QuickAddInstrumentDlg(host));
+    // A later central object (a second start in one process) takes it over.
+    s_instance.load()->m_host = &host;
     return *s_instance.load();
 }
 
@@ -161,7 +163,7 @@ const std::vector<Asset>& QuickAddInstrumentDlg::AssetsOf(ProviderBase* provider
 void QuickAddInstrumentDlg::TakeCurrentProvider()
 {
     std::vector<ProviderBase*> providers;
-    m_provider = m_host.GetProviders(providers);
+    m_provider = m_host->GetProviders(providers);
     AssetsOf(m_provider);
 }
 
@@ -377,7 +379,7 @@ void QuickAddInstrumentDlg::OnOK()
         }
     }
     m_ordersSheet = {};
-    m_host.SetCurrentProvider(m_provider);
+    m_host->SetCurrentProvider(m_provider);
 }
 
 void QuickAddInstrumentDlg::OnCancel()
@@ -415,7 +417,7 @@ bool QuickAddInstrumentDlg::OnCommand(WParam wParam, LParam lParam)
 void QuickAddInstrumentDlg::ChooseProvider()
 {
     std::vector<ProviderBase*> providers;
-    m_host.GetProviders(providers);
+    m_host->GetProviders(providers);
     const CRect button = m_providerButton.GetWindowRect();
     if (ProviderBase* chosen =
             MenuChooseProviderComponent::TrackProviderMenu(providers, m_provider, {button.left, button.bottom}, this))
@@ -502,10 +504,10 @@ void QuickAddInstrumentDlg::UpdateProvidersAssetsList()
         }
         m_pendingProviders.clear();
     } catch (const std::exception& error) {
-        m_host.LogError(L"Valmoro 4", L"QuickAddInstrumentDlg::UpdateProvidersAssetsList", __LINE__,
+        m_host->LogError(L"Valmoro 4", L"QuickAddInstrumentDlg::UpdateProvidersAssetsList", __LINE__,
                         TextHelper::FromUtf8(error.what()));
     } catch (...) {
-        m_host.LogError(L"Valmoro 4", L"QuickAddInstrumentDlg::UpdateProvidersAssetsList", __LINE__,
+        m_host->LogError(L"Valmoro 4", L"QuickAddInstrumentDlg::UpdateProvidersAssetsList", __LINE__,
                         L"Nieznany wyjątek.");
     }
 }

@@ -106,7 +106,7 @@ private:
     bool ChosenAsset(Asset& asset);
     void DrawList(Graphics& graphics) const;
 
-    IQuickAddHost& m_host;
+    IQuickAddHost* m_host; // the central object of this run (tests make several)
     WndHandle m_ordersSheet;
     Asset m_chosenAsset;
     ConsumerBase* m_consumer = nullptr;

@@ -8,13 +8,7 @@
 
 namespace {
 
-// The title of a string-table text: what follows its last line feed.
-std::wstring TitleOf(unsigned stringId)
-{
-    const std::wstring text = ResourceManager::Instance().LoadString(stringId);
-    const size_t lineFeed = text.rfind(L'\n');
-    return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
-}
+using MainTabControls::TitleOf;
 
 Control* Dress(RibbonsFactory& factory, Control* control, unsigned captionId, int smallIcon, int largeIcon)
 {
@@ -29,6 +23,13 @@ Control* Dress(RibbonsFactory& factory, Control* control, unsigned captionId, in
 } // namespace
 
 namespace MainTabControls {
+
+std::wstring TitleOf(unsigned stringId)
+{
+    const std::wstring text = ResourceManager::Instance().LoadString(stringId);
+    const size_t lineFeed = text.rfind(L'\n');
+    return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
+}
 
 RibbonGroup* AddGroup(RibbonsFactory& factory, RibbonTab& tab, unsigned groupId, int groupIcon)
 {

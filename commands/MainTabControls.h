@@ -8,7 +8,12 @@ class RibbonsFactory;
 
 // How the main tabs add their groups and controls: captions and tooltips
 // from the string table, icons as (16x16, 32x32) PNG strip ids, 0 for none.
+#include <string>
+
 namespace MainTabControls {
+
+// The title of a string-table text: what follows its last line feed.
+std::wstring TitleOf(unsigned stringId);
 
 // A group captioned by its id's string, with its collapsed-group icon.
 RibbonGroup* AddGroup(RibbonsFactory& factory, RibbonTab& tab, unsigned groupId, int groupIcon);

@@ -3,7 +3,7 @@
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
-#include "app/TableConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
 #include "app/TransListCons.h"
 #include "app/TransactionsMonitorConsumer.h"
 #include "app/tests/TestPlugins.h"
@@ -210,13 +210,14 @@ TEST_F(ConsumerManagerTest, BuiltInConsumersThatAreNotReadyGetNoTargetButChartAn
     EXPECT_THAT(groups, ElementsAre(20u, 22u, 30u, 40u, 70u, 50u, 60u));
 }
 
-TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesOnlyTheChartsConsumerIsBuiltIn)
+TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesTheChartAndQuoteTableConsumersAreBuiltIn)
 {
     auto manager = Load(false);
-    EXPECT_THAT(manager->GetConsumers(), ElementsAre(::GetChartConsumer()));
+    EXPECT_THAT(manager->GetConsumers(), ElementsAre(::GetChartConsumer(), ::GetTableConsumer()));
     EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
     EXPECT_NE(manager->GetCmdTarget(::GetChartConsumer()), nullptr);
-    EXPECT_EQ(manager->GetTableConsumer(), nullptr);
+    EXPECT_EQ(manager->GetTableConsumer(), ::GetTableConsumer());
+    EXPECT_NE(manager->GetCmdTarget(::GetTableConsumer()), nullptr);
     EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), nullptr);
     EXPECT_THAT(groups, IsEmpty());
 
@@ -231,7 +232,7 @@ TEST_F(ConsumerManagerTest, OneLibraryUnderTwoFileNamesStaysOneConsumer)
     Link("Consumers", "TestConsumer", "1.so");
     Link("Consumers", "TestConsumer", "2.so");
     auto manager = Load(false);
-    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName));
+    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName, TableConsumer::kModuleName));
     manager->NotifySeriesChanged();
     EXPECT_THAT(PluginEventLog::Take(), ElementsAre("TestConsumer:NotifySeriesChanged"));
 }

@@ -25,5 +25,6 @@ constexpr unsigned VK_RWIN = 0x5C;
 constexpr unsigned VK_APPS = 0x5D;
 constexpr unsigned VK_F1 = 0x70;
 constexpr unsigned VK_F2 = 0x71;
+constexpr unsigned VK_F3 = 0x72;
 constexpr unsigned VK_F4 = 0x73;
 constexpr unsigned VK_F12 = 0x7B;

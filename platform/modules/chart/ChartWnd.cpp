@@ -1,5 +1,6 @@
 #include "platform/modules/chart/ChartWnd.h"
 
+#include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/IntervalTranslator.h"
@@ -101,6 +102,7 @@ int ChartWnd::OnCreate()
         m_live = provider->RegisterReceiver(m_feed.get(), m_asset);
     }
     SetTimer(kLiveTimer, kLivePeriodMs);
+    m_dropTarget.Register(*this, *this);
     return Wnd::OnCreate();
 }
 
@@ -128,9 +130,39 @@ void ChartWnd::StopLive()
     m_live = false;
 }
 
+void ChartWnd::ShowAsset(const Asset& asset)
+{
+    if (asset == m_asset || !asset.GetProvider())
+        return;
+    StopLive();
+    if (m_feed)
+        m_feed->Take();
+    m_asset = asset;
+    m_state.provider = asset.GetProvider()->GetName();
+    m_state.ticker = asset.GetShortName();
+    LoadBars();
+    m_live = m_feed && asset.GetProvider()->RegisterReceiver(m_feed.get(), m_asset);
+    Invalidate(false);
+}
+
+bool ChartWnd::DragDropAllowed(CPoint, const DDBaseDataObject& object)
+{
+    return dynamic_cast<const DDDataSeriesAsset*>(&object) != nullptr;
+}
+
+bool ChartWnd::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint)
+{
+    const auto* dropped = dynamic_cast<const DDDataSeriesAsset*>(object.get());
+    if (!dropped || !dropped->GetAsset().GetProvider())
+        return false;
+    ShowAsset(dropped->GetAsset());
+    return true;
+}
+
 void ChartWnd::OnDestroy()
 {
     KillTimer(kLiveTimer);
+    m_dropTarget.Revoke();
     StopLive();
     m_module.OnChartDestroyed(this);
     Wnd::OnDestroy();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Asset.h"
+#include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/core/ODropTarget.h"
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/modules/chart/ChartState.h"
 #include "platform/ui/Wnd.h"
@@ -16,8 +18,10 @@ class ChartLiveFeed;
 // A chart window in a panel: it loads its instrument's bars from the
 // provider, takes the live trades on a UI timer, and lets the mouse move the
 // view (drag to pan, wheel to zoom the time axis, double click to reset) with
-// a crosshair under it. It deletes itself when destroyed. UI thread only.
-class ChartWnd : public Wnd, public ModuleWndBase {
+// a crosshair under it. An instrument dropped on it (or handed on by a
+// linked quote table) takes the instrument's place. It deletes itself when
+// destroyed. UI thread only.
+class ChartWnd : public Wnd, public ModuleWndBase, public DragAndDropDataProcess {
 public:
     static constexpr unsigned kLiveTimer = 1;
     static constexpr unsigned kLivePeriodMs = 250;
@@ -43,6 +47,11 @@ public:
     void ApplyLiveTicks();
     // Stops the live trades; the provider is about to go.
     void StopLive();
+    // Shows another instrument with the same interval and range.
+    void ShowAsset(const Asset& asset);
+
+    bool DragDropAllowed(CPoint point, const DDBaseDataObject& object) override;
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point) override;
 
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
@@ -83,5 +92,6 @@ private:
     bool m_live = false;
     std::optional<CPoint> m_mouse;
     std::optional<CPoint> m_dragFrom;
+    ODropTarget m_dropTarget;
     std::size_t m_nextColor = 0;   // palette entry of the next indicator's first line
 };

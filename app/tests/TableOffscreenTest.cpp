@@ -1,0 +1,188 @@
+// Quote tables in the real program shown by Qt offscreen: F3 opens a table
+// of the simulated market's instruments whose cells move and flash, its
+// ribbon tabs drive it, a row dragged onto a chart shows that instrument,
+// and the table with an alert argument of its cell is back at the next start.
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/QuickAddInstrumentDlg.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/DataRequestParams.h"
+#include "platform/core/DragDropManager.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/Settings.h"
+#include "platform/core/ShowedRange.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class TableOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};
+
+TableWnd* OnlyTable()
+{
+    const auto& tables = GetTableConsumer()->GetTables();
+    return tables.size() == 1 ? tables.front() : nullptr;
+}
+
+// The captions of the ribbon's visible context tabs.
+std::vector<std::wstring> VisibleTableTabs(MainFrame& frame)
+{
+    std::vector<std::wstring> captions;
+    ValmoroRibbonBar* ribbon = frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon->GetTabCount(); ++i)
+        if (RibbonTab* tab = ribbon->GetTab(i); tab->IsVisible() && tab->GetContextColor() == ContextColor::Green)
+            captions.push_back(tab->GetCaption());
+    return captions;
+}
+
+ChartWnd* OpenChart(Wnd& view, const Asset& asset)
+{
+    auto params = std::make_shared<DataRequestParams>();
+    params->SetInterval(EInterval(5));
+    params->SetMultiplicity(1);
+    auto range = std::make_shared<ShowedRange>();
+    GetChartConsumer()->OpenNewChart(&view, asset, params, range, ectCandle, etatLinear);
+    ChartWnd* chart = nullptr;
+    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* window) { chart = dynamic_cast<ChartWnd*>(window); });
+    return chart;
+}
+
+} // namespace
+
+TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNextStartRestores)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    AlertExprArgDesc argument;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        // Offscreen the program is never made the active application.
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        run.frame->SetFocus();
+        PostKeyToFocus(VK_F3);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        TableWnd& table = *OnlyTable();
+        EXPECT_EQ(table.GetParent(), run.frame->GetActivePanelView());
+        ASSERT_GE(table.GetTable().GetItemCount(), 10);
+        EXPECT_EQ(VisibleTableTabs(*run.frame),
+                  (std::vector<std::wstring>{L"&Tabela", L"&Instrument", L"&Kolumna", L"Ko&mórka"}));
+
+        // The simulated market moves the cells; a change flashes.
+        bool flashed = false;
+        for (int i = 0; i < 60 && !flashed; ++i) {
+            ui.ProcessEvents(100ms);
+            flashed = table.GetModel().HasFlashes();
+        }
+        EXPECT_TRUE(flashed);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-live.png"));
+
+        // The "&Tabela" tab shows its groups.
+        ValmoroRibbonBar* ribbon = run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        for (int i = 0; i < ribbon->GetTabCount(); ++i)
+            if (ribbon->GetTab(i)->GetCaption() == L"&Tabela")
+                ribbon->SetCurrentTab(ribbon->GetTab(i));
+        OffscreenUI::DrainPosted(ui);
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab.png"));
+
+        // Delete takes the selected instrument out; Insert brings the
+        // quick-add window, which puts a typed instrument back.
+        const auto hasKrw = [&table] { return table.GetModel().FindByAsset(*GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW")) != 0; };
+        ASSERT_TRUE(GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW"));
+        table.SelectInstrument(table.GetModel().FindByAsset(*GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW")));
+        table.GetTable().SetFocus();
+        PostKeyToFocus(VK_DELETE);
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !hasKrw(); }, 5s));
+        // Typed keys go to the quick-add window once it holds the focus.
+        const auto quickAddFocused = [] {
+            const QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+            for (const Wnd* focus = Wnd::GetFocus(); quickAdd && focus; focus = focus->GetParent())
+                if (focus == quickAdd)
+                    return true;
+            return false;
+        };
+        const auto insertThroughQuickAdd = [&] {
+            table.GetTable().SetFocus();
+            PostKeyToFocus(VK_INSERT);
+            if (!ui.ProcessEventsUntil(quickAddFocused, 5s))
+                return false;
+            PostTextToFocus(L"KRW");
+            const Wnd* nameBox = QuickAddInstrumentDlg::InstanceIfMade()->GetDlgItem(QuickAddInstrumentDlg::kNameEditId);
+            if (!nameBox || !ui.ProcessEventsUntil([nameBox] { return nameBox->GetWindowText() == L"KRW"; }, 5s))
+                return false;
+            ui.ProcessEvents(100ms);
+            PostKeyToFocus(VK_RETURN);
+            return ui.ProcessEventsUntil(hasKrw, 3s);
+        };
+        // A busy machine may take the focus away while the window fades in,
+        // which closes it; the user would press Insert again.
+        EXPECT_TRUE(insertThroughQuickAdd() || insertThroughQuickAdd()) << "the quick-add window inserts into the table";
+
+        // A row dragged onto a chart shows that instrument there.
+        const Asset first = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(0)))->asset;
+        const Asset third = table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(2)))->asset;
+        ChartWnd* chart = OpenChart(*run.frame->GetActivePanelView(), first);
+        ASSERT_NE(chart, nullptr);
+        chart->MoveWindow({0, 0, 600, 400});
+        table.MoveWindow({600, 0, 1200, 400});
+        ui.ProcessEvents(50ms);
+        table.SelectInstrument(static_cast<unsigned>(table.GetTable().GetItemData(2)));
+        table.SetCurrentColumn(2); // "Kurs"
+        table.BeginDrag();
+        ASSERT_TRUE(DragDropManager::Instance().IsDragging());
+        argument = DragDropManager::Instance().GetObject()->GetAlertArgDescription();
+        EXPECT_TRUE(argument.IsValid());
+        CPoint onChart{300, 200};
+        chart->ClientToScreen(onChart);
+        EXPECT_TRUE(DragDropManager::Instance().DropAt(onChart));
+        EXPECT_EQ(chart->GetAsset().GetShortName(), third.GetShortName());
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-dragged-to-chart.png"));
+
+        chart->SendMessage(WM_CLOSE);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        TableWnd* table = OnlyTable();
+        ASSERT_NE(table, nullptr);
+        EXPECT_GE(table->GetTable().GetItemCount(), 10);
+        // The argument taken from the cell before the restart still names a
+        // value the table offers.
+        EXPECT_TRUE(GetTableConsumer()->IsArgumentSupported(argument));
+        EXPECT_TRUE(GetTableConsumer()->RegisterArgument(argument));
+        GetTableConsumer()->UnregisterArgument(argument);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-restored.png"));
+    }
+}

@@ -1,0 +1,112 @@
+// A quote table of 400 instruments by 20 columns with every instrument
+// updating 10 times a second: the CPU time of one second of updates, as the
+// provider hands them over, plus the table's four timer passes that take
+// them and repaint a full-HD frame offscreen. Target: under 2% of one core
+// (20 ms per second of updates).
+#include "platform/core/CurrentState.h"
+#include "platform/core/DataSeriesIds.h"
+#include "platform/core/IQuotesReceiver.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableFieldType.h"
+#include "platform/modules/table/TableSettings.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/ui/WindowStyles.h"
+
+#include "OffscreenPaintBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kInstruments = 400;
+constexpr int kColumns = 20;
+constexpr int kUpdatesPerSecond = 10;
+constexpr int kTimerPassesPerSecond = 1000 / TableWnd::kLivePeriodMs;
+
+// Hands the table's feed what a provider's data thread would.
+class BenchProvider : public ProviderBase {
+public:
+    std::wstring GetModuleName() const override { return L"Bench"; }
+    void Release() override {}
+    bool SetSettingsManager(ISettingsManager*) override { return true; }
+    void GetAssetSeries(const Asset&, std::set<DSProp>& series) const override
+    {
+        series.insert(DSProp(dsiPrice, L"Kurs", 2));
+    }
+    void GetOwnSeries(std::set<DSProp>&) const override {}
+    void GetAssets(std::vector<Asset>&) const override {}
+    bool RegisterReceiver(IDataReceiver* receiver, const Asset&) override
+    {
+        m_receiver = dynamic_cast<IQuotesReceiver*>(receiver);
+        return true;
+    }
+    void UnregisterReceiver(IDataReceiver*, const Asset&) override {}
+    IQuotesReceiver* m_receiver = nullptr;
+};
+
+// A trade: price, volume, time and both best offers move.
+CurrentState Tick(int instrument, int step)
+{
+    const double price = 100.0 + instrument % 50 + ((step * 7 + instrument) % 11) * 0.05;
+    CurrentState state;
+    state.Set(DSProp(dsiPrice, L""), ValueCS(price));
+    state.Set(DSProp(dsiVolume, L""), ValueCS(static_cast<double>(10 + step % 90)));
+    state.Set(DSProp(dsiTime, L""), ValueCS(46000.4 + step / 864000.0));
+    state.Set(DSProp(dsiBidPrice1, L""), ValueCS(price - 0.05));
+    state.Set(DSProp(dsiAskPrice1, L""), ValueCS(price + 0.05));
+    state.Set(DSProp(dsiTotalVolume, L""), ValueCS(1000.0 + step));
+    return state;
+}
+
+std::vector<TableSettings::Column> TwentyColumns()
+{
+    std::vector<TableSettings::Column> columns;
+    int count = 0;
+    const int* fields = TableFieldType::KnownFields(count);
+    for (int i = 0; i < kColumns && i < count; ++i)
+        columns.push_back({fields[i], {}, 90});
+    return columns;
+}
+
+void BM_TableSecondOfUpdates400x20(benchmark::State& state)
+{
+    OffscreenBenchHost();
+    QtImageSurface surface(kWidth, kHeight);
+    BenchProvider provider;
+    TableConsumer consumer;
+    Wnd panel;
+    panel.Create(L"", WS_VISIBLE, {0, 0, kWidth, kHeight});
+    std::vector<Asset> assets;
+    for (int i = 0; i < kInstruments; ++i)
+        assets.emplace_back(&provider, L"I" + std::to_wstring(i), L"");
+    TableSettings settings;
+    settings.columns = TwentyColumns();
+    TableWnd* table = consumer.OpenTable(panel, settings, assets);
+    table->MoveWindow({0, 0, kWidth, kHeight});
+    int step = 0;
+    for (auto _ : state) {
+        for (int pass = 0; pass < kTimerPassesPerSecond; ++pass) {
+            // Ten updates spread over the four passes: 2, 3, 2, 3.
+            const int updates = (pass + 1) * kUpdatesPerSecond / kTimerPassesPerSecond -
+                                pass * kUpdatesPerSecond / kTimerPassesPerSecond;
+            for (int update = 0; update < updates; ++update, ++step)
+                for (int i = 0; i < kInstruments; ++i)
+                    provider.m_receiver->OnCurrentState(assets[static_cast<std::size_t>(i)], Tick(i, step));
+            table->ApplyLiveChanges();
+            surface.Paint([&](Graphics& graphics) { table->GetTable().Paint(graphics); });
+        }
+    }
+    state.counters["updates"] = kUpdatesPerSecond * kInstruments;
+    panel.DestroyWindow();
+}
+BENCHMARK(BM_TableSecondOfUpdates400x20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

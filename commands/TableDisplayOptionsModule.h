@@ -1,0 +1,30 @@
+#pragma once
+#include "commands/IDisplayOptionsModule.h"
+
+class TableConsumer;
+
+// The active quote table's display parameters as the shared display-options
+// controls change them. Style kinds have no styles of their own yet: the
+// table keeps its defaults.
+class TableDisplayOptionsModule : public IDisplayOptionsModule {
+public:
+    explicit TableDisplayOptionsModule(TableConsumer* consumer) : m_consumer(consumer) {}
+
+    void ChangeParam(int part, int param, int value) override;
+    int GetParam(int part, int param) const override;
+    void ApplyParams() override;
+    void CancelParams() override;
+    // Restores by style kind (TableConsumer::ResetTdsParams).
+    void Restore(int kind) override;
+    void RestoreAll() override;
+    int GetStyleId(int) const override { return 0; }
+    bool PreviewStyle(int, int) override { return false; }
+    void CancelPreviewStyle(int) override {}
+    void ApplyPreviewStyle(int) override {}
+    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return {}; }
+    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return {}; }
+    void Redraw(int part) override;
+
+private:
+    TableConsumer* m_consumer;
+};

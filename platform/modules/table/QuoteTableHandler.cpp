@@ -1,0 +1,204 @@
+#include "platform/modules/table/QuoteTableHandler.h"
+
+#include "platform/controls/ITableView.h"
+#include "platform/modules/table/QuoteTableModel.h"
+#include "platform/modules/table/TableDisplayDefaults.h"
+#include "platform/modules/table/TableFieldType.h"
+#include "platform/modules/table/TableSettings.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Pen.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+using Trend = QuoteTableModel::Trend;
+constexpr std::uint32_t kStyle = TableDisplayParams::kStyleValue;
+
+COLORREF Pick(std::uint32_t set, COLORREF fallback)
+{
+    return set == kStyle ? fallback : static_cast<COLORREF>(set);
+}
+
+// Fields whose colour follows the instrument's change.
+bool FollowsTrend(int field)
+{
+    return field == TableFieldType::kChangePercent || field == 2 /* price */;
+}
+
+Font FontOf(const TableDisplayDefaults& defaults, int steps)
+{
+    Font font;
+    font.faceName = defaults.fontFace;
+    font.height = -std::max(6, (defaults.fontSize + steps) * 4 / 3);
+    return font;
+}
+
+} // namespace
+
+QuoteTableHandler::QuoteTableHandler(TableWnd& window)
+    : m_window(window), m_font(FontOf(TableDisplayDefaults::Get(), 0))
+{
+}
+
+unsigned QuoteTableHandler::InstrumentAt(int line)
+{
+    ITableView* view = GetView();
+    return view && line >= 0 && line < view->GetItemCount() ? static_cast<unsigned>(view->GetItemData(line)) : 0;
+}
+
+int QuoteTableHandler::FieldOfColumn(int columnId) const
+{
+    const auto& columns = m_window.GetSettings().columns;
+    return columnId >= 0 && columnId < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(columnId)].field
+                                                                       : TableFieldType::kName;
+}
+
+std::wstring QuoteTableHandler::GetCellText(int row, int columnId)
+{
+    return m_window.GetModel().GetText(InstrumentAt(row), FieldOfColumn(columnId), 0, m_window.GetSettings());
+}
+
+int QuoteTableHandler::GetRowHeight(int row)
+{
+    const TableSettings::Instrument* instrument = m_window.GetSettings().FindInstrument(InstrumentAt(row));
+    return m_lineHeight * (instrument ? instrument->offerLines : 1);
+}
+
+int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
+{
+    ITableView* view = GetView();
+    if (!view)
+        return rect.Height();
+    const TableDisplayDefaults& defaults = TableDisplayDefaults::Get();
+    const TableSettings& settings = m_window.GetSettings();
+    const QuoteTableModel& model = m_window.GetModel();
+    const unsigned id = InstrumentAt(row);
+    const TableSettings::Instrument* instrument = settings.FindInstrument(id);
+    const int lines = instrument ? instrument->offerLines : 1;
+    const bool odd = row % 2 == 0;
+    const Trend trend = model.GetTrend(id, settings.referenceTrend);
+    const CRect clip = dc.GetClipBox();
+    const TableCell cursor = GetCurrentCell();
+    const bool cellCursor = !settings.rowCursor && cursor.row == row;
+
+    dc.SetBkMode(Graphics::BkMode::Transparent);
+    const COLORREF rowBack = odd ? defaults.oddBack : defaults.evenBack;
+    dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, std::min(rect.right, clip.right), rect.bottom}, rowBack);
+    int left = rect.left;
+    int fontSteps = 0;
+    dc.SetFont(m_font);
+    for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
+        const int width = view->GetColumnWidth(i);
+        const CRect cell{left, rect.top, left + width, rect.bottom};
+        left += width;
+        if (width <= 0 || cell.right <= clip.left)
+            continue;
+        const int field = FieldOfColumn(view->GetColumnId(i));
+        const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, odd);
+        if (set.fontSteps != fontSteps) {
+            fontSteps = set.fontSteps;
+            dc.SetFont(fontSteps == 0 ? m_font : FontOf(defaults, fontSteps));
+        }
+        const COLORREF back = Pick(set.colours[1], rowBack);
+        if (back != rowBack)
+            dc.FillSolidRect(cell, back);
+        COLORREF text = Pick(set.colours[0], defaults.text);
+        if (FollowsTrend(field) && trend != Trend::None)
+            text = trend == Trend::Up ? Pick(set.colours[2], defaults.textUp) : Pick(set.colours[4], defaults.textDown);
+        const unsigned format = (field == TableFieldType::kName ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+        for (int line = 0; line < lines; ++line) {
+            const CRect lineRect{cell.left, cell.top + line * m_lineHeight, cell.right, cell.top + (line + 1) * m_lineHeight};
+            const Trend flash = model.GetFlash(id, field, line);
+            if (flash != Trend::None)
+                dc.FillSolidRect(lineRect, flash == Trend::Up ? Pick(set.colours[3], defaults.backUp)
+                                                              : Pick(set.colours[5], defaults.backDown));
+            const std::wstring value = model.GetText(id, field, line, settings);
+            if (value.empty())
+                continue;
+            dc.SetTextColor(text);
+            CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
+            dc.DrawText(value, textRect, format);
+        }
+        if (cellCursor && i == cursor.column)
+            dc.DrawRectangle({cell.left, cell.top, cell.right - 1, cell.bottom - 1}, Pen{Pen::Solid, 2, defaults.cursor});
+    }
+    dc.DrawLine({rect.left, rect.bottom - 1}, {std::min(rect.right, clip.right), rect.bottom - 1},
+                Pen{Pen::Solid, 1, defaults.gridLine});
+    return rect.Height();
+}
+
+int QuoteTableHandler::OnKeyWithModifiers(int key, unsigned modifiers)
+{
+    if (m_window.OnTableKey(static_cast<unsigned>(key), modifiers))
+        return GetCurrentRow();
+    // Left and right move the cell cursor when the row cursor is off.
+    ITableView* view = GetView();
+    if (view && !m_window.GetSettings().rowCursor && (key == VK_LEFT || key == VK_RIGHT)) {
+        const TableCell cell = GetCurrentCell();
+        const int column = std::clamp(cell.column + (key == VK_LEFT ? -1 : 1), 0, view->GetColumnCount() - 1);
+        SetCurrentCell(column, -1);
+        m_window.RedrawTable();
+    }
+    return GetCurrentRow();
+}
+
+void QuoteTableHandler::OnClick(int row, CPoint point)
+{
+    TextTableHandler::OnClick(row, point);
+    m_window.ForceActivate();
+    m_window.OnRowSelected();
+}
+
+bool QuoteTableHandler::IsLess(int rowA, int rowB, int column)
+{
+    const QuoteTableModel& model = m_window.GetModel();
+    const int field = FieldOfColumn(column);
+    const unsigned a = InstrumentAt(rowA);
+    const unsigned b = InstrumentAt(rowB);
+    if (field == TableFieldType::kName) {
+        const auto* ra = model.Find(a);
+        const auto* rb = model.Find(b);
+        return ra && rb && ra->asset.GetShortName() < rb->asset.GetShortName();
+    }
+    const bool reference = m_window.GetSettings().referenceTrend;
+    const ValueCS va = model.GetValue(a, field, reference);
+    const ValueCS vb = model.GetValue(b, field, reference);
+    // Rows without a value go last whichever way the table sorts.
+    if (va.IsNumber() != vb.IsNumber())
+        return va.IsNumber() == m_window.GetSettings().sortAscending;
+    return va.IsNumber() && va.GetNumber() < vb.GetNumber();
+}
+
+void QuoteTableHandler::OnSortChanged(int column)
+{
+    m_window.OnSorted(FieldOfColumn(column));
+}
+
+void QuoteTableHandler::BeginDrag()
+{
+    m_window.BeginDrag();
+}
+
+void QuoteTableHandler::OnSelectionChanged(int)
+{
+    m_window.OnRowSelected();
+}
+
+void QuoteTableHandler::SetCurrentRow(int row, bool ensureVisible)
+{
+    TextTableHandler::SetCurrentRow(row, ensureVisible);
+    m_window.OnRowSelected();
+}
+
+int QuoteTableHandler::GetColumnWidthNeeded(int)
+{
+    return 40;
+}
+
+void QuoteTableHandler::OnColumnResizeEnd()
+{
+    m_window.OnColumnsResized();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/controls/TextTableHandler.h"
+#include "platform/ui/Font.h"
+
+class TableWnd;
+
+// Paints a quote table's rows: an instrument's row has one line per offer
+// line, each cell in the colours its parts were given (the style's where
+// none were), rising and falling values in their colours, and a cell that
+// changed a moment ago on its rise or fall background. Keys, clicks and
+// drags go to the window.
+class QuoteTableHandler : public TextTableHandler {
+public:
+    explicit QuoteTableHandler(TableWnd& window);
+
+    // The instrument id of a table line; 0 for none.
+    unsigned InstrumentAt(int line);
+    // The settings' column of a table column id.
+    int FieldOfColumn(int columnId) const;
+    int LineHeight() const { return m_lineHeight; }
+    void SetLineHeight(int height) { m_lineHeight = height; }
+
+    std::wstring GetCellText(int row, int columnId) override;
+    int DrawRow(Graphics& dc, int row, const CRect& rect) override;
+    int GetRowHeight(int row) override;
+    int OnKeyWithModifiers(int key, unsigned modifiers) override;
+    void OnClick(int row, CPoint point) override;
+    bool IsLess(int rowA, int rowB, int column) override;
+    void OnSortChanged(int column) override;
+    bool CanDrag(int row) override { return row >= 0; }
+    void BeginDrag() override;
+    void OnSelectionChanged(int row) override;
+    void SetCurrentRow(int row, bool ensureVisible) override;
+    int GetColumnWidthNeeded(int columnId) override;
+    void OnColumnResizeEnd() override;
+
+private:
+    TableWnd& m_window;
+    int m_lineHeight = 18;
+    Font m_font;
+};

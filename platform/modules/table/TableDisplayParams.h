@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/ui/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+class Settings;
+
+// The colours and font size a user set on parts of one quote table, over the
+// table's style: odd and even rows, a column, an instrument, a cell and the
+// sister cells of a cell (its field in every instrument). Changes are first a
+// preview (Change, then Apply or Cancel).
+class TableDisplayParams {
+public:
+    enum Part { OddRows = 0, EvenRows = 1, Column = 2, Instrument = 3, Cell = 4, SisterCells = 5 };
+    // Parameters: 2 font, 4 font on a rise, 6 font on a fall, 3 background,
+    // 5 background on a rise, 7 background on a fall, 12 font size.
+    static constexpr int kFontSize = 12;
+    static constexpr std::uint32_t kStyleValue = 0x7FFFFFFF;
+    static constexpr std::uint32_t kFontLarger = 0x7FFFFFFE;
+    static constexpr std::uint32_t kFontSmaller = 0x7FFFFFFD;
+    static constexpr int kMaxFontSteps = 8;
+
+    // What a part's key names: an instrument id, a column field, or both.
+    struct Key {
+        int part = 0;
+        unsigned instrument = 0;
+        int field = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Values {
+        std::array<std::uint32_t, 6> colours{kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue};
+        int fontSteps = 0;
+        bool IsEmpty() const;
+    };
+    // What a cell resolves to: colours (kStyleValue where none is set) and
+    // font steps, the most particular part first.
+    struct Resolved {
+        std::array<std::uint32_t, 6> colours{kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue};
+        int fontSteps = 0;
+    };
+
+    // The key of a part for the current instrument and field.
+    static Key KeyOf(int part, unsigned instrument, int field);
+
+    void Change(const Key& key, int parameter, std::uint32_t value);
+    std::uint32_t Get(const Key& key, int parameter) const;
+    void Cancel() { m_pending = m_applied; }
+    void Apply() { m_applied = m_pending; }
+    // Drops what was set on the key's part (both row parts for OddRows/EvenRows).
+    void Reset(const Key& key);
+    void ResetAll();
+    Resolved Resolve(unsigned instrument, int field, bool oddRow) const;
+    bool HasAny() const { return !m_pending.empty(); }
+
+    void Save(Settings& node) const;
+    void Load(const Settings& node);
+
+private:
+    static int ColourIndex(int parameter);
+    std::map<Key, Values> m_applied;
+    std::map<Key, Values> m_pending;
+};

@@ -1,0 +1,174 @@
+#include "platform/modules/table/TableSettings.h"
+
+#include "platform/core/DataSeriesIds.h"
+#include "platform/core/Settings.h"
+#include "platform/modules/table/TableFieldType.h"
+
+#include <algorithm>
+
+namespace {
+
+// More would be a damaged file rather than a table anyone reads.
+constexpr int kMaxColumns = 200;
+constexpr int kMaxInstruments = 5000;
+constexpr int kMaxWidth = 2000;
+
+template <typename T>
+T Read(const Settings& node, const wchar_t* key, T fallback)
+{
+    return node.Exists(key) ? static_cast<T>(node[key]) : fallback;
+}
+
+} // namespace
+
+std::vector<TableSettings::Column> TableSettings::DefaultColumns()
+{
+    return {{TableFieldType::kName, {}, 90},  {dsiTime, {}, 70},       {dsiPrice, {}, 70},
+            {TableFieldType::kChangePercent, {}, 70}, {dsiVolume, {}, 70}, {dsiBidVolume1, {}, 80},
+            {dsiBidPrice1, {}, 70}, {dsiAskPrice1, {}, 70},       {dsiAskVolume1, {}, 90},
+            {dsiOpen, {}, 70},      {dsiHigh, {}, 70},            {dsiLow, {}, 70},
+            {dsiReference, {}, 80}, {dsiTotalVolume, {}, 100},     {dsiTurnover, {}, 110}};
+}
+
+unsigned TableSettings::AddInstrument(const std::wstring& provider, const std::wstring& ticker)
+{
+    const auto found = std::ranges::find_if(instruments, [&](const Instrument& instrument) {
+        return instrument.provider == provider && instrument.ticker == ticker;
+    });
+    if (found != instruments.end())
+        return found->id;
+    instruments.push_back({nextInstrumentId, provider, ticker});
+    return nextInstrumentId++;
+}
+
+TableSettings::Instrument* TableSettings::FindInstrument(unsigned id)
+{
+    const auto found = std::ranges::find(instruments, id, &Instrument::id);
+    return found == instruments.end() ? nullptr : &*found;
+}
+
+const TableSettings::Instrument* TableSettings::FindInstrument(unsigned id) const
+{
+    return const_cast<TableSettings*>(this)->FindInstrument(id);
+}
+
+TableSettings::Column* TableSettings::FindColumn(int field)
+{
+    const auto found = std::ranges::find(columns, field, &Column::field);
+    return found == columns.end() ? nullptr : &*found;
+}
+
+void TableSettings::Save(Settings& node) const
+{
+    node[L"Name"] = name;
+    node[L"PricePrecision"] = pricePrecision;
+    node[L"OfferLineIcons"] = offerLineIcons;
+    node[L"ReferenceTrend"] = referenceTrend;
+    node[L"Autoscroll"] = autoscroll;
+    node[L"RowCursor"] = rowCursor;
+    node[L"ScrollBarVisible"] = scrollBarVisible;
+    node[L"Colouring"] = colouring;
+    node[L"ColumnsLocked"] = columnsLocked;
+    node[L"SortField"] = sortField;
+    node[L"SortAscending"] = sortAscending;
+    node[L"AutoSort"] = autoSort;
+    node[L"NextInstrumentId"] = nextInstrumentId;
+    Settings& columnsNode = node[L"Columns"];
+    columnsNode[L"Count"] = static_cast<int>(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        Settings& one = columnsNode[L"Column" + std::to_wstring(i)];
+        one[L"Field"] = columns[i].field;
+        if (!columns[i].header.empty())
+            one[L"Header"] = columns[i].header;
+        one[L"Width"] = columns[i].width;
+        one[L"Hidden"] = columns[i].hidden;
+    }
+    Settings& instrumentsNode = node[L"Instruments"];
+    instrumentsNode[L"Count"] = static_cast<int>(instruments.size());
+    for (std::size_t i = 0; i < instruments.size(); ++i) {
+        Settings& one = instrumentsNode[L"Instrument" + std::to_wstring(i)];
+        one[L"Id"] = instruments[i].id;
+        one[L"Provider"] = instruments[i].provider;
+        one[L"Ticker"] = instruments[i].ticker;
+        one[L"OfferLines"] = instruments[i].offerLines;
+        one[L"Hidden"] = instruments[i].hidden;
+        one[L"Pinned"] = instruments[i].pinned;
+    }
+    display.Save(node[L"Display"]);
+}
+
+bool TableSettings::Load(const Settings& node, std::wstring& error)
+{
+    if (!node.Exists(L"Columns") || !node.Exists(L"Instruments")) {
+        error = L"brak kolumn lub instrumentów";
+        return false;
+    }
+    TableSettings read;
+    read.name = Read<std::wstring>(node, L"Name", {});
+    read.pricePrecision = Read(node, L"PricePrecision", -1);
+    if (read.pricePrecision != 0 && read.pricePrecision != 2 && read.pricePrecision != 4 && read.pricePrecision != 6)
+        read.pricePrecision = -1;
+    read.offerLineIcons = Read(node, L"OfferLineIcons", false);
+    read.referenceTrend = Read(node, L"ReferenceTrend", true);
+    read.autoscroll = Read(node, L"Autoscroll", false);
+    read.rowCursor = Read(node, L"RowCursor", true);
+    read.scrollBarVisible = Read(node, L"ScrollBarVisible", true);
+    read.colouring = std::clamp(Read(node, L"Colouring", 0), 0, 2);
+    read.columnsLocked = Read(node, L"ColumnsLocked", false);
+    read.sortField = Read(node, L"SortField", kNoSort);
+    read.sortAscending = Read(node, L"SortAscending", true);
+    read.autoSort = Read(node, L"AutoSort", false);
+
+    const Settings& columnsNode = node[L"Columns"];
+    const int columnCount = std::clamp(Read(columnsNode, L"Count", 0), 0, kMaxColumns);
+    for (int i = 0; i < columnCount; ++i) {
+        const std::wstring key = L"Column" + std::to_wstring(i);
+        if (!columnsNode.Exists(key) || !columnsNode[key].Exists(L"Field"))
+            continue;
+        const Settings& one = columnsNode[key];
+        Column column{static_cast<int>(one[L"Field"]), Read<std::wstring>(one, L"Header", {}),
+                      std::clamp(Read(one, L"Width", 80), 0, kMaxWidth), Read(one, L"Hidden", false)};
+        if (!read.FindColumn(column.field))
+            read.columns.push_back(std::move(column));
+    }
+    const Settings& instrumentsNode = node[L"Instruments"];
+    const int instrumentCount = std::clamp(Read(instrumentsNode, L"Count", 0), 0, kMaxInstruments);
+    unsigned highest = 0;
+    for (int i = 0; i < instrumentCount; ++i) {
+        const std::wstring key = L"Instrument" + std::to_wstring(i);
+        if (!instrumentsNode.Exists(key))
+            continue;
+        const Settings& one = instrumentsNode[key];
+        Instrument instrument{Read(one, L"Id", 0u), Read<std::wstring>(one, L"Provider", {}),
+                              Read<std::wstring>(one, L"Ticker", {}),
+                              std::clamp(Read(one, L"OfferLines", 1), 1, kMaxOfferLines), Read(one, L"Hidden", false),
+                              Read(one, L"Pinned", false)};
+        // A repeated or missing id would make two rows one.
+        if (instrument.ticker.empty() || instrument.id == 0 || read.FindInstrument(instrument.id))
+            continue;
+        highest = std::max(highest, instrument.id);
+        read.instruments.push_back(std::move(instrument));
+    }
+    read.nextInstrumentId = std::max(Read(node, L"NextInstrumentId", 1u), highest + 1);
+    if (node.Exists(L"Display"))
+        read.display.Load(node[L"Display"]);
+    *this = std::move(read);
+    return true;
+}
+
+bool TableSettings::SaveToFile(const std::wstring& path) const
+{
+    Settings tree;
+    Save(tree);
+    return tree.SaveToFile(path, kRootName);
+}
+
+bool TableSettings::LoadFromFile(const std::wstring& path, std::wstring& error)
+{
+    Settings tree;
+    if (!tree.LoadFromFile(path, kRootName)) {
+        error = L"nie udało się odczytać pliku";
+        return false;
+    }
+    return Load(tree, error);
+}

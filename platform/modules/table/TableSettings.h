@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/modules/table/TableDisplayParams.h"
+
+#include <string>
+#include <vector>
+
+class Settings;
+
+// One quote table as its window file keeps it: what the ribbon's options
+// set, the columns (field, header, width, hidden) and the instruments
+// (provider and ticker, offer lines, hidden, pinned), the sorting and the
+// colours the user gave to its parts.
+class TableSettings {
+public:
+    static constexpr const wchar_t* kRootName = L"QuoteTable";
+    static constexpr int kMaxOfferLines = 9;
+
+    struct Column {
+        int field = 0;
+        std::wstring header; // empty: the field's label
+        int width = 80;
+        bool hidden = false;
+        bool operator==(const Column&) const = default;
+    };
+    struct Instrument {
+        unsigned id = 0; // unique in the table, never reused
+        std::wstring provider;
+        std::wstring ticker;
+        int offerLines = 1;
+        bool hidden = false;
+        bool pinned = false;
+        bool operator==(const Instrument&) const = default;
+    };
+    static constexpr int kNoSort = -1000;
+
+    // Fields the ribbon reads and writes.
+    int pricePrecision = -1;
+    bool offerLineIcons = false;
+    bool referenceTrend = true;
+    bool autoscroll = false;
+    bool rowCursor = true;
+    bool scrollBarVisible = true;
+    bool fieldTypeWindowVisible = false;
+    int colouring = 0;
+
+    std::wstring name;
+    bool columnsLocked = false;
+    int sortField = kNoSort;
+    bool sortAscending = true;
+    bool autoSort = false;
+    std::vector<Column> columns;
+    std::vector<Instrument> instruments;
+    unsigned nextInstrumentId = 1;
+    TableDisplayParams display;
+
+    // The columns a new table starts with.
+    static std::vector<Column> DefaultColumns();
+    // Adds the instrument unless the table has it; answers its id.
+    unsigned AddInstrument(const std::wstring& provider, const std::wstring& ticker);
+    Instrument* FindInstrument(unsigned id);
+    const Instrument* FindInstrument(unsigned id) const;
+    Column* FindColumn(int field);
+
+    void Save(Settings& node) const;
+    // False, with the reason, when the node is not a table.
+    bool Load(const Settings& node, std::wstring& error);
+    bool SaveToFile(const std::wstring& path) const;
+    bool LoadFromFile(const std::wstring& path, std::wstring& error);
+};

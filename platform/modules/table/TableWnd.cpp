@@ -1,0 +1,545 @@
+#include "platform/modules/table/TableWnd.h"
+
+#include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/DragDropManager.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableContextMenu.h"
+#include "platform/modules/table/TableDisplayDefaults.h"
+#include "platform/modules/table/TableFieldType.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
+#include <set>
+
+TableWnd::TableWnd(TableConsumer& module, TableSettings settings, std::wstring name)
+    : m_module(module), m_settings(std::move(settings)), m_name(std::move(name)),
+      m_model(TableDisplayDefaults::Get().flashMs), m_handler(*this)
+{
+}
+
+TableWnd::~TableWnd()
+{
+    StopLive();
+}
+
+bool TableWnd::CreateIn(Wnd& panelView)
+{
+    return Create(m_name, WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_CLIPSIBLINGS, panelView.GetClientRect(), &panelView);
+}
+
+IGenericModule* TableWnd::GetModule() const { return &m_module; }
+
+CmdTarget* TableWnd::GetCmdTarger() const
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator ? mediator->GetConsumerCmdTarget(&m_module) : nullptr;
+}
+
+int TableWnd::OnCreate()
+{
+    m_table.Create(kTableId, this, true);
+    m_table.EnableColumnWidthResizing(true);
+    m_table.EnableMouseMovingColumns(true);
+    m_table.EnableSortingOnColumnHeaderClick(true);
+    m_table.SetTableHandler(&m_handler);
+    m_table.SetContextMenuHandler(std::make_shared<TableContextMenu>(*this));
+    m_feed = std::make_unique<TableLiveFeed>();
+    for (const TableSettings::Instrument& instrument : m_settings.instruments)
+        m_model.Add(instrument.id, Asset(nullptr, instrument.ticker, {}));
+    ResolveMissingInstruments();
+    RebuildAll();
+    m_dropTarget.Register(*this, *this);
+    SetTimer(kLiveTimer, kLivePeriodMs);
+    return Wnd::OnCreate();
+}
+
+void TableWnd::OnDestroy()
+{
+    KillTimer(kLiveTimer);
+    m_dropTarget.Revoke();
+    StopLive();
+    m_module.OnTableDestroyed(this);
+    Wnd::OnDestroy();
+}
+
+void TableWnd::PostNcDestroy()
+{
+    delete this;
+}
+
+void TableWnd::OnSize(unsigned type, int cx, int cy)
+{
+    Wnd::OnSize(type, cx, cy);
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.MoveWindow({0, 0, cx, cy});
+}
+
+void TableWnd::OnSetFocus(Wnd*)
+{
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.SetFocus();
+}
+
+void TableWnd::ForceActivate()
+{
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.SetFocus();
+    m_module.OnTableActivated(this);
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetModuleWndActive(this, true, false);
+}
+
+void TableWnd::OnTimer(unsigned id)
+{
+    if (id == kLiveTimer)
+        ApplyLiveChanges();
+    else
+        Wnd::OnTimer(id);
+}
+
+LResult TableWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
+{
+    if (message == kLinkMessage) {
+        m_linked = static_cast<WndHandle>(wParam);
+        m_driven = 0;
+        DriveLinkedWindow();
+        return 0;
+    }
+    if (message == kUnlinkMessage) {
+        if (m_linked == static_cast<WndHandle>(wParam))
+            m_linked = {};
+        return 0;
+    }
+    if (message == TCM_COLUMNMOVED) {
+        // The control moved its column; the settings follow its order.
+        const std::vector<int> order = m_table.GetOrderArray();
+        std::vector<TableSettings::Column> columns;
+        for (const int id : order)
+            columns.push_back(m_settings.columns[static_cast<std::size_t>(id)]);
+        m_settings.columns = std::move(columns);
+        RebuildHeader();
+        return 0;
+    }
+    return Wnd::WindowProc(message, wParam, lParam);
+}
+
+// ---- live data ----
+
+void TableWnd::Subscribe(unsigned id, const Asset& asset)
+{
+    QuoteTableModel::Row& row = m_model.Add(id, asset);
+    ProviderBase* provider = asset.GetProvider();
+    if (!provider || !m_feed)
+        return;
+    std::set<DSProp> series;
+    provider->GetAssetSeries(asset, series);
+    for (const DSProp& one : series)
+        row.precisions[one.GetSeriesID()] = one.GetPrecision();
+    CurrentState state;
+    if (provider->GetCurrentState(asset, state))
+        row.values = state;
+    if (provider->RegisterReceiver(m_feed.get(), asset))
+        m_subscribed.push_back(asset);
+}
+
+void TableWnd::ResolveMissingInstruments()
+{
+    bool found = false;
+    for (const TableSettings::Instrument& instrument : m_settings.instruments) {
+        const QuoteTableModel::Row* row = m_model.Find(instrument.id);
+        if (row && row->asset.GetProvider())
+            continue;
+        if (const auto asset = m_module.FindAsset(instrument.provider, instrument.ticker)) {
+            Subscribe(instrument.id, *asset);
+            found = true;
+        }
+    }
+    if (found)
+        m_table.InvalidateView(false);
+}
+
+void TableWnd::Unsubscribe(const Asset& asset)
+{
+    if (std::erase(m_subscribed, asset) != 0 && asset.GetProvider())
+        asset.GetProvider()->UnregisterReceiver(m_feed.get(), asset);
+}
+
+void TableWnd::StopLive()
+{
+    for (const Asset& asset : std::exchange(m_subscribed, {}))
+        if (asset.GetProvider())
+            asset.GetProvider()->UnregisterReceiver(m_feed.get(), asset);
+}
+
+void TableWnd::ApplyLiveChanges()
+{
+    const auto now = QuoteTableModel::Clock::now();
+    bool changed = m_model.ExpireFlashes(now);
+    if (m_feed) {
+        for (const auto& [asset, values] : m_feed->Take()) {
+            const unsigned id = m_model.FindByAsset(asset);
+            if (id != 0 && m_model.Apply(id, values, now)) {
+                changed = true;
+                m_module.OnValuesChanged(*this, id, values);
+            }
+        }
+    }
+    if (!changed)
+        return;
+    if (m_settings.autoSort && m_settings.sortField != TableSettings::kNoSort)
+        Resort();
+    m_table.InvalidateView(false);
+}
+
+// ---- instruments ----
+
+std::vector<unsigned> TableWnd::DisplayedIds() const
+{
+    std::vector<unsigned> ids;
+    for (const TableSettings::Instrument& instrument : m_settings.instruments)
+        if (!instrument.hidden)
+            ids.push_back(instrument.id);
+    return ids;
+}
+
+unsigned TableWnd::AddInstrument(const Asset& asset)
+{
+    if (asset.IsEmpty() || !asset.GetProvider())
+        return 0;
+    const std::size_t before = m_settings.instruments.size();
+    const unsigned id = m_settings.AddInstrument(asset.GetProvider()->GetName(), asset.GetShortName());
+    if (m_settings.instruments.size() != before) {
+        Subscribe(id, asset);
+        RebuildRows();
+    }
+    SelectInstrument(id);
+    return id;
+}
+
+void TableWnd::AddInstruments(const std::vector<Asset>& assets)
+{
+    for (const Asset& asset : assets)
+        if (asset.GetProvider() && !asset.IsEmpty()) {
+            const std::size_t before = m_settings.instruments.size();
+            const unsigned id = m_settings.AddInstrument(asset.GetProvider()->GetName(), asset.GetShortName());
+            if (m_settings.instruments.size() != before)
+                Subscribe(id, asset);
+        }
+    RebuildRows();
+}
+
+void TableWnd::DeleteInstrument(unsigned id)
+{
+    const QuoteTableModel::Row* row = m_model.Find(id);
+    if (!row)
+        return;
+    m_module.OnInstrumentRemoved(row->asset);
+    Unsubscribe(row->asset);
+    m_model.Remove(id);
+    std::erase_if(m_settings.instruments, [id](const auto& instrument) { return instrument.id == id; });
+    RebuildRows();
+}
+
+unsigned TableWnd::GetSelectedInstrument() const
+{
+    return const_cast<QuoteTableHandler&>(m_handler).InstrumentAt(m_table.GetSelectedItem());
+}
+
+void TableWnd::SelectInstrument(unsigned id)
+{
+    for (int line = 0; line < m_table.GetItemCount(); ++line)
+        if (m_table.GetItemData(line) == id) {
+            m_table.SelectItem(line, true);
+            m_handler.SetCurrentCell(-1, line);
+            return;
+        }
+}
+
+void TableWnd::MoveSelectedInstrument(int steps)
+{
+    const unsigned id = GetSelectedInstrument();
+    if (id == 0)
+        return;
+    // The rows as shown become the table's own order, with the hidden ones after.
+    std::vector<TableSettings::Instrument> ordered;
+    for (int line = 0; line < m_table.GetItemCount(); ++line)
+        ordered.push_back(*m_settings.FindInstrument(static_cast<unsigned>(m_table.GetItemData(line))));
+    for (const auto& instrument : m_settings.instruments)
+        if (instrument.hidden)
+            ordered.push_back(instrument);
+    const auto from = std::ranges::find(ordered, id, &TableSettings::Instrument::id) - ordered.begin();
+    const long visible = m_table.GetItemCount();
+    const long to = std::clamp<long>(from + steps, 0, std::max(0L, visible - 1));
+    TableSettings::Instrument moved = ordered[static_cast<std::size_t>(from)];
+    moved.pinned = true;
+    ordered.erase(ordered.begin() + from);
+    ordered.insert(ordered.begin() + to, moved);
+    m_settings.instruments = std::move(ordered);
+    m_settings.sortField = TableSettings::kNoSort;
+    RebuildRows();
+    SelectInstrument(id);
+}
+
+void TableWnd::ShowInstrument(unsigned id, bool show)
+{
+    if (TableSettings::Instrument* instrument = m_settings.FindInstrument(id)) {
+        instrument->hidden = !show;
+        RebuildRows();
+    }
+}
+
+void TableWnd::SetOfferLines(unsigned id, int lines)
+{
+    lines = std::clamp(lines, 1, TableSettings::kMaxOfferLines);
+    for (TableSettings::Instrument& instrument : m_settings.instruments)
+        if (id == 0 || instrument.id == id)
+            instrument.offerLines = lines;
+    m_table.Redraw();
+}
+
+void TableWnd::ResetPositions(unsigned id)
+{
+    for (TableSettings::Instrument& instrument : m_settings.instruments)
+        if (id == 0 || instrument.id == id)
+            instrument.pinned = false;
+    Resort();
+}
+
+std::vector<Asset> TableWnd::GetAssets() const
+{
+    std::vector<Asset> assets;
+    for (const TableSettings::Instrument& instrument : m_settings.instruments)
+        if (const QuoteTableModel::Row* row = m_model.Find(instrument.id); row && row->asset.GetProvider())
+            assets.push_back(row->asset);
+    return assets;
+}
+
+// ---- columns ----
+
+int TableWnd::GetCurrentColumn() const
+{
+    const int column = const_cast<QuoteTableHandler&>(m_handler).GetCurrentCell().column;
+    return column >= 0 && column < static_cast<int>(m_settings.columns.size()) ? column : -1;
+}
+
+void TableWnd::SetCurrentColumn(int column)
+{
+    m_handler.SetCurrentCell(column, -1);
+}
+
+void TableWnd::AddColumn(bool before)
+{
+    int count = 0;
+    const int* fields = TableFieldType::KnownFields(count);
+    const int* unused = std::find_if(fields, fields + count, [this](int field) { return !m_settings.FindColumn(field); });
+    if (unused == fields + count)
+        return;
+    const int current = GetCurrentColumn();
+    const int at = current < 0 ? static_cast<int>(m_settings.columns.size()) : current + (before ? 0 : 1);
+    m_settings.columns.insert(m_settings.columns.begin() + at, TableSettings::Column{*unused, {}, 80});
+    RebuildHeader();
+    SetCurrentColumn(at);
+}
+
+void TableWnd::RemoveColumn()
+{
+    const int current = GetCurrentColumn();
+    // The instrument's name stays: without it rows have no name.
+    if (current < 0 || m_settings.columns[static_cast<std::size_t>(current)].field == TableFieldType::kName)
+        return;
+    m_settings.columns.erase(m_settings.columns.begin() + current);
+    RebuildHeader();
+}
+
+void TableWnd::ShowColumn(int field, bool show)
+{
+    if (TableSettings::Column* column = m_settings.FindColumn(field)) {
+        column->hidden = !show;
+        RebuildHeader();
+    }
+}
+
+void TableWnd::MoveColumn(int from, int to)
+{
+    const int count = static_cast<int>(m_settings.columns.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    TableSettings::Column column = m_settings.columns[static_cast<std::size_t>(from)];
+    m_settings.columns.erase(m_settings.columns.begin() + from);
+    m_settings.columns.insert(m_settings.columns.begin() + to, column);
+    RebuildHeader();
+    SetCurrentColumn(to);
+}
+
+void TableWnd::OnColumnsResized()
+{
+    for (int i = 0; i < m_table.GetColumnCount(); ++i) {
+        auto& column = m_settings.columns[static_cast<std::size_t>(m_table.GetColumnId(i))];
+        if (!column.hidden)
+            column.width = m_table.GetColumnWidth(i);
+    }
+}
+
+// ---- sorting ----
+
+void TableWnd::SortBy(int field, bool ascending)
+{
+    m_settings.sortField = field;
+    m_settings.sortAscending = ascending;
+    Resort();
+}
+
+void TableWnd::Resort()
+{
+    const auto found = std::ranges::find(m_settings.columns, m_settings.sortField, &TableSettings::Column::field);
+    if (found == m_settings.columns.end()) {
+        m_table.Redraw();
+        return;
+    }
+    const unsigned selected = GetSelectedInstrument();
+    m_table.SortBy(static_cast<int>(found - m_settings.columns.begin()), m_settings.sortAscending);
+    // Pinned instruments keep the place the user gave them.
+    std::vector<unsigned> lines;
+    for (int line = 0; line < m_table.GetItemCount(); ++line)
+        lines.push_back(static_cast<unsigned>(m_table.GetItemData(line)));
+    const std::vector<unsigned> own = DisplayedIds();
+    bool anyPinned = false;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        if (const auto* instrument = m_settings.FindInstrument(own[i]); instrument && instrument->pinned && i < lines.size()) {
+            std::erase(lines, own[i]);
+            lines.insert(lines.begin() + static_cast<long>(i), own[i]);
+            anyPinned = true;
+        }
+    if (anyPinned) {
+        m_table.DeleteAllItems();
+        for (const unsigned id : lines)
+            m_table.AddItem(id);
+        SelectInstrument(selected);
+    }
+}
+
+void TableWnd::OnSorted(int field)
+{
+    m_settings.sortField = field;
+    m_settings.sortAscending = m_table.IsSortAscending();
+}
+
+// ---- building ----
+
+void TableWnd::RebuildAll()
+{
+    RebuildHeader();
+    RebuildRows();
+}
+
+void TableWnd::RebuildHeader()
+{
+    std::vector<TableColumnDescription> header;
+    for (const TableSettings::Column& column : m_settings.columns)
+        header.push_back({column.header.empty() ? TableFieldType::DefaultLabel(column.field) : column.header,
+                          column.hidden ? 0 : std::max(column.width, TableCtrl::kMinColumnWidth)});
+    m_table.RebuildHeader(header);
+    m_table.LockColumns(m_settings.columnsLocked);
+    m_table.ShowScrollbar(m_settings.scrollBarVisible);
+    m_table.Redraw();
+}
+
+void TableWnd::RebuildRows()
+{
+    const unsigned selected = GetSelectedInstrument();
+    m_table.DeleteAllItems();
+    for (const unsigned id : DisplayedIds())
+        m_table.AddItem(id);
+    if (m_settings.sortField != TableSettings::kNoSort)
+        Resort();
+    SelectInstrument(selected);
+    m_table.Redraw();
+}
+
+void TableWnd::RedrawTable()
+{
+    m_table.Redraw();
+}
+
+// ---- input, drag and link ----
+
+bool TableWnd::OnTableKey(unsigned key, unsigned modifiers)
+{
+    const bool control = (modifiers & MK_CONTROL) != 0;
+    if (key == VK_INSERT) {
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowQuickAddInstrumentAtCursor(&m_module, this);
+        return true;
+    }
+    if (key == VK_DELETE) {
+        DeleteInstrument(GetSelectedInstrument());
+        return true;
+    }
+    if (control && key == 'C') {
+        m_module.CopyToClipboard(false);
+        return true;
+    }
+    // Ctrl+1..9 set every instrument's offer lines, Alt is the ribbon's.
+    if (control && key >= '1' && key <= '9') {
+        SetOfferLines(0, static_cast<int>(key - '0'));
+        return true;
+    }
+    return false;
+}
+
+void TableWnd::OnRowSelected()
+{
+    DriveLinkedWindow();
+}
+
+void TableWnd::DriveLinkedWindow()
+{
+    const unsigned id = GetSelectedInstrument();
+    if (m_linked == WndHandle{} || id == 0 || id == m_driven)
+        return;
+    auto* target = dynamic_cast<DragAndDropDataProcess*>(Wnd::FromHandle(m_linked));
+    const QuoteTableModel::Row* row = m_model.Find(id);
+    if (!target || !row) {
+        if (!target)
+            m_linked = {};
+        return;
+    }
+    m_driven = id;
+    target->ProcessDroppedObject(std::make_unique<DDDataSeriesAsset>(row->asset, m_name), {0, 0});
+}
+
+std::unique_ptr<DDBaseDataObject> TableWnd::MakeDragObject() const
+{
+    const unsigned id = GetSelectedInstrument();
+    const QuoteTableModel::Row* row = m_model.Find(id);
+    if (!row)
+        return nullptr;
+    auto object = std::make_unique<DDDataSeriesAsset>(row->asset, m_name);
+    const int column = GetCurrentColumn();
+    if (column >= 0)
+        object->SetupAlertArg(m_module.DescribeArgument(row->asset, m_settings.columns[static_cast<std::size_t>(column)].field));
+    return object;
+}
+
+void TableWnd::BeginDrag()
+{
+    if (auto object = MakeDragObject())
+        DragDropManager::Instance().PrepareDrop(std::move(object));
+}
+
+bool TableWnd::DragDropAllowed(CPoint, const DDBaseDataObject& object)
+{
+    return dynamic_cast<const DDDataSeriesAsset*>(&object) != nullptr;
+}
+
+bool TableWnd::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint)
+{
+    const auto* asset = dynamic_cast<const DDDataSeriesAsset*>(object.get());
+    return asset && AddInstrument(asset->GetAsset()) != 0;
+}

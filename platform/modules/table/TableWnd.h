@@ -1,0 +1,139 @@
+#pragma once
+#include "platform/controls/TableCtrl.h"
+#include "platform/core/DragAndDropDataProcess.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/ODropTarget.h"
+#include "platform/modules/table/QuoteTableHandler.h"
+#include "platform/modules/table/QuoteTableModel.h"
+#include "platform/modules/table/TableLiveFeed.h"
+#include "platform/modules/table/TableSettings.h"
+#include "platform/ui/Wnd.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Asset;
+class TableConsumer;
+
+// A quote table in a panel: one row per instrument with its live values,
+// which it takes from its providers on a UI timer; a changed cell flashes
+// up or down for a moment. Rows can be dragged (an instrument, and the
+// cell as an alert argument), instruments dropped on it, and it can drive
+// one linked module window with the selected instrument. It deletes itself
+// when destroyed. UI thread only.
+class TableWnd : public Wnd, public ModuleWndBase, public DragAndDropDataProcess {
+public:
+    static constexpr unsigned kLiveTimer = 1;
+    static constexpr unsigned kLivePeriodMs = 250;
+    static constexpr unsigned kTableId = 1;
+    // Posted by the linked-tables gallery: (module window, its id).
+    static constexpr unsigned kLinkMessage = 0x8004;
+    static constexpr unsigned kUnlinkMessage = 0x8005;
+
+    TableWnd(TableConsumer& module, TableSettings settings, std::wstring name);
+    ~TableWnd() override;
+
+    // Creates the window maximised in the panel view and starts the feeds.
+    bool CreateIn(Wnd& panelView);
+
+    TableSettings& GetSettings() { return m_settings; }
+    const TableSettings& GetSettings() const { return m_settings; }
+    const QuoteTableModel& GetModel() const { return m_model; }
+    TableCtrl& GetTable() { return m_table; }
+    const TableCtrl& GetTable() const { return m_table; }
+    QuoteTableHandler& GetHandler() { return m_handler; }
+
+    // Instruments. Ids are the settings' instrument ids; 0 is none.
+    unsigned AddInstrument(const Asset& asset);
+    void AddInstruments(const std::vector<Asset>& assets);
+    void DeleteInstrument(unsigned id);
+    unsigned GetSelectedInstrument() const;
+    void SelectInstrument(unsigned id);
+    // Moves the selected instrument by `steps` rows (clamped); it is pinned
+    // there and the table stops sorting.
+    void MoveSelectedInstrument(int steps);
+    void ShowInstrument(unsigned id, bool show);
+    void SetOfferLines(unsigned id, int lines);
+    void ResetPositions(unsigned id);
+    std::vector<Asset> GetAssets() const;
+
+    // Columns by display position (visible and hidden, the settings' order).
+    int GetCurrentColumn() const;
+    void SetCurrentColumn(int column);
+    void AddColumn(bool before);
+    void RemoveColumn();
+    void ShowColumn(int field, bool show);
+    void MoveColumn(int from, int to);
+
+    // Sorting by a field; kNoSort stops it.
+    void SortBy(int field, bool ascending);
+    void Resort();
+    void OnSorted(int field);
+
+    // Rebuilds the header and rows from the settings.
+    void RebuildAll();
+    void RedrawTable();
+    // Takes the values that came since the last call (the live timer's work).
+    void ApplyLiveChanges();
+    void StopLive();
+    // Instruments their providers did not list before are looked up again
+    // and start taking values.
+    void ResolveMissingInstruments();
+
+    // The instrument of the selected row and the cell under the cursor, as
+    // a dragged object.
+    std::unique_ptr<class DDBaseDataObject> MakeDragObject() const;
+    WndHandle GetLinkedWindow() const { return m_linked; }
+
+    // Called by the handler.
+    bool OnTableKey(unsigned key, unsigned modifiers);
+    void OnRowSelected();
+    void OnColumnsResized();
+    void BeginDrag();
+
+    // ModuleWndBase
+    Wnd* GetWnd() override { return this; }
+    IGenericModule* GetModule() const override;
+    CmdTarget* GetCmdTarger() const override;
+    bool IsContextRibbonAvailable() const override { return true; }
+    std::wstring GetWindowName() const override { return m_name; }
+    std::wstring GetRibbonCaptionString() const override { return m_name; }
+    void SetWindowName(std::wstring name) { m_name = std::move(name); }
+    bool Visible() const override { return IsWindowVisible(); }
+    void ForceActivate() override;
+    void RedrawAfterLayoutMayChanged() override { RedrawTable(); }
+
+    // DragAndDropDataProcess: instruments dropped on the table join it.
+    bool DragDropAllowed(CPoint point, const DDBaseDataObject& object) override;
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point) override;
+
+protected:
+    int OnCreate() override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnTimer(unsigned id) override;
+    void OnSetFocus(Wnd* other) override;
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+
+private:
+    void Subscribe(unsigned id, const Asset& asset);
+    void Unsubscribe(const Asset& asset);
+    void RebuildHeader();
+    void RebuildRows();
+    void DriveLinkedWindow();
+    std::vector<unsigned> DisplayedIds() const;
+
+    TableConsumer& m_module;
+    TableSettings m_settings;
+    std::wstring m_name;
+    QuoteTableModel m_model;
+    QuoteTableHandler m_handler;
+    TableCtrl m_table;
+    std::unique_ptr<TableLiveFeed> m_feed;
+    std::vector<Asset> m_subscribed;
+    ODropTarget m_dropTarget;
+    WndHandle m_linked{};
+    unsigned m_driven = 0; // the instrument last handed to the linked window
+};

@@ -1,0 +1,259 @@
+#include "platform/modules/table/tests/TableTestSupport.h"
+
+#include "platform/core/AlertExprArgValue.h"
+#include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/DataForConnectedWindow.h"
+#include "platform/core/DragDropManager.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+using ::testing::_;
+using ::testing::Truly;
+
+namespace {
+
+std::vector<std::wstring> Rows(TableWnd& table)
+{
+    std::vector<std::wstring> tickers;
+    for (int line = 0; line < table.GetTable().GetItemCount(); ++line)
+        tickers.push_back(table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(line)))->asset.GetShortName());
+    return tickers;
+}
+
+using TableWndTest = TableFixture;
+
+TEST_F(TableWndTest, LiveValuesReachTheCellsAndTheRegisteredAlertArguments)
+{
+    TableWnd& table = OpenTable();
+    ASSERT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"BBB", L"CCC"}));
+    const AlertExprArgDesc price = m_consumer.DescribeArgument(AssetOf(1), dsiPrice);
+    ASSERT_TRUE(m_consumer.RegisterArgument(price));
+
+    // One value of a registered argument goes as one value, nothing else is sent.
+    EXPECT_CALL(m_alerts, OnUpdateArgValue(price, Truly([](const AlertExprArgValue& value) {
+                                               return value.GetValue() == 48.5 && value.GetPrecision() == 2;
+                                           })));
+    EXPECT_CALL(m_alerts, OnUpdateArgListValues(_)).Times(0);
+    m_provider.Push(AssetOf(1), dsiPrice, 48.5);
+    m_provider.Push(AssetOf(0), dsiPrice, 10.0);
+    table.ApplyLiveChanges();
+    EXPECT_EQ(table.GetModel().GetText(2, dsiPrice, 0, table.GetSettings()), L"48,50");
+
+    m_consumer.UnregisterArgument(price);
+    EXPECT_CALL(m_alerts, OnUpdateArgValue(_, _)).Times(0);
+    m_provider.Push(AssetOf(1), dsiPrice, 49.0);
+    table.ApplyLiveChanges();
+    table.DestroyWindow();
+    EXPECT_TRUE(m_provider.receivers.empty()) << "a closed table stops its feed";
+}
+
+TEST_F(TableWndTest, AnArgumentTakenFromACellStillWorksAfterTheTableIsSavedAndReopened)
+{
+    const std::filesystem::path folder = UniqueTestFolder("table");
+    std::filesystem::create_directories(folder);
+    const std::wstring file = OPath::FromFsPath(folder / "Tabela 1.v4t");
+    TableWnd& table = OpenTable();
+    table.SelectInstrument(3);
+    table.SetCurrentColumn(2); // "Kurs"
+    const auto dragged = table.MakeDragObject();
+    ASSERT_TRUE(dragged);
+    // The alerts keep the description in their own files.
+    Settings stored;
+    dragged->GetAlertArgDescription().Serialize(stored);
+    ASSERT_TRUE(m_consumer.SaveWindowToFile(&table, file, 0, false));
+    table.DestroyWindow();
+    ASSERT_TRUE(m_consumer.GetTables().empty());
+
+    ASSERT_TRUE(m_consumer.OpenWindowFromFile(&m_panel, file, 0));
+    ASSERT_EQ(m_consumer.GetTables().size(), 1u);
+    AlertExprArgDesc read;
+    std::vector<Asset> sorted = m_provider.m_assets;
+    ASSERT_TRUE(read.Unserialize(stored, Asset(), sorted));
+    EXPECT_EQ(read.GetAsset().GetShortName(), L"CCC");
+    ASSERT_TRUE(m_consumer.RegisterArgument(read));
+    EXPECT_CALL(m_alerts, OnUpdateArgValue(read, _));
+    m_provider.Push(AssetOf(2), dsiPrice, 7.25);
+    m_consumer.GetTables().front()->ApplyLiveChanges();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(TableWndTest, ArgumentsOfOtherSourcesOrWithoutASeriesAreRefused)
+{
+    AlertExprArgDesc other(L"SessionStatistics", 1, L"a", L"b");
+    AlertExprArgDesc notSeries(TableConsumer::kModuleName, 1, L"a", L"b");
+    EXPECT_FALSE(m_consumer.IsArgumentSupported(other));
+    EXPECT_FALSE(m_consumer.RegisterArgument(notSeries));
+    EXPECT_FALSE(m_consumer.DescribeArgument(AssetOf(0), TableFieldType::kName).IsValid()) << "a name is no value";
+}
+
+TEST_F(TableWndTest, InstrumentsMoveHideAndTakeOfferLines)
+{
+    TableWnd& table = OpenTable();
+    table.SelectInstrument(3);
+    m_consumer.MoveInstrumentToBegin();
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"CCC", L"AAA", L"BBB"}));
+    EXPECT_TRUE(m_consumer.IsCurrentInstrumentPinned());
+    m_consumer.ResetPositions(0);
+    EXPECT_FALSE(m_consumer.HasPinnedInstruments());
+
+    m_consumer.ShowInstrument(1, false);
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"CCC", L"BBB"}));
+    EXPECT_EQ(m_consumer.GetHiddenInstruments(), (std::vector<std::pair<unsigned, std::wstring>>{{1, L"AAA"}}));
+    m_consumer.ShowInstrument(1, true);
+    EXPECT_FALSE(m_consumer.HasHiddenInstruments());
+
+    m_consumer.SetOfferLines(0, 4);
+    EXPECT_EQ(m_consumer.GetOfferLines(0), 4);
+    m_consumer.SetOfferLines(3, 2);
+    EXPECT_EQ(m_consumer.GetOfferLines(3), 2);
+    EXPECT_EQ(m_consumer.GetOfferLines(0), 0) << "the instruments no longer agree";
+    EXPECT_EQ(table.GetTable().GetItemHeight(0), 2 * table.GetHandler().LineHeight());
+}
+
+TEST_F(TableWndTest, SortingByAFieldKeepsRowsWithoutAValueLast)
+{
+    TableWnd& table = OpenTable();
+    m_provider.Push(AssetOf(0), dsiPrice, 30.0);
+    m_provider.Push(AssetOf(2), dsiPrice, 10.0);
+    table.ApplyLiveChanges();
+    table.SortBy(dsiPrice, true);
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"CCC", L"AAA", L"BBB"}));
+    table.SortBy(dsiPrice, false);
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"CCC", L"BBB"}));
+    ASSERT_TRUE(m_consumer.GetSortableTableField());
+    EXPECT_EQ(m_consumer.GetSortableTableField()->GetField(), dsiPrice);
+}
+
+TEST_F(TableWndTest, ColumnsAreAddedHiddenMovedButTheNameStays)
+{
+    TableWnd& table = OpenTable();
+    const std::size_t columns = table.GetSettings().columns.size();
+    table.SetCurrentColumn(0);
+    EXPECT_FALSE(m_consumer.CanRemoveColumn());
+    EXPECT_FALSE(m_consumer.CanMoveColumnToLeft());
+    m_consumer.AddColumn(false);
+    EXPECT_EQ(table.GetSettings().columns.size(), columns + 1);
+    EXPECT_EQ(table.GetCurrentColumn(), 1);
+    const int added = table.GetSettings().columns[1].field;
+    m_consumer.HideSelectedColumn();
+    EXPECT_EQ(m_consumer.GetHiddenColumns().front().first, static_cast<unsigned>(added));
+    EXPECT_EQ(table.GetTable().GetColumnWidth(1), 0);
+    m_consumer.ShowColumn(static_cast<unsigned>(added), true);
+    m_consumer.MoveColumnToLeft();
+    EXPECT_EQ(table.GetSettings().columns[0].field, added);
+    m_consumer.SetColumnHeader(L"Moja");
+    EXPECT_EQ(m_consumer.GetColumnHeader(), L"Moja");
+    m_consumer.RemoveColumn();
+    EXPECT_EQ(table.GetSettings().columns.size(), columns);
+}
+
+TEST_F(TableWndTest, AnInstrumentDroppedOnATableJoinsItAndAnArgumentAloneIsRefused)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    TableSettings empty;
+    empty.columns = TableSettings::DefaultColumns();
+    TableWnd* table = m_consumer.OpenTable(m_panel, empty, {AssetOf(0)});
+    ASSERT_NE(table, nullptr);
+    CPoint point{100, 100};
+    table->ClientToScreen(point);
+
+    auto argument = std::make_unique<DDBaseDataObject>();
+    argument->SetupAlertArg(L"SessionStatistics", 1, L"a", L"b");
+    ASSERT_TRUE(DragDropManager::Instance().PrepareDrop(std::move(argument)));
+    EXPECT_FALSE(DragDropManager::Instance().CanDropAt(point));
+    EXPECT_FALSE(DragDropManager::Instance().DropAt(point));
+    EXPECT_FALSE(DragDropManager::Instance().IsDragging());
+
+    ASSERT_TRUE(DragDropManager::Instance().PrepareDrop(std::make_unique<DDDataSeriesAsset>(AssetOf(1), L"")));
+    EXPECT_FALSE(DragDropManager::Instance().PrepareDrop(std::make_unique<DDDataSeriesAsset>(AssetOf(2), L"")))
+        << "one drag at a time";
+    // The button goes up over the table.
+    CPoint client{100, 100};
+    loop.Dispatch(Msg{table->GetSafeHwnd(), WM_LBUTTONUP, 0, MakeLParam(client.x, client.y)});
+    EXPECT_EQ(Rows(*table), (std::vector<std::wstring>{L"AAA", L"BBB"}));
+    EXPECT_EQ(table->GetSelectedInstrument(), 2u);
+
+    // Escape cancels a drag.
+    ASSERT_TRUE(DragDropManager::Instance().PrepareDrop(std::make_unique<DDDataSeriesAsset>(AssetOf(2), L"")));
+    loop.Dispatch(Msg{table->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0});
+    EXPECT_FALSE(DragDropManager::Instance().IsDragging());
+}
+
+} // namespace
+
+namespace {
+
+// A module window that takes instruments, as a chart does.
+class InstrumentWindow : public Wnd, public DragAndDropDataProcess {
+public:
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint) override
+    {
+        const auto* asset = dynamic_cast<const DDDataSeriesAsset*>(object.get());
+        shown.push_back(asset ? asset->GetAsset().GetShortName() : L"?");
+        return asset != nullptr;
+    }
+    std::vector<std::wstring> shown;
+};
+
+TEST_F(TableWndTest, ALinkedWindowFollowsTheSelectedInstrumentUntilUnlinked)
+{
+    InstrumentWindow chart;
+    ASSERT_TRUE(chart.Create(L"", WS_CHILD | WS_VISIBLE, {0, 0, 100, 100}, &m_panel));
+    TableWnd& second = OpenTable();
+    second.GetSettings().name = L"b";
+    TableWnd& first = OpenTable();
+    first.GetSettings().name = L"A";
+
+    first.SelectInstrument(1);
+    first.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(chart.GetSafeHwnd()), 7);
+    std::vector<std::shared_ptr<DataForConnectedWindow>> data;
+    m_consumer.GetInfoForConnectedWindow(chart.GetSafeHwnd(), data);
+    ASSERT_EQ(data.size(), 2u);
+    std::ranges::sort(data, [](const auto& a, const auto& b) { return *a < *b; });
+    EXPECT_EQ(data[0]->GetTableLabel(), L"A");
+    EXPECT_TRUE(data[0]->IsConnected());
+    EXPECT_FALSE(data[1]->IsConnected());
+
+    first.SelectInstrument(2);
+    first.OnRowSelected();
+    first.SelectInstrument(3);
+    first.OnRowSelected();
+    first.OnRowSelected();
+    EXPECT_EQ(chart.shown, (std::vector<std::wstring>{L"AAA", L"BBB", L"CCC"})) << "the first on linking, then each change once";
+
+    first.SendMessage(TableWnd::kUnlinkMessage, static_cast<WParam>(chart.GetSafeHwnd()), 7);
+    first.SelectInstrument(2);
+    first.OnRowSelected();
+    EXPECT_EQ(chart.shown.size(), 3u);
+    chart.DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableWndTest, AnInstrumentItsProviderListsLaterStartsTakingValues)
+{
+    TableSettings settings;
+    settings.columns = TableSettings::DefaultColumns();
+    settings.AddInstrument(L"Testowy", L"DDD");
+    TableWnd* table = m_consumer.OpenTable(m_panel, settings, {});
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(m_provider.receivers.empty());
+    EXPECT_EQ(table->GetTable().GetItemCount(), 1) << "the row stays, named by its ticker";
+
+    m_provider.m_assets.emplace_back(&m_provider, L"DDD", L"SPÓŁKA DDD", AssetParams(1));
+    m_consumer.RefreshAfterInstrumentsChanged();
+    m_provider.Push(AssetOf(3), dsiPrice, 3.5);
+    table->ApplyLiveChanges();
+    EXPECT_EQ(table->GetModel().GetText(1, dsiPrice, 0, table->GetSettings()), L"3,50");
+}
+
+} // namespace
