@@ -16,11 +16,11 @@
 #include "app/IPulpitFrame.h"
 #include "app/ReadNewsInfo.h"
 #include "platform/modules/chart/ChartConsumer.h"
-#include "app/DetailsCons.h"
-#include "app/OffersConsumer.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
 #include "app/TableConsumer.h"
-#include "app/TransListCons.h"
-#include "app/TransactionsMonitorConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "cloud/CloudManager.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -644,13 +644,23 @@ std::wstring AppMediator::GetInstallSettingsFolderName() const
 
 bool AppMediator::OpenNewModuleWindow(int kind)
 {
-    // The windows of details, offers, transaction lists, orders sheets and
-    // quote tables come with their module libraries; the answer is already
-    // the one the callers rely on.
+    // Orders sheets and quote tables come with their modules; the answer is
+    // already the one the callers rely on.
+    Wnd* parent = GetActivePanelView();
+    const ConsumerManager* consumers = m_consumerManager.get();
     switch (kind) {
     case 101:
+        if (DetailsCons* details = consumers ? consumers->GetDetailsConsumer() : nullptr)
+            details->ShowDetailsDlg(parent, nullptr, 0);
+        return true;
     case 102:
+        if (OffersConsumer* offers = consumers ? consumers->GetOffersConsumer() : nullptr)
+            offers->ShowNewOffersDlg(parent, nullptr, 0);
+        return true;
     case 103:
+        if (TransListCons* transList = consumers ? consumers->GetTransListConsumer() : nullptr)
+            transList->ShowNewTransList(parent, nullptr, 0);
+        return true;
     case 104:
     case 106:
         return true;

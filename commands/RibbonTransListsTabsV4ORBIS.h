@@ -1,8 +1,12 @@
 #pragma once
-#include "ribbon/EmptyTabsCreator.h"
+#include "commands/GridTabsCreator.h"
 
-// The edition's transaction-list tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonTransListsTabsV4ORBIS : public EmptyTabsCreator {
+// The edition's transaction-list tab "Transakcje".
+class RibbonTransListsTabsV4ORBIS : public GridTabsCreator {
 public:
-    using EmptyTabsCreator::EmptyTabsCreator;
+    RibbonTransListsTabsV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
+    bool CreateMainTabGroups(ValmoroTab& tab) override;
+
+protected:
+    IGenericModule* Module() const override;
 };

@@ -29,13 +29,21 @@ int GridDisplayParams::Get(int part, int param) const
 void GridDisplayParams::Change(int part, int param, int value)
 {
     const Key key{part, param};
-    if (value == kStyleValue) {
-        m_pending[key] = std::nullopt;
+    // Font sizes come from buttons, never from a preview: they hold at once.
+    if (param == GridLook::kFontSize) {
+        const int size = value == kStyleValue    ? m_look.Value(part, param)
+                         : value == kFontLarger  ? Get(part, param) + 1
+                         : value == kFontSmaller ? Get(part, param) - 1
+                                                 : value;
+        m_pending.erase(key);
+        if (value == kStyleValue)
+            m_committed.erase(key);
+        else
+            m_committed[key] = std::clamp(size, kMinFont, kMaxFont);
         return;
     }
-    if (value == kFontLarger || value == kFontSmaller) {
-        const int step = value == kFontLarger ? 1 : -1;
-        m_pending[key] = std::clamp(Get(part, param) + step, kMinFont, kMaxFont);
+    if (value == kStyleValue) {
+        m_pending[key] = std::nullopt;
         return;
     }
     m_pending[key] = value;

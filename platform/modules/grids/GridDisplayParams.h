@@ -9,8 +9,8 @@ class Settings;
 
 // A grid window's display parameters as the ribbon changes them: overrides of
 // its look's defaults, first pending (previewed), then committed or dropped.
-// A value of kStyleValue removes the override; kFontLarger and kFontSmaller
-// step a font size by one pixel within [kMinFont, kMaxFont].
+// A value of kStyleValue removes the override. Font sizes hold at once;
+// kFontLarger and kFontSmaller step one by a pixel within [kMinFont, kMaxFont].
 class GridDisplayParams {
 public:
     static constexpr int kStyleValue = 0x7FFFFFFF;
