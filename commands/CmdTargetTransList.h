@@ -1,11 +1,11 @@
 #pragma once
 #include "commands/ModuleDisplayTarget.h"
+#include "platform/core/NDateTime.h"
 
 #include <array>
 #include <memory>
 #include <optional>
 
-class NDateTime;
 class TransListCons;
 
 // The ribbon command target of transaction lists ("Transakcje"): it keeps
