@@ -3,7 +3,14 @@
 #include "commands/IDisplayOptionsModule.h"
 #include "platform/core/NDateTime.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/kit/RibbonBar.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
 #include "platform/ui/CmdUI.h"
+#include "ribbon/DatePickerPopupWindowManager.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 
 // The transaction-list consumer's display parameters as the display-options
 // pattern drives them; the handlers ask the library's accessor again.
@@ -38,11 +45,31 @@ constexpr DisplayOptions::FontParam kRowFonts[] = {{0, kFontSize}, {1, kFontSize
 constexpr DisplayOptions::FontParam kAllFonts[] = {{0, kFontSize}, {1, kFontSize}, {4, kFontSize},
                                                    {5, kFontSize}, {2, kFontSize}, {3, kFontSize}};
 
+// The date held by the session-date popup: control 32908 of group 148 on
+// the ribbon; none when it cannot be found.
+std::optional<NDateTime> RibbonPickedDate()
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    RibbonTab* tab = factory && factory->GetRibbonBar() ? factory->GetRibbonBar()->FindTab(CmdTargetTransList::kTabId)
+                                                        : nullptr;
+    for (int i = 0; tab && i < tab->GetGroupCount(); ++i) {
+        RibbonTabGroup* group = tab->GetGroup(i);
+        if (group->GetID() != CmdTargetTransList::kContentGroup)
+            continue;
+        auto* control = dynamic_cast<RibbonControlPopupEx*>(group->GetControls().Find(CmdTargetTransList::kSessionDate));
+        auto* manager = control ? dynamic_cast<DatePickerPopupWindowManager*>(control->GetPopupWindowManager()) : nullptr;
+        if (manager)
+            return manager->GetCurrentSelection();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CmdTargetTransList, ModuleDisplayTarget)
     E::Notify<&ThisClass::OnSessionToday>(kNotifyExecute, kSessionDate),
+    E::Command<&ThisClass::OnSessionTodayCommand>(kSessionDate),
     E::Notify<&ThisClass::OnSessionPicked>(kNotifyDatePicked, kSessionDate),
     E::UpdateCommandUI<&ThisClass::OnUpdateSessionDate>(kSessionDate),
     E::Command<&ThisClass::OnLockColumns>(kLockColumns),
@@ -86,7 +113,7 @@ CmdTargetTransList::CmdTargetTransList(TransListCons* consumer, DisplayOptions::
     : ModuleDisplayTarget({kStyleGallery, L"okna transakcji", kColours, kRowFonts}, std::move(colourDialog)),
       m_consumer(consumer),
       m_display(std::make_unique<Display>()),
-      m_pickedDate(std::move(pickedDate))
+      m_pickedDate(pickedDate ? std::move(pickedDate) : PickedDate(&RibbonPickedDate))
 {
 }
 
@@ -112,6 +139,11 @@ void CmdTargetTransList::ChangeFont(int value)
                                                                                   : std::span<const DisplayOptions::FontParam>(kRowFonts))
         module->ChangeParam(font.part, font.param, value);
     module->Redraw(0);
+}
+
+void CmdTargetTransList::OnSessionTodayCommand()
+{
+    OnSessionToday(nullptr, nullptr);
 }
 
 void CmdTargetTransList::OnSessionToday(NotifyHeader*, LResult*)

@@ -56,6 +56,7 @@ private:
     IDisplayOptionsModule* Module() override;
     void ChangeFont(int value) override;
     void OnSessionToday(NotifyHeader* header, LResult* result);
+    void OnSessionTodayCommand();
     void OnSessionPicked(NotifyHeader* header, LResult* result);
     void OnUpdateSessionDate(CmdUI* ui);
     void OnLockColumns();

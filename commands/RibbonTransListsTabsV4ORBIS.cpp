@@ -2,7 +2,11 @@
 
 #include "commands/CmdTargetTransList.h"
 #include "commands/ShowColumnsGalleryHelper.h"
-#include "platform/kit/ControlPopup.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/modules/translist/ActiveTranslistDateManager.h"
+#include "ribbon/DatePickerPopupWindowManager.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonsFactory.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "ribbon/RibbonHelpers.h"
 
@@ -15,6 +19,20 @@ RibbonTransListsTabsV4ORBIS::RibbonTransListsTabsV4ORBIS(RibbonsFactory* factory
 
 IGenericModule* RibbonTransListsTabsV4ORBIS::Module() const { return GetTransListConsumer(); }
 
+Control* RibbonTransListsTabsV4ORBIS::CreateSessionDateControl(RibbonGroup* group)
+{
+    auto manager = std::make_shared<DatePickerPopupWindowManager>(
+        std::make_shared<ActiveTranslistDateManager>(GetTransListConsumer()));
+    auto control = std::make_unique<RibbonControlPopupEx>(manager, ControlType::SplitButtonPopup);
+    manager->OnRibbonPopupControlCreated(control.get());
+    Control* added = AddGroupControlObject(group, std::move(control), T::kSessionDate);
+    if (!added)
+        return nullptr;
+    added->SetCaption(L"Data");
+    GetRibbonsFactory()->SetControlIcons(T::kSessionDate, 851, 0);
+    return added;
+}
+
 bool RibbonTransListsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
 {
     auto columns = std::make_shared<ShowColumnsGalleryHelper>(
@@ -22,13 +40,12 @@ bool RibbonTransListsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
         [](int id) { return GetTransListConsumer()->IsColumnVisibleInActiveTransList(id); },
         [](int id, bool show) { GetTransListConsumer()->ShowColumnInActiveTransList(id, show); });
     RibbonGroup* content = AddGroup(tab, T::kContentGroup, 1429);
-    // The upper part of "Data" shows today's session.
-    ControlPopup* date = content ? AddPopup(content, T::kSessionDate, 851, 0) : nullptr;
+    // The upper part of "Data" shows today's session, the calendar a past one.
+    Control* date = content ? CreateSessionDateControl(content) : nullptr;
     if (!content || !AddButton(content, T::kLockColumns, 885, 886) || !AddButton(content, T::kHideScroll, 448, 0, true) ||
         !AddColumnsPopup(content, T::kShowColumns, T::kColumnsGallery, std::move(columns)) || !date ||
         !AddButton(content, T::kSynchronise, 628, 512, true) || !AddConnectPopup(content, T::kConnect))
         return false;
-    date->SetCaption(L"Data");
     if (!HasDisplayOptionsGroup())
         return true;
     RibbonGroup* display = AddGroup(tab, 60, 33804);
