@@ -210,14 +210,17 @@ TEST_F(ConsumerManagerTest, BuiltInConsumersThatAreNotReadyGetNoTargetButChartAn
     EXPECT_THAT(groups, ElementsAre(20u, 22u, 30u, 40u, 70u, 50u, 60u));
 }
 
-TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesOnlyTheChartsConsumerIsBuiltIn)
+TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesTheChartAndGridConsumersAreBuiltIn)
 {
     auto manager = Load(false);
-    EXPECT_THAT(manager->GetConsumers(), ElementsAre(::GetChartConsumer()));
+    EXPECT_THAT(manager->GetConsumers(),
+                ElementsAre(::GetChartConsumer(), ::GetTransListConsumer(), ::GetDetailsConsumer(),
+                            ::GetOffersConsumer(), ::GetTransactionsMonitorConsumer()));
     EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
-    EXPECT_NE(manager->GetCmdTarget(::GetChartConsumer()), nullptr);
+    for (ConsumerBase* consumer : manager->GetConsumers())
+        EXPECT_NE(manager->GetCmdTarget(consumer), nullptr) << consumer->GetModuleName();
     EXPECT_EQ(manager->GetTableConsumer(), nullptr);
-    EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), nullptr);
+    EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), ::GetTransactionsMonitorConsumer());
     EXPECT_THAT(groups, IsEmpty());
 
     ConsumerManager::ConnectedWindowsData data;
@@ -231,7 +234,9 @@ TEST_F(ConsumerManagerTest, OneLibraryUnderTwoFileNamesStaysOneConsumer)
     Link("Consumers", "TestConsumer", "1.so");
     Link("Consumers", "TestConsumer", "2.so");
     auto manager = Load(false);
-    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName));
+    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName, TransListCons::kModuleName,
+                                             DetailsCons::kModuleName, OffersConsumer::kModuleName,
+                                             TransactionsMonitorConsumer::kModuleName));
     manager->NotifySeriesChanged();
     EXPECT_THAT(PluginEventLog::Take(), ElementsAre("TestConsumer:NotifySeriesChanged"));
 }
