@@ -61,6 +61,8 @@ GridWnd* GridConsumer::OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> wind
         LogError(m_moduleName, L"GridConsumer::OpenWindow", __LINE__, L"Nie udało się utworzyć okna.");
         return nullptr;
     }
+    // A new window goes over the others of its panel.
+    grid->BringWindowToTop();
     grid->ForceActivate();
     return grid;
 }
