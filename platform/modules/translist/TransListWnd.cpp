@@ -83,8 +83,9 @@ void TransListWnd::Append(const TradeRecord& trade)
         return;
     m_lastNumber = std::max(m_lastNumber, trade.number);
     if (m_trades.size() >= kMaxTrades) {
-        // The oldest trade goes; items are indexes, so the rows are made again.
-        m_trades.erase(m_trades.begin());
+        // The oldest tenth goes at once; items are indexes, so the rows are
+        // made again.
+        m_trades.erase(m_trades.begin(), m_trades.begin() + static_cast<std::ptrdiff_t>(kMaxTrades / 10));
         GetTable().DeleteAllItems();
         for (std::size_t i = 0; i < m_trades.size(); ++i)
             GetTable().InsertItem(static_cast<TableItemData>(i), 0);
