@@ -7,7 +7,13 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "commands/CmdTargetTransList.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "platform/kit/PopupWindowManager.h"
+#include "ribbon/DatePickerWnd.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/details/DetailsWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -40,6 +46,16 @@ protected:
     }
 };
 
+// The control of the selected tab with the id, or null.
+Control* FindControl(ValmoroRibbonBar& ribbon, unsigned id)
+{
+    RibbonTab* tab = ribbon.GetSelectedTab();
+    for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
+        if (Control* control = tab->GetGroup(g)->GetControls().Find(id))
+            return control;
+    return nullptr;
+}
+
 // Selects the module's context tab when it is shown; false when it is not.
 bool SelectContextTab(QtUIHost& ui, MainFrame& frame, const std::wstring& caption)
 {
@@ -64,6 +80,35 @@ GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridC
     PostKeyToFocus(key);
     ui.ProcessEventsUntil([&] { return consumer.GetWindows().size() > before; }, 10s);
     return consumer.GetWindows().size() > before ? consumer.GetWindows().back() : nullptr;
+}
+
+// Opens the "Data" popup of the transactions tab and clicks the weekday
+// before the list's session in its calendar.
+void PickThePreviousWeekday(QtUIHost& ui, MainFrame& frame, const TransListWnd& list)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    auto* date = dynamic_cast<RibbonControlPopupEx*>(FindControl(ribbon, CmdTargetTransList::kSessionDate));
+    ASSERT_NE(date, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(date));
+    ui.ProcessEvents(200ms);
+    auto* calendar = dynamic_cast<DatePickerWnd*>(date->GetPopupWindowManager()->GetWindowObj());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetSelection(), list.GetSessionDate());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(date), "grid-translist-date.png"));
+    NDateTime day = list.GetSessionDate();
+    do
+        day = day.AddMilliseconds(-24LL * 3600 * 1000);
+    while (std::chrono::weekday(std::chrono::sys_days(std::chrono::days(day.GetMilliseconds() / 86'400'000)))
+               .iso_encoding() > 5);
+    for (int y = DatePickerWnd::kHeader; y < calendar->GetClientRect().bottom; y += DatePickerWnd::kCell / 2)
+        for (int x = DatePickerWnd::kMargin; x < calendar->GetClientRect().right; x += DatePickerWnd::kCell / 2)
+            if (calendar->HitTest({x, y}).day == day) {
+                calendar->SendMessage(WM_LBUTTONUP, 0, MakeLParam(x, y));
+                ui.ProcessEvents(200ms);
+                EXPECT_FALSE(PopupBar::OfControl(date) && PopupBar::OfControl(date)->IsOpen());
+                return;
+            }
+    FAIL() << "the day is not in the calendar";
 }
 
 } // namespace
@@ -106,6 +151,11 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Transakcje"));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-translist.png"));
+        ASSERT_NO_FATAL_FAILURE(PickThePreviousWeekday(ui, *run.frame, *list));
+        EXPECT_TRUE(list->ShowsHistory());
+        EXPECT_GT(list->GetTradeCount(), 100u) << "a past session from the minute history";
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-translist-history.png"));
 
         auto* monitor = dynamic_cast<TransactionsMonitorWnd*>(
             OpenWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()));
@@ -132,6 +182,13 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         EXPECT_TRUE(GetTransactionsMonitorConsumer()->GetWindows()[0]->IsScrollHidden());
         ASSERT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
         EXPECT_EQ(static_cast<OffersWnd*>(GetOffersConsumer()->GetWindows()[0])->GetLayout(), OffersWnd::Stacked);
+        // The monitor, on top when saved, is on top again.
+        Wnd* view = run.frame->GetActivePanelView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetTopWindow(), GetTransactionsMonitorConsumer()->GetWindows()[0]);
+        auto* monitor = static_cast<TransactionsMonitorWnd*>(GetTransactionsMonitorConsumer()->GetWindows()[0]);
+        // It watches its instruments again.
+        EXPECT_EQ(monitor->GetWatched().size(), TransactionsMonitorWnd::kMaxInitialAssets);
         ui.ProcessEvents(500ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-restored.png"));
     }

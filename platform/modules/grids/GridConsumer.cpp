@@ -1,5 +1,6 @@
 #include "platform/modules/grids/GridConsumer.h"
 
+#include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
 #include "platform/modules/grids/GridWnd.h"
 
@@ -61,8 +62,10 @@ GridWnd* GridConsumer::OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> wind
         LogError(m_moduleName, L"GridConsumer::OpenWindow", __LINE__, L"Nie udało się utworzyć okna.");
         return nullptr;
     }
-    // A new window goes over the others of its panel.
-    grid->BringWindowToTop();
+    // A window opened by the user goes over the others of its panel; a
+    // desktop being loaded keeps the order it was saved in.
+    if (!ModuleWndBase::IsTakeIntoAccountWndId())
+        grid->BringWindowToTop();
     grid->ForceActivate();
     return grid;
 }
