@@ -16,15 +16,15 @@
 #include "app/IPulpitFrame.h"
 #include "app/ReadNewsInfo.h"
 #include "platform/modules/chart/ChartConsumer.h"
-#include "app/DetailsCons.h"
-#include "app/OffersConsumer.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "commands/CmdTargetTable.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
-#include "app/TransListCons.h"
-#include "app/TransactionsMonitorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "cloud/CloudAlertLink.h"
 #include "cloud/CloudManager.h"
@@ -661,16 +661,26 @@ std::wstring AppMediator::GetInstallSettingsFolderName() const
 
 bool AppMediator::OpenNewModuleWindow(int kind)
 {
-    // The windows of details, offers, transaction lists and orders sheets
-    // come with their module libraries; the answer is already the one the
-    // callers rely on.
+    // Orders sheets come with their module; the answer is already the one
+    // the callers rely on.
+    Wnd* parent = GetActivePanelView();
+    const ConsumerManager* consumers = m_consumerManager.get();
     switch (kind) {
     case 106:
         OpenTableWithChosenAssets();
         return true;
     case 101:
+        if (DetailsCons* details = consumers ? consumers->GetDetailsConsumer() : nullptr)
+            details->ShowDetailsDlg(parent, nullptr, 0);
+        return true;
     case 102:
+        if (OffersConsumer* offers = consumers ? consumers->GetOffersConsumer() : nullptr)
+            offers->ShowNewOffersDlg(parent, nullptr, 0);
+        return true;
     case 103:
+        if (TransListCons* transList = consumers ? consumers->GetTransListConsumer() : nullptr)
+            transList->ShowNewTransList(parent, nullptr, 0);
+        return true;
     case 104:
         return true;
     default:

@@ -1,9 +1,9 @@
 #include "app/ConsumerManagerV4Orbis.h"
 
-#include "app/DetailsCons.h"
-#include "app/OffersConsumer.h"
-#include "app/TransListCons.h"
-#include "app/TransactionsMonitorConsumer.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 
 void ConsumerManagerV4Orbis::RegisterBuiltInSettingsGroups()
 {

@@ -2,6 +2,7 @@
 
 #include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
+#include "app/ConsumerManager.h"
 #include "app/HelpBase.h"
 #include "app/IUpdatesHandler.h"
 #include "app/Valmoro4FactoryBase.h"
@@ -15,6 +16,10 @@
 #include "platform/core/DataForConnectedWindow.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -200,8 +205,43 @@ IGenericModule* FrameCommandHost::GetSavedWindowModule(SavedWindowModule module)
         return mediator->FindModuleByName(ChartConsumer::kModuleName);
     case SavedWindowModule::Table:
         return mediator->FindModuleByName(TableConsumer::kModuleName);
-    default:
-        return nullptr; // the other module libraries are not built yet
+    case SavedWindowModule::Details:
+        return mediator->FindModuleByName(DetailsCons::kModuleName);
+    case SavedWindowModule::Offers:
+        return mediator->FindModuleByName(OffersConsumer::kModuleName);
+    case SavedWindowModule::TransList:
+        return mediator->FindModuleByName(TransListCons::kModuleName);
+    case SavedWindowModule::TransactionsMonitor:
+        return mediator->FindModuleByName(TransactionsMonitorConsumer::kModuleName);
+    }
+    return nullptr;
+}
+
+void FrameCommandHost::ShowNewModuleWindow(NewWindowModule module, Wnd* parentView)
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    const std::shared_ptr<ConsumerManager> consumers = mediator ? mediator->GetConsumerManager() : nullptr;
+    if (!consumers)
+        return;
+    switch (module) {
+    case NewWindowModule::Details:
+        if (DetailsCons* details = consumers->GetDetailsConsumer())
+            details->ShowDetailsDlg(parentView, nullptr, 0);
+        break;
+    case NewWindowModule::Offers:
+        if (OffersConsumer* offers = consumers->GetOffersConsumer())
+            offers->ShowNewOffersDlg(parentView, nullptr, 0);
+        break;
+    case NewWindowModule::TransList:
+        if (TransListCons* transList = consumers->GetTransListConsumer())
+            transList->ShowNewTransList(parentView, nullptr, 0);
+        break;
+    case NewWindowModule::TransactionsMonitor:
+        if (TransactionsMonitorConsumer* monitor = consumers->GetTransactionsMonitorConsumer())
+            monitor->ShowNewTransactionsMonitorWindow(parentView, 0);
+        break;
+    case NewWindowModule::MultiData:
+        break;   // the multi-data library is not built yet
     }
 }
 

@@ -382,9 +382,11 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             quickAdd && IsWindow(quickAdd->GetSafeHwnd()))
             quickAdd->SendMessage(WM_MOUSEWHEEL, message.wParam, 0);
     }
-    if (message.message == WM_KEYDOWN && (message.wParam == VK_F2 || message.wParam == VK_F3)) {
-        Wnd::PostMessage(WM_COMMAND, message.wParam == VK_F2 ? kCmdNewChart : kCmdNewTable);
-        return true;
+    if (message.message == WM_KEYDOWN) {
+        if (const unsigned command = AcceleratorCommand(static_cast<unsigned>(message.wParam))) {
+            Wnd::PostMessage(WM_COMMAND, command);
+            return true;
+        }
     }
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
         return true;
@@ -397,6 +399,19 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
     if (AlertFrameHooks::PreTranslateMessage(message))
         return true;
     return Wnd::PreTranslateMessage(message);
+}
+
+unsigned PulpitFrame::AcceleratorCommand(unsigned key)
+{
+    switch (key) {
+    case VK_F2: return kCmdNewChart;
+    case VK_F3: return kCmdNewTable;
+    case VK_F5: return kCmdNewDetails;
+    case VK_F6: return kCmdNewOffers;
+    case VK_F7: return kCmdNewTransList;
+    case VK_F8: return kCmdNewTransactionsMonitor;
+    default: return 0;
+    }
 }
 
 bool PulpitFrame::HandlePrivateMessage(const Msg& message)

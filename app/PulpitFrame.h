@@ -44,6 +44,12 @@ public:
     // "Wykres (F2)".
     static constexpr unsigned kCmdNewChart = 32990;
     static constexpr unsigned kCmdNewTable = 32991;
+    static constexpr unsigned kCmdNewDetails = 32992;
+    static constexpr unsigned kCmdNewOffers = 32993;
+    static constexpr unsigned kCmdNewTransList = 32994;
+    static constexpr unsigned kCmdNewTransactionsMonitor = 33837;
+    // The command of a function key the frame handles itself, 0 for none.
+    static unsigned AcceleratorCommand(unsigned key);
     enum class TaskbarState { None, Normal };
 
     PulpitFrame();

@@ -1,9 +1,15 @@
 #pragma once
 #include "platform/ui/CmdTarget.h"
 
+#include "platform/ui/Color.h"
+#include "platform/ui/MessageMap.h"
+
 #include <functional>
+#include <optional>
+#include <span>
 
 class CmdUI;
+class ControlGallery;
 
 // Base of every ribbon command target: the notification codes the ribbon
 // sends and the handler bodies many rows of many maps share. A target owns
@@ -31,4 +37,19 @@ public:
     // Whether the quote-table module has a table open; set once by the
     // program (no query: no table).
     static void SetOpenTableQuery(std::function<bool()> query);
+
+    // A colour gallery's command id and the display parameter it sets.
+    struct ColourParam {
+        unsigned id;
+        int part;
+        int param;
+    };
+    static const ColourParam* FindColourParam(std::span<const ColourParam> table, unsigned id);
+
+    // The gallery that sent a notification; null when the sender is none.
+    static const ControlGallery* GalleryOf(const NotifyHeader* header);
+    // The gallery registered under the id in the ribbon; null when none.
+    static ControlGallery* FindRibbonGallery(unsigned id);
+    // The kit's colour dialog: the chosen colour, nothing when cancelled.
+    static std::optional<COLORREF> RunColourDialog(COLORREF current);
 };

@@ -53,12 +53,6 @@ Host::NewWindowModule NewWindowModuleOf(unsigned id)
     }
 }
 
-const ControlGallery* GalleryOf(const NotifyHeader* header)
-{
-    const auto* notify = static_cast<const ControlNotifyHeader*>(header);
-    return header ? dynamic_cast<const ControlGallery*>(notify->control) : nullptr;
-}
-
 } // namespace
 
 // clang-format off

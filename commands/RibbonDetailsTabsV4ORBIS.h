@@ -1,8 +1,12 @@
 #pragma once
-#include "ribbon/EmptyTabsCreator.h"
+#include "commands/GridTabsCreator.h"
 
-// The edition's details tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonDetailsTabsV4ORBIS : public EmptyTabsCreator {
+// The edition's details tab "Szczegóły".
+class RibbonDetailsTabsV4ORBIS : public GridTabsCreator {
 public:
-    using EmptyTabsCreator::EmptyTabsCreator;
+    RibbonDetailsTabsV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
+    bool CreateMainTabGroups(ValmoroTab& tab) override;
+
+protected:
+    IGenericModule* Module() const override;
 };

@@ -1,8 +1,12 @@
 #pragma once
-#include "ribbon/EmptyTabsCreator.h"
+#include "commands/GridTabsCreator.h"
 
-// The edition's offers tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonOffersTabsV4ORBIS : public EmptyTabsCreator {
+// The edition's offers tab "Oferty".
+class RibbonOffersTabsV4ORBIS : public GridTabsCreator {
 public:
-    using EmptyTabsCreator::EmptyTabsCreator;
+    RibbonOffersTabsV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
+    bool CreateMainTabGroups(ValmoroTab& tab) override;
+
+protected:
+    IGenericModule* Module() const override;
 };

@@ -1,8 +1,16 @@
 #pragma once
-#include "ribbon/EmptyTabsCreator.h"
+#include "commands/GridTabsCreator.h"
 
-// The edition's transaction-list tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonTransListsTabsV4ORBIS : public EmptyTabsCreator {
+class Control;
+
+// The edition's transaction-list tab "Transakcje".
+class RibbonTransListsTabsV4ORBIS : public GridTabsCreator {
 public:
-    using EmptyTabsCreator::EmptyTabsCreator;
+    RibbonTransListsTabsV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
+    bool CreateMainTabGroups(ValmoroTab& tab) override;
+    // "Data": a split button whose drop-down picks the session's day.
+    Control* CreateSessionDateControl(RibbonGroup* group);
+
+protected:
+    IGenericModule* Module() const override;
 };

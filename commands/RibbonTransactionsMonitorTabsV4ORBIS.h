@@ -1,8 +1,12 @@
 #pragma once
-#include "ribbon/EmptyTabsCreator.h"
+#include "commands/GridTabsCreator.h"
 
-// The edition's transactions-monitor tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonTransactionsMonitorTabsV4ORBIS : public EmptyTabsCreator {
+// The edition's transactions-monitor tab "Monitor Transakcji".
+class RibbonTransactionsMonitorTabsV4ORBIS : public GridTabsCreator {
 public:
-    using EmptyTabsCreator::EmptyTabsCreator;
+    RibbonTransactionsMonitorTabsV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
+    bool CreateMainTabGroups(ValmoroTab& tab) override;
+
+protected:
+    IGenericModule* Module() const override;
 };

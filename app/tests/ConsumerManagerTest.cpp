@@ -1,11 +1,11 @@
 #include "app/AppFilesGeneratorConsumer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManagerV4Orbis.h"
-#include "app/DetailsCons.h"
-#include "app/OffersConsumer.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
-#include "app/TransListCons.h"
-#include "app/TransactionsMonitorConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "app/tests/TestPlugins.h"
 #include "app/tests/plugins/TestSettingsGroup.h"
 #include "commands/CmdTargetChart.h"
@@ -210,15 +210,17 @@ TEST_F(ConsumerManagerTest, BuiltInConsumersThatAreNotReadyGetNoTargetButChartAn
     EXPECT_THAT(groups, ElementsAre(20u, 22u, 30u, 40u, 70u, 50u, 60u));
 }
 
-TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesTheChartAndQuoteTableConsumersAreBuiltIn)
+TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesTheChartTableAndGridConsumersAreBuiltIn)
 {
     auto manager = Load(false);
-    EXPECT_THAT(manager->GetConsumers(), ElementsAre(::GetChartConsumer(), ::GetTableConsumer()));
+    EXPECT_THAT(manager->GetConsumers(),
+                ElementsAre(::GetChartConsumer(), ::GetTableConsumer(), ::GetTransListConsumer(),
+                            ::GetDetailsConsumer(), ::GetOffersConsumer(), ::GetTransactionsMonitorConsumer()));
     EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
-    EXPECT_NE(manager->GetCmdTarget(::GetChartConsumer()), nullptr);
+    for (ConsumerBase* consumer : manager->GetConsumers())
+        EXPECT_NE(manager->GetCmdTarget(consumer), nullptr) << consumer->GetModuleName();
     EXPECT_EQ(manager->GetTableConsumer(), ::GetTableConsumer());
-    EXPECT_NE(manager->GetCmdTarget(::GetTableConsumer()), nullptr);
-    EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), nullptr);
+    EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), ::GetTransactionsMonitorConsumer());
     EXPECT_THAT(groups, IsEmpty());
 
     ConsumerManager::ConnectedWindowsData data;
@@ -232,7 +234,9 @@ TEST_F(ConsumerManagerTest, OneLibraryUnderTwoFileNamesStaysOneConsumer)
     Link("Consumers", "TestConsumer", "1.so");
     Link("Consumers", "TestConsumer", "2.so");
     auto manager = Load(false);
-    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName, TableConsumer::kModuleName));
+    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName, TableConsumer::kModuleName,
+                                             TransListCons::kModuleName, DetailsCons::kModuleName,
+                                             OffersConsumer::kModuleName, TransactionsMonitorConsumer::kModuleName));
     manager->NotifySeriesChanged();
     EXPECT_THAT(PluginEventLog::Take(), ElementsAre("TestConsumer:NotifySeriesChanged"));
 }

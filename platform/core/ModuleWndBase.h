@@ -36,6 +36,13 @@ public:
     // "Drukuj...": whether the window can be printed, and printing it.
     virtual bool IsPrintable() const { return false; }
     virtual void PrintWindowContent() {}
+    // Style-edit mode: the window is the one shown while its style is
+    // edited (entering, then leaving, then told once more just before the
+    // mode ends), and is activated again afterwards.
+    virtual void EnterEditStyleMode() {}
+    virtual void LeaveEditStyleMode() {}
+    virtual void OnBeforeLeavingStyleEditMode() {}
+    virtual void Activate() { ForceActivate(); }
 
     // While a desktop loads, window ids read from files are honoured.
     static void SetTakeIntoAccountWndId(bool takeIntoAccount);

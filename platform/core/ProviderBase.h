@@ -4,6 +4,7 @@
 #include "platform/core/NDateTime.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/PriceBar.h"
+#include "platform/core/TradeRecord.h"
 
 #include <atomic>
 #include <memory>
@@ -68,6 +69,16 @@ public:
     // then moves with the trades pushed through RegisterReceiver. False when
     // the provider keeps no history for the instrument. Any thread.
     virtual bool GetBars(const DataRequestParams& /*request*/, std::vector<PriceBar>& /*bars*/) const { return false; }
+
+    // Fills `trades` with the instrument's trades of the session held on the
+    // day of `sessionDay` (its time is ignored), oldest first; today's are
+    // those so far, and later ones arrive through RegisterReceiver. False
+    // when the provider keeps no trades of that session. Any thread.
+    virtual bool GetTransactions(const Asset& /*asset*/, const NDateTime& /*sessionDay*/,
+                                 std::vector<TradeRecord>& /*trades*/) const
+    {
+        return false;
+    }
 
     // Starts pushing the instrument's data into the receiver, on the
     // provider's data thread, until it is unregistered. The provider serves

@@ -8,6 +8,7 @@
 #include "plugins/simprovider/SimSettingsDlg.h"
 #include "plugins/simprovider/SimStatusMonitor.h"
 #include "platform/core/AppProfile.h"
+#include "plugins/simprovider/SimTradeTape.h"
 #include "platform/core/Asset.h"
 #include "platform/core/BarPeriod.h"
 #include "platform/core/DSProp.h"
@@ -145,6 +146,7 @@ void SimProvider::Start(const Options& options)
     m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, options.engine.demoOutsideHours);
     m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), options.engine.demoOutsideHours);
     m_engine->AddListener(m_recorder.get());
+    m_engine->AddListener(m_tape.get());
     m_engine->AddListener(m_quotes.get());
     m_engine->AddListener(m_status.get());
     m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
@@ -170,7 +172,29 @@ void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
     std::vector<std::vector<PriceBar>> leadIn;
     for (std::uint32_t i = 0; i < m_engine->InstrumentCount(); ++i)
         leadIn.push_back(m_history->LeadIn(i, local, m_engine->Instrument(i).Quote().last));
+    m_tape = std::make_unique<SimTradeTape>(leadIn);
     m_recorder = std::make_unique<SimBarRecorder>(m_catalogue, std::move(leadIn));
+}
+
+bool SimProvider::GetTransactions(const Asset& asset, const NDateTime& sessionDay,
+                                  std::vector<TradeRecord>& trades) const
+{
+    const auto index = m_catalogue.Find(asset.GetShortName());
+    if (!index || !m_history || !m_tape || !sessionDay.IsValid())
+        return false;
+    const auto day = LocalDay(sessionDay);
+    const auto anchor = m_history->Anchor();
+    if (day == anchor) {
+        m_tape->AppendTrades(*index, trades);
+        return true;
+    }
+    if (day > anchor || day < anchor - std::chrono::days{SimHistory::kIntradayDays})
+        return false;
+    std::vector<PriceBar> bars;
+    m_history->AppendMinuteBars(*index, day, day, bars);
+    const std::vector<TradeRecord> past = SimTradeTape::FromMinuteBars(bars);
+    trades.insert(trades.end(), past.begin(), past.end());
+    return true;
 }
 
 bool SimProvider::GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const
@@ -269,6 +293,7 @@ void SimProvider::Release()
     m_status.reset();
     m_quotes.reset();
     m_recorder.reset();
+    m_tape.reset();
     m_history.reset();
     m_engine.reset();
 }

@@ -12,6 +12,7 @@ class SimDriverThread;
 class SimHistory;
 class SimQuoteFeed;
 class SimStatusMonitor;
+class SimTradeTape;
 
 // The data provider "Ortelan OnLine" as a simulation of a Warsaw session: the
 // terminal gets live-looking quotes without any network. It starts when the
@@ -47,6 +48,9 @@ public:
     void GetAssets(std::vector<Asset>& assets) const override;
     bool GetCurrentState(const Asset& asset, CurrentState& state) const override;
     bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override;
+    // Today's trades so far, or a past session's within the minute history.
+    bool GetTransactions(const Asset& asset, const NDateTime& sessionDay,
+                         std::vector<TradeRecord>& trades) const override;
     bool RegisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
     void UnregisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
 
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<SimMarketEngine> m_engine;
     std::unique_ptr<SimHistory> m_history;
     std::unique_ptr<SimBarRecorder> m_recorder;
+    std::unique_ptr<SimTradeTape> m_tape;
     std::unique_ptr<SimQuoteFeed> m_quotes;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;

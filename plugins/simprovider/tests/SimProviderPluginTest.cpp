@@ -209,3 +209,42 @@ TEST_F(SimProviderPluginTest, ServesHistoryThatLeadsIntoTheLiveSession)
     request.SetAsset(Asset(provider, L"NIEMA", L""));
     EXPECT_FALSE(provider->GetBars(request, bars));
 }
+
+TEST_F(SimProviderPluginTest, ServesTheTradesOfTodayAndOfPastSessions)
+{
+    const Asset asset(provider, L"KRW", L"");
+    std::vector<TradeRecord> trades;
+    const NDateTime now = SimSeries::MarketTime(SimDriverThread::SystemNow());
+    const NDateTime today(now.GetYear(), now.GetMonth(), now.GetDay());
+    EXPECT_FALSE(provider->GetTransactions(asset, today, trades)) << "not started yet";
+
+    MemorySettings settings;
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    ASSERT_TRUE(provider->GetTransactions(asset, today, trades));
+    EXPECT_TRUE(std::ranges::is_sorted(trades, {}, &TradeRecord::time));
+
+    // The last past session's trades are its minute bars', the same when asked again.
+    DataRequestParams request;
+    request.SetAsset(asset);
+    request.SetInterval(EInterval(5));
+    std::vector<PriceBar> daily;
+    ASSERT_TRUE(provider->GetBars(request, daily));
+    const auto past = std::ranges::find_if(daily.rbegin(), daily.rend(), [&](const PriceBar& bar) { return bar.time < today; });
+    ASSERT_NE(past, daily.rend());
+    std::vector<TradeRecord> session;
+    ASSERT_TRUE(provider->GetTransactions(asset, past->time, session));
+    ASSERT_FALSE(session.empty());
+    EXPECT_DOUBLE_EQ(session.front().price, past->open);
+    EXPECT_DOUBLE_EQ(session.back().price, past->close);
+    double volume = 0.0;
+    for (const TradeRecord& trade : session)
+        volume += trade.volume;
+    EXPECT_DOUBLE_EQ(volume, past->volume);
+    std::vector<TradeRecord> again;
+    ASSERT_TRUE(provider->GetTransactions(asset, past->time, again));
+    EXPECT_EQ(again.size(), session.size());
+
+    // Sessions older than the minute history are not kept.
+    EXPECT_FALSE(provider->GetTransactions(asset, daily.front().time, trades));
+    EXPECT_FALSE(provider->GetTransactions(Asset(provider, L"NIEMA", L""), today, trades));
+}

@@ -1,0 +1,195 @@
+// The grid windows in the real program shown by Qt offscreen: F5 to F8 open
+// details, offers, a transaction list and a transactions monitor with the
+// simulated market's live data, their tabs drive them, and the next start
+// brings them back from the last session.
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "commands/CmdTargetTransList.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "platform/kit/PopupWindowManager.h"
+#include "ribbon/DatePickerWnd.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/details/DetailsWnd.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/offers/OffersWnd.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/translist/TransListWnd.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class GridWindowsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};
+
+// The control of the selected tab with the id, or null.
+Control* FindControl(ValmoroRibbonBar& ribbon, unsigned id)
+{
+    RibbonTab* tab = ribbon.GetSelectedTab();
+    for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
+        if (Control* control = tab->GetGroup(g)->GetControls().Find(id))
+            return control;
+    return nullptr;
+}
+
+// Selects the module's context tab when it is shown; false when it is not.
+bool SelectContextTab(QtUIHost& ui, MainFrame& frame, const std::wstring& caption)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (tab->GetCaption() != caption || !tab->IsVisible())
+            continue;
+        ribbon.SetCurrentTab(tab);
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(100ms);
+        return true;
+    }
+    return false;
+}
+
+// Presses the function key in the frame and waits for the module's window.
+GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridConsumer& consumer)
+{
+    const std::size_t before = consumer.GetWindows().size();
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(key);
+    ui.ProcessEventsUntil([&] { return consumer.GetWindows().size() > before; }, 10s);
+    return consumer.GetWindows().size() > before ? consumer.GetWindows().back() : nullptr;
+}
+
+// Opens the "Data" popup of the transactions tab and clicks the weekday
+// before the list's session in its calendar.
+void PickThePreviousWeekday(QtUIHost& ui, MainFrame& frame, const TransListWnd& list)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    auto* date = dynamic_cast<RibbonControlPopupEx*>(FindControl(ribbon, CmdTargetTransList::kSessionDate));
+    ASSERT_NE(date, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(date));
+    ui.ProcessEvents(200ms);
+    auto* calendar = dynamic_cast<DatePickerWnd*>(date->GetPopupWindowManager()->GetWindowObj());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->GetSelection(), list.GetSessionDate());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(date), "grid-translist-date.png"));
+    NDateTime day = list.GetSessionDate();
+    do
+        day = day.AddMilliseconds(-24LL * 3600 * 1000);
+    while (std::chrono::weekday(std::chrono::sys_days(std::chrono::days(day.GetMilliseconds() / 86'400'000)))
+               .iso_encoding() > 5);
+    for (int y = DatePickerWnd::kHeader; y < calendar->GetClientRect().bottom; y += DatePickerWnd::kCell / 2)
+        for (int x = DatePickerWnd::kMargin; x < calendar->GetClientRect().right; x += DatePickerWnd::kCell / 2)
+            if (calendar->HitTest({x, y}).day == day) {
+                calendar->SendMessage(WM_LBUTTONUP, 0, MakeLParam(x, y));
+                ui.ProcessEvents(200ms);
+                EXPECT_FALSE(PopupBar::OfControl(date) && PopupBar::OfControl(date)->IsOpen());
+                return;
+            }
+    FAIL() << "the day is not in the calendar";
+}
+
+} // namespace
+
+TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStartRestores)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+
+        auto* details = dynamic_cast<DetailsWnd*>(OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer()));
+        ASSERT_NE(details, nullptr);
+        ui.ProcessEventsUntil([&] { return !details->ValueText(DetailsWnd::Price).empty(); }, 10s);
+        EXPECT_FALSE(details->ValueText(DetailsWnd::Price).empty()) << "live values arrive";
+        // A click in the window makes it the active one.
+        details->GetTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(50, 40));
+        details->GetTable().SendMessage(WM_LBUTTONUP, 0, MakeLParam(50, 40));
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Szczegóły"));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-details.png"));
+
+        auto* offers = dynamic_cast<OffersWnd*>(OpenWithKey(ui, run, VK_F6, *GetOffersConsumer()));
+        ASSERT_NE(offers, nullptr);
+        ui.ProcessEvents(500ms);
+        EXPECT_FALSE(offers->GetCellText(0, 2).empty()) << "the best bid";
+        // "Układ" on the offers tab stacks the sides.
+        run.frame->SendMessage(WM_COMMAND, 33689);
+        EXPECT_EQ(offers->GetLayout(), OffersWnd::Stacked);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Oferty"));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-offers.png"));
+
+        auto* list = dynamic_cast<TransListWnd*>(OpenWithKey(ui, run, VK_F7, *GetTransListConsumer()));
+        ASSERT_NE(list, nullptr);
+        const std::size_t fetched = list->GetTradeCount();
+        ui.ProcessEventsUntil([&] { return list->GetTradeCount() > fetched; }, 15s);
+        EXPECT_GT(list->GetTradeCount(), fetched) << "live trades follow the fetched ones";
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Transakcje"));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-translist.png"));
+        ASSERT_NO_FATAL_FAILURE(PickThePreviousWeekday(ui, *run.frame, *list));
+        EXPECT_TRUE(list->ShowsHistory());
+        EXPECT_GT(list->GetTradeCount(), 100u) << "a past session from the minute history";
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-translist-history.png"));
+
+        auto* monitor = dynamic_cast<TransactionsMonitorWnd*>(
+            OpenWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()));
+        ASSERT_NE(monitor, nullptr);
+        ui.ProcessEventsUntil([&] { return monitor->GetRowCount() > 10; }, 15s);
+        EXPECT_GT(monitor->GetRowCount(), 10u);
+        // "Ukryj suwak" and a column hidden through the tab's target.
+        run.frame->SendMessage(WM_COMMAND, 33796);
+        EXPECT_TRUE(monitor->IsScrollHidden());
+        EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Monitor Transakcji"));
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-monitor.png"));
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(GetDetailsConsumer()->GetWindows().size(), 1u);
+        EXPECT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
+        EXPECT_EQ(GetTransListConsumer()->GetWindows().size(), 1u);
+        ASSERT_EQ(GetTransactionsMonitorConsumer()->GetWindows().size(), 1u);
+        EXPECT_TRUE(GetTransactionsMonitorConsumer()->GetWindows()[0]->IsScrollHidden());
+        ASSERT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
+        EXPECT_EQ(static_cast<OffersWnd*>(GetOffersConsumer()->GetWindows()[0])->GetLayout(), OffersWnd::Stacked);
+        // The monitor, on top when saved, is on top again.
+        Wnd* view = run.frame->GetActivePanelView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetTopWindow(), GetTransactionsMonitorConsumer()->GetWindows()[0]);
+        auto* monitor = static_cast<TransactionsMonitorWnd*>(GetTransactionsMonitorConsumer()->GetWindows()[0]);
+        // It watches its instruments again.
+        EXPECT_EQ(monitor->GetWatched().size(), TransactionsMonitorWnd::kMaxInitialAssets);
+        ui.ProcessEvents(500ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-restored.png"));
+    }
+}

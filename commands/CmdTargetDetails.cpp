@@ -1,0 +1,116 @@
+#include "commands/CmdTargetDetails.h"
+
+#include "commands/IDisplayOptionsModule.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/ui/CmdUI.h"
+
+// The details consumer's display parameters as the display-options pattern
+// drives them.
+class CmdTargetDetails::Display : public IDisplayOptionsModule {
+public:
+    DetailsCons* consumer = nullptr;
+
+    void ChangeParam(int part, int param, int value) override { consumer->ChangeDdsParams(part, param, value); }
+    int GetParam(int part, int param) const override { return consumer->GetDdsParams(part, param); }
+    void ApplyParams() override { consumer->ApplyDdsParams(); }
+    void CancelParams() override { consumer->CancelDdsParams(); }
+    void Restore(int) override { consumer->DdsRestore(); }
+    void RestoreAll() override { consumer->DdsRestore(); }
+    int GetStyleId(int) const override { return consumer->GetActiveDetailsStyleID(); }
+    // The window is redrawn whatever the library answers.
+    bool PreviewStyle(int, int styleId) override
+    {
+        consumer->OnActiveDetailsPreviewStyleChanged(styleId);
+        return true;
+    }
+    void CancelPreviewStyle(int) override { consumer->CancelActiveDetailsPreviewStyle(); }
+    void ApplyPreviewStyle(int) override { consumer->ApplyActiveDetailsPreviewStyle(); }
+    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
+    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return consumer->DefaultStyle(); }
+    void Redraw(int) override { consumer->RedrawActiveDetails(); }
+};
+
+namespace {
+
+constexpr DisplayOptions::FontParam kFonts[] = {{0, 12}, {1, 12}};
+
+} // namespace
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CmdTargetDetails, ModuleDisplayTarget)
+    E::Command<&ThisClass::OnLockColumns>(kLockColumns),
+    E::UpdateCommandUI<&ThisClass::OnUpdateLockColumns>(kLockColumns),
+    E::Command<&ThisClass::OnRowUp>(kRowUp),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kRowUp),
+    E::Command<&ThisClass::OnRowDown>(kRowDown),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kRowDown),
+    E::Command<&ThisClass::DoNothing>(kConnect),
+    E::UpdateCommandUI<&ThisClass::EnableWhenTableOpen>(kConnect),
+    E::Command<&ThisClass::OnStyle>(kStyle),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kStyle),
+    E::UpdateCommandUI<&ThisClass::OnUpdateStyleGallery>(kStyleGallery),
+    E::Notify<&ThisClass::OnStyleFill>(kNotifyStyleFill, kStyleGallery),
+    E::Notify<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, kStyleGallery),
+    E::Notify<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, kStyleGallery),
+    E::Notify<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, kStyleGallery),
+    E::Command<&ThisClass::OnFontLarger>(kFontLarger),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontLarger),
+    E::Command<&ThisClass::OnFontSmaller>(kFontSmaller),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontSmaller),
+    E::Command<&ThisClass::OnFontRestore>(kFontRestore),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontRestore),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kMoreOptions),
+    E::Command<&ThisClass::OnRestore>(kRestore),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kRestore),
+    // The colour galleries act through their notifications only.
+    E::NotifyRange<&ThisClass::OnColourChange>(kNotifyPreviewChange, 33839, 33890),
+    E::NotifyRange<&ThisClass::OnColourCancel>(kNotifyPreviewCancel, 33839, 33890),
+    E::NotifyRange<&ThisClass::OnColourApply>(kNotifyPreviewApply, 33839, 33890),
+    E::NotifyRange<&ThisClass::OnColourQuery>(kNotifyColourQuery, 33839, 33890),
+    E::UpdateCommandUIRange<&ThisClass::EnableAlways>(33839, 33890),
+END_MESSAGE_MAP()
+// clang-format on
+
+CmdTargetDetails::CmdTargetDetails(ConsumerGetter consumer, DisplayOptions::ColourDialog colourDialog)
+    : ModuleDisplayTarget({kStyleGallery, L"okna informacji szczegółowych", kColours, kFonts}, std::move(colourDialog)),
+      m_consumer(consumer ? consumer : &GetDetailsConsumer),
+      m_display(std::make_unique<Display>())
+{
+}
+
+CmdTargetDetails::~CmdTargetDetails() = default;
+
+IDisplayOptionsModule* CmdTargetDetails::Module()
+{
+    m_display->consumer = m_consumer();
+    return m_display->consumer ? m_display.get() : nullptr;
+}
+
+void CmdTargetDetails::OnLockColumns()
+{
+    if (DetailsCons* consumer = m_consumer())
+        consumer->LockActiveDetailsColumnWidth(!consumer->LockActiveDetailsColumnWidth());
+}
+
+void CmdTargetDetails::OnUpdateLockColumns(CmdUI* ui)
+{
+    const DetailsCons* consumer = m_consumer();
+    ui->Enable(true);
+    ui->SetCheck(consumer && consumer->LockActiveDetailsColumnWidth() ? 1 : 0);
+}
+
+void CmdTargetDetails::OnRowUp()
+{
+    if (DetailsCons* consumer = m_consumer()) {
+        consumer->MoveActiveDetailsRow(-1);
+        consumer->RedrawActiveDetails();
+    }
+}
+
+void CmdTargetDetails::OnRowDown()
+{
+    if (DetailsCons* consumer = m_consumer()) {
+        consumer->MoveActiveDetailsRow(1);
+        consumer->RedrawActiveDetails();
+    }
+}

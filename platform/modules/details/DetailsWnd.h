@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/core/CurrentState.h"
+#include "platform/modules/grids/GridWnd.h"
+
+#include <vector>
+
+class DetailsCons;
+
+// A details window: the current values of one instrument, one per row
+// ("Nazwa", "Wartość"), in an order the user changes row by row. The price
+// and the change are coloured by the change from the reference price.
+class DetailsWnd : public GridWnd {
+public:
+    enum Column { NameColumn, ValueColumn };
+    // The rows, each one value of the instrument.
+    enum Row { Price, Change, Reference, Open, High, Low, Volume, Turnover, Bid, Ask, BidVolume, AskVolume, Time,
+               RowCount };
+
+    DetailsWnd(DetailsCons& consumer, Asset asset);
+
+    const Asset& GetAsset() const { return m_asset; }
+    // The rows in their shown order.
+    const std::vector<int>& GetRowOrder() const { return m_rows; }
+    // Moves the selected row by `step` rows; false when it cannot move.
+    bool MoveSelectedRow(int step);
+    // The text of a row's value as shown.
+    std::wstring ValueText(int row) const;
+    static std::wstring RowName(int row);
+
+    const wchar_t* RootName() const override { return L"Details"; }
+    std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
+    bool LoadState(const Settings& node, std::wstring& error) override;
+    void SaveState(Settings& node) const override;
+
+protected:
+    std::vector<TableColumnDescription> Columns() const override;
+    void OnTableCreated() override;
+    bool OnLiveData(const GridLiveFeed::Batch& batch) override;
+    std::wstring GetCellText(int row, int columnId) override;
+    CellLook GetCellLook(int row, int columnId) override;
+
+private:
+    void FillRows();
+    double Number(int seriesId) const;
+
+    Asset m_asset;
+    CurrentState m_state;
+    std::vector<int> m_rows;
+};

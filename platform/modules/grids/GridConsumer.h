@@ -1,0 +1,84 @@
+#pragma once
+#include "platform/core/ConsumerBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/modules/grids/GridLook.h"
+
+class GridWnd;
+class StyleBase;
+class ModuleWndBase;
+
+// What the grid modules' consumers share: the list of their windows, the
+// active one, and saving and opening windows through window files. A
+// subclass makes its windows. UI thread only.
+class GridConsumer : public ConsumerBase {
+public:
+    GridConsumer(std::wstring moduleName, std::wstring extension, std::wstring fileKind);
+    ~GridConsumer() override;
+
+    std::wstring GetModuleName() const override { return m_moduleName; }
+    std::wstring GetFileExtension() const override { return m_extension; }
+    std::wstring GetSaveFileFilter(bool forOpening) const override;
+    std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
+    bool CanSaveWindow() const override { return true; }
+    bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
+    void StopWork() override;
+    void Release() override;
+
+    // The window of the module activated last that is still open, or null.
+    GridWnd* GetActiveWindow() const { return m_active; }
+    const std::vector<GridWnd*>& GetWindows() const { return m_windows; }
+
+    // The active window's columns, display parameters and style; without
+    // one nothing changes and a parameter reads as the look's.
+    bool AreActiveColumnsLocked() const;
+    void LockActiveColumns(bool lock);
+    void ChangeActiveParam(int part, int param, int value);
+    int GetActiveParam(int part, int param) const;
+    // Commits the pending parameters and redraws.
+    void ApplyActiveParams();
+    void CancelActiveParams();
+    void RestoreActiveParams();
+    void RedrawActive();
+    int GetActiveStyleId() const;
+    // True when the window's style changed.
+    bool PreviewActiveStyle(int styleId);
+    void CancelActivePreviewStyle();
+    void ApplyActivePreviewStyle();
+
+    // The window kind's default look.
+    virtual GridLook DefaultLook() const = 0;
+    // The module's default display style; none until the style classes
+    // sit on the look.
+    virtual std::shared_ptr<StyleBase> DefaultStyle() const { return {}; }
+
+    // A window tells it was activated, or that it is going.
+    void OnWindowActivated(GridWnd* window);
+    void OnWindowDestroyed(GridWnd* window);
+
+protected:
+    // A new window object, not yet created.
+    virtual std::unique_ptr<GridWnd> MakeWindow() = 0;
+    // The window name's stem ("Szczegóły KGHM") by what the window shows.
+    virtual std::wstring NameStem(const GridWnd& window) const = 0;
+    // Names `window` (`name`, else a unique one after its stem), creates it
+    // in the view, lists it and activates it; null (logged) when it could
+    // not be made.
+    GridWnd* OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> window, const std::wstring& name = {});
+    // A name no open window has: `stem`, else "stem (n)".
+    std::wstring UniqueWindowName(const std::wstring& stem) const;
+
+private:
+    GridWnd* FindWindow(const Wnd* window) const;
+
+    std::wstring m_moduleName;
+    std::wstring m_extension;
+    std::wstring m_fileKind;
+    std::vector<GridWnd*> m_windows;
+    GridWnd* m_active = nullptr;
+};

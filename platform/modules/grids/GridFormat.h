@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/ui/Color.h"
+
+#include <string>
+
+class GridDisplayParams;
+class NDateTime;
+class ValueCS;
+
+// How the grid windows write their values and colour changes.
+namespace GridFormat {
+
+// Empty for an absent value.
+std::wstring Price(const ValueCS* value);
+std::wstring Price(double price);
+std::wstring Volume(const ValueCS* value);
+std::wstring Volume(double volume);
+std::wstring Money(const ValueCS* value);
+// A market time kept as an OLE date: "HH:MM:SS".
+std::wstring Time(const ValueCS* value);
+std::wstring Time(const NDateTime& time);
+// "+1,25" from the price and its reference; empty without either.
+std::wstring ChangePercent(double price, double reference);
+// The part's rise or fall font colour by the price against the reference,
+// else `unchanged`.
+COLORREF ChangeColour(const GridDisplayParams& params, int part, double price, double reference, COLORREF unchanged);
+
+} // namespace GridFormat

@@ -1,0 +1,327 @@
+#include "platform/modules/grids/GridWnd.h"
+
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
+#include "platform/modules/grids/GridAssets.h"
+#include "platform/modules/grids/GridConsumer.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Wider would be a damaged file.
+constexpr int kMaxColumnWidth = 2000;
+
+} // namespace
+
+GridWnd::GridWnd(GridConsumer& consumer, GridLook look) : m_consumer(consumer), m_params(std::move(look)) {}
+
+GridWnd::~GridWnd()
+{
+    Unwatch();
+}
+
+bool GridWnd::CreateIn(Wnd& panelView)
+{
+    return Create(m_name, WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                  panelView.GetClientRect(), &panelView);
+}
+
+IGenericModule* GridWnd::GetModule() const
+{
+    return &m_consumer;
+}
+
+CmdTarget* GridWnd::GetCmdTarger() const
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator ? mediator->GetConsumerCmdTarget(&m_consumer) : nullptr;
+}
+
+int GridWnd::OnCreate()
+{
+    if (!m_table.Create(kTableId, this, true))
+        return -1;
+    m_table.SetTableHandler(this);
+    std::vector<TableColumnDescription> columns = Columns();
+    m_hiddenWidths.resize(columns.size(), 0);
+    m_loadedWidths.resize(columns.size(), 0);
+    for (std::size_t id = 0; id < columns.size(); ++id) {
+        if (m_loadedWidths[id] > 0)
+            columns[id].width = m_loadedWidths[id];
+        // A negative width makes the column hidden.
+        if (m_hiddenWidths[id] > 0)
+            columns[id].width = -m_hiddenWidths[id];
+    }
+    m_table.RebuildHeader(columns);
+    m_table.EnableColumnWidthResizing(true);
+    m_table.EnableMouseMovingColumns(true);
+    m_table.LockColumns(m_locked);
+    m_table.ShowScrollbar(!m_scrollHidden);
+    OnTableCreated();
+    Redraw();
+    SetTimer(kLiveTimer, kLivePeriodMs);
+    return Wnd::OnCreate();
+}
+
+void GridWnd::OnSize(unsigned type, int cx, int cy)
+{
+    Wnd::OnSize(type, cx, cy);
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.MoveWindow(0, 0, cx, cy);
+}
+
+void GridWnd::OnSetFocus(Wnd* other)
+{
+    Wnd::OnSetFocus(other);
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.SetFocus();
+}
+
+void GridWnd::OnDestroy()
+{
+    KillTimer(kLiveTimer);
+    Unwatch();
+    m_consumer.OnWindowDestroyed(this);
+    Wnd::OnDestroy();
+}
+
+void GridWnd::PostNcDestroy()
+{
+    delete this;
+}
+
+void GridWnd::OnTimer(unsigned id)
+{
+    if (id == kLiveTimer)
+        ApplyLiveData();
+    else
+        Wnd::OnTimer(id);
+}
+
+void GridWnd::ApplyLiveData()
+{
+    GridLiveFeed::Batch batch = m_feed.Take();
+    if (!batch.IsEmpty() && OnLiveData(batch) && IsWindow(m_table.GetSafeHwnd()))
+        m_table.Redraw();
+}
+
+void GridWnd::WatchOnly(const std::vector<Asset>& assets)
+{
+    Unwatch();
+    for (const Asset& asset : assets) {
+        if (ProviderBase* provider = asset.GetProvider(); provider && provider->RegisterReceiver(&m_feed, asset))
+            m_watched.push_back(asset);
+    }
+}
+
+void GridWnd::Unwatch()
+{
+    for (const Asset& asset : std::exchange(m_watched, {}))
+        if (ProviderBase* provider = asset.GetProvider())
+            provider->UnregisterReceiver(&m_feed, asset);
+}
+
+void GridWnd::StopLive()
+{
+    Unwatch();
+}
+
+void GridWnd::Redraw()
+{
+    if (!IsWindow(m_table.GetSafeHwnd()))
+        return;
+    TableCtrl::Look look;
+    look.font = m_params.FontOf(GridLook::kOddRows);
+    look.window = m_params.Colour(GridLook::kEvenRows, GridLook::kBackground);
+    m_table.SetLook(look);
+    m_table.Redraw();
+}
+
+TextTableHandler::CellLook GridWnd::GetCellLook(int row, int)
+{
+    const int part = RowPart(row);
+    return {m_params.Colour(part, GridLook::kFontColour), m_params.Colour(part, GridLook::kBackground), DT_RIGHT};
+}
+
+void GridWnd::OnClick(int row, CPoint point)
+{
+    TextTableHandler::OnClick(row, point);
+    ForceActivate();
+}
+
+void GridWnd::ForceActivate()
+{
+    m_consumer.OnWindowActivated(this);
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetModuleWndActive(this, true, false);
+    if (IsWindow(m_table.GetSafeHwnd()) && Wnd::GetFocus() != &m_table)
+        m_table.SetFocus();
+}
+
+void GridWnd::LockColumns(bool lock)
+{
+    m_locked = lock;
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.LockColumns(lock);
+}
+
+void GridWnd::HideScroll(bool hide)
+{
+    m_scrollHidden = hide;
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.ShowScrollbar(!hide);
+}
+
+int GridWnd::ColumnIndex(int columnId) const
+{
+    for (int i = 0; i < m_table.GetColumnCount(); ++i)
+        if (m_table.GetColumnId(i) == columnId)
+            return i;
+    return -1;
+}
+
+bool GridWnd::IsColumnVisible(int columnId) const
+{
+    if (columnId < 0 || columnId >= static_cast<int>(Columns().size()))
+        return false;
+    return HiddenWidth(columnId) == 0;
+}
+
+int GridWnd::HiddenWidth(int columnId) const
+{
+    const auto id = static_cast<std::size_t>(columnId);
+    return columnId >= 0 && id < m_hiddenWidths.size() ? m_hiddenWidths[id] : 0;
+}
+
+void GridWnd::ShowColumn(int columnId, bool show)
+{
+    const std::vector<TableColumnDescription> columns = Columns();
+    if (columnId < 0 || columnId >= static_cast<int>(columns.size()) || IsColumnVisible(columnId) == show)
+        return;
+    m_hiddenWidths.resize(columns.size(), 0);
+    int& hidden = m_hiddenWidths[static_cast<std::size_t>(columnId)];
+    const int index = ColumnIndex(columnId);
+    if (show) {
+        const int width = std::exchange(hidden, 0);
+        if (index >= 0)
+            m_table.SetColumnWidth(index, width, true);
+    } else {
+        hidden = index >= 0 && m_table.GetColumnWidth(index) > 0 ? m_table.GetColumnWidth(index)
+                                                                 : columns[static_cast<std::size_t>(columnId)].width;
+        if (index >= 0)
+            m_table.SetColumnWidth(index, 0, true);
+    }
+}
+
+bool GridWnd::PreviewStyle(int styleId)
+{
+    if (styleId == GetStyleId())
+        return false;
+    m_previewStyleId = styleId;
+    return true;
+}
+
+void GridWnd::CancelPreviewStyle()
+{
+    m_previewStyleId.reset();
+}
+
+void GridWnd::ApplyPreviewStyle()
+{
+    if (m_previewStyleId)
+        m_styleId = *std::exchange(m_previewStyleId, std::nullopt);
+}
+
+void GridWnd::EnterEditStyleMode()
+{
+    m_editStyleMode = true;
+    Redraw();
+}
+
+void GridWnd::LeaveEditStyleMode()
+{
+    m_editStyleMode = false;
+}
+
+void GridWnd::SaveState(Settings& node) const
+{
+    node[L"StyleId"] = m_styleId;
+    node[L"LockColumns"] = m_locked;
+    node[L"HideScroll"] = m_scrollHidden;
+    Settings& columns = node[L"Columns"];
+    const std::vector<TableColumnDescription> descriptions = Columns();
+    for (int id = 0; id < static_cast<int>(descriptions.size()); ++id) {
+        const int index = ColumnIndex(id);
+        const bool visible = IsColumnVisible(id);
+        const int width = !visible ? HiddenWidth(id)
+                          : index >= 0 ? m_table.GetColumnWidth(index)
+                                       : descriptions[static_cast<std::size_t>(id)].width;
+        // A hidden column keeps its width as a negative number.
+        columns[L"Width" + std::to_wstring(id)] = visible ? width : -width;
+    }
+    m_params.Save(node);
+}
+
+bool GridWnd::LoadState(const Settings& node, std::wstring&)
+{
+    if (node.Exists(L"StyleId"))
+        m_styleId = static_cast<int>(node[L"StyleId"]);
+    if (node.Exists(L"LockColumns"))
+        m_locked = static_cast<bool>(node[L"LockColumns"]);
+    if (node.Exists(L"HideScroll"))
+        m_scrollHidden = static_cast<bool>(node[L"HideScroll"]);
+    const std::vector<TableColumnDescription> descriptions = Columns();
+    m_hiddenWidths.assign(descriptions.size(), 0);
+    m_loadedWidths.assign(descriptions.size(), 0);
+    if (node.Exists(L"Columns")) {
+        const Settings& columns = node[L"Columns"];
+        for (std::size_t id = 0; id < descriptions.size(); ++id) {
+            const std::wstring key = L"Width" + std::to_wstring(id);
+            if (!columns.Exists(key))
+                continue;
+            const int width = std::clamp(static_cast<int>(columns[key]), -kMaxColumnWidth, kMaxColumnWidth);
+            (width < 0 ? m_hiddenWidths[id] : m_loadedWidths[id]) = std::abs(width);
+        }
+    }
+    // The last visible column stays: a file hiding all shows them all.
+    if (std::ranges::all_of(m_hiddenWidths, [](int width) { return width > 0; }))
+        m_hiddenWidths.assign(descriptions.size(), 0);
+    m_params.Load(node);
+    return true;
+}
+
+bool GridWnd::SaveToFile(const std::wstring& path) const
+{
+    Settings tree;
+    SaveState(tree);
+    return tree.SaveToFile(path, RootName());
+}
+
+void GridWnd::SaveInstrument(Settings& node, const Asset& asset)
+{
+    node[L"Provider"] = GridAssets::ProviderName(asset);
+    node[L"Ticker"] = asset.GetShortName();
+}
+
+bool GridWnd::LoadInstrument(const Settings& node, Asset& asset, std::wstring& error)
+{
+    if (!node.Exists(L"Provider") || !node.Exists(L"Ticker")) {
+        error = L"brak instrumentu";
+        return false;
+    }
+    const std::wstring provider = static_cast<std::wstring>(node[L"Provider"]);
+    const std::wstring ticker = static_cast<std::wstring>(node[L"Ticker"]);
+    const std::optional<Asset> found = GridAssets::Find(provider, ticker);
+    if (!found) {
+        error = L"brak instrumentu \"" + ticker + L"\" u dostawcy \"" + provider + L"\"";
+        return false;
+    }
+    asset = *found;
+    return true;
+}

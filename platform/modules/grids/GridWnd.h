@@ -1,0 +1,136 @@
+#pragma once
+#include "platform/controls/TableCtrl.h"
+#include "platform/controls/TextTableHandler.h"
+#include "platform/core/Asset.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/modules/grids/GridDisplayParams.h"
+#include "platform/modules/grids/GridLiveFeed.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Wnd.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class GridConsumer;
+class Settings;
+
+// A grid module window in a panel: a table control filling it, the live data
+// of the instruments it watches (taken on a UI timer), its display parameters
+// over its look, the column lock, the scroll bar and the style id, all kept
+// in its window file. Subclasses give the columns, the cells and what a
+// batch of live data changes. It deletes itself when destroyed. UI thread
+// only.
+class GridWnd : public Wnd, public ModuleWndBase, protected TextTableHandler {
+public:
+    static constexpr unsigned kLiveTimer = 1;
+    static constexpr unsigned kLivePeriodMs = 250;
+    static constexpr unsigned kTableId = 1;
+    // The style id of the window kind's default look.
+    static constexpr int kDefaultStyleId = 0;
+
+    GridWnd(GridConsumer& consumer, GridLook look);
+    ~GridWnd() override;
+
+    // Creates the window maximised in the panel view.
+    bool CreateIn(Wnd& panelView);
+
+    // Display parameters; Redraw shows them.
+    GridDisplayParams& Params() { return m_params; }
+    const GridDisplayParams& Params() const { return m_params; }
+    void Redraw();
+
+    bool AreColumnsLocked() const { return m_locked; }
+    void LockColumns(bool lock);
+    bool IsScrollHidden() const { return m_scrollHidden; }
+    void HideScroll(bool hide);
+    // Column visibility by column id; hiding keeps the width for showing.
+    bool IsColumnVisible(int columnId) const;
+    void ShowColumn(int columnId, bool show);
+
+    // Style previews: only the default look exists so far, so a preview of
+    // any other id is kept as the chosen id without changing the look.
+    int GetStyleId() const { return m_previewStyleId.value_or(m_styleId); }
+    bool PreviewStyle(int styleId);
+    void CancelPreviewStyle();
+    void ApplyPreviewStyle();
+
+    // The window file: a settings tree with the subclass's root name.
+    bool SaveToFile(const std::wstring& path) const;
+    // Reads the state written by SaveState; false with the reason.
+    virtual bool LoadState(const Settings& node, std::wstring& error);
+    virtual void SaveState(Settings& node) const;
+
+    // Takes what the live feed collected (the live timer's work).
+    void ApplyLiveData();
+    // Stops the live data; the providers are about to go.
+    void StopLive();
+    // Watches no instrument any more, then these.
+    void WatchOnly(const std::vector<Asset>& assets);
+    const std::vector<Asset>& GetWatched() const { return m_watched; }
+
+    TableCtrl& GetTable() { return m_table; }
+    bool IsInEditStyleMode() const { return m_editStyleMode; }
+
+    // ModuleWndBase
+    Wnd* GetWnd() override { return this; }
+    IGenericModule* GetModule() const override;
+    CmdTarget* GetCmdTarger() const override;
+    std::wstring GetWindowName() const override { return m_name; }
+    void SetWindowName(std::wstring name) { m_name = std::move(name); }
+    bool IsContextRibbonAvailable() const override { return true; }
+    bool Visible() const override { return IsWindowVisible(); }
+    void ForceActivate() override;
+    void RedrawAfterLayoutMayChanged() override { Redraw(); }
+    void EnterEditStyleMode() override;
+    void LeaveEditStyleMode() override;
+    void OnBeforeLeavingStyleEditMode() override { Redraw(); }
+
+    // The root node of the window file.
+    virtual const wchar_t* RootName() const = 0;
+
+protected:
+    // Columns in their id order: title and default width.
+    virtual std::vector<TableColumnDescription> Columns() const = 0;
+    // Fills the rows once the table exists (the instruments are watched).
+    virtual void OnTableCreated() {}
+    // True when the batch changed what the window shows.
+    virtual bool OnLiveData(const GridLiveFeed::Batch& batch) = 0;
+    // The look of a row's part: odd rows part 0, even rows part 1.
+    static int RowPart(int row) { return row % 2 == 0 ? GridLook::kOddRows : GridLook::kEvenRows; }
+    // Odd and even row colours; subclasses colour rises and falls.
+    CellLook GetCellLook(int row, int columnId) override;
+    void OnClick(int row, CPoint point) override;
+    // The display index of a column id, -1 when none.
+    int ColumnIndex(int columnId) const;
+    // The window file's instrument: "Provider" and "Ticker".
+    static void SaveInstrument(Settings& node, const Asset& asset);
+    // False with the reason when the file names none or it is not served.
+    static bool LoadInstrument(const Settings& node, Asset& asset, std::wstring& error);
+
+    int OnCreate() override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+    void OnTimer(unsigned id) override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnSetFocus(Wnd* other) override;
+
+private:
+    void Unwatch();
+    // The width a hidden column comes back with; 0 for a shown one.
+    int HiddenWidth(int columnId) const;
+
+    GridConsumer& m_consumer;
+    std::wstring m_name;
+    GridDisplayParams m_params;
+    TableCtrl m_table;
+    GridLiveFeed m_feed;
+    std::vector<Asset> m_watched;
+    std::vector<int> m_hiddenWidths;   // by column id; 0 while shown
+    std::vector<int> m_loadedWidths;   // by column id from the window file; 0: the default
+    bool m_locked = false;
+    bool m_scrollHidden = false;
+    bool m_editStyleMode = false;
+    int m_styleId = kDefaultStyleId;
+    std::optional<int> m_previewStyleId;
+};

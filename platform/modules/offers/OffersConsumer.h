@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/modules/grids/GridConsumer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DataForConnectedWindow;
+class OffersWnd;
+
+// The consumer of the offers module: opens offers windows of one instrument
+// each, and acts on the active one for the ribbon. Display parameters: parts
+// 0 odd rows, 1 even rows; the rise colours mark the buyers' prices and the
+// fall colours the sellers'. UI thread only.
+class OffersConsumer : public GridConsumer {
+public:
+    static constexpr const wchar_t* kModuleName = L"Oferty";
+    static constexpr const wchar_t* kFileExtension = L".v4o";
+
+    OffersConsumer();
+
+    // A new offers window of the current instrument in the view; the name is
+    // made when empty. Null when there is no instrument.
+    virtual OffersWnd* ShowNewOffersDlg(Wnd* parentView, const wchar_t* name, int flags);
+
+    virtual bool LockActiveOffersColumnWidth() const { return AreActiveColumnsLocked(); }
+    virtual void LockActiveOffersColumnWidth(bool lock) { LockActiveColumns(lock); }
+    virtual void ToggleActiveOffersView();
+    virtual void RedrawActiveOffers() { RedrawActive(); }
+
+    virtual int GetActiveOffersStyleID() const { return GetActiveStyleId(); }
+    virtual bool OnActiveOffersPreviewStyleChanged(int styleId) { return PreviewActiveStyle(styleId); }
+    virtual void CancelActiveOffersPreviewStyle() { CancelActivePreviewStyle(); }
+    virtual void ApplyActiveOffersPreviewStyle() { ApplyActivePreviewStyle(); }
+
+    virtual void ChangeOdsParams(int part, int param, int value) { ChangeActiveParam(part, param, value); }
+    virtual int GetOdsParams(int part, int param) const { return GetActiveParam(part, param); }
+    virtual void CancelOdsParams() { CancelActiveParams(); }
+    virtual void ApplyOdsParams() { ApplyActiveParams(); }
+    virtual void OdsRestore() { RestoreActiveParams(); }
+
+    // Appends the data of the module's windows that tables can connect to.
+    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
+
+    GridLook DefaultLook() const override;
+
+protected:
+    std::unique_ptr<GridWnd> MakeWindow() override;
+    std::wstring NameStem(const GridWnd& window) const override;
+};
+
+// The offers module's one consumer.
+OffersConsumer* GetOffersConsumer();

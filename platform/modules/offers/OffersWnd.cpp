@@ -1,0 +1,116 @@
+#include "platform/modules/offers/OffersWnd.h"
+
+#include "platform/core/DataSeriesIds.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
+#include "platform/modules/grids/GridFormat.h"
+#include "platform/modules/offers/OffersConsumer.h"
+
+OffersWnd::OffersWnd(OffersConsumer& consumer, Asset asset)
+    : GridWnd(consumer, consumer.DefaultLook()), m_asset(std::move(asset))
+{
+}
+
+std::vector<TableColumnDescription> OffersWnd::Columns() const
+{
+    if (m_layout == Stacked)
+        return {{L"Strona", 80}, {L"Liczba", 60}, {L"Wolumen", 90}, {L"Kurs", 80}};
+    return {{L"Liczba", 55}, {L"Wolumen", 80}, {L"Kupno", 75}, {L"Sprzedaż", 75}, {L"Wolumen", 80}, {L"Liczba", 55}};
+}
+
+void OffersWnd::OnTableCreated()
+{
+    if (ProviderBase* provider = m_asset.GetProvider())
+        provider->GetCurrentState(m_asset, m_state);
+    WatchOnly({m_asset});
+    FillRows();
+}
+
+void OffersWnd::FillRows()
+{
+    TableCtrl& table = GetTable();
+    table.DeleteAllItems();
+    const int rows = m_layout == Stacked ? 2 * kLevels : kLevels;
+    for (int row = 0; row < rows; ++row)
+        table.AddItem(static_cast<TableItemData>(row));
+}
+
+void OffersWnd::ToggleLayout()
+{
+    m_layout = m_layout == SideBySide ? Stacked : SideBySide;
+    if (!IsWindow(GetTable().GetSafeHwnd()))
+        return;
+    GetTable().RebuildHeader(Columns());
+    FillRows();
+    Redraw();
+}
+
+bool OffersWnd::OnLiveData(const GridLiveFeed::Batch& batch)
+{
+    for (const GridLiveFeed::StateChange& change : batch.states)
+        m_state.Merge(change.changes);
+    return !batch.states.empty();
+}
+
+std::wstring OffersWnd::Level(int firstSeries, int level, bool volume) const
+{
+    const ValueCS* value = m_state.Find(firstSeries + level);
+    return volume ? GridFormat::Volume(value) : GridFormat::Price(value);
+}
+
+std::wstring OffersWnd::GetCellText(int row, int columnId)
+{
+    if (m_layout == Stacked) {
+        // Sellers from the fifth level down to the first, then buyers.
+        const bool ask = row < kLevels;
+        const int level = ask ? kLevels - 1 - row : row - kLevels;
+        switch (columnId) {
+        case 0: return ask ? L"Sprzedaż " + std::to_wstring(level + 1) : L"Kupno " + std::to_wstring(level + 1);
+        case 1: return Level(ask ? dsiAskCount1 : dsiBidCount1, level, true);
+        case 2: return Level(ask ? dsiAskVolume1 : dsiBidVolume1, level, true);
+        default: return Level(ask ? dsiAskPrice1 : dsiBidPrice1, level, false);
+        }
+    }
+    switch (columnId) {
+    case 0: return Level(dsiBidCount1, row, true);
+    case 1: return Level(dsiBidVolume1, row, true);
+    case 2: return Level(dsiBidPrice1, row, false);
+    case 3: return Level(dsiAskPrice1, row, false);
+    case 4: return Level(dsiAskVolume1, row, true);
+    default: return Level(dsiAskCount1, row, true);
+    }
+}
+
+TextTableHandler::CellLook OffersWnd::GetCellLook(int row, int columnId)
+{
+    CellLook look = GridWnd::GetCellLook(row, columnId);
+    const int part = RowPart(row);
+    // Buyers' prices in the rise colours, sellers' in the fall colours.
+    const bool bidPrice = m_layout == SideBySide ? columnId == 2 : columnId == 3 && row >= kLevels;
+    const bool askPrice = m_layout == SideBySide ? columnId == 3 : columnId == 3 && row < kLevels;
+    if (bidPrice)
+        look = {Params().Colour(part, GridLook::kRiseFontColour), Params().Colour(part, GridLook::kRiseBackground),
+                DT_RIGHT};
+    if (askPrice)
+        look = {Params().Colour(part, GridLook::kFallFontColour), Params().Colour(part, GridLook::kFallBackground),
+                DT_RIGHT};
+    if (m_layout == Stacked && columnId == 0)
+        look.format = DT_LEFT;
+    return look;
+}
+
+void OffersWnd::SaveState(Settings& node) const
+{
+    GridWnd::SaveState(node);
+    SaveInstrument(node, m_asset);
+    node[L"Layout"] = static_cast<int>(m_layout);
+}
+
+bool OffersWnd::LoadState(const Settings& node, std::wstring& error)
+{
+    if (!LoadInstrument(node, m_asset, error))
+        return false;
+    if (node.Exists(L"Layout"))
+        m_layout = static_cast<int>(node[L"Layout"]) == Stacked ? Stacked : SideBySide;
+    return GridWnd::LoadState(node, error);
+}

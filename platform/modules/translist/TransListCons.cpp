@@ -1,0 +1,102 @@
+#include "platform/modules/translist/TransListCons.h"
+
+#include "platform/modules/grids/GridAssets.h"
+#include "platform/modules/translist/TransListWnd.h"
+
+TransListCons::TransListCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki list transakcji") {}
+
+GridLook TransListCons::DefaultLook() const
+{
+    GridLook look = GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250),
+                                   RGB(0, 140, 0), RGB(210, 0, 0), RGB(200, 240, 200), RGB(250, 210, 210));
+    // The first and second colours of a rise and of a fall.
+    const std::pair<COLORREF, COLORREF> riseFall[] = {{RGB(0, 110, 0), RGB(225, 245, 225)},
+                                                      {RGB(0, 110, 0), RGB(205, 235, 205)},
+                                                      {RGB(180, 0, 0), RGB(250, 228, 228)},
+                                                      {RGB(180, 0, 0), RGB(240, 210, 210)}};
+    for (int part = 2; part <= 5; ++part) {
+        look.values[{part, GridLook::kFontColour}] = static_cast<int>(riseFall[part - 2].first);
+        look.values[{part, GridLook::kBackground}] = static_cast<int>(riseFall[part - 2].second);
+        look.values[{part, GridLook::kFontSize}] = look.Value(GridLook::kOddRows, GridLook::kFontSize);
+    }
+    look.values[{TransListWnd::kListPart, TransListWnd::kColouringMode}] = 1;
+    return look;
+}
+
+std::unique_ptr<GridWnd> TransListCons::MakeWindow()
+{
+    return std::make_unique<TransListWnd>(*this, Asset());
+}
+
+std::wstring TransListCons::NameStem(const GridWnd& window) const
+{
+    return std::wstring(L"Transakcje ") + static_cast<const TransListWnd&>(window).GetAsset().GetShortName();
+}
+
+TransListWnd* TransListCons::GetActiveTransList() const
+{
+    return static_cast<TransListWnd*>(GetActiveWindow());
+}
+
+TransListWnd* TransListCons::ShowNewTransList(Wnd* parentView, const wchar_t* name, int)
+{
+    const std::optional<Asset> asset = GridAssets::CurrentOrFirst();
+    if (!parentView || !asset)
+        return nullptr;
+    return static_cast<TransListWnd*>(
+        OpenWindow(*parentView, std::make_unique<TransListWnd>(*this, *asset), name ? name : L""));
+}
+
+bool TransListCons::IsColumnVisibleInActiveTransList(int columnId) const
+{
+    const TransListWnd* window = GetActiveTransList();
+    return window && window->IsColumnVisible(columnId);
+}
+
+void TransListCons::ShowColumnInActiveTransList(int columnId, bool show)
+{
+    if (TransListWnd* window = GetActiveTransList())
+        window->ShowColumn(columnId, show);
+}
+
+void TransListCons::SetActiveTransListSessionDate(const NDateTime& day)
+{
+    if (TransListWnd* window = GetActiveTransList())
+        window->SetSessionDate(day);
+}
+
+bool TransListCons::ActiveTransListInstrumentAssigned() const
+{
+    const TransListWnd* window = GetActiveTransList();
+    return window && window->HasAsset();
+}
+
+bool TransListCons::HideActiveTranslistScroll() const
+{
+    const TransListWnd* window = GetActiveTransList();
+    return window && window->IsScrollHidden();
+}
+
+void TransListCons::HideActiveTranslistScroll(bool hide)
+{
+    if (TransListWnd* window = GetActiveTransList())
+        window->HideScroll(hide);
+}
+
+void TransListCons::SynchroniseActiveTransListData()
+{
+    if (TransListWnd* window = GetActiveTransList())
+        window->Synchronise();
+}
+
+bool TransListCons::ActiveTranslistShowsHistory() const
+{
+    const TransListWnd* window = GetActiveTransList();
+    return window && window->ShowsHistory();
+}
+
+TransListCons* GetTransListConsumer()
+{
+    static TransListCons consumer;
+    return &consumer;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/modules/grids/GridConsumer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DataForConnectedWindow;
+class NDateTime;
+class TransListWnd;
+
+// The consumer of the transaction-list module: opens transaction lists of
+// one instrument each, and acts on the active one for the ribbon (parts and
+// parameters in TransListWnd). UI thread only.
+class TransListCons : public GridConsumer {
+public:
+    static constexpr const wchar_t* kModuleName = L"Transakcje";
+    static constexpr const wchar_t* kFileExtension = L".v4l";
+
+    TransListCons();
+
+    // A new transaction list of the current instrument in the view; the name
+    // is made when empty. Null when there is no instrument.
+    virtual TransListWnd* ShowNewTransList(Wnd* parentView, const wchar_t* name, int flags);
+
+    virtual bool IsColumnVisibleInActiveTransList(int columnId) const;
+    virtual void ShowColumnInActiveTransList(int columnId, bool show);
+    virtual void SetActiveTransListSessionDate(const NDateTime& day);
+    virtual bool ActiveTransListInstrumentAssigned() const;
+    virtual bool LockActiveTranslistColumnWidth() const { return AreActiveColumnsLocked(); }
+    virtual void LockActiveTranslistColumnWidth(bool lock) { LockActiveColumns(lock); }
+    virtual bool HideActiveTranslistScroll() const;
+    virtual void HideActiveTranslistScroll(bool hide);
+    virtual void SynchroniseActiveTransListData();
+    virtual bool ActiveTranslistShowsHistory() const;
+    virtual void RedrawActiveTransList() { RedrawActive(); }
+
+    virtual int GetActiveTransListStyleID() const { return GetActiveStyleId(); }
+    virtual bool OnActiveTransListPreviewStyleChanged(int styleId) { return PreviewActiveStyle(styleId); }
+    virtual void CancelActiveTranslistPreviewStyle() { CancelActivePreviewStyle(); }
+    virtual void ApplyActiveTranslistPreviewStyle() { ApplyActivePreviewStyle(); }
+
+    virtual void ChangeTldsParams(int part, int param, int value) { ChangeActiveParam(part, param, value); }
+    virtual int GetTldsParams(int part, int param) const { return GetActiveParam(part, param); }
+    virtual void CancelTldsParams() { CancelActiveParams(); }
+    virtual void ApplyTldsParams() { ApplyActiveParams(); }
+    virtual void TldsRestore() { RestoreActiveParams(); }
+
+    // Appends the data of the module's windows that tables can connect to.
+    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
+
+    GridLook DefaultLook() const override;
+    TransListWnd* GetActiveTransList() const;
+
+protected:
+    std::unique_ptr<GridWnd> MakeWindow() override;
+    std::wstring NameStem(const GridWnd& window) const override;
+};
+
+// The transaction-list module's one consumer.
+TransListCons* GetTransListConsumer();

@@ -1,0 +1,165 @@
+#include "platform/modules/translist/TransListWnd.h"
+
+#include "platform/core/DataSeriesIds.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
+#include "platform/modules/grids/GridFormat.h"
+#include "platform/modules/translist/TransListCons.h"
+
+namespace {
+
+NDateTime DayOf(const NDateTime& time)
+{
+    return time.IsValid() ? NDateTime(time.GetYear(), time.GetMonth(), time.GetDay()) : NDateTime();
+}
+
+} // namespace
+
+TransListWnd::TransListWnd(TransListCons& consumer, Asset asset)
+    : GridWnd(consumer, consumer.DefaultLook()), m_asset(std::move(asset))
+{
+}
+
+std::vector<TableColumnDescription> TransListWnd::Columns() const
+{
+    return {{L"Czas", 75}, {L"Kurs", 75}, {L"Wolumen", 75}, {L"LOP", 60}};
+}
+
+NDateTime TransListWnd::Today() const
+{
+    ProviderBase* provider = m_asset.GetProvider();
+    const NDateTime market = provider ? provider->GetLastTime() : NDateTime();
+    return DayOf(market.IsValid() ? market : NDateTime::Now());
+}
+
+NDateTime TransListWnd::GetSessionDate() const
+{
+    return m_sessionDay.IsValid() ? m_sessionDay : Today();
+}
+
+void TransListWnd::OnTableCreated()
+{
+    Load();
+}
+
+void TransListWnd::SetSessionDate(const NDateTime& day)
+{
+    const NDateTime chosen = DayOf(day);
+    m_sessionDay = chosen.IsValid() && chosen < Today() ? chosen : NDateTime();
+    if (IsWindow(GetTable().GetSafeHwnd()))
+        Load();
+}
+
+void TransListWnd::Synchronise()
+{
+    if (!ShowsHistory() && IsWindow(GetTable().GetSafeHwnd()))
+        Load();
+}
+
+void TransListWnd::Load()
+{
+    m_trades.clear();
+    m_lastNumber = 0;
+    TableCtrl& table = GetTable();
+    table.DeleteAllItems();
+    // Live trades are watched before the fetch, so none falls between;
+    // those the fetch already holds are dropped by their numbers.
+    WatchOnly(ShowsHistory() || !HasAsset() ? std::vector<Asset>{} : std::vector<Asset>{m_asset});
+    std::vector<TradeRecord> trades;
+    ProviderBase* provider = m_asset.GetProvider();
+    if (provider && !provider->GetTransactions(m_asset, GetSessionDate(), trades))
+        PluginBase::LogWarning(TransListCons::kModuleName, L"TransListWnd::Load", __LINE__,
+                               L"Dostawca \"" + provider->GetName() + L"\" nie ma transakcji " +
+                                   m_asset.GetShortName() + L" z sesji " + GetSessionDate().FormatDate());
+    for (const TradeRecord& trade : trades)
+        Append(trade);
+    table.Redraw();
+}
+
+void TransListWnd::Append(const TradeRecord& trade)
+{
+    if (trade.number > 0 && trade.number <= m_lastNumber)
+        return;
+    m_lastNumber = std::max(m_lastNumber, trade.number);
+    if (m_trades.size() >= kMaxTrades) {
+        // The oldest tenth goes at once; items are indexes, so the rows are
+        // made again.
+        m_trades.erase(m_trades.begin(), m_trades.begin() + static_cast<std::ptrdiff_t>(kMaxTrades / 10));
+        GetTable().DeleteAllItems();
+        for (std::size_t i = 0; i < m_trades.size(); ++i)
+            GetTable().InsertItem(static_cast<TableItemData>(i), 0);
+    }
+    m_trades.push_back({trade, m_openInterest});
+    GetTable().InsertItem(static_cast<TableItemData>(m_trades.size() - 1), 0);
+}
+
+bool TransListWnd::OnLiveData(const GridLiveFeed::Batch& batch)
+{
+    for (const GridLiveFeed::StateChange& change : batch.states)
+        if (const ValueCS* lop = change.changes.Find(dsiOpenInterest); lop && lop->IsNumber())
+            m_openInterest = lop->GetNumber();
+    if (ShowsHistory())
+        return false;
+    for (const GridLiveFeed::Trade& trade : batch.trades)
+        Append(trade.trade);
+    return !batch.trades.empty();
+}
+
+std::wstring TransListWnd::GetCellText(int row, int columnId)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= m_trades.size())
+        return {};
+    const Trade& trade = m_trades[static_cast<std::size_t>(row)];
+    switch (columnId) {
+    case TimeColumn: return GridFormat::Time(trade.record.time);
+    case PriceColumn: return GridFormat::Price(trade.record.price);
+    case VolumeColumn: return GridFormat::Volume(trade.record.volume);
+    default: return trade.openInterest > 0.0 ? GridFormat::Volume(trade.openInterest) : std::wstring();
+    }
+}
+
+int TransListWnd::RiseFallPart(int index) const
+{
+    // Each trade against the one before; an unchanged price keeps the
+    // direction of the last move. Consecutive rows take the first and second
+    // colour by turns.
+    int direction = 0;
+    for (int i = index; i > 0 && direction == 0; --i) {
+        const double price = m_trades[static_cast<std::size_t>(i)].record.price;
+        const double before = m_trades[static_cast<std::size_t>(i - 1)].record.price;
+        direction = price > before ? 1 : price < before ? -1 : 0;
+    }
+    const int second = index % 2;
+    if (direction > 0)
+        return 2 + second;
+    if (direction < 0)
+        return 4 + second;
+    return RowPart(index);
+}
+
+TextTableHandler::CellLook TransListWnd::GetCellLook(int row, int columnId)
+{
+    if (Params().Get(kListPart, kColouringMode) != kRiseFallMode || row < 0 ||
+        static_cast<std::size_t>(row) >= m_trades.size())
+        return GridWnd::GetCellLook(row, columnId);
+    const int part = RiseFallPart(row);
+    return {Params().Colour(part, GridLook::kFontColour), Params().Colour(part, GridLook::kBackground), DT_RIGHT};
+}
+
+void TransListWnd::SaveState(Settings& node) const
+{
+    GridWnd::SaveState(node);
+    SaveInstrument(node, m_asset);
+    if (m_sessionDay.IsValid())
+        node[L"SessionDay"] = m_sessionDay.ToOleDateTime();
+}
+
+bool TransListWnd::LoadState(const Settings& node, std::wstring& error)
+{
+    if (!LoadInstrument(node, m_asset, error))
+        return false;
+    if (node.Exists(L"SessionDay"))
+        m_sessionDay = DayOf(NDateTime(static_cast<COleDateTime>(node[L"SessionDay"])));
+    return GridWnd::LoadState(node, error);
+}

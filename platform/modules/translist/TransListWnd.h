@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/core/NDateTime.h"
+#include "platform/core/TradeRecord.h"
+#include "platform/modules/grids/GridWnd.h"
+
+#include <cstdint>
+#include <vector>
+
+class TransListCons;
+
+// A transaction list: the trades of one instrument in one session, newest
+// first ("Czas", "Kurs", "Wolumen", "LOP"). Today's session goes on live;
+// a past session is history from the provider. Display parameters: parts 0
+// odd and 1 even rows, 2 and 3 the first and second colour of a rise, 4 and
+// 5 of a fall, 6 the list (parameter 9 the colouring mode: kRiseFallMode
+// colours each trade by its move from the one before, any other value by
+// odd and even rows).
+class TransListWnd : public GridWnd {
+public:
+    enum Column { TimeColumn, PriceColumn, VolumeColumn, OpenInterestColumn, ColumnCount };
+    static constexpr int kListPart = 6;
+    static constexpr int kColouringMode = 9;
+    static constexpr int kRiseFallMode = 2;
+    // A list keeps at most this many trades.
+    static constexpr std::size_t kMaxTrades = 100000;
+    // How far back a session can be asked for.
+    static constexpr int kHistoryDays = 35;
+
+    TransListWnd(TransListCons& consumer, Asset asset);
+
+    const Asset& GetAsset() const { return m_asset; }
+    bool HasAsset() const { return !m_asset.IsEmpty() && m_asset.IsProviderSet(); }
+    // The session shown: its day, today when showing the current one.
+    NDateTime GetSessionDate() const;
+    // The current session's day as the provider's market time says.
+    NDateTime Today() const;
+    bool ShowsHistory() const { return m_sessionDay.IsValid(); }
+    // Shows the session of that day (today's goes on live).
+    void SetSessionDate(const NDateTime& day);
+    // Fetches the current session's trades again.
+    void Synchronise();
+    std::size_t GetTradeCount() const { return m_trades.size(); }
+
+    const wchar_t* RootName() const override { return L"TransactionList"; }
+    std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
+    bool LoadState(const Settings& node, std::wstring& error) override;
+    void SaveState(Settings& node) const override;
+
+    std::wstring GetCellText(int row, int columnId) override;
+
+protected:
+    std::vector<TableColumnDescription> Columns() const override;
+    void OnTableCreated() override;
+    bool OnLiveData(const GridLiveFeed::Batch& batch) override;
+    CellLook GetCellLook(int row, int columnId) override;
+
+private:
+    struct Trade {
+        TradeRecord record;
+        double openInterest = 0.0;
+    };
+    void Load();
+    void Append(const TradeRecord& trade);
+    // The part that colours a trade in the rise-and-fall mode.
+    int RiseFallPart(int index) const;
+
+    Asset m_asset;
+    NDateTime m_sessionDay;   // invalid: today's session
+    std::vector<Trade> m_trades;   // oldest first
+    std::int64_t m_lastNumber = 0;
+    double m_openInterest = 0.0;
+};
