@@ -16,6 +16,7 @@
 #include "app/IPulpitFrame.h"
 #include "app/ReadNewsInfo.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
 #include "app/TableConsumer.h"
@@ -297,6 +298,12 @@ void AppMediator::OpenNewChartForAsset(const Asset& asset)
     if (m_chooser && m_chooser->ChooseParamsForAsset(asset, choice.params, choice.range, choice.chartType,
                                                      choice.timeAxisType))
         OpenChart(GetActivePanelView(), asset, choice);
+}
+
+void AppMediator::RedrawFilesGeneratorAfterStyleChange()
+{
+    if (AppFilesGeneratorConsumer* generator = m_consumerManager ? m_consumerManager->GetAppFilesGeneratorConsumer() : nullptr)
+        generator->RedrawWindowAfterStyleChange();
 }
 
 void AppMediator::ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback)

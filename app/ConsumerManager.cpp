@@ -1,7 +1,7 @@
 #include "app/ConsumerManager.h"
 
-#include "app/AppFilesGeneratorConsumer.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
 #include "app/TableConsumer.h"
@@ -112,7 +112,7 @@ void ConsumerManager::AddBuiltInConsumers()
     m_offers = m_getters.offers();
     AddBuiltIn(m_offers, [] { return std::make_shared<CmdTargetOffers>(); });
     m_filesGenerator = m_getters.filesGenerator();
-    AddBuiltIn(m_filesGenerator, [] { return std::make_shared<CmdTargetFilesGenerator>(); });
+    AddBuiltIn(m_filesGenerator, [this] { return std::make_shared<CmdTargetFilesGenerator>(m_filesGenerator); });
     m_transactionsMonitor = m_getters.transactionsMonitor();
     AddBuiltIn(m_transactionsMonitor, [] { return std::make_shared<CmdTargetTransactionsMonitor>(); });
 }

@@ -2,17 +2,21 @@
 
 #include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
+#include "app/ConsumerManager.h"
 #include "app/HelpBase.h"
 #include "app/IUpdatesHandler.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "app/IFrameBars.h"
 #include "app/PulpitFrame.h"
+#include "app/QuickAddInstrumentDlg.h"
+#include "commands/QuickAddLauncher.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -33,6 +37,13 @@ std::shared_ptr<Valmoro4FactoryBase> EditionFactory()
     return mediator ? mediator->GetFactory() : nullptr;
 }
 
+AppFilesGeneratorConsumer* FilesGenerator()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    const std::shared_ptr<ConsumerManager> consumers = mediator ? mediator->GetConsumerManager() : nullptr;
+    return consumers ? consumers->GetAppFilesGeneratorConsumer() : nullptr;
+}
+
 AlertModule* LocalAlerts()
 {
     const AppMediator* mediator = AppMediator::Instance();
@@ -44,15 +55,38 @@ AlertModule* LocalAlerts()
 FrameCommandHost::FrameCommandHost(PulpitFrame& frame, IFrameBars* bars) : m_frame(frame), m_bars(bars)
 {
     IMainTabsHost::Set(this);
+    QuickAddLauncher::Set([](ConsumerBase* consumer, Wnd* target, CPoint topLeft) {
+        AppMediator* mediator = AppMediator::Instance();
+        if (!mediator)
+            return;
+        QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*mediator);
+        if (quickAdd.GetSafeHwnd() != WndHandle{} || quickAdd.CreatePopup(nullptr))
+            quickAdd.ShowAt(topLeft, 1, consumer, target);
+    });
 }
 
 FrameCommandHost::~FrameCommandHost()
 {
     if (&IMainTabsHost::Get() == this)
         IMainTabsHost::Set(nullptr);
+    QuickAddLauncher::Set(nullptr);
     // The gallery goes with the frame's ribbon.
     if (AppMediator* mediator = AppMediator::InstanceIfMade())
         mediator->SetUdiGallery(nullptr);
+}
+
+bool FrameCommandHost::HasFilesGenerator() const { return FilesGenerator() != nullptr; }
+
+bool FrameCommandHost::IsFilesGeneratorOpened() const
+{
+    const AppFilesGeneratorConsumer* generator = FilesGenerator();
+    return generator && generator->IsWndOpened();
+}
+
+void FrameCommandHost::ShowFilesGeneratorDlg(Wnd* parentView)
+{
+    if (AppFilesGeneratorConsumer* generator = FilesGenerator())
+        generator->ShowFilesGeneratorDlg(parentView, L"", 0);
 }
 
 bool FrameCommandHost::IsNewsPanelActive() const { return m_frame.IsNewsPanelActive(); }

@@ -1,4 +1,4 @@
-#include "app/AppFilesGeneratorConsumer.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/DetailsCons.h"
