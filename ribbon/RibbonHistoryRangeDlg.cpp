@@ -3,6 +3,8 @@
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Pen.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 const NDateTime kEarliest(1900, 1, 1, 1, 1, 1);
+constexpr COLORREF kSeparatorColor = RGB(180, 186, 194);
 
 NDateTime Midnight(const NDateTime& date)
 {
@@ -46,6 +49,9 @@ void RibbonHistoryRangeDlg::DoDataExchange(DataExchange& exchange)
     DDX_Control(exchange, kGetId, m_get);
     DDX_Control(exchange, kStopId, m_stop);
     DDX_Control(exchange, kCloseId, m_close);
+    DDX_Control(exchange, kFromLabelId, m_fromLabel);
+    DDX_Control(exchange, kToLabelId, m_toLabel);
+    DDX_Control(exchange, kSeparatorId, m_separator);
 }
 
 bool RibbonHistoryRangeDlg::OnInitDialog()
@@ -60,6 +66,18 @@ bool RibbonHistoryRangeDlg::OnInitDialog()
     SetToDate(to);
     UpdateButtons();
     return true;
+}
+
+bool RibbonHistoryRangeDlg::OnEraseBkgnd(Graphics& graphics)
+{
+    const bool erased = BasePopupBarDlg::OnEraseBkgnd(graphics);
+    if (IsWindow(m_separator.GetSafeHwnd())) {
+        CRect place = m_separator.GetWindowRect();
+        ScreenToClient(place);
+        const int y = (place.top + place.bottom) / 2;
+        graphics.DrawLine({place.left, y}, {place.right, y}, Pen{Pen::Solid, 1, kSeparatorColor});
+    }
+    return erased;
 }
 
 void RibbonHistoryRangeDlg::SetFromDate(const NDateTime& date)

@@ -3,6 +3,7 @@
 #include "platform/kit/PopupWindowManager.h"
 #include "ribbon/BasePopupBarDlg.h"
 #include "ribbon/CommonBitmapButton.h"
+#include "ribbon/TransparentStaticCtrl.h"
 
 #include <functional>
 
@@ -23,6 +24,8 @@ public:
     static constexpr unsigned kStopId = 1357;
     static constexpr unsigned kCloseId = 3;
     static constexpr unsigned kSeparatorId = 1301;
+    static constexpr unsigned kFromLabelId = 1140;
+    static constexpr unsigned kToLabelId = 1141;
     static constexpr unsigned kStateMessage = 0x4C9;   // WM_USER + 201
 
     using Clock = std::function<NDateTime()>;
@@ -53,6 +56,8 @@ protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+    // The gradient, and the separator line across the middle of its place.
+    bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
     void OnDateChanged(unsigned id, const NDateTime& date);
@@ -66,4 +71,7 @@ private:
     CommonBitmapButton m_get{12};
     CommonBitmapButton m_stop{13};
     CommonBitmapButton m_close{-1};
+    TransparentStaticCtrl m_fromLabel;
+    TransparentStaticCtrl m_toLabel;
+    TransparentStaticCtrl m_separator;
 };
