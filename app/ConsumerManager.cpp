@@ -2,6 +2,7 @@
 
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "app/DetailsCons.h"
 #include "app/OffersConsumer.h"
 #include "app/TableConsumer.h"
@@ -34,7 +35,7 @@ ConsumerManager::BuiltInConsumerGetters ConsumerManager::ModuleLibraryGetters()
 {
     return {::GetChartConsumer,   ::GetTableConsumer,           ::GetTransListConsumer,
             ::GetDetailsConsumer, ::GetOffersConsumer,          ::GetAppFilesGeneratorConsumer,
-            ::GetTransactionsMonitorConsumer};
+            ::GetTransactionsMonitorConsumer, ::GetMultiDataConsumer};
 }
 
 ConsumerManager::ConsumerManager()
@@ -115,6 +116,8 @@ void ConsumerManager::AddBuiltInConsumers()
     AddBuiltIn(m_filesGenerator, [this] { return std::make_shared<CmdTargetFilesGenerator>(m_filesGenerator); });
     m_transactionsMonitor = m_getters.transactionsMonitor();
     AddBuiltIn(m_transactionsMonitor, [] { return std::make_shared<CmdTargetTransactionsMonitor>(); });
+    m_multiData = m_getters.multiData ? m_getters.multiData() : nullptr;
+    AddBuiltIn(m_multiData, [] { return std::shared_ptr<CmdTarget>(); });
 }
 
 template <typename Consumer, typename MakeCmdTarget>

@@ -17,6 +17,7 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -73,6 +74,16 @@ FrameCommandHost::~FrameCommandHost()
     // The gallery goes with the frame's ribbon.
     if (AppMediator* mediator = AppMediator::InstanceIfMade())
         mediator->SetUdiGallery(nullptr);
+}
+
+void FrameCommandHost::ShowNewModuleWindow(NewWindowModule module, Wnd* parentView)
+{
+    // The windows of details, offers, transaction lists and the transactions
+    // monitor come with their module libraries.
+    const AppMediator* mediator = AppMediator::Instance();
+    const std::shared_ptr<ConsumerManager> consumers = mediator ? mediator->GetConsumerManager() : nullptr;
+    if (module == NewWindowModule::MultiData && consumers && consumers->GetMultiDataConsumer())
+        consumers->GetMultiDataConsumer()->ShowNewMultiDataWindow(parentView, L"", 0);
 }
 
 bool FrameCommandHost::HasFilesGenerator() const { return FilesGenerator() != nullptr; }

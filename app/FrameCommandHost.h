@@ -44,7 +44,7 @@ public:
     void DiscardStyleChanges() override {}
     void EditStyle(const std::wstring&, const std::shared_ptr<StyleBase>&) override {}
     IGenericModule* GetSavedWindowModule(SavedWindowModule module) const override;
-    void ShowNewModuleWindow(NewWindowModule, Wnd*) override {}
+    void ShowNewModuleWindow(NewWindowModule module, Wnd* parentView) override;
     void OpenNewChart(Wnd* parentView) override;
     bool HasTableConsumer() const override { return false; }
     void ShowNewTable(Wnd*) override {}

@@ -1,4 +1,5 @@
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/DetailsCons.h"
@@ -210,12 +211,15 @@ TEST_F(ConsumerManagerTest, BuiltInConsumersThatAreNotReadyGetNoTargetButChartAn
     EXPECT_THAT(groups, ElementsAre(20u, 22u, 30u, 40u, 70u, 50u, 60u));
 }
 
-TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesOnlyTheChartsConsumerIsBuiltIn)
+TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesTheChartFilesGeneratorAndMultiDataConsumersAreBuiltIn)
 {
     auto manager = Load(false);
-    EXPECT_THAT(manager->GetConsumers(), ElementsAre(::GetChartConsumer()));
+    EXPECT_THAT(manager->GetConsumers(),
+                ElementsAre(::GetChartConsumer(), ::GetAppFilesGeneratorConsumer(), ::GetMultiDataConsumer()));
     EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
     EXPECT_NE(manager->GetCmdTarget(::GetChartConsumer()), nullptr);
+    EXPECT_NE(manager->GetCmdTarget(::GetAppFilesGeneratorConsumer()), nullptr);
+    EXPECT_EQ(manager->GetCmdTarget(::GetMultiDataConsumer()), nullptr) << "no tab of its own";
     EXPECT_EQ(manager->GetTableConsumer(), nullptr);
     EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), nullptr);
     EXPECT_THAT(groups, IsEmpty());
@@ -231,7 +235,8 @@ TEST_F(ConsumerManagerTest, OneLibraryUnderTwoFileNamesStaysOneConsumer)
     Link("Consumers", "TestConsumer", "1.so");
     Link("Consumers", "TestConsumer", "2.so");
     auto manager = Load(false);
-    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName));
+    EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName,
+                                             AppFilesGeneratorConsumer::kModuleName, MultiDataConsumer::kModuleName));
     manager->NotifySeriesChanged();
     EXPECT_THAT(PluginEventLog::Take(), ElementsAre("TestConsumer:NotifySeriesChanged"));
 }

@@ -9,13 +9,17 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/controls/ChooseManyAssetDlg.h"
 #include "platform/core/FolderExplorer.h"
+#include "platform/core/IAppMediator.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/core/PluginBase.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "platform/modules/filesgen/FilesGeneratorWnd.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
+#include "platform/modules/multidata/MultiDataWnd.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OFiles.h"
@@ -38,6 +42,7 @@ constexpr unsigned kCsvFiles = 33685;
 constexpr unsigned kManage = 301;
 constexpr unsigned kHistory = 302;
 constexpr unsigned kOpenFolder = 311;
+constexpr unsigned kLinkedData = 33676;
 
 class FilesGeneratorOffscreenTest : public ProgramFolderFixture {
 protected:
@@ -141,6 +146,16 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
 
         run.frame->SendMessage(WM_COMMAND, kOpenFolder);
         EXPECT_EQ(opened, std::vector<std::string>{OPath::ToFsPath(folder).string()});
+
+        // "Dane wiązane" beside it: the current instrument's values.
+        PluginBase::GetAppMediator()->StartCurrentAssetTracking();
+        PluginBase::GetAppMediator()->SetCurrentAsset(std::make_shared<Asset>(*assets.begin()));
+        run.frame->SendMessage(WM_COMMAND, kLinkedData);
+        ASSERT_EQ(GetMultiDataConsumer()->GetWindows().size(), 1u);
+        EXPECT_FALSE(generator.IsWndOpened() && run.frame->GetActiveModuleWnd() != GetMultiDataConsumer()->GetWindows()[0]);
+        ui.ProcessEvents(700ms);
+        EXPECT_GT(GetMultiDataConsumer()->GetWindows()[0]->GetLines().size(), 5u);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "multi-data.png"));
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
@@ -153,5 +168,6 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
         ASSERT_TRUE(generator.IsWndOpened());
         EXPECT_EQ(generator.GetState().instruments.size(), 2u);
         EXPECT_EQ(generator.GetRows().size(), 2u);
+        EXPECT_EQ(GetMultiDataConsumer()->GetWindows().size(), 1u);
     }
 }

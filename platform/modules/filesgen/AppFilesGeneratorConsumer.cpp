@@ -1,5 +1,6 @@
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 
+#include "platform/core/AssetLookup.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/modules/filesgen/FilesGeneratorWnd.h"
@@ -19,20 +20,6 @@ constexpr const wchar_t* kStopped = L"Przerwano";
 
 using Instrument = FilesGeneratorState::Instrument;
 
-ProviderBase* RunningProvider(const std::wstring& name)
-{
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    return mediator ? mediator->GetRunningProvider(name) : nullptr;
-}
-
-std::vector<Asset> AssetsOf(const ProviderBase* provider)
-{
-    std::vector<Asset> assets;
-    if (provider)
-        provider->GetAssets(assets);
-    return assets;
-}
-
 Instrument KeyOf(const Asset& asset)
 {
     return {asset.GetProvider() ? asset.GetProvider()->GetName() : std::wstring(), asset.GetShortName()};
@@ -40,9 +27,7 @@ Instrument KeyOf(const Asset& asset)
 
 std::optional<Asset> FindAsset(const Instrument& instrument)
 {
-    const std::vector<Asset> assets = AssetsOf(RunningProvider(instrument.provider));
-    const auto found = std::ranges::find(assets, instrument.ticker, &Asset::GetShortName);
-    return found == assets.end() ? std::nullopt : std::optional<Asset>(*found);
+    return AssetLookup::Find(instrument.provider, instrument.ticker);
 }
 
 NDateTime Today()
@@ -224,7 +209,7 @@ std::vector<Asset> AppFilesGeneratorConsumer::ResolveAssets() const
         if (std::optional<Asset> asset = FindAsset(instrument))
             assets.insert(std::move(*asset));
     for (const AssetsGroupId& group : m_state.groups)
-        for (Asset& asset : AssetsOf(RunningProvider(group.provider)))
+        for (Asset& asset : AssetLookup::AssetsOf(group.provider))
             if (group.Contains(asset))
                 assets.insert(std::move(asset));
     return {assets.begin(), assets.end()};

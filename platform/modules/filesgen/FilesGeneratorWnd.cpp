@@ -80,6 +80,8 @@ int FilesGeneratorWnd::GetSelectedRow() const
 
 void FilesGeneratorWnd::ForceActivate()
 {
+    // Module windows are maximised in their panel: the active one is the one seen.
+    BringWindowToTop();
     if (IsWindow(m_table.GetSafeHwnd()))
         m_table.SetFocus();
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
