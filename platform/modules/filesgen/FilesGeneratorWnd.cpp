@@ -3,6 +3,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 
 namespace {
@@ -90,6 +91,12 @@ void FilesGeneratorWnd::ForceActivate()
 
 bool FilesGeneratorWnd::PreTranslateMessage(Msg& message)
 {
+    // Insert adds an instrument through the quick-add window, as in a quote table.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_INSERT) {
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowQuickAddInstrumentAtCursor(&m_module, this);
+        return true;
+    }
     // A press anywhere in the window makes it the active module window.
     if (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN) {
         IAppMediator* mediator = PluginBase::GetAppMediator();

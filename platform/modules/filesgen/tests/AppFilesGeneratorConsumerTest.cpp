@@ -6,6 +6,8 @@
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/modules/filesgen/FilesGeneratorWnd.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -89,6 +91,16 @@ protected:
     }
 };
 
+// Records the windows the quick-add window is asked for.
+class QuickAddMediator : public MockAppMediator {
+public:
+    void ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target) override
+    {
+        quickAdds.emplace_back(consumer, target);
+    }
+    std::vector<std::pair<ConsumerBase*, Wnd*>> quickAdds;
+};
+
 class FilesGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -142,7 +154,7 @@ protected:
     UILoop m_loop;
     std::filesystem::path m_folder = UniqueTestFolder("files-generator");
     HistoryProvider m_provider{L"Testowy", {}};
-    NiceMock<MockAppMediator> m_mediator;
+    NiceMock<QuickAddMediator> m_mediator;
     Wnd m_panel;
     std::shared_ptr<PopupProbe> m_popup = std::make_shared<PopupProbe>();
     AppFilesGeneratorConsumer m_consumer;
@@ -202,7 +214,7 @@ TEST_F(FilesGeneratorTest, StopEndsAfterTheInstrumentBeingWrittenAndMarksTheRest
     EXPECT_THAT(States(), ::testing::ElementsAre(L"AAA: Zapisano, sesji: 10", L"BBB: Przerwano", L"CCC: Przerwano"));
 }
 
-TEST_F(FilesGeneratorTest, TheSelectedInstrumentIsRemovedGroupsAreNot)
+TEST_F(FilesGeneratorTest, TheSelectedInstrumentIsRemovedGroupsAreNotAndInsertAsksForTheQuickAddWindow)
 {
     FilesGeneratorWnd* window = Open();
     ASSERT_NE(window, nullptr);
@@ -215,6 +227,10 @@ TEST_F(FilesGeneratorTest, TheSelectedInstrumentIsRemovedGroupsAreNot)
     EXPECT_EQ(m_consumer.GetSelectedAssetBL()->GetShortName(), L"BBB");
     m_consumer.RemoveSelectedAsset();
     EXPECT_THAT(States(), ::testing::ElementsAre(L"AAA: ", L"[NC]: "));
+
+    // Insert in the table asks for the quick-add window for the generator.
+    m_loop.Dispatch({window->GetTable().GetSafeHwnd(), WM_KEYDOWN, VK_INSERT, 0});
+    EXPECT_EQ(m_mediator.quickAdds, (std::vector<std::pair<ConsumerBase*, Wnd*>>{{&m_consumer, window}}));
 }
 
 TEST_F(FilesGeneratorTest, TheWindowFileKeepsTheChoiceRangeAndColumnLock)
