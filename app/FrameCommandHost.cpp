@@ -38,10 +38,15 @@ std::shared_ptr<Valmoro4FactoryBase> EditionFactory()
     return mediator ? mediator->GetFactory() : nullptr;
 }
 
-AppFilesGeneratorConsumer* FilesGenerator()
+std::shared_ptr<ConsumerManager> Consumers()
 {
     const AppMediator* mediator = AppMediator::Instance();
-    const std::shared_ptr<ConsumerManager> consumers = mediator ? mediator->GetConsumerManager() : nullptr;
+    return mediator ? mediator->GetConsumerManager() : nullptr;
+}
+
+AppFilesGeneratorConsumer* FilesGenerator()
+{
+    const std::shared_ptr<ConsumerManager> consumers = Consumers();
     return consumers ? consumers->GetAppFilesGeneratorConsumer() : nullptr;
 }
 
@@ -80,8 +85,7 @@ void FrameCommandHost::ShowNewModuleWindow(NewWindowModule module, Wnd* parentVi
 {
     // The windows of details, offers, transaction lists and the transactions
     // monitor come with their module libraries.
-    const AppMediator* mediator = AppMediator::Instance();
-    const std::shared_ptr<ConsumerManager> consumers = mediator ? mediator->GetConsumerManager() : nullptr;
+    const std::shared_ptr<ConsumerManager> consumers = Consumers();
     if (module == NewWindowModule::MultiData && consumers && consumers->GetMultiDataConsumer())
         consumers->GetMultiDataConsumer()->ShowNewMultiDataWindow(parentView, L"", 0);
 }
