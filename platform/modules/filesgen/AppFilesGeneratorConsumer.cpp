@@ -355,6 +355,8 @@ void AppFilesGeneratorConsumer::StopWork()
 void AppFilesGeneratorConsumer::Release()
 {
     StopWork();
+    // The popup goes with the ribbon; nothing of it may outlive the window layer.
+    m_historyDlg.reset();
 }
 
 AppFilesGeneratorConsumer* GetAppFilesGeneratorConsumer()
