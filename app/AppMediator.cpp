@@ -25,6 +25,7 @@
 #include "commands/CmdTargetTable.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "cloud/CloudAlertLink.h"
 #include "cloud/CloudManager.h"
@@ -314,6 +315,12 @@ void AppMediator::OpenNewChartForAsset(const Asset& asset)
     if (m_chooser && m_chooser->ChooseParamsForAsset(asset, choice.params, choice.range, choice.chartType,
                                                      choice.timeAxisType))
         OpenChart(GetActivePanelView(), asset, choice);
+}
+
+void AppMediator::RedrawFilesGeneratorAfterStyleChange()
+{
+    if (AppFilesGeneratorConsumer* generator = m_consumerManager ? m_consumerManager->GetAppFilesGeneratorConsumer() : nullptr)
+        generator->RedrawWindowAfterStyleChange();
 }
 
 void AppMediator::ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback)

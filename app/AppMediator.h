@@ -164,6 +164,7 @@ public:
     void ShowPrintDialog(const std::shared_ptr<IPrintSource>& source) override; // 71
     void SetApplicationState(const ApplicationState& state) override;          // 73
     ApplicationState GetApplicationState() const override;                     // 74
+    void RedrawFilesGeneratorAfterStyleChange() override;                      // 75
     bool IsMainFrameReady() const override;                                    // 76
     void CallCurrentProviderSlot51(long value) override;                       // 77
     void GetUserSettings(UserSettings& settings) const override;               // 78

@@ -1,7 +1,8 @@
 #include "app/ConsumerManager.h"
 
-#include "app/AppFilesGeneratorConsumer.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
@@ -34,7 +35,7 @@ ConsumerManager::BuiltInConsumerGetters ConsumerManager::ModuleLibraryGetters()
 {
     return {::GetChartConsumer,   ::GetTableConsumer,           ::GetTransListConsumer,
             ::GetDetailsConsumer, ::GetOffersConsumer,          ::GetAppFilesGeneratorConsumer,
-            ::GetTransactionsMonitorConsumer};
+            ::GetTransactionsMonitorConsumer, ::GetMultiDataConsumer};
 }
 
 ConsumerManager::ConsumerManager()
@@ -112,9 +113,11 @@ void ConsumerManager::AddBuiltInConsumers()
     m_offers = m_getters.offers();
     AddBuiltIn(m_offers, [] { return std::make_shared<CmdTargetOffers>(); });
     m_filesGenerator = m_getters.filesGenerator();
-    AddBuiltIn(m_filesGenerator, [] { return std::make_shared<CmdTargetFilesGenerator>(); });
+    AddBuiltIn(m_filesGenerator, [this] { return std::make_shared<CmdTargetFilesGenerator>(m_filesGenerator); });
     m_transactionsMonitor = m_getters.transactionsMonitor();
     AddBuiltIn(m_transactionsMonitor, [] { return std::make_shared<CmdTargetTransactionsMonitor>(); });
+    m_multiData = m_getters.multiData ? m_getters.multiData() : nullptr;
+    AddBuiltIn(m_multiData, [] { return std::shared_ptr<CmdTarget>(); });
 }
 
 template <typename Consumer, typename MakeCmdTarget>

@@ -12,6 +12,7 @@ class CmdTarget;
 class ConsumerBase;
 class DataForConnectedWindow;
 class DetailsCons;
+class MultiDataConsumer;
 class GeneralSettingsGroupManagerBase;
 class GeneratedAlertInfo;
 class OffersConsumer;
@@ -38,6 +39,8 @@ public:
         OffersConsumer* (*offers)();
         AppFilesGeneratorConsumer* (*filesGenerator)();
         TransactionsMonitorConsumer* (*transactionsMonitor)();
+        // The multi-data windows ("Dane wiązane"): no command target of their own.
+        MultiDataConsumer* (*multiData)() = nullptr;
     };
     static BuiltInConsumerGetters ModuleLibraryGetters();
 
@@ -99,6 +102,7 @@ public:
     OffersConsumer* GetOffersConsumer() const { return m_offers; }
     AppFilesGeneratorConsumer* GetAppFilesGeneratorConsumer() const { return m_filesGenerator; }
     TransactionsMonitorConsumer* GetTransactionsMonitorConsumer() const { return m_transactionsMonitor; }
+    MultiDataConsumer* GetMultiDataConsumer() const { return m_multiData; }
 
 protected:
     ConsumerManager();
@@ -135,6 +139,7 @@ private:
     OffersConsumer* m_offers = nullptr;
     AppFilesGeneratorConsumer* m_filesGenerator = nullptr;
     TransactionsMonitorConsumer* m_transactionsMonitor = nullptr;
+    MultiDataConsumer* m_multiData = nullptr;
     BuiltInConsumerGetters m_getters;
     SettingsGroupRegistrar m_registrar;
 };

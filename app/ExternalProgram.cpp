@@ -1,11 +1,10 @@
 #include "app/ExternalProgram.h"
 
+#include "platform/core/ProcessLauncher.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,9 +12,6 @@
 #include <cstring>
 #include <mutex>
 #include <set>
-#include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -33,54 +29,6 @@ void LogMissingOnce(const std::wstring& program, const wchar_t* function)
             return;
     }
     Log::WriteWarning(L"Brak programu " + program, kLogSource, function, __LINE__);
-}
-
-void ReapInBackground(pid_t pid)
-{
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-}
-
-class FileActions {
-public:
-    FileActions() { m_ok = ::posix_spawn_file_actions_init(&m_actions) == 0; }
-    ~FileActions()
-    {
-        if (m_ok)
-            ::posix_spawn_file_actions_destroy(&m_actions);
-    }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-
-    bool ChangeFolder(const std::string& folder)
-    {
-        return m_ok && ::posix_spawn_file_actions_addchdir_np(&m_actions, folder.c_str()) == 0;
-    }
-    const posix_spawn_file_actions_t* Get() const { return m_ok ? &m_actions : nullptr; }
-
-private:
-    posix_spawn_file_actions_t m_actions;
-    bool m_ok = false;
-};
-
-// 0 when started, else the error number.
-int Spawn(const std::string& program, const std::vector<std::string>& arguments, const FileActions& actions,
-          bool searchPath)
-{
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = searchPath ? ::posix_spawnp(&pid, program.c_str(), actions.Get(), nullptr, argv.data(), environ)
-                                 : ::posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, argv.data(), environ);
-    if (error == 0)
-        ReapInBackground(pid);
-    return error;
 }
 
 bool HasControlCharacter(const std::wstring& text)
@@ -110,13 +58,10 @@ bool ExternalProgram::StartFromProgramFolder(const std::wstring& name, const std
         LogMissingOnce(OPath::FromFsPath(path), function);
         return false;
     }
-    FileActions actions;
-    if (!actions.ChangeFolder(OPath::ToFsPath(folder).string()))
-        return false;
     std::vector<std::string> argv{path};
     for (const std::wstring& argument : arguments)
         argv.push_back(TextHelper::ToUtf8(argument));
-    const int error = Spawn(path, argv, actions, false);
+    const int error = ProcessLauncher::Spawn(path, argv, OPath::ToFsPath(folder).string(), false);
     if (error == 0)
         return true;
     Log::WriteError(L"Nie udało się uruchomić " + name + L": " + TextHelper::FromUtf8(std::strerror(error)),
@@ -131,7 +76,7 @@ bool ExternalProgram::OpenWebAddress(const std::wstring& address)
         Log::WriteError(L"Niedozwolony adres strony: " + address, kLogSource, function, __LINE__);
         return false;
     }
-    const int error = Spawn(kBrowserOpener, {kBrowserOpener, TextHelper::ToUtf8(address)}, FileActions(), true);
+    const int error = ProcessLauncher::Spawn(kBrowserOpener, {kBrowserOpener, TextHelper::ToUtf8(address)}, {}, true);
     if (error == ENOENT)
         LogMissingOnce(TextHelper::FromUtf8(kBrowserOpener), function);
     else if (error != 0)

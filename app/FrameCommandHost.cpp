@@ -8,6 +8,8 @@
 #include "app/Valmoro4FactoryBase.h"
 #include "app/IFrameBars.h"
 #include "app/PulpitFrame.h"
+#include "app/QuickAddInstrumentDlg.h"
+#include "commands/QuickAddLauncher.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/UpdateRibbonContext.h"
@@ -20,6 +22,8 @@
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -42,6 +46,18 @@ std::shared_ptr<Valmoro4FactoryBase> EditionFactory()
     return mediator ? mediator->GetFactory() : nullptr;
 }
 
+std::shared_ptr<ConsumerManager> Consumers()
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    return mediator ? mediator->GetConsumerManager() : nullptr;
+}
+
+AppFilesGeneratorConsumer* FilesGenerator()
+{
+    const std::shared_ptr<ConsumerManager> consumers = Consumers();
+    return consumers ? consumers->GetAppFilesGeneratorConsumer() : nullptr;
+}
+
 AlertModule* LocalAlerts()
 {
     const AppMediator* mediator = AppMediator::Instance();
@@ -53,15 +69,38 @@ AlertModule* LocalAlerts()
 FrameCommandHost::FrameCommandHost(PulpitFrame& frame, IFrameBars* bars) : m_frame(frame), m_bars(bars)
 {
     IMainTabsHost::Set(this);
+    QuickAddLauncher::Set([](ConsumerBase* consumer, Wnd* target, CPoint topLeft) {
+        AppMediator* mediator = AppMediator::Instance();
+        if (!mediator)
+            return;
+        QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*mediator);
+        if (quickAdd.GetSafeHwnd() != WndHandle{} || quickAdd.CreatePopup(nullptr))
+            quickAdd.ShowAt(topLeft, 1, consumer, target);
+    });
 }
 
 FrameCommandHost::~FrameCommandHost()
 {
     if (&IMainTabsHost::Get() == this)
         IMainTabsHost::Set(nullptr);
+    QuickAddLauncher::Set(nullptr);
     // The gallery goes with the frame's ribbon.
     if (AppMediator* mediator = AppMediator::InstanceIfMade())
         mediator->SetUdiGallery(nullptr);
+}
+
+bool FrameCommandHost::HasFilesGenerator() const { return FilesGenerator() != nullptr; }
+
+bool FrameCommandHost::IsFilesGeneratorOpened() const
+{
+    const AppFilesGeneratorConsumer* generator = FilesGenerator();
+    return generator && generator->IsWndOpened();
+}
+
+void FrameCommandHost::ShowFilesGeneratorDlg(Wnd* parentView)
+{
+    if (AppFilesGeneratorConsumer* generator = FilesGenerator())
+        generator->ShowFilesGeneratorDlg(parentView, L"", 0);
 }
 
 bool FrameCommandHost::IsNewsPanelActive() const { return m_frame.IsNewsPanelActive(); }
@@ -219,8 +258,7 @@ IGenericModule* FrameCommandHost::GetSavedWindowModule(SavedWindowModule module)
 
 void FrameCommandHost::ShowNewModuleWindow(NewWindowModule module, Wnd* parentView)
 {
-    const AppMediator* mediator = AppMediator::Instance();
-    const std::shared_ptr<ConsumerManager> consumers = mediator ? mediator->GetConsumerManager() : nullptr;
+    const std::shared_ptr<ConsumerManager> consumers = Consumers();
     if (!consumers)
         return;
     switch (module) {
@@ -241,7 +279,9 @@ void FrameCommandHost::ShowNewModuleWindow(NewWindowModule module, Wnd* parentVi
             monitor->ShowNewTransactionsMonitorWindow(parentView, 0);
         break;
     case NewWindowModule::MultiData:
-        break;   // the multi-data library is not built yet
+        if (MultiDataConsumer* multiData = consumers->GetMultiDataConsumer())
+            multiData->ShowNewMultiDataWindow(parentView, L"", 0);
+        break;
     }
 }
 

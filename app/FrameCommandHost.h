@@ -52,9 +52,9 @@ public:
     bool HasOrdersSheetManager() const override;
     void ShowSheetWindow(Wnd*) override {}
     bool IsSheetWindowVisible() const override { return false; }
-    bool HasFilesGenerator() const override { return false; }
-    bool IsFilesGeneratorOpened() const override { return false; }
-    void ShowFilesGeneratorDlg(Wnd*) override {}
+    bool HasFilesGenerator() const override;
+    bool IsFilesGeneratorOpened() const override;
+    void ShowFilesGeneratorDlg(Wnd* parentView) override;
     bool HasChartConsumer() const override { return false; }
     bool IsInspectorTurnOn() const override { return false; }
     void TurnOnInspector(bool, Wnd*) override {}

@@ -1,4 +1,5 @@
-#include "app/AppFilesGeneratorConsumer.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManagerV4Orbis.h"
 #include "platform/modules/details/DetailsCons.h"
@@ -210,15 +211,19 @@ TEST_F(ConsumerManagerTest, BuiltInConsumersThatAreNotReadyGetNoTargetButChartAn
     EXPECT_THAT(groups, ElementsAre(20u, 22u, 30u, 40u, 70u, 50u, 60u));
 }
 
-TEST_F(ConsumerManagerTest, OfTheRealModuleLibrariesTheChartTableAndGridConsumersAreBuiltIn)
+TEST_F(ConsumerManagerTest, AllModuleLibrariesAreBuiltIn)
 {
     auto manager = Load(false);
     EXPECT_THAT(manager->GetConsumers(),
                 ElementsAre(::GetChartConsumer(), ::GetTableConsumer(), ::GetTransListConsumer(),
-                            ::GetDetailsConsumer(), ::GetOffersConsumer(), ::GetTransactionsMonitorConsumer()));
+                            ::GetDetailsConsumer(), ::GetOffersConsumer(), ::GetAppFilesGeneratorConsumer(),
+                            ::GetTransactionsMonitorConsumer(), ::GetMultiDataConsumer()));
     EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
-    for (ConsumerBase* consumer : manager->GetConsumers())
-        EXPECT_NE(manager->GetCmdTarget(consumer), nullptr) << consumer->GetModuleName();
+    for (ConsumerBase* consumer : manager->GetConsumers()) {
+        if (consumer != ::GetMultiDataConsumer())
+            EXPECT_NE(manager->GetCmdTarget(consumer), nullptr) << consumer->GetModuleName();
+    }
+    EXPECT_EQ(manager->GetCmdTarget(::GetMultiDataConsumer()), nullptr) << "no tab of its own";
     EXPECT_EQ(manager->GetTableConsumer(), ::GetTableConsumer());
     EXPECT_EQ(manager->GetTransactionsMonitorConsumer(), ::GetTransactionsMonitorConsumer());
     EXPECT_THAT(groups, IsEmpty());
@@ -236,7 +241,8 @@ TEST_F(ConsumerManagerTest, OneLibraryUnderTwoFileNamesStaysOneConsumer)
     auto manager = Load(false);
     EXPECT_THAT(Names(*manager), ElementsAre(L"TestConsumer", ChartConsumer::kModuleName, TableConsumer::kModuleName,
                                              TransListCons::kModuleName, DetailsCons::kModuleName,
-                                             OffersConsumer::kModuleName, TransactionsMonitorConsumer::kModuleName));
+                                             OffersConsumer::kModuleName, AppFilesGeneratorConsumer::kModuleName,
+                                             TransactionsMonitorConsumer::kModuleName, MultiDataConsumer::kModuleName));
     manager->NotifySeriesChanged();
     EXPECT_THAT(PluginEventLog::Take(), ElementsAre("TestConsumer:NotifySeriesChanged"));
 }

@@ -185,8 +185,12 @@ void RibbonBar::OnPaint(Graphics& graphics)
     PaintManager& painter = PaintManager::Get();
     const CRect client = GetClientRect();
     const Wnd* frame = GetCommandTarget();
-    painter.DrawRibbonCaption(graphics, {client.left, 0, client.right, CaptionHeight},
-                              frame ? frame->GetWindowText() : GetWindowText());
+    const std::wstring title = frame ? frame->GetWindowText() : GetWindowText();
+    // Context headers are see-through: the title is centred in the row beside them.
+    const int headersRight = ContextHeadersRight();
+    painter.DrawRibbonCaption(graphics, {client.left, 0, client.right, CaptionHeight}, headersRight ? L"" : title);
+    if (headersRight)
+        painter.DrawRibbonCaption(graphics, {headersRight, 0, client.right, CaptionHeight}, title);
     DrawContextHeaders(graphics);
     DrawTabRow(graphics, {client.left, CaptionHeight, client.right, CaptionHeight + TabRowHeight});
     if (m_minimized) {
@@ -195,6 +199,15 @@ void RibbonBar::OnPaint(Graphics& graphics)
     }
     const int top = CaptionHeight + TabRowHeight;
     DrawGroups(graphics, {client.left, top, client.right, top + GroupsHeight});
+}
+
+int RibbonBar::ContextHeadersRight() const
+{
+    int right = 0;
+    for (int i = 0; i < GetTabCount(); ++i)
+        if (const RibbonTab* tab = GetTab(i); tab->IsVisible() && !tab->GetContextCaption().empty())
+            right = std::max(right, GetTabRect(tab).right);
+    return right;
 }
 
 void RibbonBar::DrawContextHeaders(Graphics& graphics)

@@ -90,6 +90,8 @@ protected:
 private:
     void DrawTabRow(Graphics& graphics, const CRect& row);
     void DrawContextHeaders(Graphics& graphics);
+    // The right edge of the last visible context tab; 0 without one.
+    int ContextHeadersRight() const;
     void DrawGroups(Graphics& graphics, const CRect& area);
 
     std::unique_ptr<RibbonControlTab> m_controlTab;

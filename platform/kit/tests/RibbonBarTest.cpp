@@ -122,6 +122,33 @@ TEST_F(RibbonFixture, ContextHeaderCoversItsTabsAndTheCaptionRowIsTheFrameCaptio
     EXPECT_EQ(ribbon->GetSelectedTab(), chart);
 }
 
+TEST_F(RibbonFixture, TheTitleIsCentredBesideTheContextHeadersNotUnderThem)
+{
+    frame.SetWindowText(L"Valmoro 4 ORBIS");
+    ribbon->AddTab(L"Start", 1);
+    RibbonTab* files = ribbon->AddTab(L"Pliki tekstowe", 2);
+    std::vector<CRect> titles;
+    const auto paint = [&] {
+        testing::NiceMock<MockGraphics> graphics;
+        ON_CALL(graphics, DrawText(std::wstring(L"Valmoro 4 ORBIS"), testing::_, testing::_))
+            .WillByDefault([&](const std::wstring&, CRect& rect, unsigned) {
+                titles.push_back(rect);
+                return 0;
+            });
+        ribbon->Paint(graphics);
+    };
+    paint();
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].left, 0) << "no context tab: the whole row";
+
+    files->SetContextTab(ContextColor::Green, L"Generator plików");
+    titles.clear();
+    paint();
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].left, ribbon->GetTabRect(files).right);
+    EXPECT_EQ(titles[0].right, ribbon->GetClientRect().right);
+}
+
 TEST_F(RibbonFixture, MinimisedRibbonIsOnlyItsCaptionAndTabRows)
 {
     const int full = ribbon->CalcDockingHeight();

@@ -610,6 +610,49 @@ void CsvFiles(IconCanvas& c)
     }
 }
 
+void LockColumns(IconCanvas& c)
+{
+    Table(c);
+    c.Push(7, 6, 0.6);
+    c.Fill(-1, -1, 13, 17, kPaper);
+    Padlock(c, 0, 0);
+    c.Pop();
+}
+
+void InsertInstrument(IconCanvas& c)
+{
+    c.Push(0, 0, 0.8);
+    Table(c);
+    c.Pop();
+    PlusBadge(c);
+}
+
+void DownloadHistory(IconCanvas& c)
+{
+    Page(c);
+    c.Line({{4, 12}, {6.5, 9}, {8.5, 10.5}, {11.5, 6}}, kBlue, 1.2);
+    c.Fill(9, 8, 6, 8, kPaper);
+    c.Fill(11, 8.5, 2, 4, kGreen);
+    QPainterPath head;
+    head.moveTo(9, 12);
+    head.lineTo(15, 12);
+    head.lineTo(12, 15.5);
+    head.closeSubpath();
+    c.Shape(head, kGreen, kNone);
+}
+
+void OpenFolder(IconCanvas& c)
+{
+    Folder(c);
+    QPainterPath front;
+    front.moveTo(3, 7.5);
+    front.lineTo(15.5, 7.5);
+    front.lineTo(13.5, 14.5);
+    front.lineTo(1.5, 14.5);
+    front.closeSubpath();
+    c.Shape(front, kYellow, kInk);
+}
+
 void About(IconCanvas& c)
 {
     c.Circle(8, 8, 7, kBlue);

@@ -46,6 +46,11 @@ void Exit(IconCanvas& c);
 void Update(IconCanvas& c);
 void Print(IconCanvas& c);
 void CsvFiles(IconCanvas& c);
+// Files generator.
+void LockColumns(IconCanvas& c);
+void InsertInstrument(IconCanvas& c);
+void DownloadHistory(IconCanvas& c);
+void OpenFolder(IconCanvas& c);
 void About(IconCanvas& c);
 void Help(IconCanvas& c);
 void Options(IconCanvas& c);

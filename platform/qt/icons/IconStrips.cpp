@@ -62,6 +62,11 @@ constexpr IconPair kPairs[] = {
     {586, 587, Help},
     {582, 583, Options},
     {641, 640, NewScreen},
+    // The files generator's tab.
+    {885, 886, LockColumns},
+    {763, 764, InsertInstrument},
+    {631, 632, DownloadHistory},
+    {904, 906, OpenFolder},
     // State buttons, in the order of their states.
     {895, 0, FontColour},
     {894, 0, FontColourRising},
@@ -124,6 +129,10 @@ std::vector<IconStrip> AllIconStrips()
             strips.push_back(Square(pair.largeId, 32, {pair.glyph}));
     }
     // The application menu's file commands, in the order the menu gives them.
+    // The large "Zarządzaj" and "Usuń" of the files generator; their small
+    // icons are images the central object hands out.
+    strips.push_back(Square(725, 32, {Options}));
+    strips.push_back(Square(727, 32, {CloseState}));
     strips.push_back(Square(278, 32, {OpenWindowFile, SaveWindow, SaveWindowV5, OpenDesktop, SaveDesktop, SaveDesktopV5,
                                       DataSources}));
     // Minimise, then expand the ribbon.

@@ -1,0 +1,173 @@
+// The files generator in the real program shown by Qt offscreen: opened by
+// "Pliki CSV", instruments chosen in the many-instrument chooser, the history
+// range popup of its tab starting the download of their files, the folder
+// opened, and the window back at the next start from the last session.
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/controls/ChooseManyAssetDlg.h"
+#include "platform/core/FolderExplorer.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/PluginBase.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
+#include "platform/modules/filesgen/FilesGeneratorWnd.h"
+#include "platform/modules/multidata/MultiDataConsumer.h"
+#include "platform/modules/multidata/MultiDataWnd.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/UILoop.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "ribbon/FilesGenHistoryRangeManager.h"
+#include "ribbon/RibbonHistoryRangeDlg.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr unsigned kCsvFiles = 33685;
+constexpr unsigned kManage = 301;
+constexpr unsigned kHistory = 302;
+constexpr unsigned kOpenFolder = 311;
+constexpr unsigned kLinkedData = 33676;
+
+class FilesGeneratorOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+        FolderExplorer::SetLauncherForTests([this](const std::string&, const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        FolderExplorer::SetLauncherForTests({});
+        ProgramFolderFixture::TearDown();
+    }
+
+    std::vector<std::string> opened;
+};
+
+// The control of the files generator's tab, that tab made current.
+Control* TabControl(QtUIHost& ui, ValmoroRibbonBar& ribbon, unsigned id)
+{
+    OffscreenUI::DrainPosted(ui);
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (tab->GetCaption() != L"Pliki tekstowe" || !tab->IsVisible())
+            continue;
+        ribbon.SetCurrentTab(tab);
+        OffscreenUI::DrainPosted(ui);
+        ui.GetLoop().RunIdle();
+        for (int g = 0; g < tab->GetGroupCount(); ++g)
+            for (int c = 0; c < tab->GetGroup(g)->GetControls().GetCount(); ++c)
+                if (Control* control = tab->GetGroup(g)->GetControls().GetAt(c); control->GetID() == id)
+                    return control;
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndComesBackAfterARestart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    AppFilesGeneratorConsumer& generator = *GetAppFilesGeneratorConsumer();
+    const std::wstring folder = generator.GetOutputFolderPath();
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        // The frame becomes the active window first, as the user would see it.
+        ui.ProcessEvents(300ms);
+        run.frame->SendMessage(WM_COMMAND, kCsvFiles);
+        ASSERT_TRUE(generator.IsWndOpened());
+        ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+
+        // "Zarządzaj": two instruments found by their tickers go to the choice.
+        ScriptTimerWnd choose(ui.GetLoop(), {[](Wnd& modal) {
+                                                 auto& dialog = dynamic_cast<ChooseManyAssetDlg&>(modal);
+                                                 for (const wchar_t* ticker : {L"KRW", L"BNW"}) {
+                                                     dialog.GetPage()->SetSearchText(ticker);
+                                                     dialog.AddSelected();
+                                                 }
+                                             },
+                                             [](Wnd& modal) {
+                                                 EXPECT_TRUE(OffscreenUI::SaveScreenshot(modal, "files-generator-chooser.png"));
+                                                 modal.SendMessage(WM_COMMAND, IDOK);
+                                             }});
+        ASSERT_TRUE(choose.Start(200));
+        Control* manage = TabControl(ui, ribbon, kManage);
+        ASSERT_NE(manage, nullptr) << "the tab shows while the generator is active";
+        run.frame->SendMessage(WM_COMMAND, kManage);
+        ASSERT_TRUE(choose.Finished());
+        std::set<Asset> assets;
+        std::set<AssetsGroupId> groups;
+        generator.GetAllAssetsAndAssetsGroupId(assets, groups);
+        ASSERT_EQ(assets.size(), 2u);
+
+        // "Pobierz historię" drops down the range popup; " Pobierz" starts.
+        Control* history = TabControl(ui, ribbon, kHistory);
+        ASSERT_NE(history, nullptr);
+        ASSERT_TRUE(history->GetEnabled());
+        ASSERT_TRUE(ribbon.OpenPopup(history));
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "files-generator-tab.png"));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(history), "files-generator-range-popup.png"));
+        auto* manager = dynamic_cast<FilesGenHistoryRangeManager*>(
+            dynamic_cast<RibbonControlPopupEx*>(history)->GetPopupWindowManager());
+        ASSERT_NE(manager->GetHistoryDlg(), nullptr);
+        manager->GetHistoryDlg()->SendMessage(WM_COMMAND, RibbonHistoryRangeDlg::kGetId);
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !generator.IfStopGettingHistoryPossible(); }, 20s));
+        for (const Asset& asset : assets) {
+            std::string text;
+            EXPECT_TRUE(OFiles::ReadFile(OPath::Combine(folder, asset.GetShortName() + L".txt"), text));
+            EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 200) << "a year of sessions";
+        }
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "files-generator-written.png"));
+
+        run.frame->SendMessage(WM_COMMAND, kOpenFolder);
+        EXPECT_EQ(opened, std::vector<std::string>{OPath::ToFsPath(folder).string()});
+
+        // "Dane wiązane" beside it: the current instrument's values.
+        PluginBase::GetAppMediator()->StartCurrentAssetTracking();
+        PluginBase::GetAppMediator()->SetCurrentAsset(std::make_shared<Asset>(*assets.begin()));
+        run.frame->SendMessage(WM_COMMAND, kLinkedData);
+        ASSERT_EQ(GetMultiDataConsumer()->GetWindows().size(), 1u);
+        EXPECT_FALSE(generator.IsWndOpened() && run.frame->GetActiveModuleWnd() != GetMultiDataConsumer()->GetWindows()[0]);
+        ui.ProcessEvents(700ms);
+        EXPECT_GT(GetMultiDataConsumer()->GetWindows()[0]->GetLines().size(), 5u);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "multi-data.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    EXPECT_FALSE(generator.IsWndOpened());
+    // What comes back must come from the last session's files.
+    generator.SetAllAssetsAndAssetsGroupId({}, {});
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(generator.IsWndOpened());
+        EXPECT_EQ(generator.GetState().instruments.size(), 2u);
+        EXPECT_EQ(generator.GetRows().size(), 2u);
+        EXPECT_EQ(GetMultiDataConsumer()->GetWindows().size(), 1u);
+    }
+}
