@@ -447,6 +447,18 @@ std::wstring AlertModule::GetSelectedRowAlertName() const
     return row ? row->GetCellText(0) : std::wstring();
 }
 
+int AlertModule::GetSelectedRowKind() const
+{
+    const auto row = SelectedRow();
+    return row ? row->GetKind() : 0;
+}
+
+int AlertModule::GetSelectedRowAlertId() const
+{
+    const auto row = SelectedRow();
+    return row ? row->GetAlertId() : -1;
+}
+
 std::wstring AlertModule::GetAlertStringParam(int number, int id) const
 {
     return m_alertsList.GetAlertStringParam(id, number);
