@@ -5,6 +5,7 @@
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "alerts/AlertsModuleWorkerThread.h"
 #include "alerts/BLAlert.h"
+#include "alerts/CloudAlertNotificationPopup.h"
 #include "alerts/GeneratedAlertsSoundThread.h"
 #include "alerts/IAlertCloudLink.h"
 #include "alerts/IAlertDefinitionWindow.h"
@@ -218,6 +219,7 @@ void AlertModule::Shutdown()
         m_soundPlayer->Stop();
     m_workerThread->Stop();
     m_alertsList.Clear();
+    CloudAlertNotificationPopup::CloseAllPopups();
     DestroyWindows();
     m_listGrid.ResetGridViewRef();
     m_history.ResetGridViewRef();

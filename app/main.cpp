@@ -152,6 +152,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     if (ui) {
         // Popups keep to the work area of the screen they open on.
         MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
+        MultiMonitor::SetScreenSource(&QtScreenLayout::NearestScreen);
         ColorDialog::SetRunner(&QtColorDialog::Run);
         // The session manager's end and the last window closed end the
         // program as the Close command does.
