@@ -6,15 +6,16 @@
 
 bool AlertNameValidator::IsValid(const std::wstring& text)
 {
-    if (text.empty())
+    AlertModule* module = m_module ? m_module : AlertModule::Instance();
+    if (text.empty() || !module)
         return false;
     if (m_scope == SelectedAlert) {
-        if (text == m_module.GetSelectedRowAlertName())
+        if (text == module->GetSelectedRowAlertName())
             return true;
-        if (m_module.GetSelectedRowKind() == IAlertListRow::kCloud)
-            return !m_module.CloudAlertNameExists(text);
+        if (module->GetSelectedRowKind() == IAlertListRow::kCloud)
+            return !module->CloudAlertNameExists(text);
     }
-    return m_module.AlertNameAvailable(text);
+    return module->AlertNameAvailable(text);
 }
 
 void AlertNameValidator::ShowError(const std::wstring& text)

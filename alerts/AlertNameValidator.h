@@ -11,12 +11,15 @@ class AlertNameValidator : public ITextValidator {
 public:
     enum EScope { AnyAlert, SelectedAlert };
 
-    explicit AlertNameValidator(AlertModule& module, EScope scope = AnyAlert) : m_module(module), m_scope(scope) {}
+    explicit AlertNameValidator(AlertModule& module, EScope scope = AnyAlert) : m_module(&module), m_scope(scope) {}
+    // Judges by the module of the process at each call (a validator that may
+    // outlive a module: the ribbon's).
+    explicit AlertNameValidator(EScope scope) : m_module(nullptr), m_scope(scope) {}
 
     bool IsValid(const std::wstring& text) override;
     void ShowError(const std::wstring& text) override;
 
 private:
-    AlertModule& m_module;
+    AlertModule* m_module;
     EScope m_scope;
 };

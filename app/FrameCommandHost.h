@@ -62,7 +62,7 @@ public:
     bool IsRulerOn() const override { return false; }
     void SwitchRuler(Wnd*) override {}
     void NewAlert() override;
-    bool IsAlertsManagerVisible() const override { return m_alertsManagerShown; }
+    bool IsAlertsManagerVisible() const override;
     void ShowAlertsManager(bool show) override;
     bool IsCloudAlertDialogVisible() const override { return false; }
     void ShowCloudAlertDefinitionDialog(bool) override {}
@@ -92,5 +92,4 @@ private:
     PulpitFrame& m_frame;
     IFrameBars* m_bars;
     ApplicationThemes* m_themes = nullptr;
-    bool m_alertsManagerShown = false;
 };

@@ -69,6 +69,8 @@ void CheckBoxStaticCtrl::PaintFrame(Graphics& graphics) const
                                       CPoint{r.right - kCorner, r.bottom}, CPoint{r.left + kCorner, r.bottom},
                                       CPoint{r.left, r.bottom - kCorner}, CPoint{r.left, r.top + kCorner},
                                       CPoint{r.left + kCorner, r.top}};
+    // The frame's face is the button face, whatever the dialog's background.
+    graphics.FillPolygon(frame, KitColor(kFaceColour));
     graphics.DrawPolyline(frame, Pen{Pen::Solid, 1, KitColor(kFrameColour)});
     graphics.FillSolidRect({m_checkBoxRect.left - 3, m_checkBoxRect.top, m_checkBoxRect.right, m_checkBoxRect.bottom},
                            KitColor(kFaceColour));
