@@ -5,11 +5,14 @@
 #include "app/tests/plugins/PluginEventLog.h"
 #include "app/tests/plugins/TestSettingsGroup.h"
 #include "platform/core/ConsumerBase.h"
+#include "platform/core/IAlertArgumentSource.h"
 #include "platform/util/TextHelper.h"
 
 namespace {
 
-class TestConsumer : public ConsumerBase {
+// It also offers alert arguments: every one is taken, and its values come
+// from the test.
+class TestConsumer : public ConsumerBase, public IAlertArgumentSource {
 public:
     ~TestConsumer() override { Record("Unloaded"); }
 
@@ -26,6 +29,12 @@ public:
         ConsumerBase::StopWork();
     }
     void Release() override { Record("Release"); }
+
+    void SendArgumentValues(std::shared_ptr<AlertExprArgList>) override {}
+    void ForwardArgumentEvent(const AlertExprArgDesc&) override {}
+    bool IsArgumentSupported(const AlertExprArgDesc&) override { return true; }
+    bool RegisterArgument(const AlertExprArgDesc&) override { return true; }
+    void UnregisterArgument(const AlertExprArgDesc&) override {}
 
 private:
     static void Record(const std::string& event) { PluginEventLog::Add(TEST_CONSUMER_NAME ":" + event); }
