@@ -19,6 +19,8 @@ void AlertDefinitionReportControl::Initialize(DirectAlertPanelDlg& buy, DirectAl
     m_sell = &sell;
     m_properties = &properties;
     SetColumns({{GetClientRect().Width(), true}});
+    for (Wnd* panel : {static_cast<Wnd*>(m_buy), static_cast<Wnd*>(m_sell), m_properties})
+        panel->ShowWindow(SW_SHOW);
     FitHeightToRows();
 }
 

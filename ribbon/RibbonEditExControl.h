@@ -17,7 +17,7 @@ public:
     void SetupTextValueValidator(std::shared_ptr<ITextValidator> validator) { m_validator = std::move(validator); }
     const std::shared_ptr<ITextValidator>& GetValidator() const { return m_validator; }
     // True when `text` may be confirmed; a refused one shows the reason.
-    bool AcceptText(const std::wstring& text);
+    bool AcceptText(const std::wstring& text) override;
 
 private:
     int m_leftOffset = 0;

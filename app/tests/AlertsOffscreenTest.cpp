@@ -23,6 +23,9 @@
 #include "platform/net/testing/SmtpSink.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/util/OPath.h"
+#include "ribbon/RibbonAlertsTabs.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +107,8 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     ASSERT_NE(alerts, nullptr);
     UseMailServer(*alerts, sink);
 
-    // "Menadżer alertów" of the general tab.
+    // "Menadżer alertów" of the general tab, in the active program.
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
     run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
     ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
     auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
@@ -155,8 +159,17 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     ASSERT_FALSE(sink.GetMails().empty());
     EXPECT_EQ(sink.GetMails().front().recipients, std::vector<std::string>{"inwestor@example.com"});
 
+    // The selected alert's tab "Alerty" with its name as the caption.
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
     ui.Host().ProcessEvents(300ms);
+    const RibbonTab* alertsTab = GetGlobalRibbonsFactory()->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId);
+    ASSERT_NE(alertsTab, nullptr);
+    EXPECT_TRUE(alertsTab->IsVisible());
+    EXPECT_EQ(alertsTab->GetCaption(), L"Alert (1)");
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-manager.png"));
+    GetGlobalRibbonsFactory()->GetRibbonBar()->SetCurrentTab(const_cast<RibbonTab*>(alertsTab));
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-ribbon-tab.png"));
     manager->GetTabs().SetCurSel(0);
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-history.png"));

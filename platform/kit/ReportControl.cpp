@@ -1,47 +1,11 @@
 #include "platform/kit/ReportControl.h"
 
-#include "platform/ui/EditCtrl.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/VirtualKeys.h"
-#include "platform/ui/WindowMessages.h"
-#include "platform/ui/WindowStyles.h"
+#include "platform/kit/InplaceEdit.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <utility>
-
-// The in-place editor: Enter takes the text, Esc drops it, and losing the
-// focus takes it too; keys that would make a text the validator refuses
-// are swallowed.
-class ReportControl::InplaceEdit : public EditCtrl {
-public:
-    explicit InplaceEdit(ReportControl& owner) : m_owner(owner) {}
-
-protected:
-    unsigned OnGetDlgCode() override { return EditCtrl::OnGetDlgCode() | DLGC_WANTALLKEYS; }
-    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override
-    {
-        if (key == VK_RETURN || key == VK_ESCAPE) {
-            m_owner.EndEdit(key == VK_ESCAPE);
-            return;
-        }
-        EditCtrl::OnKeyDown(key, repeatCount, flags);
-    }
-    void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override
-    {
-        const std::wstring before = GetWindowText();
-        EditCtrl::OnChar(character, repeatCount, flags);
-        if (m_owner.m_validator && !m_owner.m_validator(GetWindowText()))
-            SetWindowText(before);
-    }
-    void OnKillFocus(Wnd* other) override
-    {
-        EditCtrl::OnKillFocus(other);
-        m_owner.EndEdit(false);
-    }
-
-private:
-    ReportControl& m_owner;
-};
 
 ReportControl::ReportControl() = default;
 
@@ -110,7 +74,7 @@ bool ReportControl::EditItem(int row, int column)
     OnBeginChange();
     m_editRow = row;
     m_editColumn = column;
-    m_edit = std::make_unique<InplaceEdit>(*this);
+    m_edit = std::make_unique<InplaceEdit>([this](bool cancelled) { EndEdit(cancelled); }, m_validator);
     CRect rect = GetItemRect(row, column);
     rect.bottom -= 4;
     if (!m_edit->Create(GetEditText(row, column), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, this)) {

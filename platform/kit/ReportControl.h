@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class EditCtrl;
+class InplaceEdit;
 
 // The kit's report control as a plain owner-drawn list: columns of fixed
 // widths (a hidden column takes no room), rows of the owner's height, group
@@ -67,7 +67,6 @@ protected:
     void OnLButtonDown(unsigned flags, CPoint point) override;
 
 private:
-    class InplaceEdit;
     void PlaceRowWindows();
 
     std::vector<Column> m_columns;
