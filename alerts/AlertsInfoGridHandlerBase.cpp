@@ -117,6 +117,14 @@ AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::LookOf(int line) c
     return {RGB(0, 0, 0), line % 2 == 0 ? kEvenBackground : kOddBackground};
 }
 
+AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::BeginRow(Graphics& dc, int line, const CRect& rect) const
+{
+    const RowLook look = LookOf(line);
+    dc.FillSolidRect(rect, look.background);
+    dc.SetBkMode(Graphics::BkMode::Transparent);
+    return look;
+}
+
 std::vector<AlertsInfoGridHandlerBase::Cell> AlertsInfoGridHandlerBase::CellsOf(const CRect& rowRect) const
 {
     std::vector<Cell> cells;

@@ -45,6 +45,8 @@ protected:
         COLORREF background;
     };
     RowLook LookOf(int line) const;
+    // The row's background and a transparent text mode; its look.
+    RowLook BeginRow(Graphics& dc, int line, const CRect& rect) const;
     // The cell rectangles of a row, in display order; empty widths skipped,
     // the last visible column reaching the row's right edge.
     struct Cell {

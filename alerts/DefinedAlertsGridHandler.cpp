@@ -19,12 +19,10 @@ int DefinedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rect)
 {
     if (!m_view)
         return rect.Height();
+    const RowLook look = BeginRow(dc, line, rect);
     const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
-    const RowLook look = LookOf(line);
-    dc.FillSolidRect(rect, look.background);
     if (!row)
         return rect.Height();
-    dc.SetBkMode(Graphics::BkMode::Transparent);
     dc.SetFont(m_owner.GetNormalFont());
     dc.SetTextColor(row->IsActive() && row->IsEditable() ? look.text : kInactiveText);
     const bool cloud = row->GetKind() == IAlertListRow::kCloud;

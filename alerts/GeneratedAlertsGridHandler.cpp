@@ -20,12 +20,10 @@ int GeneratedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rec
 {
     if (m_owner.GetActiveTab() != kHistoryTab || !m_owner.HasWindow() || !m_view)
         return rect.Height();
+    const RowLook look = BeginRow(dc, line, rect);
     const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
-    const RowLook look = LookOf(line);
-    dc.FillSolidRect(rect, look.background);
     if (!row)
         return rect.Height();
-    dc.SetBkMode(Graphics::BkMode::Transparent);
     dc.SetFont(row->IsHighlightOver() ? m_owner.GetNormalFont() : m_owner.GetHighlightFont());
     dc.SetTextColor(look.text);
     const auto cells = CellsOf(rect);

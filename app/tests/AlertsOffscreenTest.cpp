@@ -62,8 +62,8 @@ protected:
         LinkSimulatedProvider();
         LinkStyleFolder();
         fs::create_directories(m_root / "program" / "Consumers");
-        fs::create_symlink(fs::path(VALMORO_TEST_PLUGINS_DIR) / "Consumers" / "TestConsumer.so",
-                           m_root / "program" / "Consumers" / "TestConsumer.so");
+        fs::create_symlink(fs::path(VALMORO_TEST_PLUGINS_DIR) / "Consumers" / "TestArgumentSource.so",
+                           m_root / "program" / "Consumers" / "TestArgumentSource.so");
         // The test's server speaks no TLS.
         MailSender::AllowPlainLoopbackLogin(true);
     }
@@ -122,7 +122,7 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     provider->GetAssets(assets);
     ASSERT_FALSE(assets.empty());
     const Asset asset = assets.front();
-    AlertExprArgDesc price(L"TestConsumer", 7, asset.GetShortName(), L"Kurs");
+    AlertExprArgDesc price(L"TestArgumentSource", 7, asset.GetShortName(), L"Kurs");
     price.SetAsset(asset);
 
     // "Nowy alert": two sides, sound, popup and mail.

@@ -10,9 +10,7 @@
 
 namespace {
 
-// It also offers alert arguments: every one is taken, and its values come
-// from the test.
-class TestConsumer : public ConsumerBase, public IAlertArgumentSource {
+class TestConsumer : public ConsumerBase {
 public:
     ~TestConsumer() override { Record("Unloaded"); }
 
@@ -30,19 +28,27 @@ public:
     }
     void Release() override { Record("Release"); }
 
-    void SendArgumentValues(std::shared_ptr<AlertExprArgList>) override {}
-    void ForwardArgumentEvent(const AlertExprArgDesc&) override {}
-    bool IsArgumentSupported(const AlertExprArgDesc&) override { return true; }
-    bool RegisterArgument(const AlertExprArgDesc&) override { return true; }
-    void UnregisterArgument(const AlertExprArgDesc&) override {}
-
 private:
     static void Record(const std::string& event) { PluginEventLog::Add(TEST_CONSUMER_NAME ":" + event); }
 
     std::shared_ptr<GeneralSettingsGroupManagerBase> m_group = std::make_shared<TestSettingsGroup>(TEST_CONSUMER_GROUP);
 };
 
+#ifdef TEST_CONSUMER_ARGUMENT_SOURCE
+// A copy that offers alert arguments (TEST_CONSUMER_ARGUMENT_SOURCE): every
+// one is taken, and their values come from the test.
+class TestArgumentSource : public TestConsumer, public IAlertArgumentSource {
+public:
+    void SendArgumentValues(std::shared_ptr<AlertExprArgList>) override {}
+    void ForwardArgumentEvent(const AlertExprArgDesc&) override {}
+    bool IsArgumentSupported(const AlertExprArgDesc&) override { return true; }
+    bool RegisterArgument(const AlertExprArgDesc&) override { return true; }
+    void UnregisterArgument(const AlertExprArgDesc&) override {}
+};
+TestArgumentSource g_consumer;
+#else
 TestConsumer g_consumer;
+#endif
 
 }  // namespace
 
