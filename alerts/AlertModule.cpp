@@ -5,6 +5,7 @@
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "alerts/AlertsModuleWorkerThread.h"
 #include "alerts/BLAlert.h"
+#include "alerts/CloudAlertNotificationPopup.h"
 #include "alerts/GeneratedAlertsSoundThread.h"
 #include "alerts/IAlertCloudLink.h"
 #include "alerts/IAlertDefinitionWindow.h"
@@ -218,6 +219,7 @@ void AlertModule::Shutdown()
         m_soundPlayer->Stop();
     m_workerThread->Stop();
     m_alertsList.Clear();
+    CloudAlertNotificationPopup::CloseAllPopups();
     DestroyWindows();
     m_listGrid.ResetGridViewRef();
     m_history.ResetGridViewRef();
@@ -445,6 +447,18 @@ std::wstring AlertModule::GetSelectedRowAlertName() const
 {
     const auto row = SelectedRow();
     return row ? row->GetCellText(0) : std::wstring();
+}
+
+int AlertModule::GetSelectedRowKind() const
+{
+    const auto row = SelectedRow();
+    return row ? row->GetKind() : 0;
+}
+
+int AlertModule::GetSelectedRowAlertId() const
+{
+    const auto row = SelectedRow();
+    return row ? row->GetAlertId() : -1;
 }
 
 std::wstring AlertModule::GetAlertStringParam(int number, int id) const

@@ -113,6 +113,10 @@ public:
     // False (nothing renamed) for an empty name or one another alert has.
     bool RenameSelectedAlert(const std::wstring& name);
     std::wstring GetSelectedRowAlertName() const;
+    // The kind of the selected row (IAlertListRow), 0 when none.
+    int GetSelectedRowKind() const;
+    // The alert id of the selected row (local or cloud); -1 when none.
+    int GetSelectedRowAlertId() const;
     std::wstring GetAlertStringParam(int number, int id) const;
     bool AlertNameAvailable(const std::wstring& name) const;
     std::wstring GenerateNewAlertName() const;

@@ -1,6 +1,7 @@
 #include "alerts/AlertTexts.h"
 
 #include "alerts/BLAlert.h"
+#include "platform/core/AlertExprArgDesc.h"
 #include "platform/core/AlertExprArgValue.h"
 #include "platform/core/PluginBase.h"
 #include "platform/util/Number2String.h"
@@ -98,6 +99,11 @@ std::wstring GetCompareOperatorText(unsigned compareOperator)
 {
     static const std::array<const wchar_t*, 6> texts{L">", L">=", L"<", L"<=", L"==", L"<>"};
     return compareOperator < texts.size() ? texts[compareOperator] : L"";
+}
+
+std::wstring FormatArgumentText(const AlertExprArgDesc& argument)
+{
+    return argument.GetArgumentName() + L" " + argument.GetArgumentDescription();
 }
 
 int ShowAlertError(const std::wstring& text)

@@ -3,6 +3,7 @@
 
 #include <string>
 
+class AlertExprArgDesc;
 class AlertExprArgValue;
 class BLAlert;
 
@@ -27,5 +28,7 @@ std::wstring FormatAlertMailBody(const NDateTime& time, int side, const BLAlert&
 std::wstring FormatArgumentNameText(const std::wstring& argumentName, bool editable);
 // ">", ">=", "<", "<=", "==", "<>" for 0..5; empty for any other value.
 std::wstring GetCompareOperatorText(unsigned compareOperator);
+// An argument's line in "Informuj o:": its name and description.
+std::wstring FormatArgumentText(const AlertExprArgDesc& argument);
 // An error message box on the UI thread; its result.
 int ShowAlertError(const std::wstring& text);

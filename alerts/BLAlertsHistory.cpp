@@ -166,3 +166,10 @@ std::shared_ptr<IGeneratedAlertListRow> BLAlertsHistory::GetRow(std::size_t inde
     SafeAutoLock lock(m_lock, kSource, L"BLAlertsHistory::GetRow", 236);
     return index < m_rows.size() ? m_rows[index] : nullptr;
 }
+
+std::shared_ptr<IGeneratedAlertListRow> BLAlertsHistory::FindRowByItem(std::uintptr_t item) const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsHistory::FindRowByItem", __LINE__);
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [item](const auto& row) { return ItemData(row) == item; });
+    return found == m_rows.end() ? nullptr : *found;
+}

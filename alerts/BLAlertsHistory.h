@@ -3,6 +3,7 @@
 #include "platform/core/NDateTime.h"
 #include "platform/threading/SafeCriticalSection.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     std::size_t GetRowCount() const;
     std::shared_ptr<IGeneratedAlertListRow> GetRow(std::size_t index) const;
+    // The row a view line shows (its item data), kept alive for a paint;
+    // null when the model no longer holds it.
+    std::shared_ptr<IGeneratedAlertListRow> FindRowByItem(std::uintptr_t item) const;
 
 private:
     void RebuildView();

@@ -110,6 +110,13 @@ std::shared_ptr<IAlertListRow> BLAlertsListGrid::GetRow(int index) const
     return IsRowIndex(index) ? m_rows[static_cast<std::size_t>(index)] : nullptr;
 }
 
+std::shared_ptr<IAlertListRow> BLAlertsListGrid::FindRowByItem(std::uintptr_t item) const
+{
+    SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::FindRowByItem", __LINE__);
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [item](const auto& row) { return ItemData(row) == item; });
+    return found == m_rows.end() ? nullptr : *found;
+}
+
 int BLAlertsListGrid::GetRowIdxForAlert(int kind, const std::wstring& name) const
 {
     SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::GetRowIdxForAlert", 196);

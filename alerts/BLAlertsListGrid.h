@@ -3,6 +3,7 @@
 #include "platform/threading/SafeCriticalSection.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
     int RowSourceAlertId(int index) const;
     // The row at `index`; null for an index out of range.
     std::shared_ptr<IAlertListRow> GetRow(int index) const;
+    // The row a view line shows (its item data), kept alive for a paint;
+    // null when the model no longer holds it.
+    std::shared_ptr<IAlertListRow> FindRowByItem(std::uintptr_t item) const;
     int GetRowIdxForAlert(int kind, const std::wstring& name) const;
     // The local row of the alert; -1 when none.
     int GetRowIdxForAlert(int alertId) const;

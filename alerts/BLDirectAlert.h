@@ -25,6 +25,7 @@ public:
     unsigned GetLogicOperator() const { return m_logicOperator; }
     void SetLogicOperator(unsigned logicOperator) { m_logicOperator = logicOperator; }
     bool GetLastExecutionResult() const { return m_lastExecutionResult; }
+    void ResetLastExecutionResult() { m_lastExecutionResult = false; }
     int GetLastEvaluatedIndex() const { return m_lastEvaluatedIndex; }
     std::size_t GetExpressionsCount() const { return m_expressions.size(); }
     SimpleExpr& GetExpression(std::size_t position) { return m_expressions.at(position); }

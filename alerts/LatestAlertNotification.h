@@ -1,16 +1,21 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
 
 class IAlertModuleHost;
 
-// The notification popup of a fired alert, shared by local and cloud alerts:
-// the latest notification is kept here and the main frame is asked, by the
-// registered message, to show it on the UI thread. Any thread may show one.
+// The notification popups of fired alerts, shared by local and cloud
+// alerts: notifications wait here, oldest first, and the main frame is
+// asked, by the registered message, to show them on the UI thread. Any
+// thread may add one. The queue is bounded: when it is full the oldest
+// waiting notification gives way.
 class LatestAlertNotification {
 public:
     static constexpr wchar_t kMessageName[] = L"CloudAlertNotificationPopup_showLatestAlertNotification";
+    static constexpr std::size_t kMaxWaiting = 32;
     enum ESource { Local = 0, Cloud = 1 };
 
     struct Notification {
@@ -22,10 +27,13 @@ public:
     };
 
     void Show(IAlertModuleHost* host, Notification notification);
-    // The UI thread's handler of the message takes the notification to show.
-    std::optional<Notification> TakeLatest();
+    // The UI thread takes the oldest waiting notification.
+    std::optional<Notification> TakeNext();
+    // Puts a notification back at the front (no room for it yet).
+    void PutBack(Notification notification);
+    std::size_t WaitingCount();
 
 private:
     std::mutex m_mutex;
-    std::optional<Notification> m_latest;
+    std::deque<Notification> m_waiting;
 };

@@ -1,6 +1,7 @@
 #include "app/AlertFrameHooks.h"
 
 #include "alerts/AlertModule.h"
+#include "alerts/CloudAlertNotificationPopup.h"
 #include "alerts/IAlertDefinitionWindow.h"
 #include "app/AppMediator.h"
 #include "platform/util/UniqueMessage.h"
@@ -24,12 +25,10 @@ bool AlertFrameHooks::WindowProc(unsigned message)
 void AlertFrameHooks::ShowLatestNotification()
 {
     AlertModule* alerts = AlertModule::Instance();
-    AppMediator* mediator = AppMediator::Instance();
-    if (!alerts || !mediator)
+    if (!alerts)
         return;
-    const auto notification = alerts->GetLatestNotification().TakeLatest();
-    if (notification)
-        mediator->ShowMessagePopup(notification->alertName, notification->secondText + L"\n" + notification->valueText);
+    const int displayTimeMs = static_cast<int>(alerts->GetSettingsValues().windowTime) * 1000;
+    CloudAlertNotificationPopup::ShowLatestNotification(alerts->GetLatestNotification(), displayTimeMs);
 }
 
 void AlertFrameHooks::ClearAllState()

@@ -3,6 +3,9 @@
 #include "app/QuickAddInstrumentDlg.h"
 #include "charttools/UDIControlGallery.h"
 #include "alerts/AlertModuleEx.h"
+#include "alerts/AlertNameValidator.h"
+#include "ribbon/RibbonAlertsTabs.h"
+#include "alerts/AlertWindowFactory.h"
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "app/AppVersion.h"
 #include "app/BLProvidersManager.h"
@@ -204,7 +207,10 @@ bool AppMediator::Init()
     AlertModuleSeams alertSeams;
     alertSeams.host = this;
     alertSeams.cloud = CloudManager::Instance().GetAlertLink();
+    alertSeams.windows = std::make_shared<AlertWindowFactory>();
     m_alertModule = std::make_shared<AlertModuleEx>(std::move(alertSeams));
+    RibbonAlertsTabs::SetNameValidatorMaker(
+        [] { return std::make_shared<AlertNameValidator>(AlertNameValidator::SelectedAlert); });
     m_sessionStatisticsModule = std::make_shared<SessionStatisticsModule>();
     m_ordersSheetManager = m_factory->CreateOrdersSheetManager();
     m_generalSettingsManager.RegisterGroup(m_globalSettings);
@@ -529,7 +535,8 @@ std::wstring AppMediator::GetUserDocumentsFolder() const
 
 void AppMediator::BringAlertWindowToTop()
 {
-    // Nothing to bring up until the alerts manager window is built.
+    if (m_alertModule)
+        m_alertModule->ShowAlertsManager(true);
 }
 
 IAlertModule* AppMediator::GetAlertModule() const

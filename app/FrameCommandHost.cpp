@@ -330,7 +330,13 @@ void FrameCommandHost::NewAlert()
 void FrameCommandHost::ShowAlertsManager(bool show)
 {
     if (AlertModule* alerts = LocalAlerts())
-        m_alertsManagerShown = alerts->ShowAlertsManager(show) && show;
+        alerts->ShowAlertsManager(show);
+}
+
+bool FrameCommandHost::IsAlertsManagerVisible() const
+{
+    const AlertModule* alerts = LocalAlerts();
+    return alerts && alerts->GetVisibleAlertsInfoDlg() != nullptr;
 }
 
 ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const

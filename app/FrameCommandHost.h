@@ -63,7 +63,7 @@ public:
     bool IsRulerOn() const override { return false; }
     void SwitchRuler(Wnd*) override {}
     void NewAlert() override;
-    bool IsAlertsManagerVisible() const override { return m_alertsManagerShown; }
+    bool IsAlertsManagerVisible() const override;
     void ShowAlertsManager(bool show) override;
     bool IsCloudAlertDialogVisible() const override { return false; }
     void ShowCloudAlertDefinitionDialog(bool) override {}
@@ -95,5 +95,4 @@ private:
     PulpitFrame& m_frame;
     IFrameBars* m_bars;
     ApplicationThemes* m_themes = nullptr;
-    bool m_alertsManagerShown = false;
 };

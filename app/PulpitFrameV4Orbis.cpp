@@ -1,15 +1,21 @@
 #include "app/PulpitFrameV4Orbis.h"
 
+#include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
 #include "app/FrameNewsPanel.h"
 #include "app/IFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
+#include "commands/CmdTargetAlerts.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
+#include "commands/NoCloudAlertCommands.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OPath.h"
+#include "ribbon/IRibbonFrame.h"
+
+#include <algorithm>
 
 bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, bool embedStyles)
 {
@@ -61,9 +67,10 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     m_commandHost->SetApplicationThemes(m_themes);
     auto general = std::make_shared<CmdTargetGeneral>(edition ? edition->CreateGeneralProcessor() : nullptr,
                                                       *m_commandHost, m_dialogs);
-    if (targets.empty())
-        targets.push_back(std::move(general));
-    else
-        targets.front() = std::move(general);
+    auto alerts = std::make_shared<CmdTargetAlerts>(AlertModule::Instance(), std::make_shared<NoCloudAlertCommands>(),
+                                                    dynamic_cast<IRibbonFrame*>(GetBars()));
+    targets.resize(std::max<std::size_t>(targets.size(), 2));
+    targets[0] = std::move(general);
+    targets[1] = std::move(alerts);
     return targets;
 }

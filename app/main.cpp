@@ -154,6 +154,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
     if (ui) {
         // Popups keep to the work area of the screen they open on.
         MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
+        MultiMonitor::SetScreenSource(&QtScreenLayout::NearestScreen);
         ColorDialog::SetRunner(&QtColorDialog::Run);
         // Style previews are drawn at their source size and scaled down.
         StyleBase::SetPreviewRenderer([](const StyleBase& style) {

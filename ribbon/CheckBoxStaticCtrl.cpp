@@ -1,6 +1,7 @@
 #include "ribbon/CheckBoxStaticCtrl.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogControl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/ScreenGraphics.h"
@@ -10,7 +11,6 @@
 
 namespace {
 constexpr int kFrameColour = 61;
-constexpr int kFaceColour = 15;
 constexpr int kCorner = 2; // the rounded corners drawn as short diagonals
 } // namespace
 
@@ -69,7 +69,9 @@ void CheckBoxStaticCtrl::PaintFrame(Graphics& graphics) const
                                       CPoint{r.right - kCorner, r.bottom}, CPoint{r.left + kCorner, r.bottom},
                                       CPoint{r.left, r.bottom - kCorner}, CPoint{r.left, r.top + kCorner},
                                       CPoint{r.left + kCorner, r.top}};
+    // The frame's face is the system button face, whatever the theme.
+    graphics.FillPolygon(frame, DialogControl::Look::Face);
     graphics.DrawPolyline(frame, Pen{Pen::Solid, 1, KitColor(kFrameColour)});
     graphics.FillSolidRect({m_checkBoxRect.left - 3, m_checkBoxRect.top, m_checkBoxRect.right, m_checkBoxRect.bottom},
-                           KitColor(kFaceColour));
+                           DialogControl::Look::Face);
 }

@@ -7,9 +7,11 @@
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonEditionFactory.h"
 #include "ribbon/IRibbonFrame.h"
+#include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonText.h"
 #include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "styles/StylePreviewGalleryHelper.h"
 
 #include <algorithm>
@@ -192,4 +194,18 @@ ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned c
     RegisterControlToolTip(popup);
     SetStylePreviewIcon(controlId, true);
     return popup;
+}
+
+Control* FindRibbonGroupControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId)
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    if (!mainFrame || !factory || factory->GetFrame() != mainFrame || !factory->GetRibbonBar())
+        return nullptr;
+    RibbonTabGroup* group = factory->GetRibbonBar()->FindGroup(groupId);
+    return group ? group->GetControls().Find(controlId) : nullptr;
+}
+
+RibbonEditExControl* FindRibbonEditExControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId)
+{
+    return dynamic_cast<RibbonEditExControl*>(FindRibbonGroupControl(mainFrame, groupId, controlId));
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 class ControlPopup;
+class IRibbonFrame;
+class RibbonEditExControl;
 class GalleryItem;
 class RibbonGroup;
 class RibbonTab;
@@ -48,3 +50,9 @@ ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned c
                                                int styleType, const std::wstring& noun);
 ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
                                                int styleType, const std::wstring& noun);
+
+// The edit box of that id in that group of the main frame's ribbon; null
+// when the frame, group or control is missing or of another class.
+RibbonEditExControl* FindRibbonEditExControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId);
+// The control of that id in that group of the main frame's ribbon, or null.
+Control* FindRibbonGroupControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId);

@@ -76,7 +76,7 @@ TEST_F(AlertModuleTest, FiringNotifiesAsThePropertiesSay)
     EXPECT_EQ(mail->mails[0].body, L"Wygenerowano alert kupno\nAlert: Miedź\nInstrument: KGHM\nKurs: 40.25\n"
                                    L"Czas wygenerowania: 2024-03-01  10:15:30\nWygenerowano w programie Valmoro4");
     EXPECT_EQ(sound->sides, std::vector<int>{1});
-    const auto popup = module->GetLatestNotification().TakeLatest();
+    const auto popup = module->GetLatestNotification().TakeNext();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->alertName, L"Miedź");
     EXPECT_EQ(popup->secondText, L"KGHM");
@@ -92,7 +92,7 @@ TEST_F(AlertModuleTest, QuietAlertStillLogsRecordsAndTellsThePlugIns)
     Fire(Arg(1), -20.0);
     EXPECT_TRUE(mail->mails.empty());
     EXPECT_TRUE(sound->sides.empty());
-    EXPECT_FALSE(module->GetLatestNotification().TakeLatest());
+    EXPECT_FALSE(module->GetLatestNotification().TakeNext());
     ASSERT_EQ(host.generated.size(), 1u);
     const auto& info = host.generated[0];
     EXPECT_EQ(info.GetAlertName(), L"Cichy");
@@ -262,7 +262,7 @@ TEST_F(AlertModuleTest, CloudEventsNotifyAsTheirDefinitionsSay)
     cloud->alerts.push_back(cloudAlert);
     EXPECT_TRUE(module->NotifyCloudAlertEvent(5, 0, -100.0));
     EXPECT_EQ(sound->sides, std::vector<int>{1});   // event side 0 is a buy
-    const auto popup = module->GetLatestNotification().TakeLatest();
+    const auto popup = module->GetLatestNotification().TakeNext();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->valueText, L"PKC");
     EXPECT_EQ(popup->source, LatestAlertNotification::Cloud);

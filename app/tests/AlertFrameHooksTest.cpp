@@ -2,6 +2,7 @@
 
 #include "alerts/AlertModule.h"
 #include "alerts/AlertsChangeRequest.h"
+#include "alerts/CloudAlertNotificationPopup.h"
 #include "alerts/IAlertModuleHost.h"
 #include "app/AppMediator.h"
 #include "app/tests/AppMediatorTestSupport.h"
@@ -48,15 +49,19 @@ protected:
     std::unique_ptr<AlertModule> module;
 };
 
-TEST_F(AlertFrameHooksTest, AFiredAlertShowsOnePopupForTheLatestNotification)
+TEST_F(AlertFrameHooksTest, TwoFiredAlertsInARowShowTwoNotificationPopups)
 {
     MakeModule();
     module->GetLatestNotification().Show(&host, {L"Miedź", L"KGHM", L"40.25", 1, LatestAlertNotification::Local});
     module->GetLatestNotification().Show(&host, {L"Srebro", L"KGHM", L"41.00", 0, LatestAlertNotification::Local});
     loop.PumpUntilIdle();
-    // Two requests before the UI thread ran: the second replaced the first.
-    ASSERT_EQ(popups->popups.size(), 1u);
-    EXPECT_EQ(popups->popups[0].substr(popups->popups[0].find(L"|Srebro")), L"|Srebro|KGHM\n41.00");
+    const auto& open = CloudAlertNotificationPopup::GetOpenPopups();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_EQ(open[0]->GetData().alertName, L"Miedź");
+    EXPECT_EQ(open[1]->GetData().alertName, L"Srebro");
+    EXPECT_TRUE(popups->popups.empty()) << "not a message popup";
+    module.reset();
+    EXPECT_TRUE(open.empty()) << "the module's end closes them";
 }
 
 TEST_F(AlertFrameHooksTest, TheChangeRequestTakesItsMessageOnlyWhileTheModuleExists)

@@ -1,16 +1,20 @@
 #include "platform/kit/CommandBar.h"
 
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryPaintManager.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryView.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/PopupBar.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -172,6 +176,14 @@ void CommandBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
         if (place.control == control && control->GetEnabled() && OpensPopupAt(place, point) && OpenPopup(control))
             return;
     }
+    for (const ControlPlace& place : m_places) {
+        auto* edit = dynamic_cast<ControlEdit*>(control);
+        if (place.control == control && edit && edit->GetEnabled() &&
+            PaintManager::FieldRect(*edit, place.rect).PtInRect(point)) {
+            BeginFieldEdit(*edit, PaintManager::FieldRect(*edit, place.rect));
+            return;
+        }
+    }
     m_pressed = control && control->GetEnabled() && IsButton(control->GetType()) ? control : nullptr;
     if (m_pressed)
         Invalidate();
@@ -192,6 +204,45 @@ void CommandBar::OnLButtonUp(unsigned /*flags*/, CPoint point)
         return;
     if (Wnd* target = GetCommandTarget())
         target->PostMessage(WM_COMMAND, MakeWParam(pressed->GetID(), 0), 0);
+}
+
+void CommandBar::BeginFieldEdit(ControlEdit& edit, const CRect& place)
+{
+    EndFieldEdit(true);
+    m_editedControl = &edit;
+    m_fieldEdit = std::make_unique<InplaceEdit>([this](bool cancelled) { EndFieldEdit(cancelled); });
+    if (!m_fieldEdit->Create(edit.GetEditText(), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, place, this)) {
+        m_fieldEdit.reset();
+        m_editedControl = nullptr;
+        return;
+    }
+    m_fieldEdit->SetFocus();
+    m_fieldEdit->SetSel(0, -1);
+}
+
+void CommandBar::EndFieldEdit(bool cancelled)
+{
+    if (!m_fieldEdit)
+        return;
+    // The editor may be in one of its own handlers: hidden now, gone with
+    // the next one.
+    m_retiredFieldEdit = std::move(m_fieldEdit);
+    m_retiredFieldEdit->ShowWindow(SW_HIDE);
+    ControlEdit* edit = std::exchange(m_editedControl, nullptr);
+    const std::wstring text = m_retiredFieldEdit->GetWindowText();
+    Invalidate();
+    if (cancelled || !edit || !ShowsControl(edit) || !edit->AcceptText(text))
+        return;
+    edit->SetEditText(text);
+    Wnd* target = GetCommandTarget();
+    if (!target)
+        return;
+    ControlNotifyHeader header;
+    header.hwndFrom = GetSafeHwnd();
+    header.idFrom = edit->GetID();
+    header.code = kitNotifyExecute;
+    header.control = edit;
+    target->SendMessage(WM_NOTIFY, edit->GetID(), reinterpret_cast<LParam>(&header));
 }
 
 void CommandBar::OnPaint(Graphics& graphics)

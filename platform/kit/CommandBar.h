@@ -1,12 +1,15 @@
 #pragma once
 #include "platform/kit/Controls.h"
+#include "platform/kit/InplaceEdit.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Wnd.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CommandBars;
+class ControlEdit;
 class ControlGallery;
 
 // Where a bar is docked.
@@ -17,7 +20,9 @@ enum class BarPosition { Top, Bottom, Left, Right, Floating, Popup };
 // A click on an enabled button sends its command to the frame (WM_COMMAND
 // posted to the command bars' site, else to the top-level window). A
 // gallery shows its items beside a column of buttons that scroll it by rows
-// and drop its popup down; a click on an item notifies the frame.
+// and drop its popup down; a click on an item notifies the frame. A click
+// on an edit box's field lets the user type into it; Enter confirms the
+// text (when the control accepts it) to the frame as a notification.
 class CommandBar : public Wnd {
 public:
     CommandBar() = default;
@@ -70,6 +75,9 @@ protected:
     void OnPaint(Graphics& graphics) override;
 
 private:
+    // Typing into an edit box of the bar: Enter confirms to the frame.
+    void BeginFieldEdit(ControlEdit& edit, const CRect& place);
+    void EndFieldEdit(bool cancelled);
     void DrawGallery(Graphics& graphics, ControlGallery& gallery, const CRect& rect);
     void PressGallery(ControlGallery& gallery, const CRect& rect, CPoint point);
     void ReleaseGallery(CPoint point);
@@ -87,4 +95,7 @@ private:
     ControlGallery* m_pressedGallery = nullptr;
     int m_pressedPart = 0;
     int m_pressedItem = -1;
+    ControlEdit* m_editedControl = nullptr;
+    std::unique_ptr<InplaceEdit> m_fieldEdit;
+    std::unique_ptr<InplaceEdit> m_retiredFieldEdit;
 };

@@ -13,6 +13,8 @@ public:
 
     // Update handlers' text goes into the edit, not the caption.
     void ApplyCmdUI(const CmdUI& update) override;
+    // Whether a typed text may be confirmed; one refused keeps the editing.
+    virtual bool AcceptText(const std::wstring& /*text*/) { return true; }
 
 private:
     std::wstring m_editText;

@@ -10,6 +10,12 @@ MultiMonitor::WorkAreaSource& Source()
     return source;
 }
 
+MultiMonitor::ScreenSource& Screens()
+{
+    static MultiMonitor::ScreenSource source;
+    return source;
+}
+
 } // namespace
 
 void MultiMonitor::SetWorkAreaSource(WorkAreaSource source) { Source() = std::move(source); }
@@ -20,4 +26,11 @@ CRect MultiMonitor::GetWorkArea(const CRect& rect)
         return Source()(rect);
     constexpr int far = std::numeric_limits<int>::max() / 2;
     return {-far, -far, far, far};
+}
+
+void MultiMonitor::SetScreenSource(ScreenSource source) { Screens() = std::move(source); }
+
+CRect MultiMonitor::GetScreenRect(const CRect& rect)
+{
+    return Screens() ? Screens()(rect) : GetWorkArea(rect);
 }

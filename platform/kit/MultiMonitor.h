@@ -13,4 +13,9 @@ public:
     // An empty source goes back to the unbounded area.
     static void SetWorkAreaSource(WorkAreaSource source);
     static CRect GetWorkArea(const CRect& rect);
+    // The whole screen under a rectangle (work area and panels); without a
+    // source, the work area: no panel is known.
+    using ScreenSource = std::function<CRect(const CRect&)>;
+    static void SetScreenSource(ScreenSource source);
+    static CRect GetScreenRect(const CRect& rect);
 };

@@ -1,6 +1,7 @@
 #include "platform/kit/PaintManager.h"
 
 #include "platform/kit/Control.h"
+#include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGalleryPaintManager.h"
 #include "platform/kit/MenuCaption.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -201,10 +202,21 @@ void PaintManager::DrawControlFace(Graphics& graphics, const ControlPlace& place
         graphics.FillSolidRect(place.rect, m_palette.controlCheckedBack);
 }
 
+CRect PaintManager::FieldRect(const Control& control, const CRect& rect)
+{
+    const int width = std::max(control.GetWidth(), 60);
+    return {rect.right - width, rect.top + 1, rect.right, rect.bottom - 1};
+}
+
 void PaintManager::DrawField(Graphics& graphics, const Control& control, const CRect& rect)
 {
     graphics.FillSolidRect(rect, m_palette.fieldBack);
     graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
+    if (const auto* edit = dynamic_cast<const ControlEdit*>(&control)) {
+        CRect text{rect.left + 3, rect.top, rect.right - 3, rect.bottom};
+        DrawCaptionText(graphics, edit->GetEditText(), text, m_palette.controlText,
+                        DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
     if (control.GetType() == ControlType::ComboBox)
         DrawDropArrow(graphics, {rect.right - 9, rect.top + rect.Height() / 2}, m_palette.controlText);
 }
@@ -252,11 +264,11 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
         x += 3;
     }
     const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
-    const int fieldWidth = field ? std::max(control.GetWidth(), 60) : 0;
+    const int fieldWidth = field ? FieldRect(control, rect).Width() : 0;
     CRect caption{x, rect.top, rect.right - fieldWidth - 3, rect.bottom};
     DrawCaptionText(graphics, control.GetCaption(), caption, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     if (field)
-        DrawField(graphics, control, {rect.right - fieldWidth, rect.top + 1, rect.right, rect.bottom - 1});
+        DrawField(graphics, control, FieldRect(control, rect));
     else if (IsPopup(control.GetType()))
         DrawDropArrow(graphics, {rect.right - 7, middle}, text);
 }

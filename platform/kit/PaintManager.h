@@ -77,6 +77,8 @@ public:
     virtual void DrawControlFace(Graphics& graphics, const ControlPlace& place, bool pressed);
     // The entry field of an edit or combo box.
     virtual void DrawField(Graphics& graphics, const Control& control, const CRect& rect);
+    // Where an edit box or combo box of a bar shows its field.
+    static CRect FieldRect(const Control& control, const CRect& rect);
     virtual void DrawControl(Graphics& graphics, const ControlPlace& place,
                              const std::optional<ImageManager::IconImage>& icon, bool pressed);
     // Popup bars: the background with its border, the line between groups,

@@ -2,6 +2,7 @@
 
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/RibbonGroupsLayout.h"
+#include "platform/kit/RibbonTabGroup.h"
 
 namespace {
 
@@ -262,4 +263,15 @@ void RibbonBar::DrawGroups(Graphics& graphics, const CRect& area)
         painter.DrawGroup(graphics, *group.group, group.rect);
     SetControlPlaces(std::move(layout.GetControls()));
     DrawControls(graphics);
+}
+
+RibbonTabGroup* RibbonBar::FindGroup(unsigned id) const
+{
+    for (int i = 0; i < GetTabCount(); ++i) {
+        const RibbonTab* tab = GetTab(i);
+        for (int g = 0; g < tab->GetGroupCount(); ++g)
+            if (RibbonTabGroup* group = tab->GetGroup(g); group->GetID() == id)
+                return group;
+    }
+    return nullptr;
 }

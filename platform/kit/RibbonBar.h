@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class RibbonTabGroup;
+
 // What a point of the ribbon's caption row is.
 constexpr int HTNOWHERE = 0;
 constexpr int HTCAPTION = 2;
@@ -43,6 +45,8 @@ public:
     int GetTabCount() const { return m_controlTab->GetItemCount(); }
     RibbonTab* GetTab(int index) const { return m_controlTab->GetItem(index); }
     RibbonTab* GetSelectedTab() const { return m_controlTab->GetSelectedItem(); }
+    // The first group of that id in any tab; null when none.
+    RibbonTabGroup* FindGroup(unsigned id) const;
     void SetCurrentTab(RibbonTab* tab) { m_controlTab->SetSelectedItem(tab); }
     // The tab strip's selection changed.
     virtual void OnTabChanged(RibbonTab* tab);

@@ -5,6 +5,7 @@
 #include "app/tests/plugins/PluginEventLog.h"
 #include "app/tests/plugins/TestSettingsGroup.h"
 #include "platform/core/ConsumerBase.h"
+#include "platform/core/IAlertArgumentSource.h"
 #include "platform/util/TextHelper.h"
 
 namespace {
@@ -33,7 +34,21 @@ private:
     std::shared_ptr<GeneralSettingsGroupManagerBase> m_group = std::make_shared<TestSettingsGroup>(TEST_CONSUMER_GROUP);
 };
 
+#ifdef TEST_CONSUMER_ARGUMENT_SOURCE
+// A copy that offers alert arguments (TEST_CONSUMER_ARGUMENT_SOURCE): every
+// one is taken, and their values come from the test.
+class TestArgumentSource : public TestConsumer, public IAlertArgumentSource {
+public:
+    void SendArgumentValues(std::shared_ptr<AlertExprArgList>) override {}
+    void ForwardArgumentEvent(const AlertExprArgDesc&) override {}
+    bool IsArgumentSupported(const AlertExprArgDesc&) override { return true; }
+    bool RegisterArgument(const AlertExprArgDesc&) override { return true; }
+    void UnregisterArgument(const AlertExprArgDesc&) override {}
+};
+TestArgumentSource g_consumer;
+#else
 TestConsumer g_consumer;
+#endif
 
 }  // namespace
 

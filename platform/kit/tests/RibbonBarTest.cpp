@@ -1,4 +1,5 @@
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryView.h"
@@ -10,7 +11,9 @@
 #include "platform/ui/tests/MockGraphics.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FixedPitchGraphics.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <gtest/gtest.h>
@@ -286,4 +289,47 @@ TEST_F(InRibbonGalleryFixture, PressAndReleaseOnAnItemPicksIt)
     loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONDOWN, 0, MakeLParam(second.x, second.y)});
     loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONUP, 0, MakeLParam(rect.left + 100, rect.top + 15)});
     EXPECT_EQ(frame.picks.size(), 1U) << "released over another item";
+}
+
+namespace {
+
+// An edit box that takes only texts that are not "zła".
+class PickyEdit : public ControlEdit {
+public:
+    bool AcceptText(const std::wstring& text) override { return text != L"zła"; }
+};
+
+} // namespace
+
+TEST_F(RibbonFixture, TypingIntoAnEditBoxConfirmsAcceptedTextsOnEnter)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Alerty", 1);
+    Controls& controls = tab->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+    auto* edit = static_cast<PickyEdit*>(controls.Add(std::make_unique<PickyEdit>(), kOther));
+    edit->SetCaption(L"Nazwa");
+    edit->SetWidth(100);
+    edit->SetEditText(L"Stara");
+    FixedPitchGraphics graphics;
+    ribbon->Paint(graphics);
+    CRect field;
+    for (const ControlPlace& place : ribbon->GetControlPlaces())
+        if (place.control == edit)
+            field = PaintManager::FieldRect(*edit, place.rect);
+    ASSERT_FALSE(field.IsRectEmpty());
+    const auto type = [&](const std::wstring& text, unsigned key) {
+        const CPoint at{field.left + 5, field.top + 5};
+        loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONDOWN, 0, MakeLParam(at.x, at.y)});
+        Wnd* editor = InputState::GetFocus();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, ribbon);
+        editor->SetWindowText(text);
+        loop.Dispatch({editor->GetSafeHwnd(), WM_KEYDOWN, key, 0});
+    };
+    type(L"Nowa", VK_RETURN);
+    EXPECT_EQ(edit->GetEditText(), L"Nowa");
+    EXPECT_EQ(frame.picks, (std::vector<std::pair<int, int>>{{kitNotifyExecute, -2}}));
+    type(L"Inna", VK_ESCAPE);
+    type(L"zła", VK_RETURN);
+    EXPECT_EQ(edit->GetEditText(), L"Nowa") << "cancelled, then refused";
+    EXPECT_EQ(frame.picks.size(), 1u);
 }

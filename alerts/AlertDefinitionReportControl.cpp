@@ -1,0 +1,112 @@
+#include "alerts/AlertDefinitionReportControl.h"
+
+#include "alerts/DirectAlertPanelDlg.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/WindowStyles.h"
+
+namespace {
+
+constexpr COLORREF kGroupBack = RGB(222, 227, 235);
+constexpr COLORREF kGroupLine = RGB(160, 168, 180);
+constexpr COLORREF kAddText = RGB(16, 64, 100);
+const wchar_t* const kCaptions[] = {L"Alert kupna", L"Alert sprzedaży", L"Właściowości alertu"};
+
+} // namespace
+
+void AlertDefinitionReportControl::Initialize(DirectAlertPanelDlg& buy, DirectAlertPanelDlg& sell, Wnd& properties)
+{
+    m_buy = &buy;
+    m_sell = &sell;
+    m_properties = &properties;
+    SetColumns({{GetClientRect().Width(), true}});
+    for (Wnd* panel : {static_cast<Wnd*>(m_buy), static_cast<Wnd*>(m_sell), m_properties})
+        panel->ShowWindow(SW_SHOW);
+    FitHeightToRows();
+}
+
+Wnd* AlertDefinitionReportControl::GetRowWindow(int row) const
+{
+    switch (row) {
+    case 1: return m_buy;
+    case 3: return m_sell;
+    case 5: return m_properties;
+    default: return nullptr;
+    }
+}
+
+int AlertDefinitionReportControl::GetRowHeight(int row) const
+{
+    if (row % 2 == 0)
+        return kGroupHeight;
+    if (!m_expanded[static_cast<std::size_t>(row / 2)])
+        return 0;
+    if (row == 1 && m_buy)
+        return m_buy->NeededHeight();
+    if (row == 3 && m_sell)
+        return m_sell->NeededHeight();
+    return m_properties ? m_properties->GetWindowRect().Height() : 0;
+}
+
+void AlertDefinitionReportControl::SetExpanded(int group, bool expanded)
+{
+    m_expanded[static_cast<std::size_t>(group)] = expanded;
+    if (Wnd* panel = GetRowWindow(group * 2 + 1))
+        panel->ShowWindow(expanded ? SW_SHOW : SW_HIDE);
+    FitHeightToRows();
+}
+
+void AlertDefinitionReportControl::FitHeightToRows()
+{
+    const int height = GetTotalRowsHeight();
+    const CRect place = GetWindowRect();
+    if (GetParent()) {
+        CRect inParent = place;
+        GetParent()->ScreenToClient(inParent);
+        if (height != place.Height())
+            MoveWindow(inParent.left, inParent.top, inParent.Width(), height, true);
+    }
+    Populate();
+    if (height != place.Height() && m_resized)
+        m_resized(height - place.Height());
+}
+
+void AlertDefinitionReportControl::DrawRow(Graphics& dc, int row, const CRect& rect)
+{
+    if (row % 2 != 0)
+        return;
+    const int group = row / 2;
+    dc.FillSolidRect(rect, kGroupBack);
+    if (row > 0)
+        dc.FillSolidRect({rect.left, rect.top, rect.right, rect.top + 2}, kGroupLine);
+    // The box shows whether the group is open.
+    const CRect box{rect.left + 6, rect.top + 6, rect.left + 18, rect.top + 18};
+    dc.FillSolidRect(box, RGB(255, 255, 255));
+    dc.DrawRectangle(box, Pen{Pen::Solid, 1, kGroupLine});
+    dc.SetBkMode(Graphics::BkMode::Transparent);
+    dc.SetTextColor(RGB(0, 0, 0));
+    CRect mark = box;
+    dc.DrawText(m_expanded[static_cast<std::size_t>(group)] ? L"−" : L"+", mark, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    Font bold = dc.GetFont();
+    bold.weight = Font::Bold;
+    dc.SetFont(bold);
+    CRect caption{rect.left + 24, rect.top, rect.right, rect.bottom};
+    dc.DrawText(kCaptions[group], caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if (group < 2 && m_expanded[static_cast<std::size_t>(group)]) {
+        dc.SetTextColor(kAddText);
+        CRect add{rect.right - 170, rect.top, rect.right - 6, rect.bottom};
+        dc.DrawText(L"+ dodaj nowe wyrażenie", add, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+void AlertDefinitionReportControl::OnItemClick(int row, int /*column*/, CPoint point)
+{
+    if (row % 2 != 0)
+        return;
+    const int group = row / 2;
+    const CRect rect = GetRowRect(row);
+    if (group < 2 && m_expanded[static_cast<std::size_t>(group)] && point.x >= rect.right - 170) {
+        (group == 0 ? m_buy : m_sell)->GetReport().AddExpressionRow();
+        return;
+    }
+    SetExpanded(group, !m_expanded[static_cast<std::size_t>(group)]);
+}

@@ -1,0 +1,182 @@
+#include "alerts/AlertSubexpressionsReportControl.h"
+
+#include "alerts/AlertDefinitionModel.h"
+#include "alerts/AlertTexts.h"
+#include "platform/res/MenuItem.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/MenuTracker.h"
+
+namespace {
+
+constexpr COLORREF kWindow = RGB(255, 255, 255);
+constexpr COLORREF kDescription = RGB(228, 232, 240);
+constexpr COLORREF kShadow = RGB(160, 160, 160);
+constexpr COLORREF kGrayText = RGB(128, 128, 128);
+constexpr COLORREF kError = RGB(220, 0, 0);
+constexpr COLORREF kButtonText = RGB(16, 64, 100);
+
+using Operand = SubExpressionRecord::EOperand;
+
+// A typed number while it is being typed: digits, one separator, a sign.
+bool IsNumberPrefix(const std::wstring& text)
+{
+    return text.empty() || text == L"-" || SubExpressionRecord::ParseNumber(text).has_value();
+}
+
+} // namespace
+
+AlertSubexpressionsReportControl::AlertSubexpressionsReportControl(AlertDefinitionModel& model, int side,
+                                                                   std::function<void()> changed)
+    : m_model(model), m_side(side), m_changed(std::move(changed))
+{
+    SetStringValidator(IsNumberPrefix);
+}
+
+void AlertSubexpressionsReportControl::Initialize()
+{
+    const int w = static_cast<int>((GetClientRect().Width() - 36) * 0.46);
+    SetColumns({{w + 10, true}, {1, false}, {33, true}, {1, false}, {w - 20, true}, {16, true}});
+    Populate();
+}
+
+int AlertSubexpressionsReportControl::GetRowCount() const
+{
+    return static_cast<int>(m_model.Side(m_side).GetRows().size());
+}
+
+int AlertSubexpressionsReportControl::GetRowHeight(int /*row*/) const
+{
+    return kRowHeight;
+}
+
+void AlertSubexpressionsReportControl::DrawOperand(Graphics& dc, const CRect& rect, const std::wstring& name,
+                                                   const std::wstring& value, bool placeholder, bool invalid)
+{
+    const CRect cell{rect.left + 1, rect.top + 2, rect.right - 2, rect.bottom - 2};
+    dc.FillSolidRect(cell, kWindow);
+    Font font = dc.GetFont();
+    dc.SetBkMode(Graphics::BkMode::Transparent);
+    dc.SetTextColor(placeholder ? kGrayText : RGB(0, 0, 0));
+    const unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
+    if (!name.empty() && !value.empty() && !placeholder) {
+        const int middle = (cell.left + cell.right) / 2;
+        CRect left{cell.left, cell.top, middle, cell.bottom};
+        CRect right{middle, cell.top, cell.right, cell.bottom};
+        dc.FillSolidRect(right, kDescription);
+        Font bold = font;
+        bold.weight = Font::Bold;
+        dc.SetFont(bold);
+        dc.DrawText(name, left, format);
+        dc.SetFont(font);
+        dc.DrawText(value, right, format);
+    } else {
+        CRect whole = cell;
+        dc.DrawText(name.empty() ? value : name, whole, format);
+    }
+    dc.DrawRectangle(cell, Pen{Pen::Solid, 1, invalid ? kError : kShadow});
+    if (invalid)
+        dc.DrawRectangle({cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1}, Pen{Pen::Solid, 1, kError});
+}
+
+void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRect& rect)
+{
+    const SubExpressionRecord& record = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)];
+    const bool editing = GetEditingRow() == row;
+    const auto draw = [&](Operand operand, int column) {
+        const std::wstring name = record.NameText(operand);
+        const std::wstring value = record.ValueText(operand);
+        const bool placeholder = !record.IsOperandSet(operand);
+        DrawOperand(dc, GetItemRect(row, column), name, editing && operand == Operand::Right ? L"" : value,
+                    placeholder, record.IsInvalid(operand));
+    };
+    dc.FillSolidRect(rect, kWindow);
+    draw(Operand::Left, LeftName);
+    draw(Operand::Right, RightValue);
+    CRect op = GetItemRect(row, Operator);
+    dc.SetTextColor(kButtonText);
+    dc.DrawRectangle({op.left + 2, op.top + 6, op.right - 2, op.bottom - 6}, Pen{Pen::Solid, 1, kShadow});
+    dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (GetRowCount() > 1) {
+        CRect remove = GetItemRect(row, Remove);
+        dc.SetTextColor(kError);
+        dc.DrawText(L"×", remove, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+void AlertSubexpressionsReportControl::OnItemClick(int row, int column, CPoint point)
+{
+    const auto& rows = m_model.Side(m_side).GetRows();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    const std::uint64_t id = rows[static_cast<std::size_t>(row)].GetId();
+    if (column == Remove && rows.size() > 1) {
+        OnBeginChange();
+        m_model.RemoveRow(m_side, id);
+        Populate();
+        m_changed();
+    } else if (column == Operator) {
+        ShowOperatorMenu(row, point);
+    }
+}
+
+void AlertSubexpressionsReportControl::ShowOperatorMenu(int row, CPoint /*point*/)
+{
+    const SubExpressionRecord& record = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)];
+    std::vector<MenuItem> items;
+    for (unsigned op = 0; op < SubExpressionRecord::kNoOperator; ++op)
+        items.push_back({MenuItem::Kind::Command, op + 1, GetCompareOperatorText(op), false, record.GetOperator() == op, {}});
+    const CRect cell = GetItemRect(row, Operator);
+    CPoint corner{cell.left, cell.bottom};
+    ClientToScreen(corner);
+    const unsigned chosen = MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD, corner, this);
+    if (chosen >= 1) {
+        m_model.SetOperator(m_side, record.GetId(), chosen - 1);
+        Invalidate();
+    }
+}
+
+bool AlertSubexpressionsReportControl::IsItemEditable(int row, int column) const
+{
+    return column == RightValue && row >= 0 && row < GetRowCount();
+}
+
+std::wstring AlertSubexpressionsReportControl::GetEditText(int row, int /*column*/) const
+{
+    const SubExpressionRecord& record = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)];
+    return record.IsConstant(Operand::Right) ? record.ValueText(Operand::Right) : L"";
+}
+
+void AlertSubexpressionsReportControl::OnEditDone(int row, int /*column*/, const std::wstring& text)
+{
+    if (row < 0 || row >= GetRowCount())
+        return;
+    m_model.TypeConstant(m_side, m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)].GetId(), text);
+    m_changed();
+}
+
+void AlertSubexpressionsReportControl::OnBeginChange()
+{
+    m_model.Side(m_side).ClearInvalidMarks();
+}
+
+bool AlertSubexpressionsReportControl::DropArgumentAt(CPoint point, const AlertExprArgDesc& argument)
+{
+    const Hit hit = HitTest(point);
+    if (hit.row < 0 || (hit.column != LeftName && hit.column != LeftValue && hit.column != RightName &&
+                        hit.column != RightValue))
+        return false;
+    const Operand operand = hit.column <= LeftValue ? Operand::Left : Operand::Right;
+    const std::uint64_t id = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(hit.row)].GetId();
+    if (!m_model.DropArgument(m_side, id, operand, argument))
+        return false;
+    Invalidate();
+    m_changed();
+    return true;
+}
+
+void AlertSubexpressionsReportControl::AddExpressionRow()
+{
+    m_model.AddRow(m_side);
+    Populate();
+    m_changed();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/kit/ReportControl.h"
+
+#include <functional>
+
+class AlertDefinitionModel;
+class AlertExprArgDesc;
+
+// The expression rows of one alert side: the left operand, the operator,
+// the right operand (an argument or a typed number) and the remove button,
+// shown from the definition model and changed through it. UI thread only.
+class AlertSubexpressionsReportControl : public ReportControl {
+public:
+    static constexpr int kRowHeight = 34;
+    enum EColumn { LeftName = 0, LeftValue = 1, Operator = 2, RightName = 3, RightValue = 4, Remove = 5 };
+
+    // `changed` runs after each change of the rows (counts, arguments).
+    AlertSubexpressionsReportControl(AlertDefinitionModel& model, int side, std::function<void()> changed);
+
+    // Columns fitted to the control's width.
+    void Initialize();
+    // An argument dropped at a point of the control (client coordinates):
+    // on an operand it takes its place; refused elsewhere or when invalid.
+    bool DropArgumentAt(CPoint point, const AlertExprArgDesc& argument);
+    void AddExpressionRow();
+
+protected:
+    int GetRowCount() const override;
+    int GetRowHeight(int row) const override;
+    void DrawRow(Graphics& dc, int row, const CRect& rect) override;
+    void OnItemClick(int row, int column, CPoint point) override;
+    bool IsItemEditable(int row, int column) const override;
+    std::wstring GetEditText(int row, int column) const override;
+    void OnEditDone(int row, int column, const std::wstring& text) override;
+    void OnBeginChange() override;
+
+private:
+    void DrawOperand(Graphics& dc, const CRect& rect, const std::wstring& name, const std::wstring& value,
+                     bool placeholder, bool invalid);
+    void ShowOperatorMenu(int row, CPoint point);
+
+    AlertDefinitionModel& m_model;
+    int m_side;
+    std::function<void()> m_changed;
+};

@@ -1,0 +1,185 @@
+#include "alerts/AlertsInfoGridHandlerBase.h"
+
+#include "alerts/IAlertsGridOwner.h"
+#include "platform/controls/ITableView.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Pen.h"
+#include "platform/ui/ScreenGraphics.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kEvenBackground = RGB(255, 255, 255);
+constexpr COLORREF kOddBackground = RGB(240, 240, 240);
+constexpr COLORREF kGridLine = RGB(200, 200, 200);
+constexpr COLORREF kFocusFrame = RGB(51, 153, 255);
+constexpr int kTextHeight = 16;
+
+} // namespace
+
+int AlertsInfoGridHandlerBase::OnKey(int key)
+{
+    const int rows = m_view ? m_view->GetItemCount() : 0;
+    const int columns = m_view ? m_view->GetColumnCount() : 0;
+    // No line, or no lines left: the keys have nothing to move.
+    if (GetCurrentRow() == -1 || rows == 0)
+        return -1;
+    switch (key) {
+    case VK_LEFT:
+        if (columns > 0)
+            m_currentColumn = m_currentColumn <= 0 ? columns - 1 : m_currentColumn - 1;
+        break;
+    case VK_UP: m_currentRow = m_currentRow == 0 ? rows - 1 : m_currentRow - 1; break;
+    case VK_RIGHT:
+        if (columns > 0)
+            m_currentColumn = (m_currentColumn + 1) % columns;
+        break;
+    case VK_DOWN: m_currentRow = (m_currentRow + 1) % rows; break;
+    default: break;
+    }
+    return m_currentRow;
+}
+
+void AlertsInfoGridHandlerBase::OnClick(int row, CPoint point)
+{
+    m_focused = true;
+    m_currentRow = row;
+    if (const TableCell cell = HitTest(point.x, point.y); cell.column >= 0)
+        m_currentColumn = cell.column;
+}
+
+int AlertsInfoGridHandlerBase::GetCurrentRow()
+{
+    const int rows = m_view ? m_view->GetItemCount() : 0;
+    if (m_currentRow >= rows)
+        m_currentRow = rows - 1;
+    return m_currentRow;
+}
+
+void AlertsInfoGridHandlerBase::OnItemsChanged()
+{
+    GetCurrentRow();
+}
+
+void AlertsInfoGridHandlerBase::SetFocused(bool focused)
+{
+    m_focused = focused;
+    if (m_owner.HasWindow())
+        m_owner.UpdateRibbonCaption();
+}
+
+int AlertsInfoGridHandlerBase::GetRowHeight(int /*row*/)
+{
+    if (m_rowHeight == 0) {
+        const auto measure = ScreenGraphics::Create();
+        measure->SetFont(m_owner.GetNormalFont());
+        m_rowHeight = std::max(kTextHeight, static_cast<int>(measure->GetTextExtent(L"Ag").cy)) + kRowPadding;
+    }
+    return m_rowHeight;
+}
+
+void AlertsInfoGridHandlerBase::SetCurrentRow(int row, bool /*ensureVisible*/)
+{
+    m_currentRow = row;
+}
+
+void AlertsInfoGridHandlerBase::SetCurrentCell(int column, int row)
+{
+    if (column >= 0)
+        m_currentColumn = column;
+    if (row >= 0)
+        m_currentRow = row;
+}
+
+TableCell AlertsInfoGridHandlerBase::GetCurrentCell()
+{
+    return {m_currentColumn, m_currentRow};
+}
+
+TableCell AlertsInfoGridHandlerBase::HitTest(int x, int /*y*/)
+{
+    if (!m_view)
+        return {-1, -1};
+    int left = 0;
+    for (int i = 0; i < m_view->GetColumnCount(); ++i) {
+        const int right = left + std::max(0, m_view->GetColumnWidth(i));
+        if (x >= left && x < right)
+            return {i, 0};
+        left = right;
+    }
+    return {-1, -1};
+}
+
+AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::LookOf(int line) const
+{
+    return {RGB(0, 0, 0), line % 2 == 0 ? kEvenBackground : kOddBackground};
+}
+
+AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::BeginRow(Graphics& dc, int line, const CRect& rect) const
+{
+    const RowLook look = LookOf(line);
+    dc.FillSolidRect(rect, look.background);
+    dc.SetBkMode(Graphics::BkMode::Transparent);
+    return look;
+}
+
+std::vector<AlertsInfoGridHandlerBase::Cell> AlertsInfoGridHandlerBase::CellsOf(const CRect& rowRect) const
+{
+    std::vector<Cell> cells;
+    if (!m_view)
+        return cells;
+    int left = rowRect.left;
+    for (int i = 0; i < m_view->GetColumnCount(); ++i) {
+        const int width = m_view->GetColumnWidth(i);
+        if (width <= 0)
+            continue;
+        cells.push_back({m_view->GetColumnId(i), {left, rowRect.top, left + width, rowRect.bottom}});
+        left += width;
+    }
+    if (!cells.empty())
+        cells.back().rect.right = std::max(cells.back().rect.right, rowRect.right);
+    return cells;
+}
+
+void AlertsInfoGridHandlerBase::DrawGridLines(Graphics& dc, const CRect& rowRect, const std::vector<Cell>& cells) const
+{
+    const Pen pen{Pen::Solid, 1, kGridLine};
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+        dc.DrawLine({cells[i].rect.right - 1, rowRect.top}, {cells[i].rect.right - 1, rowRect.bottom}, pen);
+    dc.DrawLine({rowRect.left, rowRect.bottom - 1}, {rowRect.right, rowRect.bottom - 1}, pen);
+}
+
+void AlertsInfoGridHandlerBase::DrawFocusFrame(Graphics& dc, int line, const CRect& rowRect) const
+{
+    if (!m_focused || line != m_currentRow)
+        return;
+    CRect frame = rowRect;
+    if (line > 0)
+        frame.top -= 1;
+    dc.DrawRectangle(frame, Pen{Pen::Solid, 1, kFocusFrame});
+    frame = {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
+    dc.DrawRectangle(frame, Pen{Pen::Solid, 1, kFocusFrame});
+}
+
+void AlertsInfoGridHandlerBase::DrawCellText(Graphics& dc, const std::wstring& text, CRect rect, unsigned alignment)
+{
+    rect.left += kCellPadding;
+    rect.right -= kCellPadding;
+    dc.DrawText(text, rect, alignment | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+int AlertsInfoGridHandlerBase::GetColumnWidthNeeded(int columnId)
+{
+    if (!m_view || !m_owner.HasWindow())
+        return 10;
+    const auto measure = ScreenGraphics::Create();
+    measure->SetFont(m_owner.GetNormalFont());
+    int widest = 0;
+    std::wstring text;
+    for (int line = 0; line < m_view->GetItemCount(); ++line)
+        if (MeasuredText(line, columnId, text))
+            widest = std::max(widest, static_cast<int>(measure->GetTextExtent(text).cx));
+    return widest + 2 * kCellPadding + ExtraCellWidth();
+}

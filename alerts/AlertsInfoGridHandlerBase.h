@@ -1,0 +1,73 @@
+#pragma once
+#include "platform/controls/ITableHandler.h"
+#include "platform/ui/Color.h"
+
+#include <string>
+#include <vector>
+
+class Font;
+class Graphics;
+class IAlertsGridOwner;
+
+// What both alert grids share: the current row and cell, the focus, the
+// redraw flag, the row look, the arrow keys and the column hit test. The
+// current row never points past the table's last line. UI thread only.
+class AlertsInfoGridHandlerBase : public ITableHandler {
+public:
+    static constexpr int kRowPadding = 2;
+    static constexpr int kCellPadding = 4;
+
+    explicit AlertsInfoGridHandlerBase(IAlertsGridOwner& owner) : m_owner(owner) {}
+
+    void SetTable(ITableView* view) override { m_view = view; }
+    ITableView* GetView() const { return m_view; }
+    int OnKey(int key) override;
+    void OnClick(int row, CPoint point) override;
+    int GetCurrentRow() override;
+    void OnPaintStart() override {}
+    void SetFocused(bool focused) override;
+    bool IsFocused() override { return m_focused; }
+    int GetRowHeight(int row) override;
+    void SetCurrentRow(int row, bool ensureVisible) override;
+    void SetCurrentCell(int column, int row) override;
+    TableCell GetCurrentCell() override;
+    bool NeedsRedraw() override { return m_needsRedraw; }
+    void SetNeedsRedraw() override { m_needsRedraw = true; }
+    void ClearNeedsRedraw() { m_needsRedraw = false; }
+    void OnItemsChanged() override;
+    TableCell HitTest(int x, int y) override;
+    // The widest text of the column over all lines, with padding.
+    int GetColumnWidthNeeded(int columnId) override;
+
+protected:
+    struct RowLook {
+        COLORREF text;
+        COLORREF background;
+    };
+    RowLook LookOf(int line) const;
+    // The row's background and a transparent text mode; its look.
+    RowLook BeginRow(Graphics& dc, int line, const CRect& rect) const;
+    // The cell rectangles of a row, in display order; empty widths skipped,
+    // the last visible column reaching the row's right edge.
+    struct Cell {
+        int column;
+        CRect rect;
+    };
+    std::vector<Cell> CellsOf(const CRect& rowRect) const;
+    void DrawGridLines(Graphics& dc, const CRect& rowRect, const std::vector<Cell>& cells) const;
+    void DrawFocusFrame(Graphics& dc, int line, const CRect& rowRect) const;
+    static void DrawCellText(Graphics& dc, const std::wstring& text, CRect rect, unsigned alignment);
+    // The text a line shows in the column for measuring; false when the
+    // line's row is gone.
+    virtual bool MeasuredText(int line, int columnId, std::wstring& text) const = 0;
+    // Room a column's cells take beside their text.
+    virtual int ExtraCellWidth() const { return 0; }
+
+    IAlertsGridOwner& m_owner;
+    ITableView* m_view = nullptr;
+    bool m_needsRedraw = false;
+    int m_currentRow = -1;
+    int m_currentColumn = -1;
+    bool m_focused = false;
+    int m_rowHeight = 0;
+};

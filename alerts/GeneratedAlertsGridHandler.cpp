@@ -1,0 +1,57 @@
+#include "alerts/GeneratedAlertsGridHandler.h"
+
+#include "alerts/AlertGridPainting.h"
+#include "alerts/BLAlertsHistory.h"
+#include "alerts/IAlertsGridOwner.h"
+#include "platform/controls/ITableView.h"
+#include "platform/ui/Graphics.h"
+
+#include <algorithm>
+
+namespace {
+
+// A cloud event's name leaves room for the cloud mark.
+constexpr int kCloudMarkRoom = 22;
+constexpr int kHistoryTab = 1;
+
+} // namespace
+
+int GeneratedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rect)
+{
+    if (m_owner.GetActiveTab() != kHistoryTab || !m_owner.HasWindow() || !m_view)
+        return rect.Height();
+    const RowLook look = BeginRow(dc, line, rect);
+    const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
+    if (!row)
+        return rect.Height();
+    dc.SetFont(row->IsHighlightOver() ? m_owner.GetNormalFont() : m_owner.GetHighlightFont());
+    dc.SetTextColor(look.text);
+    const auto cells = CellsOf(rect);
+    for (const Cell& cell : cells) {
+        if (!row->HasIcon(cell.column)) {
+            DrawCellText(dc, row->GetCellText(cell.column), cell.rect,
+                         static_cast<unsigned>(row->GetCellAlignment(cell.column)));
+            continue;
+        }
+        const int arrowTop = cell.rect.top + (cell.rect.Height() - kArrowSize) / 2;
+        AlertGridPainting::DrawSideArrow(dc, {cell.rect.left + kCellPadding, arrowTop}, kArrowSize, row->GetSide());
+        CRect text = cell.rect;
+        text.left += kCellPadding + kArrowSize;
+        if (row->IsCloudEvent())
+            text.right = std::max(text.left, text.right - kCloudMarkRoom);
+        DrawCellText(dc, row->GetName(), text, DT_LEFT);
+        if (row->IsCloudEvent())
+            AlertGridPainting::DrawCloudMark(dc, cell.rect.right, rect, look.background);
+    }
+    DrawGridLines(dc, rect, cells);
+    DrawFocusFrame(dc, line, rect);
+    return rect.Height();
+}
+
+bool GeneratedAlertsGridHandler::MeasuredText(int line, int columnId, std::wstring& text) const
+{
+    const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
+    if (row)
+        text = row->GetDisplayText(columnId);
+    return row != nullptr;
+}

@@ -1,0 +1,186 @@
+// The alert windows in the running program: the manager from the general
+// tab, an alert defined in the definition window, fired by the simulated
+// market with a popup sliding up, a history row and a mail at the test's
+// SMTP server, the manager's window file written and opened again.
+#include "alerts/AlertDefinitionDlg.h"
+#include "alerts/AlertModule.h"
+#include "alerts/AlertsGeneralSettingsGroup.h"
+#include "alerts/AlertsInfoDlg.h"
+#include "alerts/BLAlert.h"
+#include "alerts/CloudAlertNotificationPopup.h"
+#include "app/AppMediator.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "commands/CmdTargetGeneral.h"
+#include "platform/core/AlertExprArgValue.h"
+#include "platform/core/Asset.h"
+#include "platform/core/IQuotesReceiver.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
+#include "platform/core/TradeRecord.h"
+#include "platform/net/MailSender.h"
+#include "platform/net/testing/SmtpSink.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/util/OPath.h"
+#include "ribbon/RibbonAlertsTabs.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What a quote table does for an alert on a price: every trade of the
+// instrument goes to the alerts module as the argument's value.
+class TradesToAlerts : public IQuotesReceiver {
+public:
+    explicit TradesToAlerts(AlertExprArgDesc argument) : m_argument(std::move(argument)) {}
+    void OnCurrentState(const Asset&, const CurrentState&) override {}
+    void OnTrade(const Asset&, const TradeRecord& trade) override
+    {
+        if (AlertModule* alerts = AlertModule::Instance())
+            alerts->OnUpdateArgValue(m_argument, AlertExprArgValue(trade.time, trade.price, 2));
+    }
+
+private:
+    AlertExprArgDesc m_argument;
+};
+
+class AlertsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+        fs::create_directories(m_root / "program" / "Consumers");
+        fs::create_symlink(fs::path(VALMORO_TEST_PLUGINS_DIR) / "Consumers" / "TestArgumentSource.so",
+                           m_root / "program" / "Consumers" / "TestArgumentSource.so");
+        // The test's server speaks no TLS.
+        MailSender::AllowPlainLoopbackLogin(true);
+    }
+    void TearDown() override
+    {
+        MailSender::AllowPlainLoopbackLogin(false);
+        ProgramFolderFixture::TearDown();
+    }
+
+    bool WaitFor(const std::function<bool()>& done, std::chrono::seconds bound = 20s)
+    {
+        const auto end = std::chrono::steady_clock::now() + bound;
+        while (!done() && std::chrono::steady_clock::now() < end)
+            ui.Host().ProcessEvents(20ms);
+        return done();
+    }
+
+    // The mail settings point at the test's server.
+    void UseMailServer(AlertModule& alerts, const SmtpSink& sink)
+    {
+        Settings node;
+        node[L"destinationAddress"] = L"inwestor@example.com";
+        node[L"smtpServerParameters"][L"Host"] = L"127.0.0.1";
+        node[L"smtpServerParameters"][L"port"] = sink.GetPort();
+        node[L"smtpServerParameters"][L"user"] = L"valmoro";
+        node[L"smtpServerParameters"][L"password"] = Settings::CryptValue(L"tajne");
+        node[L"windowTime"] = 5u;
+        alerts.GetGeneralSettings()->ReadValues(node);
+        alerts.ApplyMailSettings();
+    }
+
+    OffscreenUI ui;
+};
+
+TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
+{
+    SmtpSink sink("valmoro", "tajne");
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    UseMailServer(*alerts, sink);
+
+    // "Menadżer alertów" of the general tab, in the active program.
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->IsDefinedAlertsTabActive());
+
+    // The instrument and its price, as a quote table offers them.
+    ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+    ASSERT_NE(provider, nullptr);
+    std::vector<Asset> assets;
+    provider->GetAssets(assets);
+    ASSERT_FALSE(assets.empty());
+    const Asset asset = assets.front();
+    AlertExprArgDesc price(L"TestArgumentSource", 7, asset.GetShortName(), L"Kurs");
+    price.SetAsset(asset);
+
+    // "Nowy alert": two sides, sound, popup and mail.
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kNewAlert);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetActiveDefinitionDlg() != nullptr; }));
+    auto* definition = dynamic_cast<AlertDefinitionDlg*>(alerts->GetActiveDefinitionDlg().get());
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto buyRow = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    const auto sellRow = model.Side(AlertDefinitionModel::kSellSide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, buyRow, SubExpressionRecord::Left, price));
+    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, buyRow, L"0,01"));
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kSellSide, sellRow, SubExpressionRecord::Left, price));
+    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kSellSide, sellRow, L"0"));
+    model.Props().Sound = model.Props().Window = model.Props().Mail = true;
+    definition->RefreshFromModel();
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition.png"));
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    EXPECT_FALSE(definition->IsShown()) << "OK stored the alert";
+    ASSERT_EQ(alerts->GetAlertsList().GetAlertIds().size(), 1u);
+
+    // The market trades; the alert fires once on the buy side.
+    TradesToAlerts bridge(price);
+    ASSERT_TRUE(provider->RegisterReceiver(&bridge, asset));
+    ASSERT_TRUE(WaitFor([] { return !CloudAlertNotificationPopup::GetOpenPopups().empty(); }, 60s));
+    ui.Host().ProcessEvents(60ms);
+    const auto* popup = CloudAlertNotificationPopup::GetOpenPopups().front();
+    EXPECT_GT(popup->GetSlideStepsLeft(), 0) << "still sliding up";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "alerts-popup-sliding.png"));
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsHistory().GetRowCount() > 0; }));
+    EXPECT_TRUE(sink.WaitForMails(1));
+    provider->UnregisterReceiver(&bridge, asset);
+    ASSERT_FALSE(sink.GetMails().empty());
+    EXPECT_EQ(sink.GetMails().front().recipients, std::vector<std::string>{"inwestor@example.com"});
+
+    // The selected alert's tab "Alerty" with its name as the caption.
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
+    ui.Host().ProcessEvents(300ms);
+    const RibbonTab* alertsTab = GetGlobalRibbonsFactory()->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId);
+    ASSERT_NE(alertsTab, nullptr);
+    EXPECT_TRUE(alertsTab->IsVisible());
+    EXPECT_EQ(alertsTab->GetCaption(), L"Alert (1)");
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-manager.png"));
+    GetGlobalRibbonsFactory()->GetRibbonBar()->SetCurrentTab(const_cast<RibbonTab*>(alertsTab));
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-ribbon-tab.png"));
+    manager->GetTabs().SetCurSel(0);
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-history.png"));
+    EXPECT_FALSE(manager->IsDefinedAlertsTabActive());
+
+    // The window file brings the page and widths back.
+    const std::wstring file = OPath::Combine(OPath::FromFsPath(m_root), L"Menadżer alertów.v4AM");
+    ASSERT_TRUE(alerts->SaveWindowToFile(manager, file, 0, false));
+    manager->GetTabs().SetCurSel(1);
+    ASSERT_TRUE(alerts->OpenWindowFromFile(manager->GetParent(), file, 1));
+    EXPECT_FALSE(manager->IsDefinedAlertsTabActive());
+}
+
+} // namespace
