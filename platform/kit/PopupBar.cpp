@@ -437,6 +437,16 @@ void PopupBar::ExecuteGallery(ControlGallery& gallery)
     SendNotify(*target, gallery, kitNotifyExecute);
 }
 
+void PopupBar::CloseChainExecuted(Control& control)
+{
+    Wnd* target = GetChainTarget();
+    const WndHandle targetHandle = target ? target->GetSafeHwnd() : WndHandle{};
+    CloseChain();
+    // The target outlives the chain unless it was destroyed meanwhile.
+    if (Wnd* still = Wnd::FromHandle(targetHandle))
+        SendNotify(*still, control, kitNotifyExecute);
+}
+
 std::optional<LResult> PopupBar::QuerySite(ControlGallery& gallery, int code)
 {
     Wnd* target = GetChainTarget();

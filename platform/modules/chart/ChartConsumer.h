@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ActiveObjectsContainer;
 class Asset;
 class ChartWnd;
 class DataForConnectedWindow;
@@ -50,6 +51,16 @@ public:
     // Calls `callback` with every running chart, oldest first.
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) const;
 
+    // The active chart's objects, as the ribbon reaches them.
+    ActiveObjectsContainer* GetActiveObjects();
+    // While on, a drag on a chart zooms into the dragged bars instead of
+    // moving the view.
+    bool IsZommModeTurnOn() const { return m_zoomMode; }
+    void TurnOnZoomMode(bool on) { m_zoomMode = on; }
+    // Indicators dropped on a chart take their default parameters.
+    bool UseDefaultParamsForTAPointers() const { return m_defaultParams; }
+    void UseDefaultParamsForTAPointers(bool on) { m_defaultParams = on; }
+
     // The chart window tells that it is going.
     void OnChartDestroyed(ChartWnd* chart);
 
@@ -59,6 +70,8 @@ private:
     std::wstring UniqueWindowName(const std::wstring& ticker) const;
 
     std::vector<ChartWnd*> m_charts;
+    bool m_zoomMode = false;
+    bool m_defaultParams = true;
 };
 
 // The chart module's one consumer.
