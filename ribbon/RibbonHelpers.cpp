@@ -10,6 +10,7 @@
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonText.h"
 #include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "styles/StylePreviewGalleryHelper.h"
 
 #include <algorithm>
@@ -192,4 +193,22 @@ ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned c
     RegisterControlToolTip(popup);
     SetStylePreviewIcon(controlId, true);
     return popup;
+}
+
+Control* FindRibbonControl(unsigned groupId, unsigned controlId)
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    RibbonBar* bar = factory ? factory->GetRibbonBar() : nullptr;
+    if (!bar)
+        return nullptr;
+    for (int t = 0; t < bar->GetTabCount(); ++t) {
+        RibbonTab* tab = bar->GetTab(t);
+        for (int g = 0; tab && g < tab->GetGroupCount(); ++g) {
+            RibbonTabGroup* group = tab->GetGroup(g);
+            if (group && group->GetID() == groupId)
+                if (Control* control = group->GetControls().Find(controlId))
+                    return control;
+        }
+    }
+    return nullptr;
 }

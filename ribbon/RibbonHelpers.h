@@ -48,3 +48,7 @@ ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned c
                                                int styleType, const std::wstring& noun);
 ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
                                                int styleType, const std::wstring& noun);
+
+// The control of that id in the group of that id on any tab of the global
+// factory's ribbon bar; null when either is missing.
+Control* FindRibbonControl(unsigned groupId, unsigned controlId);

@@ -3,6 +3,7 @@
 #include "platform/core/Asset.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/ChartWnd.h"
 
@@ -176,6 +177,22 @@ void ActiveObjectsContainer::ChangeIntervalForAllRequests(int interval, unsigned
 void ActiveObjectsContainer::SynchronizeAllData()
 {
     ChangeState([](ChartWnd& chart) { chart.Reload(); });
+}
+
+void ActiveObjectsContainer::ChangeActiveChartDataRange()
+{
+    ChartWnd* chart = GetActiveChart();
+    ChartConsumer* consumer = GetChartConsumer();
+    if (chart && consumer && consumer->GetEditors().dataRange)
+        consumer->GetEditors().dataRange(*chart);
+}
+
+void ActiveObjectsContainer::EditActivePointer()
+{
+    ChartWnd* chart = GetActiveChart();
+    ChartConsumer* consumer = GetChartConsumer();
+    if (chart && consumer && consumer->GetEditors().pointerParams && IsActivePointerSerie())
+        consumer->GetEditors().pointerParams(*chart);
 }
 
 void ActiveObjectsContainer::ShowHideRecordsView()

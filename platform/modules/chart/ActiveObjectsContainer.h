@@ -79,6 +79,11 @@ public:
                                           unsigned& sessions);
     static void ChangeIntervalForAllRequests(int interval, unsigned multiplicity, unsigned sessions);
     static void SynchronizeAllData();
+    // The chart's range of history and the selected indicator's parameters
+    // are edited by the editors the program hands the consumer; without
+    // one nothing happens.
+    static void ChangeActiveChartDataRange();
+    static void EditActivePointer();
     // Operations on the data (splits): the providers give none.
     static bool AreOperationOnData() { return false; }
     static bool AreOperationOnDataTurnOn() { return false; }

@@ -147,3 +147,9 @@ ActiveObjectsContainer* ChartConsumer::GetActiveObjects()
     static ActiveObjectsContainer objects;
     return &objects;
 }
+
+void ChartConsumer::RedrawCharts()
+{
+    for (ChartWnd* chart : m_charts)
+        chart->RedrawAfterLayoutMayChanged();
+}

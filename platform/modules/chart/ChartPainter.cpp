@@ -114,6 +114,8 @@ public:
         PaintAxisLines();
         PaintTitle(frame);
         PaintRecords();
+        if (frame.ruler)
+            PaintRuler(frame.ruler->first, frame.ruler->second);
         if (frame.crosshair && !m_range.IsEmpty())
             PaintCrosshair(*frame.crosshair);
     }
@@ -437,7 +439,7 @@ private:
         g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         g.SetFont(kAxisFont);
         const auto& bars = m_model.Bars();
-        if (bars.empty())
+        if (bars.empty() || !frame.values)
             return;
         std::size_t bar = bars.size() - 1;
         if (frame.crosshair) {
@@ -454,6 +456,21 @@ private:
                                     L"  V " + ChartScale::FormatVolume(shown.volume);
         CRect text{title.left, title.bottom + 1, title.right, title.bottom + 16};
         g.DrawText(values, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+
+    // The bars and the change in percent between the two points.
+    void PaintRuler(CPoint from, CPoint to)
+    {
+        g.DrawLine(from, to, Pen{Pen::Solid, 1, m_colors.crosshair});
+        const double bars = std::round(m_model.BarAtX(to.x - m_layout.prices.left, m_width)) -
+                            std::round(m_model.BarAtX(from.x - m_layout.prices.left, m_width));
+        const double start = m_prices.Value(from.y);
+        const double change = start != 0.0 ? (m_prices.Value(to.y) / start - 1.0) * 100.0 : 0.0;
+        const std::wstring text = ChartScale::FormatValue(bars, 0) + L" sł.  " + ChartScale::FormatValue(change, 2) + L"%";
+        CRect label{to.x + 8, to.y - 8, to.x + 8 + g.GetTextExtent(text).cx + 10, to.y + 8};
+        g.FillSolidRect(label, m_colors.labelBack);
+        g.SetTextColor(m_colors.labelText);
+        g.DrawText(text, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     int PriceDecimals() const

@@ -514,7 +514,10 @@ std::wstring ChartWnd::Title() const
 
 void ChartWnd::OnPaint(Graphics& graphics)
 {
-    ChartPainter::Paint(graphics, GetClientRect(), m_model, ChartPainter::Frame{Title(), m_mouse}, PaintColors());
+    ChartPainter::Frame frame{Title(), m_module.IsCrossVisible() ? m_mouse : std::nullopt, m_module.IsInspectorOn(), {}};
+    if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
+        frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
+    ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintColors());
 }
 
 int ChartWnd::PlotWidth() const
@@ -524,7 +527,7 @@ int ChartWnd::PlotWidth() const
 
 void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
 {
-    if (m_dragFrom && !m_module.IsZommModeTurnOn()) {
+    if (m_dragFrom && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
         m_model.Pan(point.x - m_dragFrom->x);
         m_dragFrom = point;
     }
