@@ -1,42 +1,18 @@
 #include "commands/CmdTargetChart.h"
 
 #include "commands/CmdTargetChartProcessor.h"
-#include "platform/core/DataRequestParams.h"
-#include "platform/core/PluginBase.h"
-#include "platform/core/ShowedRange.h"
-#include "platform/core/tests/ListProvider.h"
-#include "platform/core/tests/MockAppMediator.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/ui/CmdUI.h"
-#include "platform/ui/WindowStyles.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <functional>
 
-using ::testing::NiceMock;
-using ::testing::Return;
 
 namespace {
-
-class HistoryProvider : public ListProvider {
-public:
-    using ListProvider::ListProvider;
-    bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override
-    {
-        lastRequest = request;
-        bars.assign(40, PriceBar{NDateTime(2026, 12, 1), 10, 12, 9, 11, 100});
-        for (std::size_t i = 0; i < bars.size(); ++i)
-            bars[i].time = NDateTime(2026, 10, 1).AddMilliseconds(static_cast<std::int64_t>(i) * 86'400'000);
-        return true;
-    }
-    mutable DataRequestParams lastRequest;
-};
 
 class CountingProcessor : public CmdTargetChartProcessor {
 public:
@@ -44,29 +20,9 @@ public:
     int calls = 0;
 };
 
-// A daily chart of one instrument, the active module window, under the
-// chart target.
-class CmdTargetChartTest : public ::testing::Test {
+// The chart target over an active chart.
+class CmdTargetChartTest : public ActiveChartFixture {
 protected:
-    void SetUp() override
-    {
-        m_provider.m_assets.emplace_back(&m_provider, L"AAA", L"SPÓŁKA AAA SA", AssetParams(1));
-        PluginBase::Init(&m_mediator);
-        ASSERT_TRUE(m_panel.Create(L"", WS_VISIBLE, {0, 0, 900, 600}));
-        auto params = std::make_shared<DataRequestParams>();
-        params->SetInterval(EInterval(5));
-        m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, std::make_shared<ShowedRange>(), ectCandle,
-                                etatLinear);
-        m_consumer.ListAllRunningCharts([&](ModuleWndBase* chart) { m_chart = dynamic_cast<ChartWnd*>(chart); });
-        ASSERT_NE(m_chart, nullptr);
-        ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(m_chart));
-    }
-    void TearDown() override
-    {
-        m_panel.DestroyWindow();
-        PluginBase::NullifyAppMediator();
-    }
-
     struct Update {
         std::optional<bool> enabled;
         int check = 0;
@@ -88,11 +44,6 @@ protected:
         return m_target.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
     }
 
-    HistoryProvider m_provider{L"Testowy", {}};
-    NiceMock<MockAppMediator> m_mediator;
-    Wnd m_panel;
-    ChartConsumer m_consumer;
-    ChartWnd* m_chart = nullptr;
     std::shared_ptr<CountingProcessor> m_processor = std::make_shared<CountingProcessor>();
     CmdTargetChart m_target{&m_consumer, m_processor};
 };
@@ -217,7 +168,7 @@ TEST_F(CmdTargetChartTest, DisplayColoursPreviewApplyAndRestore)
 
 TEST_F(CmdTargetChartTest, WithoutAnActiveChartNothingIsEnabledThatNeedsOne)
 {
-    ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(nullptr));
+    SetActive(nullptr);
     for (const unsigned id : {C::kAddPane, C::kRemovePane, C::kRemoveSeries, C::kRecords, C::kShowAll, C::kBaseLevel})
         EXPECT_EQ(Updated(id).enabled, false) << id;
     EXPECT_TRUE(Run(C::kZoomIn));   // handled, acts on nothing
