@@ -16,10 +16,12 @@
 #include "commands/MainTabControls.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/res/ResourceManager.h"
+#include "ribbon/BitmapGalleryItem.h"
 #include "ribbon/CheckBoxGalleryControl.h"
 #include "ribbon/ConnectedTableGaleryHalper.h"
 #include "ribbon/ControlGalleryEx.h"
@@ -93,6 +95,17 @@ bool AddCheckBoxPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned id, 
 
 IActiveChartObjects* ActiveChart() { return ActiveChartObjects::IfActive(); }
 
+// Image `index` of a strip of images `width` pixels wide.
+std::shared_ptr<const Image> StripImage(const Image& strip, int index, int width)
+{
+    auto image = std::make_shared<Image>(width, strip.GetHeight());
+    for (int y = 0; y < strip.GetHeight(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (index * width + x < strip.GetWidth())
+                image->SetPixel(x, y, strip.GetPixel(index * width + x, y));
+    return image;
+}
+
 }   // namespace
 
 bool RibbonChartsTabsV4ORBIS::CreateTabs()
@@ -131,12 +144,14 @@ bool RibbonChartsTabsV4ORBIS::CreateTimeScaleGroup(ValmoroTab& tab)
         return false;
     auto gallery = std::make_unique<ControlGalleryEx>();
     auto items = std::make_shared<ControlGalleryItems>(kTimeScaleGallery);
+    const Image strip = ImageManager::LoadPng(kTimeScaleGallery);
     for (const auto& [id, text] : {std::pair{0, 50u}, std::pair{1, 51u}, std::pair{2, 52u}}) {
-        GalleryItem* item = items->AddItem(L"", id);
-        SetGalleryItemToolTip(item, ResourceManager::Instance().LoadString(text));
+        auto item = std::make_unique<BitmapGalleryItem>(StripImage(strip, id, 60), L"");
+        item->SetID(id);
+        SetGalleryItemToolTip(item.get(), ResourceManager::Instance().LoadString(text));
         item->SetCaption(L"");
-        item->SetImageId(0);
         item->SetSize({68, 51});
+        items->AddItem(std::move(item));
     }
     items->SetItemSize({68, 51});
     gallery->SetItems(items);
