@@ -439,12 +439,11 @@ void PopupBar::ExecuteGallery(ControlGallery& gallery)
 
 void PopupBar::CloseChainExecuted(Control& control)
 {
-    Wnd* target = GetChainTarget();
-    const WndHandle targetHandle = target ? target->GetSafeHwnd() : WndHandle{};
+    // The target reads the values from the popup's window, which goes with
+    // the chain: tell it first.
+    if (Wnd* target = GetChainTarget())
+        SendNotify(*target, control, kitNotifyExecute);
     CloseChain();
-    // The target outlives the chain unless it was destroyed meanwhile.
-    if (Wnd* still = Wnd::FromHandle(targetHandle))
-        SendNotify(*still, control, kitNotifyExecute);
 }
 
 std::optional<LResult> PopupBar::QuerySite(ControlGallery& gallery, int code)

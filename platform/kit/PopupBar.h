@@ -46,8 +46,8 @@ public:
     void ClosePopup();
     // Closes every popup of the chain this one belongs to.
     void CloseChain();
-    // Closes the chain and tells the chain's target that `control` was
-    // executed (WM_NOTIFY kitNotifyExecute), as a pick does.
+    // Tells the chain's target that `control` was executed (WM_NOTIFY
+    // kitNotifyExecute), as a pick does, and closes the chain.
     void CloseChainExecuted(Control& control);
 
     PopupBar* GetParentPopup() const { return m_parentPopup; }

@@ -17,6 +17,7 @@
 #include "platform/ui/WindowStyles.h"
 
 #include "platform/core/ShowedRange.h"
+#include "platform/core/UpdateRibbonContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -566,6 +567,9 @@ void ChartWnd::SelectAt(CPoint point)
         m_selectedView = 0;
         m_selectedSeries = 0;
     }
+    // The series tab follows the selection, keeping the tab the user is on.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
 }
 
 void ChartWnd::OnLButtonUp(unsigned, CPoint point)

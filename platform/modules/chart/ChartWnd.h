@@ -124,6 +124,8 @@ public:
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
+    // The chart tabs show while the chart is active.
+    bool IsContextRibbonAvailable() const override { return true; }
 
 protected:
     int OnCreate() override;
