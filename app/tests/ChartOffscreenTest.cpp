@@ -289,7 +289,7 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     ASSERT_NE(marginsDialog, nullptr);
     marginsDialog->GetEdit(ChangeChartMarginsDlg::Top).SetValue(20);
     marginsDialog->GetEdit(ChangeChartMarginsDlg::Right).SetValue(10);
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-popup-margins.png"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(margins), "chart-popup-margins.png"));
     marginsDialog->OnOkClicked();
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(chart->GetMargins(), ChartMargins(20, 0, 0, 10));
@@ -308,7 +308,7 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     intervalDialog->GetIntervalCombo().SetCurSel(5);   // "Tydzień"
     intervalDialog->SendMessage(WM_COMMAND, MakeWParam(ChangeIntervalMultiplicityDlg::kIntervalId, CBN_SELCHANGE), 0);
     intervalDialog->GetSessionsEdit().SetValue(200);
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-popup-interval.png"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(interval), "chart-popup-interval.png"));
     intervalDialog->OnOkClicked();
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(chart->GetState().interval, EInterval(6));
@@ -318,7 +318,7 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     ASSERT_NE(columns, nullptr) << "the series tab is captioned with the series";
     ASSERT_TRUE(ribbon.OpenPopup(columns));
     ui.ProcessEvents(200ms);
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-gallery-columns.png"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(columns), "chart-gallery-columns.png"));
     ControlGallery* gallery = factory->FindGallery(33578);
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->GetItems()->GetItemCount(), 3);
@@ -332,7 +332,7 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     ASSERT_NE(range, nullptr);
     ASSERT_TRUE(ribbon.OpenPopup(range));
     ui.ProcessEvents(200ms);
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-popup-axis.png"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(range), "chart-popup-axis.png"));
     PopupBar::CloseOpenChain();
     ui.ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-after-popups.png"));
