@@ -95,16 +95,6 @@ bool AddCheckBoxPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned id, 
 
 IActiveChartObjects* ActiveChart() { return ActiveChartObjects::IfActive(); }
 
-// Image `index` of a strip of images `width` pixels wide.
-std::shared_ptr<const Image> StripImage(const Image& strip, int index, int width)
-{
-    auto image = std::make_shared<Image>(width, strip.GetHeight());
-    for (int y = 0; y < strip.GetHeight(); ++y)
-        for (int x = 0; x < width; ++x)
-            if (index * width + x < strip.GetWidth())
-                image->SetPixel(x, y, strip.GetPixel(index * width + x, y));
-    return image;
-}
 
 }   // namespace
 
@@ -146,7 +136,7 @@ bool RibbonChartsTabsV4ORBIS::CreateTimeScaleGroup(ValmoroTab& tab)
     auto items = std::make_shared<ControlGalleryItems>(kTimeScaleGallery);
     const Image strip = ImageManager::LoadPng(kTimeScaleGallery);
     for (const auto& [id, text] : {std::pair{0, 50u}, std::pair{1, 51u}, std::pair{2, 52u}}) {
-        auto item = std::make_unique<BitmapGalleryItem>(StripImage(strip, id, 60), L"");
+        auto item = std::make_unique<BitmapGalleryItem>(std::make_shared<const Image>(strip.StripImage(id, 60)), L"");
         item->SetID(id);
         SetGalleryItemToolTip(item.get(), ResourceManager::Instance().LoadString(text));
         item->SetCaption(L"");

@@ -1,12 +1,14 @@
 #include "charttools/ActiveChartObjects.h"
 #include "charttools/ChartTransactionSeriesGaleryHelper.h"
 #include "charttools/ChartTypeGalleryHelper.h"
+#include "charttools/FormationSymbolsGalleryHelper.h"
 #include "charttools/RevertHiddenSeriesHelper.h"
 #include "charttools/SerieCbGalleryItem.h"
 #include "charttools/ShowColumnsInTransListHelper.h"
 #include "charttools/VolumeChartTypeGalleryHandler.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "ribbon/CheckBoxGalleryControl.h"
@@ -106,4 +108,31 @@ TEST_F(ChartGalleriesTest, ChartTypeGalleriesCheckTheTypeAndTakeOnlyTheirOwn)
     line->SetChartType(ectCandle);
     EXPECT_EQ(m_chart->GetModel().ChartType(), ectColumnBase) << "not a line type";
     EXPECT_EQ(column->GetChartType(), ectColumnBase);
+}
+
+TEST(FormationSymbolsTest, TheIteratorStartsAtTheEndUntilFirstAndWalksInIdOrder)
+{
+    FormationSymbolsContainer& symbols = *GetFormationSymbolsContainerInstance();
+    FormationSymbolsContainer::Iterator fresh(symbols);
+    EXPECT_FALSE(fresh.IsNotEnd()) << "a new iterator stands at the end";
+    fresh.Next();
+    EXPECT_FALSE(fresh.IsNotEnd()) << "no move at the end";
+    std::vector<int> ids;
+    for (auto symbol = symbols.Begin(); symbol.IsNotEnd(); symbol.Next()) {
+        ids.push_back(symbol.Key());
+        ASSERT_NE(symbol.Value(), nullptr);
+        EXPECT_EQ(symbol.Value()->GetWidth(), FormationSymbolsContainer::kSymbolSize);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(FormationSymbolsTest, TheGalleryIsOneRowOfSymbolsAtLeast32Square)
+{
+    DynamicGallery gallery(std::make_shared<FormationSymbolsGalleryHelper>());
+    GetFormationSymbolsContainerInstance()->CurrentSymbolId(FormationSymbolsContainer::Star);
+    gallery.CalcDynamicSize();
+    ASSERT_EQ(gallery.GetItems()->GetItemCount(), 8);
+    EXPECT_EQ(gallery.GetItems()->GetItem(0)->GetSize(), (CSize{32, 32})) << "16 x 16 pictures";
+    EXPECT_EQ(gallery.GetSize(), (CSize{8 * 32, 32}));
+    EXPECT_EQ(gallery.GetCheckedItem(), FormationSymbolsContainer::Star);
 }

@@ -1171,4 +1171,69 @@ void CandleChartIcon(IconCanvas& c)
     }
 }
 
+void SymbolArrowUp(IconCanvas& c)
+{
+    c.ArrowHead({8, 14}, {8, 1.5}, 9, kGreen);
+    c.Fill(6, 8, 4, 7, kGreen);
+}
+
+void SymbolArrowDown(IconCanvas& c)
+{
+    c.ArrowHead({8, 2}, {8, 14.5}, 9, kRed);
+    c.Fill(6, 1, 4, 7, kRed);
+}
+
+void SymbolCircle(IconCanvas& c)
+{
+    c.Circle(8, 8, 6, kLightBlue);
+    c.Ring(8, 8, 6, kBlue, 2);
+}
+
+void SymbolCross(IconCanvas& c)
+{
+    c.Line({{3, 3}, {13, 13}}, kRed, 2.5);
+    c.Line({{3, 13}, {13, 3}}, kRed, 2.5);
+}
+
+void SymbolStar(IconCanvas& c)
+{
+    QPainterPath star;
+    star.moveTo(8, 1);
+    star.lineTo(10, 6);
+    star.lineTo(15, 6);
+    star.lineTo(11, 9.5);
+    star.lineTo(12.5, 15);
+    star.lineTo(8, 11.8);
+    star.lineTo(3.5, 15);
+    star.lineTo(5, 9.5);
+    star.lineTo(1, 6);
+    star.lineTo(6, 6);
+    star.closeSubpath();
+    c.Shape(star, kYellow, kDarkYellow, 1);
+}
+
+void SymbolFlag(IconCanvas& c)
+{
+    c.Fill(3, 1, 1.5, 14, kInk);
+    QPainterPath flag;
+    flag.moveTo(4.5, 1.5);
+    flag.lineTo(14, 4.5);
+    flag.lineTo(4.5, 8.5);
+    flag.closeSubpath();
+    c.Shape(flag, kOrange, kOrange, 1);
+}
+
+void SymbolExclamation(IconCanvas& c)
+{
+    c.Circle(8, 8, 7, kOrange);
+    c.Fill(7, 3, 2, 7, kPaper);
+    c.Fill(7, 11, 2, 2, kPaper);
+}
+
+void SymbolQuestion(IconCanvas& c)
+{
+    c.Circle(8, 8, 7, kBlue);
+    c.Text(1, 1, 14, 14, QStringLiteral("?"), kPaper, 12);
+}
+
 } // namespace Glyphs

@@ -113,6 +113,15 @@ void TimeAxisButton(IconCanvas& c);
 void Percent(IconCanvas& c);
 void Records(IconCanvas& c);
 void LineChartIcon(IconCanvas& c);
+// The symbols a drawing places on a chart.
+void SymbolArrowUp(IconCanvas& c);
+void SymbolArrowDown(IconCanvas& c);
+void SymbolCircle(IconCanvas& c);
+void SymbolCross(IconCanvas& c);
+void SymbolStar(IconCanvas& c);
+void SymbolFlag(IconCanvas& c);
+void SymbolExclamation(IconCanvas& c);
+void SymbolQuestion(IconCanvas& c);
 void ColumnChartIcon(IconCanvas& c);
 void BarChartIcon(IconCanvas& c);
 void CandleChartIcon(IconCanvas& c);

@@ -188,6 +188,9 @@ std::vector<IconStrip> AllIconStrips()
     for (const ButtonImage& picture : pictures)
         strips.push_back({picture.pngId, 123, 68, 123, {picture.glyph}});
     strips.push_back({234, 60, 43, 64, {TransactionScaleType, LinearScaleType, FixedScaleType}});
+    // The symbols of the drawing tools, in their id order.
+    strips.push_back(Square(1600, 16, {SymbolArrowUp, SymbolArrowDown, SymbolCircle, SymbolCross, SymbolStar,
+                                       SymbolFlag, SymbolExclamation, SymbolQuestion}));
     return strips;
 }
 
