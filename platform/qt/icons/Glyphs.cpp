@@ -1198,16 +1198,7 @@ void SymbolCross(IconCanvas& c)
 void SymbolStar(IconCanvas& c)
 {
     QPainterPath star;
-    star.moveTo(8, 1);
-    star.lineTo(10, 6);
-    star.lineTo(15, 6);
-    star.lineTo(11, 9.5);
-    star.lineTo(12.5, 15);
-    star.lineTo(8, 11.8);
-    star.lineTo(3.5, 15);
-    star.lineTo(5, 9.5);
-    star.lineTo(1, 6);
-    star.lineTo(6, 6);
+    star.addPolygon(QPolygonF{{8, 1}, {10, 6}, {15, 6}, {11, 9.5}, {12.5, 15}, {8, 11.8}, {3.5, 15}, {5, 9.5}, {1, 6}, {6, 6}});
     star.closeSubpath();
     c.Shape(star, kYellow, kDarkYellow, 1);
 }
