@@ -5,6 +5,7 @@
 #include "app/IFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "commands/CmdTargetGeneral.h"
+#include "commands/CmdTargetOFL.h"
 #include "commands/CmdTargetGeneralProcessor.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
@@ -65,5 +66,8 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
         targets.push_back(std::move(general));
     else
         targets.front() = std::move(general);
+    // The formula language's target comes last.
+    if (targets.size() > 1)
+        targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }
