@@ -8,6 +8,8 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "app/AppMediator.h"
+#include "app/Valmoro4FactoryBase.h"
 #include "commands/CmdTargetChart.h"
 #include "commands/CmdTargetDetails.h"
 #include "commands/CmdTargetFilesGenerator.h"
@@ -96,7 +98,10 @@ void ConsumerManager::LoadPlugInConsumers()
 void ConsumerManager::AddBuiltInConsumers()
 {
     m_chart = m_getters.chart();
-    AddBuiltIn(m_chart, [this] { return std::make_shared<CmdTargetChart>(m_chart); });
+    AddBuiltIn(m_chart, [this] {
+        const auto factory = AppMediator::Instance()->GetFactory();
+        return std::make_shared<CmdTargetChart>(m_chart, factory ? factory->CreateChartProcessor() : nullptr);
+    });
     // The chart's and the quote table's groups count even when they are not ready.
     RegisterSettingsGroupOf(m_chart);
     if (m_chart != nullptr)

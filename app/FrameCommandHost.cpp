@@ -349,3 +349,10 @@ void FrameCommandHost::OpenNewChart(Wnd* parentView)
 {
     AppMediator::Instance()->OpenNewChart(parentView);
 }
+
+bool FrameCommandHost::IsInspectorTurnOn() const { return GetChartConsumer()->IsInspectorOn(); }
+void FrameCommandHost::TurnOnInspector(bool on, Wnd*) { GetChartConsumer()->SetInspectorOn(on); }
+bool FrameCommandHost::InspectorCrossVisible() const { return GetChartConsumer()->IsCrossVisible(); }
+void FrameCommandHost::ShowHideInspectorCross() { GetChartConsumer()->SetCrossVisible(!GetChartConsumer()->IsCrossVisible()); }
+bool FrameCommandHost::IsRulerOn() const { return GetChartConsumer()->IsRulerOn(); }
+void FrameCommandHost::SwitchRuler(Wnd*) { GetChartConsumer()->SetRulerOn(!GetChartConsumer()->IsRulerOn()); }

@@ -55,13 +55,13 @@ public:
     bool HasFilesGenerator() const override;
     bool IsFilesGeneratorOpened() const override;
     void ShowFilesGeneratorDlg(Wnd* parentView) override;
-    bool HasChartConsumer() const override { return false; }
-    bool IsInspectorTurnOn() const override { return false; }
-    void TurnOnInspector(bool, Wnd*) override {}
-    bool InspectorCrossVisible() const override { return false; }
-    void ShowHideInspectorCross() override {}
-    bool IsRulerOn() const override { return false; }
-    void SwitchRuler(Wnd*) override {}
+    bool HasChartConsumer() const override { return true; }
+    bool IsInspectorTurnOn() const override;
+    void TurnOnInspector(bool on, Wnd*) override;
+    bool InspectorCrossVisible() const override;
+    void ShowHideInspectorCross() override;
+    bool IsRulerOn() const override;
+    void SwitchRuler(Wnd*) override;
     void NewAlert() override;
     bool IsAlertsManagerVisible() const override;
     void ShowAlertsManager(bool show) override;

@@ -8,6 +8,7 @@
 #include "commands/CmdTargetAlerts.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
+#include "commands/CmdTargetOFL.h"
 #include "commands/NoCloudAlertCommands.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
@@ -69,8 +70,10 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
                                                       *m_commandHost, m_dialogs);
     auto alerts = std::make_shared<CmdTargetAlerts>(AlertModule::Instance(), std::make_shared<NoCloudAlertCommands>(),
                                                     dynamic_cast<IRibbonFrame*>(GetBars()));
-    targets.resize(std::max<std::size_t>(targets.size(), 2));
-    targets[0] = std::move(general);
+    // General first, alerts second, the formula language last.
+    targets.resize(std::max<std::size_t>(targets.size(), 3));
+    targets.front() = std::move(general);
     targets[1] = std::move(alerts);
+    targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

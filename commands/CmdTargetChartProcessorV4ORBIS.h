@@ -1,6 +1,10 @@
 #pragma once
 #include "commands/CmdTargetChartProcessor.h"
 
-// Stand-in until the command targets arrive.
+// Reads the interval popup of group 46 and changes every data request of
+// the active chart; nothing when the popup, the kind or the multiplicity
+// is missing.
 class CmdTargetChartProcessorV4ORBIS : public CmdTargetChartProcessor {
+public:
+    void OnIntervalExecute() override;
 };

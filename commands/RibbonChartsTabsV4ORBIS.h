@@ -1,8 +1,40 @@
 #pragma once
-#include "ribbon/EmptyTabsCreator.h"
+#include "ribbon/RibbonTabsCreator.h"
 
-// The edition's chart tabs. Stand-in until the module ribbon tabs arrive.
-class RibbonChartsTabsV4ORBIS : public EmptyTabsCreator {
+#include <memory>
+
+class RibbonGroup;
+class ValmoroTab;
+
+// The chart module's four orange context tabs: "Wykres", "Panel", "Oś
+// wartości" and "Seria danych" (the last only while a series is selected,
+// captioned with its name). Groups are built when a tab is first shown.
+class RibbonChartsTabsV4ORBIS : public RibbonTabsCreator {
 public:
-    using EmptyTabsCreator::EmptyTabsCreator;
+    static constexpr unsigned kMainTab = 35;
+    static constexpr unsigned kPanelTab = 332;
+    static constexpr unsigned kAxisTab = 73;
+    static constexpr unsigned kSeriesTab = 79;
+    static constexpr unsigned kTimeScaleGallery = 234;
+
+    using RibbonTabsCreator::RibbonTabsCreator;
+
+    // False without the chart consumer; stops at the first tab that fails.
+    bool CreateTabs() override;
+
+    bool CreateMainTabGroups(ValmoroTab& tab);
+    bool CreatePanelTabGroups(ValmoroTab& tab);
+    bool AddValueAxisTabGroups(ValmoroTab& tab);
+    bool CreateSeriesTabGroups(ValmoroTab& tab);
+
+private:
+    bool AddTab(unsigned id, std::unique_ptr<ValmoroTab> tab);
+    bool CreateTimeScaleGroup(ValmoroTab& tab);
+    bool CreateZoomGroup(ValmoroTab& tab);
+    bool CreateContentGroup(ValmoroTab& tab);
+    bool CreateDataGroup(ValmoroTab& tab);
+    bool CreateWindowDisplayGroup(ValmoroTab& tab);
+    bool CreateScaleGroup(ValmoroTab& tab);
+    bool CreateChartTypeControls(RibbonGroup* group);
+    bool CreateSeriesOptionsControls(RibbonGroup* group);
 };

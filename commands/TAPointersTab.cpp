@@ -9,6 +9,7 @@
 #include "ribbon/RibbonsFactory.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <variant>
 #include <vector>
@@ -51,12 +52,18 @@ void LayOutItems(ControlGallery& gallery, const std::vector<std::pair<std::wstri
 
 void FillUDIGallery(UDIControlGallery& gallery)
 {
+    // By alias; a script that draws nothing is listed but disabled.
+    std::map<std::wstring, bool> drawable;
+    OFLFasade::Instance().ForEachAvailableUDI(
+        [&](const ScriptFileInfo& info) { drawable[info.alias] = info.IsDrawable(); });
     std::vector<std::pair<std::wstring, GalleryItem::Data>> entries;
-    OFLFasade::Instance().ForEachAvailableUDI([&](const ScriptFileInfo& info) {
-        if (info.IsDrawable())
-            entries.emplace_back(info.alias, info.alias);
-    });
+    for (const auto& [alias, draws] : drawable)
+        entries.emplace_back(alias, alias);
     LayOutItems(gallery, entries, IMainTabsHost::Get());
+    for (int i = 0; i < gallery.GetItems()->GetItemCount(); ++i) {
+        GalleryItem* item = gallery.GetItems()->GetItem(i);
+        item->SetEnabled(drawable[item->GetCaption()]);
+    }
 }
 
 TAPointersTab::TAPointersTab(RibbonTabsCreator* creator, RibbonsFactory& factory, IMainTabsHost& host)

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/kit/GalleryItem.h"
 
-// An item of a check-box gallery: a mark, checked or not, and its caption.
+// An item of a check-box gallery: a mark, checked or not, and its caption
+// after it. The marks are the PNG resources its gallery draws with (none:
+// the caption alone).
 class CheckBoxGalleryControlItem : public GalleryItem {
 public:
     CheckBoxGalleryControlItem(const std::wstring& caption, int id, bool checked = false) : m_checked(checked)
@@ -14,7 +16,20 @@ public:
     void SetChecked(bool checked) { m_checked = checked; }
     // A click flips the mark.
     void OnClick() { m_checked = !m_checked; }
+    void SetMarks(int uncheckedPngId, int checkedPngId)
+    {
+        m_uncheckedPngId = uncheckedPngId;
+        m_checkedPngId = checkedPngId;
+    }
+
+    void Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const override;
+
+protected:
+    // The cell right of the mark, where the texts go.
+    CRect TextRect(const CRect& cell) const;
 
 private:
     bool m_checked;
+    int m_uncheckedPngId = 0;
+    int m_checkedPngId = 0;
 };

@@ -196,13 +196,30 @@ ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned c
     return popup;
 }
 
+Control* FindRibbonControl(unsigned groupId, unsigned controlId)
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    RibbonBar* bar = factory ? factory->GetRibbonBar() : nullptr;
+    if (!bar)
+        return nullptr;
+    for (int t = 0; t < bar->GetTabCount(); ++t) {
+        RibbonTab* tab = bar->GetTab(t);
+        for (int g = 0; tab && g < tab->GetGroupCount(); ++g) {
+            RibbonTabGroup* group = tab->GetGroup(g);
+            if (group && group->GetID() == groupId)
+                if (Control* control = group->GetControls().Find(controlId))
+                    return control;
+        }
+    }
+    return nullptr;
+}
+
 Control* FindRibbonGroupControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId)
 {
     RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    if (!mainFrame || !factory || factory->GetFrame() != mainFrame || !factory->GetRibbonBar())
+    if (!mainFrame || !factory || factory->GetFrame() != mainFrame)
         return nullptr;
-    RibbonTabGroup* group = factory->GetRibbonBar()->FindGroup(groupId);
-    return group ? group->GetControls().Find(controlId) : nullptr;
+    return FindRibbonControl(groupId, controlId);
 }
 
 RibbonEditExControl* FindRibbonEditExControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId)

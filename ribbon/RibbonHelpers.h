@@ -56,3 +56,6 @@ ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned c
 RibbonEditExControl* FindRibbonEditExControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId);
 // The control of that id in that group of the main frame's ribbon, or null.
 Control* FindRibbonGroupControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId);
+// The control of that id in the group of that id on any tab of the global
+// factory's ribbon bar; null when either is missing.
+Control* FindRibbonControl(unsigned groupId, unsigned controlId);

@@ -9,6 +9,10 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "charttools/ChangeChartMarginsDlg.h"
+#include "charttools/ChangeIntervalMultiplicityDlg.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/IChartLineSeries.h"
@@ -256,4 +260,82 @@ TEST_F(ChartOffscreenTest, AnIndexInFiveMinuteBarsHasNoVolumeAndTakesItsLiveValu
     }
     EXPECT_TRUE(moved);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-sim20-5min.png"));
+}
+
+// The chart tabs appear with the active chart; their popups change it.
+TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    ASSERT_EQ(RunningCharts().size(), 1u);
+    ChartWnd* chart = RunningCharts().front();
+    RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+    ValmoroRibbonBar& ribbon = *factory->GetRibbonBar();
+
+    // "Wykres": the margins popup.
+    Control* margins = ShowRibbonControl(ui, ribbon, L"Wykres", 33013);
+    ASSERT_NE(margins, nullptr) << "the chart tabs show while the chart is active";
+    ASSERT_TRUE(margins->GetEnabled());
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-tab-wykres.png"));
+    ASSERT_TRUE(ribbon.OpenPopup(margins));
+    ui.ProcessEvents(200ms);
+    auto* marginsManager = dynamic_cast<ChangeMarginsWindowsManager*>(
+        static_cast<RibbonControlPopupEx*>(margins)->GetPopupWindowManager());
+    ASSERT_NE(marginsManager, nullptr);
+    ChangeChartMarginsDlg* marginsDialog = marginsManager->GetDialog();
+    ASSERT_NE(marginsDialog, nullptr);
+    marginsDialog->GetEdit(ChangeChartMarginsDlg::Top).SetValue(20);
+    marginsDialog->GetEdit(ChangeChartMarginsDlg::Right).SetValue(10);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(margins), "chart-popup-margins.png"));
+    marginsDialog->OnOkClicked();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(chart->GetMargins(), ChartMargins(20, 0, 0, 10));
+
+    // The interval popup: weekly bars.
+    Control* interval = ShowRibbonControl(ui, ribbon, L"Wykres", 33010);
+    ASSERT_NE(interval, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(interval));
+    ui.ProcessEvents(200ms);
+    auto* intervalManager = dynamic_cast<ChangeIntervalMultiplicityWindowManager*>(
+        static_cast<RibbonControlPopupEx*>(interval)->GetPopupWindowManager());
+    ASSERT_NE(intervalManager, nullptr);
+    ChangeIntervalMultiplicityDlg* intervalDialog = intervalManager->GetDialog();
+    ASSERT_NE(intervalDialog, nullptr);
+    EXPECT_EQ(intervalManager->GetSelectedInterval(), 5);
+    intervalDialog->GetIntervalCombo().SetCurSel(5);   // "Tydzień"
+    intervalDialog->SendMessage(WM_COMMAND, MakeWParam(ChangeIntervalMultiplicityDlg::kIntervalId, CBN_SELCHANGE), 0);
+    intervalDialog->GetSessionsEdit().SetValue(200);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(interval), "chart-popup-interval.png"));
+    intervalDialog->OnOkClicked();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(chart->GetState().interval, EInterval(6));
+
+    // "Seria danych": columns coloured by direction from the column gallery.
+    Control* columns = ShowRibbonControl(ui, ribbon, L"KRW", 32876);
+    ASSERT_NE(columns, nullptr) << "the series tab is captioned with the series";
+    ASSERT_TRUE(ribbon.OpenPopup(columns));
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(columns), "chart-gallery-columns.png"));
+    ControlGallery* gallery = factory->FindGallery(33578);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 3);
+    gallery->SetSelectedItem(2);
+    gallery->OnExecute();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(chart->GetModel().ChartType(), ectColumnColored);
+
+    // "Oś wartości": the range popup.
+    Control* range = ShowRibbonControl(ui, ribbon, L"Oś", 33034);
+    ASSERT_NE(range, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(range));
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(range), "chart-popup-axis.png"));
+    PopupBar::CloseOpenChain();
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-after-popups.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }

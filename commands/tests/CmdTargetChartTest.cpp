@@ -1,20 +1,175 @@
 #include "commands/CmdTargetChart.h"
 
+#include "commands/CmdTargetChartProcessor.h"
+#include "platform/kit/ControlNotify.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/indicators/ETAPointers.h"
+#include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/ui/CmdUI.h"
 
-#include <gtest/gtest.h>
+#include <functional>
 
-// While a chart is active its target is asked first: the indicator gallery
-// popups of "Wskaźniki" are enabled, the other ids go on to the next target.
-TEST(CmdTargetChartTest, EnablesTheIndicatorGalleryPopups)
-{
-    CmdTargetChart target(nullptr);
-    for (const unsigned id : {CmdTargetChart::kStandardPointers, CmdTargetChart::kAveragePointers,
-                              CmdTargetChart::kOscillatorPointers, CmdTargetChart::kUserPointers}) {
+
+namespace {
+
+class CountingProcessor : public CmdTargetChartProcessor {
+public:
+    void OnIntervalExecute() override { ++calls; }
+    int calls = 0;
+};
+
+// The chart target over an active chart.
+class CmdTargetChartTest : public ActiveChartFixture {
+protected:
+    struct Update {
+        std::optional<bool> enabled;
+        int check = 0;
+    };
+    Update Updated(unsigned id)
+    {
         CmdUI ui(id);
-        EXPECT_TRUE(ui.DoUpdate(target, true)) << id;
-        EXPECT_EQ(ui.GetEnabled(), std::optional<bool>(true)) << id;
+        ui.DoUpdate(m_target, false);
+        return {ui.GetEnabled(), ui.GetCheck().value_or(0)};
     }
-    CmdUI other(33345);
-    EXPECT_FALSE(target.OnCmdMsg(33345, CN_UPDATE_COMMAND_UI, &other, nullptr));
+    bool Run(unsigned id) { return m_target.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+    bool Notify(unsigned id, int code)
+    {
+        ControlNotifyHeader header;
+        header.idFrom = id;
+        header.code = code;
+        LResult result = 0;
+        NotifyExtra extra{&header, &result};
+        return m_target.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
+    }
+
+    std::shared_ptr<CountingProcessor> m_processor = std::make_shared<CountingProcessor>();
+    CmdTargetChart m_target{&m_consumer, m_processor};
+};
+
+using C = CmdTargetChart;
+
+}   // namespace
+
+// Each command row changes the active chart as its button says, and the
+// same row's update shows the new state.
+TEST_F(CmdTargetChartTest, CommandsActOnTheActiveChartAndTheirUpdatesFollow)
+{
+    struct Row {
+        unsigned id;
+        std::function<bool(const ChartWnd&)> changed;
+        std::optional<int> checkAfter;
+    };
+    const std::vector<Row> rows = {
+        {C::kLineChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectLine; }, 1},
+        {C::kColumnChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectColumn; }, 1},
+        {C::kBarChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectBar; }, 1},
+        {C::kCandleChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectCandle; }, 1},
+        {C::kZoomIn, [](const ChartWnd& c) { return c.GetModel().BarWidth() > ChartModel::kDefaultBarWidth; }, {}},
+        {C::kShowAll, [](const ChartWnd& c) { return !c.GetModel().IsZoomed(); }, {}},
+        {C::kZoomOut, [](const ChartWnd& c) { return c.GetModel().BarWidth() < ChartModel::kDefaultBarWidth; }, {}},
+        {C::kRecords, [](const ChartWnd& c) { return c.IsShowingRecords(); }, 1},
+        {C::kTimeAxis, [](const ChartWnd& c) { return !c.GetModel().ShowsTimeAxis(); }, 0},
+        {C::kPercent, [](const ChartWnd& c) { return c.GetModel().IsPercentScale(); }, 1},
+        {C::kPercentStart, [](const ChartWnd& c) { return c.GetState().percentReference; }, 1},
+        {C::kAddPane, [](const ChartWnd& c) { return c.GetViewCount() == 2 && c.GetSelectedView() == 1; }, {}},
+        {C::kRemovePane, [](const ChartWnd& c) { return c.GetViewCount() == 1; }, {}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_TRUE(Run(row.id)) << row.id;
+        EXPECT_TRUE(row.changed(*m_chart)) << row.id;
+        if (row.checkAfter)
+            EXPECT_EQ(Updated(row.id).check, *row.checkAfter) << row.id;
+    }
+}
+
+TEST_F(CmdTargetChartTest, UpdatesEnableByTheChartsState)
+{
+    // Fresh chart: nothing zoomed, no hidden series, no fixed axis, the
+    // prices selected, one pane.
+    EXPECT_EQ(Updated(C::kShowAll).enabled, false);
+    EXPECT_EQ(Updated(C::kRevertSeries).enabled, false);
+    EXPECT_EQ(Updated(C::kResetAxis).enabled, false);
+    EXPECT_EQ(Updated(C::kRemovePane).enabled, false);
+    EXPECT_EQ(Updated(C::kRemoveSeries).enabled, true);
+    EXPECT_EQ(Updated(C::kBarChart).enabled, true);
+    EXPECT_EQ(Updated(C::kPointerParams).enabled, false);
+    EXPECT_EQ(Updated(C::kEditFormula).enabled, false);
+    EXPECT_EQ(Updated(C::kSplits).enabled, false);           // no operations on the data
+    EXPECT_EQ(Updated(C::kLogarithmic).check, 0);            // the axis is linear
+    EXPECT_EQ(Updated(C::kPercentStart).enabled, false);     // only on a percent scale
+    // One instrument: the instrument list stays off even with the records shown.
+    EXPECT_EQ(Updated(C::kRecordsSeries).enabled, false);
+    Run(C::kRecords);
+    EXPECT_EQ(Updated(C::kRecordsAsset).enabled, false);
+    EXPECT_EQ(Updated(C::kRecordsSeries).enabled, true);
+}
+
+TEST_F(CmdTargetChartTest, ChartTypeButtonsAndBaseLevelFollowTheTypeFamilies)
+{
+    struct Row {
+        int type;
+        int lineCheck;
+        int columnCheck;
+        bool baseEnabled;
+    };
+    for (const Row& row : {Row{0, 1, 0, false}, Row{6, 1, 0, false}, Row{7, 1, 0, false}, Row{1, 0, 1, false},
+                           Row{4, 0, 1, true}, Row{5, 0, 1, true}, Row{3, 0, 0, false}}) {
+        ActiveObjectsContainer::SetChartType(row.type);
+        EXPECT_EQ(Updated(C::kLineChart).check, row.lineCheck) << row.type;
+        EXPECT_EQ(Updated(C::kColumnChart).check, row.columnCheck) << row.type;
+        EXPECT_EQ(Updated(C::kBaseLevel).enabled, row.baseEnabled) << row.type;
+    }
+}
+
+TEST_F(CmdTargetChartTest, RemovedSeriesCanBeRevertedAndIndicatorRowsFollowTheSelection)
+{
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_RSI));
+    const int rsi = m_chart->GetSeries(false).back().GetId();
+    m_chart->SelectSeries(rsi);
+    EXPECT_EQ(Updated(C::kPointerParams).enabled, true);
+    EXPECT_EQ(Updated(C::kBarChart).enabled, false) << "not the prices";
+    EXPECT_TRUE(Run(C::kRemoveSeries));
+    EXPECT_EQ(m_chart->GetSeries(true).size(), 1u);
+    EXPECT_TRUE(m_chart->GetState().indicators.empty()) << "a hidden series is not saved";
+    EXPECT_EQ(Updated(C::kRevertSeries).enabled, true);
+    ActiveObjectsContainer::RevertCurrentSeries(m_chart->GetSeries(true).front());
+    EXPECT_EQ(Updated(C::kRevertSeries).enabled, false);
+    EXPECT_EQ(m_chart->GetState().indicators.size(), 1u);
+}
+
+TEST_F(CmdTargetChartTest, TimeScaleTypeAndDefaultsToggle)
+{
+    Notify(C::kDayBeginEnd, CmdTargetBase::kNotifyExecute);   // no ribbon, no popup: nothing
+    EXPECT_EQ(Updated(C::kDayBeginEnd).enabled, false);
+    ActiveObjectsContainer::ChangeAxisTimeType(etatLinearFixed);
+    EXPECT_EQ(Updated(C::kDayBeginEnd).enabled, true);
+    EXPECT_EQ(Updated(C::kDefaultParams).check, 1);
+    Run(C::kDefaultParams);
+    EXPECT_EQ(Updated(C::kDefaultParams).check, 0);
+    Run(C::kZoomMode);
+    EXPECT_EQ(Updated(C::kZoomMode).check, 1);
+    EXPECT_TRUE(Notify(C::kInterval, CmdTargetBase::kNotifyExecute));
+    EXPECT_EQ(m_processor->calls, 1);
+}
+
+TEST_F(CmdTargetChartTest, DisplayColoursPreviewApplyAndRestore)
+{
+    ActiveObjectsContainer::ChangeCbsParams(0, ChartWnd::kParamBackground, 0x112233);
+    EXPECT_EQ(m_chart->GetPaintColors().back, 0x112233u) << "shown at once";
+    ActiveObjectsContainer::CancelCbsParams();
+    EXPECT_NE(m_chart->GetPaintColors().back, 0x112233u);
+    ActiveObjectsContainer::ChangeCbsParams(0, ChartWnd::kParamBackground, 0x112233);
+    ActiveObjectsContainer::ApplyCbsParams();
+    EXPECT_TRUE(Run(1337));   // "Przywróć" of the window
+    EXPECT_NE(m_chart->GetPaintColors().back, 0x112233u);
+}
+
+TEST_F(CmdTargetChartTest, WithoutAnActiveChartNothingIsEnabledThatNeedsOne)
+{
+    SetActive(nullptr);
+    for (const unsigned id : {C::kAddPane, C::kRemovePane, C::kRemoveSeries, C::kRecords, C::kShowAll, C::kBaseLevel})
+        EXPECT_EQ(Updated(id).enabled, false) << id;
+    EXPECT_TRUE(Run(C::kZoomIn));   // handled, acts on nothing
 }

@@ -232,7 +232,7 @@ TEST_F(MainTabsTest, TheGalleriesListEveryKindOfTheIndicatorLibraryInItsGroup)
     EXPECT_EQ(total, static_cast<std::size_t>(kTAPointersCount));
 }
 
-TEST_F(MainTabsTest, TheUserFormulaGalleryListsOnlyTheScriptsThatDraw)
+TEST_F(MainTabsTest, TheUserFormulaGalleryEnablesOnlyTheScriptsThatDraw)
 {
     const std::filesystem::path root = UniqueTestFolder("udi-gallery");
     OPath::SetTestRoot(OPath::FromFsPath(root));
@@ -247,10 +247,15 @@ TEST_F(MainTabsTest, TheUserFormulaGalleryListsOnlyTheScriptsThatDraw)
     ASSERT_TRUE(built);
     const ControlGallery* gallery = factory->FindGallery(TAPointersTab::kUserFormulas);
     ASSERT_TRUE(gallery);
-    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
-    const GalleryItem* item = gallery->GetItems()->GetItem(0);
-    EXPECT_EQ(item->GetCaption(), L"Moje/Srednia");
-    EXPECT_EQ(item->GetData(), GalleryItem::Data{std::wstring(L"Moje/Srednia")});
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 3);
+    const std::pair<const wchar_t*, bool> expected[] = {
+        {L"Moje/Bez linii", false}, {L"Moje/Srednia", true}, {L"Moje/Zla", false}};
+    for (int i = 0; i < 3; ++i) {
+        const GalleryItem* item = gallery->GetItems()->GetItem(i);
+        EXPECT_EQ(item->GetCaption(), expected[i].first);
+        EXPECT_EQ(item->GetData(), GalleryItem::Data{std::wstring(expected[i].first)});
+        EXPECT_EQ(item->IsEnabled(), expected[i].second) << i;
+    }
 }
 
 TEST_F(MainTabsTest, IndicatorsAreSortedByNameThenType)

@@ -11,6 +11,9 @@ public:
     const std::wstring& GetEditText() const { return m_editText; }
     void SetEditText(const std::wstring& text) { m_editText = text; }
 
+    // While the user types in it, the program leaves its text alone.
+    bool IsFocused() const { return m_focused; }
+    void SetFocused(bool focused) { m_focused = focused; }
     // Update handlers' text goes into the edit, not the caption.
     void ApplyCmdUI(const CmdUI& update) override;
     // Whether a typed text may be confirmed; one refused keeps the editing.
@@ -18,4 +21,5 @@ public:
 
 private:
     std::wstring m_editText;
+    bool m_focused = false;
 };

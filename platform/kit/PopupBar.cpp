@@ -437,6 +437,15 @@ void PopupBar::ExecuteGallery(ControlGallery& gallery)
     SendNotify(*target, gallery, kitNotifyExecute);
 }
 
+void PopupBar::CloseChainExecuted(Control& control)
+{
+    // The target reads the values from the popup's window, which goes with
+    // the chain: tell it first.
+    if (Wnd* target = GetChainTarget())
+        SendNotify(*target, control, kitNotifyExecute);
+    CloseChain();
+}
+
 std::optional<LResult> PopupBar::QuerySite(ControlGallery& gallery, int code)
 {
     Wnd* target = GetChainTarget();

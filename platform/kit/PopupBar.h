@@ -46,6 +46,9 @@ public:
     void ClosePopup();
     // Closes every popup of the chain this one belongs to.
     void CloseChain();
+    // Tells the chain's target that `control` was executed (WM_NOTIFY
+    // kitNotifyExecute), as a pick does, and closes the chain.
+    void CloseChainExecuted(Control& control);
 
     PopupBar* GetParentPopup() const { return m_parentPopup; }
     PopupBar* GetChildPopup() const { return m_childPopup; }

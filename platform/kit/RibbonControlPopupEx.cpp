@@ -11,8 +11,13 @@ RibbonControlPopupEx::RibbonControlPopupEx(std::shared_ptr<PopupWindowManager> m
         m_manager->OnRibbonPopupControlCreated(this);
 }
 
-void RibbonControlPopupEx::ClosePopupBar(bool /*ok*/)
+void RibbonControlPopupEx::ClosePopupBar(bool ok)
 {
-    if (auto* popup = dynamic_cast<PopupBar*>(GetCommandBar()))
+    auto* popup = dynamic_cast<PopupBar*>(GetCommandBar());
+    if (!popup)
+        return;
+    if (ok)
+        popup->CloseChainExecuted(*this);
+    else
         popup->CloseChain();
 }

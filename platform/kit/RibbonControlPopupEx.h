@@ -13,8 +13,9 @@ public:
     RibbonControlPopupEx(std::shared_ptr<PopupWindowManager> manager, ControlType type = ControlType::ButtonPopup);
 
     PopupWindowManager* GetPopupWindowManager() const { return m_manager.get(); }
-    // Closes the drop-down; `ok` tells whether it closes with the values
-    // its window shows taken (the window itself acts on them).
+    // Closes the drop-down; with `ok` the values its window shows are taken:
+    // the frame hears the control's execute notification and its target
+    // reads them from the manager.
     void ClosePopupBar(bool ok);
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/qt/QtGraphics.h"
 #include "platform/ui/IToolTipSource.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 
@@ -103,6 +104,22 @@ void QtWndWidget::wheelEvent(QWheelEvent* event)
     Dispatch(WM_MOUSEWHEEL, MakeWParam(flags, delta), PointParam(event->globalPosition()));
 }
 
+namespace {
+
+// The low byte of the high word: which Shift, from the X11 key code (50
+// left, 62 right) or the Windows scan code; 0 when the platform gives
+// neither, and then either Shift counts.
+unsigned ShiftScanCode(quint32 native)
+{
+    if (native == 50 || native == kScanLeftShift)
+        return kScanLeftShift;
+    if (native == 62 || native == kScanRightShift)
+        return kScanRightShift;
+    return 0;
+}
+
+}   // namespace
+
 void QtWndWidget::DispatchKey(const QKeyEvent& event, bool down) const
 {
     const unsigned key = QtConvert::VirtualKey(event.key());
@@ -112,7 +129,9 @@ void QtWndWidget::DispatchKey(const QKeyEvent& event, bool down) const
     const unsigned message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     // Repeat count 1; in the high word bit 13 Alt is held, bit 14 the key
     // was down before, bit 15 it goes up.
-    const unsigned flags = (alt ? 0x2000u : 0u) | (event.isAutoRepeat() || !down ? 0x4000u : 0u) | (down ? 0u : 0x8000u);
+    unsigned flags = (alt ? 0x2000u : 0u) | (event.isAutoRepeat() || !down ? 0x4000u : 0u) | (down ? 0u : 0x8000u);
+    if (key == VK_SHIFT)
+        flags |= ShiftScanCode(event.nativeScanCode());
     Dispatch(message, key, MakeLParam(1, static_cast<int>(flags)));
 }
 

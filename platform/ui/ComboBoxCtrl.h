@@ -45,6 +45,8 @@ public:
 
     void ShowDropDown(bool show = true);
     bool GetDroppedState() const { return m_dropped; }
+    // The dropped list's screen rectangle; empty while it is closed.
+    CRect GetDroppedControlRect() const { return m_dropped ? m_list.GetWindowRect() : CRect{}; }
     // The open list, for tests and the backend.
     ListBoxCtrl& GetList() { return m_list; }
 

@@ -21,3 +21,12 @@ void Image::SetPixel(int x, int y, std::uint32_t argb)
     if (Contains(x, y))
         m_pixels[static_cast<std::size_t>(y) * m_width + x] = argb;
 }
+
+Image Image::StripImage(int index, int width) const
+{
+    Image image(width, m_height);
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetPixel(x, y, GetPixel(index * width + x, y));
+    return image;
+}

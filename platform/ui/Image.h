@@ -18,6 +18,10 @@ public:
     std::uint32_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, std::uint32_t argb);
 
+    // Image `index` of a strip of images `width` pixels wide, as high as the
+    // strip; what lies outside the strip stays transparent.
+    Image StripImage(int index, int width) const;
+
     const std::uint32_t* Bits() const { return m_pixels.data(); }
     std::uint32_t* Bits() { return m_pixels.data(); }
 

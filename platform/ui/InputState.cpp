@@ -149,8 +149,18 @@ Msg InputState::Route(const Msg& message, bool inModalLoop)
     Msg routed = message;
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN || message.message == WM_KEYUP ||
         message.message == WM_SYSKEYUP) {
+        const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
         if (message.wParam < 256)
-            state.keys.set(message.wParam, message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN);
+            state.keys.set(message.wParam, down);
+        if (message.wParam == VK_SHIFT) {
+            // Which Shift: the scan code when the window system gave one,
+            // else either counts as both.
+            const unsigned scan = (static_cast<unsigned>(message.lParam) >> 16) & 0xFFu;
+            if (scan != kScanRightShift)
+                state.keys.set(VK_LSHIFT, down);
+            if (scan != kScanLeftShift)
+                state.keys.set(VK_RSHIFT, down);
+        }
     }
     if (IsKeyMessage(message.message)) {
         if (KeysGoToFocus(message.hwnd, inModalLoop))

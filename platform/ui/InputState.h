@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Msg.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/util/Geometry.h"
 
 class Wnd;
@@ -26,7 +27,10 @@ public:
     static void Forget(const Wnd& window);
 
     // Whether a key (VK_*) is held, as the key messages routed so far said.
+    // VK_LSHIFT and VK_RSHIFT follow the Shift key's scan code; without one
+    // a Shift counts as both.
     static bool IsKeyDown(unsigned key);
+    static bool IsLeftShiftPressed() { return IsKeyDown(VK_LSHIFT); }
     // Where the mouse was (screen coordinates) at the last mouse message
     // routed.
     static CPoint GetCursorPos();

@@ -32,3 +32,8 @@ constexpr unsigned VK_F7 = 0x76;
 constexpr unsigned VK_F8 = 0x77;
 constexpr unsigned VK_F4 = 0x73;
 constexpr unsigned VK_F12 = 0x7B;
+constexpr unsigned VK_LSHIFT = 0xA0;
+constexpr unsigned VK_RSHIFT = 0xA1;
+// Scan codes of the two Shift keys, in bits 16-23 of a key message's lParam.
+constexpr unsigned kScanLeftShift = 0x2A;
+constexpr unsigned kScanRightShift = 0x36;

@@ -1,18 +1,151 @@
 #pragma once
-#include <string>
+#include "platform/core/ChartTypes.h"
+#include "platform/core/Params.h"
+#include "platform/modules/chart/ChartMargins.h"
+#include "platform/modules/chart/SeriesObj.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Asset;
 class ChartWnd;
 
-// What the ribbon works on: the chart that is the active module window.
-// UI thread only.
+// What the ribbon works on: the chart that is the active module window, its
+// selected pane ("view"), its selected series and the price axis. Every
+// call finds the active chart anew and does nothing (answers the neutral
+// value) without one. UI thread only.
 class ActiveObjectsContainer {
 public:
+    // An instrument of the records panel.
+    struct ChartTransactionSymbolData {
+        std::shared_ptr<Asset> asset;
+        unsigned index = 0;
+        bool selected = false;
+    };
+    // A column of the records panel.
+    struct ChartTransactionColumnData {
+        int columnId = 0;
+        std::wstring name;
+        bool visible = false;
+    };
+
     // Null when no chart is the active module window.
     static ChartWnd* GetActiveChart();
+
+    // Indicators and formulas.
     // Draws the indicator of that kind with its default parameters on the
     // active chart; false without an active chart or for an unknown kind.
     static bool AddPointer(int kind);
     // Draws the user indicator "folder/name" on the active chart; false
     // without an active chart or when the script is gone or draws nothing.
     static bool AddUserIndicator(const std::wstring& alias);
+    static bool IsActivePointerSerie();
+    // The script alias of the selected series when it is a formula.
+    static bool IsActiveSerieSflExpr(std::wstring* alias = nullptr);
+
+    // Chart and selection.
+    static bool IsSelectedChart() { return GetActiveChart() != nullptr; }
+    static bool IsSelectedView();
+    static bool IsSelectedSeries();
+    static std::wstring GetActiveSeriesName();
+    static bool IsActiveSeriesMainAggregationSereis();
+    static int GetChartType();
+    static void SetChartType(int type);
+
+    // Time axis.
+    static int GetAxisTimeType();
+    static void ChangeAxisTimeType(int type);
+    // A chart has one data request, so its instruments share one interval.
+    static bool AllAssetsHasTheSameInterval() { return true; }
+    static bool AreAtTwoOneAssetsWithNTickInterval() { return false; }
+    static bool IsAtLestOneAssetWithNTickInterval();
+    static std::pair<double, double> GetLinearScaleDayBeginEnd();
+    static void SetLinearScaleDayBeginEnd(double begin, double end);
+
+    // View.
+    static void ZoomPercentChart(int zoomIn);
+    static void AddOperationResetZoomDate();
+    static bool IsActiveChartZoom();
+    static std::shared_ptr<ChartMargins> GetChartMargins();
+    static void SetNewMargins(const std::shared_ptr<ChartMargins>& margins);
+
+    // Data.
+    // The chart's interval, multiplicity, whether ticks may be multiplied
+    // and its session count; 0 without a chart (nothing to change).
+    static int GetMaxIntervalMultiplicity(int& interval, unsigned& multiplicity, bool& multiplyTicks,
+                                          unsigned& sessions);
+    static void ChangeIntervalForAllRequests(int interval, unsigned multiplicity, unsigned sessions);
+    static void SynchronizeAllData();
+    // The chart's range of history and the selected indicator's parameters
+    // are edited by the editors the program hands the consumer; without
+    // one nothing happens.
+    static void ChangeActiveChartDataRange();
+    static void EditActivePointer();
+    // Operations on the data (splits): the providers give none.
+    static bool AreOperationOnData() { return false; }
+    static bool AreOperationOnDataTurnOn() { return false; }
+    static void TurnOnOffOperationsOnData() {}
+
+    // Records panel.
+    static void ShowHideRecordsView();
+    static bool IsShowedRecordsView();
+    static int GetActiveChartAssetCount();
+    static std::vector<ChartTransactionSymbolData> PrepareAssetsForChartTransaction();
+    static void ReplaceTransactionAsset(const std::shared_ptr<Asset>& asset, unsigned index);
+    static std::vector<ChartTransactionColumnData> PrepareColumnsInformationForChartTransaction();
+    static void ChangeVisibilityTransactionColumn(int columnId, bool visible);
+
+    // Series.
+    static int GetHiddenSeriesCount();
+    static std::map<SeriesObj, std::wstring> GetDataHiddenSeries();
+    // Draws the hidden series again; answers the pane made for it (0: none).
+    static int RevertCurrentSeries(const SeriesObj& series);
+    static void RemoveSeriesFromView(const SeriesObj& series);
+    static void RemoveRevertedView(int viewId);
+    static void RemoveSelectedSeries();
+    // Series of the first pane and whether each is bound to the price axis.
+    static std::vector<std::pair<SeriesObj, int>> GetListSeriesIdForFirstValidView();
+    static void ConnectSeriesWithActiveValueScale(const SeriesObj& series, int requestId, bool connect);
+    static std::pair<bool, bool> IsActiveSeriesConnectedWithRightAxisValue();
+    static void ConnectActiveSeriesWithRightScaleValueActiveView();
+    static bool GetBaseValueActiveSeries(double& value, int& precision);
+    static void SetBaseValueActiveSeries(double value);
+    // Gaps between sessions on a transaction scale.
+    static bool IsConnectingBreaksBetweenTransactionsDaysSupported();
+    static bool GetInfoIfConnectBreaksBetweenTransactions();
+    static void ConnectBreaksBetweenTransactions();
+
+    // Panes.
+    static void AddNewView();
+    static void RemoveSelectedView();
+    static bool CanRemoveView();
+    static void ShowHideAxisTime();
+    static bool IsTimeAxisShowedOnActiveView();
+
+    // Value axis: the price axis of the selected pane.
+    static void SetMinMaxAxisValue(double minimum, double maximum);
+    // The shown range as the axis writes it; 0 without a chart.
+    static int GetMinMaxFromAxisValue(std::wstring& minimum, std::wstring& maximum);
+    static void RevertAxicValueChanges();
+    static bool MinOrMaxActiveValueScaleWasChanged();
+    // Whether the selected pane has a value axis; its type (0 logarithmic,
+    // 1 linear) and whether it shows percent.
+    static bool ValueScaleProp(int* logType = nullptr, int* percent = nullptr);
+    static void ChangeGivenScaleValueTypeToLinear();
+    static bool CanSetReferencePercenAxisValue();
+    static bool IsTurnOnReferencePercentScaleValueForActiveScaleValue();
+    static void TurnOnOffOperationBeginningPercentScaleValueForActiveScaleValue();
+
+    // Display parameters by part (0 window, 1 pane, 2 series, 3 drawing).
+    static void ChangeCbsParams(int part, int param, int value);
+    static int GetCbsParams(int part, int param);
+    static void ApplyCbsParams();
+    static void CancelCbsParams();
+    static void CbsRestore(int part);
+    static void CbsRestoreAll();
+    static void RedrawDialogAfterStyleChanged(int part);
+    static unsigned GetActiveViewBackgroundColor();
 };

@@ -6,6 +6,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/ShowedRange.h"
 #include "platform/modules/chart/ChartState.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartWnd.h"
 
 #include <algorithm>
@@ -138,4 +139,17 @@ ChartConsumer* GetChartConsumer()
 {
     static ChartConsumer consumer;
     return &consumer;
+}
+
+ActiveObjectsContainer* ChartConsumer::GetActiveObjects()
+{
+    // Stateless: every call finds the active chart.
+    static ActiveObjectsContainer objects;
+    return &objects;
+}
+
+void ChartConsumer::RedrawCharts()
+{
+    for (ChartWnd* chart : m_charts)
+        chart->RedrawAfterLayoutMayChanged();
 }

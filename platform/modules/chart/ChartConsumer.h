@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ActiveObjectsContainer;
 class Asset;
 class ChartWnd;
 class DataForConnectedWindow;
@@ -50,6 +51,34 @@ public:
     // Calls `callback` with every running chart, oldest first.
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) const;
 
+    // The active chart's objects, as the ribbon reaches them.
+    ActiveObjectsContainer* GetActiveObjects();
+    // While on, a drag on a chart zooms into the dragged bars instead of
+    // moving the view.
+    bool IsZommModeTurnOn() const { return m_zoomMode; }
+    void TurnOnZoomMode(bool on) { m_zoomMode = on; }
+    // Indicators dropped on a chart take their default parameters.
+    bool UseDefaultParamsForTAPointers() const { return m_defaultParams; }
+    void UseDefaultParamsForTAPointers(bool on) { m_defaultParams = on; }
+
+    // The chart tools of the main tab, for every chart: the inspector shows
+    // the values of the bar under the mouse, the cross follows the mouse,
+    // the ruler measures a drag in bars and percent.
+    bool IsInspectorOn() const { return m_inspector; }
+    void SetInspectorOn(bool on) { m_inspector = on; RedrawCharts(); }
+    bool IsCrossVisible() const { return m_cross; }
+    void SetCrossVisible(bool on) { m_cross = on; RedrawCharts(); }
+    bool IsRulerOn() const { return m_ruler; }
+    void SetRulerOn(bool on) { m_ruler = on; RedrawCharts(); }
+
+    // Dialogs of the program the chart's commands open.
+    struct Editors {
+        std::function<void(ChartWnd&)> dataRange;
+        std::function<void(ChartWnd&)> pointerParams;
+    };
+    void SetEditors(Editors editors) { m_editors = std::move(editors); }
+    const Editors& GetEditors() const { return m_editors; }
+
     // The chart window tells that it is going.
     void OnChartDestroyed(ChartWnd* chart);
 
@@ -59,6 +88,14 @@ private:
     std::wstring UniqueWindowName(const std::wstring& ticker) const;
 
     std::vector<ChartWnd*> m_charts;
+    void RedrawCharts();
+
+    Editors m_editors;
+    bool m_inspector = true;
+    bool m_cross = true;
+    bool m_ruler = false;
+    bool m_zoomMode = false;
+    bool m_defaultParams = true;
 };
 
 // The chart module's one consumer.

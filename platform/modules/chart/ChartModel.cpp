@@ -36,6 +36,24 @@ void ChartModel::AddLineSeries(std::shared_ptr<IChartLineSeries> series)
     m_lines.push_back(std::move(series));
 }
 
+bool ChartModel::RemoveLineSeries(const IChartLineSeries* series)
+{
+    return std::erase_if(m_lines, [series](const auto& line) { return line.get() == series; }) > 0;
+}
+
+void ChartModel::SetVerticalMargins(unsigned topPercent, unsigned bottomPercent)
+{
+    m_topMargin = topPercent;
+    m_bottomMargin = bottomPercent;
+}
+
+void ChartModel::SetHorizontalMargins(unsigned leftPercent, unsigned rightPercent)
+{
+    // Some plot always stays.
+    m_leftMargin = std::min(leftPercent, 90u);
+    m_rightMargin = std::min(rightPercent, 90u - m_leftMargin);
+}
+
 void ChartModel::NotifyLines(std::size_t firstChanged)
 {
     for (const auto& line : m_lines)
@@ -88,6 +106,17 @@ void ChartModel::Zoom(double factor, double x, int width)
     m_barWidth = newWidth;
 }
 
+void ChartModel::ZoomToRange(double x1, double x2, int width)
+{
+    const double first = BarAtX(std::min(x1, x2), width);
+    const double last = BarAtX(std::max(x1, x2), width);
+    if (width <= 0 || last - first <= 0.0)
+        return;
+    m_barWidth = std::clamp(width / (last - first), kMinBarWidth, kMaxBarWidth);
+    m_rightEdge = last;
+    m_following = false;
+}
+
 void ChartModel::ResetView()
 {
     m_barWidth = kDefaultBarWidth;
@@ -101,6 +130,8 @@ void ChartModel::SetBarWidth(double width)
 
 ChartModel::ValueRange ChartModel::PriceRange(Range range) const
 {
+    if (m_fixedRange)
+        return *m_fixedRange;
     if (range.IsEmpty())
         return {};
     double low = std::numeric_limits<double>::max();
@@ -121,7 +152,8 @@ ChartModel::ValueRange ChartModel::PriceRange(Range range) const
                 }
             }
     }
-    return {low, high};
+    const double span = high - low;
+    return {low - span * m_bottomMargin / 100.0, high + span * m_topMargin / 100.0};
 }
 
 double ChartModel::MaxVolume(Range range) const

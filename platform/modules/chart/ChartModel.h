@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IChartLineSeries;
@@ -49,6 +50,8 @@ public:
     bool AddTrade(const NDateTime& time, double price, double volume);
 
     void AddLineSeries(std::shared_ptr<IChartLineSeries> series);
+    // Stops drawing the series; false when it is not drawn.
+    bool RemoveLineSeries(const IChartLineSeries* series);
     const std::vector<std::shared_ptr<IChartLineSeries>>& LineSeries() const { return m_lines; }
 
     // The view, for a plot `width` pixels wide.
@@ -64,6 +67,10 @@ public:
     void Pan(double pixels);
     // Widens (factor > 1) or narrows the bars, keeping the bar under `x` in place.
     void Zoom(double factor, double x, int width);
+    // Fits the bars between the two x positions to the plot.
+    void ZoomToRange(double x1, double x2, int width);
+    // Whether the view differs from the default one.
+    bool IsZoomed() const { return !m_following || m_barWidth != kDefaultBarWidth; }
     // The default width, following the last bar.
     void ResetView();
     void SetBarWidth(double width);
@@ -73,6 +80,32 @@ public:
     ValueRange PriceRange(Range range) const;
     double MaxVolume(Range range) const;
     ValueRange PaneRange(const IChartLineSeries& series, Range range) const;
+
+    // The value axis of the prices: a range the user fixed (none: fitted to
+    // the visible bars), widened by the top and bottom margins in percent
+    // of the fitted range.
+    void SetFixedPriceRange(std::optional<ValueRange> range) { m_fixedRange = range; }
+    const std::optional<ValueRange>& FixedPriceRange() const { return m_fixedRange; }
+    void SetVerticalMargins(unsigned topPercent, unsigned bottomPercent);
+    // Percent of the plot width left empty on either side.
+    void SetHorizontalMargins(unsigned leftPercent, unsigned rightPercent);
+    unsigned LeftMargin() const { return m_leftMargin; }
+    unsigned RightMargin() const { return m_rightMargin; }
+    // The value axis shows the change from the first visible close in percent.
+    void SetPercentScale(bool on) { m_percentScale = on; }
+    bool IsPercentScale() const { return m_percentScale; }
+    // The base level the columns of ectColumnBase rise or fall from.
+    void SetBaseValue(double value) { m_baseValue = value; }
+    double BaseValue() const { return m_baseValue; }
+    void SetShowTimeAxis(bool show) { m_showTimeAxis = show; }
+    bool ShowsTimeAxis() const { return m_showTimeAxis; }
+    // Panes the user added that hold no series yet.
+    void SetEmptyPanes(int count) { m_emptyPanes = count; }
+    int EmptyPanes() const { return m_emptyPanes; }
+    // A records panel of the newest bars beside the plot, with its visible
+    // columns (Czas, Kurs, Wolumen).
+    void SetRecordsColumns(std::optional<std::vector<bool>> columns) { m_records = std::move(columns); }
+    const std::optional<std::vector<bool>>& RecordsColumns() const { return m_records; }
 
 private:
     void NotifyLines(std::size_t firstChanged);
@@ -85,4 +118,14 @@ private:
     double m_rightEdge = 0.0;   // used while not following
     bool m_following = true;
     bool m_hasVolume = false;
+    std::optional<ValueRange> m_fixedRange;
+    unsigned m_topMargin = 0;
+    unsigned m_bottomMargin = 0;
+    unsigned m_leftMargin = 0;
+    unsigned m_rightMargin = 0;
+    bool m_percentScale = false;
+    double m_baseValue = 0.0;
+    bool m_showTimeAxis = true;
+    int m_emptyPanes = 0;
+    std::optional<std::vector<bool>> m_records;
 };

@@ -22,6 +22,19 @@ constexpr int kTitleHeight = 36;
 const Font kAxisFont{L"Arial", -11, Font::Normal, false, false, false};
 const Font kTitleFont{L"Arial", -12, Font::Bold, false, false, false};
 
+// The drawing each chart type shares: the line variants draw as a line,
+// the column variants as columns.
+EChartType FamilyOf(EChartType type)
+{
+    switch (type) {
+    case ectPoints:
+    case ectStepLine: return ectLine;
+    case ectColumnBase:
+    case ectColumnColored: return ectColumn;
+    default: return type;
+    }
+}
+
 // Values of one pane on its pixel rows.
 struct ValueMap {
     CRect area;
@@ -100,6 +113,9 @@ public:
         PaintPanes();
         PaintAxisLines();
         PaintTitle(frame);
+        PaintRecords();
+        if (frame.ruler)
+            PaintRuler(frame.ruler->first, frame.ruler->second);
         if (frame.crosshair && !m_range.IsEmpty())
             PaintCrosshair(*frame.crosshair);
     }
@@ -107,6 +123,18 @@ public:
 private:
     int X(std::size_t bar) const { return m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(bar, m_width))); }
     COLORREF BarColor(double open, double close) const { return close >= open ? m_colors.up : m_colors.down; }
+    // A price column's top and bottom rows: from the pane's bottom, or
+    // from the base level for columns around a base.
+    std::pair<int, int> ColumnRows(double close) const
+    {
+        const int y = m_prices.Y(close);
+        const int base = m_model.ChartType() == ectColumnBase ? m_prices.Y(m_model.BaseValue()) : m_layout.prices.bottom;
+        return {std::min(y, base), std::max(y, base) + 1};
+    }
+    COLORREF ColumnColor(double open, double close) const
+    {
+        return m_model.ChartType() == ectColumnColored ? BarColor(open, close) : m_colors.line;
+    }
 
     void PaintValueGrid(const ValueMap& map)
     {
@@ -122,12 +150,65 @@ private:
             const int y = map.Y(value);
             g.DrawLine({map.area.left, y}, {map.area.right, y}, grid);
             CRect text{m_layout.valueAxis.left + 6, y - 8, m_layout.valueAxis.right - 2, y + 8};
-            g.DrawText(ChartScale::FormatValue(value, decimals), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            g.DrawText(AxisLabel(map, value, decimals), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    }
+
+    // On a percent scale the prices are labelled by their change from the
+    // first visible close.
+    std::wstring AxisLabel(const ValueMap& map, double value, int decimals) const
+    {
+        if (!m_model.IsPercentScale() || map.area != m_prices.area || m_range.IsEmpty())
+            return ChartScale::FormatValue(value, decimals);
+        const double base = m_model.Bars()[m_range.first].close;
+        if (base == 0.0)
+            return ChartScale::FormatValue(value, decimals);
+        return ChartScale::FormatValue((value / base - 1.0) * 100.0, 2) + L"%";
+    }
+
+    // The newest bars first, one row each, in the visible columns.
+    void PaintRecords()
+    {
+        const auto& columns = m_model.RecordsColumns();
+        const CRect& area = m_layout.records;
+        if (!columns || area.IsRectEmpty())
+            return;
+        static const wchar_t* const kHeaders[] = {L"Czas", L"Kurs", L"Wolumen"};
+        g.FillSolidRect(area, m_colors.back);
+        g.DrawLine({area.left, area.top}, {area.left, area.bottom}, Pen{Pen::Solid, 1, m_colors.axisLine});
+        std::vector<int> shown;
+        for (int column = 0; column < 3 && column < static_cast<int>(columns->size()); ++column)
+            if ((*columns)[column])
+                shown.push_back(column);
+        if (shown.empty())
+            return;
+        const int width = (area.Width() - 8) / static_cast<int>(shown.size());
+        const int decimals = PriceDecimals();
+        const auto rowText = [&](int column, const PriceBar& bar) {
+            switch (column) {
+            case 0: return ChartScale::FormatBarTime(bar.time, m_model.Period());
+            case 1: return ChartScale::FormatValue(bar.close, decimals);
+            default: return ChartScale::FormatVolume(bar.volume);
+            }
+        };
+        constexpr int kRow = 16;
+        const auto& bars = m_model.Bars();
+        for (int row = 0, y = area.top + 4; y + kRow <= area.bottom; ++row, y += kRow) {
+            if (row > 0 && static_cast<std::size_t>(row) > bars.size())
+                break;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                CRect cell{area.left + 6 + static_cast<int>(i) * width, y, area.left + 6 + static_cast<int>(i + 1) * width, y + kRow};
+                g.SetTextColor(m_colors.axisText);
+                const std::wstring text = row == 0 ? kHeaders[shown[i]] : rowText(shown[i], bars[bars.size() - row]);
+                g.DrawText(text, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            }
         }
     }
 
     void PaintTimeAxis()
     {
+        if (m_layout.timeAxis.IsRectEmpty())
+            return;
         const int maxLabels = std::max(1, m_width / kTimeLabelSpacing);
         const Pen grid{Pen::Solid, 1, m_colors.grid};
         g.SetTextColor(m_colors.axisText);
@@ -169,13 +250,16 @@ private:
         const auto flush = [&] {
             if (!open)
                 return;
-            switch (m_model.ChartType()) {
+            switch (FamilyOf(m_model.ChartType())) {
             case ectLine:
                 AddLinePoints(line, column);
                 break;
-            case ectColumn:
-                up.push_back({column.x, m_prices.Y(column.close), m_layout.prices.bottom});
+            case ectColumn: {
+                const auto [top, bottom] = ColumnRows(column.close);
+                const bool falls = m_model.ChartType() == ectColumnColored && column.close < column.open;
+                (falls ? down : up).push_back({column.x, top, bottom});
                 break;
+            }
             default:
                 (column.close >= column.open ? up : down)
                     .push_back({column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1});
@@ -202,7 +286,8 @@ private:
         flush();
         if (line.size() > 1)
             g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
-        FillColumnSpans(up, m_model.ChartType() == ectColumn ? m_colors.line : m_colors.up);
+        const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
+        FillColumnSpans(up, plainColumns ? m_colors.line : m_colors.up);
         FillColumnSpans(down, m_colors.down);
     }
 
@@ -235,13 +320,17 @@ private:
             const int x = X(i);
             const COLORREF color = BarColor(bar.open, bar.close);
             const Pen pen{Pen::Solid, 1, color};
-            switch (m_model.ChartType()) {
+            switch (FamilyOf(m_model.ChartType())) {
             case ectLine:
+                if (m_model.ChartType() == ectStepLine && !line.empty())
+                    line.push_back({x, line.back().y});
                 line.push_back({x, m_prices.Y(bar.close)});
                 break;
-            case ectColumn:
-                g.FillSolidRect({x - half, m_prices.Y(bar.close), x - half + body, m_layout.prices.bottom}, m_colors.line);
+            case ectColumn: {
+                const auto [top, bottom] = ColumnRows(bar.close);
+                g.FillSolidRect({x - half, top, x - half + body, bottom}, ColumnColor(bar.open, bar.close));
                 break;
+            }
             case ectBar:
                 g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, pen);
                 g.DrawLine({x - half, m_prices.Y(bar.open)}, {x, m_prices.Y(bar.open)}, pen);
@@ -256,8 +345,12 @@ private:
             }
             }
         }
-        if (line.size() > 1)
+        if (m_model.ChartType() == ectPoints) {
+            for (const CPoint& point : line)
+                g.FillSolidRect({point.x - 2, point.y - 2, point.x + 2, point.y + 2}, m_colors.line);
+        } else if (line.size() > 1) {
             g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+        }
     }
 
     // Columns as the price pass left them, else one per bar.
@@ -346,7 +439,7 @@ private:
         g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         g.SetFont(kAxisFont);
         const auto& bars = m_model.Bars();
-        if (bars.empty())
+        if (bars.empty() || !frame.values)
             return;
         std::size_t bar = bars.size() - 1;
         if (frame.crosshair) {
@@ -363,6 +456,21 @@ private:
                                     L"  V " + ChartScale::FormatVolume(shown.volume);
         CRect text{title.left, title.bottom + 1, title.right, title.bottom + 16};
         g.DrawText(values, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+
+    // The bars and the change in percent between the two points.
+    void PaintRuler(CPoint from, CPoint to)
+    {
+        g.DrawLine(from, to, Pen{Pen::Solid, 1, m_colors.crosshair});
+        const double bars = std::round(m_model.BarAtX(to.x - m_layout.prices.left, m_width)) -
+                            std::round(m_model.BarAtX(from.x - m_layout.prices.left, m_width));
+        const double start = m_prices.Value(from.y);
+        const double change = start != 0.0 ? (m_prices.Value(to.y) / start - 1.0) * 100.0 : 0.0;
+        const std::wstring text = ChartScale::FormatValue(bars, 0) + L" sł.  " + ChartScale::FormatValue(change, 2) + L"%";
+        CRect label{to.x + 8, to.y - 8, to.x + 8 + g.GetTextExtent(text).cx + 10, to.y + 8};
+        g.FillSolidRect(label, m_colors.labelBack);
+        g.SetTextColor(m_colors.labelText);
+        g.DrawText(text, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     int PriceDecimals() const

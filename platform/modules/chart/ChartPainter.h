@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class Graphics;
 class IChartLineSeries;
@@ -34,6 +35,9 @@ public:
     struct Frame {
         std::wstring title;                 // the instrument and interval
         std::optional<CPoint> crosshair;    // the mouse in client coordinates
+        bool values = true;                 // the values of the bar under the mouse
+        // A ruler dragged from the first point to the second.
+        std::optional<std::pair<CPoint, CPoint>> ruler;
     };
 
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,

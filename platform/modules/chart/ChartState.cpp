@@ -5,6 +5,7 @@
 #include "platform/core/ShowedRange.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 
 namespace {
@@ -64,6 +65,40 @@ std::vector<ChartState::Indicator> LoadIndicators(const Settings& node)
     return indicators;
 }
 
+unsigned Percent(const Settings& node, const wchar_t* key)
+{
+    return node.Exists(key) ? std::min(static_cast<unsigned>(node[key]), 100u) : 0u;
+}
+
+double DayFraction(const Settings& node, const wchar_t* key, double fallback)
+{
+    const double value = node.Exists(key) ? static_cast<double>(node[key]) : fallback;
+    return value >= 0.0 && value < 1.0 ? value : fallback;
+}
+
+// What older files lack keeps its default.
+void LoadDisplay(const Settings& node, ChartState& read)
+{
+    read.margins = ChartMargins(Percent(node, L"MarginTop"), Percent(node, L"MarginBottom"),
+                                Percent(node, L"MarginLeft"), Percent(node, L"MarginRight"));
+    read.dayBegin = DayFraction(node, L"DayBegin", read.dayBegin);
+    read.dayEnd = DayFraction(node, L"DayEnd", read.dayEnd);
+    if (node.Exists(L"AxisMin") && node.Exists(L"AxisMax")) {
+        const double low = static_cast<double>(node[L"AxisMin"]);
+        const double high = static_cast<double>(node[L"AxisMax"]);
+        if (std::isfinite(low) && std::isfinite(high) && low < high) {
+            read.axisMin = low;
+            read.axisMax = high;
+        }
+    }
+    if (node.Exists(L"PercentScale"))
+        read.percentScale = static_cast<bool>(node[L"PercentScale"]);
+    if (node.Exists(L"BaseValue") && std::isfinite(static_cast<double>(node[L"BaseValue"])))
+        read.baseValue = static_cast<double>(node[L"BaseValue"]);
+    if (node.Exists(L"ShowTimeAxis"))
+        read.showTimeAxis = static_cast<bool>(node[L"ShowTimeAxis"]);
+}
+
 }   // namespace
 
 ChartState ChartState::FromChoice(const std::wstring& provider, const std::wstring& ticker,
@@ -115,6 +150,19 @@ void ChartState::Save(Settings& node) const
         SaveIndicators(indicators, node[L"Indicators"]);
     if (!userIndicators.empty())
         SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
+    node[L"MarginTop"] = margins.PercentTop();
+    node[L"MarginBottom"] = margins.PercentBottom();
+    node[L"MarginLeft"] = margins.PercentLeft();
+    node[L"MarginRight"] = margins.PercentRight();
+    node[L"DayBegin"] = dayBegin;
+    node[L"DayEnd"] = dayEnd;
+    if (axisMin && axisMax) {
+        node[L"AxisMin"] = *axisMin;
+        node[L"AxisMax"] = *axisMax;
+    }
+    node[L"PercentScale"] = percentScale;
+    node[L"BaseValue"] = baseValue;
+    node[L"ShowTimeAxis"] = showTimeAxis;
 }
 
 bool ChartState::Load(const Settings& node, std::wstring& error)
@@ -130,7 +178,7 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
     read.ticker = static_cast<std::wstring>(node[L"Ticker"]);
     const int interval = static_cast<int>(node[L"Interval"]);
     const int chartType = static_cast<int>(node[L"ChartType"]);
-    if (read.ticker.empty() || interval < 1 || interval > 8 || chartType < ectLine || chartType > ectCandle) {
+    if (read.ticker.empty() || interval < 1 || interval > 8 || chartType < ectLine || chartType > ectStepLine) {
         error = L"niepoprawny instrument, interwał lub typ wykresu";
         return false;
     }
@@ -153,6 +201,7 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.indicators = LoadIndicators(node[L"Indicators"]);
     if (node.Exists(L"UserIndicators"))
         read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
+    LoadDisplay(node, read);
     *this = read;
     return true;
 }

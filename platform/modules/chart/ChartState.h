@@ -2,7 +2,9 @@
 #include "platform/core/ChartTypes.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/Params.h"
+#include "platform/modules/chart/ChartMargins.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,20 @@ struct ChartState {
     std::vector<Indicator> indicators;
     // The user indicators (formula-language scripts, "folder/name") drawn.
     std::vector<std::wstring> userIndicators;
+    ChartMargins margins;
+    // The trading day of the fixed linear time scale, in fractions of a day.
+    double dayBegin = 0.375;
+    double dayEnd = 17.0 / 24.0;
+    // The value range the user fixed on the price axis.
+    std::optional<double> axisMin;
+    std::optional<double> axisMax;
+    bool percentScale = false;
+    double baseValue = 0.0;
+    bool showTimeAxis = true;
+    // The percent scale counts from the first visible close.
+    bool percentReference = false;
+    // Sessions follow each other without a gap on a transaction scale.
+    bool connectBreaks = true;
 
     // From the chart wizard's results.
     static ChartState FromChoice(const std::wstring& provider, const std::wstring& ticker,

@@ -17,6 +17,10 @@
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/ui/WindowStyles.h"
 
+#include "platform/core/ShowedRange.h"
+#include "platform/core/UpdateRibbonContext.h"
+
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +37,7 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
     m_model.SetBarWidth(m_state.barWidth);
+    ApplyStateToModel();
     for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {}))
         if (!AddIndicator(indicator.kind, indicator.params))
             PluginBase::LogWarning(L"Wykresy", L"ChartWnd::ChartWnd", __LINE__,
@@ -46,8 +51,10 @@ bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
     std::unique_ptr<TAPointer> pointer = TAPointerFactory::Create(kind, params);
     if (!pointer)
         return false;
-    m_state.indicators.push_back({kind, pointer->GetParams()});
-    AddSeries(std::make_shared<TAPointerLineSeries>(std::move(pointer), m_nextColor));
+    Series series;
+    series.indicator = ChartState::Indicator{kind, pointer->GetParams()};
+    series.line = std::make_shared<TAPointerLineSeries>(std::move(pointer), m_nextColor);
+    AddSeries(std::move(series));
     return true;
 }
 
@@ -61,18 +68,336 @@ bool ChartWnd::AddUserIndicator(const std::wstring& alias)
                                L"Formuła \"" + alias + L"\" nie istnieje lub nie ma czego rysować");
         return false;
     }
-    m_state.userIndicators.push_back(alias);
-    AddSeries(std::make_shared<FormulaLineSeries>(alias, std::make_unique<FormulaEvaluator>(std::move(program)),
-                                                  m_nextColor));
+    Series series;
+    series.alias = alias;
+    series.line = std::make_shared<FormulaLineSeries>(alias, std::make_unique<FormulaEvaluator>(std::move(program)),
+                                                      m_nextColor);
+    AddSeries(std::move(series));
     return true;
 }
 
-void ChartWnd::AddSeries(std::shared_ptr<IChartLineSeries> series)
+void ChartWnd::AddSeries(Series series)
 {
-    m_nextColor += series->GetLineCount();
-    m_model.AddLineSeries(std::move(series));
+    m_nextColor += series.line->GetLineCount();
+    series.id = m_nextSeriesId++;
+    m_model.AddLineSeries(series.line);
+    m_series.push_back(std::move(series));
+    Redraw();
+}
+
+void ChartWnd::Redraw()
+{
     if (IsWindow(GetSafeHwnd()))
         Invalidate(false);
+}
+
+void ChartWnd::ApplyStateToModel()
+{
+    m_model.SetVerticalMargins(m_state.margins.PercentTop(), m_state.margins.PercentBottom());
+    m_model.SetHorizontalMargins(m_state.margins.PercentLeft(), m_state.margins.PercentRight());
+    if (m_state.axisMin && m_state.axisMax)
+        m_model.SetFixedPriceRange(ChartModel::ValueRange{*m_state.axisMin, *m_state.axisMax});
+    else
+        m_model.SetFixedPriceRange(std::nullopt);
+    m_model.SetPercentScale(m_state.percentScale);
+    m_model.SetBaseValue(m_state.baseValue);
+    m_model.SetShowTimeAxis(m_state.showTimeAxis);
+}
+
+const ChartWnd::Series* ChartWnd::FindSeries(int id) const
+{
+    const auto found = std::ranges::find(m_series, id, &Series::id);
+    return found == m_series.end() ? nullptr : &*found;
+}
+
+std::vector<SeriesObj> ChartWnd::GetSeries(bool hidden) const
+{
+    std::vector<SeriesObj> list;
+    if (!hidden)
+        list.emplace_back(0, m_asset.GetShortName(), IntervalTranslator::TranslateInterwalToLabel(m_state.interval));
+    for (const Series& series : m_series)
+        if (series.hidden == hidden)
+            list.emplace_back(series.id, series.line->GetName(),
+                              series.line->HasOwnPane() ? L"własny panel" : L"na wykresie cen");
+    return list;
+}
+
+std::optional<SeriesObj> ChartWnd::GetSelectedSeries() const
+{
+    for (const SeriesObj& series : GetSeries(false))
+        if (series.GetId() == m_selectedSeries)
+            return series;
+    return std::nullopt;
+}
+
+void ChartWnd::SelectSeries(int id)
+{
+    m_selectedSeries = id;
+}
+
+bool ChartWnd::SetSeriesHidden(int id, bool hidden)
+{
+    const auto found = std::ranges::find(m_series, id, &Series::id);
+    if (found == m_series.end() || found->hidden == hidden)
+        return false;
+    found->hidden = hidden;
+    if (hidden) {
+        m_model.RemoveLineSeries(found->line.get());
+        if (m_selectedSeries == id)
+            m_selectedSeries = 0;
+    } else {
+        m_model.AddLineSeries(found->line);
+    }
+    m_selectedView = std::min(m_selectedView, GetViewCount() - 1);
+    Redraw();
+    return true;
+}
+
+std::wstring ChartWnd::GetFormulaAlias(int id) const
+{
+    const Series* series = FindSeries(id);
+    return series && !series->indicator ? series->alias : std::wstring{};
+}
+
+bool ChartWnd::IsIndicatorSeries(int id) const
+{
+    return FindSeries(id) != nullptr;
+}
+
+std::vector<const ChartWnd::Series*> ChartWnd::PaneSeries() const
+{
+    // The model's order is the pane order.
+    std::vector<const Series*> panes;
+    for (const auto& line : m_model.LineSeries()) {
+        if (!line->HasOwnPane())
+            continue;
+        for (const Series& series : m_series)
+            if (series.line == line)
+                panes.push_back(&series);
+    }
+    return panes;
+}
+
+int ChartWnd::GetViewCount() const
+{
+    return 1 + static_cast<int>(PaneSeries().size()) + m_model.EmptyPanes();
+}
+
+void ChartWnd::AddEmptyView()
+{
+    m_model.SetEmptyPanes(m_model.EmptyPanes() + 1);
+    m_selectedView = GetViewCount() - 1;
+    Redraw();
+}
+
+bool ChartWnd::RemoveSelectedView()
+{
+    if (m_selectedView <= 0 || m_selectedView >= GetViewCount())
+        return false;
+    const std::vector<const Series*> panes = PaneSeries();
+    const auto index = static_cast<std::size_t>(m_selectedView - 1);
+    if (index < panes.size())
+        SetSeriesHidden(panes[index]->id, true);
+    else
+        m_model.SetEmptyPanes(m_model.EmptyPanes() - 1);
+    m_selectedView = std::min(m_selectedView, GetViewCount() - 1);
+    Redraw();
+    return true;
+}
+
+void ChartWnd::SetMargins(const ChartMargins& margins)
+{
+    m_state.margins = margins;
+    ApplyStateToModel();
+    Redraw();
+}
+
+ChartMargins ChartWnd::GetMargins() const
+{
+    return m_state.margins;
+}
+
+void ChartWnd::SetChartType(EChartType type)
+{
+    m_model.SetChartType(type);
+    Redraw();
+}
+
+void ChartWnd::SetTimeAxisType(ETimeAxisType type)
+{
+    m_state.timeAxisType = type;
+    Redraw();
+}
+
+void ChartWnd::SetDayBeginEnd(double begin, double end)
+{
+    m_state.dayBegin = begin;
+    m_state.dayEnd = end;
+    Redraw();
+}
+
+void ChartWnd::SetFixedValueRange(std::optional<ChartModel::ValueRange> range)
+{
+    m_state.axisMin.reset();
+    m_state.axisMax.reset();
+    if (range) {
+        m_state.axisMin = range->low;
+        m_state.axisMax = range->high;
+    }
+    ApplyStateToModel();
+    Redraw();
+}
+
+void ChartWnd::SetPercentScale(bool on)
+{
+    m_state.percentScale = on;
+    ApplyStateToModel();
+    Redraw();
+}
+
+void ChartWnd::SetBaseValue(double value)
+{
+    m_state.baseValue = value;
+    ApplyStateToModel();
+    Redraw();
+}
+
+void ChartWnd::SetShowTimeAxis(bool show)
+{
+    m_state.showTimeAxis = show;
+    ApplyStateToModel();
+    Redraw();
+}
+
+void ChartWnd::SetPercentReference(bool on)
+{
+    m_state.percentReference = on;
+    Redraw();
+}
+
+void ChartWnd::SetConnectBreaks(bool on)
+{
+    m_state.connectBreaks = on;
+    Redraw();
+}
+
+void ChartWnd::ChangeInterval(EInterval interval, unsigned multiplicity, unsigned sessions)
+{
+    m_state.interval = interval;
+    m_state.multiplicity = std::max(1u, multiplicity);
+    m_state.rangeType = ShowedRange::SessionCount;
+    m_state.sessions = std::max(1u, sessions);
+    m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
+    Reload();
+}
+
+void ChartWnd::Reload()
+{
+    LoadBars();
+    Redraw();
+}
+
+void ChartWnd::ShowRecords(bool show)
+{
+    if (show == IsShowingRecords())
+        return;
+    m_model.SetRecordsColumns(show ? std::optional<std::vector<bool>>(std::vector<bool>{true, true, true}) : std::nullopt);
+    Redraw();
+}
+
+void ChartWnd::SetRecordsColumnVisible(int column, bool visible)
+{
+    std::vector<bool> columns = GetRecordsColumns();
+    if (!IsShowingRecords() || column < 0 || column >= static_cast<int>(columns.size()))
+        return;
+    columns[static_cast<std::size_t>(column)] = visible;
+    m_model.SetRecordsColumns(columns);
+    Redraw();
+}
+
+std::vector<bool> ChartWnd::GetRecordsColumns() const
+{
+    return m_model.RecordsColumns().value_or(std::vector<bool>{true, true, true});
+}
+
+void ChartWnd::ZoomStep(bool in)
+{
+    const int width = PlotWidth();
+    m_model.Zoom(in ? kWheelZoom : 1.0 / kWheelZoom, width, width);
+    Redraw();
+}
+
+void ChartWnd::ResetZoom()
+{
+    m_model.ResetView();
+    Redraw();
+}
+
+void ChartWnd::ChangeDisplayParam(int part, int param, int value)
+{
+    m_pendingParams[{part, param}] = value;
+    Redraw();
+}
+
+int ChartWnd::GetDisplayParam(int part, int param) const
+{
+    for (const auto* params : {&m_pendingParams, &m_params}) {
+        const auto found = params->find({part, param});
+        if (found != params->end())
+            return found->second;
+    }
+    return kStyleValue;
+}
+
+void ChartWnd::ApplyDisplayParams()
+{
+    for (const auto& [key, value] : std::exchange(m_pendingParams, {})) {
+        if (value == kStyleValue)
+            m_params.erase(key);
+        else
+            m_params[key] = value;
+    }
+    Redraw();
+}
+
+void ChartWnd::CancelDisplayParams()
+{
+    m_pendingParams.clear();
+    Redraw();
+}
+
+void ChartWnd::RestoreDisplayParams(int part)
+{
+    std::erase_if(m_params, [part](const auto& entry) { return entry.first.first == part; });
+    std::erase_if(m_pendingParams, [part](const auto& entry) { return entry.first.first == part; });
+    Redraw();
+}
+
+void ChartWnd::RestoreAllDisplayParams()
+{
+    m_params.clear();
+    m_pendingParams.clear();
+    Redraw();
+}
+
+ChartPainter::Colors ChartWnd::PaintColors() const
+{
+    ChartPainter::Colors colors;
+    const auto take = [this](int part, int param, COLORREF& color) {
+        const int value = GetDisplayParam(part, param);
+        if (value != kStyleValue && value >= 0)
+            color = static_cast<COLORREF>(value);
+    };
+    // The pane's own values win over the window's.
+    for (int part : {0, 1}) {
+        take(part, kParamBackground, colors.back);
+        take(part, kParamPointer, colors.crosshair);
+        take(part, kParamLabels, colors.axisText);
+    }
+    take(2, kParamLine, colors.line);
+    take(2, kParamBodyUp, colors.up);
+    take(2, kParamBodyDown, colors.down);
+    return colors;
 }
 
 ChartWnd::~ChartWnd()
@@ -89,6 +414,16 @@ const ChartState& ChartWnd::GetState() const
 {
     m_state.barWidth = m_model.BarWidth();
     m_state.chartType = m_model.ChartType();
+    m_state.indicators.clear();
+    m_state.userIndicators.clear();
+    for (const Series& series : m_series) {
+        if (series.hidden)
+            continue;
+        if (series.indicator)
+            m_state.indicators.push_back(*series.indicator);
+        else
+            m_state.userIndicators.push_back(series.alias);
+    }
     return m_state;
 }
 
@@ -212,7 +547,10 @@ std::wstring ChartWnd::Title() const
 
 void ChartWnd::OnPaint(Graphics& graphics)
 {
-    ChartPainter::Paint(graphics, GetClientRect(), m_model, ChartPainter::Frame{Title(), m_mouse});
+    ChartPainter::Frame frame{Title(), m_module.IsCrossVisible() ? m_mouse : std::nullopt, m_module.IsInspectorOn(), {}};
+    if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
+        frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
+    ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintColors());
 }
 
 int ChartWnd::PlotWidth() const
@@ -222,7 +560,7 @@ int ChartWnd::PlotWidth() const
 
 void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
 {
-    if (m_dragFrom) {
+    if (m_dragFrom && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
         m_model.Pan(point.x - m_dragFrom->x);
         m_dragFrom = point;
     }
@@ -239,17 +577,46 @@ void ChartWnd::OnMouseLeave()
 
 void ChartWnd::OnLButtonDown(unsigned, CPoint point)
 {
+    SelectAt(point);
     ForceActivate();
     m_dragFrom = point;
+    m_zoomFrom = point;
     SetCapture();
 }
 
-void ChartWnd::OnLButtonUp(unsigned, CPoint)
+void ChartWnd::SelectAt(CPoint point)
 {
-    if (m_dragFrom) {
-        m_dragFrom.reset();
-        ReleaseCapture();
+    const ChartLayout layout = ChartLayout::Make(GetClientRect(), m_model);
+    const std::vector<const Series*> panes = PaneSeries();
+    for (std::size_t i = 0; i < layout.panes.size(); ++i) {
+        if (!layout.panes[i].PtInRect(point))
+            continue;
+        m_selectedView = static_cast<int>(i) + 1;
+        m_selectedSeries = i < panes.size() ? panes[i]->id : -1;
+        return;
     }
+    if (layout.prices.PtInRect(point) || layout.volume.PtInRect(point)) {
+        m_selectedView = 0;
+        m_selectedSeries = 0;
+    }
+    // The series tab follows the selection, keeping the tab the user is on.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+}
+
+void ChartWnd::OnLButtonUp(unsigned, CPoint point)
+{
+    if (!m_dragFrom)
+        return;
+    m_dragFrom.reset();
+    ReleaseCapture();
+    // In zoom mode a drag picks the bars to fit into the plot.
+    if (m_module.IsZommModeTurnOn() && m_zoomFrom && std::abs(point.x - m_zoomFrom->x) > 3) {
+        const int left = ChartLayout::Make(GetClientRect(), m_model).prices.left;
+        m_model.ZoomToRange(m_zoomFrom->x - left, point.x - left, PlotWidth());
+        Redraw();
+    }
+    m_zoomFrom.reset();
 }
 
 void ChartWnd::OnLButtonDblClk(unsigned, CPoint)

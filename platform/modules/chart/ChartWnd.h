@@ -3,10 +3,14 @@
 #include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/ODropTarget.h"
+#include "platform/modules/chart/ChartMargins.h"
 #include "platform/modules/chart/ChartModel.h"
+#include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/ChartState.h"
+#include "platform/modules/chart/SeriesObj.h"
 #include "platform/ui/Wnd.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +29,16 @@ class ChartWnd : public Wnd, public ModuleWndBase, public DragAndDropDataProcess
 public:
     static constexpr unsigned kLiveTimer = 1;
     static constexpr unsigned kLivePeriodMs = 250;
+    // Display parameters: "no own value, the style's".
+    static constexpr int kStyleValue = 0x7FFFFFFF;
+    // Colour parameters of the window and pane parts (0, 1) and of the
+    // series part (2).
+    static constexpr int kParamBackground = 6;
+    static constexpr int kParamLabels = 11;
+    static constexpr int kParamPointer = 16;
+    static constexpr int kParamLine = 2;
+    static constexpr int kParamBodyUp = 6;
+    static constexpr int kParamBodyDown = 7;
 
     ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::wstring name);
     ~ChartWnd() override;
@@ -43,6 +57,63 @@ public:
     // and keeps it in the window file; false, logged, when it is missing or
     // does not parse.
     bool AddUserIndicator(const std::wstring& alias);
+    // The series: 0 the prices, then the indicators and formulas in the
+    // order they were added. A hidden series is kept, undrawn, until it is
+    // drawn again or the window goes; it is not saved.
+    std::vector<SeriesObj> GetSeries(bool hidden) const;
+    std::optional<SeriesObj> GetSelectedSeries() const;
+    void SelectSeries(int id);
+    bool SetSeriesHidden(int id, bool hidden);
+    // The alias of a formula series; empty for other series.
+    std::wstring GetFormulaAlias(int id) const;
+    bool IsIndicatorSeries(int id) const;
+
+    // Panes ("views"): 0 the prices, then one per series of its own pane and
+    // the empty panes the user added.
+    int GetSelectedView() const { return m_selectedView; }
+    int GetViewCount() const;
+    void AddEmptyView();
+    // Removes the selected pane: an empty one goes, a series pane hides its
+    // series; the prices stay. False when nothing was removed.
+    bool RemoveSelectedView();
+
+    // Settings of the whole chart, drawn at once and kept in the window file.
+    void SetMargins(const ChartMargins& margins);
+    ChartMargins GetMargins() const;
+    void SetChartType(EChartType type);
+    void SetTimeAxisType(ETimeAxisType type);
+    void SetDayBeginEnd(double begin, double end);
+    void SetFixedValueRange(std::optional<ChartModel::ValueRange> range);
+    void SetPercentScale(bool on);
+    void SetBaseValue(double value);
+    void SetShowTimeAxis(bool show);
+    void SetPercentReference(bool on);
+    void SetConnectBreaks(bool on);
+    int GetPlotWidth() const { return PlotWidth(); }
+    ChartPainter::Colors GetPaintColors() const { return PaintColors(); }
+    // New interval for the chart's data, reloaded over `sessions` sessions.
+    void ChangeInterval(EInterval interval, unsigned multiplicity, unsigned sessions);
+    // Loads the bars again from the provider.
+    void Reload();
+    // The records panel and its columns (Czas, Kurs, Wolumen).
+    void ShowRecords(bool show);
+    bool IsShowingRecords() const { return m_model.RecordsColumns().has_value(); }
+    void SetRecordsColumnVisible(int column, bool visible);
+    std::vector<bool> GetRecordsColumns() const;
+    // The view.
+    void ZoomStep(bool in);
+    void ResetZoom();
+
+    // Display parameters by part (0 the window, 1 the pane, 2 the series):
+    // a changed value shows at once and stays pending until applied or
+    // cancelled; kStyleValue (0x7FFFFFFF) takes the style's value again.
+    void ChangeDisplayParam(int part, int param, int value);
+    int GetDisplayParam(int part, int param) const;
+    void ApplyDisplayParams();
+    void CancelDisplayParams();
+    void RestoreDisplayParams(int part);
+    void RestoreAllDisplayParams();
+
     // Takes the trades that arrived since the last call (the live timer's work).
     void ApplyLiveTicks();
     // Stops the live trades; the provider is about to go.
@@ -62,6 +133,8 @@ public:
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
+    // The chart tabs show while the chart is active.
+    bool IsContextRibbonAvailable() const override { return true; }
 
 protected:
     int OnCreate() override;
@@ -74,14 +147,30 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    // Selects the pane (and its series) under the point.
+    void SelectAt(CPoint point);
     void OnLButtonDblClk(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
 
 private:
+    struct Series {
+        int id = 0;
+        std::shared_ptr<IChartLineSeries> line;
+        std::optional<ChartState::Indicator> indicator;   // else a formula
+        std::wstring alias;
+        bool hidden = false;
+    };
+
     void LoadBars();
     std::wstring Title() const;
-    void AddSeries(std::shared_ptr<IChartLineSeries> series);
+    void AddSeries(Series series);
     int PlotWidth() const;
+    void Redraw();
+    void ApplyStateToModel();
+    ChartPainter::Colors PaintColors() const;
+    const Series* FindSeries(int id) const;
+    // The own-pane series in pane order.
+    std::vector<const Series*> PaneSeries() const;
 
     ChartConsumer& m_module;
     mutable ChartState m_state;
@@ -93,5 +182,12 @@ private:
     std::optional<CPoint> m_mouse;
     std::optional<CPoint> m_dragFrom;
     ODropTarget m_dropTarget;
+    std::optional<CPoint> m_zoomFrom;
     std::size_t m_nextColor = 0;   // palette entry of the next indicator's first line
+    std::vector<Series> m_series;
+    int m_nextSeriesId = 1;
+    int m_selectedSeries = 0;
+    int m_selectedView = 0;
+    std::map<std::pair<int, int>, int> m_params;
+    std::map<std::pair<int, int>, int> m_pendingParams;
 };

@@ -438,3 +438,9 @@ void OFLFasade::NotifyScriptsChanged()
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->RefreshUdiGallery();
 }
+
+bool OFLFasade::EditScript(const std::wstring& alias)
+{
+    const std::optional<ScriptFileInfo> info = ScriptAlias2ScriptInfo(alias);
+    return info && SelectScript(info->folder, info->name) && OpenSelectedScript();
+}

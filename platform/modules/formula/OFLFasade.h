@@ -44,6 +44,9 @@ public:
     bool SaveAndCheckActiveScript(FormulaError& error);
     // Opens the selected script in the editor.
     bool OpenSelectedScript();
+    // Selects the script "folder/name" and opens it in the editor; false
+    // when it is gone.
+    bool EditScript(const std::wstring& alias);
 
     // The script explorer: one selected item, a folder or a script.
     std::vector<std::wstring> GetFolders() const;

@@ -972,4 +972,302 @@ void AppIcon(IconCanvas& c)
     c.Fill(9, 4, 3, 5, kPaper);
 }
 
+
+namespace {
+
+// A chart-type picture: a card with its plot and its caption below.
+void PictureCard(IconCanvas& c, const QString& caption)
+{
+    c.Box(1, 1, 121, 66, kPaper, kGrey);
+    for (qreal y : {12.0, 24.0, 36.0})
+        c.Fill(8, y, 108, 1, kLightGrey);
+    c.Fill(8, 48, 108, 1, kGrey);
+    c.Text(1, 50, 121, 16, caption, kInk, 11);
+}
+
+constexpr qreal kPictureCloses[] = {40, 33, 36, 27, 30, 20, 24, 15, 19, 11, 14, 9};
+
+qreal PictureX(int i) { return 12 + i * 9.0; }
+
+}   // namespace
+
+void LinePlainPicture(IconCanvas& c)
+{
+    PictureCard(c, QStringLiteral("Liniowy"));
+    QPolygonF line;
+    for (int i = 0; i < 12; ++i)
+        line << QPointF(PictureX(i), kPictureCloses[i]);
+    c.Line(line, kBlue, 2);
+}
+
+void LineStepPicture(IconCanvas& c)
+{
+    PictureCard(c, QStringLiteral("Schodkowy"));
+    QPolygonF line;
+    for (int i = 0; i < 12; ++i) {
+        if (i > 0)
+            line << QPointF(PictureX(i), kPictureCloses[i - 1]);
+        line << QPointF(PictureX(i), kPictureCloses[i]);
+    }
+    c.Line(line, kBlue, 2);
+}
+
+void LinePointsPicture(IconCanvas& c)
+{
+    PictureCard(c, QStringLiteral("Punktowy"));
+    for (int i = 0; i < 12; ++i)
+        c.Circle(PictureX(i), kPictureCloses[i], 2, kBlue);
+}
+
+void ColumnPlainPicture(IconCanvas& c)
+{
+    PictureCard(c, QStringLiteral("Kolumnowy"));
+    for (int i = 0; i < 12; ++i)
+        c.Fill(PictureX(i) - 3, kPictureCloses[i], 6, 48 - kPictureCloses[i], kBlue);
+}
+
+void ColumnBasePicture(IconCanvas& c)
+{
+    PictureCard(c, QStringLiteral("Z poziomem bazy"));
+    constexpr qreal base = 26;
+    c.Fill(8, base, 108, 1, kOrange);
+    for (int i = 0; i < 12; ++i) {
+        const qreal top = std::min(base, kPictureCloses[i]);
+        c.Fill(PictureX(i) - 3, top, 6, std::abs(base - kPictureCloses[i]) + 1, kBlue);
+    }
+}
+
+void ColumnColouredPicture(IconCanvas& c)
+{
+    PictureCard(c, QStringLiteral("Kolorowy"));
+    for (int i = 0; i < 12; ++i) {
+        const bool rises = i == 0 || kPictureCloses[i] <= kPictureCloses[i - 1];
+        c.Fill(PictureX(i) - 3, kPictureCloses[i], 6, 48 - kPictureCloses[i], rises ? kGreen : kRed);
+    }
+}
+
+void EyeClosed(IconCanvas& c)
+{
+    c.Line({{2, 8}, {5, 10.5}, {8, 11.5}, {11, 10.5}, {14, 8}}, kGrey, 1.4);
+    for (qreal x : {4.0, 8.0, 12.0})
+        c.Line({{x, 11}, {x, 13.5}}, kGrey, 1.2);
+}
+
+void EyeOpen(IconCanvas& c)
+{
+    QPainterPath eye;
+    eye.moveTo(1.5, 8);
+    eye.quadTo(8, 1.5, 14.5, 8);
+    eye.quadTo(8, 14.5, 1.5, 8);
+    c.Shape(eye, kLightBlue, kBlue, 1.2);
+    c.Circle(8, 8, 2.6, kBlue);
+}
+
+void BlankMark(IconCanvas& c) { c.Box(2, 2, 12, 12, kPaper, kGrey); }
+
+void GreenTick(IconCanvas& c)
+{
+    c.Box(2, 2, 12, 12, kPaper, kGrey);
+    c.Line({{4.5, 8}, {7, 10.5}, {11.5, 5}}, kGreen, 2);
+}
+
+namespace {
+
+void Magnifier(IconCanvas& c)
+{
+    c.Circle(6.5, 6.5, 4.5, kLightBlue);
+    c.Ring(6.5, 6.5, 4.5, kInk, 1.4);
+    c.Line({{10, 10}, {14.5, 14.5}}, kInk, 2.4);
+}
+
+}   // namespace
+
+void ZoomIn(IconCanvas& c)
+{
+    Magnifier(c);
+    c.Fill(4, 6, 5, 1, kBlue);
+    c.Fill(6, 4, 1, 5, kBlue);
+}
+
+void ZoomOut(IconCanvas& c)
+{
+    Magnifier(c);
+    c.Fill(4, 6, 5, 1, kBlue);
+}
+
+void ZoomArea(IconCanvas& c)
+{
+    c.Box(1, 3, 10, 8, kLightBlue, kBlue);
+    c.Line({{9, 9}, {14.5, 14.5}}, kInk, 2.2);
+}
+
+void ShowAll(IconCanvas& c)
+{
+    c.Box(1, 2, 14, 12, kPaper, kGrey);
+    c.Line({{3, 11}, {6, 7}, {9, 9}, {13, 4}}, kBlue, 1.4);
+    c.ArrowHead({8, 8}, {2, 8}, 3, kInk);
+    c.ArrowHead({8, 8}, {14, 8}, 3, kInk);
+}
+
+void Interval(IconCanvas& c)
+{
+    c.Circle(8, 8, 6.5, kPaper);
+    c.Ring(8, 8, 6.5, kInk, 1.2);
+    c.Line({{8, 3.5}, {8, 8}, {11.5, 10}}, kBlue, 1.4);
+}
+
+void Synchronize(IconCanvas& c)
+{
+    c.Line({{3, 7}, {4.5, 4}, {8, 2.5}, {11.5, 4}}, kBlue, 1.4);
+    c.ArrowHead({9, 3}, {13, 5.5}, 4, kBlue);
+    c.Line({{13, 9}, {11.5, 12}, {8, 13.5}, {4.5, 12}}, kGreen, 1.4);
+    c.ArrowHead({7, 13}, {3, 10.5}, 4, kGreen);
+}
+
+void Margins(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kGrey);
+    c.Box(4, 4, 8, 8, kLightBlue, kBlue);
+}
+
+void AxisRange(IconCanvas& c)
+{
+    c.Fill(11, 1, 1, 14, kInk);
+    for (qreal y : {2.0, 7.0, 12.0})
+        c.Fill(12, y, 3, 1, kInk);
+    c.ArrowHead({5, 8}, {5, 2}, 4, kBlue);
+    c.ArrowHead({5, 8}, {5, 14}, 4, kBlue);
+    c.Fill(4.5, 4, 1, 8, kBlue);
+}
+
+void AddPane(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 6, kPaper, kGrey);
+    c.Box(1, 9, 14, 6, kLightGreen, kGreen);
+    c.Fill(7, 10, 2, 4, kGreen);
+    c.Fill(6, 11, 4, 2, kGreen);
+}
+
+void RemovePane(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 6, kPaper, kGrey);
+    c.Box(1, 9, 14, 6, kLightRed, kRed);
+    c.Fill(5, 11, 6, 2, kRed);
+}
+
+void TimeAxisButton(IconCanvas& c)
+{
+    c.Fill(1, 11, 14, 1, kInk);
+    for (qreal x : {2.0, 6.0, 10.0, 14.0})
+        c.Fill(x, 12, 1, 3, kInk);
+    c.Line({{2, 8}, {6, 4}, {10, 6}, {14, 2}}, kBlue, 1.4);
+}
+
+void Percent(IconCanvas& c)
+{
+    c.Ring(4.5, 4.5, 2.2, kBlue, 1.4);
+    c.Ring(11.5, 11.5, 2.2, kBlue, 1.4);
+    c.Line({{12.5, 2.5}, {3.5, 13.5}}, kInk, 1.4);
+}
+
+void Records(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kGrey);
+    for (qreal y : {4.0, 7.0, 10.0, 13.0})
+        c.Fill(3, y, 10, 1, y == 4.0 ? kBlue : kGrey);
+}
+
+void LineChartIcon(IconCanvas& c)
+{
+    c.Fill(1, 14, 14, 1, kGrey);
+    c.Line({{1.5, 11}, {5, 7}, {8, 9}, {11, 4}, {14.5, 6}}, kBlue, 1.6);
+}
+
+void ColumnChartIcon(IconCanvas& c)
+{
+    c.Fill(1, 14, 14, 1, kGrey);
+    const qreal tops[] = {9, 6, 10, 4};
+    for (int i = 0; i < 4; ++i)
+        c.Fill(2 + i * 3.5, tops[i], 2.5, 14 - tops[i], kBlue);
+}
+
+void BarChartIcon(IconCanvas& c)
+{
+    const qreal xs[] = {3, 8, 13};
+    const qreal highs[] = {3, 5, 2};
+    for (int i = 0; i < 3; ++i) {
+        const QColor colour = i == 1 ? kRed : kGreen;
+        c.Fill(xs[i], highs[i], 1, 10, colour);
+        c.Fill(xs[i] - 2, highs[i] + 6, 2, 1, colour);
+        c.Fill(xs[i] + 1, highs[i] + 3, 2, 1, colour);
+    }
+}
+
+void CandleChartIcon(IconCanvas& c)
+{
+    const qreal xs[] = {3.5, 8, 12.5};
+    const qreal highs[] = {3, 5, 2};
+    for (int i = 0; i < 3; ++i) {
+        const QColor colour = i == 1 ? kRed : kGreen;
+        c.Fill(xs[i], highs[i], 1, 11, kInk);
+        c.Box(xs[i] - 1.5, highs[i] + 2, 4, 6, colour, kInk);
+    }
+}
+
+void SymbolArrowUp(IconCanvas& c)
+{
+    c.ArrowHead({8, 14}, {8, 1.5}, 9, kGreen);
+    c.Fill(6, 8, 4, 7, kGreen);
+}
+
+void SymbolArrowDown(IconCanvas& c)
+{
+    c.ArrowHead({8, 2}, {8, 14.5}, 9, kRed);
+    c.Fill(6, 1, 4, 7, kRed);
+}
+
+void SymbolCircle(IconCanvas& c)
+{
+    c.Circle(8, 8, 6, kLightBlue);
+    c.Ring(8, 8, 6, kBlue, 2);
+}
+
+void SymbolCross(IconCanvas& c)
+{
+    c.Line({{3, 3}, {13, 13}}, kRed, 2.5);
+    c.Line({{3, 13}, {13, 3}}, kRed, 2.5);
+}
+
+void SymbolStar(IconCanvas& c)
+{
+    QPainterPath star;
+    star.addPolygon(QPolygonF{{8, 1}, {10, 6}, {15, 6}, {11, 9.5}, {12.5, 15}, {8, 11.8}, {3.5, 15}, {5, 9.5}, {1, 6}, {6, 6}});
+    star.closeSubpath();
+    c.Shape(star, kYellow, kDarkYellow, 1);
+}
+
+void SymbolFlag(IconCanvas& c)
+{
+    c.Fill(3, 1, 1.5, 14, kInk);
+    QPainterPath flag;
+    flag.moveTo(4.5, 1.5);
+    flag.lineTo(14, 4.5);
+    flag.lineTo(4.5, 8.5);
+    flag.closeSubpath();
+    c.Shape(flag, kOrange, kOrange, 1);
+}
+
+void SymbolExclamation(IconCanvas& c)
+{
+    c.Circle(8, 8, 7, kOrange);
+    c.Fill(7, 3, 2, 7, kPaper);
+    c.Fill(7, 11, 2, 2, kPaper);
+}
+
+void SymbolQuestion(IconCanvas& c)
+{
+    c.Circle(8, 8, 7, kBlue);
+    c.Text(1, 1, 14, 14, QStringLiteral("?"), kPaper, 12);
+}
+
 } // namespace Glyphs

@@ -91,6 +91,45 @@ void Duplicate(IconCanvas& c);
 void RowInsertBefore(IconCanvas& c);
 void RowInsertAfter(IconCanvas& c);
 
+// The chart tabs: chart-type pictures of the chart-type galleries (a
+// 123x68 grid, captioned), the marks of the check-box galleries, and the
+// tabs' buttons.
+void LinePlainPicture(IconCanvas& c);
+void LineStepPicture(IconCanvas& c);
+void LinePointsPicture(IconCanvas& c);
+void ColumnPlainPicture(IconCanvas& c);
+void ColumnBasePicture(IconCanvas& c);
+void ColumnColouredPicture(IconCanvas& c);
+void EyeClosed(IconCanvas& c);
+void EyeOpen(IconCanvas& c);
+void BlankMark(IconCanvas& c);
+void GreenTick(IconCanvas& c);
+void ZoomIn(IconCanvas& c);
+void ZoomOut(IconCanvas& c);
+void ZoomArea(IconCanvas& c);
+void ShowAll(IconCanvas& c);
+void Interval(IconCanvas& c);
+void Synchronize(IconCanvas& c);
+void Margins(IconCanvas& c);
+void AxisRange(IconCanvas& c);
+void AddPane(IconCanvas& c);
+void RemovePane(IconCanvas& c);
+void TimeAxisButton(IconCanvas& c);
+void Percent(IconCanvas& c);
+void Records(IconCanvas& c);
+void LineChartIcon(IconCanvas& c);
+// The symbols a drawing places on a chart.
+void SymbolArrowUp(IconCanvas& c);
+void SymbolArrowDown(IconCanvas& c);
+void SymbolCircle(IconCanvas& c);
+void SymbolCross(IconCanvas& c);
+void SymbolStar(IconCanvas& c);
+void SymbolFlag(IconCanvas& c);
+void SymbolExclamation(IconCanvas& c);
+void SymbolQuestion(IconCanvas& c);
+void ColumnChartIcon(IconCanvas& c);
+void BarChartIcon(IconCanvas& c);
+void CandleChartIcon(IconCanvas& c);
 // The chart wizard's chart-type and scale-type buttons, drawn in a 64x48
 // grid.
 void LineChartType(IconCanvas& c);

@@ -1,5 +1,7 @@
 #include "platform/qt/icons/IconCanvas.h"
 
+#include <QFont>
+
 #include <QLineF>
 #include <QLinearGradient>
 
@@ -90,3 +92,14 @@ void IconCanvas::Push(qreal dx, qreal dy, qreal scale)
 }
 
 void IconCanvas::Pop() { m_painter.restore(); }
+
+void IconCanvas::Text(qreal x, qreal y, qreal w, qreal h, const QString& text, const QColor& colour, qreal size)
+{
+    m_painter.save();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(static_cast<int>(size));
+    m_painter.setFont(font);
+    m_painter.setPen(colour);
+    m_painter.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
+    m_painter.restore();
+}

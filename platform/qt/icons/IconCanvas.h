@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
+#include <QString>
 
 #include <initializer_list>
 
@@ -27,6 +28,8 @@ public:
     void Gradient(const QPainterPath& path, const QColor& top, const QColor& bottom);
     // A filled arrow head with its tip at `tip`, pointing away from `from`.
     void ArrowHead(QPointF from, QPointF tip, qreal size, const QColor& colour);
+    // One line of text centred in the rectangle, `size` units high.
+    void Text(qreal x, qreal y, qreal w, qreal h, const QString& text, const QColor& colour, qreal size);
     // Makes the area transparent again (holes).
     void Clear(const QPainterPath& path);
 

@@ -102,6 +102,53 @@ constexpr IconPair kPairs[] = {
     {648, 0, CloseState},
     {667, 0, CloseState},
     {591, 0, DefaultParameters},
+    // The chart tabs.
+    {659, 0, ZoomIn},
+    {658, 0, ZoomOut},
+    {626, 477, ZoomArea},
+    {660, 0, ShowAll},
+    {331, 600, ShowAll},
+    {629, 630, Interval},
+    {644, 645, Interval},
+    {628, 512, Synchronize},
+    {1359, 0, Records},
+    {1369, 0, Chart},
+    {1367, 0, Records},
+    {505, 0, Margins},
+    {930, 0, RestoreStyle},
+    {926, 0, Options},
+    {646, 647, AddPane},
+    {649, 0, RemovePane},
+    {642, 643, TimeAxisButton},
+    {675, 676, AxisRange},
+    {627, 508, RestoreStyle},
+    {673, 674, Chart},
+    {671, 672, Percent},
+    {852, 853, Percent},
+    {681, 682, LineChartIcon},
+    {683, 684, ColumnChartIcon},
+    {679, 680, BarChartIcon},
+    {677, 678, CandleChartIcon},
+    {656, 0, Synchronize},
+    {657, 0, AxisRange},
+    {663, 664, AxisRange},
+    {592, 0, DefaultParameters},
+    {1502, 1503, FormulaEditor},
+    {805, 0, Interval},
+    {806, 0, ZoomIn},
+    {1427, 0, Chart},
+    {803, 0, Interval},
+    {804, 0, Options},
+    {808, 0, AxisRange},
+    {807, 0, AxisRange},
+    {809, 0, Percent},
+    {812, 0, Chart},
+    {811, 0, FormulaEditor},
+    // The marks of the check-box galleries.
+    {1364, 0, EyeClosed},
+    {1365, 0, EyeOpen},
+    {1366, 0, BlankMark},
+    {1363, 0, GreenTick},
 };
 
 // The chart wizard's chart-type and scale-type buttons: one 64x48 image
@@ -143,6 +190,15 @@ std::vector<IconStrip> AllIconStrips()
     strips.push_back(Square(353, 32, {CopyStyle, SaveStyle, Style, DiscardStyle}));
     for (const ButtonImage& button : kChartParamsButtons)
         strips.push_back({button.pngId, 64, 48, 64, {button.glyph}});
+    // The chart tabs' chart-type pictures and the time-scale gallery.
+    const ButtonImage pictures[] = {{593, LinePlainPicture},   {594, LineStepPicture},   {595, LinePointsPicture},
+                                    {588, ColumnPlainPicture}, {590, ColumnBasePicture}, {589, ColumnColouredPicture}};
+    for (const ButtonImage& picture : pictures)
+        strips.push_back({picture.pngId, 123, 68, 123, {picture.glyph}});
+    strips.push_back({234, 60, 43, 64, {TransactionScaleType, LinearScaleType, FixedScaleType}});
+    // The symbols of the drawing tools, in their id order.
+    strips.push_back(Square(1600, 16, {SymbolArrowUp, SymbolArrowDown, SymbolCircle, SymbolCross, SymbolStar,
+                                       SymbolFlag, SymbolExclamation, SymbolQuestion}));
     return strips;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/qt/icons/IconStrips.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
         return 2;
     }
+    // The chart-type pictures carry captions, which need the font database.
+    QGuiApplication application(argc, argv);
     const QDir resources(QString::fromLocal8Bit(argv[1]));
     if (!resources.exists("images") || !resources.exists("Style")) {
         std::fprintf(stderr, "no images and Style folders in %s\n", argv[1]);

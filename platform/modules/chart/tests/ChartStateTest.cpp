@@ -70,7 +70,7 @@ TEST(ChartStateTest, BadValuesAreRefusedAndLeaveTheStateAsItWas)
     const struct {
         const wchar_t* key;
         int value;
-    } bad[] = {{L"Interval", 0}, {L"Interval", 9}, {L"ChartType", 7}, {L"ChartType", -1}};
+    } bad[] = {{L"Interval", 0}, {L"Interval", 9}, {L"ChartType", 8}, {L"ChartType", -1}};
     for (const auto& b : bad) {
         Settings node;
         ChartState valid;
