@@ -9,6 +9,7 @@
 class SimBarRecorder;
 class SimDriverThread;
 class SimHistory;
+class SimOrderBookFeed;
 class SimQuoteFeed;
 class SimStatusMonitor;
 
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<SimHistory> m_history;
     std::unique_ptr<SimBarRecorder> m_recorder;
     std::unique_ptr<SimQuoteFeed> m_quotes;
+    std::unique_ptr<SimOrderBookFeed> m_books;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;
 };
