@@ -14,7 +14,7 @@ void MatrixDataBufor::Reset(int rows)
     m_states.assign(cells, kNewRow);
     m_rows.assign(static_cast<std::size_t>(rows), Row{});
     m_keys.clear();
-    m_index.clear();
+    m_index.Clear();
 }
 
 std::wstring MatrixDataBufor::GetText(int row, int cell) const
@@ -76,53 +76,30 @@ void MatrixDataBufor::ReverseRows()
 
 std::uint64_t MatrixDataBufor::HashKey(std::string_view key)
 {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : key) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    hash ^= hash >> 29;
-    hash *= 0xbf58476d1ce4e5b9ull;
-    return hash ^ (hash >> 32);
+    return OSHashText(key);
 }
 
 void MatrixDataBufor::RebuildKeyIndex()
 {
-    std::size_t size = 16;
-    while (size < m_rows.size() * 2)
-        size *= 2;
-    m_index.assign(size, -1);
-    const std::size_t mask = size - 1;
+    m_index.Clear();
+    m_index.Reserve(m_rows.size());
     for (int row = 0; row < GetRowCount(); ++row) {
         const std::string_view key = GetKey(row);
-        if (key.empty())
-            continue;
-        std::size_t i = m_rows[row].keyHash & mask;
-        bool taken = false;
-        for (; m_index[i] != -1; i = (i + 1) & mask) {
-            const Row& other = m_rows[m_index[i]];
-            if (other.keyHash == m_rows[row].keyHash && GetKey(m_index[i]) == key) {
-                taken = true;
-                break;
-            }
-        }
-        if (!taken)
-            m_index[i] = row;
+        // Only the first of several rows with one key is indexed.
+        if (!key.empty() && FindRow(key) < 0)
+            m_index.Insert(static_cast<std::uint32_t>(row), m_rows[row].keyHash);
     }
 }
 
 int MatrixDataBufor::FindRow(std::string_view key) const
 {
-    if (key.empty() || m_index.empty())
+    if (key.empty())
         return -1;
     const std::uint64_t hash = HashKey(key);
-    const std::size_t mask = m_index.size() - 1;
-    for (std::size_t i = hash & mask; m_index[i] != -1; i = (i + 1) & mask) {
-        const int row = m_index[i];
-        if (m_rows[row].keyHash == hash && GetKey(row) == key)
-            return row;
-    }
-    return -1;
+    const std::uint32_t row = m_index.Find(hash, [&](std::uint32_t r) {
+        return m_rows[r].keyHash == hash && GetKey(static_cast<int>(r)) == key;
+    });
+    return row == OSHashIndex::kNone ? -1 : static_cast<int>(row);
 }
 
 void MatrixDataBufor::AppendKeyTexts(std::vector<std::wstring>& keys) const

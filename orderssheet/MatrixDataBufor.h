@@ -1,4 +1,5 @@
 #pragma once
+#include "orderssheet/OSHashIndex.h"
 #include "orderssheet/OSLocalTime.h"
 
 #include <cstdint>
@@ -84,5 +85,5 @@ private:
     std::vector<std::uint8_t> m_states;
     std::vector<Row> m_rows;
     std::string m_keys;
-    std::vector<std::int32_t> m_index;   // open addressing; -1 = empty
+    OSHashIndex m_index;   // rows by key
 };

@@ -12,9 +12,10 @@ bool HasId(const DataSheetItemBase& item)
     return !item.OrderIdRef().empty();
 }
 
-std::string_view IdentityText(const DataSheetItemBase& item)
+std::uint64_t IdentityHash(const DataSheetItemBase& item)
 {
-    return HasId(item) ? std::string_view(item.OrderIdRef()) : std::string_view(item.OrderKeyRef());
+    // Orders with and without ids never match, so they hash apart too.
+    return HasId(item) ? OSHashText(item.OrderIdRef()) : OSHashText(item.OrderKeyRef(), 0x6a09e667f3bcc909ull);
 }
 
 bool SameIdentity(const OSOrderItem& stored, const DataSheetItemBase& item)
@@ -25,6 +26,14 @@ bool SameIdentity(const OSOrderItem& stored, const DataSheetItemBase& item)
     return hasId ? stored.orderId == item.OrderIdRef() : stored.orderKey == item.OrderKeyRef();
 }
 
+std::uint64_t PriceHash(double price)
+{
+    // -0.0 and 0.0 are one price.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(price == 0.0 ? 0.0 : price);
+    const std::uint64_t hash = bits * 0x9e3779b97f4a7c15ull;
+    return hash ^ (hash >> 32);
+}
+
 // Within a level: by key, then by id, oldest first.
 bool LevelLess(const OSOrderItem& a, const OSOrderItem& b)
 {
@@ -32,9 +41,9 @@ bool LevelLess(const OSOrderItem& a, const OSOrderItem& b)
     return byKey != 0 ? byKey < 0 : a.orderId < b.orderId;
 }
 
-void Assign(OSOrderItem& order, const DataSheetItemBase& item, int side)
+void Assign(OSOrderItem& order, const DataSheetItemBase& item)
 {
-    order.side = side;
+    order.side = item.GetSide();
     order.orderKey = item.OrderKeyRef();
     order.orderId = item.OrderIdRef();
     order.peg = item.GetPEG() != 0;
@@ -47,175 +56,126 @@ void Assign(OSOrderItem& order, const DataSheetItemBase& item, int side)
 
 OSOrderBookSide::OSOrderBookSide(int kind) : m_kind(kind)
 {
-    m_buckets.assign(64, kNone);
+    m_levels.emplace_back();   // the market level
 }
 
 void OSOrderBookSide::Clear()
 {
     m_slots.clear();
-    m_free.clear();
-    std::ranges::fill(m_buckets, kNone);
-    m_count = 0;
-    m_levels.clear();
-    m_market.clear();
+    m_freeSlots.clear();
+    m_orders.Clear();
+    m_levels.assign(1, Level{});
+    m_freeLevels.clear();
+    m_prices.Clear();
 }
 
-std::uint64_t OSOrderBookSide::IdentityHash(bool hasId, std::string_view text)
+std::uint32_t OSOrderBookSide::Find(const DataSheetItemBase& item) const
 {
-    // FNV-1a, then a final mix so that the low bits spread.
-    std::uint64_t hash = hasId ? 0xcbf29ce484222325ull : 0x84222325cbf29ce4ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    hash ^= hash >> 29;
-    hash *= 0xbf58476d1ce4e5b9ull;
-    return hash ^ (hash >> 32);
+    const std::uint64_t hash = IdentityHash(item);
+    return m_orders.Find(hash, [&](std::uint32_t slot) {
+        return m_slots[slot].hash == hash && SameIdentity(m_slots[slot].item, item);
+    });
 }
 
-std::uint32_t OSOrderBookSide::Find(const DataSheetItemBase& item, std::uint64_t hash) const
+std::uint32_t OSOrderBookSide::FindLevel(double price, std::uint64_t hash) const
 {
-    const std::size_t mask = m_buckets.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = m_buckets[i];
-        if (slot == kNone)
-            return kNone;
-        if (m_slots[slot].hash == hash && SameIdentity(m_slots[slot].item, item))
-            return slot;
-    }
+    return m_prices.Find(hash, [&](std::uint32_t level) { return m_levels[level].price == price; });
 }
 
-std::uint32_t OSOrderBookSide::NewSlot()
-{
-    if (!m_free.empty()) {
-        const std::uint32_t slot = m_free.back();
-        m_free.pop_back();
-        return slot;
-    }
-    m_slots.emplace_back();
-    return static_cast<std::uint32_t>(m_slots.size() - 1);
-}
-
-void OSOrderBookSide::IndexInsert(std::uint32_t slot)
-{
-    if ((m_count + 1) * 4 > m_buckets.size() * 3)
-        Grow();
-    const std::size_t mask = m_buckets.size() - 1;
-    std::size_t i = m_slots[slot].hash & mask;
-    while (m_buckets[i] != kNone)
-        i = (i + 1) & mask;
-    m_buckets[i] = slot;
-    ++m_count;
-}
-
-void OSOrderBookSide::IndexErase(std::uint32_t slot)
-{
-    const std::size_t mask = m_buckets.size() - 1;
-    std::size_t i = m_slots[slot].hash & mask;
-    while (m_buckets[i] != slot)
-        i = (i + 1) & mask;
-    // Backward-shift deletion keeps every probe chain unbroken.
-    for (std::size_t j = (i + 1) & mask; m_buckets[j] != kNone; j = (j + 1) & mask) {
-        const std::size_t home = m_slots[m_buckets[j]].hash & mask;
-        if (((j - home) & mask) >= ((j - i) & mask)) {
-            m_buckets[i] = m_buckets[j];
-            i = j;
-        }
-    }
-    m_buckets[i] = kNone;
-    --m_count;
-}
-
-void OSOrderBookSide::Grow()
-{
-    std::vector<std::uint32_t> old(m_buckets.size() * 2, kNone);
-    old.swap(m_buckets);
-    const std::size_t mask = m_buckets.size() - 1;
-    for (const std::uint32_t slot : old) {
-        if (slot == kNone)
-            continue;
-        std::size_t i = m_slots[slot].hash & mask;
-        while (m_buckets[i] != kNone)
-            i = (i + 1) & mask;
-        m_buckets[i] = slot;
-    }
-}
-
-OSOrderBookSide::Level& OSOrderBookSide::LevelFor(double orderPrice)
+std::uint32_t OSOrderBookSide::LevelFor(double orderPrice)
 {
     if (OSMarketOrder::SortsAsMarket(orderPrice))
-        return m_market;
-    return m_levels[orderPrice];
+        return kMarketLevel;
+    const std::uint64_t hash = PriceHash(orderPrice);
+    std::uint32_t level = FindLevel(orderPrice, hash);
+    if (level != kNone)
+        return level;
+    if (!m_freeLevels.empty()) {
+        level = m_freeLevels.back();
+        m_freeLevels.pop_back();
+    } else {
+        level = static_cast<std::uint32_t>(m_levels.size());
+        m_levels.emplace_back();
+    }
+    m_levels[level] = Level{orderPrice == 0.0 ? 0.0 : orderPrice, hash, kNone, kNone, 0};
+    m_prices.Insert(level, hash);
+    return level;
 }
 
 void OSOrderBookSide::LevelInsert(std::uint32_t slot)
 {
-    Level& level = LevelFor(m_slots[slot].item.orderPrice);
-    const OSOrderItem& order = m_slots[slot].item;
-    // New orders are usually the newest of their level: check the end first.
-    if (level.empty() || !LevelLess(order, m_slots[level.back()].item)) {
-        level.push_back(slot);
-        return;
-    }
-    const auto at = std::upper_bound(level.begin(), level.end(), slot, [this](std::uint32_t a, std::uint32_t b) {
-        return LevelLess(m_slots[a].item, m_slots[b].item);
-    });
-    level.insert(at, slot);
+    const std::uint32_t levelIndex = LevelFor(m_slots[slot].item.orderPrice);
+    Level& level = m_levels[levelIndex];
+    Slot& s = m_slots[slot];
+    s.level = levelIndex;
+    ++level.count;
+    // Keys begin with the order time, so a new order is almost always the
+    // newest: walk back from the newest only as far as needed.
+    std::uint32_t after = level.tail;
+    while (after != kNone && LevelLess(s.item, m_slots[after].item))
+        after = m_slots[after].prev;
+    s.prev = after;
+    s.next = after == kNone ? level.head : m_slots[after].next;
+    (s.prev == kNone ? level.head : m_slots[s.prev].next) = slot;
+    (s.next == kNone ? level.tail : m_slots[s.next].prev) = slot;
 }
 
 void OSOrderBookSide::LevelErase(std::uint32_t slot)
 {
-    const double price = m_slots[slot].item.orderPrice;
-    const bool market = OSMarketOrder::SortsAsMarket(price);
-    const auto levelIt = market ? m_levels.end() : m_levels.find(price);
-    Level& level = market ? m_market : levelIt->second;
-    auto at = std::lower_bound(level.begin(), level.end(), slot, [this](std::uint32_t a, std::uint32_t b) {
-        return LevelLess(m_slots[a].item, m_slots[b].item);
-    });
-    while (at != level.end() && *at != slot)
-        ++at;
-    if (at != level.end())
-        level.erase(at);
-    if (!market && level.empty())
-        m_levels.erase(levelIt);
+    Slot& s = m_slots[slot];
+    Level& level = m_levels[s.level];
+    (s.prev == kNone ? level.head : m_slots[s.prev].next) = s.next;
+    (s.next == kNone ? level.tail : m_slots[s.next].prev) = s.prev;
+    if (--level.count == 0 && s.level != kMarketLevel) {
+        m_prices.Erase(s.level, level.hash);
+        m_freeLevels.push_back(s.level);
+    }
+    s.level = s.prev = s.next = kNone;
 }
 
 void OSOrderBookSide::EraseSlot(std::uint32_t slot)
 {
     LevelErase(slot);
-    IndexErase(slot);
+    m_orders.Erase(slot, m_slots[slot].hash);
     Slot& s = m_slots[slot];
     s.used = false;
-    s.item = {};
-    m_free.push_back(slot);
+    s.item.orderKey.clear();
+    s.item.orderId.clear();
+    m_freeSlots.push_back(slot);
 }
 
 bool OSOrderBookSide::Insert(const DataSheetItemBase& item)
 {
-    const std::uint64_t hash = IdentityHash(HasId(item), IdentityText(item));
-    if (Find(item, hash) != kNone)
+    if (Find(item) != kNone)
         return false;
-    const std::uint32_t slot = NewSlot();
+    std::uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m_slots.size());
+        m_slots.emplace_back();
+    }
     Slot& s = m_slots[slot];
-    Assign(s.item, item, m_kind == 0 ? 0 : item.GetSide());
-    s.hash = hash;
+    Assign(s.item, item);
+    s.hash = IdentityHash(item);
     s.used = true;
-    IndexInsert(slot);
+    m_orders.Insert(slot, s.hash);
     LevelInsert(slot);
     return true;
 }
 
 bool OSOrderBookSide::Update(const DataSheetItemBase& item)
 {
-    const std::uint64_t hash = IdentityHash(HasId(item), IdentityText(item));
-    const std::uint32_t slot = Find(item, hash);
+    const std::uint32_t slot = Find(item);
     if (slot == kNone) {
         Insert(item);
         return false;
     }
     OSOrderItem& order = m_slots[slot].item;
     const bool keyFollows = !order.orderId.empty();
-    const bool moves = !(order.orderPrice == item.GetOrderPrice()) || (keyFollows && order.orderKey != item.OrderKeyRef());
+    const bool moves =
+        !(order.orderPrice == item.GetOrderPrice()) || (keyFollows && order.orderKey != item.OrderKeyRef());
     if (moves)
         LevelErase(slot);
     order.sheetPrice = item.GetSheetPrice();
@@ -231,7 +191,7 @@ bool OSOrderBookSide::Update(const DataSheetItemBase& item)
 
 bool OSOrderBookSide::Erase(const DataSheetItemBase& item)
 {
-    const std::uint32_t slot = Find(item, IdentityHash(HasId(item), IdentityText(item)));
+    const std::uint32_t slot = Find(item);
     if (slot == kNone)
         return false;
     EraseSlot(slot);
@@ -240,7 +200,7 @@ bool OSOrderBookSide::Erase(const DataSheetItemBase& item)
 
 bool OSOrderBookSide::ErasePage(const DataSheetItemBase& item)
 {
-    const std::uint32_t reference = Find(item, IdentityHash(HasId(item), IdentityText(item)));
+    const std::uint32_t reference = Find(item);
     if (reference == kNone)
         return false;
     const OSOrderItem r = m_slots[reference].item;
@@ -271,19 +231,26 @@ bool OSOrderBookSide::ErasePage(const DataSheetItemBase& item)
     return true;
 }
 
+void OSOrderBookSide::AppendLevel(const Level& level, std::vector<OSOrderItem>& out) const
+{
+    for (std::uint32_t slot = level.tail; slot != kNone; slot = m_slots[slot].prev)
+        out.push_back(m_slots[slot].item);
+}
+
 void OSOrderBookSide::AppendInDisplayOrder(std::vector<OSOrderItem>& out) const
 {
-    out.reserve(out.size() + m_count);
-    const auto appendLevel = [&](const Level& level) {
-        for (auto it = level.rbegin(); it != level.rend(); ++it)
-            out.push_back(m_slots[*it].item);
-    };
-    if (m_kind == 0) {
-        for (auto it = m_levels.rbegin(); it != m_levels.rend(); ++it)
-            appendLevel(it->second);
-    } else {
-        for (const auto& [price, level] : m_levels)
-            appendLevel(level);
-    }
-    appendLevel(m_market);
+    out.reserve(out.size() + Size());
+    std::vector<const Level*> levels;
+    levels.reserve(m_prices.Size());
+    for (std::size_t i = 1; i < m_levels.size(); ++i)
+        if (m_levels[i].count > 0)
+            levels.push_back(&m_levels[i]);
+    // Worst first: the sell side from the highest price, the buy side from the lowest.
+    if (m_kind == 0)
+        std::sort(levels.begin(), levels.end(), [](const Level* a, const Level* b) { return a->price > b->price; });
+    else
+        std::sort(levels.begin(), levels.end(), [](const Level* a, const Level* b) { return a->price < b->price; });
+    for (const Level* level : levels)
+        AppendLevel(*level, out);
+    AppendLevel(m_levels[kMarketLevel], out);
 }

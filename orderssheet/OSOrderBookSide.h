@@ -1,25 +1,27 @@
 #pragma once
+#include "orderssheet/OSHashIndex.h"
 #include "orderssheet/OSOrderItem.h"
 
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <vector>
 
 class DataSheetItemBase;
 
 // The orders of one side of a book, kept in display order as they arrive:
-// price levels in a map, each level's orders by key, the market orders in a
-// level of their own, so a rebuild reads them in order without sorting.
-// Orders are found by identity (OSOrderItemLess) through an open-addressing
-// hash of their id, or of their key when they have none.
+// each price level a list of its orders by key (new orders, the newest, join
+// at its end), the market orders in a level of their own, the levels found
+// by price through a hash and ordered only when the book is copied out.
+// Orders are found by identity (OSOrderItemLess) through a hash of their
+// id, or of their key when they have none. No event sorts or searches a
+// level, so each costs about the same whatever the book's depth.
 class OSOrderBookSide {
 public:
     // `kind` 0: higher prices are worse (sell side); otherwise lower are.
     explicit OSOrderBookSide(int kind);
 
-    std::size_t Size() const { return m_count; }
-    bool Empty() const { return m_count == 0; }
+    std::size_t Size() const { return m_orders.Size(); }
+    bool Empty() const { return Size() == 0; }
     void Clear();
 
     // False when an equivalent order is stored (it stays unchanged).
@@ -38,31 +40,38 @@ public:
     void AppendInDisplayOrder(std::vector<OSOrderItem>& out) const;
 
 private:
-    static constexpr std::uint32_t kNone = UINT32_MAX;
-    using Level = std::vector<std::uint32_t>;   // slots by (key, id), oldest first
+    static constexpr std::uint32_t kNone = OSHashIndex::kNone;
+    static constexpr std::uint32_t kMarketLevel = 0;
 
     struct Slot {
         OSOrderItem item;
         std::uint64_t hash = 0;
+        std::uint32_t level = kNone;
+        std::uint32_t prev = kNone;
+        std::uint32_t next = kNone;
         bool used = false;
     };
+    struct Level {
+        double price = 0.0;
+        std::uint64_t hash = 0;
+        std::uint32_t head = kNone;   // oldest
+        std::uint32_t tail = kNone;   // newest
+        std::uint32_t count = 0;
+    };
 
-    static std::uint64_t IdentityHash(bool hasId, std::string_view text);
-    std::uint32_t Find(const DataSheetItemBase& item, std::uint64_t hash) const;
-    std::uint32_t NewSlot();
-    void IndexInsert(std::uint32_t slot);
-    void IndexErase(std::uint32_t slot);
-    void Grow();
-    Level& LevelFor(double orderPrice);
+    std::uint32_t Find(const DataSheetItemBase& item) const;
+    std::uint32_t FindLevel(double price, std::uint64_t hash) const;
+    std::uint32_t LevelFor(double orderPrice);
     void LevelInsert(std::uint32_t slot);
     void LevelErase(std::uint32_t slot);
     void EraseSlot(std::uint32_t slot);
+    void AppendLevel(const Level& level, std::vector<OSOrderItem>& out) const;
 
     int m_kind;
     std::vector<Slot> m_slots;
-    std::vector<std::uint32_t> m_free;
-    std::vector<std::uint32_t> m_buckets;   // slot numbers; kNone = empty
-    std::size_t m_count = 0;
-    std::map<double, Level> m_levels;       // limit prices, ascending
-    Level m_market;                         // "PKC" and "PCR" orders
+    std::vector<std::uint32_t> m_freeSlots;
+    OSHashIndex m_orders;                     // slots by identity
+    std::vector<Level> m_levels;              // level 0: the market orders
+    std::vector<std::uint32_t> m_freeLevels;
+    OSHashIndex m_prices;                     // limit levels by price
 };
