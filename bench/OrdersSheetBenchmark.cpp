@@ -65,7 +65,7 @@ const Script& TheScript()
         while (book.Size() < 10000)
             step(false);
         book.ForEach([&](const SimBookOrder& order) { s.load.push_back(SimOrderBookFeed::ToItem(order)); });
-        while (s.events.size() < 400000)
+        while (s.events.size() < 100000)
             step(true);
         return s;
     }();

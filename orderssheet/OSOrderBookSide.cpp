@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -18,28 +19,17 @@ std::uint64_t IdentityHash(const DataSheetItemBase& item)
     return HasId(item) ? OSHashText(item.OrderIdRef()) : OSHashText(item.OrderKeyRef(), 0x6a09e667f3bcc909ull);
 }
 
-bool SameIdentity(const OSOrderItem& stored, const DataSheetItemBase& item)
-{
-    const bool hasId = HasId(item);
-    if (stored.orderId.empty() == hasId)
-        return false;
-    return hasId ? stored.orderId == item.OrderIdRef() : stored.orderKey == item.OrderKeyRef();
-}
 
 std::uint64_t PriceHash(double price)
 {
     // -0.0 and 0.0 are one price.
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(price == 0.0 ? 0.0 : price);
-    const std::uint64_t hash = bits * 0x9e3779b97f4a7c15ull;
-    return hash ^ (hash >> 32);
+    // The full splitmix64 finish: prices a tick apart differ in few bits.
+    std::uint64_t hash = std::bit_cast<std::uint64_t>(price == 0.0 ? 0.0 : price);
+    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9ull;
+    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebull;
+    return hash ^ (hash >> 31);
 }
 
-// Within a level: by key, then by id, oldest first.
-bool LevelLess(const OSOrderItem& a, const OSOrderItem& b)
-{
-    const int byKey = a.orderKey.compare(b.orderKey);
-    return byKey != 0 ? byKey < 0 : a.orderId < b.orderId;
-}
 
 void Assign(OSOrderItem& order, const DataSheetItemBase& item)
 {
@@ -62,6 +52,7 @@ OSOrderBookSide::OSOrderBookSide(int kind) : m_kind(kind)
 void OSOrderBookSide::Clear()
 {
     m_slots.clear();
+    m_items.clear();
     m_freeSlots.clear();
     m_orders.Clear();
     m_levels.assign(1, Level{});
@@ -69,11 +60,55 @@ void OSOrderBookSide::Clear()
     m_prices.Clear();
 }
 
+std::string_view OSOrderBookSide::KeyOf(std::uint32_t slot) const
+{
+    const Slot& s = m_slots[slot];
+    return s.keyLength == kLongText ? std::string_view(m_items[slot].orderKey) : std::string_view(s.key, s.keyLength);
+}
+
+std::string_view OSOrderBookSide::IdOf(std::uint32_t slot) const
+{
+    const Slot& s = m_slots[slot];
+    return s.idLength == kLongText ? std::string_view(m_items[slot].orderId) : std::string_view(s.id, s.idLength);
+}
+
+void OSOrderBookSide::SetTexts(std::uint32_t slot)
+{
+    Slot& s = m_slots[slot];
+    const OSOrderItem& order = m_items[slot];
+    const auto keep = [](const std::string& text, char* buffer, std::uint8_t& length) {
+        if (text.size() > kInlineText) {
+            length = kLongText;
+            return;
+        }
+        length = static_cast<std::uint8_t>(text.size());
+        std::memcpy(buffer, text.data(), text.size());
+    };
+    keep(order.orderKey, s.key, s.keyLength);
+    keep(order.orderId, s.id, s.idLength);
+}
+
+bool OSOrderBookSide::SameIdentity(std::uint32_t slot, const DataSheetItemBase& item) const
+{
+    const bool hasId = HasId(item);
+    const std::string_view id = IdOf(slot);
+    if (id.empty() == hasId)
+        return false;
+    return hasId ? id == item.OrderIdRef() : KeyOf(slot) == item.OrderKeyRef();
+}
+
+// Within a level: by key, then by id, oldest first.
+bool OSOrderBookSide::LevelLess(std::uint32_t a, std::uint32_t b) const
+{
+    const int byKey = KeyOf(a).compare(KeyOf(b));
+    return byKey != 0 ? byKey < 0 : IdOf(a) < IdOf(b);
+}
+
 std::uint32_t OSOrderBookSide::Find(const DataSheetItemBase& item) const
 {
     const std::uint64_t hash = IdentityHash(item);
     return m_orders.Find(hash, [&](std::uint32_t slot) {
-        return m_slots[slot].hash == hash && SameIdentity(m_slots[slot].item, item);
+        return m_slots[slot].hash == hash && SameIdentity(slot, item);
     });
 }
 
@@ -104,7 +139,7 @@ std::uint32_t OSOrderBookSide::LevelFor(double orderPrice)
 
 void OSOrderBookSide::LevelInsert(std::uint32_t slot)
 {
-    const std::uint32_t levelIndex = LevelFor(m_slots[slot].item.orderPrice);
+    const std::uint32_t levelIndex = LevelFor(m_items[slot].orderPrice);
     Level& level = m_levels[levelIndex];
     Slot& s = m_slots[slot];
     s.level = levelIndex;
@@ -112,7 +147,7 @@ void OSOrderBookSide::LevelInsert(std::uint32_t slot)
     // Keys begin with the order time, so a new order is almost always the
     // newest: walk back from the newest only as far as needed.
     std::uint32_t after = level.tail;
-    while (after != kNone && LevelLess(s.item, m_slots[after].item))
+    while (after != kNone && LevelLess(slot, after))
         after = m_slots[after].prev;
     s.prev = after;
     s.next = after == kNone ? level.head : m_slots[after].next;
@@ -137,10 +172,7 @@ void OSOrderBookSide::EraseSlot(std::uint32_t slot)
 {
     LevelErase(slot);
     m_orders.Erase(slot, m_slots[slot].hash);
-    Slot& s = m_slots[slot];
-    s.used = false;
-    s.item.orderKey.clear();
-    s.item.orderId.clear();
+    m_slots[slot].used = false;
     m_freeSlots.push_back(slot);
 }
 
@@ -155,9 +187,11 @@ bool OSOrderBookSide::Insert(const DataSheetItemBase& item)
     } else {
         slot = static_cast<std::uint32_t>(m_slots.size());
         m_slots.emplace_back();
+        m_items.emplace_back();
     }
     Slot& s = m_slots[slot];
-    Assign(s.item, item);
+    Assign(m_items[slot], item);
+    SetTexts(slot);
     s.hash = IdentityHash(item);
     s.used = true;
     m_orders.Insert(slot, s.hash);
@@ -172,7 +206,7 @@ bool OSOrderBookSide::Update(const DataSheetItemBase& item)
         Insert(item);
         return false;
     }
-    OSOrderItem& order = m_slots[slot].item;
+    OSOrderItem& order = m_items[slot];
     const bool keyFollows = !order.orderId.empty();
     const bool moves =
         !(order.orderPrice == item.GetOrderPrice()) || (keyFollows && order.orderKey != item.OrderKeyRef());
@@ -182,8 +216,10 @@ bool OSOrderBookSide::Update(const DataSheetItemBase& item)
     order.orderPrice = item.GetOrderPrice();
     order.volume = item.GetVolume();
     order.peg = item.GetPEG() != 0;
-    if (keyFollows)
+    if (keyFollows) {
         order.orderKey = item.OrderKeyRef();
+        SetTexts(slot);
+    }
     if (moves)
         LevelInsert(slot);
     return true;
@@ -203,13 +239,13 @@ bool OSOrderBookSide::ErasePage(const DataSheetItemBase& item)
     const std::uint32_t reference = Find(item);
     if (reference == kNone)
         return false;
-    const OSOrderItem r = m_slots[reference].item;
+    const OSOrderItem r = m_items[reference];
     const int side = item.GetSide();
     std::vector<std::uint32_t> doomed;
     for (std::uint32_t i = 0; i < m_slots.size(); ++i) {
         if (!m_slots[i].used)
             continue;
-        const OSOrderItem& c = m_slots[i].item;
+        const OSOrderItem& c = m_items[i];
         if (c.side != side && i != reference)
             continue;
         const bool cMarket = OSMarketOrder::IsMarker(c.orderPrice);
@@ -234,7 +270,7 @@ bool OSOrderBookSide::ErasePage(const DataSheetItemBase& item)
 void OSOrderBookSide::AppendLevel(const Level& level, std::vector<OSOrderItem>& out) const
 {
     for (std::uint32_t slot = level.tail; slot != kNone; slot = m_slots[slot].prev)
-        out.push_back(m_slots[slot].item);
+        out.push_back(m_items[slot]);
 }
 
 void OSOrderBookSide::AppendInDisplayOrder(std::vector<OSOrderItem>& out) const

@@ -43,13 +43,22 @@ private:
     static constexpr std::uint32_t kNone = OSHashIndex::kNone;
     static constexpr std::uint32_t kMarketLevel = 0;
 
-    struct Slot {
-        OSOrderItem item;
+    // What each event touches, in one cache line per order: the links, the
+    // identity hash and, when they are short (as a feed's usually are), the
+    // key and the id, so that finding and placing an order seldom reads the
+    // order itself.
+    static constexpr std::uint8_t kInlineText = 16;
+    static constexpr std::uint8_t kLongText = 255;
+    struct alignas(64) Slot {
         std::uint64_t hash = 0;
         std::uint32_t level = kNone;
         std::uint32_t prev = kNone;
         std::uint32_t next = kNone;
         bool used = false;
+        std::uint8_t keyLength = 0;   // kLongText: only in the order
+        std::uint8_t idLength = 0;
+        char key[kInlineText] = {};
+        char id[kInlineText] = {};
     };
     struct Level {
         double price = 0.0;
@@ -60,6 +69,11 @@ private:
     };
 
     std::uint32_t Find(const DataSheetItemBase& item) const;
+    std::string_view KeyOf(std::uint32_t slot) const;
+    std::string_view IdOf(std::uint32_t slot) const;
+    bool SameIdentity(std::uint32_t slot, const DataSheetItemBase& item) const;
+    bool LevelLess(std::uint32_t a, std::uint32_t b) const;
+    void SetTexts(std::uint32_t slot);
     std::uint32_t FindLevel(double price, std::uint64_t hash) const;
     std::uint32_t LevelFor(double orderPrice);
     void LevelInsert(std::uint32_t slot);
@@ -69,6 +83,7 @@ private:
 
     int m_kind;
     std::vector<Slot> m_slots;
+    std::vector<OSOrderItem> m_items;         // by slot
     std::vector<std::uint32_t> m_freeSlots;
     OSHashIndex m_orders;                     // slots by identity
     std::vector<Level> m_levels;              // level 0: the market orders

@@ -1,6 +1,6 @@
 #pragma once
 #include <chrono>
-#include <condition_variable>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,12 +35,14 @@ private:
     void ReportLongWait(const Place& waiter, const Place& holder) const;
 
     const std::wstring m_name;
-    // A re-entrant lock made of a plain one, so that a waiter can read the
-    // holder's place consistently and wait with a time limit.
-    std::mutex m_state;
-    std::condition_variable m_released;
-    std::thread::id m_owner;
-    int m_depth = 0;
-    int m_waiters = 0;
-    Place m_holder;   // the place of the outermost hold
+    // The lock itself; a free one costs one atomic step to take and one to
+    // give back. Re-entry is told by the owner's id, which only the owner
+    // writes.
+    std::timed_mutex m_mutex;
+    std::atomic<std::thread::id> m_owner{};
+    int m_depth = 0;   // the owner's alone
+    // The place of the outermost hold, read by a waiter for its report.
+    std::atomic<const wchar_t*> m_holderSource{nullptr};
+    std::atomic<const wchar_t*> m_holderFunction{nullptr};
+    std::atomic<int> m_holderLine{0};
 };
