@@ -35,13 +35,21 @@ void MatrixDataBufor::SetDateTime(int row, const OSDateTimeFields& local)
     m_rows[row].time = local;
 }
 
-void MatrixDataBufor::SetKey(int row, std::string_view key)
+void MatrixDataBufor::SetKey(int row, std::string_view key, std::string_view id)
 {
     Row& r = m_rows[row];
     r.keyOffset = static_cast<std::uint32_t>(m_keys.size());
     r.keyLength = static_cast<std::uint32_t>(key.size());
+    r.idLength = static_cast<std::uint32_t>(id.size());
     r.keyHash = HashKey(key);
     m_keys.append(key);
+    m_keys.append(id);
+}
+
+std::string_view MatrixDataBufor::GetId(int row) const
+{
+    const Row& r = m_rows[row];
+    return std::string_view(m_keys).substr(r.keyOffset + r.keyLength, r.idLength);
 }
 
 std::string_view MatrixDataBufor::GetKey(int row) const
@@ -85,17 +93,46 @@ void MatrixDataBufor::RebuildKeyIndex()
     m_index.Reserve(m_rows.size());
     for (int row = 0; row < GetRowCount(); ++row) {
         const std::string_view key = GetKey(row);
-        // Only the first of several rows with one key is indexed.
-        if (!key.empty() && FindRow(key) < 0)
+        if (key.empty())
+            continue;
+        // Only the first of several rows with one key is indexed; the others
+        // hang on its chain.
+        const int first = FindRow(key, m_rows[row].keyHash);
+        if (first < 0) {
             m_index.Insert(static_cast<std::uint32_t>(row), m_rows[row].keyHash);
+        } else {
+            m_rows[row].nextSameKey = m_rows[first].nextSameKey;
+            m_rows[first].nextSameKey = row;
+        }
     }
 }
 
 int MatrixDataBufor::FindRow(std::string_view key) const
 {
+    return key.empty() ? -1 : FindRow(key, HashKey(key));
+}
+
+bool MatrixDataBufor::Matches(int row, const MatrixDataBufor& other, int otherRow) const
+{
+    return m_rows[row].keyHash == other.m_rows[otherRow].keyHash && GetKey(row) == other.GetKey(otherRow) &&
+           GetId(row) == other.GetId(otherRow);
+}
+
+int MatrixDataBufor::FindMatchingRow(const MatrixDataBufor& other, int otherRow, int hint) const
+{
+    const std::string_view key = other.GetKey(otherRow);
     if (key.empty())
         return -1;
-    const std::uint64_t hash = HashKey(key);
+    if (hint >= 0 && hint < GetRowCount() && Matches(hint, other, otherRow))
+        return hint;
+    for (int row = FindRow(key, other.m_rows[otherRow].keyHash); row >= 0; row = m_rows[row].nextSameKey)
+        if (GetId(row) == other.GetId(otherRow))
+            return row;
+    return -1;
+}
+
+int MatrixDataBufor::FindRow(std::string_view key, std::uint64_t hash) const
+{
     const std::uint32_t row = m_index.Find(hash, [&](std::uint32_t r) {
         return m_rows[r].keyHash == hash && GetKey(static_cast<int>(r)) == key;
     });

@@ -39,8 +39,9 @@ public:
     std::wstring GetText(int row, int cell) const;
     void SetDateTime(int row, const OSDateTimeFields& local);
 
-    // Keys are appended; set each row's key once, in row order.
-    void SetKey(int row, std::string_view key);
+    // Keys are appended; set each row's key once. `id` tells apart rows
+    // that share a key (orders of one second); it is not part of the key.
+    void SetKey(int row, std::string_view key, std::string_view id = {});
     std::string_view GetKey(int row) const;
     std::wstring GetKeyText(int row) const;
 
@@ -56,6 +57,9 @@ public:
     void RebuildKeyIndex();
     // The row with that key, or -1 (also for an empty key).
     int FindRow(std::string_view key) const;
+    // The row showing the same entry as another layout's row: same key and
+    // id. `hint` is tried first (rows of two snapshots mostly line up).
+    int FindMatchingRow(const MatrixDataBufor& other, int otherRow, int hint) const;
 
     // Rows whose keys are not in a set: the text keys of every row.
     void AppendKeyTexts(std::vector<std::wstring>& keys) const;
@@ -64,6 +68,8 @@ private:
     struct Row {
         std::uint32_t keyOffset = 0;
         std::uint32_t keyLength = 0;
+        std::uint32_t idLength = 0;   // the id follows the key in the arena
+        std::int32_t nextSameKey = -1;
         std::uint64_t keyHash = 0;
         std::uint32_t tick = 0;
         std::int32_t element = -1;
@@ -77,6 +83,9 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cellCount) + static_cast<std::size_t>(cell);
     }
     static std::uint64_t HashKey(std::string_view key);
+    std::string_view GetId(int row) const;
+    bool Matches(int row, const MatrixDataBufor& other, int otherRow) const;
+    int FindRow(std::string_view key, std::uint64_t hash) const;
 
     int m_cellCount;
     int m_dateCell;

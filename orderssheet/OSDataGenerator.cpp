@@ -55,7 +55,7 @@ void OSDataGenerator::GenerateForOrdersMode(const std::vector<OSOrderItem>& orde
             noPriceVolume += order.volume;
             key += 'P';
         }
-        out.SetKey(i, key);
+        out.SetKey(i, key, order.orderId);
         out.SetElementIndex(i, i);
         out.SetPeg(i, order.peg);
         if (m_localTime.FromOrderKey(order.orderKey, local))

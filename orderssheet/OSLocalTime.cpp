@@ -1,6 +1,7 @@
 #include "orderssheet/OSLocalTime.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -82,6 +83,33 @@ bool OSLocalTime::FromOrderKey(std::string_view key, OSDateTimeFields& local)
 {
     if (key.size() < 14)
         return false;
+    const int minute = LeadingNumber(key.substr(10, 2));
+    const int second = LeadingNumber(key.substr(12, 2));
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < 10; ++i)
+        slot = slot * 31 + static_cast<unsigned char>(key[i]);
+    HourEntry& entry = m_hours[slot % std::size(m_hours)];
+    if (!entry.valid || std::memcmp(entry.prefix, key.data(), 10) != 0) {
+        std::memcpy(entry.prefix, key.data(), 10);
+        entry.valid = true;
+        std::string hourStart(key.substr(0, 10));
+        hourStart += "0000";
+        Convert(hourStart, entry.start);
+        entry.wholeHours = m_cachedOffset % 3600 == 0 && entry.start.minute == 0 && entry.start.second == 0;
+    }
+    if (entry.wholeHours && minute < 60 && second < 60 && IsValidTime(entry.start.year, entry.start.month,
+                                                                         entry.start.day, entry.start.hour, 0, 0)) {
+        local = entry.start;
+        local.minute = static_cast<std::int8_t>(minute);
+        local.second = static_cast<std::int8_t>(second);
+        return true;
+    }
+    Convert(key, local);
+    return true;
+}
+
+void OSLocalTime::Convert(std::string_view key, OSDateTimeFields& local)
+{
     const int year = LeadingNumber(key.substr(0, 4));
     const int month = LeadingNumber(key.substr(4, 2));
     const int day = LeadingNumber(key.substr(6, 2));
@@ -91,7 +119,7 @@ bool OSLocalTime::FromOrderKey(std::string_view key, OSDateTimeFields& local)
     if (!IsValidTime(year, month, day, hour, minute, second)) {
         local = {static_cast<std::int16_t>(year), static_cast<std::int8_t>(month), static_cast<std::int8_t>(day),
                  static_cast<std::int8_t>(hour), static_cast<std::int8_t>(minute), static_cast<std::int8_t>(second)};
-        return true;
+        return;
     }
     const std::int64_t utc = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
                              hour * 3600 + minute * 60 + second;
@@ -108,5 +136,4 @@ bool OSLocalTime::FromOrderKey(std::string_view key, OSDateTimeFields& local)
              static_cast<std::int8_t>(secondOfDay / 3600),
              static_cast<std::int8_t>(secondOfDay / 60 % 60),
              static_cast<std::int8_t>(secondOfDay % 60)};
-    return true;
 }

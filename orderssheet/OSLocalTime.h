@@ -27,8 +27,19 @@ public:
     bool FromOrderKey(std::string_view key, OSDateTimeFields& local);
 
 private:
+    void Convert(std::string_view key, OSDateTimeFields& local);
     long OffsetAt(std::int64_t utcSeconds);
 
     std::int64_t m_cachedHour = INT64_MIN;
     long m_cachedOffset = 0;
+    // The local start of each UTC hour met lately, by the key's first ten
+    // characters: in a zone whose offset is whole hours an order's minutes
+    // and seconds stay as they are.
+    struct HourEntry {
+        char prefix[10] = {};
+        bool valid = false;
+        bool wholeHours = false;
+        OSDateTimeFields start;
+    };
+    HourEntry m_hours[64];
 };

@@ -167,9 +167,11 @@ void OSReceiver::ResetDataState()
     m_allDeleted = false;
 }
 
-void OSReceiver::CopyAndResetDataState(std::vector<OSOrderItem>& orders)
+
+void OSReceiver::CopyAndResetDataState(std::vector<OSOrderItem>& sell, std::vector<OSOrderItem>& buy)
 {
     SAFE_AUTO_LOCK(m_lock, L"OSReceiver::CopyAndResetDataState");
-    AppendOrders(orders);
+    m_sell.AppendInDisplayOrder(sell);
+    m_buy.AppendInDisplayOrder(buy);
     ResetDataState();
 }

@@ -35,8 +35,9 @@ public:
     // Clears the extra-data, modified and all-deleted flags.
     void ResetDataState();
     // Both of the above in one hold, so that a callback after the copy keeps
-    // its flags for the next rebuild.
-    void CopyAndResetDataState(std::vector<OSOrderItem>& orders);
+    // its flags for the next rebuild; one vector per side: the sell orders,
+    // then all others.
+    void CopyAndResetDataState(std::vector<OSOrderItem>& sell, std::vector<OSOrderItem>& buy);
 
     const Asset& GetAsset() const { return m_asset; }
     void SetAsset(const Asset& asset) { m_asset = asset; }

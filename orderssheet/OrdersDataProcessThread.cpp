@@ -86,11 +86,10 @@ void OrdersDataProcessThread::RunUpdateDataIfNeccesary()
     // No ticks pile up behind a long rebuild.
     if (m_timerId != 0)
         KillThreadTimer(m_timerId);
-    m_orders.clear();
-    m_receiver->CopyAndResetDataState(m_orders);
-    m_sell->KeepSideOrders(m_orders);
+    m_sell->SideOrders().clear();
+    m_buy->SideOrders().clear();
+    m_receiver->CopyAndResetDataState(m_sell->SideOrders(), m_buy->SideOrders());
     m_sell->ActualizeData(additional);
-    m_buy->KeepSideOrders(m_orders);
     m_buy->ActualizeData(additional);
     m_sell->SetChangeMarks(m_hasRun);
     m_buy->SetChangeMarks(m_hasRun);

@@ -4,9 +4,6 @@
 
 #include <atomic>
 #include <memory>
-#include <vector>
-
-#include "orderssheet/OSOrderItem.h"
 
 class Asset;
 class IOrdersSheetRefreshGuard;
@@ -57,6 +54,5 @@ private:
     TableDataSetOrdersSheet* m_sell = nullptr;
     TableDataSetOrdersSheet* m_buy = nullptr;
     IOrdersSheetRefreshGuard* m_guard = nullptr;
-    std::vector<OSOrderItem> m_orders;
     SafeCriticalSection m_lock{L"OrdersDataProcessThread::LockProcessData"};
 };

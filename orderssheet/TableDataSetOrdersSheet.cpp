@@ -50,13 +50,6 @@ TableDataSetOrdersSheet::TableDataSetOrdersSheet(int kind, IOrdersSheetDataSetOw
 {
 }
 
-void TableDataSetOrdersSheet::KeepSideOrders(const std::vector<OSOrderItem>& orders)
-{
-    m_orders.clear();
-    for (const OSOrderItem& order : orders)
-        if (m_kind == 0 ? order.side == 0 : order.side != 0)
-            m_orders.push_back(order);
-}
 
 void TableDataSetOrdersSheet::ActualizeData(const OSAdditionalData& additional)
 {
@@ -114,8 +107,11 @@ void TableDataSetOrdersSheet::MarkChanges(MatrixDataBufor& next, const MatrixDat
     const int cells = next.GetCellCount();
     if (cells != old.GetCellCount())
         return;
+    int shift = 0;   // where the last row was found in the old layout
     for (int row = 0; row < next.GetRowCount(); ++row) {
-        const int before = old.FindRow(next.GetKey(row));
+        const int before = old.FindMatchingRow(next, row, row + shift);
+        if (before >= 0)
+            shift = before - row;
         if (before < 0) {
             for (int cell = 0; cell < cells; ++cell) {
                 if (mode == kOffersMode)

@@ -38,8 +38,10 @@ public:
 
     int GetKind() const { return m_kind; }
 
-    // Worker thread.
-    void KeepSideOrders(const std::vector<OSOrderItem>& orders);
+    // Worker thread. The side's orders: the sell orders (side 0) for kind 0,
+    // every other order for kind 1, filled by the thread straight from the
+    // receiver.
+    std::vector<OSOrderItem>& SideOrders() { return m_orders; }
     void ActualizeData(const OSAdditionalData& additional);
     void SetChangeMarks(bool on) { m_changeMarks = on; }
 

@@ -136,6 +136,25 @@ TEST_F(SheetFeed, ChangeMarksStartWithTheThirdRebuild)
     EXPECT_FALSE(Sell().HasRowAnyChangesValues(2, kOrders));
 }
 
+TEST_F(SheetFeed, OrdersSharingATimeKeyAreMarkedApart)
+{
+    receiver->OnSetCountItems(0);
+    Send(Order(0, "20260105090000", 10.4, 100, "1"));
+    Send(Order(0, "20260105090000", 10.4, 200, "2"));
+    for (int i = 0; i < 2; ++i) {
+        thread.RequestRecompute();
+        Tick();
+    }
+    const DataSheetItemBase newer = Order(0, "20260105090000", 10.4, 150, "2");
+    receiver->OnUpdateItem(&newer);
+    Tick();
+    // Row 0 is order 2 (the higher id first), row 1 order 1, each compared
+    // with itself and not with the first row of its key.
+    EXPECT_EQ(Column(Sell(), kOrders, 3), (std::vector<double>{150, 100}));
+    EXPECT_EQ(Sell().GetCellState(0, 3, kOrders), MatrixDataBufor::kFell);
+    EXPECT_EQ(Sell().GetCellState(1, 3, kOrders), MatrixDataBufor::kUnchanged);
+}
+
 TEST_F(SheetFeed, BandSummariesFollowEachWindowsBorder)
 {
     auto* around = new FakeSheetWindow(1);
