@@ -40,6 +40,7 @@ TEST(SheetThreadsTest, FeedRebuildAndWindowsRunTogether)
                     receiver->OnSetNewItem(&item);
             }
         });
+        instance.AddWindow(new FakeSheetWindow(1000));   // one stays throughout
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
         for (std::uint64_t handle = 1; std::chrono::steady_clock::now() < until; ++handle) {
             auto* window = new FakeSheetWindow(handle);

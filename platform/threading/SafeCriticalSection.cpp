@@ -51,14 +51,8 @@ void SafeCriticalSection::Lock(const wchar_t* source, const wchar_t* function, i
         ++m_depth;
         return;
     }
-    if (!m_mutex.try_lock() &&
-        !m_mutex.try_lock_for(std::chrono::milliseconds(waitReportThresholdMs.load()))) {
-        const Place holder{m_holderSource.load(std::memory_order_relaxed),
-                           m_holderFunction.load(std::memory_order_relaxed),
-                           m_holderLine.load(std::memory_order_relaxed)};
-        ReportLongWait({source, function, line}, holder);
-        m_mutex.lock();
-    }
+    if (!m_mutex.try_lock())
+        WaitForLock({source, function, line});
     m_owner.store(self, std::memory_order_relaxed);
     m_depth = 1;
     m_holderSource.store(source, std::memory_order_relaxed);
@@ -75,6 +69,39 @@ void SafeCriticalSection::Unlock()
     m_holderLine.store(0, std::memory_order_relaxed);
     m_owner.store(std::thread::id(), std::memory_order_relaxed);
     m_mutex.unlock();
+    // A waiter counts itself before it tries the lock, and the release is
+    // seen before the count is read, so no waiter sleeps through it.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (m_waiters.load(std::memory_order_seq_cst) > 0) {
+        { std::lock_guard guard(m_waitMutex); }
+        m_released.notify_all();
+    }
+}
+
+void SafeCriticalSection::WaitForLock(const Place& waiter)
+{
+    std::unique_lock guard(m_waitMutex);
+    m_waiters.fetch_add(1, std::memory_order_seq_cst);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitReportThresholdMs.load());
+    bool reported = false;
+    while (!m_mutex.try_lock()) {
+        if (reported) {
+            m_released.wait(guard);
+            continue;
+        }
+        if (m_released.wait_until(guard, deadline) != std::cv_status::timeout)
+            continue;
+        if (m_mutex.try_lock())
+            break;
+        const Place holder{m_holderSource.load(std::memory_order_relaxed),
+                           m_holderFunction.load(std::memory_order_relaxed),
+                           m_holderLine.load(std::memory_order_relaxed)};
+        guard.unlock();
+        ReportLongWait(waiter, holder);
+        guard.lock();
+        reported = true;
+    }
+    m_waiters.fetch_sub(1, std::memory_order_seq_cst);
 }
 
 void SafeCriticalSection::ReportLongWait(const Place& waiter, const Place& holder) const
