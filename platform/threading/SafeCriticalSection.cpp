@@ -47,61 +47,40 @@ void SafeCriticalSection::SetWaitReportThreshold(std::chrono::milliseconds thres
 void SafeCriticalSection::Lock(const wchar_t* source, const wchar_t* function, int line)
 {
     const auto self = std::this_thread::get_id();
-    if (m_owner.load(std::memory_order_relaxed) == self) {
+    std::unique_lock lock(m_state);
+    if (m_depth > 0 && m_owner == self) {
         ++m_depth;
         return;
     }
-    if (!m_mutex.try_lock())
-        WaitForLock({source, function, line});
-    m_owner.store(self, std::memory_order_relaxed);
+    const auto isFree = [this] { return m_depth == 0; };
+    // A free lock is taken without reading the clock for a wait.
+    if (!isFree()) {
+        ++m_waiters;
+        if (!m_released.wait_for(lock, std::chrono::milliseconds(waitReportThresholdMs.load()), isFree)) {
+            const Place holder = m_holder;
+            lock.unlock();
+            ReportLongWait({source, function, line}, holder);
+            lock.lock();
+            m_released.wait(lock, isFree);
+        }
+        --m_waiters;
+    }
+    m_owner = self;
     m_depth = 1;
-    m_holderSource.store(source, std::memory_order_relaxed);
-    m_holderFunction.store(function, std::memory_order_relaxed);
-    m_holderLine.store(line, std::memory_order_relaxed);
+    m_holder = {source, function, line};
 }
 
 void SafeCriticalSection::Unlock()
 {
+    std::unique_lock lock(m_state);
     if (--m_depth > 0)
         return;
-    m_holderSource.store(nullptr, std::memory_order_relaxed);
-    m_holderFunction.store(nullptr, std::memory_order_relaxed);
-    m_holderLine.store(0, std::memory_order_relaxed);
-    m_owner.store(std::thread::id(), std::memory_order_relaxed);
-    m_mutex.unlock();
-    // A waiter counts itself before it tries the lock, and the release is
-    // seen before the count is read, so no waiter sleeps through it.
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (m_waiters.load(std::memory_order_seq_cst) > 0) {
-        { std::lock_guard guard(m_waitMutex); }
-        m_released.notify_all();
-    }
-}
-
-void SafeCriticalSection::WaitForLock(const Place& waiter)
-{
-    std::unique_lock guard(m_waitMutex);
-    m_waiters.fetch_add(1, std::memory_order_seq_cst);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitReportThresholdMs.load());
-    bool reported = false;
-    while (!m_mutex.try_lock()) {
-        if (reported) {
-            m_released.wait(guard);
-            continue;
-        }
-        if (m_released.wait_until(guard, deadline) != std::cv_status::timeout)
-            continue;
-        if (m_mutex.try_lock())
-            break;
-        const Place holder{m_holderSource.load(std::memory_order_relaxed),
-                           m_holderFunction.load(std::memory_order_relaxed),
-                           m_holderLine.load(std::memory_order_relaxed)};
-        guard.unlock();
-        ReportLongWait(waiter, holder);
-        guard.lock();
-        reported = true;
-    }
-    m_waiters.fetch_sub(1, std::memory_order_seq_cst);
+    m_owner = std::thread::id();
+    m_holder = {};
+    const bool waited = m_waiters > 0;
+    lock.unlock();
+    if (waited)
+        m_released.notify_one();
 }
 
 void SafeCriticalSection::ReportLongWait(const Place& waiter, const Place& holder) const

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -33,22 +32,15 @@ private:
         int line = 0;
     };
 
-    void WaitForLock(const Place& waiter);
     void ReportLongWait(const Place& waiter, const Place& holder) const;
 
     const std::wstring m_name;
-    // The lock itself; a free one costs one atomic step to take and one to
-    // give back. Re-entry is told by the owner's id, which only the owner
-    // writes. Waiters sleep on m_released (under m_waitMutex) with a time
-    // limit, so that a long wait can be reported.
-    std::mutex m_mutex;
-    std::atomic<std::thread::id> m_owner{};
-    std::mutex m_waitMutex;
+    // A re-entrant lock made of a plain one, so that a waiter can read the
+    // holder's place consistently and wait with a time limit.
+    std::mutex m_state;
     std::condition_variable m_released;
-    std::atomic<int> m_waiters{0};
-    int m_depth = 0;   // the owner's alone
-    // The place of the outermost hold, read by a waiter for its report.
-    std::atomic<const wchar_t*> m_holderSource{nullptr};
-    std::atomic<const wchar_t*> m_holderFunction{nullptr};
-    std::atomic<int> m_holderLine{0};
+    std::thread::id m_owner;
+    int m_depth = 0;
+    int m_waiters = 0;
+    Place m_holder;   // the place of the outermost hold
 };
