@@ -1,29 +1,92 @@
 #pragma once
+#include "orderssheet/OSDlgsCollection.h"
+#include "orderssheet/OrdersSheetSettings.h"
+#include "platform/core/Asset.h"
+#include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/IGenericModule.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DataForConnectedWindow;
 class GeneralSettingsGroupManagerBase;
+class IOrdersSheetWindow;
+class OrdersSheetAssetInstance;
+class OrdersSheetGeneralSettingsGroup;
 
-// The orders-sheet module. Stand-in until the module arrives: it has its
-// name and window-file extension but no windows, state or settings group.
-class OrdersSheetManager : public IGenericModule {
+// The orders-sheet module: its names and files, the module's default
+// settings and template group, the sheet windows that show no instrument
+// yet and one instance (receiver, thread, data sets) per instrument shown.
+// It offers the sheet's columns as alert arguments and accepts their
+// registration; it sends no values to the alerts module. UI thread only.
+class OrdersSheetManager : public IGenericModule, public IAlertArgumentSource {
 public:
     static constexpr wchar_t kModuleName[] = L"Arkusz zlecen";
     static constexpr wchar_t kFileExtension[] = L".v4sOS";
+    static constexpr wchar_t kFileFilter[] =
+        L"Pliki arkusza zleceń dla programu Valmoro4 (*.v4sOS)|*.v4sOS|"
+        L"Pliki arkusza zleceń z osadzonymi stylami (*.v4ssOS)|*.v4ssOS||";
+    static constexpr wchar_t kRootName[] = L"OrdersSheetObject";
 
-    OrdersSheetManager() = default;
+    OrdersSheetManager();
+    ~OrdersSheetManager() override;
     OrdersSheetManager(const OrdersSheetManager&) = delete;
     OrdersSheetManager& operator=(const OrdersSheetManager&) = delete;
 
-    std::wstring GetModuleName() const override { return kModuleName; }
+    // IGenericModule
     std::wstring GetFileExtension() const override { return kFileExtension; }
+    std::wstring GetSaveFileFilter(bool /*forOpening*/) const override { return kFileFilter; }
+    std::wstring GetModuleName() const override { return kModuleName; }
+    bool CanSaveWindow() const override { return true; }
+    int GetFirstNamedWindowStyleId() const override;
+    void SetModuleStyle(int styleId) override { m_moduleStyleId = styleId; }
+    void CloseAllWindows();
 
-    // The module's settings group ("Arkusz zleceń", number 3); none yet.
-    std::shared_ptr<GeneralSettingsGroupManagerBase> GetSettingsGroup() const { return {}; }
-    // Appends the data of the sheet windows that tables can connect to.
+    // IAlertArgumentSource
+    void SendArgumentValues(std::shared_ptr<AlertExprArgList> values) override;
+    void ForwardArgumentEvent(const AlertExprArgDesc& /*description*/) override {}
+    bool IsArgumentSupported(const AlertExprArgDesc& /*description*/) override { return true; }
+    bool RegisterArgument(const AlertExprArgDesc& /*description*/) override { return true; }
+    void UnregisterArgument(const AlertExprArgDesc& /*description*/) override {}
+
+    // The module defaults new windows copy, read from the template first.
+    OrdersSheetSettings& GetModuleSettings() { return m_settings; }
+    void LoadModuleSettingsFromTemplate();
+    // A window not showing an instrument joins the module's own windows.
+    void AddOwnWindow(IOrdersSheetWindow* window);
+    // Throws std::invalid_argument for a null window.
+    void AttachWindowToAsset(const Asset& asset, IOrdersSheetWindow* window);
+    void MoveWindowToAsset(const Asset& oldAsset, const Asset& newAsset, IOrdersSheetWindow* window);
+    void DetachWindowFromAsset(const Asset& asset, IOrdersSheetWindow* window);
+    // The only window of the only instance, else the first own window, else null.
+    IOrdersSheetWindow* FindSingleSheetWindow() const;
+    OrdersSheetAssetInstance* FindInstance(const Asset& asset) const;
+    std::size_t GetInstanceCount() const { return m_instances.size(); }
+    void CloseAll() { CloseAllWindows(); }
+
+    IOrdersSheetWindow* GetLastWindow() const { return m_lastWindow; }
+    void SetLastWindow(IOrdersSheetWindow* window) { m_lastWindow = window; }
+    // The module style the shell chose (SetModuleStyle), for the style classes.
+    int GetModuleStyleId() const { return m_moduleStyleId; }
+
+    std::shared_ptr<GeneralSettingsGroupManagerBase> GetSettingsGroup() const;
+    std::shared_ptr<OrdersSheetGeneralSettingsGroup> GetTemplateGroup() const { return m_group; }
+    // (window id, handle) of the own windows, then of every instance's.
+    void CollectWindowIds(std::vector<std::pair<int, WndHandle>>& ids) const;
+    // For the quote tables' connection list; appends nothing until that list's
+    // record type exists.
     void CollectWindowIds(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) const {}
+
+private:
+    void DropInstanceIfEmpty(const Asset& asset, bool empty);
+
+    OrdersSheetSettings m_settings;
+    std::shared_ptr<OrdersSheetGeneralSettingsGroup> m_group;
+    OSDlgsCollection m_ownWindows;
+    std::map<Asset, std::shared_ptr<OrdersSheetAssetInstance>> m_instances;
+    IOrdersSheetWindow* m_lastWindow = nullptr;
+    int m_moduleStyleId = 0;
 };

@@ -52,16 +52,19 @@ void SafeCriticalSection::Lock(const wchar_t* source, const wchar_t* function, i
         ++m_depth;
         return;
     }
-    ++m_waiters;
     const auto isFree = [this] { return m_depth == 0; };
-    if (!m_released.wait_for(lock, std::chrono::milliseconds(waitReportThresholdMs.load()), isFree)) {
-        const Place holder = m_holder;
-        lock.unlock();
-        ReportLongWait({source, function, line}, holder);
-        lock.lock();
-        m_released.wait(lock, isFree);
+    // A free lock is taken without reading the clock for a wait.
+    if (!isFree()) {
+        ++m_waiters;
+        if (!m_released.wait_for(lock, std::chrono::milliseconds(waitReportThresholdMs.load()), isFree)) {
+            const Place holder = m_holder;
+            lock.unlock();
+            ReportLongWait({source, function, line}, holder);
+            lock.lock();
+            m_released.wait(lock, isFree);
+        }
+        --m_waiters;
     }
-    --m_waiters;
     m_owner = self;
     m_depth = 1;
     m_holder = {source, function, line};

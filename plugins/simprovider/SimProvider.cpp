@@ -3,6 +3,7 @@
 #include "plugins/simprovider/SimBarRecorder.h"
 #include "plugins/simprovider/SimDriverThread.h"
 #include "plugins/simprovider/SimHistory.h"
+#include "plugins/simprovider/SimOrderBookFeed.h"
 #include "plugins/simprovider/SimQuoteFeed.h"
 #include "plugins/simprovider/SimSeries.h"
 #include "plugins/simprovider/SimSettingsDlg.h"
@@ -144,10 +145,12 @@ void SimProvider::Start(const Options& options)
     m_engine->Start(now);
     StartHistory(now, options.engine.seed);
     m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, options.engine.demoOutsideHours);
+    m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, options.engine.seed);
     m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), options.engine.demoOutsideHours);
     m_engine->AddListener(m_recorder.get());
     m_engine->AddListener(m_tape.get());
     m_engine->AddListener(m_quotes.get());
+    m_engine->AddListener(m_books.get());
     m_engine->AddListener(m_status.get());
     m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
     if (!m_driver->Run()) {
@@ -254,13 +257,16 @@ bool SimProvider::GetCurrentState(const Asset& asset, CurrentState& state) const
 
 bool SimProvider::RegisterReceiver(IDataReceiver* receiver, const Asset& asset)
 {
-    return m_quotes && IsRunning() && m_quotes->Register(receiver, asset);
+    // Each feed takes the receivers of its own interface.
+    return m_quotes && IsRunning() && (m_quotes->Register(receiver, asset) || m_books->Register(receiver, asset));
 }
 
 void SimProvider::UnregisterReceiver(IDataReceiver* receiver, const Asset& asset)
 {
     if (m_quotes)
         m_quotes->Unregister(receiver, asset);
+    if (m_books)
+        m_books->Unregister(receiver, asset);
 }
 
 NDateTime SimProvider::GetLastTime() const
@@ -292,6 +298,7 @@ void SimProvider::Release()
     m_driver.reset();
     m_status.reset();
     m_quotes.reset();
+    m_books.reset();
     m_recorder.reset();
     m_tape.reset();
     m_history.reset();

@@ -10,6 +10,7 @@
 class SimBarRecorder;
 class SimDriverThread;
 class SimHistory;
+class SimOrderBookFeed;
 class SimQuoteFeed;
 class SimStatusMonitor;
 class SimTradeTape;
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<SimBarRecorder> m_recorder;
     std::unique_ptr<SimTradeTape> m_tape;
     std::unique_ptr<SimQuoteFeed> m_quotes;
+    std::unique_ptr<SimOrderBookFeed> m_books;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;
     SimCloudLink::Account m_cloudAccount;

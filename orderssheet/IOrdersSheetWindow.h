@@ -1,0 +1,39 @@
+#pragma once
+#include "orderssheet/OSBorderSettings.h"
+#include "platform/ui/Msg.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+class AlertExprArgList;
+class OrdersSheetAssetInstance;
+
+// What the sheet engine needs of a sheet window. The windows implement it;
+// instances own the windows they hold and delete them through it. UI thread
+// only: the processing threads never call a window, they post
+// kNewDataMessage to its handle.
+class IOrdersSheetWindow {
+public:
+    // Posted to every window of an instrument after each rebuild (WM_USER + 101).
+    static constexpr unsigned kNewDataMessage = 0x465;
+
+    virtual ~IOrdersSheetWindow() = default;
+
+    // The handle new-data messages go to; empty before the window exists.
+    virtual WndHandle GetWindowHandle() const = 0;
+    // The module-window id tables connect to.
+    virtual int GetCurrentWindowId() const = 0;
+    // The sheet number shown in the caption (1, 2, ...).
+    virtual int GetSheetNumber() const = 0;
+    // The sheet's display style id: 0 none, -2 a style of its own.
+    virtual int GetStyleId() const = 0;
+    virtual OSBorderSettings GetBorderSettings() const = 0;
+    // Drops the row styles of one side (0 sell, 1 buy) whose row keys are
+    // not among `keys`.
+    virtual void PruneRowStyles(const std::set<std::wstring>& keys, int side) = 0;
+    // The instance that shows the window's instrument, or null.
+    virtual void SetInstance(OrdersSheetAssetInstance* instance) = 0;
+    // Alert argument values the alerts module sends to the sheet.
+    virtual void SetAlertArgument(const std::shared_ptr<AlertExprArgList>& values) = 0;
+};

@@ -1,0 +1,213 @@
+#include "orderssheet/OrdersSheetTableSettings.h"
+
+#include "orderssheet/OrdersSheetManager.h"
+#include "platform/core/Settings.h"
+#include "platform/core/ValmoroException.h"
+#include "platform/v5/V5Settings.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+struct KindColumn {
+    const wchar_t* name;
+    int width;
+};
+
+constexpr KindColumn kOrderKinds[] = {{L"Numer", 60},          {L"Cena zlecenia", 80}, {L"Cena arkusza", 80},
+                                      {L"Wolumen", 80},        {L"Wartość", 80},       {L"Data", 120},
+                                      {L"Czas", 100},          {L"Suma wolumenu", 100}, {L"Suma wartości", 100},
+                                      {L"Średnia cena", 100}};
+constexpr KindColumn kOfferKinds[] = {{L"Numer", 60},   {L"Liczba zleceń", 80}, {L"Cena", 80},
+                                      {L"Wolumen", 80}, {L"Wartość", 80},       {L"Suma wolumenu", 100},
+                                      {L"Suma wartości", 100}, {L"Średnia cena", 100}};
+
+const wchar_t* ListName(int mode)
+{
+    return mode == OrdersSheetTableSettings::kOrdersMode ? L"Orders" : L"Offers";
+}
+
+std::wstring ColumnKey(int mode, const wchar_t* field, std::size_t position)
+{
+    wchar_t key[64];
+    std::swprintf(key, 64, L"%ls%ls%d", ListName(mode), field, static_cast<int>(position));
+    return key;
+}
+
+template <std::size_t N>
+std::vector<OrdersSheetColumnProperties> DefaultList(const KindColumn (&kinds)[N])
+{
+    std::vector<OrdersSheetColumnProperties> list;
+    for (std::size_t kind = 0; kind < N; ++kind)
+        list.emplace_back(static_cast<int>(kind), kinds[kind].width);
+    return list;
+}
+
+}   // namespace
+
+OrdersSheetTableSettings::OrdersSheetTableSettings()
+    : m_orders(kOrderColumns),
+      m_offers(kOfferColumns),
+      m_orderPrecisions(kOrderColumns, {0, 0}),
+      m_offerPrecisions(kOfferColumns, {0, 0})
+{
+}
+
+void OrdersSheetTableSettings::SetDefaults()
+{
+    m_orders = DefaultList(kOrderKinds);
+    m_offers = DefaultList(kOfferKinds);
+    m_textMargin = 5;
+    m_mode = kOrdersMode;
+}
+
+int OrdersSheetTableSettings::GetDisplayColumnCount(int mode) const
+{
+    return mode == kOrdersMode ? kOrderColumns - 1 : kOfferColumns;
+}
+
+int OrdersSheetTableSettings::ListPosition(int mode, int position) const
+{
+    if (position < 0 || position >= GetDisplayColumnCount(mode))
+        throw std::invalid_argument("OrdersSheetTableSettings::GetColumnAt");
+    if (mode != kOrdersMode)
+        return position;
+    const int hidden = GetColumnPosForKind(kHiddenOrdersKind, kOrdersMode);
+    return hidden >= 0 && position >= hidden ? position + 1 : position;
+}
+
+OrdersSheetColumnProperties& OrdersSheetTableSettings::GetColumnAt(int mode, int position)
+{
+    const int listMode = mode == kOrdersMode ? kOrdersMode : kOffersMode;
+    return List(listMode)[static_cast<std::size_t>(ListPosition(listMode, position))];
+}
+
+const OrdersSheetColumnProperties& OrdersSheetTableSettings::GetColumnAt(int mode, int position) const
+{
+    const int listMode = mode == kOrdersMode ? kOrdersMode : kOffersMode;
+    return List(listMode)[static_cast<std::size_t>(ListPosition(listMode, position))];
+}
+
+OrdersSheetColumnProperties OrdersSheetTableSettings::GetColumnPropertiesForPos(int kind, int mode) const
+{
+    const int position = GetColumnPosForKind(kind, mode);
+    if (position < 0)
+        throw ValmoroException(OrdersSheetManager::kModuleName, L"OrdersSheetTableSettings::GetColumnPropertiesForPos",
+                               425, ValmoroException::InvalidObjectState);
+    return List(mode)[static_cast<std::size_t>(position)];
+}
+
+int OrdersSheetTableSettings::GetColumnPosForKind(int kind, int mode) const
+{
+    const auto& list = List(mode);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].GetKind() == kind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+OrdersSheetTableSettings::Precision OrdersSheetTableSettings::GetPrecisions(int kind, int mode) const
+{
+    const auto& precisions = mode == kOrdersMode ? m_orderPrecisions : m_offerPrecisions;
+    if (kind < 0 || kind >= static_cast<int>(precisions.size()))
+        throw std::invalid_argument("OrdersSheetTableSettings::GetPrecisions");
+    return precisions[static_cast<std::size_t>(kind)];
+}
+
+void OrdersSheetTableSettings::SetPrecisions(int kind, int mode, Precision precision)
+{
+    auto& precisions = mode == kOrdersMode ? m_orderPrecisions : m_offerPrecisions;
+    if (kind < 0 || kind >= static_cast<int>(precisions.size()))
+        throw std::invalid_argument("OrdersSheetTableSettings::SetPrecisions");
+    precisions[static_cast<std::size_t>(kind)] = precision;
+}
+
+std::wstring OrdersSheetTableSettings::GetColumnKindName(int kind, int mode)
+{
+    if (mode == kOrdersMode)
+        return kind >= 0 && kind < kOrderColumns ? kOrderKinds[kind].name : L"Error";
+    return kind >= 0 && kind < kOfferColumns ? kOfferKinds[kind].name : L"Error";
+}
+
+bool OrdersSheetTableSettings::MoveColumn(int from, int to)
+{
+    const int mode = m_mode == kOffersMode ? kOffersMode : kOrdersMode;
+    auto& list = List(mode);
+    if (mode == kOrdersMode) {
+        const int hidden = GetColumnPosForKind(kHiddenOrdersKind, kOrdersMode);
+        if (hidden >= 0) {
+            if (to >= hidden)
+                ++to;
+            if (from >= hidden)
+                ++from;
+        }
+    }
+    const int size = static_cast<int>(list.size());
+    if (from < 0 || to < 0 || from >= size || to >= size)
+        return false;
+    const OrdersSheetColumnProperties moved = list[static_cast<std::size_t>(from)];
+    if (to < from) {
+        list.insert(list.begin() + to, moved);
+        list.erase(list.begin() + from + 1);
+    } else {
+        list.insert(list.begin() + to + 1, moved);
+        list.erase(list.begin() + from);
+    }
+    return true;
+}
+
+void OrdersSheetTableSettings::Serialize(Settings& general) const
+{
+    general[L"Mode"] = static_cast<unsigned int>(m_mode);
+    for (const int mode : {kOrdersMode, kOffersMode}) {
+        const auto& list = List(mode);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const OrdersSheetColumnProperties& column = list[i];
+            general[ColumnKey(mode, L"TabColWidth", i)] = column.GetWidth();
+            general[ColumnKey(mode, L"TabColVisible", i)] = column.IsVisible();
+            general[ColumnKey(mode, L"TabColKind", i)] = column.GetKind();
+            general[ColumnKey(mode, L"TabColStylId", i)] = column.GetEffectiveStyleId();
+            if (column.GetOwnStyleNode())
+                general[ColumnKey(mode, L"TabColStylOwn", i)] = *column.GetOwnStyleNode();
+        }
+    }
+    if (m_rowStyles)
+        general[L"RowsStyles"] = *m_rowStyles;
+}
+
+void OrdersSheetTableSettings::Unserialize(const Settings& general)
+{
+    m_mode = static_cast<int>(general[L"Mode"]);
+    for (const int mode : {kOrdersMode, kOffersMode}) {
+        auto& list = List(mode);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            OrdersSheetColumnProperties& column = list[i];
+            column.SetWidth(static_cast<int>(general[ColumnKey(mode, L"TabColWidth", i)]));
+            column.SetVisible(static_cast<int>(general[ColumnKey(mode, L"TabColVisible", i)]) == 1);
+            column.SetKind(static_cast<int>(general[ColumnKey(mode, L"TabColKind", i)]));
+            const Settings& own = general[ColumnKey(mode, L"TabColStylOwn", i)];
+            column.SetOwnStyleNode(own.IsValid() ? std::make_shared<Settings>(own) : nullptr);
+            column.SetStyleId(static_cast<int>(general[ColumnKey(mode, L"TabColStylId", i)]));
+        }
+    }
+    const Settings& rows = general[L"RowsStyles"];
+    m_rowStyles = rows.IsValid() ? std::make_shared<Settings>(rows) : nullptr;
+}
+
+void OrdersSheetTableSettings::SaveToV5Format(V5Settings& general) const
+{
+    general["Mode"] = static_cast<unsigned int>(m_mode);
+    for (const int mode : {kOrdersMode, kOffersMode}) {
+        const auto& list = List(mode);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto narrow = [&](const wchar_t* field) {
+                const std::wstring key = ColumnKey(mode, field, i);
+                return std::string(key.begin(), key.end());
+            };
+            general[narrow(L"TabColWidth")] = list[i].GetWidth();
+            general[narrow(L"TabColVisible")] = list[i].IsVisible();
+            general[narrow(L"TabColKind")] = list[i].GetKind();
+        }
+    }
+}
