@@ -10,6 +10,7 @@ class SimBarRecorder;
 class SimDriverThread;
 class SimHistory;
 class SimQuoteFeed;
+class SimStatisticsFeed;
 class SimStatusMonitor;
 
 // The data provider "Ortelan OnLine" as a simulation of a Warsaw session: the
@@ -44,6 +45,8 @@ public:
     bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override;
     bool RegisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
     void UnregisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
+    bool RegisterStatisticsReceiver(IStatisticsSessionReceiver* receiver) override;
+    void UnregisterStatisticsReceiver(IStatisticsSessionReceiver* receiver) override;
 
     NDateTime GetLastTime() const override;
     bool HasStatusPane() const override { return true; }
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<SimHistory> m_history;
     std::unique_ptr<SimBarRecorder> m_recorder;
     std::unique_ptr<SimQuoteFeed> m_quotes;
+    std::unique_ptr<SimStatisticsFeed> m_statistics;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;
 };
