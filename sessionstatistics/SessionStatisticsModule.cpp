@@ -15,6 +15,9 @@
 #include "platform/ui/Wnd.h"
 #include "platform/v5/V5Settings.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 SessionStatisticsModule::Services CentralObjectServices()
@@ -279,6 +282,43 @@ void SessionStatisticsModule::RefreshAll()
 {
     ++m_styleGeneration;
     ForceStyleChangedNotification();
+}
+
+std::shared_ptr<StyleBase> SessionStatisticsModule::GetStyleToEdit(int part)
+{
+    const auto style = Style();
+    if (!style || part == 0)
+        return style;
+    return part >= 1 && part <= SessionStatistics::kTypeCount ? style->GetRelatedStyle(part - 1) : nullptr;
+}
+
+void SessionStatisticsModule::ChangeDSParam(int part, int parameter, int value)
+{
+    const auto style = GetStyleToEdit(part);
+    if (parameter != StyleSessionStatistics::OverallFontCommand || !style || !style->IsKindOf(StyleSessionStatistics::Type)) {
+        ObjectWithStyle::ChangeDSParam(part, parameter, value);
+        return;
+    }
+    const auto current = style->GetGdiObject(StyleSessionStatistics::OverallFont);
+    if (!current || !std::holds_alternative<Font>(*current))
+        return;
+    Font font = std::get<Font>(*current);
+    if (value == kAutomatic) {
+        const auto origin = OriginStyle(StyleId());
+        const auto originFont = origin ? origin->GetGdiObject(StyleSessionStatistics::OverallFont) : std::nullopt;
+        if (!originFont || !std::holds_alternative<Font>(*originFont))
+            return;
+        font = std::get<Font>(*originFont);
+    } else if (value == kFontLarger || value == kFontSmaller) {
+        // One pixel at a time, keeping the sign that says how the height is meant.
+        const int size = std::max(1, std::abs(font.height) + (value == kFontLarger ? 1 : -1));
+        font.height = font.height > 0 ? size : -size;
+    } else {
+        return;
+    }
+    style->SetGdiObject(StyleSessionStatistics::OverallFont, font);
+    style->SetChangedParameter(StyleSessionStatistics::OverallFont, value != kAutomatic);
+    RefreshAll();
 }
 
 void SessionStatisticsModule::SetModuleStyle(int styleId)

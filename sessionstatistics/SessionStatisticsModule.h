@@ -79,6 +79,14 @@ public:
     std::shared_ptr<StyleBase> DefaultStyle() const override { return m_defaultStyle; }
     void RefreshAll() override;
 
+    // ObjectWithStyle: part 0 is the style, parts 1 to 4 the four lists' text
+    // styles. The overall font's command (parameter 15) takes the value
+    // kFontLarger, kFontSmaller or kAutomatic (the named style's font).
+    std::shared_ptr<StyleBase> GetStyleToEdit(int part) override;
+    void ChangeDSParam(int part, int parameter, int value) override;
+    static constexpr int kFontLarger = 0x7FFFFFFE;
+    static constexpr int kFontSmaller = 0x7FFFFFFD;
+
     // IStatisticsSessionReceiver, on the provider's thread.
     bool SetNewStatistics(const SessionStatistics& statistics) override;
     void OnSessionChange() override;

@@ -1,6 +1,7 @@
 #include "sessionstatistics/SessionStatisticsModule.h"
 
 #include "sessionstatistics/StatisticsAlertArguments.h"
+#include "sessionstatistics/StyleSessionStatistics.h"
 #include "platform/core/AlertExprArgList.h"
 #include "platform/core/IAlertModule.h"
 #include "platform/core/Settings.h"
@@ -256,6 +257,35 @@ TEST_F(SessionStatisticsModuleTest, WindowFilesKeepThePaneFlagsAndOnlyTheOwnWind
     EXPECT_FALSE(module->SaveWindowToFile(&window, (folder / "brak" / "okno.v4SS").wstring(), 0, true));
     EXPECT_FALSE(module->OpenWindowFromFile(nullptr, (folder / "brak.v4SS").wstring(), 1));
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SessionStatisticsModuleStyleTest, PartsNameTheListsAndTheFontCommandStepsTheOverallFont)
+{
+    SessionStatisticsModule module(SessionStatisticsModule::Services{});
+    const auto style = std::dynamic_pointer_cast<StyleSessionStatistics>(module.Style());
+    ASSERT_TRUE(style);
+    EXPECT_EQ(module.GetStyleToEdit(2), style->GetRelatedStyle(StyleSessionStatistics::DecreasedGridText));
+    EXPECT_EQ(module.GetStyleToEdit(5), nullptr);
+
+    const int height = style->GetOverallStyle().GetTextHeight();
+    const unsigned generation = module.GetStyleGeneration();
+    module.ChangeDSParam(0, StyleSessionStatistics::OverallFontCommand, SessionStatisticsModule::kFontLarger);
+    module.ChangeDSParam(0, StyleSessionStatistics::OverallFontCommand, SessionStatisticsModule::kFontLarger);
+    EXPECT_EQ(std::abs(std::get<Font>(*style->GetGdiObject(StyleSessionStatistics::OverallFont)).height), 13);
+    EXPECT_GT(style->GetOverallStyle().GetTextHeight(), height);
+    EXPECT_GT(module.GetStyleGeneration(), generation);
+    module.ChangeDSParam(0, StyleSessionStatistics::OverallFontCommand, ObjectWithStyle::kAutomatic);
+    EXPECT_EQ(style->GetOverallStyle().GetTextHeight(), height);
+
+    // Any other parameter is an ordinary preview.
+    module.ChangeDSParam(0, StyleSessionStatistics::EHighLightType, 6);
+    EXPECT_EQ(module.GetDSParam(0, StyleSessionStatistics::EHighLightType), 6);
+    module.CancelDSParam();
+    EXPECT_EQ(module.GetDSParam(0, StyleSessionStatistics::EHighLightType), 1);
 }
 
 } // namespace
