@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ObjectWithStyleDisplayOptions.h"
 #include "commands/IGeneralCommandHost.h"
 #include "commands/IMainTabsHost.h"
 #include "ribbon/IGalleryHelpersHost.h"
@@ -67,7 +68,7 @@ public:
     bool IsCloudAlertDialogVisible() const override { return false; }
     void ShowCloudAlertDefinitionDialog(bool) override {}
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;
-    IDisplayOptionsModule* GetSessionStatisticsDisplay() const override { return nullptr; }
+    IDisplayOptionsModule* GetSessionStatisticsDisplay() const override;
     void ToggleFormulaEditor(Wnd*) override {}
     bool IsFormulaEditorOpen() const override { return false; }
     void OpenStrategyTester(Wnd*) override {}
@@ -93,4 +94,6 @@ private:
     IFrameBars* m_bars;
     ApplicationThemes* m_themes = nullptr;
     bool m_alertsManagerShown = false;
+    // Bound to the statistics module at each use.
+    mutable ObjectWithStyleDisplayOptions m_statisticsDisplay;
 };

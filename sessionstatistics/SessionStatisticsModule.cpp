@@ -281,7 +281,6 @@ bool SessionStatisticsModule::IsWindowActive() const
 void SessionStatisticsModule::RefreshAll()
 {
     ++m_styleGeneration;
-    ForceStyleChangedNotification();
 }
 
 std::shared_ptr<StyleBase> SessionStatisticsModule::GetStyleToEdit(int part)

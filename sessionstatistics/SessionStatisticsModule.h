@@ -134,7 +134,8 @@ private:
 
     void EvaluateRegisteredArguments();
     void RefreshViews();
-    void RegisterWithProvider();
+    // The style changed: the views read it again.
+    void OnStyleChanged() override { RefreshAll(); }
     void UnregisterFromProvider();
     ProviderBase* OnlineProvider() const;
 
