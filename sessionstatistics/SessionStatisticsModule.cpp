@@ -39,7 +39,8 @@ SessionStatisticsModule::Services CentralObjectServices()
 SessionStatisticsModule::SessionStatisticsModule() : SessionStatisticsModule(CentralObjectServices()) {}
 
 SessionStatisticsModule::SessionStatisticsModule(Services services)
-    : m_services(std::move(services)), m_defaultStyle(StyleSessionStatistics::CreateInstance())
+    : m_services(std::move(services)), m_defaultStyle(StyleSessionStatistics::CreateInstance()),
+      m_viewChanged(m_services.viewChanged)
 {
     SetV5ModuleName(kModuleName);
     SetV5FileExtension(kV5FileExtension);
@@ -187,13 +188,21 @@ void SessionStatisticsModule::RefreshViews()
             data->lists[type][slot] = m_topLists[type].GetSlot(slot);
     }
     data->totals = m_totals;
+    std::function<void()> changed;
     {
         std::lock_guard lock(m_viewLock);
         m_viewData = std::move(data);
+        changed = m_viewChanged;
     }
     // The window never sees the worker: it is told, and repaints on its own thread.
-    if (m_services.viewChanged)
-        m_services.viewChanged();
+    if (changed)
+        changed();
+}
+
+void SessionStatisticsModule::SetViewChangedHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(m_viewLock);
+    m_viewChanged = std::move(handler);
 }
 
 std::shared_ptr<const SessionStatisticsViewData> SessionStatisticsModule::GetViewData() const

@@ -45,7 +45,7 @@ public:
         std::function<ProviderBase*()> onlineProvider;   // the running "Ortelan OnLine", or null
         std::function<IAlertModule*()> alertModule;
         // Called on the worker after new view data is published; the window
-        // posts it on to the UI thread.
+        // posts it on to the UI thread (SetViewChangedHandler replaces it).
         std::function<void()> viewChanged;
     };
 
@@ -110,6 +110,8 @@ public:
     // Stops the worker and leaves the provider; before the module is dropped.
     void StopProcessingThread();
 
+    // The window's handler of new view data; called on the worker.
+    void SetViewChangedHandler(std::function<void()> handler);
     // The latest view data; empty before the first processed snapshot.
     std::shared_ptr<const SessionStatisticsViewData> GetViewData() const;
     // Bumped by RefreshAll: views read the style again when it moves.
@@ -160,4 +162,5 @@ private:
 
     mutable std::mutex m_viewLock;
     std::shared_ptr<const SessionStatisticsViewData> m_viewData;   // guarded by m_viewLock
+    std::function<void()> m_viewChanged;                           // guarded by m_viewLock
 };
