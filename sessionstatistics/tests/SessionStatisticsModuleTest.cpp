@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -252,6 +253,15 @@ TEST_F(SessionStatisticsModuleTest, WindowFilesKeepThePaneFlagsAndOnlyTheOwnWind
     ASSERT_TRUE(module->OpenWindowFromFile(nullptr, path, 1));
     EXPECT_FALSE(module->IsTopPaneVisible());
     EXPECT_TRUE(module->IsBottomPaneVisible());
+
+    // Version 5 keeps the flags under its own names.
+    const std::wstring v5 = (folder / "okno.v5SS").wstring();
+    EXPECT_FALSE(module->SaveWindowToV5File(&other, v5, 0, false));
+    ASSERT_TRUE(module->SaveWindowToV5File(&window, v5, 0, false));
+    std::ifstream file(folder / "okno.v5SS");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("SessionStatistics"), std::string::npos) << text;
+    EXPECT_NE(text.find("name=\"TopPane\" type=\"int\" value=\"0\""), std::string::npos) << text;
 
     // A save that cannot write says so.
     EXPECT_FALSE(module->SaveWindowToFile(&window, (folder / "brak" / "okno.v4SS").wstring(), 0, true));
