@@ -11,6 +11,7 @@
 #include "app/QuickAddInstrumentDlg.h"
 #include "commands/QuickAddLauncher.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "platform/core/ObjectWithStyle.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/PaintManager.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
+#include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <algorithm>
 
@@ -343,6 +345,13 @@ ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const
 {
     const AppMediator* mediator = AppMediator::Instance();
     return mediator ? mediator->GetSessionStatisticsModule() : nullptr;
+}
+
+IDisplayOptionsModule* FrameCommandHost::GetSessionStatisticsDisplay() const
+{
+    auto* module = dynamic_cast<ObjectWithStyle*>(GetSessionStatisticsModule());
+    m_statisticsDisplay.Bind(module);
+    return module ? &m_statisticsDisplay : nullptr;
 }
 
 void FrameCommandHost::OpenNewChart(Wnd* parentView)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ObjectWithStyleDisplayOptions.h"
 #include "commands/IGeneralCommandHost.h"
 #include "commands/IMainTabsHost.h"
 #include "ribbon/IGalleryHelpersHost.h"
@@ -68,7 +69,7 @@ public:
     bool IsCloudAlertDialogVisible() const override { return false; }
     void ShowCloudAlertDefinitionDialog(bool) override {}
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;
-    IDisplayOptionsModule* GetSessionStatisticsDisplay() const override { return nullptr; }
+    IDisplayOptionsModule* GetSessionStatisticsDisplay() const override;
     void ToggleFormulaEditor(Wnd*) override {}
     bool IsFormulaEditorOpen() const override { return false; }
     void OpenStrategyTester(Wnd*) override {}
@@ -95,4 +96,6 @@ private:
     PulpitFrame& m_frame;
     IFrameBars* m_bars;
     ApplicationThemes* m_themes = nullptr;
+    // Bound to the statistics module at each use.
+    mutable ObjectWithStyleDisplayOptions m_statisticsDisplay;
 };

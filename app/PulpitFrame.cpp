@@ -46,6 +46,7 @@
 #include "ribbon/ApplicationSkin.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/KitSkinFile.h"
+#include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <algorithm>
 #include <chrono>
@@ -632,6 +633,8 @@ void PulpitFrame::ApplySkin(const std::wstring& skin, const std::wstring& /*reso
     AppMediator* mediator = AppMediator::Instance();
     if (mediator && mediator->GetConsumerManager())
         mediator->GetConsumerManager()->NotifySkinChanged();
+    if (ISessionStatisticsModule* statistics = mediator ? mediator->GetSessionStatisticsModule() : nullptr)
+        statistics->RefreshAll();
     RefreshModuleWindows();
 }
 

@@ -5,6 +5,7 @@
 #include "app/tests/AppMediatorTestSupport.h"
 #include "app/tests/TestPlugins.h"
 #include "platform/core/Asset.h"
+#include "platform/core/AlertExprArgDesc.h"
 #include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/SessionStateReader.h"
@@ -146,8 +147,12 @@ TEST_F(AppMediatorModules, FindModuleByNameIgnoresCaseOnlyForConsumers)
 TEST_F(AppMediatorModules, AlertArgumentSourcesAreTheModulesThatOfferThem)
 {
     EXPECT_EQ(mediator->GetAlertArgumentSource(L"offers"), static_cast<IAlertArgumentSource*>(&offers));
-    for (const wchar_t* name : {L"Details", L"TestConsumer", L"SessionStatistics", L"Arkusz zlecen", L"Nieznany"})
+    for (const wchar_t* name : {L"Details", L"TestConsumer", L"sessionstatistics", L"Arkusz zlecen", L"Nieznany"})
         EXPECT_EQ(mediator->GetAlertArgumentSource(name), nullptr) << name;
+    // The session statistics offer the market's totals.
+    IAlertArgumentSource* statistics = mediator->GetAlertArgumentSource(L"SessionStatistics");
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->IsArgumentSupported(AlertExprArgDesc(L"SessionStatistics", 21, L"", L"")));
 }
 
 TEST_F(AppMediatorModules, OpenFileAsDesktopNeedsTheDesktopExtensionAnywhere)

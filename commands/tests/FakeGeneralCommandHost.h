@@ -91,6 +91,10 @@ public:
     bool IsWindowActive() const override { return active; }
     bool IsTopPaneVisible() const override { return true; }
     bool IsBottomPaneVisible() const override { return true; }
+    void ToggleTopPane() override {}
+    void ToggleBottomPane() override {}
+    std::shared_ptr<StyleBase> DefaultStyle() const override { return nullptr; }
+    void RefreshAll() override { m_log.Add(L"statistics refresh"); }
     Wnd* window = nullptr;
     bool visible = true;
     bool active = true;

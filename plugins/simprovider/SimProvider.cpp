@@ -5,6 +5,7 @@
 #include "plugins/simprovider/SimHistory.h"
 #include "plugins/simprovider/SimOrderBookFeed.h"
 #include "plugins/simprovider/SimQuoteFeed.h"
+#include "plugins/simprovider/SimStatisticsFeed.h"
 #include "plugins/simprovider/SimSeries.h"
 #include "plugins/simprovider/SimSettingsDlg.h"
 #include "plugins/simprovider/SimStatusMonitor.h"
@@ -146,11 +147,13 @@ void SimProvider::Start(const Options& options)
     StartHistory(now, options.engine.seed);
     m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, options.engine.demoOutsideHours);
     m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, options.engine.seed);
+    m_statistics = std::make_unique<SimStatisticsFeed>(m_catalogue, *m_engine);
     m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), options.engine.demoOutsideHours);
     m_engine->AddListener(m_recorder.get());
     m_engine->AddListener(m_tape.get());
     m_engine->AddListener(m_quotes.get());
     m_engine->AddListener(m_books.get());
+    m_engine->AddListener(m_statistics.get());
     m_engine->AddListener(m_status.get());
     m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
     if (!m_driver->Run()) {
@@ -269,6 +272,17 @@ void SimProvider::UnregisterReceiver(IDataReceiver* receiver, const Asset& asset
         m_books->Unregister(receiver, asset);
 }
 
+bool SimProvider::RegisterStatisticsReceiver(IStatisticsSessionReceiver* receiver)
+{
+    return m_statistics && IsRunning() && m_statistics->Register(receiver);
+}
+
+void SimProvider::UnregisterStatisticsReceiver(IStatisticsSessionReceiver* receiver)
+{
+    if (m_statistics)
+        m_statistics->Unregister(receiver);
+}
+
 NDateTime SimProvider::GetLastTime() const
 {
     return m_status ? m_status->GetLastTime() : NDateTime{};
@@ -297,6 +311,7 @@ void SimProvider::Release()
     StopWork();
     m_driver.reset();
     m_status.reset();
+    m_statistics.reset();
     m_quotes.reset();
     m_books.reset();
     m_recorder.reset();

@@ -12,6 +12,7 @@ class SimDriverThread;
 class SimHistory;
 class SimOrderBookFeed;
 class SimQuoteFeed;
+class SimStatisticsFeed;
 class SimStatusMonitor;
 class SimTradeTape;
 
@@ -54,6 +55,8 @@ public:
                          std::vector<TradeRecord>& trades) const override;
     bool RegisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
     void UnregisterReceiver(IDataReceiver* receiver, const Asset& asset) override;
+    bool RegisterStatisticsReceiver(IStatisticsSessionReceiver* receiver) override;
+    void UnregisterStatisticsReceiver(IStatisticsSessionReceiver* receiver) override;
 
     // The data service's login and password, for the cloud alert service.
     void GetUserSettings(UserSettings& settings) const override;
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<SimTradeTape> m_tape;
     std::unique_ptr<SimQuoteFeed> m_quotes;
     std::unique_ptr<SimOrderBookFeed> m_books;
+    std::unique_ptr<SimStatisticsFeed> m_statistics;
     std::unique_ptr<SimStatusMonitor> m_status;
     std::unique_ptr<SimDriverThread> m_driver;
     SimCloudLink::Account m_cloudAccount;

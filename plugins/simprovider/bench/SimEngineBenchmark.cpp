@@ -1,5 +1,6 @@
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
+#include "plugins/simprovider/SimStatisticsFeed.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,21 @@ void BM_SimEngineAdvance(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(engine.EventCount()));
 }
 BENCHMARK(BM_SimEngineAdvance)->Arg(40)->Arg(400)->Arg(4000);
+
+// Ranking and summing the session statistics of N traded shares.
+void BM_SimStatisticsSnapshot(benchmark::State& state)
+{
+    const SimTime start{sys_days{2025y / February / 12d} + hours{11}};
+    const SimInstrumentCatalogue catalogue = ManyShares(start, static_cast<std::size_t>(state.range(0)));
+    SimMarketEngine engine(catalogue, SimEngineConfig{});
+    SimStatisticsFeed feed(catalogue, engine);
+    engine.AddListener(&feed);
+    engine.Start(start);
+    engine.AdvanceTo(start + seconds{5});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(feed.Snapshot());
+}
+BENCHMARK(BM_SimStatisticsSnapshot)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/core/DSProp.h"
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/ISettingsManager.h"
+#include "platform/core/IStatisticsSessionReceiver.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/tests/MockAppMediator.h"
@@ -159,6 +160,20 @@ TEST_F(SimProviderPluginTest, PushesQuotesFromItsThreadAndUsesTheProgramsService
     EXPECT_NE(receiver.merged.Find(dsiPrice), nullptr);
     EXPECT_NE(receiver.merged.Find(dsiBidPrice1), nullptr);
 
+    // The whole market's statistics come from the same thread, until left.
+    class CountingStatisticsReceiver : public IStatisticsSessionReceiver {
+    public:
+        bool SetNewStatistics(const SessionStatistics&) override { return ++snapshots > 0; }
+        void OnSessionChange() override {}
+        std::atomic<int> snapshots{0};
+    } statistics;
+    ASSERT_TRUE(provider->RegisterStatisticsReceiver(&statistics));
+    for (int i = 0; i < 200 && statistics.snapshots == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds{25});
+    provider->UnregisterStatisticsReceiver(&statistics);
+    const int snapshots = statistics.snapshots;
+    EXPECT_GT(snapshots, 0);
+
     CurrentState state;
     EXPECT_TRUE(provider->GetCurrentState(bank, state));
     EXPECT_NE(state.Find(dsiAskPrice1), nullptr);
@@ -169,6 +184,7 @@ TEST_F(SimProviderPluginTest, PushesQuotesFromItsThreadAndUsesTheProgramsService
         std::this_thread::sleep_for(std::chrono::milliseconds{50});
     provider->StopWork();
     EXPECT_EQ(receiver.StateCount(), seen);
+    EXPECT_EQ(statistics.snapshots, snapshots);
     EXPECT_EQ(provider->GetStatusState(), 0);
 }
 
