@@ -147,8 +147,10 @@ TEST_F(AppMediatorModules, FindModuleByNameIgnoresCaseOnlyForConsumers)
 TEST_F(AppMediatorModules, AlertArgumentSourcesAreTheModulesThatOfferThem)
 {
     EXPECT_EQ(mediator->GetAlertArgumentSource(L"offers"), static_cast<IAlertArgumentSource*>(&offers));
-    for (const wchar_t* name : {L"Details", L"TestConsumer", L"sessionstatistics", L"Arkusz zlecen", L"Nieznany"})
+    for (const wchar_t* name : {L"Details", L"TestConsumer", L"sessionstatistics", L"Nieznany"})
         EXPECT_EQ(mediator->GetAlertArgumentSource(name), nullptr) << name;
+    // The orders sheet offers its columns (and sends no values).
+    EXPECT_NE(mediator->GetAlertArgumentSource(L"Arkusz zlecen"), nullptr);
     // The session statistics offer the market's totals.
     IAlertArgumentSource* statistics = mediator->GetAlertArgumentSource(L"SessionStatistics");
     ASSERT_NE(statistics, nullptr);

@@ -57,7 +57,10 @@ TEST_F(CloudAlertModuleTest, DefinitionsAndFedEventsReachTheAlertsManagerGrids)
     const auto top = module->GetAlertsHistory().GetRow(0);
     EXPECT_TRUE(top->IsCloudEvent());
     EXPECT_EQ(top->GetCellText(2), L"10.250");
-    const auto popup = module->GetLatestNotification().TakeLatest();
+    // The newest of the waiting notifications is the fired one.
+    std::optional<LatestAlertNotification::Notification> popup;
+    while (auto next = module->GetLatestNotification().TakeNext())
+        popup = std::move(next);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->alertName, L"Chmura");
     EXPECT_EQ(popup->source, LatestAlertNotification::Cloud);
