@@ -4,6 +4,7 @@
 #include "platform/modules/formula/ScriptFileInfo.h"
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@
 //
 // Names the user types become file and folder names only when
 // OPath::IsSafePathComponent accepts them, and every save is atomic.
+class OFLEditorWnd;
+class StrategyTesterWnd;
+class Wnd;
+struct PriceBar;
+
 class OFLFasade {
 public:
     static OFLFasade& Instance();
@@ -72,8 +78,27 @@ public:
     // Closes the open script and forgets the selection (at shutdown).
     void CleanupOFLLibrary();
 
+    // The editor and strategy-tester windows: UI thread only. `parentView`
+    // is the active panel view; the windows are top-level tool windows
+    // owned by its top-level window.
+    void ToggleIDE(Wnd* parentView);
+    bool IsIDEOpended() const;
+    // Opens the editor (when closed) with the script of this alias, selected.
+    bool EditScript(const std::wstring& alias, Wnd* parentView);
+    // Opens (or brings forward and runs again) the tester on the history the
+    // source gives: the active chart's bars.
+    using HistorySource = std::function<bool(std::vector<PriceBar>& bars, std::wstring& caption)>;
+    void SetHistorySource(HistorySource source);
+    void OpenStrategyTesterIDE(Wnd* parentView);
+    OFLEditorWnd* GetEditorWnd() const;
+    StrategyTesterWnd* GetStrategyTesterWnd() const;
+    void CloseIDEWindows();
+    // Grows with every change of the scripts' files, so windows can follow them.
+    static unsigned GetScriptsChangeCount();
+
 private:
-    OFLFasade() = default;
+    OFLFasade();
+    ~OFLFasade();
 
     struct ActiveScript {
         std::wstring folder;
@@ -84,6 +109,10 @@ private:
 
     std::optional<ScriptFileInfo> InfoOf(const std::wstring& folder, const std::wstring& name) const;
     static void NotifyScriptsChanged();
+
+    std::unique_ptr<OFLEditorWnd> m_editor;
+    std::unique_ptr<StrategyTesterWnd> m_tester;
+    HistorySource m_historySource;
 
     mutable std::mutex m_lock;
     std::optional<ActiveScript> m_active;
