@@ -95,11 +95,10 @@ void OFLEditorWnd::FillExplorer()
     m_filling = true;
     m_explorer.ResetContent();
     m_items.clear();
-    const std::wstring selectedFolder = library.GetSelectedFolderName();
-    const std::wstring selectedScript = library.IsScriptSelected() ? library.GetActiveScriptName() : std::wstring{};
+    const auto [selectedFolder, selectedScript] = library.GetSelection();
     int selection = -1;
     for (const std::wstring& folder : library.GetFolders()) {
-        if (folder == selectedFolder && library.IsFolderSelected())
+        if (folder == selectedFolder && selectedScript.empty())
             selection = static_cast<int>(m_items.size());
         m_explorer.AddString(L"[" + folder + L"]");
         m_items.emplace_back(folder, L"");

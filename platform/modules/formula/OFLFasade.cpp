@@ -306,6 +306,12 @@ std::wstring OFLFasade::GetSelectedFolderName() const
     return m_selectedScript.empty() ? m_selectedFolder : std::wstring();
 }
 
+std::pair<std::wstring, std::wstring> OFLFasade::GetSelection() const
+{
+    std::lock_guard lock(m_lock);
+    return {m_selectedFolder, m_selectedScript};
+}
+
 void OFLFasade::NewFolder()
 {
     {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The formula-language library as the program sees it: the scripts kept as
@@ -59,6 +60,8 @@ public:
     bool IsFolderSelected() const;
     bool IsScriptSelected() const;
     std::wstring GetSelectedFolderName() const;
+    // The selected item: its folder and script (empty for a folder).
+    std::pair<std::wstring, std::wstring> GetSelection() const;
     // "Nowy folder" (numbered when taken), selected.
     void NewFolder();
     // Removes the folder's scripts, then the folder unless files of others remain.

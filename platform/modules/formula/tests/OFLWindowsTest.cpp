@@ -183,6 +183,9 @@ TEST_F(OFLWindowsTest, EditScriptOpensTheEditorOnTheScript)
     EXPECT_TRUE(ofl.EditScript(alias, nullptr));
     EXPECT_TRUE(ofl.IsIDEOpended());
     EXPECT_EQ(L"Nowy folder/" + ofl.GetActiveScriptName(), alias);
+    ListBoxCtrl& explorer = ofl.GetEditorWnd()->Explorer();
+    ASSERT_GE(explorer.GetCurSel(), 0);
+    EXPECT_EQ(L"Nowy folder/" + explorer.GetText(explorer.GetCurSel()).substr(4), alias);
     EXPECT_FALSE(ofl.EditScript(L"Nowy folder/brak", nullptr));
 }
 
