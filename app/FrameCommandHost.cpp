@@ -18,6 +18,8 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/core/DataForConnectedWindow.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -352,6 +354,27 @@ IDisplayOptionsModule* FrameCommandHost::GetSessionStatisticsDisplay() const
     auto* module = dynamic_cast<ObjectWithStyle*>(GetSessionStatisticsModule());
     m_statisticsDisplay.Bind(module);
     return module ? &m_statisticsDisplay : nullptr;
+}
+
+void FrameCommandHost::ToggleFormulaEditor(Wnd* parentView) { OFLFasade::Instance().ToggleIDE(parentView); }
+
+bool FrameCommandHost::IsFormulaEditorOpen() const { return OFLFasade::Instance().IsIDEOpended(); }
+
+void FrameCommandHost::OpenStrategyTester(Wnd* parentView)
+{
+    // The tester reads the chart that is active now each time it runs, so a
+    // run after new ticks sees them; a closed chart gives no history.
+    const auto* chart = dynamic_cast<ChartWnd*>(GetActiveModuleWnd());
+    const WndHandle handle = chart ? chart->GetSafeHwnd() : WndHandle{};
+    OFLFasade::Instance().SetHistorySource([handle](std::vector<PriceBar>& bars, std::wstring& caption) {
+        const auto* window = dynamic_cast<ChartWnd*>(Wnd::FromHandle(handle));
+        if (!window)
+            return false;
+        bars = window->GetModel().Bars();
+        caption = window->GetWindowName();
+        return true;
+    });
+    OFLFasade::Instance().OpenStrategyTesterIDE(parentView);
 }
 
 void FrameCommandHost::OpenNewChart(Wnd* parentView)

@@ -70,9 +70,9 @@ public:
     void ShowCloudAlertDefinitionDialog(bool) override {}
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;
     IDisplayOptionsModule* GetSessionStatisticsDisplay() const override;
-    void ToggleFormulaEditor(Wnd*) override {}
-    bool IsFormulaEditorOpen() const override { return false; }
-    void OpenStrategyTester(Wnd*) override {}
+    void ToggleFormulaEditor(Wnd* parentView) override;
+    bool IsFormulaEditorOpen() const override;
+    void OpenStrategyTester(Wnd* parentView) override;
     void ToggleIndicatorTests() override {}
     bool IsIndicatorTestsVisible() const override { return false; }
 

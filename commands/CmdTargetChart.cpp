@@ -446,7 +446,8 @@ void CmdTargetChart::OnEditFormula()
 {
     std::wstring alias;
     if (AOC::IsActiveSerieSflExpr(&alias))
-        OFLFasade::Instance().EditScript(alias);
+        if (ChartWnd* chart = AOC::GetActiveChart())
+            OFLFasade::Instance().EditScript(alias, chart->GetParent());
 }
 
 void CmdTargetChart::OnUpdateEditFormula(CmdUI* ui) { ui->Enable(AOC::IsActiveSerieSflExpr()); }

@@ -18,7 +18,9 @@
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/modules/formula/OFLEditorWnd.h"
 #include "platform/modules/formula/OFLFasade.h"
+#include "platform/modules/formula/StrategyTesterWnd.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -336,6 +338,48 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     PopupBar::CloseOpenChain();
     ui.ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-after-popups.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
+TEST_F(ChartOffscreenTest, FormulaEditorAndStrategyTesterOpenFromTheirRowsOnTheActiveChart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const std::wstring scripts = OPath::Combine(OFLFasade::GetScriptsFolder(), L"Strategie");
+    ASSERT_TRUE(OFiles::CreateFolders(scripts));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(scripts, L"Przecięcie.ofl"),
+                                        "szybka = MA(C, 5)\nwolna = MA(C, 20)\nplot: szybka\n"
+                                        "buy: CROSS(szybka, wolna)\nsell: CROSS(wolna, szybka)\n"));
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    OFLFasade& ofl = OFLFasade::Instance();
+
+    run.frame->SendMessage(WM_COMMAND, 33935); // "Edytor formuł"
+    ASSERT_TRUE(ofl.IsIDEOpended());
+    ASSERT_TRUE(ofl.EditScript(L"Strategie/Przecięcie", nullptr));
+    OFLEditorWnd& editor = *ofl.GetEditorWnd();
+    editor.Text().SetCaret(2, 100);
+    editor.Text().Type(L" )");
+    EXPECT_FALSE(editor.CheckScript());
+    EXPECT_EQ(editor.GetStatusText().rfind(L"Linia 2, kolumna ", 0), 0u) << editor.GetStatusText();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(editor, "formula-editor-error.png"));
+    editor.Text().SendMessage(WM_KEYDOWN, VK_END); // the caret went to the error
+    editor.Text().SendMessage(WM_KEYDOWN, VK_BACK);
+    editor.Text().SendMessage(WM_KEYDOWN, VK_BACK);
+    EXPECT_TRUE(editor.SaveScript()) << editor.GetStatusText();
+
+    run.frame->SendMessage(WM_COMMAND, 33945); // "Tester"
+    StrategyTesterWnd* tester = ofl.GetStrategyTesterWnd();
+    ASSERT_NE(tester, nullptr);
+    EXPECT_TRUE(tester->GetMessage().empty()) << tester->GetMessage();
+    EXPECT_FALSE(tester->GetReport().trades.empty()) << "months of history cross the averages";
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*tester, "strategy-tester.png"));
+
+    run.frame->SendMessage(WM_COMMAND, 33935);
+    EXPECT_FALSE(ofl.IsIDEOpended());
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
 }

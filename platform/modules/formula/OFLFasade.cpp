@@ -3,12 +3,15 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/modules/formula/FormulaParser.h"
+#include "platform/modules/formula/OFLEditorWnd.h"
+#include "platform/modules/formula/StrategyTesterWnd.h"
 #include "platform/util/Number2String.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <filesystem>
 #include <regex>
@@ -98,7 +101,18 @@ std::vector<std::wstring> Lines(const std::wstring& text)
     return lines;
 }
 
+std::atomic<unsigned> g_scriptsChanges{0};
+
 } // namespace
+
+OFLFasade::OFLFasade() = default;
+
+OFLFasade::~OFLFasade()
+{
+    // At exit the UI loop may be gone: windows still open are left to the process's end.
+    (void)m_editor.release();
+    (void)m_tester.release();
+}
 
 OFLFasade& OFLFasade::Instance()
 {
@@ -292,6 +306,12 @@ std::wstring OFLFasade::GetSelectedFolderName() const
     return m_selectedScript.empty() ? m_selectedFolder : std::wstring();
 }
 
+std::pair<std::wstring, std::wstring> OFLFasade::GetSelection() const
+{
+    std::lock_guard lock(m_lock);
+    return {m_selectedFolder, m_selectedScript};
+}
+
 void OFLFasade::NewFolder()
 {
     {
@@ -415,6 +435,7 @@ bool OFLFasade::LoadScript(const ScriptFileInfo& info, FormulaProgram& program, 
 
 void OFLFasade::CleanupOFLLibrary()
 {
+    CloseIDEWindows();
     std::lock_guard lock(m_lock);
     m_active.reset();
     m_selectedFolder.clear();
@@ -433,14 +454,80 @@ std::optional<ScriptFileInfo> OFLFasade::InfoOf(const std::wstring& folder, cons
     return info;
 }
 
+unsigned OFLFasade::GetScriptsChangeCount() { return g_scriptsChanges.load(); }
+
 void OFLFasade::NotifyScriptsChanged()
 {
+    ++g_scriptsChanges;
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->RefreshUdiGallery();
 }
 
-bool OFLFasade::EditScript(const std::wstring& alias)
+namespace {
+Wnd* OwnerOf(Wnd* parentView) { return parentView ? parentView->GetTopLevelParent() : nullptr; }
+
+template <class Window>
+bool IsOpen(const std::unique_ptr<Window>& window)
+{
+    return window && Wnd::IsWindow(window->GetSafeHwnd());
+}
+} // namespace
+
+void OFLFasade::ToggleIDE(Wnd* parentView)
+{
+    if (IsIDEOpended()) {
+        m_editor->DestroyWindow();
+        m_editor.reset();
+        return;
+    }
+    m_editor = std::make_unique<OFLEditorWnd>();
+    if (!m_editor->CreateEditor(OwnerOf(parentView))) {
+        PluginBase::LogError(kSource, L"ToggleIDE", __LINE__, L"Nie udało się otworzyć edytora formuł");
+        m_editor.reset();
+    }
+}
+
+bool OFLFasade::IsIDEOpended() const { return IsOpen(m_editor); }
+
+bool OFLFasade::EditScript(const std::wstring& alias, Wnd* parentView)
 {
     const std::optional<ScriptFileInfo> info = ScriptAlias2ScriptInfo(alias);
-    return info && SelectScript(info->folder, info->name) && OpenSelectedScript();
+    if (!info || !SelectScript(info->folder, info->name) || !OpenSelectedScript()) {
+        PluginBase::LogWarning(kSource, L"EditScript", __LINE__, L"Formuła \"" + alias + L"\" nie istnieje");
+        return false;
+    }
+    if (!IsIDEOpended())
+        ToggleIDE(parentView);
+    else
+        m_editor->Reload();
+    return IsIDEOpended();
+}
+
+void OFLFasade::SetHistorySource(HistorySource source) { m_historySource = std::move(source); }
+
+void OFLFasade::OpenStrategyTesterIDE(Wnd* parentView)
+{
+    if (IsOpen(m_tester)) {
+        m_tester->Run();
+        m_tester->ShowWindow(SW_SHOW);
+        return;
+    }
+    m_tester = std::make_unique<StrategyTesterWnd>();
+    if (!m_tester->CreateTester(OwnerOf(parentView), m_historySource)) {
+        PluginBase::LogError(kSource, L"OpenStrategyTesterIDE", __LINE__, L"Nie udało się otworzyć testera strategii");
+        m_tester.reset();
+    }
+}
+
+OFLEditorWnd* OFLFasade::GetEditorWnd() const { return IsOpen(m_editor) ? m_editor.get() : nullptr; }
+
+StrategyTesterWnd* OFLFasade::GetStrategyTesterWnd() const { return IsOpen(m_tester) ? m_tester.get() : nullptr; }
+
+void OFLFasade::CloseIDEWindows()
+{
+    for (Wnd* window : {static_cast<Wnd*>(m_editor.get()), static_cast<Wnd*>(m_tester.get())})
+        if (window)
+            window->DestroyWindow();
+    m_editor.reset();
+    m_tester.reset();
 }

@@ -4,10 +4,12 @@
 #include "platform/modules/formula/ScriptFileInfo.h"
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The formula-language library as the program sees it: the scripts kept as
@@ -19,6 +21,11 @@
 //
 // Names the user types become file and folder names only when
 // OPath::IsSafePathComponent accepts them, and every save is atomic.
+class OFLEditorWnd;
+class StrategyTesterWnd;
+class Wnd;
+struct PriceBar;
+
 class OFLFasade {
 public:
     static OFLFasade& Instance();
@@ -44,9 +51,6 @@ public:
     bool SaveAndCheckActiveScript(FormulaError& error);
     // Opens the selected script in the editor.
     bool OpenSelectedScript();
-    // Selects the script "folder/name" and opens it in the editor; false
-    // when it is gone.
-    bool EditScript(const std::wstring& alias);
 
     // The script explorer: one selected item, a folder or a script.
     std::vector<std::wstring> GetFolders() const;
@@ -56,6 +60,8 @@ public:
     bool IsFolderSelected() const;
     bool IsScriptSelected() const;
     std::wstring GetSelectedFolderName() const;
+    // The selected item: its folder and script (empty for a folder).
+    std::pair<std::wstring, std::wstring> GetSelection() const;
     // "Nowy folder" (numbered when taken), selected.
     void NewFolder();
     // Removes the folder's scripts, then the folder unless files of others remain.
@@ -75,8 +81,27 @@ public:
     // Closes the open script and forgets the selection (at shutdown).
     void CleanupOFLLibrary();
 
+    // The editor and strategy-tester windows: UI thread only. `parentView`
+    // is the active panel view; the windows are top-level tool windows
+    // owned by its top-level window.
+    void ToggleIDE(Wnd* parentView);
+    bool IsIDEOpended() const;
+    // Opens the editor (when closed) with the script of this alias, selected.
+    bool EditScript(const std::wstring& alias, Wnd* parentView);
+    // Opens (or brings forward and runs again) the tester on the history the
+    // source gives: the active chart's bars.
+    using HistorySource = std::function<bool(std::vector<PriceBar>& bars, std::wstring& caption)>;
+    void SetHistorySource(HistorySource source);
+    void OpenStrategyTesterIDE(Wnd* parentView);
+    OFLEditorWnd* GetEditorWnd() const;
+    StrategyTesterWnd* GetStrategyTesterWnd() const;
+    void CloseIDEWindows();
+    // Grows with every change of the scripts' files, so windows can follow them.
+    static unsigned GetScriptsChangeCount();
+
 private:
-    OFLFasade() = default;
+    OFLFasade();
+    ~OFLFasade();
 
     struct ActiveScript {
         std::wstring folder;
@@ -87,6 +112,10 @@ private:
 
     std::optional<ScriptFileInfo> InfoOf(const std::wstring& folder, const std::wstring& name) const;
     static void NotifyScriptsChanged();
+
+    std::unique_ptr<OFLEditorWnd> m_editor;
+    std::unique_ptr<StrategyTesterWnd> m_tester;
+    HistorySource m_historySource;
 
     mutable std::mutex m_lock;
     std::optional<ActiveScript> m_active;

@@ -1,0 +1,66 @@
+#pragma once
+#include "platform/modules/formula/FormulaError.h"
+#include "platform/modules/formula/ScriptTextCtrl.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/EditCtrl.h"
+#include "platform/ui/ListBoxCtrl.h"
+#include "platform/ui/StaticCtrl.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The formula editor: the explorer of script folders and scripts on the
+// left, the open script with line numbers on the right, the start value of
+// THIS, "Zapisz" (save, then check) and "Sprawdź" (check only), and a status
+// line that shows the syntax error with its line and column. Edits go to the
+// library's open script as they are typed; the ribbon's folder and script
+// commands act on the same library, so the window follows their changes.
+class OFLEditorWnd : public Wnd {
+public:
+    enum : unsigned { kExplorer = 100, kText, kSave, kCheck, kThisLabel, kThisValue, kStatus };
+
+    // A top-level tool window owned by `owner` (may be null).
+    bool CreateEditor(Wnd* owner);
+
+    // Refills the explorer and shows the library's open script.
+    void Reload();
+    // The same as the buttons; both show the result in the status line.
+    bool SaveScript();
+    bool CheckScript();
+
+    ScriptTextCtrl& Text() { return m_text; }
+    ListBoxCtrl& Explorer() { return m_explorer; }
+    std::wstring GetStatusText() const { return m_statusText; }
+    bool IsStatusError() const { return m_statusError; }
+
+protected:
+    int OnCreate() override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnTimer(unsigned id) override;
+    bool OnCommand(WParam wParam, LParam lParam) override;
+    void OnPaint(Graphics& graphics) override;
+
+private:
+    void Layout();
+    void FillExplorer();
+    void ShowActiveScript();
+    void OnExplorerSelection();
+    // Applies a typed start value of THIS to the script; false when it is no number.
+    bool ApplyThisValue();
+    void ShowResult(bool ok, const FormulaError& error);
+    void SetStatus(std::wstring text, bool error);
+
+    ListBoxCtrl m_explorer;
+    ScriptTextCtrl m_text;
+    ButtonCtrl m_save;
+    ButtonCtrl m_check;
+    StaticCtrl m_thisLabel;
+    EditCtrl m_thisValue;
+    std::vector<std::pair<std::wstring, std::wstring>> m_items; // folder, script (empty for a folder)
+    std::wstring m_shownScript;
+    unsigned m_seenChanges = 0;
+    std::wstring m_statusText;
+    bool m_statusError = false;
+    bool m_filling = false;
+};

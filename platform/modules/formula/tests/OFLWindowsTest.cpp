@@ -1,0 +1,221 @@
+#include "platform/modules/formula/OFLEditorWnd.h"
+#include "platform/modules/formula/OFLFasade.h"
+#include "platform/modules/formula/StrategyTesterWnd.h"
+
+#include "platform/core/PluginBase.h"
+#include "platform/core/tests/MockAppMediator.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/testing/UniqueTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RefreshCounter : public ::testing::NiceMock<MockAppMediator> {
+public:
+    void RefreshUdiGallery() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+class OFLWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = UniqueTestFolder("oflwnd");
+        fs::remove_all(root);
+        fs::create_directories(root);
+        OPath::SetTestRoot(OPath::FromFsPath(root));
+        PluginBase::Init(&mediator);
+        ofl.NewFolder();
+        ofl.NewScript(); // selected and opened
+    }
+    void TearDown() override
+    {
+        ofl.CleanupOFLLibrary();
+        InputState::SetFocus(nullptr);
+        PluginBase::NullifyAppMediator();
+        OPath::SetTestRoot(L"");
+        fs::remove_all(root);
+    }
+    OFLEditorWnd& OpenEditor()
+    {
+        ofl.ToggleIDE(nullptr);
+        EXPECT_TRUE(ofl.IsIDEOpended());
+        return *ofl.GetEditorWnd();
+    }
+    void Type(Wnd& window, const std::wstring& text)
+    {
+        for (const wchar_t c : text)
+            if (c == L'\n')
+                window.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+            else
+                window.SendMessage(WM_CHAR, c, 0);
+    }
+    static std::vector<PriceBar> Bars(std::initializer_list<double> closes)
+    {
+        std::vector<PriceBar> bars;
+        int day = 1;
+        for (const double close : closes)
+            bars.push_back({NDateTime(2026, 3, day++), close, close, close, close, 100});
+        return bars;
+    }
+
+    UILoop loop{UILoop::TimeSource::Manual};
+    fs::path root;
+    RefreshCounter mediator;
+    OFLFasade& ofl = OFLFasade::Instance();
+};
+
+TEST_F(OFLWindowsTest, ToggleOpensAndClosesTheEditorAndAUserCloseCounts)
+{
+    OpenEditor();
+    ofl.ToggleIDE(nullptr);
+    EXPECT_FALSE(ofl.IsIDEOpended());
+    OFLEditorWnd& editor = OpenEditor();
+    editor.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(ofl.IsIDEOpended());
+    EXPECT_EQ(ofl.GetEditorWnd(), nullptr);
+}
+
+TEST_F(OFLWindowsTest, TypedScriptWithAnErrorShowsLineAndColumnAndSavingItMakesItDrawable)
+{
+    OFLEditorWnd& editor = OpenEditor();
+    ScriptTextCtrl& text = editor.Text();
+    EXPECT_EQ(text.GetScript(), ofl.GetActiveScriptText());
+    text.SetScript(L"");
+    text.SetFocus();
+    Type(text, L"x = C * 2\nplot: MA(x, 3) +");
+    EXPECT_EQ(ofl.GetActiveScriptText(), L"x = C * 2\nplot: MA(x, 3) +"); // edits reach the library as typed
+    EXPECT_TRUE(ofl.IsActiveScriptModified());
+
+    EXPECT_FALSE(editor.CheckScript());
+    EXPECT_TRUE(editor.IsStatusError());
+    EXPECT_EQ(editor.GetStatusText().rfind(L"Linia 2, kolumna ", 0), 0u) << editor.GetStatusText();
+    EXPECT_EQ(text.GetMarkedErrorLine(), 2);
+    EXPECT_EQ(text.GetCaretLine(), 2);
+
+    // Fixing the text clears the mark; saving writes the file and refreshes the gallery.
+    text.SendMessage(WM_KEYDOWN, VK_END, 0);
+    text.SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    text.SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    EXPECT_EQ(text.GetMarkedErrorLine(), 0);
+    const int refreshes = mediator.refreshes;
+    EXPECT_TRUE(editor.SaveScript()) << editor.GetStatusText();
+    EXPECT_FALSE(editor.IsStatusError());
+    EXPECT_GT(mediator.refreshes, refreshes);
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(
+        OPath::Combine(OPath::Combine(OFLFasade::GetScriptsFolder(), L"Nowy folder"), ofl.GetActiveScriptName() + L".ofl"),
+        bytes));
+    EXPECT_NE(bytes.find("plot: MA(x, 3)"), std::string::npos);
+    bool drawable = false;
+    ofl.ForEachAvailableUDI([&](const ScriptFileInfo& info) { drawable |= info.IsDrawable(); });
+    EXPECT_TRUE(drawable);
+}
+
+TEST_F(OFLWindowsTest, LineEditingJoinsAndSplitsLines)
+{
+    ScriptTextCtrl& text = OpenEditor().Text();
+    text.SetScript(L"ab\ncd");
+    text.SetCaret(2, 1);
+    text.SendMessage(WM_KEYDOWN, VK_BACK, 0); // joins with the line above
+    EXPECT_EQ(text.GetScript(), L"abcd");
+    EXPECT_EQ(text.GetCaretColumn(), 3);
+    text.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(text.GetScript(), L"ab\ncd");
+    text.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    text.SendMessage(WM_KEYDOWN, VK_END, 0);
+    text.SendMessage(WM_KEYDOWN, VK_DELETE, 0); // joins with the line below
+    EXPECT_EQ(text.GetScript(), L"abcd");
+    text.SetCaret(9, 9); // clamped to the text
+    EXPECT_EQ(text.GetCaretLine(), 1);
+    EXPECT_EQ(text.GetCaretColumn(), 5);
+}
+
+TEST_F(OFLWindowsTest, StartValueOfThisGoesIntoTheScriptOnSaveAndLettersAreRefused)
+{
+    OFLEditorWnd& editor = OpenEditor();
+    Wnd* value = editor.GetDlgItem(OFLEditorWnd::kThisValue);
+    ASSERT_NE(value, nullptr);
+    value->SetWindowText(L"2,5");
+    EXPECT_TRUE(editor.SaveScript());
+    EXPECT_DOUBLE_EQ(ofl.GetThisStartValue(), 2.5);
+    EXPECT_NE(editor.Text().GetScript().find(L"THIS = 2.5"), std::wstring::npos) << editor.Text().GetScript();
+
+    value->SetWindowText(L"abc");
+    EXPECT_FALSE(editor.SaveScript());
+    EXPECT_TRUE(editor.IsStatusError());
+    EXPECT_DOUBLE_EQ(ofl.GetThisStartValue(), 2.5);
+}
+
+TEST_F(OFLWindowsTest, SwitchingScriptsInTheExplorerSavesWhatWasTyped)
+{
+    const std::wstring first = ofl.GetActiveScriptName();
+    ofl.NewScript();
+    OFLEditorWnd& editor = OpenEditor();
+    editor.Text().SetFocus();
+    Type(editor.Text(), L"// zmiana\n");
+    ListBoxCtrl& explorer = editor.Explorer();
+    const int index = explorer.FindStringExact(-1, L"    " + first);
+    ASSERT_GE(index, 0);
+    explorer.SelectByUser(index);
+    EXPECT_EQ(ofl.GetActiveScriptName(), first);
+    EXPECT_EQ(editor.Text().GetScript(), ofl.GetActiveScriptText());
+    ofl.SelectScript(L"Nowy folder", first == L"Nowa formuła" ? L"Nowa formuła 2" : L"Nowa formuła");
+    ASSERT_TRUE(ofl.OpenSelectedScript());
+    EXPECT_EQ(ofl.GetActiveScriptText().rfind(L"// zmiana\n", 0), 0u);
+}
+
+TEST_F(OFLWindowsTest, EditScriptOpensTheEditorOnTheScript)
+{
+    const std::wstring alias = L"Nowy folder/" + ofl.GetActiveScriptName();
+    ofl.NewScript();
+    ASSERT_NE(L"Nowy folder/" + ofl.GetActiveScriptName(), alias);
+    EXPECT_TRUE(ofl.EditScript(alias, nullptr));
+    EXPECT_TRUE(ofl.IsIDEOpended());
+    EXPECT_EQ(L"Nowy folder/" + ofl.GetActiveScriptName(), alias);
+    ListBoxCtrl& explorer = ofl.GetEditorWnd()->Explorer();
+    ASSERT_GE(explorer.GetCurSel(), 0);
+    EXPECT_EQ(L"Nowy folder/" + explorer.GetText(explorer.GetCurSel()).substr(4), alias);
+    EXPECT_FALSE(ofl.EditScript(L"Nowy folder/brak", nullptr));
+}
+
+TEST_F(OFLWindowsTest, TesterListsTradesOfTheOpenScriptOverTheChartHistory)
+{
+    ofl.SetActiveScriptText(L"buy: C > C[1]\nsell: C < C[1]");
+    bool chartOpen = true;
+    ofl.SetHistorySource([&](std::vector<PriceBar>& bars, std::wstring& caption) {
+        bars = Bars({10, 12, 11, 13, 9});
+        caption = L"KGHM";
+        return chartOpen;
+    });
+    ofl.OpenStrategyTesterIDE(nullptr);
+    StrategyTesterWnd* tester = ofl.GetStrategyTesterWnd();
+    ASSERT_NE(tester, nullptr);
+    EXPECT_TRUE(tester->GetMessage().empty()) << tester->GetMessage();
+    // Bought at 12, sold at 11; bought at 13, sold at 9.
+    ASSERT_EQ(tester->GetReport().trades.size(), 2u);
+    EXPECT_DOUBLE_EQ(tester->GetReport().totalResult, -5.0);
+
+    // Errors: no chart, then a script without conditions.
+    chartOpen = false;
+    EXPECT_FALSE(tester->Run());
+    EXPECT_FALSE(tester->GetMessage().empty());
+    EXPECT_TRUE(tester->GetReport().trades.empty());
+    chartOpen = true;
+    ofl.SetActiveScriptText(L"plot: C");
+    ofl.OpenStrategyTesterIDE(nullptr); // the open tester runs again
+    EXPECT_EQ(ofl.GetStrategyTesterWnd(), tester);
+    EXPECT_FALSE(tester->GetMessage().empty());
+}
+
+} // namespace
