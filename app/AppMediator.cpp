@@ -34,6 +34,7 @@
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "app/StyleEditModeHandler.h"
 #include "platform/ui/InputState.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ConsumerBase.h"
@@ -213,6 +214,8 @@ bool AppMediator::Init()
         [] { return std::make_shared<AlertNameValidator>(AlertNameValidator::SelectedAlert); });
     m_sessionStatisticsModule = std::make_shared<SessionStatisticsModule>();
     m_ordersSheetManager = m_factory->CreateOrdersSheetManager();
+    if (m_ordersSheetManager)
+        m_ordersSheetManager->SetStyleEditModeQuery([] { return StyleEditModeHandler::GetCmdTarget() != nullptr; });
     m_generalSettingsManager.RegisterGroup(m_globalSettings);
     m_generalSettingsManager.RegisterGroup(m_alertModule->GetGeneralSettings());
     if (!m_providersManager->SelectCurrentProvider(m_globalSettings->GetDefaultProviderName()))

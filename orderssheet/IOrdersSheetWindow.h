@@ -8,6 +8,7 @@
 
 class AlertExprArgList;
 class OrdersSheetAssetInstance;
+class StyleBase;
 
 // What the sheet engine needs of a sheet window. The windows implement it;
 // instances own the windows they hold and delete them through it. UI thread
@@ -36,4 +37,9 @@ public:
     virtual void SetInstance(OrdersSheetAssetInstance* instance) = 0;
     // Alert argument values the alerts module sends to the sheet.
     virtual void SetAlertArgument(const std::shared_ptr<AlertExprArgList>& values) = 0;
+    // For the row and column style resets: the sheet style's odd or even
+    // row style for the focused row, and the style editing the focused cell
+    // changes. Null while nothing is focused.
+    virtual std::shared_ptr<StyleBase> GetFocusedRowFallbackStyle() const { return nullptr; }
+    virtual std::shared_ptr<StyleBase> GetFocusedCellFallbackStyle() const { return nullptr; }
 };

@@ -3,21 +3,48 @@
 #include "orderssheet/IOrdersSheetWindow.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetGeneralSettingsGroup.h"
+#include "orderssheet/OrdersSheetStyleEnvironment.h"
+#include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StylesContainer.h"
 
 #include <stdexcept>
 
-OrdersSheetManager::OrdersSheetManager() : m_group(std::make_shared<OrdersSheetGeneralSettingsGroup>(this))
+OrdersSheetManager::OrdersSheetManager()
+    : m_group(std::make_shared<OrdersSheetGeneralSettingsGroup>(this)),
+      m_defaultStyle(StyleOrdersSheet::CreateInstance())
 {
     SetV5ModuleName(L"OrdersSheet");
     SetV5FileExtension(L".v5sOS");
     SetV5SaveFileFilter(L"Pliki arkusza zleceń dla programu Valmoro5 (*.v5sOS)|*.v5sOS||");
+    InstallStyleEnvironment();
 }
 
 OrdersSheetManager::~OrdersSheetManager()
 {
     CloseAllWindows();
+    OrdersSheetStyleEnvironment::Reset();
+}
+
+void OrdersSheetManager::InstallStyleEnvironment()
+{
+    OrdersSheetStyleEnvironment::SetDefaultStyleGetter([this] { return m_defaultStyle; });
+    OrdersSheetStyleEnvironment::SetFocusedRowFallback(
+        [this] { return m_lastWindow ? m_lastWindow->GetFocusedRowFallbackStyle() : nullptr; });
+    OrdersSheetStyleEnvironment::SetFocusedCellFallback(
+        [this] { return m_lastWindow ? m_lastWindow->GetFocusedCellFallbackStyle() : nullptr; });
+}
+
+void OrdersSheetManager::SetStyleEditModeQuery(std::function<bool()> query)
+{
+    OrdersSheetStyleEnvironment::SetStyleEditModeQuery(std::move(query));
+}
+
+void OrdersSheetManager::SetModuleStyle(int styleId)
+{
+    const auto style = StylesContainer::Instance().FindStyle(styleId, StyleOrdersSheet::Type);
+    m_defaultStyle = style ? style : StyleOrdersSheet::CreateInstance();
 }
 
 std::shared_ptr<GeneralSettingsGroupManagerBase> OrdersSheetManager::GetSettingsGroup() const

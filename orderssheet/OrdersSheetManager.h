@@ -4,7 +4,9 @@
 #include "platform/core/Asset.h"
 #include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/IGenericModule.h"
+#include "platform/core/StyleBase.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +44,9 @@ public:
     std::wstring GetModuleName() const override { return kModuleName; }
     bool CanSaveWindow() const override { return true; }
     int GetFirstNamedWindowStyleId() const override;
-    void SetModuleStyle(int styleId) override { m_moduleStyleId = styleId; }
+    // The named sheet style of that id, else a new default one, becomes the
+    // module's default style.
+    void SetModuleStyle(int styleId) override;
     void CloseAllWindows();
 
     // IAlertArgumentSource
@@ -69,8 +73,10 @@ public:
 
     IOrdersSheetWindow* GetLastWindow() const { return m_lastWindow; }
     void SetLastWindow(IOrdersSheetWindow* window) { m_lastWindow = window; }
-    // The module style the shell chose (SetModuleStyle), for the style classes.
-    int GetModuleStyleId() const { return m_moduleStyleId; }
+    // The module style the shell chose (SetModuleStyle).
+    std::shared_ptr<StyleBase> GetDefaultStyle() const { return m_defaultStyle; }
+    // How the sheet's style classes learn whether a style is being edited.
+    void SetStyleEditModeQuery(std::function<bool()> query);
 
     std::shared_ptr<GeneralSettingsGroupManagerBase> GetSettingsGroup() const;
     std::shared_ptr<OrdersSheetGeneralSettingsGroup> GetTemplateGroup() const { return m_group; }
@@ -82,11 +88,12 @@ public:
 
 private:
     void DropInstanceIfEmpty(const Asset& asset, bool empty);
+    void InstallStyleEnvironment();
 
     OrdersSheetSettings m_settings;
     std::shared_ptr<OrdersSheetGeneralSettingsGroup> m_group;
     OSDlgsCollection m_ownWindows;
     std::map<Asset, std::shared_ptr<OrdersSheetAssetInstance>> m_instances;
     IOrdersSheetWindow* m_lastWindow = nullptr;
-    int m_moduleStyleId = 0;
+    std::shared_ptr<StyleBase> m_defaultStyle;
 };

@@ -1,8 +1,13 @@
 #include "orderssheet/OrdersSheetSettings.h"
 
+#include "orderssheet/OrdersSheetManager.h"
+#include "orderssheet/OrdersSheetStyleEnvironment.h"
+#include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/DSProp.h"
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StylesContainer.h"
+#include "platform/threading/Log.h"
 #include "platform/v5/V5Settings.h"
 
 #include <array>
@@ -13,11 +18,64 @@ namespace {
 constexpr wchar_t kGeneral[] = L"General";
 constexpr std::array kFontSizes{6, 8, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
+std::shared_ptr<StyleBase> FindSheetStyle(int id)
+{
+    return id == 0 ? nullptr : StylesContainer::Instance().FindStyle(id, StyleOrdersSheet::Type);
+}
+
+std::shared_ptr<StyleBase> CopyOf(const std::shared_ptr<StyleBase>& style)
+{
+    return style ? style->Copy() : nullptr;
+}
+
 }   // namespace
 
 OrdersSheetSettings::OrdersSheetSettings()
 {
     SetDefaults();
+    m_style = StyleOrdersSheet::CreateInstance();
+}
+
+OrdersSheetSettings::OrdersSheetSettings(const OrdersSheetSettings& other)
+{
+    *this = other;
+}
+
+OrdersSheetSettings& OrdersSheetSettings::operator=(const OrdersSheetSettings& other)
+{
+    if (this == &other)
+        return *this;
+    chartVisibility = other.chartVisibility;
+    summWndVisibility = other.summWndVisibility;
+    ordersWndVisibility = other.ordersWndVisibility;
+    rowCurrValueVisibility = other.rowCurrValueVisibility;
+    vScrollVisibility = other.vScrollVisibility;
+    cursorVisibility = other.cursorVisibility;
+    columnsLock = other.columnsLock;
+    border = other.border;
+    colour1 = other.colour1;
+    colour2 = other.colour2;
+    originStyleId = other.originStyleId;
+    colorMode = other.colorMode;
+    m_table = other.m_table;
+    m_style = CopyOf(other.m_style);
+    return *this;
+}
+
+OrdersSheetColumnStyle& OrdersSheetSettings::GetColumnStyleAt(int mode, int position)
+{
+    return m_table.GetColumnAt(mode, position).GetStyle();
+}
+
+std::shared_ptr<StyleBase> OrdersSheetSettings::GetStyleOrDefault() const
+{
+    return m_style ? m_style : OrdersSheetStyleEnvironment::GetDefaultStyle();
+}
+
+std::shared_ptr<StyleBase> OrdersSheetSettings::GetOriginStyleOrDefault() const
+{
+    const auto origin = FindSheetStyle(originStyleId);
+    return origin ? origin : OrdersSheetStyleEnvironment::GetDefaultStyle();
 }
 
 void OrdersSheetSettings::SetDefaults()
@@ -37,7 +95,7 @@ void OrdersSheetSettings::SetDefaults()
     m_table.SetDefaults();
 }
 
-void OrdersSheetSettings::Serialize(Settings& root, bool /*embedStyles*/) const
+void OrdersSheetSettings::Serialize(Settings& root, bool embedStyles) const
 {
     Settings& general = root[kGeneral];
     general[L"KindRealBorder"] = border.kind;
@@ -50,13 +108,12 @@ void OrdersSheetSettings::Serialize(Settings& root, bool /*embedStyles*/) const
     general[L"CursorVisibility"] = cursorVisibility;
     general[L"ColumnsLock"] = columnsLock;
     general[L"ColorMode"] = colorMode;
-    // The origin as read until the style classes resolve it.
-    general[L"OriginStyleId"] = m_originStyleText.empty() ? std::wstring(kNullOrigin) : m_originStyleText;
+    const auto origin = FindSheetStyle(originStyleId);
+    general[L"OriginStyleId"] = origin ? origin->GetGuid() : std::wstring(kNullOrigin);
     m_table.Serialize(general);
-    if (m_styleOwn)
-        root[L"StyleOwn"] = *m_styleOwn;
-    if (m_styleId)
-        root[L"StyleId"] = *m_styleId;
+    const auto style = m_style || !embedStyles ? m_style : OrdersSheetStyleEnvironment::GetDefaultStyle();
+    if (style)
+        StyleBase::SerializeStyle(style, root[L"StyleOwn"], root[L"StyleId"]);
 }
 
 void OrdersSheetSettings::Unserialize(const Settings& root)
@@ -85,16 +142,45 @@ void OrdersSheetSettings::Read(const Settings& root)
     cursorVisibility = static_cast<bool>(general[L"CursorVisibility"]);
     columnsLock = static_cast<bool>(general[L"ColumnsLock"]);
     m_table.Unserialize(general);
+    RestoreStyle(root);
+}
 
-    // The style: its stored form and the origin it follows.
-    std::wstring origin = static_cast<std::wstring>(general[L"OriginStyleId"]);
-    if (origin.empty())
-        origin = static_cast<std::wstring>(root[L"StyleOwn"][L"StyleGuid"]);
-    m_originStyleText = origin;
+void OrdersSheetSettings::RestoreStyle(const Settings& root)
+{
     const Settings& own = root[L"StyleOwn"];
-    m_styleOwn = own.IsValid() ? std::make_shared<Settings>(own) : nullptr;
-    const Settings& id = root[L"StyleId"];
-    m_styleId = id.IsValid() ? std::make_shared<Settings>(id) : nullptr;
+    std::wstring guid = static_cast<std::wstring>(root[kGeneral][L"OriginStyleId"]);
+    if (guid.empty())
+        guid = static_cast<std::wstring>(own[L"StyleGuid"]);
+    if (!m_style)
+        m_style = StyleOrdersSheet::CreateInstance();
+    if (own.IsValid()) {
+        try {
+            m_style->Unserialize(own);
+        } catch (const std::exception& e) {
+            Log::WriteErrorEx(e, OrdersSheetManager::kModuleName, L"OrdersSheetSettings::RestoreStyle", __LINE__);
+        }
+    }
+    StylesContainer& container = StylesContainer::Instance();
+    std::shared_ptr<StyleBase> origin;
+    if (guid == StyleBase::OWN_STYLE_GUID) {
+        guid = StyleBase::GetSourceOriginalGuid(m_style);
+        origin = FindSheetStyle(container.FindStyle(guid));
+        if (!origin)
+            origin = OrdersSheetStyleEnvironment::GetDefaultStyle();
+        m_style->UpdateChangedParameters(origin);
+    } else {
+        origin = FindSheetStyle(container.FindStyle(guid));
+        // A named origin deleted since, or a file from elsewhere: the
+        // sheet follows the module default.
+        if (!origin && guid != kNullOrigin && !guid.empty()) {
+            Log::WriteWarning(L"Nieznany styl arkusza \"" + guid + L"\"; użyto stylu domyślnego.",
+                              OrdersSheetManager::kModuleName, L"OrdersSheetSettings::RestoreStyle", __LINE__);
+            origin = OrdersSheetStyleEnvironment::GetDefaultStyle();
+        }
+    }
+    if (origin)
+        m_style->CopySettingsFromSelectedStyle(origin);
+    originStyleId = StyleBase::SafeGetId(FindSheetStyle(container.FindStyle(guid)));
 }
 
 void OrdersSheetSettings::SaveToV5Format(V5Settings& node) const
@@ -160,4 +246,18 @@ int ChangeStyleFontSizeStep(int currentSize, bool larger)
         return kFontSizes[i == 0 ? 0 : i - 1];
     }
     return larger ? kFontSizes.back() : kFontSizes.front();
+}
+
+void ChangeStyleFontSize(bool larger, const std::shared_ptr<StyleBase>& style)
+{
+    if (!style)
+        return;
+    const auto object = style->GetGdiObject(0);
+    if (!object || !std::holds_alternative<Font>(*object))
+        return;
+    Font font = std::get<Font>(*object);
+    font.height = -ChangeStyleFontSizeStep(font.height, larger);
+    style->SetGdiObject(0, font);
+    for (const int parameter : {0, 11, 12})
+        style->SetChangedParameter(parameter, true);
 }

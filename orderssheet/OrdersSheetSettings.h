@@ -1,4 +1,5 @@
 #pragma once
+#include "orderssheet/IOrdersSheetStyleSettings.h"
 #include "orderssheet/OSBorderSettings.h"
 #include "orderssheet/OrdersSheetTableSettings.h"
 #include "platform/ui/Color.h"
@@ -9,15 +10,16 @@
 
 class DSProp;
 class Settings;
+class StyleBase;
 class V5Settings;
 
 // Everything a user sets for one orders sheet: the panes and bars shown, the
 // band of real supply and demand, the colour mode, the display style and the
 // table layout. A value type: windows, instrument instances and the module
-// defaults each keep their own copy. The sheet's style is kept in its stored
-// form ("StyleOwn", "StyleId" and the origin's GUID) until the style classes
-// take it over; a sheet read and written again keeps it unchanged.
-class OrdersSheetSettings {
+// defaults each keep their own copy. The sheet's style is its own
+// StyleOrdersSheet, which follows the named style `originStyleId` (0 none)
+// for the values it has not changed itself.
+class OrdersSheetSettings : public IOrdersSheetStyleSettings {
 public:
     static constexpr int kColorByColumns = 0;
     static constexpr int kColorByRows = 1;
@@ -25,6 +27,10 @@ public:
     static constexpr wchar_t kNullOrigin[] = L"{null}";
 
     OrdersSheetSettings();
+    // Copies take their own sheet style, so that a window changing its
+    // style leaves the module defaults and other windows alone.
+    OrdersSheetSettings(const OrdersSheetSettings& other);
+    OrdersSheetSettings& operator=(const OrdersSheetSettings& other);
 
     void SetDefaults();
 
@@ -55,19 +61,29 @@ public:
     OrdersSheetTableSettings& GetTableSettings() { return m_table; }
     const OrdersSheetTableSettings& GetTableSettings() const { return m_table; }
 
-    // The stored form of the style, as read; empty when none was read.
-    const std::wstring& GetOriginStyleText() const { return m_originStyleText; }
-    const std::shared_ptr<Settings>& GetStyleOwnNode() const { return m_styleOwn; }
+    // IOrdersSheetStyleSettings
+    int GetOriginStyleId() const override { return originStyleId; }
+    std::shared_ptr<StyleBase> GetStyle() const override { return m_style; }
+    int GetColorMode() const override { return colorMode; }
+    OrdersSheetColumnStyle& GetColumnStyleAt(int mode, int position) override;
+    OrdersSheetRowsStyleSet& GetRowsStyleSet() override { return m_table.GetRowsStyleSet(); }
+
+    // The style, or the module's default sheet style when there is none.
+    std::shared_ptr<StyleBase> GetStyleOrDefault() const;
+    // The named origin style, or the module's default sheet style.
+    std::shared_ptr<StyleBase> GetOriginStyleOrDefault() const;
 
 private:
     void Read(const Settings& root);
+    void RestoreStyle(const Settings& root);
 
     OrdersSheetTableSettings m_table;
-    std::wstring m_originStyleText = kNullOrigin;
-    std::shared_ptr<Settings> m_styleOwn;
-    std::shared_ptr<Settings> m_styleId;
+    std::shared_ptr<StyleBase> m_style;
 };
 
 // One step of a font size through 6, 8, 10, 11, 12, 14, 16, 18, 20, 22, 24,
 // 26, 28, 36, 48, 72 (the ribbon's font commands).
 int ChangeStyleFontSizeStep(int currentSize, bool larger);
+// Steps the font (GDI object 0) of `style` and marks it changed; nothing
+// for an empty style or one without a font.
+void ChangeStyleFontSize(bool larger, const std::shared_ptr<StyleBase>& style);

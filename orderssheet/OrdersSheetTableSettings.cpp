@@ -2,6 +2,8 @@
 
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleBase.h"
+#include "platform/threading/Log.h"
 #include "platform/core/ValmoroException.h"
 #include "platform/v5/V5Settings.h"
 
@@ -42,6 +44,18 @@ std::vector<OrdersSheetColumnProperties> DefaultList(const KindColumn (&kinds)[N
     for (std::size_t kind = 0; kind < N; ++kind)
         list.emplace_back(static_cast<int>(kind), kinds[kind].width);
     return list;
+}
+
+// The own style first, so that id -2 binds to it; a named id the container
+// does not know leaves the column without a style.
+void ReadColumnStyle(OrdersSheetColumnStyle& style, const Settings& general, const std::wstring& ownKey, int id)
+{
+    const Settings& own = general[ownKey];
+    style.SetOwnStyle(own.IsValid() ? StyleBase::LoadStyle(own) : nullptr);
+    style.SetStyleId(id);
+    if (style.GetStyleId() != id)
+        Log::WriteWarning(L"Nieznany styl kolumny " + std::to_wstring(id) + L"; kolumna bez stylu.",
+                          OrdersSheetManager::kModuleName, L"OrdersSheetTableSettings::Unserialize", __LINE__);
 }
 
 }   // namespace
@@ -167,13 +181,13 @@ void OrdersSheetTableSettings::Serialize(Settings& general) const
             general[ColumnKey(mode, L"TabColWidth", i)] = column.GetWidth();
             general[ColumnKey(mode, L"TabColVisible", i)] = column.IsVisible();
             general[ColumnKey(mode, L"TabColKind", i)] = column.GetKind();
-            general[ColumnKey(mode, L"TabColStylId", i)] = column.GetEffectiveStyleId();
-            if (column.GetOwnStyleNode())
-                general[ColumnKey(mode, L"TabColStylOwn", i)] = *column.GetOwnStyleNode();
+            const OrdersSheetColumnStyle& style = column.GetStyle();
+            general[ColumnKey(mode, L"TabColStylId", i)] = style.GetEffectiveStyleId();
+            if (style.GetOwnStyle())
+                StyleBase::SafeSerialize(style.GetOwnStyle(), general[ColumnKey(mode, L"TabColStylOwn", i)]);
         }
     }
-    if (m_rowStyles)
-        general[L"RowsStyles"] = *m_rowStyles;
+    m_rowStyles.Serialize(general);
 }
 
 void OrdersSheetTableSettings::Unserialize(const Settings& general)
@@ -186,13 +200,12 @@ void OrdersSheetTableSettings::Unserialize(const Settings& general)
             column.SetWidth(static_cast<int>(general[ColumnKey(mode, L"TabColWidth", i)]));
             column.SetVisible(static_cast<int>(general[ColumnKey(mode, L"TabColVisible", i)]) == 1);
             column.SetKind(static_cast<int>(general[ColumnKey(mode, L"TabColKind", i)]));
-            const Settings& own = general[ColumnKey(mode, L"TabColStylOwn", i)];
-            column.SetOwnStyleNode(own.IsValid() ? std::make_shared<Settings>(own) : nullptr);
-            column.SetStyleId(static_cast<int>(general[ColumnKey(mode, L"TabColStylId", i)]));
+            ReadColumnStyle(column.GetStyle(), general, ColumnKey(mode, L"TabColStylOwn", i),
+                            static_cast<int>(general[ColumnKey(mode, L"TabColStylId", i)]));
         }
     }
-    const Settings& rows = general[L"RowsStyles"];
-    m_rowStyles = rows.IsValid() ? std::make_shared<Settings>(rows) : nullptr;
+    m_rowStyles = OrdersSheetRowsStyleSet{};
+    m_rowStyles.Unserialize(general);
 }
 
 void OrdersSheetTableSettings::SaveToV5Format(V5Settings& general) const

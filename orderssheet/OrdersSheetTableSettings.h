@@ -1,5 +1,6 @@
 #pragma once
 #include "orderssheet/OrdersSheetColumnProperties.h"
+#include "orderssheet/OrdersSheetRowsStyleSet.h"
 
 #include <memory>
 #include <string>
@@ -11,8 +12,7 @@ class V5Settings;
 
 // The table layout of one sheet: the shown mode (1 orders, 2 offer lines),
 // each mode's columns in display order, the number precisions of each
-// column kind, and the per-row styles (kept in their stored form,
-// "RowsStyles", until the row-style set reads them). In mode 1 the column
+// column kind, and the per-row styles ("RowsStyles"). In mode 1 the column
 // "Cena arkusza" (kind 2) is never shown, so that mode has one display
 // position less than its list.
 class OrdersSheetTableSettings {
@@ -50,9 +50,8 @@ public:
     void Unserialize(const Settings& general);
     void SaveToV5Format(V5Settings& general) const;
 
-    // The row styles as stored; empty when the sheet has none.
-    const std::shared_ptr<Settings>& GetRowStylesNode() const { return m_rowStyles; }
-    void SetRowStylesNode(std::shared_ptr<Settings> node) { m_rowStyles = std::move(node); }
+    OrdersSheetRowsStyleSet& GetRowsStyleSet() { return m_rowStyles; }
+    const OrdersSheetRowsStyleSet& GetRowsStyleSet() const { return m_rowStyles; }
 
 private:
     std::vector<OrdersSheetColumnProperties>& List(int mode) { return mode == kOrdersMode ? m_orders : m_offers; }
@@ -68,5 +67,5 @@ private:
     std::vector<Precision> m_offerPrecisions;
     int m_textMargin = 5;
     int m_mode = kOrdersMode;
-    std::shared_ptr<Settings> m_rowStyles;
+    OrdersSheetRowsStyleSet m_rowStyles;
 };

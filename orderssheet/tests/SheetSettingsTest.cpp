@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(OrdersSheetSettingsTest, SheetRoundTripKeepsLayoutBandAndStoredStyles)
+TEST(OrdersSheetSettingsTest, SheetRoundTripKeepsLayoutAndBand)
 {
     OrdersSheetSettings written;
     written.border = {0.25f, OSBorderSettings::kAroundPrice};
@@ -23,8 +23,6 @@ TEST(OrdersSheetSettingsTest, SheetRoundTripKeepsLayoutBandAndStoredStyles)
     EXPECT_TRUE(table.MoveColumn(2, 0));
     Settings root;
     written.Serialize(root, false);
-    root[L"StyleOwn"][L"StyleGuid"] = std::wstring(L"{own}");
-    root[L"General"][L"OrdersTabColStylOwn1"][L"Colour"] = 5;
 
     OrdersSheetSettings read;
     read.Unserialize(root);
@@ -33,14 +31,6 @@ TEST(OrdersSheetSettingsTest, SheetRoundTripKeepsLayoutBandAndStoredStyles)
     EXPECT_EQ(read.colorMode, OrdersSheetSettings::kColorByRows);
     EXPECT_EQ(read.GetTableSettings().GetColumnAt(2, 3).GetWidth(), 133);
     EXPECT_EQ(read.GetTableSettings().GetColumnAt(1, 0).GetKind(), 3);
-    // Written again, the stored styles come back, and only the column that
-    // had an own style carries one.
-    Settings again;
-    read.Serialize(again, false);
-    EXPECT_EQ(static_cast<int>(again[L"General"][L"OrdersTabColStylOwn1"][L"Colour"]), 5);
-    EXPECT_EQ(static_cast<std::wstring>(again[L"StyleOwn"][L"StyleGuid"]), L"{own}");
-    EXPECT_FALSE(again[L"General"].Exists(L"OrdersTabColStylOwn0"));
-    EXPECT_EQ(static_cast<std::wstring>(again[L"General"][L"OriginStyleId"]), L"{null}");
 }
 
 TEST(OrdersSheetSettingsTest, ColumnPositionsSkipTheHiddenSheetPrice)
