@@ -5,6 +5,24 @@
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 
+OrdersSheetColumnStyle::OrdersSheetColumnStyle(const OrdersSheetColumnStyle& other)
+{
+    *this = other;
+}
+
+OrdersSheetColumnStyle& OrdersSheetColumnStyle::operator=(const OrdersSheetColumnStyle& other)
+{
+    if (this == &other)
+        return *this;
+    m_useOwnStyle = other.m_useOwnStyle;
+    m_styleId = other.m_styleId;
+    m_pendingStyleId = other.m_pendingStyleId;
+    m_ownStyle = CopyStyleOrNull(other.m_ownStyle);
+    m_backupStyle = CopyStyleOrNull(other.m_backupStyle);
+    m_sharedStyle = other.m_sharedStyle == other.m_ownStyle ? m_ownStyle : other.m_sharedStyle;
+    return *this;
+}
+
 std::shared_ptr<StyleBase> OrdersSheetColumnStyle::FindNamed(int id)
 {
     return StylesContainer::Instance().FindStyle(id, StyleTextField::Type);

@@ -11,6 +11,11 @@ class StyleBase;
 // none and its file carries none. UI thread only.
 class OrdersSheetColumnStyle {
 public:
+    OrdersSheetColumnStyle() = default;
+    // A copy takes copies of the own styles; named styles stay shared.
+    OrdersSheetColumnStyle(const OrdersSheetColumnStyle& other);
+    OrdersSheetColumnStyle& operator=(const OrdersSheetColumnStyle& other);
+
     bool UsesOwnStyle() const { return m_useOwnStyle; }
     int GetStyleId() const { return m_styleId; }
     // The id being previewed while a gallery interaction runs, else the

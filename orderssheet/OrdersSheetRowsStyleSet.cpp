@@ -12,6 +12,41 @@ std::shared_ptr<StyleBase> FindNamed(int id) { return StylesContainer::Instance(
 
 } // namespace
 
+OrdersSheetRowsStyleSet::RowStyleSet::RowStyleSet(const RowStyleSet& other)
+{
+    *this = other;
+}
+
+OrdersSheetRowsStyleSet::RowStyleSet& OrdersSheetRowsStyleSet::RowStyleSet::operator=(const RowStyleSet& other)
+{
+    if (this == &other)
+        return *this;
+    m_styleId = other.m_styleId;
+    m_pendingStyleId = other.m_pendingStyleId;
+    m_previewing = other.m_previewing;
+    m_ownStyle = CopyStyleOrNull(other.m_ownStyle);
+    m_backupStyle = CopyStyleOrNull(other.m_backupStyle);
+    m_sharedStyle = other.m_sharedStyle == other.m_ownStyle ? m_ownStyle : other.m_sharedStyle;
+    return *this;
+}
+
+OrdersSheetRowsStyleSet::OrdersSheetRowsStyleSet(const OrdersSheetRowsStyleSet& other)
+{
+    *this = other;
+}
+
+OrdersSheetRowsStyleSet& OrdersSheetRowsStyleSet::operator=(const OrdersSheetRowsStyleSet& other)
+{
+    if (this == &other)
+        return *this;
+    for (int table = 0; table < 2; ++table) {
+        m_rows[table].clear();
+        for (const auto& [key, entry] : other.m_rows[table])
+            m_rows[table].emplace(key, std::make_shared<RowStyleSet>(*entry));
+    }
+    return *this;
+}
+
 std::shared_ptr<StyleBase> OrdersSheetRowsStyleSet::RowStyleSet::GetOrCreateOwnStyle()
 {
     if (!m_ownStyle)

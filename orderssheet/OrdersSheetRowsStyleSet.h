@@ -18,6 +18,11 @@ public:
     // StyleTextField. The own style is made on the first write that needs it.
     class RowStyleSet {
     public:
+        RowStyleSet() = default;
+        // A copy takes copies of the own styles; named styles stay shared.
+        RowStyleSet(const RowStyleSet& other);
+        RowStyleSet& operator=(const RowStyleSet& other);
+
         int GetStyleId() const { return m_styleId; }
         int GetPendingStyleId() const { return m_pendingStyleId; }
         // The pending id while a gallery interaction runs, else the committed one.
@@ -47,6 +52,11 @@ public:
         bool m_previewing = false;
     };
     using Entry = std::shared_ptr<RowStyleSet>;
+
+    OrdersSheetRowsStyleSet() = default;
+    // Copies own their entries, so that one sheet's row styles are not another's.
+    OrdersSheetRowsStyleSet(const OrdersSheetRowsStyleSet& other);
+    OrdersSheetRowsStyleSet& operator=(const OrdersSheetRowsStyleSet& other);
 
     // Empty when `findOnly` and the key has no entry; else made when missing.
     Entry FindRow(int table, const std::wstring& key, bool findOnly);

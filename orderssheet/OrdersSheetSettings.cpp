@@ -2,6 +2,7 @@
 
 #include "orderssheet/OrdersSheetManager.h"
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
+#include "orderssheet/OrdersSheetStyleParameter.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/DSProp.h"
 #include "platform/core/DataSeriesIds.h"
@@ -21,11 +22,6 @@ constexpr std::array kFontSizes{6, 8, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28
 std::shared_ptr<StyleBase> FindSheetStyle(int id)
 {
     return id == 0 ? nullptr : StylesContainer::Instance().FindStyle(id, StyleOrdersSheet::Type);
-}
-
-std::shared_ptr<StyleBase> CopyOf(const std::shared_ptr<StyleBase>& style)
-{
-    return style ? style->Copy() : nullptr;
 }
 
 }   // namespace
@@ -58,7 +54,7 @@ OrdersSheetSettings& OrdersSheetSettings::operator=(const OrdersSheetSettings& o
     originStyleId = other.originStyleId;
     colorMode = other.colorMode;
     m_table = other.m_table;
-    m_style = CopyOf(other.m_style);
+    m_style = CopyStyleOrNull(other.m_style);
     return *this;
 }
 

@@ -13,6 +13,11 @@ void ResetTextStyleParameter(const std::shared_ptr<StyleBase>& target, const std
     target->SetChangedParameter(parameter, false);
 }
 
+std::shared_ptr<StyleBase> CopyStyleOrNull(const std::shared_ptr<StyleBase>& style)
+{
+    return style ? style->Copy() : nullptr;
+}
+
 void CopyTextStyleParameter(StyleBase& target, const StyleBase& source, int parameter)
 {
     if (parameter == StyleTextField::FontParam) {

@@ -8,5 +8,7 @@ class StyleBase;
 // value. Nothing without a source or a target.
 void ResetTextStyleParameter(const std::shared_ptr<StyleBase>& target, const std::shared_ptr<StyleBase>& source,
                              int parameter);
+// A copy of the style, or null for none.
+std::shared_ptr<StyleBase> CopyStyleOrNull(const std::shared_ptr<StyleBase>& style);
 // A parameter of the resolver's: 0 is the font, any other a value.
 void CopyTextStyleParameter(StyleBase& target, const StyleBase& source, int parameter);

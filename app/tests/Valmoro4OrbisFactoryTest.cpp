@@ -152,6 +152,8 @@ TEST(Valmoro4OrbisFactoryTest, MakesTheEditionsServiceObjects)
     ASSERT_TRUE(sheets);
     EXPECT_EQ(typeid(*sheets), typeid(OrdersSheetManager));
     EXPECT_EQ(sheets->GetModuleName(), L"Arkusz zlecen");
+    // Stored sheet styles read back: the program knows the style's type.
+    EXPECT_TRUE(StyleBase::CreateStyleFromTypeName(L"StyleOrdersSheet"));
     // Each product is the kind the edition uses, not only something.
     const auto expectKind = [](const auto& product, const std::type_info& kind) {
         ASSERT_TRUE(product) << kind.name();

@@ -153,14 +153,23 @@ TEST_F(SheetSettingsStylesTest, FilesWrittenBeforeStillRead)
               StyleTextField::kTypeName);
 }
 
-TEST_F(SheetSettingsStylesTest, CopiesDoNotShareTheSheetStyle)
+TEST_F(SheetSettingsStylesTest, CopiesDoNotShareOwnStyles)
 {
-    OrdersSheetSettings defaults;
+    const auto named = NamedText(0x0000FF);
+    const OrdersSheetSettings defaults = StyledSheet(NamedSheet(1, 2), named);
     OrdersSheetSettings window = defaults;
     window.GetStyle()->SetValue(kHighLight, 0x010203);
+    window.GetColumnStyleAt(2, 3).GetOwnStyle()->SetValue(kText, 0x010203);
+    window.GetRowsStyleSet().GetRowOwnStyle(1, kRowKey)->SetValue(kText, 0x010203);
+    window.GetRowsStyleSet().FindRow(0, L"new", false);
     EXPECT_NE(defaults.GetStyle()->GetValue(kHighLight), 0x010203);
-    window = defaults;
-    EXPECT_NE(window.GetStyle(), defaults.GetStyle());
+    EXPECT_EQ(defaults.GetTableSettings().GetColumnAt(2, 3).GetStyle().GetOwnStyle()->GetValue(kText), 0x222222);
+    EXPECT_EQ(defaults.GetTableSettings().GetRowsStyleSet().FindRow(1, kRowKey)->GetOwnStyle()->GetValue(kText),
+              0x333333);
+    EXPECT_EQ(defaults.GetTableSettings().GetRowsStyleSet().Count(0), 0u);
+    // The copied own-style column still shows its own style; named ones stay shared.
+    EXPECT_EQ(window.GetColumnStyleAt(2, 3).GetEffectiveStyle(), window.GetColumnStyleAt(2, 3).GetOwnStyle());
+    EXPECT_EQ(window.GetColumnStyleAt(1, 0).GetEffectiveStyle(), named);
 }
 
 TEST_F(SheetSettingsStylesTest, ModuleStyleIsTheNamedStyleOrANewDefault)
