@@ -17,9 +17,8 @@ OrdersSheetColumnStyle& OrdersSheetColumnStyle::operator=(const OrdersSheetColum
     m_useOwnStyle = other.m_useOwnStyle;
     m_styleId = other.m_styleId;
     m_pendingStyleId = other.m_pendingStyleId;
-    m_ownStyle = CopyStyleOrNull(other.m_ownStyle);
-    m_backupStyle = CopyStyleOrNull(other.m_backupStyle);
-    m_sharedStyle = other.m_sharedStyle == other.m_ownStyle ? m_ownStyle : other.m_sharedStyle;
+    std::tie(m_ownStyle, m_backupStyle, m_sharedStyle) =
+        CopyOwnBackupShared(other.m_ownStyle, other.m_backupStyle, other.m_sharedStyle);
     return *this;
 }
 

@@ -24,9 +24,8 @@ OrdersSheetRowsStyleSet::RowStyleSet& OrdersSheetRowsStyleSet::RowStyleSet::oper
     m_styleId = other.m_styleId;
     m_pendingStyleId = other.m_pendingStyleId;
     m_previewing = other.m_previewing;
-    m_ownStyle = CopyStyleOrNull(other.m_ownStyle);
-    m_backupStyle = CopyStyleOrNull(other.m_backupStyle);
-    m_sharedStyle = other.m_sharedStyle == other.m_ownStyle ? m_ownStyle : other.m_sharedStyle;
+    std::tie(m_ownStyle, m_backupStyle, m_sharedStyle) =
+        CopyOwnBackupShared(other.m_ownStyle, other.m_backupStyle, other.m_sharedStyle);
     return *this;
 }
 

@@ -18,6 +18,15 @@ std::shared_ptr<StyleBase> CopyStyleOrNull(const std::shared_ptr<StyleBase>& sty
     return style ? style->Copy() : nullptr;
 }
 
+std::tuple<std::shared_ptr<StyleBase>, std::shared_ptr<StyleBase>, std::shared_ptr<StyleBase>>
+CopyOwnBackupShared(const std::shared_ptr<StyleBase>& own, const std::shared_ptr<StyleBase>& backup,
+                    const std::shared_ptr<StyleBase>& shared)
+{
+    auto ownCopy = CopyStyleOrNull(own);
+    auto sharedCopy = shared == own ? ownCopy : shared;
+    return {std::move(ownCopy), CopyStyleOrNull(backup), std::move(sharedCopy)};
+}
+
 void CopyTextStyleParameter(StyleBase& target, const StyleBase& source, int parameter)
 {
     if (parameter == StyleTextField::FontParam) {
