@@ -3,6 +3,7 @@
 #include "app/AppMediator.h"
 #include "app/GlobalSettingsV4Plura.h"
 #include "app/PulpitFrame.h"
+#include "platform/core/StylesContainer.h"
 
 ApplicationThemesHost::ApplicationThemesHost() : m_themes(*this) {}
 
@@ -12,11 +13,11 @@ int ApplicationThemesHost::GetEditionCode() const
     return mediator ? mediator->GetEditionCode() : 0;
 }
 
-int ApplicationThemesHost::FindStyleId(const std::wstring& /*styleName*/) const
+int ApplicationThemesHost::FindStyleId(const std::wstring& styleName) const
 {
-    // Display styles by name arrive with the styles container; until then
-    // a theme names its styles by id.
-    return 0;
+    // A theme names a window style by GUID or name; 0 lets it fall back to
+    // a plain id.
+    return StylesContainer::Instance().FindStyle(styleName);
 }
 
 IGenericModule* ApplicationThemesHost::FindModuleByName(const std::wstring& name) const

@@ -222,8 +222,8 @@ int PulpitFrame::CreateSteps()
 std::vector<std::shared_ptr<CmdTarget>> PulpitFrame::MakeCmdTargets()
 {
     // General, alerts, orders sheet, session statistics, drawing tools and
-    // formula language: their modules fill them in; until then they take
-    // no command.
+    // formula language: the edition's frame fills in those whose modules
+    // have a target; the others take no command.
     std::vector<std::shared_ptr<CmdTarget>> targets;
     for (int i = 0; i < 6; ++i)
         targets.push_back(std::make_shared<CmdTarget>());
