@@ -32,6 +32,7 @@ TableWnd::~TableWnd()
 
 bool TableWnd::CreateIn(Wnd& panelView)
 {
+    m_model.SetFlashMs(Look().flashMs);
     return Create(m_name, WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_CLIPSIBLINGS, panelView.GetClientRect(), &panelView);
 }
 
@@ -474,14 +475,20 @@ bool TableWnd::PreviewStyle(int styleId)
     if (styleId == GetStyleId())
         return false;
     m_previewStyleId = styleId;
-    RedrawTable();
+    OnStyleChanged();
     return true;
 }
 
 void TableWnd::CancelPreviewStyle()
 {
     if (std::exchange(m_previewStyleId, std::nullopt))
-        RedrawTable();
+        OnStyleChanged();
+}
+
+void TableWnd::OnStyleChanged()
+{
+    m_model.SetFlashMs(Look().flashMs);
+    RedrawTable();
 }
 
 void TableWnd::ApplyPreviewStyle()

@@ -133,6 +133,8 @@ private:
     void RebuildHeader();
     void RebuildRows();
     void DriveLinkedWindow();
+    // Takes the current style's flash time and repaints.
+    void OnStyleChanged();
     std::vector<unsigned> DisplayedIds() const;
 
     TableConsumer& m_module;
