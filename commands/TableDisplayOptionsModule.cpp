@@ -43,3 +43,30 @@ void TableDisplayOptionsModule::Redraw(int)
         m_consumer->RedrawCurrentTable();
     }
 }
+
+int TableDisplayOptionsModule::GetStyleId(int) const
+{
+    return m_consumer ? m_consumer->GetActiveStyleId() : 0;
+}
+
+bool TableDisplayOptionsModule::PreviewStyle(int, int styleId)
+{
+    return m_consumer && m_consumer->PreviewActiveStyle(styleId);
+}
+
+void TableDisplayOptionsModule::CancelPreviewStyle(int)
+{
+    if (m_consumer)
+        m_consumer->CancelActivePreviewStyle();
+}
+
+void TableDisplayOptionsModule::ApplyPreviewStyle(int)
+{
+    if (m_consumer)
+        m_consumer->ApplyActivePreviewStyle();
+}
+
+std::shared_ptr<StyleBase> TableDisplayOptionsModule::GetDefaultStyle(int) const
+{
+    return m_consumer ? m_consumer->DefaultStyle() : nullptr;
+}

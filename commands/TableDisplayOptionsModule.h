@@ -4,8 +4,7 @@
 class TableConsumer;
 
 // The active quote table's display parameters as the shared display-options
-// controls change them. Style kinds have no styles of their own yet: the
-// table keeps its defaults.
+// controls change them, and its table style.
 class TableDisplayOptionsModule : public IDisplayOptionsModule {
 public:
     explicit TableDisplayOptionsModule(TableConsumer* consumer) : m_consumer(consumer) {}
@@ -17,12 +16,12 @@ public:
     // Restores by style kind (TableConsumer::ResetTdsParams).
     void Restore(int kind) override;
     void RestoreAll() override;
-    int GetStyleId(int) const override { return 0; }
-    bool PreviewStyle(int, int) override { return false; }
-    void CancelPreviewStyle(int) override {}
-    void ApplyPreviewStyle(int) override {}
-    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return {}; }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return {}; }
+    int GetStyleId(int) const override;
+    bool PreviewStyle(int, int styleId) override;
+    void CancelPreviewStyle(int) override;
+    void ApplyPreviewStyle(int) override;
+    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override;
+    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return GetDefaultStyle(0); }
     void Redraw(int part) override;
 
 private:

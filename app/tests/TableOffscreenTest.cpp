@@ -15,9 +15,11 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/ShowedRange.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/UILoop.h"
@@ -103,6 +105,20 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         EXPECT_TRUE(flashed);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-live.png"));
 
+        // A named table style chosen for the table repaints it; it is saved
+        // with the program's styles and the table keeps it.
+        auto dark = std::make_shared<StyleTable>();
+        dark->SetName(L"Ciemny");
+        dark->SetValue(StyleTable::OddBack, RGB(30, 30, 40));
+        dark->SetValue(StyleTable::EvenBack, RGB(45, 45, 60));
+        dark->SetValue(StyleTable::Text, RGB(230, 230, 230));
+        const int darkId = StylesContainer::Instance().AddStyle(dark);
+        GetTableConsumer()->OnTableActivated(&table);
+        ASSERT_TRUE(GetTableConsumer()->PreviewActiveStyle(darkId));
+        GetTableConsumer()->ApplyActivePreviewStyle();
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-styled.png"));
+
         // The "&Tabela" tab shows its groups.
         ValmoroRibbonBar* ribbon = run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
         for (int i = 0; i < ribbon->GetTabCount(); ++i)
@@ -177,6 +193,7 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         TableWnd* table = OnlyTable();
         ASSERT_NE(table, nullptr);
         EXPECT_GE(table->GetTable().GetItemCount(), 10);
+        EXPECT_EQ(table->Look().oddBack, RGB(30, 30, 40));
         // The argument taken from the cell before the restart still names a
         // value the table offers.
         EXPECT_TRUE(GetTableConsumer()->IsArgumentSupported(argument));

@@ -6,7 +6,10 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/details/DetailsCons.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/offers/OffersWnd.h"
+#include "platform/modules/offers/StyleOffers.h"
 #include "platform/modules/tmonitor/TMActiveObject.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/ui/CmdUI.h"
@@ -275,6 +278,32 @@ TEST(ShowColumnsGalleryHelperTest, TheLastVisibleColumnStays)
     kurs->OnClick();
     helper->OnItemExecuted(gallery, *kurs);
     EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
+}
+
+// A named offers style picked in the "Styl" gallery repaints the active
+// window while previewed, and stays once applied.
+TEST_F(GridTargetsTest, OffersStyleGalleryReachesTheActiveWindow)
+{
+    OffersConsumer& consumer = offers;
+    OffersWnd window(consumer, Asset());
+    consumer.OnWindowActivated(&window);
+    auto named = std::make_shared<StyleOffers>();
+    const int oddBack = GridStyle::ParameterOf(GridLook::kOddRows, GridLook::kBackground);
+    named->SetValue(oddBack, 0x0C0B0A);
+    const int id = StylesContainer::Instance().AddStyle(named);
+    const COLORREF old = window.Params().Colour(GridLook::kOddRows, GridLook::kBackground);
+
+    CmdTargetOffers target([] -> OffersConsumer* { return g_offers; }, dialog);
+    Gallery pick(id);
+    Notify(target, CmdTargetOffers::kStyleGallery, CmdTargetBase::kNotifyPreviewChange, &pick.header);
+    EXPECT_EQ(window.Params().Colour(GridLook::kOddRows, GridLook::kBackground), 0x0C0B0Au);
+    Notify(target, CmdTargetOffers::kStyleGallery, CmdTargetBase::kNotifyPreviewCancel);
+    EXPECT_EQ(window.Params().Colour(GridLook::kOddRows, GridLook::kBackground), old);
+    Notify(target, CmdTargetOffers::kStyleGallery, CmdTargetBase::kNotifyPreviewChange, &pick.header);
+    Notify(target, CmdTargetOffers::kStyleGallery, CmdTargetBase::kNotifyPreviewApply);
+    EXPECT_EQ(consumer.GetActiveStyleId(), id);
+    EXPECT_EQ(window.Params().Colour(GridLook::kOddRows, GridLook::kBackground), 0x0C0B0Au);
+    StylesContainer::Instance().RemoveStyle(named);
 }
 
 } // namespace

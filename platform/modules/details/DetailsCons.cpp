@@ -1,11 +1,12 @@
 #include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/details/StyleDetails.h"
 
 #include "platform/modules/details/DetailsWnd.h"
 #include "platform/modules/grids/GridAssets.h"
 
 DetailsCons::DetailsCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki okien szczegółów") {}
 
-GridLook DetailsCons::DefaultLook() const
+GridLook DetailsCons::Look()
 {
     return GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250), RGB(0, 140, 0),
                           RGB(210, 0, 0), RGB(200, 240, 200), RGB(250, 210, 210));
@@ -40,4 +41,9 @@ DetailsCons* GetDetailsConsumer()
 {
     static DetailsCons consumer;
     return &consumer;
+}
+
+std::shared_ptr<StyleBase> DetailsCons::MakeDefaultStyle() const
+{
+    return std::make_shared<StyleDetails>();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleBase.h"
 #include "platform/modules/grids/GridWnd.h"
 
 #include <algorithm>
@@ -149,6 +150,13 @@ void GridConsumer::RedrawActive()
 {
     if (m_active)
         m_active->Redraw();
+}
+
+std::shared_ptr<StyleBase> GridConsumer::DefaultStyle() const
+{
+    if (!m_defaultStyle)
+        m_defaultStyle = MakeDefaultStyle();
+    return m_defaultStyle;
 }
 
 int GridConsumer::GetActiveStyleId() const

@@ -53,15 +53,17 @@ public:
 
     // The window kind's default look.
     virtual GridLook DefaultLook() const = 0;
-    // The module's default display style; none until the style classes
-    // sit on the look.
-    virtual std::shared_ptr<StyleBase> DefaultStyle() const { return {}; }
+    // The module's default display style, made once; its type is the type
+    // of the styles the windows can take.
+    virtual std::shared_ptr<StyleBase> DefaultStyle() const;
 
     // A window tells it was activated, or that it is going.
     void OnWindowActivated(GridWnd* window);
     void OnWindowDestroyed(GridWnd* window);
 
 protected:
+    // A new style of the kind, on the default look; none by default.
+    virtual std::shared_ptr<StyleBase> MakeDefaultStyle() const { return {}; }
     // A new window object, not yet created.
     virtual std::unique_ptr<GridWnd> MakeWindow() = 0;
     // The window name's stem ("Szczegóły KGHM") by what the window shows.
@@ -76,6 +78,7 @@ protected:
 private:
     GridWnd* FindWindow(const Wnd* window) const;
 
+    mutable std::shared_ptr<StyleBase> m_defaultStyle;
     std::wstring m_moduleName;
     std::wstring m_extension;
     std::wstring m_fileKind;

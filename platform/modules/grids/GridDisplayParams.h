@@ -32,6 +32,8 @@ public:
     void Restore(int part);
 
     const GridLook& Look() const { return m_look; }
+    // A new look under the overrides (another style).
+    void SetLook(GridLook look) { m_look = std::move(look); }
     COLORREF Colour(int part, int param) const { return static_cast<COLORREF>(Get(part, param)); }
     // The look's font at the part's size.
     Font FontOf(int part) const;

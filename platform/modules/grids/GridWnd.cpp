@@ -4,8 +4,10 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/grids/GridConsumer.h"
+#include "platform/modules/grids/GridStyle.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -224,12 +226,29 @@ bool GridWnd::PreviewStyle(int styleId)
     if (styleId == GetStyleId())
         return false;
     m_previewStyleId = styleId;
+    TakeStyleLook();
     return true;
 }
 
 void GridWnd::CancelPreviewStyle()
 {
-    m_previewStyleId.reset();
+    if (m_previewStyleId) {
+        m_previewStyleId.reset();
+        TakeStyleLook();
+    }
+}
+
+void GridWnd::TakeStyleLook()
+{
+    // A named style of the kind, else (id 0, or a style since removed) the
+    // module's default style.
+    const std::shared_ptr<StyleBase> defaultStyle = m_consumer.DefaultStyle();
+    std::shared_ptr<StyleBase> style;
+    if (GetStyleId() != kDefaultStyleId && defaultStyle)
+        style = StylesContainer::Instance().FindStyle(GetStyleId(), defaultStyle->GetType());
+    const auto grid = std::dynamic_pointer_cast<GridStyle>(style ? style : defaultStyle);
+    m_params.SetLook(grid ? grid->Look() : m_consumer.DefaultLook());
+    Redraw();
 }
 
 void GridWnd::ApplyPreviewStyle()
@@ -270,8 +289,10 @@ void GridWnd::SaveState(Settings& node) const
 
 bool GridWnd::LoadState(const Settings& node, std::wstring&)
 {
-    if (node.Exists(L"StyleId"))
+    if (node.Exists(L"StyleId")) {
         m_styleId = static_cast<int>(node[L"StyleId"]);
+        TakeStyleLook();
+    }
     if (node.Exists(L"LockColumns"))
         m_locked = static_cast<bool>(node[L"LockColumns"]);
     if (node.Exists(L"HideScroll"))

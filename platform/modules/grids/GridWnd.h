@@ -48,8 +48,8 @@ public:
     bool IsColumnVisible(int columnId) const;
     void ShowColumn(int columnId, bool show);
 
-    // Style previews: only the default look exists so far, so a preview of
-    // any other id is kept as the chosen id without changing the look.
+    // Style previews: the window draws with the named style of the id (of
+    // its module's style type), or with the module's default style.
     int GetStyleId() const { return m_previewStyleId.value_or(m_styleId); }
     bool PreviewStyle(int styleId);
     void CancelPreviewStyle();
@@ -117,6 +117,8 @@ protected:
 
 private:
     void Unwatch();
+    // The look of the current (or previewed) style id; redraws.
+    void TakeStyleLook();
     // The width a hidden column comes back with; 0 for a shown one.
     int HiddenWidth(int columnId) const;
 

@@ -1,11 +1,12 @@
 #include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/offers/StyleOffers.h"
 
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/offers/OffersWnd.h"
 
 OffersConsumer::OffersConsumer() : GridConsumer(kModuleName, kFileExtension, L"Pliki okien ofert") {}
 
-GridLook OffersConsumer::DefaultLook() const
+GridLook OffersConsumer::Look()
 {
     return GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(242, 242, 242), RGB(0, 110, 0),
                           RGB(190, 0, 0), RGB(226, 245, 226), RGB(250, 228, 228));
@@ -40,4 +41,9 @@ OffersConsumer* GetOffersConsumer()
 {
     static OffersConsumer consumer;
     return &consumer;
+}
+
+std::shared_ptr<StyleBase> OffersConsumer::MakeDefaultStyle() const
+{
+    return std::make_shared<StyleOffers>();
 }

@@ -42,9 +42,12 @@ public:
     // Appends the data of the module's windows that tables can connect to.
     virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
 
-    GridLook DefaultLook() const override;
+    GridLook DefaultLook() const override { return Look(); }
+    // The default look of the kind, which its style starts from.
+    static GridLook Look();
 
 protected:
+    std::shared_ptr<StyleBase> MakeDefaultStyle() const override;
     std::unique_ptr<GridWnd> MakeWindow() override;
     std::wstring NameStem(const GridWnd& window) const override;
 };

@@ -39,7 +39,7 @@ Font FontOf(const TableDisplayDefaults& defaults, int steps)
 } // namespace
 
 QuoteTableHandler::QuoteTableHandler(TableWnd& window)
-    : m_window(window), m_font(FontOf(TableDisplayDefaults::Get(), 0))
+    : m_window(window)
 {
 }
 
@@ -72,7 +72,8 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     ITableView* view = GetView();
     if (!view)
         return rect.Height();
-    const TableDisplayDefaults& defaults = TableDisplayDefaults::Get();
+    const TableDisplayDefaults& defaults = m_window.Look();
+    const Font font = FontOf(defaults, 0);
     const TableSettings& settings = m_window.GetSettings();
     const QuoteTableModel& model = m_window.GetModel();
     const unsigned id = InstrumentAt(row);
@@ -89,7 +90,7 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, std::min(rect.right, clip.right), rect.bottom}, rowBack);
     int left = rect.left;
     int fontSteps = 0;
-    dc.SetFont(m_font);
+    dc.SetFont(font);
     for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
         const int width = view->GetColumnWidth(i);
         const CRect cell{left, rect.top, left + width, rect.bottom};
@@ -100,7 +101,7 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, odd);
         if (set.fontSteps != fontSteps) {
             fontSteps = set.fontSteps;
-            dc.SetFont(fontSteps == 0 ? m_font : FontOf(defaults, fontSteps));
+            dc.SetFont(fontSteps == 0 ? font : FontOf(defaults, fontSteps));
         }
         const COLORREF back = Pick(set.colours[1], rowBack);
         if (back != rowBack)

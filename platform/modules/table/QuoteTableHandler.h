@@ -37,5 +37,4 @@ public:
 private:
     TableWnd& m_window;
     int m_lineHeight = 18;
-    Font m_font;
 };

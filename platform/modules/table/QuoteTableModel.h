@@ -26,6 +26,8 @@ public:
     };
 
     explicit QuoteTableModel(int flashMs) : m_flash(flashMs) {}
+    // How long flashes that start from now last.
+    void SetFlashMs(int flashMs) { m_flash = std::chrono::milliseconds(flashMs); }
 
     Row& Add(unsigned id, const Asset& asset);
     void Remove(unsigned id);

@@ -8,6 +8,7 @@
 #include "platform/core/IAlertModule.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableSettings.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/threading/SafeAutoLock.h"
@@ -55,6 +56,35 @@ TableWnd* TableConsumer::FindTable(const Wnd* window) const
 {
     const auto found = std::ranges::find(m_tables, window, [](const TableWnd* t) { return static_cast<const Wnd*>(t); });
     return found == m_tables.end() ? nullptr : *found;
+}
+
+std::shared_ptr<StyleBase> TableConsumer::DefaultStyle() const
+{
+    if (!m_defaultStyle)
+        m_defaultStyle = std::make_shared<StyleTable>();
+    return m_defaultStyle;
+}
+
+int TableConsumer::GetActiveStyleId() const
+{
+    return Active() ? Active()->GetStyleId() : 0;
+}
+
+bool TableConsumer::PreviewActiveStyle(int styleId)
+{
+    return Active() && Active()->PreviewStyle(styleId);
+}
+
+void TableConsumer::CancelActivePreviewStyle()
+{
+    if (Active())
+        Active()->CancelPreviewStyle();
+}
+
+void TableConsumer::ApplyActivePreviewStyle()
+{
+    if (Active())
+        Active()->ApplyPreviewStyle();
 }
 
 TableWnd* TableConsumer::GetActiveTable() const

@@ -20,6 +20,7 @@ class DataForConnectedWindow;
 class ModuleWndBase;
 class TableSettings;
 class TableWnd;
+class StyleBase;
 class Wnd;
 
 // The consumer of the quote-table module: opens quote tables in panels,
@@ -147,6 +148,15 @@ public:
     // Kinds: 0 everything, 1 table, 2 column, 3 instrument, 4 sister cells, 5 cell.
     void ResetTdsParams(int kind);
 
+    // The module's own table style, made once; a table without a named
+    // style draws with it.
+    std::shared_ptr<StyleBase> DefaultStyle() const;
+    // The active table's style id and its previews from the style gallery.
+    int GetActiveStyleId() const;
+    bool PreviewActiveStyle(int styleId);
+    void CancelActivePreviewStyle();
+    void ApplyActivePreviewStyle();
+
     // Alert arguments.
     AlertExprArgDesc DescribeArgument(const Asset& asset, int field) const;
     void SendArgumentValues(std::shared_ptr<AlertExprArgList> values) override;
@@ -168,6 +178,7 @@ private:
     std::vector<std::shared_ptr<DataForConnectedWindow>> m_windowsData;
     mutable SafeCriticalSection m_argumentsLock{L"TableConsumer::arguments"};
     std::set<AlertExprArgDesc> m_arguments;
+    mutable std::shared_ptr<StyleBase> m_defaultStyle;
 };
 
 // The quote-table module's one consumer.

@@ -62,6 +62,7 @@ void TableSettings::Save(Settings& node) const
 {
     node[L"Name"] = name;
     node[L"PricePrecision"] = pricePrecision;
+    node[L"StyleId"] = styleId;
     node[L"OfferLineIcons"] = offerLineIcons;
     node[L"ReferenceTrend"] = referenceTrend;
     node[L"Autoscroll"] = autoscroll;
@@ -113,6 +114,7 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
     read.autoscroll = Read(node, L"Autoscroll", false);
     read.rowCursor = Read(node, L"RowCursor", true);
     read.scrollBarVisible = Read(node, L"ScrollBarVisible", true);
+    read.styleId = Read(node, L"StyleId", 0);
     read.colouring = std::clamp(Read(node, L"Colouring", 0), 0, 2);
     read.columnsLocked = Read(node, L"ColumnsLocked", false);
     read.sortField = Read(node, L"SortField", kNoSort);

@@ -42,6 +42,8 @@ public:
     bool scrollBarVisible = true;
     bool fieldTypeWindowVisible = false;
     int colouring = 0;
+    // The named table style the table draws with; 0: the module's own.
+    int styleId = 0;
 
     std::wstring name;
     bool columnsLocked = false;

@@ -7,6 +7,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableContextMenu.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/table/TableDisplayDefaults.h"
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/ui/Clipboard.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 TableWnd::TableWnd(TableConsumer& module, TableSettings settings, std::wstring name)
     : m_module(module), m_settings(std::move(settings)), m_name(std::move(name)),
@@ -30,6 +32,7 @@ TableWnd::~TableWnd()
 
 bool TableWnd::CreateIn(Wnd& panelView)
 {
+    m_model.SetFlashMs(Look().flashMs);
     return Create(m_name, WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_CLIPSIBLINGS, panelView.GetClientRect(), &panelView);
 }
 
@@ -465,6 +468,44 @@ void TableWnd::RebuildRows()
 void TableWnd::RedrawTable()
 {
     m_table.Redraw();
+}
+
+bool TableWnd::PreviewStyle(int styleId)
+{
+    if (styleId == GetStyleId())
+        return false;
+    m_previewStyleId = styleId;
+    OnStyleChanged();
+    return true;
+}
+
+void TableWnd::CancelPreviewStyle()
+{
+    if (std::exchange(m_previewStyleId, std::nullopt))
+        OnStyleChanged();
+}
+
+void TableWnd::OnStyleChanged()
+{
+    m_model.SetFlashMs(Look().flashMs);
+    RedrawTable();
+}
+
+void TableWnd::ApplyPreviewStyle()
+{
+    if (m_previewStyleId)
+        m_settings.styleId = *std::exchange(m_previewStyleId, std::nullopt);
+}
+
+const TableDisplayDefaults& TableWnd::Look() const
+{
+    std::shared_ptr<StyleBase> style;
+    if (GetStyleId() != 0)
+        style = StylesContainer::Instance().FindStyle(GetStyleId(), StyleTable::Type);
+    if (!style)
+        style = m_module.DefaultStyle();
+    m_style = std::dynamic_pointer_cast<StyleTable>(style);
+    return m_style ? m_style->Values() : TableDisplayDefaults::Get();
 }
 
 // ---- input, drag and link ----

@@ -5,11 +5,13 @@
 #include "platform/core/ODropTarget.h"
 #include "platform/modules/table/QuoteTableHandler.h"
 #include "platform/modules/table/QuoteTableModel.h"
+#include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableLiveFeed.h"
 #include "platform/modules/table/TableSettings.h"
 #include "platform/ui/Wnd.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,14 @@ public:
     // Rebuilds the header and rows from the settings.
     void RebuildAll();
     void RedrawTable();
+    // Styles: the previewed or chosen named table style, else (0, or a
+    // style since removed) the module's own.
+    int GetStyleId() const { return m_previewStyleId.value_or(m_settings.styleId); }
+    bool PreviewStyle(int styleId);
+    void CancelPreviewStyle();
+    void ApplyPreviewStyle();
+    // The font and colours of the current style.
+    const TableDisplayDefaults& Look() const;
     // Takes the values that came since the last call (the live timer's work).
     void ApplyLiveChanges();
     void StopLive();
@@ -123,6 +133,8 @@ private:
     void RebuildHeader();
     void RebuildRows();
     void DriveLinkedWindow();
+    // Takes the current style's flash time and repaints.
+    void OnStyleChanged();
     std::vector<unsigned> DisplayedIds() const;
 
     TableConsumer& m_module;
@@ -136,4 +148,7 @@ private:
     ODropTarget m_dropTarget;
     WndHandle m_linked{};
     unsigned m_driven = 0; // the instrument last handed to the linked window
+    std::optional<int> m_previewStyleId;
+    // Kept while drawn with, should the style be removed meanwhile.
+    mutable std::shared_ptr<StyleTable> m_style;
 };

@@ -1,4 +1,5 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/tmonitor/StyleTransactionsMonitor.h"
 
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
@@ -11,7 +12,7 @@ TransactionsMonitorConsumer::TransactionsMonitorConsumer()
 {
 }
 
-GridLook TransactionsMonitorConsumer::DefaultLook() const
+GridLook TransactionsMonitorConsumer::Look()
 {
     return GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(238, 242, 248), RGB(0, 130, 0),
                           RGB(200, 0, 0), RGB(214, 242, 214), RGB(248, 218, 218));
@@ -56,4 +57,9 @@ TransactionsMonitorConsumer* GetTransactionsMonitorConsumer()
 {
     static TransactionsMonitorConsumer consumer;
     return &consumer;
+}
+
+std::shared_ptr<StyleBase> TransactionsMonitorConsumer::MakeDefaultStyle() const
+{
+    return std::make_shared<StyleTransactionsMonitor>();
 }

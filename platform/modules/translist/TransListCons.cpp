@@ -1,11 +1,12 @@
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/translist/StyleTransactionList.h"
 
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/translist/TransListWnd.h"
 
 TransListCons::TransListCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki list transakcji") {}
 
-GridLook TransListCons::DefaultLook() const
+GridLook TransListCons::Look()
 {
     GridLook look = GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250),
                                    RGB(0, 140, 0), RGB(210, 0, 0), RGB(200, 240, 200), RGB(250, 210, 210));
@@ -99,4 +100,9 @@ TransListCons* GetTransListConsumer()
 {
     static TransListCons consumer;
     return &consumer;
+}
+
+std::shared_ptr<StyleBase> TransListCons::MakeDefaultStyle() const
+{
+    return std::make_shared<StyleTransactionList>();
 }
