@@ -2,12 +2,15 @@
 // of the simulated market's instruments whose cells move and flash, its
 // ribbon tabs drive it, a row dragged onto a chart shows that instrument,
 // and the table with an alert argument of its cell is back at the next start.
+#include "alerts/AlertDefinitionDlg.h"
+#include "alerts/AlertModule.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "commands/CmdTargetGeneral.h"
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/DragDropManager.h"
@@ -20,6 +23,7 @@
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -166,6 +170,31 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         EXPECT_EQ(chart->GetAsset().GetShortName(), third.GetShortName());
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-dragged-to-chart.png"));
+
+        // The price dragged onto a new alert's buy row becomes its left operand.
+        AlertModule* alerts = AlertModule::Instance();
+        ASSERT_NE(alerts, nullptr);
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kNewAlert);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetActiveDefinitionDlg() != nullptr; }, 5s));
+        auto* definition = dynamic_cast<AlertDefinitionDlg*>(alerts->GetActiveDefinitionDlg().get());
+        ASSERT_NE(definition, nullptr);
+        ui.ProcessEvents(100ms);
+        AlertSubexpressionsReportControl& buyRows = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+        CRect leftOperand = buyRows.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
+        buyRows.ClientToScreen(leftOperand);
+        table.BeginDrag();
+        ASSERT_TRUE(DragDropManager::Instance().IsDragging());
+        // Nothing else under the definition window takes the drop.
+        chart->ShowWindow(SW_HIDE);
+        table.ShowWindow(SW_HIDE);
+        EXPECT_TRUE(DragDropManager::Instance().DropAt({(leftOperand.left + leftOperand.right) / 2, (leftOperand.top + leftOperand.bottom) / 2}));
+        const auto& buySide = definition->GetModel().Side(AlertDefinitionModel::kBuySide).GetRows();
+        ASSERT_FALSE(buySide.empty());
+        EXPECT_EQ(buySide.front().GetArgument(SubExpressionRecord::Left), argument);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "table-dragged-to-alert.png"));
+        table.ShowWindow(SW_SHOW);
+        definition->SendMessage(WM_COMMAND, IDCANCEL);
 
         chart->SendMessage(WM_CLOSE);
         run.frame->SendMessage(WM_CLOSE);
