@@ -11,6 +11,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "commands/CmdTargetGeneral.h"
+#include "platform/controls/ChooseManyAssetDlg.h"
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/DragDropManager.h"
@@ -32,11 +33,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// "Zarządzaj" of the table's tab and menu.
+constexpr unsigned kManageInstruments = 32797;
 
 class TableOffscreenTest : public ProgramFolderFixture {
 protected:
@@ -116,6 +121,29 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         ui.GetLoop().RunIdle();
         ui.ProcessEvents(100ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab.png"));
+
+        // "Zarządzaj": the instrument taken out of the choice leaves the table.
+        const std::vector<Asset> before = table.GetAssets();
+        std::wstring removed;
+        ScriptTimerWnd manage(ui.GetLoop(), {[&](Wnd& modal) {
+                                                 auto& dialog = dynamic_cast<ChooseManyAssetDlg&>(modal);
+                                                 ASSERT_EQ(dialog.GetChosenAssets().size(), before.size());
+                                                 // The first one other than KRW, which the steps below use.
+                                                 const bool firstIsKrw = dialog.GetChosenAssets().begin()->GetShortName() == L"KRW";
+                                                 removed = std::next(dialog.GetChosenAssets().begin(), firstIsKrw)->GetShortName();
+                                                 dialog.GetChosenList().SetCurSel(firstIsKrw ? 1 : 0);
+                                                 dialog.RemoveSelected();
+                                             },
+                                             [](Wnd& modal) {
+                                                 EXPECT_TRUE(OffscreenUI::SaveScreenshot(modal, "table-chooser.png"));
+                                                 modal.SendMessage(WM_COMMAND, IDOK);
+                                             }});
+        ASSERT_TRUE(manage.Start(200));
+        run.frame->SendMessage(WM_COMMAND, kManageInstruments);
+        ASSERT_TRUE(manage.Finished());
+        const std::vector<Asset> after = table.GetAssets();
+        EXPECT_EQ(after.size(), before.size() - 1);
+        EXPECT_TRUE(std::ranges::none_of(after, [&](const Asset& asset) { return asset.GetShortName() == removed; }));
 
         // Delete takes the selected instrument out; Insert brings the
         // quick-add window, which puts a typed instrument back.
@@ -213,5 +241,6 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         GetTableConsumer()->UnregisterArgument(argument);
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-restored.png"));
+
     }
 }
