@@ -2,6 +2,7 @@
 
 #include "alerts/AlertModule.h"
 #include "alerts/AlertTexts.h"
+#include "platform/core/DDBaseDataObject.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -49,6 +50,7 @@ bool AlertDefinitionDlg::OnInitDialog()
     if (!m_buyPanel.CreateIn(m_report) || !m_sellPanel.CreateIn(m_report) || !m_properties.CreateIn(m_report))
         return false;
     m_report.Initialize(m_buyPanel, m_sellPanel, m_properties);
+    m_dropTarget.Register(*this, *this);
     return true;
 }
 
@@ -159,6 +161,24 @@ bool AlertDefinitionDlg::DropArgumentAt(CPoint screenPoint, const AlertExprArgDe
     return false;
 }
 
+AlertSubexpressionsReportControl& AlertDefinitionDlg::GetSideReport(int side)
+{
+    return (side == AlertDefinitionModel::kBuySide ? m_buyPanel : m_sellPanel).GetReport();
+}
+
+bool AlertDefinitionDlg::DragDropAllowed(CPoint /*point*/, const DDBaseDataObject& object)
+{
+    return object.GetAlertArgDescription().IsValid();
+}
+
+bool AlertDefinitionDlg::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point)
+{
+    if (!object || !object->GetAlertArgDescription().IsValid())
+        return false;
+    ClientToScreen(point);
+    return DropArgumentAt(point, object->GetAlertArgDescription());
+}
+
 void AlertDefinitionDlg::OnRelayout(int dy)
 {
     CRect place = GetWindowRect();
@@ -178,6 +198,7 @@ void AlertDefinitionDlg::OnRelayout(int dy)
 void AlertDefinitionDlg::OnDestroy()
 {
     m_keepAlive = weak_from_this().lock();
+    m_dropTarget.Revoke();
     m_module.ReleaseAlertDefinitionDlg();
     Dialog::OnDestroy();
 }

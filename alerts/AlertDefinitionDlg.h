@@ -4,7 +4,9 @@
 #include "alerts/AlertPropertiesDlg.h"
 #include "alerts/DirectAlertPanelDlg.h"
 #include "alerts/IAlertDefinitionWindow.h"
+#include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/core/ODropTarget.h"
 #include "platform/ui/Dialog.h"
 
 #include <memory>
@@ -19,6 +21,7 @@ class AlertModule;
 class AlertDefinitionDlg : public Dialog,
                            public ModuleWndBase,
                            public IAlertDefinitionWindow,
+                           public DragAndDropDataProcess,
                            public std::enable_shared_from_this<AlertDefinitionDlg> {
 public:
     static constexpr unsigned kTemplate = 125;
@@ -29,6 +32,8 @@ public:
 
     bool CreateIn(Wnd* parent);
     AlertDefinitionModel& GetModel() { return m_model; }
+    // The expression rows of a side (AlertDefinitionModel::kBuySide or kSellSide).
+    AlertSubexpressionsReportControl& GetSideReport(int side);
 
     // An alert argument dropped at a point of the screen: on an operand of
     // a side's row it becomes that operand, on "Informuj o:" the associated
@@ -54,6 +59,10 @@ public:
     void ForceActivate() override { BringWindowToTop(); }
     bool CanBeCloseOnCommand() const override { return false; }
 
+    // DragAndDropDataProcess: a dragged alert argument lands where it is dropped.
+    bool DragDropAllowed(CPoint point, const DDBaseDataObject& object) override;
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point) override;
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& exchange) override;
@@ -76,5 +85,6 @@ private:
     DirectAlertPanelDlg m_sellPanel;
     AlertPropertiesDlg m_properties;
     bool m_shown = false;
+    ODropTarget m_dropTarget;
     std::shared_ptr<AlertDefinitionDlg> m_keepAlive;
 };

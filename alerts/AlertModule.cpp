@@ -371,7 +371,7 @@ void AlertModule::DeleteSelectedAlert()
         if (!cloudAlert)
             return;
         m_cloud->DeleteAlert(cloudAlert->serverId);
-        m_listGrid.RefreshCloudAlerts(m_cloud->MakeAlertRows());
+        RefreshCloudAlerts();
         return;
     }
     RemoveAlert(row->GetAlertId());
@@ -489,6 +489,12 @@ bool AlertModule::ShowAlertsManager(bool show)
     if (manager->IsVisible() != show)
         manager->Show(show);
     return manager->IsVisible();
+}
+
+void AlertModule::RefreshCloudAlerts()
+{
+    if (m_cloud)
+        m_listGrid.RefreshCloudAlerts(m_cloud->MakeAlertRows());
 }
 
 void AlertModule::ReleaseAlertsInfoDlg()

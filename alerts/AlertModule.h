@@ -121,6 +121,9 @@ public:
     bool AlertNameAvailable(const std::wstring& name) const;
     std::wstring GenerateNewAlertName() const;
     bool ShowAlertsManager(bool show);
+    // Lists the cloud's definitions anew (also those that came before the
+    // manager window opened).
+    void RefreshCloudAlerts();
     void ReleaseAlertsInfoDlg();
     // Writes "logAlertsState.txt" in the user's folder "AlertsModule".
     void LogAlertsState();

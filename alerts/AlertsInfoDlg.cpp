@@ -94,6 +94,7 @@ int AlertsInfoDlg::OnCreate()
     m_definedHandler.SetTable(&m_definedTable);
     m_module.GetAlertsListGrid().SetAndInitGridView(&m_definedTable);
     m_module.GetAlertsHistory().SetAndInitGridView(&m_historyTable);
+    m_module.RefreshCloudAlerts();
     m_definedTable.LockColumns(false);
     m_historyTable.LockColumns(false);
     m_tabs.AddPage(L"Wygenerowane", &m_historyTable);

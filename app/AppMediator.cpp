@@ -26,6 +26,7 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "commands/CmdTargetTable.h"
+#include "platform/controls/ChooseManyAssetDlg.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
@@ -205,6 +206,14 @@ bool AppMediator::Init()
     CmdTargetTable::SetQuestion([this](const std::wstring& caption, const std::wstring& text) {
         return ShowMessage(caption, text, MB_YESNO) == static_cast<int>(IDYES);
     });
+    // "Zarządzaj" on a quote table (and a new table) choose instruments only:
+    // the tables keep no groups.
+    const ManyAssetChooser chooser = [](std::set<Asset>& assets, std::set<std::wstring>&, Wnd* parent) {
+        std::set<AssetsGroupId> groups;
+        return ChooseManyAssetDlg::Choose(ChooseManyAssetDlg::kInstrumentsOnly, assets, groups, parent);
+    };
+    SetManyAssetChooser(chooser);
+    CmdTargetTable::SetManyAssetChooser(chooser);
     AlertModuleSeams alertSeams;
     alertSeams.host = this;
     alertSeams.cloud = CloudManager::Instance().GetAlertLink();

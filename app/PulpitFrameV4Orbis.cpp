@@ -5,11 +5,12 @@
 #include "app/FrameNewsPanel.h"
 #include "app/IFrameBars.h"
 #include "app/Valmoro4FactoryBase.h"
+#include "cloud/CloudManager.h"
+#include "commands/CloudAlertCommands.h"
 #include "commands/CmdTargetAlerts.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
 #include "commands/CmdTargetOFL.h"
-#include "commands/NoCloudAlertCommands.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
 #include "platform/threading/Log.h"
@@ -68,8 +69,9 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     m_commandHost->SetApplicationThemes(m_themes);
     auto general = std::make_shared<CmdTargetGeneral>(edition ? edition->CreateGeneralProcessor() : nullptr,
                                                       *m_commandHost, m_dialogs);
-    auto alerts = std::make_shared<CmdTargetAlerts>(AlertModule::Instance(), std::make_shared<NoCloudAlertCommands>(),
-                                                    dynamic_cast<IRibbonFrame*>(GetBars()));
+    auto alerts = std::make_shared<CmdTargetAlerts>(
+        AlertModule::Instance(), std::make_shared<CloudAlertCommands>(CloudManager::Instance().GetAlertManager()),
+        dynamic_cast<IRibbonFrame*>(GetBars()));
     // General first, alerts second, the formula language last.
     targets.resize(std::max<std::size_t>(targets.size(), 3));
     targets.front() = std::move(general);

@@ -57,10 +57,8 @@ void CmdTargetFilesGenerator::OnManageAssets()
     std::set<AssetsGroupId> groups;
     m_generator->GetAllAssetsAndAssetsGroupId(assets, groups);
     IAppMediator* mediator = PluginBase::GetAppMediator();
-    Wnd* view = mediator ? mediator->GetActivePanelView() : nullptr;
-    ChooseManyAssetDlg dialog(ChooseManyAssetDlg::kWithGroups, assets, groups,
-                              view && Wnd::IsWindow(view->GetSafeHwnd()) ? view : nullptr);
-    if (dialog.DoModal() == IDOK)
+    if (ChooseManyAssetDlg::Choose(ChooseManyAssetDlg::kWithGroups, assets, groups,
+                                   mediator ? mediator->GetActivePanelView() : nullptr))
         m_generator->SetAllAssetsAndAssetsGroupId(assets, groups);
 }
 

@@ -12,6 +12,9 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "cloud/CloudAlertData.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudManager.h"
 #include "commands/CmdTargetGeneral.h"
 #include "platform/core/AlertExprArgValue.h"
 #include "platform/core/Asset.h"
@@ -181,6 +184,31 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     manager->GetTabs().SetCurSel(1);
     ASSERT_TRUE(alerts->OpenWindowFromFile(manager->GetParent(), file, 1));
     EXPECT_FALSE(manager->IsDefinedAlertsTabActive());
+}
+
+TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreListed)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_EQ(alerts->GetVisibleAlertsInfoDlg(), nullptr);
+    auto definition = std::make_shared<CloudAlertData>();
+    definition->name = L"Z chmury";
+    definition->instrument = L"KGH";
+    definition->serverId = 41;
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    cloud.OnReceivedCloudAlerts({definition});
+
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(alerts->GetAlertsListGrid().GetRowCount(), 1u);
+    EXPECT_EQ(alerts->GetAlertsListGrid().GetRow(0)->GetCellText(0), L"Z chmury");
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-cloud.png"));
+    cloud.ClearAll();
 }
 
 } // namespace

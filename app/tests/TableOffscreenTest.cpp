@@ -2,12 +2,16 @@
 // of the simulated market's instruments whose cells move and flash, its
 // ribbon tabs drive it, a row dragged onto a chart shows that instrument,
 // and the table with an alert argument of its cell is back at the next start.
+#include "alerts/AlertDefinitionDlg.h"
+#include "alerts/AlertModule.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "commands/CmdTargetGeneral.h"
+#include "platform/controls/ChooseManyAssetDlg.h"
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/DragDropManager.h"
@@ -22,6 +26,7 @@
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -30,11 +35,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// "Zarządzaj" of the table's tab and menu.
+constexpr unsigned kManageInstruments = 32797;
 
 class TableOffscreenTest : public ProgramFolderFixture {
 protected:
@@ -129,6 +138,29 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         ui.ProcessEvents(100ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab.png"));
 
+        // "Zarządzaj": the instrument taken out of the choice leaves the table.
+        const std::vector<Asset> before = table.GetAssets();
+        std::wstring removed;
+        ScriptTimerWnd manage(ui.GetLoop(), {[&](Wnd& modal) {
+                                                 auto& dialog = dynamic_cast<ChooseManyAssetDlg&>(modal);
+                                                 ASSERT_EQ(dialog.GetChosenAssets().size(), before.size());
+                                                 // The first one other than KRW, which the steps below use.
+                                                 const bool firstIsKrw = dialog.GetChosenAssets().begin()->GetShortName() == L"KRW";
+                                                 removed = std::next(dialog.GetChosenAssets().begin(), firstIsKrw)->GetShortName();
+                                                 dialog.GetChosenList().SetCurSel(firstIsKrw ? 1 : 0);
+                                                 dialog.RemoveSelected();
+                                             },
+                                             [](Wnd& modal) {
+                                                 EXPECT_TRUE(OffscreenUI::SaveScreenshot(modal, "table-chooser.png"));
+                                                 modal.SendMessage(WM_COMMAND, IDOK);
+                                             }});
+        ASSERT_TRUE(manage.Start(200));
+        run.frame->SendMessage(WM_COMMAND, kManageInstruments);
+        ASSERT_TRUE(manage.Finished());
+        const std::vector<Asset> after = table.GetAssets();
+        EXPECT_EQ(after.size(), before.size() - 1);
+        EXPECT_TRUE(std::ranges::none_of(after, [&](const Asset& asset) { return asset.GetShortName() == removed; }));
+
         // Delete takes the selected instrument out; Insert brings the
         // quick-add window, which puts a typed instrument back.
         const auto hasKrw = [&table] { return table.GetModel().FindByAsset(*GetTableConsumer()->FindAsset(L"Ortelan OnLine", L"KRW")) != 0; };
@@ -183,6 +215,31 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-dragged-to-chart.png"));
 
+        // The price dragged onto a new alert's buy row becomes its left operand.
+        AlertModule* alerts = AlertModule::Instance();
+        ASSERT_NE(alerts, nullptr);
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kNewAlert);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetActiveDefinitionDlg() != nullptr; }, 5s));
+        auto* definition = dynamic_cast<AlertDefinitionDlg*>(alerts->GetActiveDefinitionDlg().get());
+        ASSERT_NE(definition, nullptr);
+        ui.ProcessEvents(100ms);
+        AlertSubexpressionsReportControl& buyRows = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+        CRect leftOperand = buyRows.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
+        buyRows.ClientToScreen(leftOperand);
+        table.BeginDrag();
+        ASSERT_TRUE(DragDropManager::Instance().IsDragging());
+        // Nothing else under the definition window takes the drop.
+        chart->ShowWindow(SW_HIDE);
+        table.ShowWindow(SW_HIDE);
+        EXPECT_TRUE(DragDropManager::Instance().DropAt({(leftOperand.left + leftOperand.right) / 2, (leftOperand.top + leftOperand.bottom) / 2}));
+        const auto& buySide = definition->GetModel().Side(AlertDefinitionModel::kBuySide).GetRows();
+        ASSERT_FALSE(buySide.empty());
+        EXPECT_EQ(buySide.front().GetArgument(SubExpressionRecord::Left), argument);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "table-dragged-to-alert.png"));
+        table.ShowWindow(SW_SHOW);
+        definition->SendMessage(WM_COMMAND, IDCANCEL);
+
         chart->SendMessage(WM_CLOSE);
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
@@ -201,5 +258,6 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         GetTableConsumer()->UnregisterArgument(argument);
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-restored.png"));
+
     }
 }

@@ -41,6 +41,12 @@ ChooseManyAssetDlg::~ChooseManyAssetDlg()
     DestroyWindow();
 }
 
+bool ChooseManyAssetDlg::Choose(int mode, std::set<Asset>& assets, std::set<AssetsGroupId>& groups, Wnd* parent)
+{
+    ChooseManyAssetDlg dialog(mode, assets, groups, parent && Wnd::IsWindow(parent->GetSafeHwnd()) ? parent : nullptr);
+    return dialog.DoModal() == IDOK;
+}
+
 void ChooseManyAssetDlg::DoDataExchange(DataExchange& exchange)
 {
     DDX_Control(exchange, kProviderComboId, m_providerCombo);

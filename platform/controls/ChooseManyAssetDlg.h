@@ -34,6 +34,10 @@ public:
     ChooseManyAssetDlg(int mode, std::set<Asset>& assets, std::set<AssetsGroupId>& groups, Wnd* parent);
     ~ChooseManyAssetDlg() override;
 
+    // Runs the dialog modally over the parent (when it is still a window);
+    // true when the user confirmed the choice written into the two sets.
+    static bool Choose(int mode, std::set<Asset>& assets, std::set<AssetsGroupId>& groups, Wnd* parent);
+
     void SelectProvider(int index);
     ChooseAssetBaseDlg* GetPage() const { return m_page.get(); }
     ListBoxCtrl& GetGroupList() { return m_groupList; }
