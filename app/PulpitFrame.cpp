@@ -150,10 +150,16 @@ PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
     });
     // A refused tab name says why.
     m_wndTabClient.SetShowError(TellUser);
+    // The active window may go without telling the frame (a closed chart).
+    ModuleWndBase::AddDestroyHandler(this, [this](ModuleWndBase* window) {
+        if (window == m_pActiveModuleWnd)
+            m_pActiveModuleWnd = nullptr;
+    });
 }
 
 PulpitFrame::~PulpitFrame()
 {
+    ModuleWndBase::RemoveDestroyHandler(this);
     DestroyWindow();
 }
 

@@ -108,6 +108,13 @@ TEST_F(PulpitFrameTest, CommandsRouteThroughStyleEditOrModuleWindowThenFrameTarg
     EXPECT_TRUE(frame->OnCmdMsg(2, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(asked, (std::vector<std::string>{"window", "general", "alerts"}));
 
+    // A module window that goes while active is no longer the active one.
+    ChartLikeWnd* gone = AddChart(&frame->module, view, L"X");
+    frame->SetActiveModuleWnd(true, gone, false);
+    std::erase_if(ChartWindows(), [gone](const auto& window) { return window.get() == gone; });
+    EXPECT_EQ(frame->GetActiveModuleWnd(), nullptr);
+    frame->SetActiveModuleWnd(true, chart, false);
+
     // A style-edit target is asked first; the module window's never.
     NamedTarget styleTarget("style", 4, &asked);
     StyleEditModeHandler::SetCmdTarget(&styleTarget);

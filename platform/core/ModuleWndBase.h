@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class CmdTarget;
@@ -10,7 +11,7 @@ class Wnd;
 // window whatever its module. UI thread only.
 class ModuleWndBase {
 public:
-    virtual ~ModuleWndBase() = default;
+    virtual ~ModuleWndBase();
 
     // The window itself, for the window layer.
     virtual Wnd* GetWnd() = 0;
@@ -43,6 +44,12 @@ public:
     virtual void LeaveEditStyleMode() {}
     virtual void OnBeforeLeavingStyleEditMode() {}
     virtual void Activate() { ForceActivate(); }
+
+    // Told of every module window as it goes, so that whoever keeps a
+    // pointer to one (the frame's active window) drops it. One handler per
+    // owner; an owner removes its own before it goes.
+    static void AddDestroyHandler(const void* owner, std::function<void(ModuleWndBase*)> handler);
+    static void RemoveDestroyHandler(const void* owner);
 
     // While a desktop loads, window ids read from files are honoured.
     static void SetTakeIntoAccountWndId(bool takeIntoAccount);
