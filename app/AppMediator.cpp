@@ -687,25 +687,20 @@ std::wstring AppMediator::GetInstallSettingsFolderName() const
 
 bool AppMediator::OpenNewModuleWindow(int kind)
 {
-    // Orders sheets come with their module; the answer is already the one
-    // the callers rely on.
-    Wnd* parent = GetActivePanelView();
-    const ConsumerManager* consumers = m_consumerManager.get();
+    using Module = IGeneralCommandHost::NewWindowModule;
+    // Orders-sheet windows come with the sheet's windows; the answer is
+    // already the one the callers rely on.
     switch (kind) {
     case 106:
         OpenTableWithChosenAssets();
         return true;
     case 101:
-        if (DetailsCons* details = consumers ? consumers->GetDetailsConsumer() : nullptr)
-            details->ShowDetailsDlg(parent, nullptr, 0);
-        return true;
     case 102:
-        if (OffersConsumer* offers = consumers ? consumers->GetOffersConsumer() : nullptr)
-            offers->ShowNewOffersDlg(parent, nullptr, 0);
-        return true;
     case 103:
-        if (TransListCons* transList = consumers ? consumers->GetTransListConsumer() : nullptr)
-            transList->ShowNewTransList(parent, nullptr, 0);
+        if (m_consumerManager) {
+            const Module module = kind == 101 ? Module::Details : kind == 102 ? Module::Offers : Module::TransList;
+            m_consumerManager->ShowNewModuleWindow(module, GetActivePanelView());
+        }
         return true;
     case 104:
         return true;

@@ -289,3 +289,30 @@ void ConsumerManager::CollectWindowsData(ConnectedWindowsData& data)
     collect(m_filesGenerator);
     collect(m_transactionsMonitor);
 }
+
+void ConsumerManager::ShowNewModuleWindow(IGeneralCommandHost::NewWindowModule module, Wnd* parentView) const
+{
+    using Module = IGeneralCommandHost::NewWindowModule;
+    switch (module) {
+    case Module::Details:
+        if (m_details)
+            m_details->ShowDetailsDlg(parentView, nullptr, 0);
+        break;
+    case Module::Offers:
+        if (m_offers)
+            m_offers->ShowNewOffersDlg(parentView, nullptr, 0);
+        break;
+    case Module::TransList:
+        if (m_transList)
+            m_transList->ShowNewTransList(parentView, nullptr, 0);
+        break;
+    case Module::TransactionsMonitor:
+        if (m_transactionsMonitor)
+            m_transactionsMonitor->ShowNewTransactionsMonitorWindow(parentView, 0);
+        break;
+    case Module::MultiData:
+        if (m_multiData)
+            m_multiData->ShowNewMultiDataWindow(parentView, L"", 0);
+        break;
+    }
+}

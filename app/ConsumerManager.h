@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AssembliesManager.h"
+#include "commands/IGeneralCommandHost.h"
 
 #include <functional>
 #include <memory>
@@ -103,6 +104,9 @@ public:
     AppFilesGeneratorConsumer* GetAppFilesGeneratorConsumer() const { return m_filesGenerator; }
     TransactionsMonitorConsumer* GetTransactionsMonitorConsumer() const { return m_transactionsMonitor; }
     MultiDataConsumer* GetMultiDataConsumer() const { return m_multiData; }
+    // A new window of a module that makes one without a dialog, in that
+    // panel view; nothing when the module is missing.
+    void ShowNewModuleWindow(IGeneralCommandHost::NewWindowModule module, Wnd* parentView) const;
 
 protected:
     ConsumerManager();

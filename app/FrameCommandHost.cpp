@@ -26,7 +26,6 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
-#include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -262,31 +261,8 @@ IGenericModule* FrameCommandHost::GetSavedWindowModule(SavedWindowModule module)
 
 void FrameCommandHost::ShowNewModuleWindow(NewWindowModule module, Wnd* parentView)
 {
-    const std::shared_ptr<ConsumerManager> consumers = Consumers();
-    if (!consumers)
-        return;
-    switch (module) {
-    case NewWindowModule::Details:
-        if (DetailsCons* details = consumers->GetDetailsConsumer())
-            details->ShowDetailsDlg(parentView, nullptr, 0);
-        break;
-    case NewWindowModule::Offers:
-        if (OffersConsumer* offers = consumers->GetOffersConsumer())
-            offers->ShowNewOffersDlg(parentView, nullptr, 0);
-        break;
-    case NewWindowModule::TransList:
-        if (TransListCons* transList = consumers->GetTransListConsumer())
-            transList->ShowNewTransList(parentView, nullptr, 0);
-        break;
-    case NewWindowModule::TransactionsMonitor:
-        if (TransactionsMonitorConsumer* monitor = consumers->GetTransactionsMonitorConsumer())
-            monitor->ShowNewTransactionsMonitorWindow(parentView, 0);
-        break;
-    case NewWindowModule::MultiData:
-        if (MultiDataConsumer* multiData = consumers->GetMultiDataConsumer())
-            multiData->ShowNewMultiDataWindow(parentView, L"", 0);
-        break;
-    }
+    if (const std::shared_ptr<ConsumerManager> consumers = Consumers())
+        consumers->ShowNewModuleWindow(module, parentView);
 }
 
 TableConsumer* FrameCommandHost::Tables()

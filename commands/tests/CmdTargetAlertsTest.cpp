@@ -3,7 +3,7 @@
 #include "alerts/BLAlert.h"
 #include "alerts/IAlertDefinitionWindow.h"
 #include "commands/CmdTargetAlerts.h"
-#include "commands/NoCloudAlertCommands.h"
+#include "commands/tests/NoCloudAlertCommands.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DialogStyles.h"

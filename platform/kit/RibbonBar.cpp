@@ -265,13 +265,3 @@ void RibbonBar::DrawGroups(Graphics& graphics, const CRect& area)
     DrawControls(graphics);
 }
 
-RibbonTabGroup* RibbonBar::FindGroup(unsigned id) const
-{
-    for (int i = 0; i < GetTabCount(); ++i) {
-        const RibbonTab* tab = GetTab(i);
-        for (int g = 0; g < tab->GetGroupCount(); ++g)
-            if (RibbonTabGroup* group = tab->GetGroup(g); group->GetID() == id)
-                return group;
-    }
-    return nullptr;
-}

@@ -45,8 +45,6 @@ public:
     int GetTabCount() const { return m_controlTab->GetItemCount(); }
     RibbonTab* GetTab(int index) const { return m_controlTab->GetItem(index); }
     RibbonTab* GetSelectedTab() const { return m_controlTab->GetSelectedItem(); }
-    // The first group of that id in any tab; null when none.
-    RibbonTabGroup* FindGroup(unsigned id) const;
     void SetCurrentTab(RibbonTab* tab) { m_controlTab->SetSelectedItem(tab); }
     // The tab strip's selection changed.
     virtual void OnTabChanged(RibbonTab* tab);
