@@ -262,7 +262,12 @@ TEST_F(CloudWorkflowTest, AnswerStatusesReadAsTheRequestObjectReportsThem)
     server->SetFault("PUT", "user/new_phoneno", {422, "", false, 0ms, 1});
     cloud->GetMessageManager().ChangeUserTelNumber(L"600100200");
     ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kPhoneNumberError) == 1; }));
-    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/user.xml") == 3; }));
+    // The refused number is followed by a fresh read of the user's data.
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::vector<std::string> targets = Targets();
+        const auto change = std::find(targets.begin(), targets.end(), "PUT /rest/user/new_phoneno");
+        return change != targets.end() && std::find(change, targets.end(), "GET /rest/user.xml") != targets.end();
+    })) << testing::PrintToString(Targets());
 
     // A change that never reached the service is no limit refusal.
     server->SetFault("PUT", "user/new_email", {503, "", false, 0ms, 1});
