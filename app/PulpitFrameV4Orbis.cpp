@@ -11,6 +11,9 @@
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
 #include "commands/CmdTargetOFL.h"
+#include "commands/CmdTargetOrdersSheet.h"
+#include "commands/OrdersSheetCommandHost.h"
+#include "orderssheet/OrdersSheetManager.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
 #include "platform/threading/Log.h"
@@ -72,10 +75,17 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     auto alerts = std::make_shared<CmdTargetAlerts>(
         AlertModule::Instance(), std::make_shared<CloudAlertCommands>(CloudManager::Instance().GetAlertManager()),
         dynamic_cast<IRibbonFrame*>(GetBars()));
-    // General first, alerts second, the formula language last.
-    targets.resize(std::max<std::size_t>(targets.size(), 3));
+    auto* sheets = mediator ? dynamic_cast<OrdersSheetManager*>(mediator->FindModuleByName(OrdersSheetManager::kModuleName))
+                            : nullptr;
+    auto sheetTarget = std::make_shared<CmdTargetOrdersSheet>(std::make_shared<OrdersSheetCommandHost>(
+        sheets, [host = m_commandHost.get()](const std::wstring& title, const std::shared_ptr<StyleBase>& style) {
+            host->EditStyle(title, style);
+        }));
+    // General first, alerts second, the orders sheet third, the formula language last.
+    targets.resize(std::max<std::size_t>(targets.size(), 4));
     targets.front() = std::move(general);
     targets[1] = std::move(alerts);
+    targets[2] = std::move(sheetTarget);
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

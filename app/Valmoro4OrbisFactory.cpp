@@ -1,5 +1,6 @@
 #include "app/Valmoro4OrbisFactory.h"
 
+#include "app/AppMediator.h"
 #include "app/ChooseAssetChartParamsV4Orbis.h"
 #include "app/ConsumerManagerV4Orbis.h"
 #include "app/GlobalSettingsV4ORBIS.h"
@@ -16,6 +17,7 @@
 #include "commands/RibbonTransListsTabsV4ORBIS.h"
 #include "commands/RibbonTransactionsMonitorTabsV4ORBIS.h"
 #include "commands/ValmoroMainTabsV4Orbis.h"
+#include "orderssheet/OrdersSheetManager.h"
 #include "styles/RibbonStyleChartElementTabsV4Orbis.h"
 #include "styles/RibbonStyleChartTabsV4Orbis.h"
 #include "styles/RibbonStyleDetailsTabsV4Orbis.h"
@@ -67,7 +69,10 @@ std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateDetailsTabs(Ribbo
 std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateOrdersSheetTabs(RibbonsFactory* factory,
                                                                               ValmoroRibbonBar* bar)
 {
-    return std::make_shared<RibbonOrdersSheetV4ORBIS>(factory, bar);
+    AppMediator* mediator = AppMediator::InstanceIfMade();
+    auto* sheets = mediator ? dynamic_cast<OrdersSheetManager*>(mediator->FindModuleByName(OrdersSheetManager::kModuleName))
+                            : nullptr;
+    return std::make_shared<RibbonOrdersSheetV4ORBIS>(factory, bar, sheets);
 }
 
 std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateSessionStatisticsTabs(RibbonsFactory* factory,

@@ -3,6 +3,8 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowStyles.h"
 
+MoreTableOptionsPopupManager::MoreTableOptionsPopupManager(std::wstring note) : m_window(std::move(note)) {}
+
 bool MoreTableOptionsPopupManager::CreateWindowObj(Wnd* parent)
 {
     if (Wnd::IsWindow(m_window.GetSafeHwnd()))
@@ -17,5 +19,5 @@ void MoreTableOptionsPopupManager::Note::OnPaint(Graphics& graphics)
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     graphics.SetTextColor(RGB(60, 60, 60));
     rect = {rect.left + 8, rect.top + 4, rect.right - 8, rect.bottom - 4};
-    graphics.DrawText(L"Kolory i czcionki części tabeli\nustawisz na kartach tabeli.", rect, DT_LEFT | DT_WORDBREAK);
+    graphics.DrawText(m_text, rect, DT_LEFT | DT_WORDBREAK);
 }

@@ -74,6 +74,56 @@ std::shared_ptr<StyleBase> OrdersSheetSettings::GetOriginStyleOrDefault() const
     return origin ? origin : OrdersSheetStyleEnvironment::GetDefaultStyle();
 }
 
+void OrdersSheetSettings::SetStyle(int id, bool preview)
+{
+    constexpr int kCancel = -3;
+    if (!preview) {
+        m_previewing = false;
+        if (id != kCancel || !m_backupStyle)
+            return;
+        m_style = m_backupStyle->Copy();
+        if (const auto origin = FindSheetStyle(originStyleId))
+            m_style->CopySettingsFromSelectedStyle(origin);
+        m_backupStyle.reset();
+        return;
+    }
+    if (!m_style)
+        m_style = StyleOrdersSheet::CreateInstance();
+    m_previewing = true;
+    if (!m_backupStyle)
+        m_backupStyle = m_style->Copy();
+    m_pendingStyleId = id;
+    if (id == kCancel)
+        return;
+    if (const auto selected = id == 0 ? m_backupStyle : FindSheetStyle(id))
+        m_style->CopySettingsFromSelectedStyle(selected);
+}
+
+void OrdersSheetSettings::RestoreOriginStyle()
+{
+    m_previewing = false;
+    originStyleId = m_pendingStyleId;
+    if (originStyleId == 0) {
+        if (m_backupStyle)
+            m_style = m_backupStyle->Copy();
+        if (const auto fallback = OrdersSheetStyleEnvironment::GetDefaultStyle(); fallback && m_style)
+            m_style->CopySettingsFromSelectedStyle(fallback);
+    }
+    // Dropped in every case: a later preview's cancel must come back to the
+    // style as it is now, not to the one before this choice.
+    m_backupStyle.reset();
+}
+
+void OrdersSheetSettings::ResetRowStyleParameter(int field, int parameter)
+{
+    const int rowKind = field == 0   ? StyleOrdersSheet::OddRowStyle
+                        : field == 1 ? StyleOrdersSheet::EvenRowStyle
+                        : field == 4 ? StyleOrdersSheet::RowCurrValueStyle
+                                     : -1;
+    if (rowKind >= 0)
+        StyleOrdersSheet::CopyRowStyleParameter(parameter, rowKind, m_style, GetOriginStyleOrDefault());
+}
+
 void OrdersSheetSettings::SetDefaults()
 {
     chartVisibility = true;

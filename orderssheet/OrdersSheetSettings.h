@@ -73,12 +73,29 @@ public:
     // The named origin style, or the module's default sheet style.
     std::shared_ptr<StyleBase> GetOriginStyleOrDefault() const;
 
+    // The sheet-style gallery. Preview: the current style is kept aside
+    // (once) and takes the looks of style `id` (0: the kept copy). (-3,
+    // false) cancels: the kept copy comes back with the origin's looks. Any
+    // other id without preview only ends the preview.
+    void SetStyle(int id, bool preview);
+    // Apply: the previewed id becomes the origin style id; 0 takes the kept
+    // copy with the module default's looks. The kept copy goes.
+    void RestoreOriginStyle();
+    bool IsPreviewingStyle() const { return m_previewing; }
+    // Text field 0 (odd), 1 (even) or 4 (current-price row): the parameter
+    // comes back from the origin style; other fields: nothing.
+    void ResetRowStyleParameter(int field, int parameter);
+
 private:
     void Read(const Settings& root);
     void RestoreStyle(const Settings& root);
 
     OrdersSheetTableSettings m_table;
     std::shared_ptr<StyleBase> m_style;
+    // The gallery's preview state: never copied, a copy starts idle.
+    bool m_previewing = false;
+    int m_pendingStyleId = 0;
+    std::shared_ptr<StyleBase> m_backupStyle;
 };
 
 // One step of a font size through 6, 8, 10, 11, 12, 14, 16, 18, 20, 22, 24,

@@ -224,3 +224,15 @@ void OrdersSheetTableSettings::SaveToV5Format(V5Settings& general) const
         }
     }
 }
+
+void OrdersSheetTableSettings::ResetAllColumnStyles()
+{
+    for (auto* list : {&m_orders, &m_offers})
+        for (OrdersSheetColumnProperties& column : *list) {
+            // A column nobody styled has nothing to reset and stays without an own style.
+            if (!column.GetStyle().GetOwnStyle())
+                continue;
+            for (const int parameter : {3, 5, 7, 9, 2, 4, 6, 8, 11, 0, 1, 12})
+                column.GetStyle().ResetStyleParameter(parameter);
+        }
+}

@@ -45,6 +45,8 @@ public:
     void SetPrecisions(int kind, int mode, Precision precision);
     static std::wstring GetColumnKindName(int kind, int mode);
     bool MoveColumn(int from, int to);
+    // Every column of both modes takes its style's values again.
+    void ResetAllColumnStyles();
 
     void Serialize(Settings& general) const;
     void Unserialize(const Settings& general);

@@ -56,22 +56,6 @@ Control* FindControl(ValmoroRibbonBar& ribbon, unsigned id)
     return nullptr;
 }
 
-// Selects the module's context tab when it is shown; false when it is not.
-bool SelectContextTab(QtUIHost& ui, MainFrame& frame, const std::wstring& caption)
-{
-    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
-        RibbonTab* tab = ribbon.GetTab(i);
-        if (tab->GetCaption() != caption || !tab->IsVisible())
-            continue;
-        ribbon.SetCurrentTab(tab);
-        ui.GetLoop().RunIdle();
-        ui.ProcessEvents(100ms);
-        return true;
-    }
-    return false;
-}
-
 // Presses the function key in the frame and waits for the module's window.
 GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridConsumer& consumer)
 {

@@ -1,12 +1,19 @@
 #pragma once
 #include "app/ApplicationThemesHost.h"
 #include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
 #include "platform/qt/QtUIHost.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 // One start of the program as main() makes it: themes from "Style", the
 // providers of the program folder, the main frame. Closing the frame and
@@ -42,3 +49,19 @@ public:
     Valmoro4App app;
     std::unique_ptr<MainFrame> frame;
 };
+
+// Selects the context tab with the caption when it is shown; false when it is not.
+inline bool SelectContextTab(QtUIHost& ui, MainFrame& frame, const std::wstring& caption)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (tab->GetCaption() != caption || !tab->IsVisible())
+            continue;
+        ribbon.SetCurrentTab(tab);
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(std::chrono::milliseconds(100));
+        return true;
+    }
+    return false;
+}

@@ -199,4 +199,49 @@ TEST_F(SheetSettingsStylesTest, FontStepChangesTheStyleAndMarksIt)
     ChangeStyleFontSize(false, nullptr);
 }
 
+TEST_F(SheetSettingsStylesTest, StyleGalleryPreviewsCancelsAndApplies)
+{
+    const auto first = NamedSheet(0x000001, 0x000002);
+    const auto second = NamedSheet(0x000003, 0x000004);
+    OrdersSheetSettings sheet;
+    sheet.GetStyle()->SetValue(kCursor, 0x0000AA);
+    const auto cursor = [&] { return sheet.GetStyle()->GetValue(kCursor); };
+
+    sheet.SetStyle(first->GetId(), true);
+    EXPECT_EQ(cursor(), 0x000001) << "the hovered style shows";
+    sheet.SetStyle(-3, false);
+    EXPECT_EQ(cursor(), 0x0000AA) << "cancel: the sheet's own look is back";
+    EXPECT_EQ(sheet.originStyleId, 0);
+
+    sheet.SetStyle(first->GetId(), true);
+    sheet.RestoreOriginStyle();
+    EXPECT_EQ(sheet.originStyleId, first->GetId());
+    EXPECT_FALSE(sheet.IsPreviewingStyle());
+    // A change after the choice survives a later hover that is cancelled.
+    const auto odd = sheet.GetStyle()->GetRelatedStyle(StyleOrdersSheet::OddRowStyle);
+    odd->SetValue(kText, 0x0000BB);
+    odd->SetChangedParameter(kText, true);
+    sheet.SetStyle(second->GetId(), true);
+    sheet.SetStyle(-3, false);
+    EXPECT_EQ(sheet.GetStyle()->GetRelatedStyle(StyleOrdersSheet::OddRowStyle)->GetValue(kText), 0x0000BB);
+    EXPECT_EQ(cursor(), 0x000001);
+    EXPECT_EQ(sheet.originStyleId, first->GetId());
+}
+
+TEST_F(SheetSettingsStylesTest, RowStyleResetTakesTheOriginsValueOfItsField)
+{
+    const auto origin = NamedSheet(0, 0);
+    origin->GetRelatedStyle(StyleOrdersSheet::RowCurrValueStyle)->SetValue(kText, 0x00ABCD);
+    OrdersSheetSettings sheet;
+    sheet.originStyleId = origin->GetId();
+    const auto current = sheet.GetStyle()->GetRelatedStyle(StyleOrdersSheet::RowCurrValueStyle);
+    current->SetValue(kText, 0x111111);
+    current->SetChangedParameter(kText, true);
+    sheet.ResetRowStyleParameter(2, kText);
+    EXPECT_EQ(current->GetValue(kText), 0x111111) << "field 2 is not a sheet-style field";
+    sheet.ResetRowStyleParameter(4, kText);
+    EXPECT_EQ(current->GetValue(kText), 0x00ABCD);
+    EXPECT_FALSE(current->IsChangedParameter(kText));
+}
+
 }   // namespace
