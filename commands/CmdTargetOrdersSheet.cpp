@@ -417,6 +417,9 @@ BEGIN_MESSAGE_MAP(CmdTargetOrdersSheet, CmdTargetBase)
     E::UpdateCommandUI<&ThisClass::EnableAlways>(33794),
     E::Command<&ThisClass::DoNothing>(33794),
     E::UpdateCommandUI<&ThisClass::EnableWhenTableOpen>(33682),
+    // The labels "Nowe zlecenie:" and "Widoczne panele:" read as text, not as disabled buttons.
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(33571),
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(486),
 END_MESSAGE_MAP()
 // clang-format on
 

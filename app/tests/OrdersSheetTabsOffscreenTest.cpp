@@ -33,6 +33,7 @@ public:
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override { return m_module; }
     std::wstring GetWindowName() const override { return L"Arkusz zleceń"; }
+    bool IsContextRibbonAvailable() const override { return true; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override {}
 
@@ -41,7 +42,8 @@ protected:
     {
         graphics.FillSolidRect(GetClientRect(), RGB(248, 248, 255));
         graphics.SetTextColor(RGB(60, 60, 60));
-        graphics.DrawText(L"Arkusz zleceń", GetClientRect(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        CRect rect = GetClientRect();
+        graphics.DrawText(L"Arkusz zleceń", rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
 
 private:
@@ -53,6 +55,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
         LinkStyleFolder();
     }
 };
@@ -79,10 +82,17 @@ TEST_F(OrdersSheetTabsOffscreenTest, AnActiveSheetShowsItsTabsAndTheirCommandsRe
     Wnd* view = run.frame->GetActivePanelView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(sheet.Create(L"Arkusz zleceń", WS_CHILD | WS_VISIBLE, {10, 10, 500, 400}, view));
+    // Offscreen no window system activates the program.
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
     manager->SetLastWindow(&sheet);
     mediator->SetModuleWndActive(&sheet, true, false);
     ui.ProcessEvents(300ms);
 
+    RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+    ASSERT_NE(factory->FindModuleTabs(manager), nullptr) << "the tabs are the module's";
+    // Wide enough for the whole main tab.
+    run.frame->MoveWindow({0, 0, 1400, 720});
+    ui.ProcessEvents(200ms);
     ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Arkusz zleceń"));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-tabs-main.png"));
     // The frame offers the commands to the sheet's target.
