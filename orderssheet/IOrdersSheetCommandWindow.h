@@ -15,7 +15,7 @@ class StyleBase;
 // 2 the focused cell's column, 3 the focused cell's order row, 4 the
 // current-price row, 5 to 13 parameters of the sheet style itself.
 // Parameters are those of a text-field style; 12 is a font step (value 1 one
-// size up, 0 one down).
+// size up, 0 one down) after which the tables recompute their row heights.
 class IOrdersSheetCommandWindow {
 public:
     // The focused cell: row and display position, -1 when nothing is

@@ -1,5 +1,7 @@
 #include "commands/CmdTargetOrdersSheet.h"
+#include "commands/OrdersSheetCommandHost.h"
 #include "commands/tests/FakeOrdersSheet.h"
+#include "orderssheet/OrdersSheetManager.h"
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/kit/ControlGallery.h"
@@ -386,6 +388,28 @@ TEST_F(CmdTargetOrdersSheetTest, SheetStyleGalleryPreviewsTheStyleAndCancelBring
     Notify(T::kSheetStyleGallery, T::kNotifyPreviewApply);
     EXPECT_EQ(sheet.settings.originStyleId, 0);
     EXPECT_EQ(Take(), (Calls{"redraw", "redraw", "redraw", "redraw"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(OrdersSheetCommandHostTest, PanelCommandsActOnTheSheetActivatedLast)
+{
+    OrdersSheetManager manager;
+    FakeOrdersSheet first;
+    FakeOrdersSheet second;
+    CmdTargetOrdersSheet target(std::make_shared<OrdersSheetCommandHost>(&manager, nullptr));
+    const auto run = [&](unsigned id) { return target.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); };
+    manager.SetLastWindow(&first);
+    manager.SetLastWindow(&second);
+    ASSERT_TRUE(run(443));
+    EXPECT_TRUE(first.calls.empty());
+    EXPECT_EQ(second.calls, Calls{"SetColumnsLock"});
+    // Deactivated: nothing to act on.
+    manager.SetLastWindow(nullptr);
+    ASSERT_TRUE(run(444));
+    EXPECT_EQ(second.calls.size(), 1u);
 }
 
 } // namespace
