@@ -91,7 +91,7 @@ constexpr IconPair kPairs[] = {
     {751, 0, RowInsertAfter},
     {888, 0, Bell},
     {737, 0, DefaultParameters},
-    {701, 0, Offers},
+    {701, 465, Offers},
     {873, 0, Windows},
     {426, 0, StepUp},
     {427, 0, StepDown},
