@@ -18,7 +18,7 @@ TEST(OrdersSheetSummaryOffscreenTest, TheSummaryColumnShowsBothSidesAndTheirShar
 {
     OffscreenUI ui;
     Wnd sheet;
-    ASSERT_TRUE(sheet.Create(L"Arkusz zleceń", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 40, 168, 640}));
+    ASSERT_TRUE(sheet.Create(L"Arkusz zleceń", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 40, 168, 940}));
     FakePaneOwner owner(sheet);
     owner.settings.GetTableSettings().SetPrecisions(1, 1, {2, 2});
     owner.settings.GetTableSettings().SetPrecisions(3, 1, {0, 0});
