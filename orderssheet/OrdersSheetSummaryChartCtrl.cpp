@@ -36,5 +36,7 @@ void OrdersSheetSummaryChartCtrl::OnTimer(unsigned id)
     KillTimer(kToolTipTimer);
     CPoint cursor = InputState::GetCursorPos();
     ScreenToClient(cursor);
-    SendMessage(WM_MOUSEMOVE, 0, MakeLParam(cursor.x, cursor.y));
+    // Only a mouse resting on the chart has a tooltip of it to follow.
+    if (GetClientRect().PtInRect(cursor))
+        SendMessage(WM_MOUSEMOVE, 0, MakeLParam(cursor.x, cursor.y));
 }

@@ -5,9 +5,10 @@
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
 #include "orderssheet/tests/SheetTestSupport.h"
-#include "platform/qt/QtImageSurface.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <gtest/gtest.h>
@@ -63,4 +64,30 @@ TEST(OrdersSheetSummaryOffscreenTest, TheSummaryColumnShowsBothSidesAndTheirShar
     EXPECT_LT(up.top, down.top);
     EXPECT_GT(up.Height(), 0);
     EXPECT_GT(down.Height(), 0);
+}
+
+TEST(OrdersSheetSummaryOffscreenTest, AShownTooltipFollowsNewValues)
+{
+    OffscreenUI ui;
+    Wnd sheet;
+    ASSERT_TRUE(sheet.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 40, 168, 300}));
+    OrdersSheetSettings settings;
+    OrdersSheetChartContainer chart;
+    ASSERT_TRUE(chart.CreateInSheet(sheet));
+    chart.SetSettings(&settings);
+    chart.MoveWindow(0, 0, 128, 200);
+    chart.SetSummaryValues({300.0, 3, 0, 1, 100.0, 0.0}, {100.0, 1, 0, 1, 100.0, 0.0});
+
+    // Activation and focus events of the new window would close a tooltip.
+    ui.Host().ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+    OrdersSheetSummaryChartCtrl& control = chart.GetChart();
+    const CRect bar = control.GetPointRect(0, 0);
+    const CPoint over{(bar.left + bar.right) / 2, bar.bottom - 3};
+    EXPECT_EQ(QtTestInput::ToolTipAt(control, over), L"Podaż - liczba zleceń:\n3");
+    // The mouse rests there, as the window system last said.
+    InputState::Route(Msg{control.GetSafeHwnd(), WM_MOUSEMOVE, 0, MakeLParam(over.x, over.y)}, false);
+
+    chart.SetSummaryValues({700.0, 7, 0, 1, 100.0, 0.0}, {100.0, 1, 0, 1, 100.0, 0.0});
+    EXPECT_TRUE(ui.Host().ProcessEventsUntil([] { return QtTestInput::ShownToolTipText() == L"Podaż - liczba zleceń:\n7"; },
+                                             std::chrono::seconds(5)));
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/ChartCtrl.h"
 
 #include "platform/ui/Graphics.h"
+#include "platform/ui/IWndPeer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,11 +190,19 @@ void ChartCtrl::PaintLines(Graphics& graphics) const
 void ChartCtrl::OnMouseMove(unsigned flags, CPoint point)
 {
     m_hover = HitTest(point);
+    CRect area;
+    std::wstring tip = GetToolTipText(point, area);
+    if (tip != m_hoverTip && GetClientRect().PtInRect(point)) {
+        m_hoverTip = std::move(tip);
+        if (GetPeer())
+            GetPeer()->ToolTipChanged(point);
+    }
     Wnd::OnMouseMove(flags, point);
 }
 
 void ChartCtrl::OnMouseLeave()
 {
     m_hover = {};
+    m_hoverTip.clear();
     Wnd::OnMouseLeave();
 }

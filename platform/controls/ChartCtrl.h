@@ -3,6 +3,7 @@
 #include "platform/ui/IToolTipSource.h"
 #include "platform/ui/Wnd.h"
 
+#include <string>
 #include <vector>
 
 // A small chart of categories: range-bar and line series over one value axis
@@ -55,6 +56,9 @@ public:
     Hit HitTest(CPoint point) const;
     // The point the mouse was last over (OnMouseMove), none when it left.
     Hit GetHover() const { return m_hover; }
+    // The tooltip there; a change tells the window system, so that a shown
+    // tooltip follows new values under a resting mouse.
+    const std::wstring& GetHoverToolTip() const { return m_hoverTip; }
 
     std::wstring GetToolTipText(CPoint point, CRect& area) const override;
 
@@ -77,4 +81,5 @@ private:
     bool m_toolTips = false;
     Colors m_colors;
     Hit m_hover;
+    std::wstring m_hoverTip;
 };
