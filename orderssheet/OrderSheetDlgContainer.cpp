@@ -111,6 +111,14 @@ bool OrderSheetDlgContainer::PreTranslateMessage(Msg& message)
     return Dialog::PreTranslateMessage(message);
 }
 
+void OrderSheetDlgContainer::RedrawSummary()
+{
+    if (m_summary && m_summary->GetSafeHwnd() != WndHandle{})
+        m_summary->ApplyColours();
+    if (GetSafeHwnd() != WndHandle{})
+        Invalidate(true);
+}
+
 std::wstring OrderSheetDlgContainer::FormatSummaryNumber(int kind, double value) const
 {
     const auto precisions = m_owner->GetSheetSettings().GetTableSettings().GetPrecisions(

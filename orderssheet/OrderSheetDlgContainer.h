@@ -44,6 +44,8 @@ public:
     bool CreateSummary();
     // The totals (part 2) or the real part (any other) of the side.
     void UpdateSummary(int part, const TableDataSetOrdersSheet::SummaryValues& values);
+    // After display changes: the summary's style colours again, then a repaint.
+    void RedrawSummary();
     // The number with the precisions of the column kind in the orders mode,
     // fitted to the summary's width while the summary has a window.
     std::wstring FormatSummaryNumber(int kind, double value) const;

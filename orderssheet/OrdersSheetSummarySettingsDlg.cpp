@@ -21,11 +21,19 @@ void OrdersSheetSummarySettingsDlg::DoDataExchange(DataExchange& exchange)
     DDX_Control(exchange, kStaticLimitsId, m_staticLimits);
     DDX_Control(exchange, kAroundPriceId, m_aroundPrice);
     DDX_Control(exchange, kEditId, m_edit);
+    DDX_Control(exchange, kSeparatorId, m_separator);
+}
+
+bool OrdersSheetSummarySettingsDlg::OnEraseBkgnd(Graphics& graphics)
+{
+    const bool erased = OkCancelPopupDlg::OnEraseBkgnd(graphics);
+    DrawSeparator(graphics, m_separator);
+    return erased;
 }
 
 void OrdersSheetSummarySettingsDlg::LoadFromSheet()
 {
-    m_label.SetWindowText(kCaption);
+    m_label.SetText(kCaption);
     if (IOrdersSheetWindow* sheet = m_lookup ? m_lookup() : nullptr)
         ShowBorder(sheet->GetBorderSettings().kind, true);
 }
@@ -83,7 +91,7 @@ void OrdersSheetSummarySettingsDlg::OnOkClicked()
         const int kind = m_aroundPrice.GetCheck() == 1 ? OSBorderSettings::kAroundPrice : OSBorderSettings::kStaticLimits;
         const std::optional<float> fraction = ParseBandPercent(m_edit.GetWindowText());
         if (!fraction) {
-            m_label.SetWindowText(kBadValue);
+            m_label.SetText(kBadValue);
             m_edit.SetSel(0, static_cast<int>(m_edit.GetWindowText().size()));
             m_edit.SetFocus();
             return;

@@ -2,8 +2,8 @@
 #include "platform/kit/PopupWindowManager.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/EditCtrl.h"
-#include "platform/ui/StaticCtrl.h"
 #include "ribbon/OkCancelPopupDlg.h"
+#include "ribbon/TransparentStaticCtrl.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +27,7 @@ public:
     static constexpr unsigned kEditId = 1031;
     static constexpr unsigned kOkId = 1032;
     static constexpr unsigned kCancelId = 1033;
+    static constexpr unsigned kSeparatorId = 1040;
     static constexpr wchar_t kCaption[] = L"Zakres wartości realnych";
     static constexpr wchar_t kBadValue[] = L"Podaj liczbę od 0 do 100";
 
@@ -54,13 +55,15 @@ public:
 protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
+    bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
     void ApplyBand(int kind, float fraction);
 
     SheetLookup m_lookup;
-    StaticCtrl m_label;
+    TransparentStaticCtrl m_label;
     ButtonCtrl m_staticLimits;
     ButtonCtrl m_aroundPrice;
     EditCtrl m_edit;
+    TransparentStaticCtrl m_separator;
 };

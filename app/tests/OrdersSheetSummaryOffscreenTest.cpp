@@ -1,8 +1,10 @@
 // The summary column of an orders sheet shown by Qt offscreen: the sell
-// summary, the chart and the buy summary over a book's summary values.
+// summary, the chart and the buy summary over a book's summary values, and
+// the band popup of its ribbon.
 #include "app/tests/OffscreenTestSupport.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
+#include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
 #include "orderssheet/tests/SheetTestSupport.h"
 #include "platform/qt/QtTestInput.h"
@@ -90,4 +92,24 @@ TEST(OrdersSheetSummaryOffscreenTest, AShownTooltipFollowsNewValues)
     chart.SetSummaryValues({700.0, 7, 0, 1, 100.0, 0.0}, {100.0, 1, 0, 1, 100.0, 0.0});
     EXPECT_TRUE(ui.Host().ProcessEventsUntil([] { return QtTestInput::ShownToolTipText() == L"Podaż - liczba zleceń:\n7"; },
                                              std::chrono::seconds(5)));
+}
+
+TEST(OrdersSheetSummaryOffscreenTest, TheBandPopupShowsTheSheetsBand)
+{
+    OffscreenUI ui;
+    Wnd dropDown;
+    ASSERT_TRUE(dropDown.Create(L"", WS_POPUP | WS_VISIBLE, {100, 100, 100 + 250, 100 + 110}));
+    FakeSheetWindow sheet(1);
+    sheet.border = {0.125f, OSBorderSettings::kAroundPrice};
+    OrdersSheetSummSettContainer manager([&sheet] { return &sheet; });
+    ASSERT_TRUE(manager.CreateWindowObj(&dropDown));
+    manager.UpdateWindowObjData();
+    OrdersSheetSummarySettingsDlg& popup = *manager.GetDialog();
+    const CRect size = popup.GetWindowRect();
+    dropDown.MoveWindow(100, 100, size.Width(), size.Height());
+    EXPECT_EQ(popup.GetEdit().GetWindowText(), L"12.50");
+    EXPECT_EQ(popup.GetAroundPrice().GetCheck(), 1);
+
+    ui.Host().ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+    ASSERT_TRUE(OffscreenUI::SaveScreenshot(dropDown, "orders-sheet-band-popup.png"));
 }

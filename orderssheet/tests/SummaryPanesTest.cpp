@@ -1,5 +1,7 @@
 #include "orderssheet/IOrdersSheetMenuCmdDestination.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
+#include "orderssheet/OrdersSheetChartContainer.h"
+#include "platform/core/DDBaseDataObject.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
@@ -150,6 +152,52 @@ TEST_F(SummaryPaneFixture, TheHeightDecidesHowManyGroupsShow)
         EXPECT_EQ(pane.GetShownGroups(), 2);
         EXPECT_EQ(pane.GetHost().GetWindowRect().Height(), d);
     }
+}
+
+// The sheet window as the panes see it: it takes drops and hears clicks.
+class DropSheet : public Wnd, public DragAndDropDataProcess {
+public:
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint) override
+    {
+        dropped.push_back(object->GetText());
+        return false;
+    }
+    std::vector<std::wstring> dropped;
+    int activations = 0;
+
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        if (message == 0x0086 && wParam == 1 && lParam == 1)   // WM_NCACTIVATE
+            ++activations;
+        return Wnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(SummaryPanesTest, DropsAndClicksOnThePanesReachTheSheet)
+{
+    DropSheet sheet;
+    ASSERT_TRUE(sheet.Create(L"", WS_VISIBLE, {0, 0, 300, 600}));
+    FakePaneOwner owner(sheet);
+    OrderSheetDlgContainer pane(0, &owner);
+    ASSERT_TRUE(pane.CreateInParent(sheet));
+    OrdersSheetChartContainer chart;
+    ASSERT_TRUE(chart.CreateInSheet(sheet));
+
+    DragAndDropDataProcess* targets[] = {pane.GetSummary(), &chart};
+    for (DragAndDropDataProcess* target : targets) {
+        auto object = std::make_unique<DDBaseDataObject>();
+        object->SetupAlertArg(L"Notowania", 1, L"KGHM", L"");
+        // The sheet's answer comes back: it refused this one.
+        EXPECT_FALSE(target->ProcessDroppedObject(std::move(object), {5, 5}));
+    }
+    EXPECT_EQ(sheet.dropped.size(), 2u);
+
+    Msg press{pane.GetSummary()->GetSafeHwnd(), WM_LBUTTONDOWN, 0, 0};
+    pane.GetSummary()->PreTranslateMessage(press);
+    Msg rightPress{chart.GetSafeHwnd(), WM_RBUTTONDOWN, 0, 0};
+    chart.PreTranslateMessage(rightPress);
+    EXPECT_EQ(sheet.activations, 2);
 }
 
 TEST(SummaryPanesTest, APaneNeedsItsOwner)
