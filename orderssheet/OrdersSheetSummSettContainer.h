@@ -6,13 +6,16 @@
 
 // The manager of the ribbon's "Parametry podsumowania" popup (control
 // 452): makes the band popup under each new drop-down and refills it from the
-// last sheet window at every drop-down.
+// last sheet window at every drop-down. Made without a lookup (as the
+// ribbon makes it), it asks the module's: the orders sheet manager's last
+// window, installed by the manager while it lives.
 class OrdersSheetSummSettContainer : public PopupWindowManagerEx {
 public:
-    explicit OrdersSheetSummSettContainer(OrdersSheetSummarySettingsDlg::SheetLookup lookup = {})
-        : m_lookup(std::move(lookup))
-    {
-    }
+    using SheetLookup = OrdersSheetSummarySettingsDlg::SheetLookup;
+
+    explicit OrdersSheetSummSettContainer(SheetLookup lookup = {});
+
+    static void SetModuleSheetLookup(SheetLookup lookup);
 
     bool CreateWindowObj(Wnd* parent) override;
     void UpdateWindowObjData() override;
@@ -21,6 +24,6 @@ public:
     OrdersSheetSummarySettingsDlg* GetDialog() const { return m_dialog.get(); }
 
 private:
-    OrdersSheetSummarySettingsDlg::SheetLookup m_lookup;
+    SheetLookup m_lookup;
     std::shared_ptr<OrdersSheetSummarySettingsDlg> m_dialog;
 };

@@ -2,6 +2,7 @@
 #include "orderssheet/OrderSheetDlgContainer.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "platform/core/DDBaseDataObject.h"
+#include "orderssheet/OrdersSheetManager.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
@@ -318,4 +319,25 @@ TEST_F(BandPopupFixture, AFailingSheetDoesNotBreakTheClick)
     sheet.fail = true;
     EXPECT_NO_THROW(Click(OrdersSheetSummarySettingsDlg::kOkId));
     EXPECT_EQ(sheet.calls, 1);
+}
+
+TEST(SummaryPanesTest, TheRibbonsPopupWorksOnTheModulesLastSheet)
+{
+    Wnd parent;
+    ASSERT_TRUE(parent.Create(L"", WS_VISIBLE, {0, 0, 400, 300}));
+    auto manager = std::make_shared<OrdersSheetSummSettContainer>();
+    RibbonControlPopupEx control{manager};
+    ASSERT_TRUE(manager->CreateWindowObj(&parent));
+    BandSheet sheet;
+    sheet.border = {0.5f, OSBorderSettings::kAroundPrice};
+    {
+        OrdersSheetManager module;
+        module.SetLastWindow(&sheet);
+        manager->UpdateWindowObjData();
+        EXPECT_EQ(manager->GetDialog()->GetEdit().GetWindowText(), L"50.00");
+    }
+    // Without the module there is no sheet to work on.
+    manager->GetDialog()->GetEdit().SetWindowText(L"10");
+    manager->GetDialog()->SendMessage(WM_COMMAND, MakeWParam(OrdersSheetSummarySettingsDlg::kOkId, BN_CLICKED), 0);
+    EXPECT_EQ(sheet.calls, 0);
 }
