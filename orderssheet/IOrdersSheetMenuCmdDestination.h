@@ -16,8 +16,9 @@ public:
     virtual void SetOrdersWndVisibility(const bool* visible) = 0;
     virtual void SetVScrollVisibility(const bool* visible) = 0;
     virtual void SetCursorVisibility(const bool* visible) = 0;
-    // Kind 0 or 1 and a fraction in [0, 1]; a value outside throws
-    // std::invalid_argument with the kind already stored.
+    // Kind 0 or 1 and a fraction in [0, 1], stored together
+    // (OSBorderSettings::Set): a value outside throws std::invalid_argument
+    // and changes nothing.
     virtual void SetRealBorder(int kind, float value) = 0;
     // Moves a column between display positions of the current mode.
     virtual void MoveColumn(int from, int to) = 0;

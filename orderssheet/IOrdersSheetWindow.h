@@ -7,6 +7,7 @@
 #include <string>
 
 class AlertExprArgList;
+class IOrdersSheetMenuCmdDestination;
 class OrdersSheetAssetInstance;
 class StyleBase;
 
@@ -30,6 +31,8 @@ public:
     // The sheet's display style id: 0 none, -2 a style of its own.
     virtual int GetStyleId() const = 0;
     virtual OSBorderSettings GetBorderSettings() const = 0;
+    // Where the band popup sends a new band: the window's pane manager.
+    virtual IOrdersSheetMenuCmdDestination* GetMenuCmdDestination() { return nullptr; }
     // Drops the row styles of one side (0 sell, 1 buy) whose row keys are
     // not among `keys`.
     virtual void PruneRowStyles(const std::set<std::wstring>& keys, int side) = 0;

@@ -4,6 +4,7 @@
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetGeneralSettingsGroup.h"
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
+#include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
@@ -19,12 +20,14 @@ OrdersSheetManager::OrdersSheetManager()
     SetV5FileExtension(L".v5sOS");
     SetV5SaveFileFilter(L"Pliki arkusza zleceń dla programu Valmoro5 (*.v5sOS)|*.v5sOS||");
     InstallStyleEnvironment();
+    OrdersSheetSummSettContainer::SetModuleSheetLookup([this] { return m_lastWindow; });
 }
 
 OrdersSheetManager::~OrdersSheetManager()
 {
     CloseAllWindows();
     OrdersSheetStyleEnvironment::Reset();
+    OrdersSheetSummSettContainer::SetModuleSheetLookup({});
 }
 
 void OrdersSheetManager::InstallStyleEnvironment()

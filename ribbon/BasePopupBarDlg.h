@@ -14,6 +14,8 @@ public:
 
 protected:
     bool OnEraseBkgnd(Graphics& graphics) override;
+    // A separator line across the middle of `place` (a child marking where).
+    void DrawSeparator(Graphics& graphics, const Wnd& place) const;
 
 private:
     LResult OnCanPaintChildBackground(WParam wParam, LParam lParam);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 const NDateTime kEarliest(1900, 1, 1, 1, 1, 1);
-constexpr COLORREF kSeparatorColor = RGB(180, 186, 194);
 
 NDateTime Midnight(const NDateTime& date)
 {
@@ -71,12 +70,7 @@ bool RibbonHistoryRangeDlg::OnInitDialog()
 bool RibbonHistoryRangeDlg::OnEraseBkgnd(Graphics& graphics)
 {
     const bool erased = BasePopupBarDlg::OnEraseBkgnd(graphics);
-    if (IsWindow(m_separator.GetSafeHwnd())) {
-        CRect place = m_separator.GetWindowRect();
-        ScreenToClient(place);
-        const int y = (place.top + place.bottom) / 2;
-        graphics.DrawLine({place.left, y}, {place.right, y}, Pen{Pen::Solid, 1, kSeparatorColor});
-    }
+    DrawSeparator(graphics, m_separator);
     return erased;
 }
 

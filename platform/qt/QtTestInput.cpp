@@ -58,6 +58,11 @@ std::wstring QtTestInput::ToolTipAt(const Wnd& window, CPoint point)
     const QPoint at(point.x, point.y);
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &help);
+    return ShownToolTipText();
+}
+
+std::wstring QtTestInput::ShownToolTipText()
+{
     return ShownToolTip() ? QtConvert::ToWString(QToolTip::text()) : std::wstring();
 }
 

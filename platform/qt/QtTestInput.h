@@ -19,6 +19,8 @@ public:
     // Asks `window` for its tooltip at `point` (its client coordinates) and
     // returns the text Qt shows; empty when none is shown.
     static std::wstring ToolTipAt(const Wnd& window, CPoint point);
+    // The text of the tooltip shown now; empty when none is shown.
+    static std::wstring ShownToolTipText();
     // Saves the tooltip shown now as a PNG; false when none is shown.
     static bool SaveToolTipScreenshot(const std::filesystem::path& file);
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <QIcon>
 #include <QPixmap>
+#include <QToolTip>
 
 namespace {
 
@@ -166,4 +167,11 @@ void QtWndPeer::Update()
 {
     if (m_widget)
         m_widget->repaint();
+}
+
+void QtWndPeer::ToolTipChanged(CPoint point)
+{
+    const QPoint at(point.x, point.y);
+    if (m_widget && QToolTip::isVisible() && m_widget->rect().contains(at))
+        m_widget->ShowToolTipAt(at, m_widget->mapToGlobal(at));
 }

@@ -27,6 +27,7 @@ public:
     void ZOrderChanged() override;
     void Invalidate(const CRect& rect) override;
     void Update() override;
+    void ToolTipChanged(CPoint point) override;
 
 private:
     Wnd& m_window;

@@ -187,15 +187,21 @@ bool QtWndWidget::event(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
+    if (!ShowToolTipAt(help->pos(), help->globalPos()))
+        event->ignore();
+    return true;
+}
+
+bool QtWndWidget::ShowToolTipAt(const QPoint& position, const QPoint& globalPosition)
+{
     const auto* source = dynamic_cast<const IToolTipSource*>(GetWnd());
     CRect area;
-    const std::wstring text = source ? source->GetToolTipText({help->pos().x(), help->pos().y()}, area) : std::wstring();
+    const std::wstring text = source ? source->GetToolTipText({position.x(), position.y()}, area) : std::wstring();
     if (text.empty()) {
         QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), QtConvert::ToQString(text), this, QtConvert::ToQRect(area));
+        return false;
     }
+    QToolTip::showText(globalPosition, QtConvert::ToQString(text), this, QtConvert::ToQRect(area));
     return true;
 }
 

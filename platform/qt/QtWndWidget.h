@@ -15,6 +15,10 @@ public:
 
     Wnd* GetWnd() const;
 
+    // Shows the window's tooltip for a point of the widget, or hides the
+    // tooltip (false) when the window offers none there.
+    bool ShowToolTipAt(const QPoint& position, const QPoint& globalPosition);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -20,4 +20,7 @@ public:
     virtual void Invalidate(const CRect& rect) = 0;
     // Paints what needs painting now.
     virtual void Update() = 0;
+    // The window's tooltip at `point` (client coordinates, where the mouse
+    // rests) may have changed: a shown tooltip is asked again there.
+    virtual void ToolTipChanged(CPoint /*point*/) {}
 };

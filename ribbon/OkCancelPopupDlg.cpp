@@ -1,4 +1,4 @@
-#include "charttools/ChartPopupDlg.h"
+#include "ribbon/OkCancelPopupDlg.h"
 
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/ui/EditCtrl.h"
@@ -6,7 +6,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowMessages.h"
 
-bool ChartPopupDlg::OnPopupKey(unsigned key)
+bool OkCancelPopupDlg::OnPopupKey(unsigned key)
 {
     if (key != VK_RETURN)
         return false;
@@ -14,7 +14,7 @@ bool ChartPopupDlg::OnPopupKey(unsigned key)
     return true;
 }
 
-bool ChartPopupDlg::PreTranslateMessage(Msg& message)
+bool OkCancelPopupDlg::PreTranslateMessage(Msg& message)
 {
     const Wnd* target = Wnd::FromHandle(message.hwnd);
     if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_TAB) && target &&
@@ -23,13 +23,13 @@ bool ChartPopupDlg::PreTranslateMessage(Msg& message)
     return BasePopupBarDlg::PreTranslateMessage(message);
 }
 
-void ChartPopupDlg::ClosePopup(bool ok)
+void OkCancelPopupDlg::ClosePopup(bool ok)
 {
     if (m_popupControl)
         m_popupControl->ClosePopupBar(ok);
 }
 
-bool ChartPopupDlg::OnCommand(WParam wParam, LParam lParam)
+bool OkCancelPopupDlg::OnCommand(WParam wParam, LParam lParam)
 {
     const unsigned id = LoWord(wParam);
     if (HiWord(wParam) == BN_CLICKED && id == m_okId) {
@@ -43,7 +43,7 @@ bool ChartPopupDlg::OnCommand(WParam wParam, LParam lParam)
     return BasePopupBarDlg::OnCommand(wParam, lParam);
 }
 
-void ChartPopupDlg::FocusAll(Wnd& edit)
+void OkCancelPopupDlg::FocusAll(Wnd& edit)
 {
     if (auto* text = dynamic_cast<EditCtrl*>(&edit))
         text->SetSel(0, static_cast<int>(text->GetWindowText().size()));
