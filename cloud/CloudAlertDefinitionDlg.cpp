@@ -256,6 +256,10 @@ void CloudAlertDefinitionDlg::OnCancel()
 
 void CloudAlertDefinitionDlg::PostClose()
 {
+    // The manager lets go at once, so that the next opening is a fresh
+    // window; this one lives until its posted close.
+    m_keepAlive = weak_from_this().lock();
+    m_manager.CloseAlertDefinitionDialog(*this);
     ShowWindow(SW_HIDE);
     PostMessage(kCloseMessage);
 }
@@ -278,7 +282,8 @@ bool CloudAlertDefinitionDlg::ProcessDroppedObject(std::unique_ptr<DDBaseDataObj
 
 void CloudAlertDefinitionDlg::OnDestroy()
 {
-    m_keepAlive = weak_from_this().lock();
+    if (!m_keepAlive)
+        m_keepAlive = weak_from_this().lock();
     m_dropTarget.Revoke();
     m_manager.CloseAlertDefinitionDialog(*this);
     CloudAlertDefinitionBaseDlg::OnDestroy();

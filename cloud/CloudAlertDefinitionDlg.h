@@ -36,6 +36,8 @@ public:
     // fault (no caption, an error box).
     virtual std::shared_ptr<CloudAlertData> ValidateAndBuild(bool edit);
     bool IsEditing() const { return m_editedAlert != nullptr; }
+    // Hiding the window gives the entries up, as Cancel does.
+    void Hide() { OnCancel(); }
 
     CloudAlertDefAssetSubDlg& GetAssetSubDlg() { return *m_assetSubDlg; }
     CloudAlertKindSubDlg& GetBuySubDlg() { return *m_buySubDlg; }

@@ -219,11 +219,14 @@ void CloudAlertManager::ShowAlertDefinitionDialog(bool show, const std::shared_p
         dialog->UpdateLayout();
     }
     const auto dialog = m_dialog;
+    if (!show) {
+        dialog->Hide();
+        return;
+    }
     dialog->SetAlertDefinition(definition);
-    if (show != dialog->IsWindowVisible()) {
-        dialog->ShowWindow(show ? SW_SHOW : SW_HIDE);
-        if (show)
-            dialog->BringWindowToTop();
+    if (!dialog->IsWindowVisible()) {
+        dialog->ShowWindow(SW_SHOW);
+        dialog->BringWindowToTop();
     }
 }
 

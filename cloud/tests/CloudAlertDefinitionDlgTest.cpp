@@ -45,9 +45,10 @@ protected:
     }
     void TearDown() override
     {
+        // Hiding gives the window up; its posted close ends it.
         Alerts().ShowAlertDefinitionDialog(false, nullptr);
-        if (Dialog())
-            Dialog()->DestroyWindow();
+        PumpFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(Dialog(), nullptr);
         CloudFixture::TearDown();
     }
 
