@@ -57,10 +57,7 @@ protected:
     }
     bool WaitFor(const std::function<bool()>& done, std::chrono::seconds bound = 20s)
     {
-        const auto end = std::chrono::steady_clock::now() + bound;
-        while (!done() && std::chrono::steady_clock::now() < end)
-            ui.Host().ProcessEvents(20ms);
-        return done();
+        return ui.Host().ProcessEventsUntil(done, bound);
     }
 
     OffscreenUI ui;
