@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cwctype>
 
 namespace {
@@ -102,8 +103,13 @@ bool CloudAlertKindSubDlg::ParseValue(double& value) const
 
 std::wstring CloudAlertKindSubDlg::FormatValue(double value, int precision)
 {
-    char buffer[64];
+    if (!std::isfinite(value))
+        return L"0";
+    // Room for the largest double in fixed notation.
+    char buffer[400];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, kMaxDecimals);
+    if (written.ec != std::errc())
+        return L"0";
     std::string text(buffer, written.ptr);
     const std::size_t point = text.find('.');
     std::size_t end = text.size();
