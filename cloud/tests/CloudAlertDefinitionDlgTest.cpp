@@ -1,6 +1,7 @@
 #include "cloud/CloudAlertData.h"
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/tests/CloudTestSupport.h"
+#include "platform/core/DDDataSeriesAsset.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
@@ -204,6 +205,14 @@ TEST_F(CloudAlertDefinitionDlgTest, AnEditShowsTheStoredValueUnroundedAndMayKeep
     EXPECT_EQ(built->isin, L"XYZ");
     dlg.GetAssetSubDlg().GetAssetCtrl().SetChosenText(L"XYZ");
     EXPECT_EQ(dlg.GetAssetSubDlg().GetIsinOfInstrumentText(), L"XYZ");
+
+    // Only an instrument dropped on the window changes the instrument.
+    EXPECT_TRUE(dlg.ProcessDroppedObject(std::make_unique<DDBaseDataObject>(), {}));
+    EXPECT_EQ(dlg.GetAssetSubDlg().GetInstrumentText(), L"XYZ");
+    Asset bank(&provider, L"BNW", L"BNW SA");
+    bank.SetIsin(L"PL0000000002");
+    EXPECT_TRUE(dlg.ProcessDroppedObject(std::make_unique<DDDataSeriesAsset>(bank, L""), {}));
+    EXPECT_EQ(dlg.GetAssetSubDlg().GetIsinOfInstrumentText(), L"PL0000000002");
 }
 
 TEST_F(CloudAlertDefinitionDlgTest, TypingSuggestsAndTheKeysWalkTheSuggestionsWithinTheList)
