@@ -32,6 +32,7 @@
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "cloud/CloudAlertLink.h"
+#include "cloud/CloudAlertsGeneralSettingsGroup.h"
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -227,6 +228,7 @@ bool AppMediator::Init()
         m_ordersSheetManager->SetStyleEditModeQuery([] { return StyleEditModeHandler::GetCmdTarget() != nullptr; });
     m_generalSettingsManager.RegisterGroup(m_globalSettings);
     m_generalSettingsManager.RegisterGroup(m_alertModule->GetGeneralSettings());
+    m_generalSettingsManager.RegisterGroup(CloudManager::Instance().GetSettingsGroup());
     if (!m_providersManager->SelectCurrentProvider(m_globalSettings->GetDefaultProviderName()))
         return false;
     m_globalSettings->ApplyTimeSourceProvider();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/InstrumentNameRichEdit.h"
+#include "platform/controls/InstrumentNameRichEdit.h"
 #include "app/MovementBarDlg.h"
 #include "app/QuickAddInstrumentListBtn.h"
 #include "app/QuickAddSuggestions.h"

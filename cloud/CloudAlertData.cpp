@@ -159,13 +159,16 @@ std::wstring CloudAlertData::BuildRequestXml(const CloudAlertData& definition, b
     return document.ToText();
 }
 
+std::wstring CloudAlertData::InstrumentKey(const Asset& asset)
+{
+    return asset.GetIsin().empty() ? asset.GetShortName() : asset.GetIsin();
+}
+
 void CloudAlertData::FindInstrument(CloudAlertData& definition, const std::vector<Asset>& instruments,
                                     const ProviderBase* provider)
 {
     for (const Asset& asset : instruments) {
-        const bool matches = asset.GetIsin().empty() ? asset.GetShortName() == definition.isin
-                                                     : asset.GetIsin() == definition.isin;
-        if (!matches)
+        if (InstrumentKey(asset) != definition.isin)
             continue;
         definition.instrument = asset.GetLongName();
         definition.instrumentFound = true;

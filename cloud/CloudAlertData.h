@@ -50,8 +50,10 @@ public:
     // "<request><alertdefinition>...</alertdefinition></request>" without a
     // declaration; an edit leaves the uniqueid out.
     static std::wstring BuildRequestXml(const CloudAlertData& definition, bool omitUniqueId);
-    // Looks the instrument up among the provider's instruments: by ISIN, or
-    // by short name for instruments without one.
+    // What a definition's isin holds for an instrument: its ISIN, or its
+    // short name when it has none.
+    static std::wstring InstrumentKey(const Asset& asset);
+    // Looks the instrument up among the provider's instruments by that key.
     static void FindInstrument(CloudAlertData& definition, const std::vector<Asset>& instruments,
                                const ProviderBase* provider);
 

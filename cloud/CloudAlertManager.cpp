@@ -2,6 +2,7 @@
 
 #include "alerts/AlertTexts.h"
 #include "cloud/CloudAlertData.h"
+#include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/CloudAlertEventListRow.h"
 #include "cloud/CloudAlertsListRow.h"
 #include "cloud/CloudMessageManager.h"
@@ -35,7 +36,11 @@ CloudAlertManager::CloudAlertManager(std::shared_ptr<ICloudAlertsView> view)
 {
 }
 
-CloudAlertManager::~CloudAlertManager() = default;
+CloudAlertManager::~CloudAlertManager()
+{
+    // The window goes first, while the manager it tells is still whole.
+    std::shared_ptr<CloudAlertDefinitionDlg> dialog = std::move(m_dialog);
+}
 
 std::shared_ptr<CloudAlertData> CloudAlertManager::CheckIfAlertExist(int serverId) const
 {
@@ -188,21 +193,64 @@ std::vector<std::shared_ptr<IAlertListRow>> CloudAlertManager::MakeAlertRowsLock
     return rows;
 }
 
-void CloudAlertManager::ShowAlertDefinitionDialog(bool show, const std::shared_ptr<CloudAlertData>& /*definition*/)
+void CloudAlertManager::ShowAlertDefinitionDialog(bool show, const std::shared_ptr<CloudAlertData>& definition)
 {
-    if (!show && !m_dialogVisible)
+    if (!m_dialog) {
+        if (!show)
+            return;
+        IAppMediator* mediator = PluginBase::GetAppMediator();
+        Wnd* parent = mediator ? mediator->GetActivePanelView() : nullptr;
+        auto dialog = std::make_shared<CloudAlertDefinitionDlg>(*this);
+        if (!dialog->CreateIn(parent)) {
+            PluginBase::LogError(CloudTexts::kLogSource, L"CloudAlertManager::ShowAlertDefinitionDialog", __LINE__,
+                                 L"Nie udało się utworzyć okna definicji alertu w Chmurze.");
+            return;
+        }
+        m_dialog = dialog;
+        CRect place = dialog->GetWindowRect();
+        if (m_dialogRect) {
+            place = *m_dialogRect;
+            if (parent)
+                parent->ClientToScreen(place);
+        } else {
+            place = {place.left + 20, place.top + 20, place.right + 20, place.bottom + 20};
+        }
+        dialog->MoveWindow(place);
+        dialog->UpdateLayout();
+    }
+    const auto dialog = m_dialog;
+    if (!show) {
+        dialog->Hide();
         return;
-    m_dialogVisible = show;
+    }
+    dialog->SetAlertDefinition(definition);
+    if (!dialog->IsWindowVisible()) {
+        dialog->ShowWindow(SW_SHOW);
+        dialog->BringWindowToTop();
+    }
+}
+
+bool CloudAlertManager::IsAlertDefinitionDialogVisible() const
+{
+    return m_dialog && m_dialog->IsWindowVisible();
 }
 
 void CloudAlertManager::ResetAlertDefinitionDialog()
 {
-    m_dialogVisible = false;
+    m_dialog.reset();
 }
 
-void CloudAlertManager::CloseAlertDefinitionDialog()
+void CloudAlertManager::CloseAlertDefinitionDialog(CloudAlertDefinitionDlg& dialog)
 {
-    m_dialogVisible = false;
+    if (m_dialog.get() != &dialog)
+        return;
+    if (dialog.GetSafeHwnd() != WndHandle{}) {
+        CRect place = dialog.GetWindowRect();
+        if (Wnd* parent = dialog.GetOwner())
+            parent->ScreenToClient(place);
+        m_dialogRect = place;
+    }
+    ResetAlertDefinitionDialog();
 }
 
 std::shared_ptr<CloudAlertData> CloudAlertManager::SelectedAlert() const

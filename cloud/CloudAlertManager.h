@@ -3,14 +3,17 @@
 #include "platform/core/AlertEventGenerate.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/threading/SafeCriticalSection.h"
+#include "platform/util/Geometry.h"
 
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CloudAlertData;
+class CloudAlertDefinitionDlg;
 class CloudMessageManager;
 class IAlertListRow;
 class ICloudAlertsView;
@@ -55,11 +58,18 @@ public:
     // The rows of the defined-alerts grid for the held definitions.
     std::vector<std::shared_ptr<IAlertListRow>> MakeAlertRows() const;
 
-    // The definition dialog is not built yet: these keep only its state.
+    CloudMessageManager* GetMessageManager() const { return m_messages; }
+
+    // Opens the definition window (made on first show, over the active
+    // panel) on a copy of `definition`, or on a new alert; a window already
+    // open is refilled.
     void ShowAlertDefinitionDialog(bool show, const std::shared_ptr<CloudAlertData>& definition);
-    bool IsAlertDefinitionDialogVisible() const { return m_dialogVisible; }
+    bool IsAlertDefinitionDialogVisible() const;
+    // The open definition window, if any.
+    CloudAlertDefinitionDlg* GetAlertDefinitionDialog() const { return m_dialog.get(); }
     void ResetAlertDefinitionDialog();
-    void CloseAlertDefinitionDialog();
+    // The window is going: its place is kept for the next opening.
+    void CloseAlertDefinitionDialog(CloudAlertDefinitionDlg& dialog);
 
     // Commands on the cloud alert selected in the alerts manager window.
     bool GetSelectedAlertName(std::wstring& name) const;
@@ -85,5 +95,7 @@ private:
     std::vector<CloudAlertEventData> m_events;
     std::deque<PendingEvent> m_newEvents;
     std::chrono::milliseconds m_maxPendingAge{std::chrono::minutes(10)};
-    bool m_dialogVisible = false;
+    std::shared_ptr<CloudAlertDefinitionDlg> m_dialog;
+    // The window's last place, in its parent's client coordinates.
+    std::optional<CRect> m_dialogRect;
 };

@@ -3,6 +3,7 @@
 #include "cloud/AlertModuleCloudView.h"
 #include "cloud/CloudAlertLink.h"
 #include "cloud/CloudAlertManager.h"
+#include "cloud/CloudAlertsGeneralSettingsGroup.h"
 #include "cloud/CloudMessageManager.h"
 #include "cloud/CloudSettings.h"
 #include "platform/core/AppProfile.h"
@@ -24,12 +25,18 @@ CloudManager::CloudManager(std::shared_ptr<ICloudAlertsView> view)
     m_messages = std::make_shared<CloudMessageManager>(*m_settings, *m_alerts);
     m_alerts->SetMessageManager(m_messages.get());
     m_link = std::make_shared<CloudAlertLink>(*m_alerts);
+    m_settingsGroup = std::make_shared<CloudAlertsGeneralSettingsGroup>(*m_messages);
 }
 
 CloudManager::~CloudManager()
 {
     m_messages->ReleaseThread();
     m_alerts->SetMessageManager(nullptr);
+}
+
+const CloudAlertsGeneralSettingsBase& CloudManager::GetCloudAlertsSettings() const
+{
+    return *m_settingsGroup;
 }
 
 void CloudManager::SetServerNewIp(const std::string& address)

@@ -6,6 +6,8 @@
 
 class CloudAlertLink;
 class CloudAlertManager;
+class CloudAlertsGeneralSettingsBase;
+class CloudAlertsGeneralSettingsGroup;
 class CloudMessageManager;
 class CloudSettings;
 class ICloudAlertsView;
@@ -41,10 +43,15 @@ public:
     CloudAlertManager& GetAlertManager() { return *m_alerts; }
     // What the alerts module is given as its cloud link.
     std::shared_ptr<CloudAlertLink> GetAlertLink() { return m_link; }
+    // The options page "Alerty w Chmurze"; the application registers it.
+    std::shared_ptr<CloudAlertsGeneralSettingsGroup> GetSettingsGroup() { return m_settingsGroup; }
+    // The notification choices of a new cloud alert.
+    const CloudAlertsGeneralSettingsBase& GetCloudAlertsSettings() const;
 
 private:
     std::shared_ptr<CloudAlertManager> m_alerts;
     std::shared_ptr<CloudSettings> m_settings;
     std::shared_ptr<CloudMessageManager> m_messages;
     std::shared_ptr<CloudAlertLink> m_link;
+    std::shared_ptr<CloudAlertsGeneralSettingsGroup> m_settingsGroup;
 };

@@ -162,6 +162,9 @@ bool CloudMessageManager::ProcessMessage(const Msg& message)
         StartThread(message.hwnd);
         return true;
     case CloudMessages::kClearAll:
+        // The provider's account ended: its cloud work ends too, so that a
+        // removed or changed login is not used any longer.
+        ReleaseThread();
         m_alerts.ClearAll();
         return true;
     default:

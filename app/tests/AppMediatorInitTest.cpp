@@ -96,8 +96,9 @@ TEST_F(AppMediatorInit, LoadsThePlugInsAndSelectsTheStoredProviderInAnyCase)
     const std::vector<std::string> events = PluginEventLog::Take();
     for (const char* refused : {"NoExport:Unloaded", "Refusing Provider:Unloaded", "NotReadyConsumer:Unloaded"})
         EXPECT_THAT(events, Contains(refused));
-    // The global settings (0), the local alerts (10) and the consumer's group (901).
-    EXPECT_THAT(SettingsGroups(), ElementsAre(0u, 10u, 901u));
+    // The global settings (0), the local alerts (10), the cloud alerts (11)
+    // and the consumer's group (901).
+    EXPECT_THAT(SettingsGroups(), ElementsAre(0u, 10u, 11u, 901u));
     std::set<DSProp> series;
     mediator->GetAllSeries(series);
     EXPECT_EQ(series.size(), 43u);

@@ -214,6 +214,25 @@ TEST_F(CloudWorkflowTest, EmptyLoginIsToldOnceAndNothingIsSent)
     EXPECT_LE(cloud->GetMessageManager().Worker()->GetQueueSize(), 1u);
 }
 
+TEST_F(CloudWorkflowTest, ClearingAllEndsTheAccountsWorkUntilTheNextStart)
+{
+    server->AddDefinition("Alert A", "PL0000000001");
+    StartAndSettle();
+    ASSERT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+    // The provider's account changed: the old login's work ends at once.
+    ASSERT_TRUE(frame->PostMessage(1583));
+    PumpFor(50ms);
+    EXPECT_FALSE(cloud->GetMessageManager().HasWorker());
+    EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 0u);
+    const int reads = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    cloud->GetMessageManager().RequestAllAlerts();
+    PumpFor(100ms);
+    EXPECT_EQ(server->CountRequests("GET", "/rest/alertdefinition.xml"), reads) << "nothing is sent for it any more";
+    // The new account's start reads everything again.
+    ASSERT_TRUE(frame->PostMessage(1582));
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetCloudAlertsCount() == 1; }));
+}
+
 TEST_F(CloudWorkflowTest, ServerGoneIsToldOnceAndReadsAreRetriedABoundedNumberOfTimes)
 {
     StartAndSettle();

@@ -118,6 +118,7 @@ bool SimProvider::ShowSettingsDialog(Wnd* parent)
     }
     LogInfo(kName, L"SimProvider::ShowSettingsDialog", __LINE__,
             L"Zapisano ustawienia symulacji, ziarno " + std::to_wstring(values.seed) + L".");
+    RestartCloudOnChange(ReadCloudAccount(m_settings));
     return true;
 }
 
@@ -318,6 +319,27 @@ void SimProvider::Release()
     m_tape.reset();
     m_history.reset();
     m_engine.reset();
+}
+
+void SimProvider::RestartCloudOnChange(const SimCloudLink::Account& account)
+{
+    const bool changed = account.baseAddress != m_cloudAccount.baseAddress || account.login != m_cloudAccount.login ||
+                         account.password != m_cloudAccount.password;
+    m_cloudAccount = account;
+    if (!changed || !IsRunning())
+        return;
+    // The link tells the program to drop the old account's work (1583) and,
+    // with a complete account, to start it again (1582).
+    LogInfo(kName, L"SimProvider::RestartCloudOnChange", __LINE__,
+            L"Zmieniono konto usługi Chmury (" + MaskedLogin(account.login) + L"); praca z Chmurą od nowa.");
+    m_cloud.Start(m_cloudAccount);
+}
+
+std::wstring SimProvider::MaskedLogin(const std::wstring& login)
+{
+    if (login.empty())
+        return L"brak loginu";
+    return login.substr(0, 1) + std::wstring(login.size() > 1 ? 3 : 0, L'*');
 }
 
 SimCloudLink::Account SimProvider::ReadCloudAccount(ISettingsManager* settings)

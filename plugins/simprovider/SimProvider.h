@@ -69,6 +69,9 @@ public:
     void StopWork() override;
     void Release() override;
 
+    // A login as logs show it: its first letter only.
+    static std::wstring MaskedLogin(const std::wstring& login);
+
 private:
     struct Options {
         SimEngineConfig engine;
@@ -77,6 +80,8 @@ private:
 
     static Options ReadOptions(ISettingsManager* settings);
     static SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings);
+    // A changed account restarts the cloud work.
+    void RestartCloudOnChange(const SimCloudLink::Account& account);
     void Start(const Options& options);
     // The history runs back from the session the simulation starts in.
     void StartHistory(SimTime start, std::uint64_t seed);

@@ -19,7 +19,9 @@ public:
     ~InstrumentNameRichEdit() override { DestroyWindow(); }
 
     void SetOwner(Wnd* owner) { m_keyOwner = owner; }
-    // Sets the text with the caret at its end, without a change notice.
+    // Sets the text with the caret at its end, without a change notice. Like
+    // a single-line control it keeps only what comes before a line break, so
+    // that a suggestion "name\nmarket" reads back as the name.
     void SetInstrumentText(const std::wstring& text);
     static unsigned GetEditKeyDownMessage();
 

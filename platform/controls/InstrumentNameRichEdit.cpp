@@ -1,12 +1,13 @@
-#include "app/InstrumentNameRichEdit.h"
+#include "platform/controls/InstrumentNameRichEdit.h"
 
 #include "platform/ui/DialogStyles.h"
 #include "platform/util/UniqueMessage.h"
 
 void InstrumentNameRichEdit::SetInstrumentText(const std::wstring& text)
 {
-    SetWindowText(text);
-    const int end = static_cast<int>(text.size());
+    const std::wstring line = text.substr(0, text.find_first_of(L"\r\n"));
+    SetWindowText(line);
+    const int end = static_cast<int>(line.size());
     SetSel(end, end);
 }
 

@@ -1,0 +1,174 @@
+// Cloud alerts in the running program against the local service: the login
+// typed in the simulated provider's settings starts the cloud work, the
+// service's alerts are listed in the alerts manager, one is edited in the
+// definition window and saved to the service, and a fired alert slides up
+// as a popup. The options page "Alerty w Chmurze" shows the service's data.
+#include "alerts/AlertModule.h"
+#include "alerts/AlertsInfoDlg.h"
+#include "alerts/BLAlertsListGrid.h"
+#include "alerts/CloudAlertNotificationPopup.h"
+#include "app/AppMediator.h"
+#include "app/GeneralSettingsDlg.h"
+#include "app/TaskPanelGroupWrapper.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "cloud/CloudAlertDefinitionDlg.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudManager.h"
+#include "cloud/CloudMessageManager.h"
+#include "cloud/testing/CloudTestServer.h"
+#include "commands/CmdTargetGeneral.h"
+#include "platform/core/AppProfile.h"
+#include "platform/core/Asset.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/net/CurlEasy.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/util/TextHelper.h"
+#include "ribbon/RibbonAlertsTabs.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr unsigned kIdCloudAddress = 1004;
+constexpr unsigned kIdCloudLogin = 1005;
+constexpr unsigned kIdCloudPassword = 1006;
+
+class CloudAlertsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+    void TearDown() override
+    {
+        CurlEasy::TrustTestAuthorityForLoopback(L"");
+        ProgramFolderFixture::TearDown();
+    }
+    bool WaitFor(const std::function<bool()>& done, std::chrono::seconds bound = 20s)
+    {
+        return ui.Host().ProcessEventsUntil(done, bound);
+    }
+
+    OffscreenUI ui;
+};
+
+TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
+{
+    const std::string authority = (m_root / "authority.pem").string();
+    CloudTestServer server(authority, "jan", "tajne");
+    server.SetFeedWait(300ms);
+    server.SetUser("17", "jan@example.pl", "600100200");
+    // The authority the way a person sets it: Profile.xml "Cloud"/"CaBundle".
+    ASSERT_TRUE(AppProfile::WriteProfileString(L"Cloud", L"CaBundle", TextHelper::FromUtf8(authority)));
+    CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
+
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+    ASSERT_NE(provider, nullptr);
+    std::vector<Asset> assets;
+    provider->GetAssets(assets);
+    ASSERT_GE(assets.size(), 2u);
+    const int edited = server.AddDefinition("Miedź w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
+    server.AddDefinition("Bank w dół", TextHelper::ToUtf8(assets[1].GetIsin()));
+
+    // The login goes into the provider's settings; saving starts the cloud work.
+    ScriptTimerWnd script(ui.Host().GetLoop(), {[&](Wnd& dialog) {
+                                                    dialog.GetDlgItem(kIdCloudAddress)
+                                                        ->SetWindowText(TextHelper::FromUtf8(server.BaseUrl()));
+                                                    dialog.GetDlgItem(kIdCloudLogin)->SetWindowText(L"jan");
+                                                    dialog.GetDlgItem(kIdCloudPassword)->SetWindowText(L"tajne");
+                                                },
+                                                [&](Wnd& dialog) { dialog.PostMessage(WM_COMMAND, IDOK); }});
+    ASSERT_TRUE(script.Start(150));
+    ASSERT_TRUE(provider->ShowSettingsDialog(run.frame.get()));
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    ASSERT_TRUE(WaitFor([&] { return cloud.GetCloudAlertsCount() == 2; }));
+
+    // "Menadżer alertów" lists them.
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsListGrid().GetRowCount() == 2; }));
+    ui.Host().ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alerts-manager.png"));
+
+    // The first row edited from the alerts tab's "Edytuj".
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONUP, 0, MakeLParam(20, 30));
+    ui.Host().ProcessEvents(200ms);
+    run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kEditAlert);
+    ASSERT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() != nullptr; }));
+    CloudAlertDefinitionDlg& dialog = *cloud.GetAlertDefinitionDialog();
+    EXPECT_TRUE(dialog.IsEditing());
+    const std::wstring name = dialog.GetPropSubDlg().GetAlertName();
+    EXPECT_EQ(dialog.GetWindowText(), name + L" - edycja alertu w Chmurze");
+    CloudAlertKindSubDlg& buy = dialog.GetBuySubDlg();
+    buy.SetSideChecked(true);
+    buy.GetConditionCtrl().SetCurSel(1);
+    buy.GetOperatorCtrl().SetCurSel(0);
+    buy.GetValueCtrl().SetValueText(L"12,3456");
+    dialog.GetSellSubDlg().GetConditionCtrl().SetCurSel(6);
+    dialog.GetSellSubDlg().SendMessage(WM_COMMAND,
+                                       MakeWParam(CloudAlertKindSubDlg::kCondition, CBN_SELCHANGE));
+    dialog.GetSellSubDlg().GetValueCtrl().SetValueText(L"-2,5");
+    ui.Host().ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(dialog, "cloud-alert-definition.png"));
+    const int putsBefore = server.CountRequests("PUT", "/rest/alertdefinition/");
+    dialog.SendMessage(WM_COMMAND, MakeWParam(IDOK, BN_CLICKED));
+    ASSERT_TRUE(WaitFor([&] { return server.CountRequests("PUT", "/rest/alertdefinition/") == putsBefore + 1; }));
+    EXPECT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() == nullptr; }));
+    const auto stored = server.GetDefinitions();
+    const auto saved = std::find_if(stored.begin(), stored.end(), [&](const auto& d) { return d.name == TextHelper::ToUtf8(name); });
+    ASSERT_NE(saved, stored.end());
+    EXPECT_NE(saved->xml.find("<buy_value>12.345600</buy_value>"), std::string::npos) << saved->xml;
+    EXPECT_NE(saved->xml.find("<sell_value>-2.500000</sell_value>"), std::string::npos) << saved->xml;
+
+    // "Alerty w Chmurze" in the options shows the service's data with its
+    // login read only; restoring every group's defaults keeps it whole.
+    {
+        GeneralSettingsDlg options(AppMediator::Instance()->GetGeneralSettingsManager(), run.frame.get());
+        ASSERT_TRUE(options.Create(GeneralSettingsDlg::IDD, run.frame.get()));
+        options.ShowWindow(SW_SHOW);
+        TaskPanelGroupWrapper* page = nullptr;
+        for (const auto& wrapper : options.GetTaskPanel().GetWrappers())
+            if (wrapper->GetName() == L"Alerty w Chmurze")
+                page = wrapper.get();
+        ASSERT_NE(page, nullptr);
+        options.SendMessage(TaskPanel::NotifyMessage, TaskPanel::ItemClick,
+                            reinterpret_cast<LParam>(&page->GetTaskPanelGroup()));
+        ui.Host().ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(options, "cloud-alerts-options.png"));
+        const int userPuts = server.CountRequests("PUT", "/rest/user");
+        options.SendMessage(WM_COMMAND, MakeWParam(GeneralSettingsDlg::kRestoreDefaultsId, BN_CLICKED));
+        EXPECT_TRUE(WaitFor([&] { return server.CountRequests("PUT", "/rest/user") == userPuts + 1; }))
+            << "the service's own values go back unchanged";
+        EXPECT_EQ(CloudManager::Instance().GetMessageManager().GetUserData().email, L"jan@example.pl");
+        options.DestroyWindow();
+    }
+
+    // The service fires one: the popup slides up.
+    server.FireAlert(edited, 12.5, 'B');
+    ASSERT_TRUE(WaitFor([] { return !CloudAlertNotificationPopup::GetOpenPopups().empty(); }, 30s));
+    ui.Host().ProcessEvents(60ms);
+    const auto* popup = CloudAlertNotificationPopup::GetOpenPopups().front();
+    EXPECT_GT(popup->GetSlideStepsLeft(), 0) << "still sliding up";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "cloud-alert-popup.png"));
+}
+
+} // namespace
