@@ -3,6 +3,7 @@
 // painted offscreen after a refresh with fresh change marks, beside a blank
 // fill of the same size. The whole window's target is under 3 ms.
 #include "orderssheet/OSComplexPaneContainer.h"
+#include "orderssheet/OSReceiver.h"
 #include "orderssheet/OrderSheetTableContainer.h"
 #include "orderssheet/OrdersDataProcessThread.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"

@@ -51,6 +51,9 @@ public:
     virtual void SyncPartnerColumnWidth(int column, int width) = 0;
     // The partner resized a column: every table of this pane takes the width.
     virtual void FollowPartnerColumnWidth(int /*column*/, int /*width*/) {}
+    // A table scrolled sideways: every table of this pane, and with
+    // `withPartner` the partner's, shows its columns from `position`.
+    virtual void ScrollColumnsTo(int /*position*/, bool /*withPartner*/) {}
     virtual void ClearResizeMarker() = 0;
     // -1 none, -2 the whole window is being resized, else a column.
     virtual void SetResizeMarker(int value) = 0;

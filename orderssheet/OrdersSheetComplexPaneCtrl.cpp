@@ -24,6 +24,8 @@ bool OrdersSheetComplexPaneCtrl::CreateInPane(Wnd* parent)
         return false;
     m_row->HideHeader(true);
     m_row->ShowScrollbar(false);
+    // The strip scrolls sideways with the table above it.
+    m_row->ShowHScrollbar(false);
     m_upper->ShowScrollbar(true);
     m_upper->ShowWindow(SW_SHOW);
     m_row->ShowWindow(SW_SHOW);

@@ -208,6 +208,18 @@ void OrdersSheetTableContainerBase::FollowPartnerColumnWidth(int column, int wid
             OrdersSheetTableCtrl::SetTableColumnWidth(column, *table, width);
 }
 
+void OrdersSheetTableContainerBase::ScrollColumnsTo(int position, bool withPartner)
+{
+    if (m_scrollingColumns)
+        return;
+    m_scrollingColumns = true;
+    for (const auto& [table, handler] : Tables())
+        table->SetHScrollPos(position);
+    if (withPartner && m_partner)
+        m_partner->ScrollColumnsTo(position, false);
+    m_scrollingColumns = false;
+}
+
 void OrdersSheetTableContainerBase::SetResizeMarker(int value)
 {
     for (const auto& [table, handler] : Tables())

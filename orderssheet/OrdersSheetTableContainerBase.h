@@ -35,6 +35,7 @@ public:
     TableDataSetOrdersSheet::SummaryValues GetSummaryValues() override;
     void SyncPartnerColumnWidth(int column, int width) override;
     void FollowPartnerColumnWidth(int column, int width) override;
+    void ScrollColumnsTo(int position, bool withPartner) override;
     void ClearResizeMarker() override;
     void ClearPartnerSelection() override;
     void SetHandlerOption(bool windowActive) override;
@@ -73,4 +74,6 @@ private:
     IOrdersSheetPaneOwner& m_owner;
     IOrdersSheetTableContainer* m_partner = nullptr;
     TableDataSetOrdersSheet* m_dataSet = nullptr;
+    // Set while this pane moves its tables, whose handlers report it back.
+    bool m_scrollingColumns = false;
 };

@@ -5,7 +5,7 @@
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "orderssheet/TableDataSetOrdersSheet.h"
-#include "platform/controls/ITableView.h"
+#include "platform/controls/TableCtrl.h"
 #include "platform/core/DDBaseDataObject.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/IGlobalSettings.h"
@@ -264,6 +264,12 @@ void TableHandlerCommon::OnColumnResizeEnd()
     m_container.Redraw(false);
     if (marker != kWindowResize)
         m_container.FitWindowToColumns();
+}
+
+void TableHandlerCommon::OnScroll()
+{
+    if (const auto* table = dynamic_cast<const TableCtrl*>(m_view))
+        m_container.ScrollColumnsTo(table->GetHScrollPos(), true);
 }
 
 bool TableHandlerCommon::CanDrag(int /*row*/)

@@ -97,6 +97,8 @@ public:
     void SetNeedsRedraw() override { m_needsRedraw = true; }
     int GetColumnWidthNeeded(int) override { return 0; }
     void OnItemsChanged() override {}
+    // The ladder's tables scroll sideways together.
+    void OnScroll() override;
     bool CanDrag(int row) override;
     void BeginDrag() override;
 

@@ -338,6 +338,19 @@ TEST_F(SheetPanes, ResizingAColumnResizesItInThePartnerAndTheCurrentValueRow)
     EXPECT_EQ(sell.GetPane().GetRowTable().GetColumnWidth(3), 77);
 }
 
+TEST_F(SheetPanes, TheLadderScrollsSidewaysTogether)
+{
+    LoadBook();   // 820 pixels of columns in 600-pixel panes
+    TableCtrl& row = sell.GetPane().GetRowTable();
+    EXPECT_FALSE(row.IsHScrollVisible()) << "the strip has no bar of its own";
+    sell.GetTableCtrl()->SetHScrollPos(100);
+    EXPECT_EQ(row.GetHScrollPos(), 100);
+    EXPECT_EQ(buy.GetTableCtrl()->GetHScrollPos(), 100);
+    buy.GetTableCtrl()->SetHScrollPos(40);
+    EXPECT_EQ(sell.GetTableCtrl()->GetHScrollPos(), 40);
+    EXPECT_EQ(row.GetHScrollPos(), 40);
+}
+
 TEST_F(SheetPanes, ColumnsAreBuiltForEachModeFromTheColumnRecords)
 {
     OrdersSheetTableSettings& table = owner.settings.GetTableSettings();

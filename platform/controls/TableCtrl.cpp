@@ -429,6 +429,8 @@ int TableCtrl::GetAllItemsHeight() const
 
 bool TableCtrl::IsHScrollVisible() const
 {
+    if (!m_hShown)
+        return false;
     const CRect client = GetClientRect();
     const int width = client.Width() - (IsVScrollVisible() ? kScrollBarSize : 0);
     return GetTotalColumnsWidth() > width;
@@ -535,6 +537,13 @@ void TableCtrl::KeepVScrollToBottomSide(bool keep)
 void TableCtrl::SetVScrollAlwaysVisible(bool always)
 {
     m_vAlways = always;
+    ClampScroll();
+    Invalidate(false);
+}
+
+void TableCtrl::ShowHScrollbar(bool show)
+{
+    m_hShown = show;
     ClampScroll();
     Invalidate(false);
 }

@@ -67,6 +67,9 @@ public:
     // While the view is at the bottom it stays there as rows come and go.
     void KeepVScrollToBottomSide(bool keep = true);
     void SetVScrollAlwaysVisible(bool always);
+    // Without its horizontal bar a table still scrolls sideways when told
+    // (SetHScrollPos), e.g. in step with a table above it.
+    void ShowHScrollbar(bool show);
     // Scrolls to the last row.
     void SetVScrollMaxPos();
 
@@ -223,6 +226,7 @@ private:
     bool m_keepBottom = false;
     bool m_vAlways = false;
     bool m_vShown = true;
+    bool m_hShown = true;
     int m_sortColumnId = -1;
     bool m_sortAscending = true;
 
