@@ -144,6 +144,17 @@ void BM_PanePairFrame10000(benchmark::State& state)
 }
 BENCHMARK(BM_PanePairFrame10000)->Unit(benchmark::kMillisecond);
 
+// A repaint with no new data (the flash marks running out).
+void BM_PanePairRepaint10000(benchmark::State& state)
+{
+    OffscreenBenchHost();
+    PanePair pair;
+    PairSurfaces surfaces(pair);
+    for (auto _ : state)
+        surfaces.Paint();
+}
+BENCHMARK(BM_PanePairRepaint10000)->Unit(benchmark::kMillisecond);
+
 // What a new-data message costs the UI thread besides the paint: both
 // panes' rows and heights rebuilt from the new snapshot.
 void BM_PanePairRefreshRows10000(benchmark::State& state)

@@ -59,12 +59,14 @@ void OSComplexPaneContainer::Redraw(bool onlyIfChanged)
 void OSComplexPaneContainer::RebuildRows()
 {
     TableDataSetOrdersSheet& dataSet = RequireDataSet("RebuildRows");
-    OrdersSheetTableCtrl& upper = m_pane->GetUpperTable();
-    upper.SetRows(dataSet.GetSnapshot()->Layout(GetTableSettings()->GetMode()).GetRowCount());
-    upper.UpdateAllHeights();
+    // New lines are measured anew: no other height pass is needed.
+    m_upperHandler->RestartMeasuring();
+    m_pane->GetUpperTable().SetRows(dataSet.GetSnapshot()->Layout(GetTableSettings()->GetMode()).GetRowCount());
     OrdersSheetTableCtrl& row = m_pane->GetRowTable();
+    m_rowHandler->RestartMeasuring();
     row.UpdateAllHeights();
     m_pane->LayoutTables(row.GetAllItemsHeight());
+    m_upperHandler->FillSpacerRow();
 }
 
 void OSComplexPaneContainer::RefreshRows()
@@ -75,7 +77,6 @@ void OSComplexPaneContainer::RefreshRows()
     RebuildRows();
     m_upperHandler->RestoreFocusedRow();
     m_rowHandler->RestoreFocusedRow();
-    UpdateRowHeights();
     if (!m_scrolledToBottom) {
         m_pane->GetUpperTable().SetVScrollMaxPos();
         m_scrolledToBottom = true;
@@ -119,7 +120,9 @@ void OSComplexPaneContainer::UpdateRowHeights()
 {
     OrdersSheetTableCtrl& upper = m_pane->GetUpperTable();
     OrdersSheetTableCtrl& row = m_pane->GetRowTable();
+    m_upperHandler->RestartMeasuring();
     upper.UpdateAllHeights();
+    m_rowHandler->RestartMeasuring();
     row.UpdateAllHeights();
     m_pane->LayoutTables(row.GetAllItemsHeight());
     m_upperHandler->FillSpacerRow();

@@ -45,8 +45,9 @@ void OrderSheetTableContainer::Redraw(bool onlyIfChanged)
 void OrderSheetTableContainer::RebuildRows()
 {
     TableDataSetOrdersSheet& dataSet = RequireDataSet("RebuildRows");
+    // New lines are measured anew: no other height pass is needed.
+    m_handler->RestartMeasuring();
     m_table.SetRows(dataSet.GetSnapshot()->Layout(GetTableSettings()->GetMode()).GetRowCount());
-    m_table.UpdateAllHeights();
 }
 
 void OrderSheetTableContainer::RefreshRows()
@@ -84,6 +85,7 @@ void OrderSheetTableContainer::FitWindowToColumns()
 
 void OrderSheetTableContainer::UpdateRowHeights()
 {
+    m_handler->RestartMeasuring();
     m_table.UpdateAllHeights();
 }
 

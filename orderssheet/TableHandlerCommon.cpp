@@ -71,6 +71,17 @@ int TextParameter(int state, bool numeric)
                         : StyleTextField::NewTextColor;
 }
 
+// A thin solid grid line is a one-pixel fill, which a table of a thousand
+// cells draws much faster than a stroked line; other pens are stroked.
+void DrawGridLine(Graphics& dc, CPoint from, CPoint to, const Pen& pen)
+{
+    if (pen.style != Pen::Solid || pen.width > 1) {
+        dc.DrawLine(from, to, pen);
+        return;
+    }
+    dc.FillSolidRect({from.x, from.y, std::max(to.x, from.x + 1), std::max(to.y, from.y + 1)}, pen.color);
+}
+
 } // namespace
 
 TableHandlerCommon::TableHandlerCommon(IOrdersSheetTableContainer& container)
@@ -331,9 +342,10 @@ int TableHandlerCommon::ResolveRowHeight(int dataRow)
     if (!m_dataSet || !m_view)
         return kMinRowHeight;
     const int mode = Mode();
-    // A measuring pass; painting starts its own, as measuring fills the
-    // resolver's cache with fonts only.
-    m_resolver.BeginPass();
+    if (!m_measuring) {
+        m_resolver.BeginPass();
+        m_measuring = true;
+    }
     const std::wstring key = dataRow >= 0 ? m_dataSet->GetRowKey(dataRow, mode) : std::wstring();
     const int parity = HasSpacerRow() ? TableRowCount() - dataRow : dataRow;
     int height = kMinRowHeight;
@@ -352,6 +364,7 @@ int TableHandlerCommon::ResolveRowHeight(int dataRow)
 void TableHandlerCommon::OnPaintStart()
 {
     m_needsRedraw = false;
+    m_measuring = false;
     m_paintTick = m_clock();
     const IAppMediator* mediator = PluginBase::GetAppMediator();
     const IGlobalSettings* globals = mediator ? mediator->GetGlobalSettings() : nullptr;
@@ -387,6 +400,7 @@ int TableHandlerCommon::DrawRow(Graphics& dc, int row, const CRect& rect)
         return rect.Height();
     FlashBookkeeping(dataRow);
     m_resolver.BeginPass();
+    m_measuring = false;
     const bool highlight = IsRowHighlighted(dataRow);
     const int mode = Mode();
     const std::wstring key = m_dataSet->GetRowKey(dataRow, mode);
@@ -473,12 +487,12 @@ void TableHandlerCommon::DrawCellBackground(Graphics& dc, int dataRow, const Cel
 
     const bool currentValueRow = dataRow == -1;
     if (horizontal && !currentValueRow)
-        dc.DrawLine({r.left, r.bottom - 1}, {r.right, r.bottom - 1}, pen);
+        DrawGridLine(dc, {r.left, r.bottom - 1}, {r.right, r.bottom - 1}, pen);
     if (!vertical || (currentValueRow && !numeric))
         return;
     if (currentValueRow)
-        dc.DrawLine({r.left - 1, r.top}, {r.left - 1, r.bottom}, pen);
-    dc.DrawLine({r.right - 1, r.top}, {r.right - 1, r.bottom}, pen);
+        DrawGridLine(dc, {r.left - 1, r.top}, {r.left - 1, r.bottom}, pen);
+    DrawGridLine(dc, {r.right - 1, r.top}, {r.right - 1, r.bottom}, pen);
 }
 
 void TableHandlerCommon::SelectFont(Graphics& dc, const StyleBase* style)

@@ -70,6 +70,9 @@ public:
     void SetClock(Clock clock) { m_clock = std::move(clock); }
     // The sell table: a kind-0 data set whose rows are real rows.
     bool HasSpacerRow() const;
+    // The next row height is measured in a new style pass (styles may have
+    // changed since the last one); the rows after it share that pass.
+    void RestartMeasuring() { m_measuring = false; }
 
     // The text of a cell (data row, display position); `measure` fits the
     // numbers of the volume columns to `width`.
@@ -152,6 +155,9 @@ private:
     bool m_needsRedraw = false;
     bool m_focused = false;
     Clock m_clock;
+    // Whether the resolver's pass is a measuring one: measuring fills its
+    // cache with fonts only, so painting starts a pass of its own.
+    bool m_measuring = false;
 
     // Taken once per paint pass.
     std::shared_ptr<StyleBase> m_gridStyle;
