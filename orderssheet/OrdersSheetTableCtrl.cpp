@@ -60,6 +60,19 @@ void OrdersSheetTableCtrl::OnPaint(Graphics& graphics)
 
 void OrdersSheetTableCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/)
 {
+    // Page keys only scroll: the cell cursor moves with the arrows.
+    switch (key) {
+    case VK_PRIOR:
+    case VK_NEXT:
+        SetVScrollPos(GetVScrollPos() + (key == VK_PRIOR ? -1 : 1) * GetListCtrlHeight());
+        return;
+    case VK_HOME:
+    case VK_END:
+        SetVScrollPos(key == VK_HOME ? 0 : GetVScrollMax());
+        return;
+    default:
+        break;
+    }
     auto* handler = dynamic_cast<TableHandlerCommon*>(GetHandler());
     if (!handler)
         return;

@@ -39,7 +39,8 @@ protected:
     int OnCreate() override;
     void OnDestroy() override;
     void OnPaint(Graphics& graphics) override;
-    // Only the cell cursor moves with the keys; the table follows its row.
+    // The arrows move the cell cursor and the view follows its row; the
+    // page keys scroll.
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
 
 private:

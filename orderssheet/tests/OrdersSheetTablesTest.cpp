@@ -7,6 +7,8 @@
 #include "orderssheet/tests/FakePaneOwner.h"
 #include "orderssheet/tests/SheetTestSupport.h"
 #include "platform/core/Asset.h"
+#include "platform/core/CurrentState.h"
+#include "platform/core/DataSeriesIds.h"
 #include "platform/core/DDBaseDataObject.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/threading/SafeAutoLock.h"
@@ -230,12 +232,39 @@ TEST_F(SheetPanes, ChangedValuesFlashForTheHighlightTimeThenTheMarksAreReset)
     const auto style = resolver.ResolveCell(kOrders, 2, 1, 1, buySide.GetRowKey(1, kOrders), false);
     EXPECT_EQ(risen->colour, static_cast<COLORREF>(style->GetValue(StyleTextField::RiseTextColor)));
     EXPECT_NE(risen->colour, static_cast<COLORREF>(style->GetValue(StyleTextField::TextColor)));
+    // Rows are highlighted whole: even the unchanged "Numer" cell.
+    const auto sheet = std::dynamic_pointer_cast<StyleOrdersSheet>(owner.settings.GetStyle());
+    ASSERT_EQ(sheet->GetValue(StyleOrdersSheet::HighLight), 1);
+    const COLORREF highlight = static_cast<COLORREF>(sheet->GetValue(StyleOrdersSheet::HighLightColor));
+    const auto numberCell = std::find_if(graphics.fills.begin(), graphics.fills.end(),
+                                         [](const auto& fill) { return fill.first.left == 0 && fill.first.Width() > 1; });
+    ASSERT_NE(numberCell, graphics.fills.end());
+    EXPECT_EQ(numberCell->second, highlight);
 
     now = changed + 1001;
     cells.OnPaintStart();
     cells.DrawRow(graphics, 1, {0, 0, 600, 18});
     EXPECT_FALSE(cells.NeedsRedraw());
     EXPECT_FALSE(buySide.HasRowAnyChangesValues(1, kOrders));
+}
+
+TEST_F(SheetPanes, TheCurrentValueRowWithoutAValueHasNoVerticalGridLines)
+{
+    LoadBook();
+    TableHandlerRowCurrValue& row = sell.GetRowHandler();
+    const auto verticalLines = [&row] {
+        RecordingGraphics graphics;
+        row.OnPaintStart();
+        row.DrawRow(graphics, 0, {0, 0, 600, 18});
+        return std::count_if(graphics.fills.begin(), graphics.fills.end(),
+                             [](const auto& fill) { return fill.first.Width() == 1 && fill.first.Height() == 18; });
+    };
+    EXPECT_EQ(verticalLines(), 0);
+    CurrentState state;
+    state.Set(DSProp(dsiTheoreticalOpen, L""), ValueCS(10.3));
+    receiver->OnSetExtraData(&state);
+    Publish();
+    EXPECT_EQ(verticalLines(), 2) << "both edges of the price cell";
 }
 
 TEST_F(SheetPanes, MarketOrdersTakeTheBandColourWhateverTheLimit)
@@ -372,6 +401,10 @@ TEST_F(SheetPanes, ColumnsAreBuiltForEachModeFromTheColumnRecords)
         if (table.GetColumnAt(kOrders, position).IsVisible())
             visible += table.GetColumnAt(kOrders, position).GetWidth();
     EXPECT_EQ(width, visible + TableCtrl::kScrollBarSize);
+    // Locked columns: refitting makes the window as wide as they need.
+    header.ShowColumn(4, false);
+    sell.FitWindowToColumns();
+    EXPECT_EQ(owner.windowWidth, 600 + visible + TableCtrl::kScrollBarSize - sell.GetWidth());
 
     table.SetMode(kOffers);
     ASSERT_TRUE(buy.Rebuild(&width));
@@ -391,6 +424,15 @@ TEST_F(SheetPanes, ASellTableOpensAtItsBottomNextToTheCurrentValueRow)
     table.SetVScrollPos(0);   // the user scrolls up; updates keep it there
     Publish();
     EXPECT_EQ(table.GetVScrollPos(), 0);
+    // Page keys scroll; an arrow brings the cursor's row into view.
+    table.SendMessage(WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(table.GetVScrollPos(), table.GetVScrollMax());
+    table.SendMessage(WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(table.GetVScrollPos(), 0);
+    ASSERT_TRUE(sell.SetFocusedCell(1, 39, false));
+    table.SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(sell.GetUpperHandler().GetFocusedRow(), 38);
+    EXPECT_EQ(table.GetVScrollPos(), table.GetVScrollMax() - 18) << "the row above the best order at the bottom";
     // The strip is as high as the current-value row and stops short of the bar.
     const CRect strip = sell.GetPane().GetRowTable().GetWindowRect();
     EXPECT_EQ(strip.Height(), 18);
