@@ -5,8 +5,7 @@
 #include "platform/ui/Graphics.h"
 
 OrdersSheetComplexPaneCtrl::OrdersSheetComplexPaneCtrl(IOrdersSheetPaneOwner* owner)
-    : m_owner(owner),
-      m_upper(std::make_shared<OrdersSheetTableCtrl>(owner, OrdersSheetTableCtrl::kKeepAtBottom)),
+    : m_upper(std::make_shared<OrdersSheetTableCtrl>(owner, OrdersSheetTableCtrl::kKeepAtBottom)),
       m_row(std::make_shared<OrdersSheetTableCtrl>(owner, OrdersSheetTableCtrl::kKeepAtTop))
 {
 }

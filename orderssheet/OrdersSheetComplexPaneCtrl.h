@@ -33,7 +33,6 @@ protected:
     void OnPaint(Graphics& graphics) override;
 
 private:
-    IOrdersSheetPaneOwner* m_owner;
     std::shared_ptr<OrdersSheetTableCtrl> m_upper;
     std::shared_ptr<OrdersSheetTableCtrl> m_row;
     int m_stripHeight = kInitialStripHeight;

@@ -126,7 +126,6 @@ protected:
     OrdersSheetTableSettings& TableSettings() const;
     int Side() const;
     COLORREF ThemeColour(int index) const;
-    OrdersSheetCellStyleResolver& Resolver() { return m_resolver; }
     ITableView* View() const { return m_view; }
     IOrdersSheetTableContainer& Container() const { return m_container; }
     int TableRowCount() const;
