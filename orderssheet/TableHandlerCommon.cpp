@@ -342,9 +342,9 @@ int TableHandlerCommon::ResolveRowHeight(int dataRow)
     if (!m_dataSet || !m_view)
         return kMinRowHeight;
     const int mode = Mode();
-    if (!m_measuring) {
+    if (m_pass != Pass::Measure) {
         m_resolver.BeginPass();
-        m_measuring = true;
+        m_pass = Pass::Measure;
     }
     const std::wstring key = dataRow >= 0 ? m_dataSet->GetRowKey(dataRow, mode) : std::wstring();
     const int parity = HasSpacerRow() ? TableRowCount() - dataRow : dataRow;
@@ -364,7 +364,7 @@ int TableHandlerCommon::ResolveRowHeight(int dataRow)
 void TableHandlerCommon::OnPaintStart()
 {
     m_needsRedraw = false;
-    m_measuring = false;
+    m_pass = Pass::None;
     m_paintTick = m_clock();
     const IAppMediator* mediator = PluginBase::GetAppMediator();
     const IGlobalSettings* globals = mediator ? mediator->GetGlobalSettings() : nullptr;
@@ -399,8 +399,10 @@ int TableHandlerCommon::DrawRow(Graphics& dc, int row, const CRect& rect)
     if (dataRow >= DataRowCount())
         return rect.Height();
     FlashBookkeeping(dataRow);
-    m_resolver.BeginPass();
-    m_measuring = false;
+    if (m_pass != Pass::Paint) {
+        m_resolver.BeginPass();
+        m_pass = Pass::Paint;
+    }
     const bool highlight = IsRowHighlighted(dataRow);
     const int mode = Mode();
     const std::wstring key = m_dataSet->GetRowKey(dataRow, mode);

@@ -72,7 +72,7 @@ public:
     bool HasSpacerRow() const;
     // The next row height is measured in a new style pass (styles may have
     // changed since the last one); the rows after it share that pass.
-    void RestartMeasuring() { m_measuring = false; }
+    void RestartMeasuring() { m_pass = Pass::None; }
 
     // The text of a cell (data row, display position); `measure` fits the
     // numbers of the volume columns to `width`.
@@ -154,9 +154,11 @@ private:
     bool m_needsRedraw = false;
     bool m_focused = false;
     Clock m_clock;
-    // Whether the resolver's pass is a measuring one: measuring fills its
-    // cache with fonts only, so painting starts a pass of its own.
-    bool m_measuring = false;
+    // What the resolver's current pass does. Measuring fills its cache with
+    // fonts only, so painting and measuring never share a pass; rows of one
+    // paint (or one measuring run) share theirs.
+    enum class Pass { None, Measure, Paint };
+    Pass m_pass = Pass::None;
 
     // Taken once per paint pass.
     std::shared_ptr<StyleBase> m_gridStyle;
