@@ -5,8 +5,7 @@
 #include "orderssheet/OSReceiver.h"
 #include "orderssheet/OrdersDataProcessThread.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
-#include "plugins/simprovider/SimOrderBook.h"
-#include "plugins/simprovider/SimOrderBookFeed.h"
+#include "SimBookScript.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DataSheetItemBase.h"
 #include "platform/core/ProviderBase.h"
@@ -20,57 +19,6 @@
 #include <vector>
 
 namespace {
-
-enum class Op { Add, Change, Remove };
-struct Event {
-    Op op;
-    DataSheetItemBase item;
-};
-
-// A book of about 10,000 orders and a stream of realistic changes to it,
-// made once by the simulated market's book.
-struct Script {
-    std::vector<DataSheetItemBase> load;
-    std::vector<Event> events;
-};
-
-const Script& TheScript()
-{
-    static const Script script = [] {
-        Script s;
-        SimOrderBook book(TickSizeTable::Shares(), 11, 500, 10);
-        SimRandom random(5);
-        SimQuote quote;
-        quote.time = SimTime{std::chrono::seconds{1767600000}};
-        quote.bid = TickSizeTable::FromQuote(100.0);
-        quote.ask = TickSizeTable::FromQuote(100.05);
-        quote.lastVolume = 50;
-        const auto step = [&](bool record) {
-            quote.time += std::chrono::milliseconds{20};
-            if (random.Chance(0.1)) {
-                const SimPrice move = random.Chance(0.5) ? 500 : -500;
-                quote.bid += move;
-                quote.ask += move;
-            }
-            const bool trade = random.Chance(0.3);
-            quote.last = random.Chance(0.5) ? quote.ask : quote.bid;
-            book.Follow(quote, trade, [&](SimOrderBook::Change change, const SimBookOrder& order) {
-                if (record)
-                    s.events.push_back({change == SimOrderBook::Change::Added     ? Op::Add
-                                        : change == SimOrderBook::Change::Changed ? Op::Change
-                                                                                  : Op::Remove,
-                                        SimOrderBookFeed::ToItem(order)});
-            });
-        };
-        while (book.Size() < 10000)
-            step(false);
-        book.ForEach([&](const SimBookOrder& order) { s.load.push_back(SimOrderBookFeed::ToItem(order)); });
-        while (s.events.size() < 100000)
-            step(true);
-        return s;
-    }();
-    return script;
-}
 
 // The receiver as the straightforward structures would keep it: one ordered
 // set of shared records per side, found by a temporary record.
@@ -182,18 +130,6 @@ void ReplayEvents(benchmark::State& state)
 
 void BM_BookEvents(benchmark::State& state) { ReplayEvents<OSReceiver>(state); }
 void BM_BookEventsStraightforward(benchmark::State& state) { ReplayEvents<PlainReceiver>(state); }
-
-class BenchProvider : public ProviderBase {
-public:
-    std::wstring GetModuleName() const override { return L"Bench"; }
-    void Release() override {}
-    bool SetSettingsManager(ISettingsManager*) override { return true; }
-    void GetAssetSeries(const Asset&, std::set<DSProp>&) const override {}
-    void GetOwnSeries(std::set<DSProp>&) const override {}
-    void GetAssets(std::vector<Asset>&) const override {}
-    bool RegisterReceiver(IDataReceiver*, const Asset&) override { return true; }
-    void UnregisterReceiver(IDataReceiver*, const Asset&) override {}
-};
 
 // One tick of the processing thread over a 10,000-order book after a few
 // dozen changes: copy, both sides' layouts, change marks, publication.

@@ -1,5 +1,6 @@
 #pragma once
 
+class DDBaseDataObject;
 class IOrdersSheetMenuCmdDestination;
 class OrdersSheetSettings;
 class StyleOrdersSheet;
@@ -21,6 +22,9 @@ public:
     virtual bool HasInstrument() const = 0;
     virtual bool IsSheetWindowActive() const = 0;
     virtual void StartInstrumentDrag() = 0;
+    // The instrument drag started from a table cell: the dragged object also
+    // carries the cell's alert argument (GetAlertArgDescription of `cell`).
+    virtual void StartCellDrag(const DDBaseDataObject& /*cell*/) { StartInstrumentDrag(); }
     virtual int GetWindowWidth() const = 0;
     virtual void SetWindowWidth(int width) = 0;
     // Recomputes the window's minimal width from the panes' columns.

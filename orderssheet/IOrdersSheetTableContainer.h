@@ -4,6 +4,7 @@
 #include <memory>
 
 class AlertExprArgList;
+class DDBaseDataObject;
 class OrdersSheetSettings;
 class OrdersSheetTableSettings;
 class TableCtrl;
@@ -36,6 +37,8 @@ public:
     virtual void UpdateHeightsAndRedraw() = 0;
     // Starts the sheet window's instrument drag.
     virtual void NotifyOwner() = 0;
+    // The same drag carrying the alert argument of a dragged cell.
+    virtual void NotifyOwnerOfCellDrag(const DDBaseDataObject& /*cell*/) { NotifyOwner(); }
     virtual OrdersSheetTableSettings* GetTableSettings() = 0;
     virtual OrdersSheetSettings* GetSettings() = 0;
     // Column and row of the focused cell (-1 when none); `isLast`, when
@@ -46,6 +49,11 @@ public:
     virtual void SetPartnerContainer(IOrdersSheetTableContainer* partner) = 0;
     virtual TableDataSetOrdersSheet::SummaryValues GetSummaryValues() = 0;
     virtual void SyncPartnerColumnWidth(int column, int width) = 0;
+    // The partner resized a column: every table of this pane takes the width.
+    virtual void FollowPartnerColumnWidth(int /*column*/, int /*width*/) {}
+    // A table scrolled sideways: every table of this pane, and with
+    // `withPartner` the partner's, shows its columns from `position`.
+    virtual void ScrollColumnsTo(int /*position*/, bool /*withPartner*/) {}
     virtual void ClearResizeMarker() = 0;
     // -1 none, -2 the whole window is being resized, else a column.
     virtual void SetResizeMarker(int value) = 0;

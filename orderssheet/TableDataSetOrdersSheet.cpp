@@ -13,15 +13,6 @@ namespace {
 
 constexpr int kOffersMode = OrdersSheetTableSettings::kOffersMode;
 
-// The millisecond tick the change marks carry; never 0, which means none.
-std::uint32_t TickNow()
-{
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-    const auto tick = static_cast<std::uint32_t>(ms.count());
-    return tick == 0 ? 1 : tick;
-}
-
 bool IsComparedCell(int mode, int cell)
 {
     if (mode == kOffersMode)
@@ -43,6 +34,14 @@ std::string NarrowKey(const std::wstring& key, bool& ok)
 }
 
 }   // namespace
+
+std::uint32_t TableDataSetOrdersSheet::TickNow()
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    const auto tick = static_cast<std::uint32_t>(ms.count());
+    return tick == 0 ? 1 : tick;
+}
 
 TableDataSetOrdersSheet::TableDataSetOrdersSheet(int kind, IOrdersSheetDataSetOwner* owner,
                                                  const OrdersSheetTableSettings* table)
@@ -190,6 +189,14 @@ std::shared_ptr<const OrdersSheetOutputDataSet> TableDataSetOrdersSheet::GetSnap
         return m_published;
     SAFE_AUTO_LOCK(m_owner->GetUpdaterLock(), L"TableDataSetOrdersSheet::GetSnapshot");
     return m_published;
+}
+
+std::unique_ptr<SafeAutoLock> TableDataSetOrdersSheet::HoldSnapshot() const
+{
+    if (!m_owner)
+        return nullptr;
+    return std::make_unique<SafeAutoLock>(m_owner->GetUpdaterLock(), L"" __FILE__,
+                                          L"TableDataSetOrdersSheet::HoldSnapshot", __LINE__);
 }
 
 std::shared_ptr<AdditonalRowData> TableDataSetOrdersSheet::GetCurrentValueRow() const

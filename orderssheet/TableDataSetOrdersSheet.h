@@ -10,6 +10,7 @@
 
 class IOrdersSheetDataSetOwner;
 class OrdersSheetTableSettings;
+class SafeAutoLock;
 
 // The table model of one side of one instrument's book. The processing
 // thread rebuilds a whole snapshot and publishes it by swapping one pointer
@@ -38,6 +39,10 @@ public:
 
     int GetKind() const { return m_kind; }
 
+    // The millisecond tick of the change marks (never 0, which means none);
+    // it wraps after 49.7 days, so ticks are compared by their difference.
+    static std::uint32_t TickNow();
+
     // Worker thread. The side's orders: the sell orders (side 0) for kind 0,
     // every other order for kind 1, filled by the thread straight from the
     // receiver.
@@ -65,6 +70,10 @@ public:
     std::shared_ptr<AdditonalRowData> GetCurrentValueRow() const;
     // The published snapshot; takes the owner's lock.
     std::shared_ptr<const OrdersSheetOutputDataSet> GetSnapshot() const;
+    // UI thread: holds the owner's lock for the caller's scope (a paint or a
+    // refresh of the rows), so every read in it sees one snapshot; the lock
+    // is re-entrant, so the reads take it again. Null without an owner.
+    std::unique_ptr<SafeAutoLock> HoldSnapshot() const;
 
     // The instance adds and drops a window's entry in the published
     // snapshot; the caller holds the owner's lock.

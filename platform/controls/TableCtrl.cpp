@@ -31,6 +31,15 @@ bool TableCtrl::Create(unsigned id, Wnd* parent, bool tabStop)
     return Wnd::Create(L"", WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0u), {0, 0, 0, 0}, parent, id);
 }
 
+LResult TableCtrl::WindowProc(unsigned message, WParam wParam, LParam lParam)
+{
+    if (message == TCM_COLUMNMOVED) {
+        Wnd* parent = GetParent();
+        return parent ? parent->SendMessage(message, wParam, lParam) : 0;
+    }
+    return Wnd::WindowProc(message, wParam, lParam);
+}
+
 void TableCtrl::OnDestroy()
 {
     m_press = Press::None;
@@ -234,6 +243,22 @@ void TableCtrl::MoveColumn(int from, int to)
     Invalidate(false);
 }
 
+void TableCtrl::ShowColumn(int index, bool show)
+{
+    Column* column = ColumnAt(index);
+    if (!column || column->visible == show)
+        return;
+    column->visible = show;
+    ClampScroll();
+    Invalidate(false);
+}
+
+bool TableCtrl::IsColumnShown(int index) const
+{
+    const Column* column = ColumnAt(index);
+    return column && column->visible;
+}
+
 void TableCtrl::SortBy(int columnId, bool ascending)
 {
     if (columnId < 0 || columnId >= static_cast<int>(m_columns.size()))
@@ -302,6 +327,13 @@ void TableCtrl::DeleteItems(const std::set<TableItemData>& items)
     }
     m_items = std::move(kept);
     m_selection = std::move(selection);
+    ItemsChanged();
+}
+
+void TableCtrl::SetItems(std::vector<TableItemData> items)
+{
+    m_items = std::move(items);
+    m_selection.clear();
     ItemsChanged();
 }
 
@@ -375,7 +407,16 @@ void TableCtrl::SetItemHeight(int line, int height)
     if (line < 0 || line >= GetRowCount())
         return;
     m_heightOverrides[line] = std::max(0, height);
-    Redraw();
+    if (m_heightsStale || static_cast<int>(m_tops.size()) != GetRowCount() + 1) {
+        Redraw();
+        return;
+    }
+    // Fresh heights move by the difference: no other line is asked again.
+    const int delta = std::max(0, height) - GetItemHeight(line);
+    for (std::size_t i = static_cast<std::size_t>(line) + 1; i < m_tops.size(); ++i)
+        m_tops[i] += delta;
+    ClampScroll();
+    Invalidate(false);
 }
 
 int TableCtrl::GetAllItemsHeight() const
@@ -388,6 +429,8 @@ int TableCtrl::GetAllItemsHeight() const
 
 bool TableCtrl::IsHScrollVisible() const
 {
+    if (!m_hShown)
+        return false;
     const CRect client = GetClientRect();
     const int width = client.Width() - (IsVScrollVisible() ? kScrollBarSize : 0);
     return GetTotalColumnsWidth() > width;
@@ -494,6 +537,13 @@ void TableCtrl::KeepVScrollToBottomSide(bool keep)
 void TableCtrl::SetVScrollAlwaysVisible(bool always)
 {
     m_vAlways = always;
+    ClampScroll();
+    Invalidate(false);
+}
+
+void TableCtrl::ShowHScrollbar(bool show)
+{
+    m_hShown = show;
     ClampScroll();
     Invalidate(false);
 }
@@ -860,8 +910,7 @@ void TableCtrl::OnLButtonUp(unsigned /*flags*/, CPoint point)
     if (to == index)
         return;
     MoveColumn(index, to);
-    if (Wnd* parent = GetParent())
-        parent->SendMessage(TCM_COLUMNMOVED, static_cast<WParam>(index), static_cast<LParam>(to));
+    SendMessage(TCM_COLUMNMOVED, static_cast<WParam>(index), static_cast<LParam>(to));
 }
 
 void TableCtrl::OnHeaderClicked(int index)

@@ -12,8 +12,9 @@
 
 class ITableContextMenu;
 
-// Sent to the parent when the user drags a column to another place:
-// wParam the old display position, lParam the new one.
+// Sent when the user drags a column to another place: wParam the old
+// display position, lParam the new one. The table sends it to itself first
+// and, unless a subclass takes it, passes it on to its parent.
 constexpr unsigned TCM_COLUMNMOVED = 0x8045;
 
 // The owner-data table: it keeps columns, lines (item data) and the
@@ -66,6 +67,9 @@ public:
     // While the view is at the bottom it stays there as rows come and go.
     void KeepVScrollToBottomSide(bool keep = true);
     void SetVScrollAlwaysVisible(bool always);
+    // Without its horizontal bar a table still scrolls sideways when told
+    // (SetHScrollPos), e.g. in step with a table above it.
+    void ShowHScrollbar(bool show);
     // Scrolls to the last row.
     void SetVScrollMaxPos();
 
@@ -82,6 +86,9 @@ public:
     std::vector<int> GetOrderArray() const;
     bool SetOrderArray(const std::vector<int>& order);
     void MoveColumn(int from, int to);
+    // Hides or shows a column; a hidden column keeps its width for showing.
+    void ShowColumn(int index, bool show);
+    bool IsColumnShown(int index) const;
     int GetColumnMinWidth(int index) const;
     void SetColumnMinWidth(int index, int width);
     int GetMinWidthVisibleColumns() const;
@@ -89,6 +96,9 @@ public:
     bool AreColumnsLocked() const { return m_locked; }
     // Row heights asked again from the handler.
     void UpdateAllHeights();
+    // Replaces every line at once (one height pass instead of one per line);
+    // the selection is emptied.
+    void SetItems(std::vector<TableItemData> items);
 
     // -1 when not sorted.
     int GetSortColumnId() const { return m_sortColumnId; }
@@ -143,6 +153,7 @@ public:
     void InvalidateView(bool eraseBackground) override;
 
 protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
     void OnDestroy() override;
     unsigned OnGetDlgCode() override;
     void OnSize(unsigned type, int cx, int cy) override;
@@ -215,6 +226,7 @@ private:
     bool m_keepBottom = false;
     bool m_vAlways = false;
     bool m_vShown = true;
+    bool m_hShown = true;
     int m_sortColumnId = -1;
     bool m_sortAscending = true;
 

@@ -140,10 +140,11 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
 
 bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned format)
 {
-    // Plain single lines on a clear background that fit their rectangle;
-    // the rest goes through the full layout, which also clips.
+    // Plain single lines on a clear background that fit their rectangle (so
+    // an end ellipsis is never needed); the rest goes through the full
+    // layout, which also clips and elides.
     const unsigned plain = DT_SINGLELINE | DT_NOPREFIX;
-    if ((format & plain) != plain || (format & DT_END_ELLIPSIS) || m_state.bkMode != BkMode::Transparent)
+    if ((format & plain) != plain || m_state.bkMode != BkMode::Transparent)
         return false;
     if (!m_state.lines)
         m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);

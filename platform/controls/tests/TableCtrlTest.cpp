@@ -503,3 +503,42 @@ TEST_F(TableCtrlTest, SelectionFollowsItsLinesWhenItemsComeAndGo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TableCtrlTest, AHiddenColumnKeepsItsWidthForShowing)
+{
+    Make(3, 3);
+    table.SetColumnWidth(1, 55, false);
+    table.ShowColumn(1, false);
+    EXPECT_EQ(table.GetColumnWidth(1), 0);
+    EXPECT_EQ(table.GetTotalColumnsWidth(), 160);
+    EXPECT_EQ(table.ColumnFromX(100), 2) << "the hidden column takes no room";
+    table.ShowColumn(1, true);
+    EXPECT_EQ(table.GetColumnWidth(1), 55);
+}
+
+TEST_F(TableCtrlTest, AllLinesAtOnceReplaceTheItemsAndTheSelection)
+{
+    Make(3);
+    table.SelectItem(2, false);
+    table.SetItems({10, 11, 12, 13, 14});
+    EXPECT_EQ(table.GetItemCount(), 5);
+    EXPECT_EQ(table.GetItemData(4), 14u);
+    EXPECT_EQ(table.GetSelectedItem(), -1);
+    EXPECT_EQ(table.GetAllItemsHeight(), 5 * kRow);
+}
+
+TEST_F(TableCtrlTest, ASetLineHeightMovesTheLinesBelowIt)
+{
+    Make(5);
+    ASSERT_EQ(table.GetAllItemsHeight(), 5 * kRow);
+    table.SetItemHeight(1, 50);
+    EXPECT_EQ(table.GetItemHeight(1), 50);
+    EXPECT_EQ(table.GetAllItemsHeight(), 4 * kRow + 50);
+    EXPECT_EQ(table.LineFromPoint({5, 22 + kRow + 50 + 1}), 2);
+    table.UpdateAllHeights();
+    EXPECT_EQ(table.GetAllItemsHeight(), 5 * kRow);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "orderssheet/TableHandlerRowCurrValue.h"
+
+#include "orderssheet/IOrdersSheetTableContainer.h"
+#include "orderssheet/OrdersSheetSettings.h"
+#include "orderssheet/StyleOrdersSheet.h"
+#include "platform/controls/ITableView.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/ui/Graphics.h"
+
+int TableHandlerRowCurrValue::DrawRow(Graphics& dc, int row, const CRect& rect)
+{
+    if (!View() || !GetDataSet() || TableRowCount() == 0 || !Settings().rowCurrValueVisibility)
+        return rect.Height();
+    if (row != 0) {
+        dc.FillSolidRect(rect, ThemeColour(kSpacerThemeColour));
+        return rect.Height();
+    }
+    FlashBookkeeping(-1);
+    const int mode = Mode();
+    const auto sheetStyle = std::dynamic_pointer_cast<StyleOrdersSheet>(Settings().GetStyleOrDefault());
+    const auto rowStyle = sheetStyle ? sheetStyle->GetRowCurrValueStyle() : nullptr;
+    ForEachCell(-1, rect, 0, [&](const CellPlace& cell) {
+        auto style = Settings().GetColumnStyleAt(mode, cell.position).GetEffectiveStyle();
+        if (!dynamic_cast<const StyleTextField*>(style.get()))
+            style = rowStyle;
+        DrawCell(dc, -1, cell, style.get(), false);
+    });
+    return rect.Height();
+}
+
+void TableHandlerRowCurrValue::OnDoubleClick()
+{
+    Container().AlignPanes();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "orderssheet/IOrdersSheetMenuCmdDestination.h"
+#include "orderssheet/IOrdersSheetPaneOwner.h"
+#include "orderssheet/OrdersSheetSettings.h"
+#include "orderssheet/StyleOrdersSheet.h"
+#include "platform/core/DDBaseDataObject.h"
+#include "platform/ui/Wnd.h"
+
+#include <utility>
+
+// The sheet around the panes: real settings, a plain window, and a record
+// of what the panes asked of it.
+class FakePaneOwner : public IOrdersSheetPaneOwner, public IOrdersSheetMenuCmdDestination {
+public:
+    explicit FakePaneOwner(CRect rect = {0, 0, 600, 500}) { window.Create(L"", 0, rect); }
+
+    OrdersSheetSettings& GetSheetSettings() override { return settings; }
+    StyleOrdersSheet* GetSheetStyle() override { return dynamic_cast<StyleOrdersSheet*>(settings.GetStyle().get()); }
+    Wnd* GetSheetWindow() override { return &window; }
+    IOrdersSheetMenuCmdDestination& GetCmdDestination() override { return *this; }
+    bool HasInstrument() const override { return true; }
+    bool IsSheetWindowActive() const override { return true; }
+    void StartInstrumentDrag() override { ++instrumentDrags; }
+    void StartCellDrag(const DDBaseDataObject& cell) override { draggedArgument = cell.GetAlertArgDescription(); }
+    int GetWindowWidth() const override { return windowWidth; }
+    void SetWindowWidth(int width) override { windowWidth = width; }
+    void RecomputeMinimalWidth() override { ++minimalWidthRecomputed; }
+    void AlignAfterResize() override { ++aligned; }
+
+    void SetMode(const int*) override {}
+    void SetChartVisibility(const bool*) override {}
+    void SetColumnsLock(const bool*) override {}
+    void SetSummWndVisibility(const bool*) override {}
+    void SetRowCurrValueVisibility(const bool*) override {}
+    void SetOrdersWndVisibility(const bool*) override {}
+    void SetVScrollVisibility(const bool*) override {}
+    void SetCursorVisibility(const bool*) override {}
+    void SetRealBorder(int, float) override {}
+    void MoveColumn(int from, int to) override { moved = {from, to}; }
+    void SetColumnVisibility(int, bool) override {}
+
+    OrdersSheetSettings settings;
+    Wnd window;
+    int instrumentDrags = 0;
+    AlertExprArgDesc draggedArgument;
+    int windowWidth = 600;
+    int minimalWidthRecomputed = 0;
+    int aligned = 0;
+    std::pair<int, int> moved{-1, -1};
+};
+
