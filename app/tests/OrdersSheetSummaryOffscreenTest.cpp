@@ -6,6 +6,7 @@
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
+#include "orderssheet/tests/FakePaneOwner.h"
 #include "orderssheet/tests/SheetTestSupport.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"

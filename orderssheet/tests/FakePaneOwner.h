@@ -13,10 +13,12 @@
 class FakePaneOwner : public IOrdersSheetPaneOwner, public IOrdersSheetMenuCmdDestination {
 public:
     explicit FakePaneOwner(CRect rect = {0, 0, 600, 500}) { window.Create(L"", 0, rect); }
+    // Over a sheet window of the test's own.
+    explicit FakePaneOwner(Wnd& sheet) : m_sheet(&sheet) {}
 
     OrdersSheetSettings& GetSheetSettings() override { return settings; }
     StyleOrdersSheet* GetSheetStyle() override { return dynamic_cast<StyleOrdersSheet*>(settings.GetStyle().get()); }
-    Wnd* GetSheetWindow() override { return &window; }
+    Wnd* GetSheetWindow() override { return m_sheet; }
     IOrdersSheetMenuCmdDestination& GetCmdDestination() override { return *this; }
     bool HasInstrument() const override { return true; }
     bool IsSheetWindowActive() const override { return true; }
@@ -47,5 +49,8 @@ public:
     int minimalWidthRecomputed = 0;
     int aligned = 0;
     std::pair<int, int> moved{-1, -1};
+
+private:
+    Wnd* m_sheet = &window;
 };
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "orderssheet/IOrdersSheetPaneOwner.h"
 #include "orderssheet/IOrdersSheetWindow.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/OSReceiver.h"
@@ -97,24 +96,3 @@ inline std::vector<std::string> Keys(const std::vector<OSOrderItem>& orders)
     return keys;
 }
 
-// The pane manager as the panes see it, over a real window and settings.
-class FakePaneOwner : public IOrdersSheetPaneOwner {
-public:
-    explicit FakePaneOwner(Wnd& sheet) : m_sheet(sheet) {}
-    OrdersSheetSettings& GetSheetSettings() override { return settings; }
-    StyleOrdersSheet* GetSheetStyle() override { return nullptr; }
-    Wnd* GetSheetWindow() override { return &m_sheet; }
-    IOrdersSheetMenuCmdDestination& GetCmdDestination() override { throw std::logic_error("unused"); }
-    bool HasInstrument() const override { return true; }
-    bool IsSheetWindowActive() const override { return true; }
-    void StartInstrumentDrag() override {}
-    int GetWindowWidth() const override { return 0; }
-    void SetWindowWidth(int) override {}
-    void RecomputeMinimalWidth() override {}
-    void AlignAfterResize() override {}
-
-    OrdersSheetSettings settings;
-
-private:
-    Wnd& m_sheet;
-};

@@ -1,4 +1,5 @@
 #include "orderssheet/IOrdersSheetMenuCmdDestination.h"
+#include "orderssheet/tests/FakePaneOwner.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "platform/core/DDBaseDataObject.h"
