@@ -110,8 +110,12 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
         ASSERT_EQ(sheets->GetInstanceCount(), 1u) << "both sheets come back on their instrument";
         const std::shared_ptr<Asset> asset = FirstAsset();
         ASSERT_NE(asset, nullptr);
-        EXPECT_EQ(sheets->FindInstance(*asset)->GetWindows().Size(), 2u);
-        ui.ProcessEvents(500ms);
+        const OSDlgsCollection& windows = sheets->FindInstance(*asset)->GetWindows();
+        ASSERT_EQ(windows.Size(), 2u);
+        auto* sheet = dynamic_cast<OrderSheetMainDlg*>(*windows.Windows().begin());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->IsFeedStarted());
+        ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-restored.png"));
     }
 }
