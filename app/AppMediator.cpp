@@ -450,6 +450,16 @@ void AppMediator::NotifyProviderAssetsChanged(ProviderBase* provider)
     PostMessageToPulpitFrame(MainFrameLink::ProviderAssetsChangedMessage, 0, 0);
 }
 
+void AppMediator::ShowQuickAddInstrumentForOrdersSheet(CPoint point, int placement, Wnd* sheetWindow)
+{
+    if (!sheetWindow)
+        return;
+    QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*this);
+    if (quickAdd.GetSafeHwnd() == WndHandle{} && !quickAdd.CreatePopup(nullptr))
+        return;
+    quickAdd.ShowForOrdersSheet(point, placement, sheetWindow);
+}
+
 void AppMediator::ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target)
 {
     // The frame makes the window when it is created; without a frame it is
@@ -690,8 +700,6 @@ std::wstring AppMediator::GetInstallSettingsFolderName() const
 bool AppMediator::OpenNewModuleWindow(int kind)
 {
     using Module = IGeneralCommandHost::NewWindowModule;
-    // Orders-sheet windows come with the sheet's windows; the answer is
-    // already the one the callers rely on.
     switch (kind) {
     case 106:
         OpenTableWithChosenAssets();
@@ -705,6 +713,10 @@ bool AppMediator::OpenNewModuleWindow(int kind)
         }
         return true;
     case 104:
+        // Without a current instrument nothing opens; the answer stays.
+        if (const std::shared_ptr<Asset> asset = GetCurrentAsset();
+            m_ordersSheetManager && asset && !asset->IsEmpty())
+            m_ordersSheetManager->OpenSheetForAsset(asset, GetActivePanelView());
         return true;
     default:
         return false;

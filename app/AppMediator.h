@@ -112,6 +112,7 @@ public:
     int ShowMessage(const std::wstring& caption, const std::wstring& text, int type) override; // 18
     void InitSetAllSeries() override;                                          // 19
     void NotifyProviderAssetsChanged(ProviderBase* provider) override;         // 20
+    void ShowQuickAddInstrumentForOrdersSheet(CPoint point, int placement, Wnd* sheetWindow) override; // 21
     void ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target) override; // 22
     void GetQuickAddSelectedAsset(Asset& asset) const override;                // 23
     void SetAppIcons(Wnd* window) override;                                    // 24

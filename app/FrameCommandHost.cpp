@@ -301,6 +301,18 @@ bool FrameCommandHost::HasOrdersSheetManager() const
     return GetSavedWindowModule(SavedWindowModule::OrdersSheet) != nullptr;
 }
 
+void FrameCommandHost::ShowSheetWindow(Wnd* parentView)
+{
+    if (auto* sheets = dynamic_cast<OrdersSheetManager*>(GetSavedWindowModule(SavedWindowModule::OrdersSheet)))
+        sheets->ShowSheetWindow(parentView, nullptr, false);
+}
+
+bool FrameCommandHost::IsSheetWindowVisible() const
+{
+    const auto* sheets = dynamic_cast<const OrdersSheetManager*>(GetSavedWindowModule(SavedWindowModule::OrdersSheet));
+    return sheets && sheets->IsSheetWindowVisible();
+}
+
 void FrameCommandHost::NewAlert()
 {
     if (AlertModule* alerts = LocalAlerts())

@@ -51,8 +51,8 @@ public:
     bool HasTableConsumer() const override;
     void ShowNewTable(Wnd* parentView) override;
     bool HasOrdersSheetManager() const override;
-    void ShowSheetWindow(Wnd*) override {}
-    bool IsSheetWindowVisible() const override { return false; }
+    void ShowSheetWindow(Wnd* parentView) override;
+    bool IsSheetWindowVisible() const override;
     bool HasFilesGenerator() const override;
     bool IsFilesGeneratorOpened() const override;
     void ShowFilesGeneratorDlg(Wnd* parentView) override;

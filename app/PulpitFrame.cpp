@@ -413,6 +413,7 @@ unsigned PulpitFrame::AcceleratorCommand(unsigned key)
     switch (key) {
     case VK_F2: return kCmdNewChart;
     case VK_F3: return kCmdNewTable;
+    case VK_F4: return kCmdOrdersSheet;
     case VK_F5: return kCmdNewDetails;
     case VK_F6: return kCmdNewOffers;
     case VK_F7: return kCmdNewTransList;
@@ -666,6 +667,7 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
     if (m_bClosing)
         return;
     IGenericModule* module = nullptr;
+    ModuleWndBase* previous = m_pActiveModuleWnd;
     if (activate) {
         if (!m_bSessionLoaded || !m_bAppActive || !m_activeView)
             return;
@@ -675,6 +677,12 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
         if (window != m_pActiveModuleWnd)
             return;
         m_pActiveModuleWnd = nullptr;
+    }
+    if (previous != m_pActiveModuleWnd) {
+        if (previous)
+            previous->OnWindowDeactivate();
+        if (m_pActiveModuleWnd)
+            m_pActiveModuleWnd->OnWindowActivate();
     }
     UpdateRibbonContext(::UpdateRibbonContext(module, keepTabContext));
 }

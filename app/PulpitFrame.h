@@ -44,6 +44,7 @@ public:
     // "Wykres (F2)".
     static constexpr unsigned kCmdNewChart = 32990;
     static constexpr unsigned kCmdNewTable = 32991;
+    static constexpr unsigned kCmdOrdersSheet = 32996;
     static constexpr unsigned kCmdNewDetails = 32992;
     static constexpr unsigned kCmdNewOffers = 32993;
     static constexpr unsigned kCmdNewTransList = 32994;

@@ -80,4 +80,8 @@ public:
     virtual void BindHandlerToDataSet() = 0;
     virtual void BuildColumns(int mode, int* width) = 0;
     virtual void ApplyColumnsVisibility(int mode) = 0;
+    // The client height of the current-value row table beneath the upper
+    // table (the complex pane only); the docking layout adds it to the
+    // upper pane so that both tables show the same height.
+    virtual int GetCurrentValueRowHeight() const { return 0; }
 };

@@ -1,14 +1,17 @@
 #include "orderssheet/OrdersSheetManager.h"
 
 #include "orderssheet/IOrdersSheetWindow.h"
+#include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetGeneralSettingsGroup.h"
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
 #include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "orderssheet/StyleOrdersSheet.h"
+#include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StylesContainer.h"
+#include "platform/v5/V5Settings.h"
 
 #include <stdexcept>
 
@@ -157,4 +160,137 @@ void OrdersSheetManager::CollectWindowIds(std::vector<std::pair<int, WndHandle>>
     m_ownWindows.AppendWindowIds(ids);
     for (const auto& [asset, instance] : m_instances)
         instance->GetWindows().AppendWindowIds(ids);
+}
+
+bool OrdersSheetManager::DeleteOwnWindow(IOrdersSheetWindow* window)
+{
+    if (!m_ownWindows.Erase(window))
+        return false;
+    delete window;
+    return true;
+}
+
+OrderSheetMainDlg* OrdersSheetManager::MakeWindow(Wnd* parentView, const CRect* rect)
+{
+    const std::shared_ptr<Settings> defaultObject = m_group->GetDefaultObject();
+    if (defaultObject)
+        m_settings.LoadDefaultObject(*defaultObject);
+    auto window = std::make_unique<OrderSheetMainDlg>(this, m_settings, true);
+    if (!window->CreateIn(parentView, rect)) {
+        PluginBase::LogError(kModuleName, L"OrdersSheetManager::MakeWindow", __LINE__,
+                             L"Nie udało się utworzyć okna arkusza zleceń.");
+        return nullptr;
+    }
+    if (defaultObject)
+        window->UnSerializeState(*defaultObject, 0);
+    OrderSheetMainDlg* made = window.release();
+    // An attached window is its instance's already.
+    if (!made->GetAssetInstance())
+        AddOwnWindow(made);
+    return made;
+}
+
+void OrdersSheetManager::ShowSheetWindow(Wnd* parentView, const CRect* rect, bool force)
+{
+    auto* window = dynamic_cast<OrderSheetMainDlg*>(FindSingleSheetWindow());
+    const bool none = (m_ownWindows.Empty() && m_instances.empty()) || !window ||
+                      !Wnd::IsWindow(window->GetSafeHwnd());
+    if (none) {
+        if (OrderSheetMainDlg* made = MakeWindow(parentView, rect)) {
+            made->ShowAndStartFeed();
+            made->ForceActivate();
+            m_lastWindow = made;
+        }
+        return;
+    }
+    if (window->IsWindowVisible() && !force) {
+        window->HideAndStopFeed();
+        return;
+    }
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    Wnd* activeView = mediator ? mediator->GetActivePanelView() : nullptr;
+    // A window of another panel is made again in the current one; one
+    // already here is shown as it is, its instrument kept.
+    if (window->AttachToCurrentInstrument() || !activeView || window->GetParent() == activeView) {
+        window->ShowAndStartFeed();
+        window->ForceActivate();
+        return;
+    }
+    CRect place = window->GetWindowRect();
+    if (Wnd* parent = window->GetParent())
+        parent->ScreenToClient(place);
+    CloseAll();
+    ShowSheetWindow(activeView, &place, false);
+}
+
+void OrdersSheetManager::OpenSheetForAsset(const std::shared_ptr<Asset>& asset, Wnd* parentView)
+{
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetCurrentAsset(asset);
+    ShowSheetWindow(parentView, nullptr, true);
+    // Without an active module window the sheet found no current
+    // instrument of its own: it shows the one asked for.
+    auto* window = dynamic_cast<OrderSheetMainDlg*>(FindSingleSheetWindow());
+    if (asset && !asset->IsEmpty() && window && !(window->HasInstrument() && window->GetAsset() == *asset))
+        window->SetAsset(*asset);
+}
+
+bool OrdersSheetManager::IsSheetWindowVisible() const
+{
+    const auto* window = dynamic_cast<const OrderSheetMainDlg*>(FindSingleSheetWindow());
+    return window && Wnd::IsWindow(window->GetSafeHwnd()) && window->IsWindowVisible();
+}
+
+bool OrdersSheetManager::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool embedStyles)
+{
+    const auto* sheet = dynamic_cast<const OrderSheetMainDlg*>(window);
+    if (!sheet)
+        return false;
+    Settings tree;
+    sheet->SerializeSheetState(tree, embedStyles);
+    if (!tree.SaveToFile(path, kRootName))
+        return false;
+    m_group->OnStateFileContentChanged(path);
+    return true;
+}
+
+bool OrdersSheetManager::SaveWindowToV5File(Wnd* window, const std::wstring& path, int, bool)
+{
+    const auto* sheet = dynamic_cast<const OrderSheetMainDlg*>(window);
+    if (!sheet)
+        return false;
+    V5Settings tree;
+    sheet->SaveToV5Format(tree);
+    return tree.SaveToFile(path, GetV5ModuleName());
+}
+
+bool OrdersSheetManager::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag)
+{
+    Settings tree;
+    if (!parentView || !tree.LoadFromFile(path, kRootName)) {
+        PluginBase::LogError(kModuleName, L"OrdersSheetManager::OpenWindowFromFile", __LINE__,
+                             L"Nie udało się odczytać pliku arkusza zleceń " + path);
+        return false;
+    }
+    if (flag == 0)
+        CloseAllWindows();
+    if (const std::shared_ptr<Settings> defaultObject = m_group->GetDefaultObject())
+        m_settings.LoadDefaultObject(*defaultObject);
+    auto window = std::make_unique<OrderSheetMainDlg>(this, m_settings, false);
+    if (!window->CreateIn(parentView))
+        return false;
+    OrderSheetMainDlg* made = window.get();
+    if (!made->UnSerializeState(tree, flag)) {
+        PluginBase::LogError(kModuleName, L"OrdersSheetManager::OpenWindowFromFile", __LINE__,
+                             L"Dostawca instrumentu arkusza z pliku " + path + L" nie działa.");
+        return false;
+    }
+    window.release();
+    if (!made->GetAssetInstance())
+        AddOwnWindow(made);
+    if (made->IsStateVisible()) {
+        made->ShowAndStartFeed();
+        made->ForceActivate();
+    }
+    return true;
 }

@@ -18,6 +18,8 @@ class GeneralSettingsGroupManagerBase;
 class IOrdersSheetWindow;
 class OrdersSheetAssetInstance;
 class OrdersSheetGeneralSettingsGroup;
+class OrderSheetMainDlg;
+struct CRect;
 
 // The orders-sheet module: its names and files, the module's default
 // settings and template group, the sheet windows that show no instrument
@@ -43,6 +45,11 @@ public:
     std::wstring GetSaveFileFilter(bool /*forOpening*/) const override { return kFileFilter; }
     std::wstring GetModuleName() const override { return kModuleName; }
     bool CanSaveWindow() const override { return true; }
+    bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool SaveWindowToV5File(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    // Flag 0 (the user opens a file) closes the other sheets first; a
+    // desktop's windows (flag 1) join those already restored.
+    bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     int GetFirstNamedWindowStyleId() const override;
     // The named sheet style of that id, else a new default one, becomes the
     // module's default style.
@@ -59,8 +66,20 @@ public:
     // The module defaults new windows copy, read from the template first.
     OrdersSheetSettings& GetModuleSettings() { return m_settings; }
     void LoadModuleSettingsFromTemplate();
+    // "Pełny arkusz (F4)": hides the single sheet window when it is shown
+    // (unless `force`), shows it when hidden, or makes one in `parentView`
+    // (at `rect` when given).
+    void ShowSheetWindow(Wnd* parentView, const CRect* rect, bool force);
+    // Makes the instrument the current one and opens its sheet.
+    void OpenSheetForAsset(const std::shared_ptr<Asset>& asset, Wnd* parentView);
+    // The single sheet window exists and is shown.
+    bool IsSheetWindowVisible() const;
     // A window not showing an instrument joins the module's own windows.
     void AddOwnWindow(IOrdersSheetWindow* window);
+    // Deletes the window when it is one of the module's own; false otherwise.
+    bool DeleteOwnWindow(IOrdersSheetWindow* window);
+    // The smallest caption number from 1 up that no own window carries.
+    int GetFirstFreeOwnNumber() const { return m_ownWindows.GetFirstFreeNumber(); }
     // Throws std::invalid_argument for a null window.
     void AttachWindowToAsset(const Asset& asset, IOrdersSheetWindow* window);
     void MoveWindowToAsset(const Asset& oldAsset, const Asset& newAsset, IOrdersSheetWindow* window);
@@ -87,6 +106,9 @@ public:
     void CollectWindowIds(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) const {}
 
 private:
+    // A new window from the module settings (and the template, when there
+    // is one) in the view; null when it could not be made.
+    OrderSheetMainDlg* MakeWindow(Wnd* parentView, const CRect* rect);
     void DropInstanceIfEmpty(const Asset& asset, bool empty);
     void InstallStyleEnvironment();
 

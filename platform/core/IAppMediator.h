@@ -25,7 +25,6 @@ class IPrintSource;
 class ISessionStatisticsModule;
 class IStrategyDataProvidersIterator;
 class ModuleWndBase;
-class OrdersSheetDlg;
 class ProviderBase;
 class PtrParams;
 class PtrsATManager;
@@ -87,9 +86,10 @@ public:
     virtual void InitSetAllSeries() = 0;                                       // slot 19
     // A provider's instrument list changed; from any thread.
     virtual void NotifyProviderAssetsChanged(ProviderBase* provider) = 0;      // slot 20
-    // Shows the quick-add window at `point` for an orders-sheet dialog.
+    // Shows the quick-add window at `point` for an orders-sheet window,
+    // which hears the choice as message 0x464.
     virtual void ShowQuickAddInstrumentForOrdersSheet(CPoint /*point*/, int /*placement*/,
-                                                      OrdersSheetDlg* /*dialog*/) {} // slot 21
+                                                      Wnd* /*sheetWindow*/) {} // slot 21
     // Shows the quick-add window at the mouse cursor for a consumer's window.
     virtual void ShowQuickAddInstrumentAtCursor(ConsumerBase* /*consumer*/, Wnd* /*target*/) {} // slot 22
     // The instrument last chosen in the quick-add window.

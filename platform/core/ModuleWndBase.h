@@ -44,6 +44,9 @@ public:
     virtual void LeaveEditStyleMode() {}
     virtual void OnBeforeLeavingStyleEditMode() {}
     virtual void Activate() { ForceActivate(); }
+    // The frame made the window its active module window, or another one.
+    virtual void OnWindowActivate() {}
+    virtual void OnWindowDeactivate() {}
 
     // Told of every module window as it goes, so that whoever keeps a
     // pointer to one (the frame's active window) drops it. One handler per

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class Image;
 
 // One entry of a menu resource: a command, a separator, or a popup holding
 // further entries. A menu is the list of its top-level entries, normally
@@ -15,4 +18,6 @@ struct MenuItem {
     bool grayed = false;         // shown but never enabled (a heading)
     bool checked = false;        // commands only: shown with a check mark
     std::vector<MenuItem> items; // popups only
+    // Shown in the gutter beside the caption; the program sets it, never a resource.
+    std::shared_ptr<const Image> image;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/MenuPopupWnd.h"
 
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/WindowMessages.h"
@@ -178,6 +179,13 @@ void MenuPopupWnd::PaintItem(Graphics& graphics, int index)
     if (!caption.shortcut.empty())
         graphics.DrawText(caption.shortcut, textRect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     const int middle = rect.top + rect.Height() / 2;
+    if (item.image && !item.image->IsNull()) {
+        const int size = std::min({item.image->GetHeight(), rect.Height() - 2, kGutter - 4});
+        const CRect dest{rect.left + (kGutter - size) / 2, middle - size / 2, rect.left + (kGutter - size) / 2 + size,
+                         middle - size / 2 + size};
+        graphics.DrawImage(*item.image, dest, {0, 0, item.image->GetWidth(), item.image->GetHeight()},
+                           item.grayed ? 128 : 255);
+    }
     if (item.checked) {
         const int x = rect.left + kGutter / 2 - 4;
         const std::array<CPoint, 3> mark{CPoint{x, middle}, CPoint{x + 3, middle + 3}, CPoint{x + 9, middle - 3}};

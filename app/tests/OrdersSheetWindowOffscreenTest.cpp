@@ -1,0 +1,121 @@
+// The orders sheet in the real program shown by Qt offscreen: slot 61 opens
+// a sheet on the current instrument of the simulated market, F4 hides and
+// shows it, and a desktop with two sheets comes back whole at the next start.
+#include "app/AppMediator.h"
+#include "app/MainFrame.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "orderssheet/IOrdersSheetTableContainer.h"
+#include "orderssheet/OrderSheetMainDlg.h"
+#include "orderssheet/OrdersSheetAssetInstance.h"
+#include "orderssheet/OrdersSheetManager.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class OrdersSheetWindowOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+
+    static OrdersSheetManager* Sheets()
+    {
+        return dynamic_cast<OrdersSheetManager*>(
+            AppMediator::Instance()->FindModuleByName(OrdersSheetManager::kModuleName));
+    }
+    // The simulated market's first instrument.
+    static std::shared_ptr<Asset> FirstAsset()
+    {
+        std::vector<ProviderBase*> providers;
+        AppMediator::Instance()->GetProviders(providers);
+        std::vector<Asset> assets;
+        if (!providers.empty())
+            providers.front()->GetAssets(assets);
+        return assets.empty() ? nullptr : std::make_shared<Asset>(assets.front());
+    }
+};
+
+} // namespace
+
+TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4AndRestoredWithTheDesktop)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    std::wstring longName;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        OrdersSheetManager* sheets = Sheets();
+        ASSERT_NE(sheets, nullptr);
+        const std::shared_ptr<Asset> asset = FirstAsset();
+        ASSERT_NE(asset, nullptr);
+        longName = asset->GetLongName();
+
+        // Slot 61 with kind 104 opens the current instrument's sheet.
+        AppMediator::Instance()->SetCurrentAsset(asset);
+        EXPECT_TRUE(AppMediator::Instance()->OpenNewModuleWindow(104));
+        auto* sheet = dynamic_cast<OrderSheetMainDlg*>(sheets->FindSingleSheetWindow());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->HasInstrument());
+        EXPECT_TRUE(sheet->IsFeedStarted());
+        EXPECT_EQ(sheet->GetWindowText(), longName + L" (zlecenia)");
+        IOrdersSheetTableContainer* upper = sheet->GetPaneManager().GetUpperPane();
+        ui.ProcessEventsUntil([&] { return upper->GetRowCount() > 0; }, 10s);
+        EXPECT_GT(upper->GetRowCount(), 0) << "the simulated book's sell orders arrive";
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-window.png"));
+
+        // F4 hides the sheet and stops its feed, and shows it again.
+        run.frame->GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F4);
+        ui.ProcessEventsUntil([&] { return !sheet->IsWindowVisible(); }, 5s);
+        EXPECT_FALSE(sheet->IsWindowVisible());
+        EXPECT_FALSE(sheet->IsFeedStarted());
+        run.frame->GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F4);
+        ui.ProcessEventsUntil([&] { return sheet->IsWindowVisible(); }, 5s);
+        EXPECT_EQ(sheets->FindSingleSheetWindow(), sheet);
+        EXPECT_TRUE(sheet->IsFeedStarted());
+
+        // A second window of the same instrument, as a desktop opens it.
+        const std::filesystem::path file = m_root / "second.v4sOS";
+        ASSERT_TRUE(sheets->SaveWindowToFile(sheet, file.wstring(), 0, false));
+        ASSERT_TRUE(sheets->OpenWindowFromFile(run.frame->GetActivePanelView(), file.wstring(), 1));
+        ASSERT_EQ(sheets->GetInstanceCount(), 1u);
+        EXPECT_EQ(sheets->FindInstance(*asset)->GetWindows().Size(), 2u);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-two-windows.png"));
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        OrdersSheetManager* sheets = Sheets();
+        ASSERT_NE(sheets, nullptr);
+        ASSERT_EQ(sheets->GetInstanceCount(), 1u) << "both sheets come back on their instrument";
+        const std::shared_ptr<Asset> asset = FirstAsset();
+        ASSERT_NE(asset, nullptr);
+        const OSDlgsCollection& windows = sheets->FindInstance(*asset)->GetWindows();
+        ASSERT_EQ(windows.Size(), 2u);
+        auto* sheet = dynamic_cast<OrderSheetMainDlg*>(*windows.Windows().begin());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->IsFeedStarted());
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-restored.png"));
+    }
+}

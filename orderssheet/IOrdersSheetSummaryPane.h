@@ -1,0 +1,18 @@
+#pragma once
+#include "orderssheet/TableDataSetOrdersSheet.h"
+
+class Wnd;
+
+// A summary pane of one side (0 sell, 1 buy) as the pane manager drives it.
+class IOrdersSheetSummaryPane {
+public:
+    virtual ~IOrdersSheetSummaryPane() = default;
+
+    // Creates the pane's window as a child of the sheet window.
+    virtual bool Create(Wnd* parent) = 0;
+    virtual Wnd* GetWindow() = 0;
+    // Part 2: the totals; 1: the real (in-band) part.
+    virtual void UpdateSummary(int part, const TableDataSetOrdersSheet::SummaryValues& values) = 0;
+    // Takes the sheet style's colours again.
+    virtual void UpdateColors() = 0;
+};

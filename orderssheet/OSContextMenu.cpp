@@ -1,0 +1,114 @@
+#include "orderssheet/OSContextMenu.h"
+
+#include "orderssheet/OrderSheetMainDlg.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/res/ResourceManager.h"
+#include "platform/ui/MenuTracker.h"
+
+namespace {
+
+// Module kinds whose pictures the items show.
+constexpr int kMoveToPanelImageKind = 113;
+constexpr int kModeImageKind = 114;
+
+MenuItem* FindItem(std::vector<MenuItem>& items, unsigned id)
+{
+    for (MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Command && item.id == id)
+            return &item;
+        if (item.kind == MenuItem::Kind::Popup)
+            if (MenuItem* found = FindItem(item.items, id))
+                return found;
+    }
+    return nullptr;
+}
+
+std::vector<std::wstring> OtherPanelNames()
+{
+    std::vector<std::wstring> names;
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->GetOtherPanelNames(names);
+    return names;
+}
+
+} // namespace
+
+std::vector<MenuItem> OSContextMenu::BuildMenu()
+{
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(kMenuId);
+    if (!menu || menu->empty() || menu->front().kind != MenuItem::Kind::Popup)
+        return {};
+    std::vector<MenuItem> items = menu->front().items;
+    PrepareItemImages(items);
+    UpdateModeItemText(items);
+    BuildMoveToPanelSubmenu(items);
+    return items;
+}
+
+void OSContextMenu::PrepareItemImages(std::vector<MenuItem>& items)
+{
+    m_images.clear();
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    for (const auto& [command, kind] : {std::pair{kMoveToPanel, kMoveToPanelImageKind}, std::pair{kMode, kModeImageKind}}) {
+        auto image = std::make_shared<Image>();
+        if (!mediator || !mediator->LoadModuleKindImage(kind, *image))
+            continue;
+        m_images[command] = image;
+        if (MenuItem* item = FindItem(items, command))
+            item->image = image;
+    }
+}
+
+void OSContextMenu::UpdateModeItemText(std::vector<MenuItem>& items) const
+{
+    MenuItem* item = FindItem(items, kMode);
+    if (!item || !m_window)
+        return;
+    const bool ordersMode = m_window->GetSettings().GetTableSettings().GetMode() == 1;
+    item->caption = ResourceManager::Instance().LoadString(ordersMode ? kOffersModeString : kOrdersModeString);
+}
+
+void OSContextMenu::BuildMoveToPanelSubmenu(std::vector<MenuItem>& items)
+{
+    MenuItem* item = FindItem(items, kMoveToPanel);
+    if (!item)
+        return;
+    const std::vector<std::wstring> names = OtherPanelNames();
+    if (names.empty()) {
+        item->grayed = true;
+        return;
+    }
+    item->kind = MenuItem::Kind::Popup;
+    item->items.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        MenuItem panel;
+        panel.id = kFirstPanelCommand + static_cast<unsigned>(i);
+        panel.caption = names[i];
+        item->items.push_back(std::move(panel));
+    }
+}
+
+void OSContextMenu::Show(int x, int y)
+{
+    const std::vector<MenuItem> items = BuildMenu();
+    if (items.empty())
+        return;
+    const unsigned command =
+        MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, {x, y}, m_window);
+    if (command > 0)
+        OnCommand(command);
+}
+
+void OSContextMenu::OnCommand(unsigned command)
+{
+    if (command >= kFirstPanelCommand) {
+        const std::vector<std::wstring> names = OtherPanelNames();
+        const std::size_t index = command - kFirstPanelCommand;
+        if (index < names.size())
+            if (IAppMediator* mediator = PluginBase::GetAppMediator())
+                mediator->MoveActiveModuleWndToPanel(names[index]);
+    } else if (command == kMode && m_window) {
+        m_window->GetPaneManager().SetMode(nullptr);
+    }
+}
