@@ -8,6 +8,7 @@
 #include "cloud/CloudManager.h"
 #include "commands/CloudAlertCommands.h"
 #include "commands/CmdTargetAlerts.h"
+#include "commands/CmdTargetSessionStatistics.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
 #include "commands/CmdTargetOFL.h"
@@ -72,10 +73,11 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     auto alerts = std::make_shared<CmdTargetAlerts>(
         AlertModule::Instance(), std::make_shared<CloudAlertCommands>(CloudManager::Instance().GetAlertManager()),
         dynamic_cast<IRibbonFrame*>(GetBars()));
-    // General first, alerts second, the formula language last.
-    targets.resize(std::max<std::size_t>(targets.size(), 3));
+    // General first, alerts second, session statistics fourth, the formula language last.
+    targets.resize(std::max<std::size_t>(targets.size(), 5));
     targets.front() = std::move(general);
     targets[1] = std::move(alerts);
+    targets[3] = std::make_shared<CmdTargetSessionStatistics>();
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/IAlertModule.h"
 #include "platform/core/Settings.h"
 #include "platform/core/tests/ListProvider.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
@@ -240,9 +241,11 @@ TEST_F(SessionStatisticsModuleTest, WindowFilesKeepThePaneFlagsAndOnlyTheOwnWind
     std::filesystem::create_directories(folder);
     const std::wstring path = (folder / "okno.v4SS").wstring();
 
-    Wnd window, other;
-    EXPECT_FALSE(module->SaveWindowToFile(&window, path, 0, true));   // no window yet
-    module->AttachWindow(&window);
+    UILoop loop;
+    Wnd other;
+    EXPECT_FALSE(module->SaveWindowToFile(&other, path, 0, true));   // no window yet
+    ASSERT_TRUE(module->CreateWindowIfNeeded(nullptr));
+    Wnd& window = *module->GetWindow();
     EXPECT_FALSE(module->SaveWindowToFile(&other, path, 0, true));
     EXPECT_FALSE(std::filesystem::exists(path));
 

@@ -1,0 +1,15 @@
+#include "sessionstatistics/SessionStatisticsTabCtrl.h"
+
+#include <algorithm>
+
+CRect SessionStatisticsTabCtrl::GetPageRect() const
+{
+    if (GetCurSel() < 0)
+        return {};
+    const CRect client = GetClientRect();
+    CRect page{client.left + kPageMargin, client.top + kTabHeight + kPageMargin, client.right - kPageMargin,
+               client.bottom - kPageMargin};
+    page.right = std::max(page.left, page.right);
+    page.bottom = std::max(page.top, page.bottom);
+    return page;
+}
