@@ -112,6 +112,11 @@ bool SessionStatisticsModule::Initialise()
 void SessionStatisticsModule::OnWindowShown()
 {
     ForceStyleChangedNotification();
+    ConnectToProvider();
+}
+
+void SessionStatisticsModule::ConnectToProvider()
+{
     // Without a worker nothing would take the snapshots.
     if (!m_worker || m_registeredWith)
         return;

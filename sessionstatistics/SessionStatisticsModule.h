@@ -109,6 +109,9 @@ public:
     bool CreateWindowIfNeeded(Wnd* parent);
     SessionStatisticsWindow* GetStatisticsWindow() const { return m_window.get(); }
     void OnWindowShown();
+    // While shown: the worker runs and the receiver is registered once the
+    // online provider runs (at start the window may be shown before it does).
+    void ConnectToProvider();
     void OnWindowHidden();
     // Stops the worker before the views' data goes, then forgets the window.
     void OnWindowDestroyed();

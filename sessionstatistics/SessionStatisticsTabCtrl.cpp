@@ -1,5 +1,7 @@
 #include "sessionstatistics/SessionStatisticsTabCtrl.h"
 
+#include "platform/ui/Graphics.h"
+
 #include <algorithm>
 
 CRect SessionStatisticsTabCtrl::GetPageRect() const
@@ -12,4 +14,11 @@ CRect SessionStatisticsTabCtrl::GetPageRect() const
     page.right = std::max(page.left, page.right);
     page.bottom = std::max(page.top, page.bottom);
     return page;
+}
+
+void SessionStatisticsTabCtrl::OnPaint(Graphics& dc)
+{
+    const CRect client = GetClientRect();
+    dc.FillSolidRect({client.left, client.top + kTabHeight, client.right, client.bottom}, RGB(255, 255, 255));
+    TabCtrl::OnPaint(dc);
 }

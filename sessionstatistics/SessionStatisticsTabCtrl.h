@@ -8,4 +8,8 @@ public:
     static constexpr int kPageMargin = 2;
 
     CRect GetPageRect() const override;
+
+protected:
+    // The margins around the page are the control's own to fill.
+    void OnPaint(Graphics& graphics) override;
 };

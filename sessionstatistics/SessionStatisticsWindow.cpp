@@ -109,8 +109,13 @@ void SessionStatisticsWindow::ApplyViewData()
     const auto data = m_module.GetViewData();
     if (!data)
         return;
+    const int tallest = m_lists.GetTallestPageHeight();
+    const int selected = m_lists.GetSelectedPageHeight();
     m_lists.SetViewData(*data);
     m_overall.Update(data->totals);
+    // Rows came or went: the window follows its pages.
+    if (m_lists.GetPagesHeight() != tallest || m_lists.GetSelectedPageHeight() != selected)
+        SizeToPanes(-1);
 }
 
 void SessionStatisticsWindow::RecalcLayout()
@@ -183,7 +188,10 @@ void SessionStatisticsWindow::OnSize(unsigned /*type*/, int /*cx*/, int /*cy*/)
 
 void SessionStatisticsWindow::OnTimer(unsigned id)
 {
-    if (id == kLayoutTimer && m_relayout) {
+    if (id != kLayoutTimer)
+        return;
+    m_module.ConnectToProvider();
+    if (m_relayout) {
         RecalcLayout();
         m_relayout = false;
     }
