@@ -30,9 +30,7 @@ const AssetStatisticsWrapper& HighestStatisticsGridHandler::GetSlot(int row) con
 void HighestStatisticsGridHandler::RefreshTexts()
 {
     const auto text = StatisticsStyleParts::GetListText(Style(), m_list);
-    const Number2String::TextMeasure measure = [&text](const std::wstring& value) {
-        return StatisticsStyleParts::MeasureTextWidth(text.font, value);
-    };
+    const Number2String::TextMeasure measure = StatisticsStyleParts::MakeTextMeasure(text.font);
     const int room = TextRoom();
     for (std::size_t row = 0; row < m_slots.size(); ++row) {
         for (int kind = 0; kind < AssetStatisticFields::kKindCount; ++kind) {
@@ -84,10 +82,10 @@ int HighestStatisticsGridHandler::GetColumnWidthNeeded(int columnId)
     if (!Table())
         return 10;
     const auto text = StatisticsStyleParts::GetListText(Style(), m_list);
+    const Number2String::TextMeasure measure = StatisticsStyleParts::MakeTextMeasure(text.font);
     int widest = 0;
     for (const AssetStatisticsWrapper& slot : m_slots)
-        widest = std::max(widest, StatisticsStyleParts::MeasureTextWidth(
-                                      text.font, AssetStatisticFields::FormatAssetStatistic(columnId, nullptr, slot, 0)));
+        widest = std::max(widest, measure(AssetStatisticFields::FormatAssetStatistic(columnId, nullptr, slot, 0)));
     return widest + TextRoom();
 }
 

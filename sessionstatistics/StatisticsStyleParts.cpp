@@ -47,13 +47,20 @@ COLORREF GetHighlightColour(const std::shared_ptr<StyleBase>& style)
     return style ? static_cast<COLORREF>(style->GetValue(StyleSessionStatistics::EHighlightColor)) : RGB(0, 200, 0);
 }
 
+Number2String::TextMeasure MakeTextMeasure(const Font& font)
+{
+    std::shared_ptr<Graphics> surface = ScreenGraphics::Create();
+    surface->SetFont(font);
+    return [surface](const std::wstring& text) {
+        CRect rect{0, 0, 0, 0};
+        surface->DrawText(text, rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        return rect.Width();
+    };
+}
+
 int MeasureTextWidth(const Font& font, const std::wstring& text)
 {
-    const auto measure = ScreenGraphics::Create();
-    measure->SetFont(font);
-    CRect rect{0, 0, 0, 0};
-    measure->DrawText(text, rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    return rect.Width();
+    return MakeTextMeasure(font)(text);
 }
 
 } // namespace StatisticsStyleParts

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/util/Number2String.h"
 
 #include <memory>
 #include <string>
@@ -33,5 +34,7 @@ COLORREF GetHighlightColour(const std::shared_ptr<StyleBase>& style);
 
 // Width of one line of text in the font, as the screen draws it.
 int MeasureTextWidth(const Font& font, const std::wstring& text);
+// The same for many texts in one font, on one measuring surface.
+Number2String::TextMeasure MakeTextMeasure(const Font& font);
 
 } // namespace StatisticsStyleParts

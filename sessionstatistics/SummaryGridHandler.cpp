@@ -73,14 +73,15 @@ void SummaryGridHandler::RefreshTexts()
 {
     const auto style = Style();
     const int room = TextRoom();
+    std::array<Number2String::TextMeasure, SessionStatistics::kTypeCount> measures;
+    for (int list = 0; list < SessionStatistics::kTypeCount; ++list)
+        measures[static_cast<std::size_t>(list)] =
+            StatisticsStyleParts::MakeTextMeasure(StatisticsStyleParts::GetListText(style, list).font);
     for (int row = 0; row < kRows; ++row) {
         if (IsHeader(row))
             continue;
         for (int column = 0; column < kColumns; ++column) {
-            const Font font = StatisticsStyleParts::GetListText(style, ListOf(row, column)).font;
-            const Number2String::TextMeasure measure = [&font](const std::wstring& value) {
-                return StatisticsStyleParts::MeasureTextWidth(font, value);
-            };
+            const Number2String::TextMeasure& measure = measures[static_cast<std::size_t>(ListOf(row, column))];
             const int width = Table() ? Table()->GetColumnWidth(column) - room : 0;
             m_texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
                 AssetStatisticFields::FormatAssetStatistic(KindOf(row, column), &measure,
