@@ -33,6 +33,8 @@ COLORREF SessionStatisticsGridHandlerBase::FadeColour(COLORREF highlight, COLORR
 {
     if (age >= kHighlightFadeEndMs)
         return background;
+    if (age < kHighlightHoldMs)
+        return highlight;
     const unsigned w = 2 * (kHighlightFadeEndMs - age);
     const auto blend = [w](unsigned h, unsigned b) { return static_cast<std::uint8_t>((h * w + b * (1000 - w)) / 1000); };
     return RGB(blend(GetRValue(highlight), GetRValue(background)), blend(GetGValue(highlight), GetGValue(background)),
