@@ -63,12 +63,14 @@ int SessionStatisticsWindow::OnCreate()
     m_menu = std::make_shared<SessionStatisticsContextMenu>(this);
     m_lists.SetContextMenu(m_menu);
     m_overall.SetContextMenu(m_menu);
-    // The worker only posts: the window reads the published data on its own thread.
+    // The worker only posts: the window reads the published data on its own
+    // thread. One post at a time, so a busy worker cannot flood the UI thread.
     UILoop* loop = UILoop::Current();
     const WndHandle handle = GetSafeHwnd();
-    m_module.SetViewChangedHandler([loop, handle] {
-        if (loop)
-            loop->PostMessage(handle, WM_VIEW_CHANGED, 0, 0);
+    auto posted = m_viewPosted;
+    m_module.SetViewChangedHandler([loop, handle, posted] {
+        if (loop && !posted->exchange(true) && !loop->PostMessage(handle, WM_VIEW_CHANGED, 0, 0))
+            posted->store(false);
     });
     m_lists.ShowWindow(m_module.IsTopPaneVisible() ? SW_SHOW : SW_HIDE);
     m_overall.ShowWindow(m_module.IsBottomPaneVisible() ? SW_SHOW : SW_HIDE);
@@ -98,6 +100,7 @@ void SessionStatisticsWindow::PostNcDestroy()
 LResult SessionStatisticsWindow::WindowProc(unsigned message, WParam wParam, LParam lParam)
 {
     if (message == WM_VIEW_CHANGED) {
+        m_viewPosted->store(false);
         ApplyViewData();
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/ui/Wnd.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -94,6 +95,8 @@ private:
     SessionStatisticsTabWnd m_lists;
     OverallWnd m_overall;
     bool m_relayout = true;
+    // Set while a WM_VIEW_CHANGED waits; shared with the worker's handler.
+    std::shared_ptr<std::atomic<bool>> m_viewPosted = std::make_shared<std::atomic<bool>>(false);
     // Keeps the window alive from its destruction, when the module lets go
     // of it, until the window layer is done with it.
     std::shared_ptr<SessionStatisticsWindow> m_keepAlive;

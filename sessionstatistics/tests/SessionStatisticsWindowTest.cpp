@@ -2,12 +2,16 @@
 
 #include "sessionstatistics/SessionStatisticsModule.h"
 #include "platform/core/Settings.h"
+#include "platform/core/tests/ListProvider.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -101,6 +105,57 @@ TEST_F(SessionStatisticsWindowTest, TheWindowFileBringsBackTheFlagsAndThePage)
     ASSERT_NE(module.GetStatisticsWindow(), nullptr);
     EXPECT_EQ(module.GetStatisticsWindow()->GetListsPane().GetCurSel(), 3);
     std::filesystem::remove_all(folder);
+}
+
+// The provider's thread feeds snapshots while the window shows them: the
+// worker publishes and posts, the UI thread reads (run under TSan too).
+TEST(SessionStatisticsWindowThreadsTest, SnapshotsFromTheProviderThreadReachTheShownWindow)
+{
+    class Provider : public ListProvider {
+    public:
+        Provider() : ListProvider(L"Ortelan OnLine", {}) {}
+        bool RegisterStatisticsReceiver(IStatisticsSessionReceiver* r) override
+        {
+            receiver = r;
+            return true;
+        }
+        void UnregisterStatisticsReceiver(IStatisticsSessionReceiver* r) override
+        {
+            if (receiver == r)
+                receiver = nullptr;
+        }
+        std::atomic<IStatisticsSessionReceiver*> receiver = nullptr;
+    } provider;
+    UILoop loop;
+    SessionStatisticsModule::Services services;
+    services.onlineProvider = [&provider] { return &provider; };
+    SessionStatisticsModule module(std::move(services));
+    ASSERT_TRUE(module.CreateWindowIfNeeded(nullptr));
+    SessionStatisticsWindow& window = *module.GetStatisticsWindow();
+    window.Show();
+    ASSERT_NE(provider.receiver.load(), nullptr);
+
+    std::atomic<bool> stop = false;
+    std::thread feed([&] {
+        const SessionStatistics market = Market();
+        while (!stop) {
+            if (IStatisticsSessionReceiver* receiver = provider.receiver.load())
+                receiver->SetNewStatistics(market);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (window.GetListsPane().GetTopTable(SessionStatistics::Turnover).GetRowCount() == 0 &&
+           std::chrono::steady_clock::now() < end)
+        loop.RunFor(std::chrono::milliseconds(5));
+    // Hidden, the window lets go of the provider and the worker pauses.
+    window.Hide();
+    EXPECT_EQ(provider.receiver.load(), nullptr);
+    stop = true;
+    feed.join();
+    EXPECT_EQ(window.GetListsPane().GetTopTable(SessionStatistics::Turnover).GetRowCount(), 10);
+    window.DestroyWindow();
+    EXPECT_EQ(module.GetWindow(), nullptr);
 }
 
 } // namespace
