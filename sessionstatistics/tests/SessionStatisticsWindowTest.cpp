@@ -2,7 +2,7 @@
 
 #include "sessionstatistics/SessionStatisticsModule.h"
 #include "platform/core/Settings.h"
-#include "platform/core/tests/ListProvider.h"
+#include "sessionstatistics/tests/StatisticsProvider.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
@@ -111,21 +111,7 @@ TEST_F(SessionStatisticsWindowTest, TheWindowFileBringsBackTheFlagsAndThePage)
 // worker publishes and posts, the UI thread reads (run under TSan too).
 TEST(SessionStatisticsWindowThreadsTest, SnapshotsFromTheProviderThreadReachTheShownWindow)
 {
-    class Provider : public ListProvider {
-    public:
-        Provider() : ListProvider(L"Ortelan OnLine", {}) {}
-        bool RegisterStatisticsReceiver(IStatisticsSessionReceiver* r) override
-        {
-            receiver = r;
-            return true;
-        }
-        void UnregisterStatisticsReceiver(IStatisticsSessionReceiver* r) override
-        {
-            if (receiver == r)
-                receiver = nullptr;
-        }
-        std::atomic<IStatisticsSessionReceiver*> receiver = nullptr;
-    } provider;
+    StatisticsProvider provider;
     UILoop loop;
     SessionStatisticsModule::Services services;
     services.onlineProvider = [&provider] { return &provider; };
