@@ -8,6 +8,7 @@
 #include "cloud/CloudManager.h"
 #include "commands/CloudAlertCommands.h"
 #include "commands/CmdTargetAlerts.h"
+#include "commands/CmdTargetSessionStatistics.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
 #include "commands/CmdTargetOFL.h"
@@ -81,11 +82,13 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
         sheets, [host = m_commandHost.get()](const std::wstring& title, const std::shared_ptr<StyleBase>& style) {
             host->EditStyle(title, style);
         }));
-    // General first, alerts second, the orders sheet third, the formula language last.
-    targets.resize(std::max<std::size_t>(targets.size(), 4));
+    // General first, alerts second, the orders sheet third, session statistics
+    // fourth, the formula language last.
+    targets.resize(std::max<std::size_t>(targets.size(), 5));
     targets.front() = std::move(general);
     targets[1] = std::move(alerts);
     targets[2] = std::move(sheetTarget);
+    targets[3] = std::make_shared<CmdTargetSessionStatistics>();
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

@@ -1,5 +1,7 @@
 #include "sessionstatistics/SessionStatisticsModule.h"
+#include "sessionstatistics/SessionStatisticsWindow.h"
 #include "sessionstatistics/StatisticsAlertArguments.h"
+#include "platform/ui/UILoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,47 @@ void BM_SessionStatisticsSnapshot(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SessionStatisticsSnapshot)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The same with the window open: the worker's pass ends by posting to the
+// UI thread (the UI thread takes them between iterations, untimed).
+void BM_SessionStatisticsWindowRefresh(benchmark::State& state)
+{
+    const SessionStatistics snapshots[] = {MarketOf(static_cast<int>(state.range(0)), 0),
+                                           MarketOf(static_cast<int>(state.range(0)), 11)};
+    UILoop loop;
+    SessionStatisticsModule module(SessionStatisticsModule::Services{});
+    module.CreateWindowIfNeeded(nullptr);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        module.SetNewStatistics(snapshots[next++ % 2]);
+        module.ProcessLastSesstionStatistics();
+        state.PauseTiming();
+        loop.ProcessPosted();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SessionStatisticsWindowRefresh)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The UI thread's side of one snapshot: the five tables' texts fitted to
+// their columns and the bars' values.
+void BM_SessionStatisticsWindowApply(benchmark::State& state)
+{
+    UILoop loop;
+    SessionStatisticsModule module(SessionStatisticsModule::Services{});
+    module.CreateWindowIfNeeded(nullptr);
+    SessionStatisticsWindow& window = *module.GetStatisticsWindow();
+    std::size_t next = 0;
+    const SessionStatistics snapshots[] = {MarketOf(800, 0), MarketOf(800, 11)};
+    for (auto _ : state) {
+        state.PauseTiming();
+        module.SetNewStatistics(snapshots[next++ % 2]);
+        module.ProcessLastSesstionStatistics();
+        loop.ProcessPosted();
+        state.ResumeTiming();
+        window.ApplyViewData();
+    }
+}
+BENCHMARK(BM_SessionStatisticsWindowApply)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 BENCHMARK_MAIN();

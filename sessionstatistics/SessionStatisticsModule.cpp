@@ -1,6 +1,7 @@
 #include "sessionstatistics/SessionStatisticsModule.h"
 
 #include "sessionstatistics/DataProcessingThread.h"
+#include "sessionstatistics/SessionStatisticsWindow.h"
 #include "sessionstatistics/StatisticsAlertArguments.h"
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "platform/core/AlertExprArgList.h"
@@ -9,6 +10,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/threading/SafeAutoLock.h"
 #include "platform/ui/WindowStyles.h"
@@ -31,6 +33,11 @@ SessionStatisticsModule::Services CentralObjectServices()
         IAppMediator* mediator = PluginBase::GetAppMediator();
         return mediator ? mediator->GetAlertModule() : nullptr;
     };
+    services.activePanelView = []() -> Wnd* {
+        IAppMediator* mediator = PluginBase::GetAppMediator();
+        Wnd* view = mediator ? mediator->GetActivePanelView() : nullptr;
+        return view && Wnd::IsWindow(view->GetSafeHwnd()) ? view : nullptr;
+    };
     return services;
 }
 
@@ -48,7 +55,42 @@ SessionStatisticsModule::SessionStatisticsModule(Services services)
 
 SessionStatisticsModule::~SessionStatisticsModule()
 {
+    CloseWindow();
     StopProcessingThread();
+}
+
+bool SessionStatisticsModule::CreateWindowIfNeeded(Wnd* parent)
+{
+    if (m_window)
+        return true;
+    auto window = std::make_shared<SessionStatisticsWindow>(*this);
+    m_window = window;
+    Initialise();
+    if (!window->CreateIn(parent)) {
+        PluginBase::LogError(kSource, L"SessionStatisticsModule::CreateWindowIfNeeded", __LINE__,
+                             L"Statystyka Sesji: nie udało się utworzyć okna");
+        m_window.reset();
+        return false;
+    }
+    return true;
+}
+
+void SessionStatisticsModule::CloseWindow()
+{
+    // Destroying tells OnWindowDestroyed, which drops the pointer.
+    if (const auto window = m_window; window && Wnd::IsWindow(window->GetSafeHwnd()))
+        window->DestroyWindow();
+    m_window.reset();
+}
+
+Wnd* SessionStatisticsModule::GetWindow() const
+{
+    return m_window.get();
+}
+
+SessionStatisticsWindow* SessionStatisticsModule::OwnWindow(Wnd* window) const
+{
+    return m_window && window == m_window.get() && Wnd::IsWindow(m_window->GetSafeHwnd()) ? m_window.get() : nullptr;
 }
 
 bool SessionStatisticsModule::Initialise()
@@ -70,6 +112,11 @@ bool SessionStatisticsModule::Initialise()
 void SessionStatisticsModule::OnWindowShown()
 {
     ForceStyleChangedNotification();
+    ConnectToProvider();
+}
+
+void SessionStatisticsModule::ConnectToProvider()
+{
     // Without a worker nothing would take the snapshots.
     if (!m_worker || m_registeredWith)
         return;
@@ -99,7 +146,7 @@ void SessionStatisticsModule::OnWindowDestroyed()
     // Stopped first: the worker must not publish into views being torn down.
     StopProcessingThread();
     m_worker.reset();
-    m_window = nullptr;
+    m_window.reset();
 }
 
 void SessionStatisticsModule::StopProcessingThread()
@@ -267,29 +314,46 @@ void SessionStatisticsModule::UnregisterArgument(const AlertExprArgDesc& descrip
 
 void SessionStatisticsModule::ToggleWindow()
 {
-    if (!m_window)
+    if (!CreateWindowIfNeeded(m_services.activePanelView ? m_services.activePanelView() : nullptr))
         return;
-    m_window->ShowWindow(IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    // Hold it: hiding may let the window go.
+    const auto window = m_window;
+    if (IsWindowVisible())
+        window->Hide();
+    else
+        window->Show();
 }
 
-void SessionStatisticsModule::AttachWindow(Wnd* window)
+void SessionStatisticsModule::ToggleTopPane()
 {
-    m_window = window;
+    m_topPaneVisible = !m_topPaneVisible;
+    if (SessionStatisticsWindow* window = OwnWindow(m_window.get()))
+        window->ShowPanes();
+}
+
+void SessionStatisticsModule::ToggleBottomPane()
+{
+    m_bottomPaneVisible = !m_bottomPaneVisible;
+    if (SessionStatisticsWindow* window = OwnWindow(m_window.get()))
+        window->ShowPanes();
 }
 
 bool SessionStatisticsModule::IsWindowVisible() const
 {
-    return m_window && m_window->GetSafeHwnd() != WndHandle{} && m_window->IsWindowVisible();
+    return m_window && Wnd::IsWindow(m_window->GetSafeHwnd()) && m_window->IsWindowVisible();
 }
 
 bool SessionStatisticsModule::IsWindowActive() const
 {
-    return IsWindowVisible();
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    return IsWindowVisible() && (!mediator || mediator->GetActiveModuleWnd() == m_window.get());
 }
 
 void SessionStatisticsModule::RefreshAll()
 {
     ++m_styleGeneration;
+    if (SessionStatisticsWindow* window = OwnWindow(m_window.get()))
+        window->RecalcLayout();
 }
 
 std::shared_ptr<StyleBase> SessionStatisticsModule::GetStyleToEdit(int part)
@@ -302,18 +366,26 @@ std::shared_ptr<StyleBase> SessionStatisticsModule::GetStyleToEdit(int part)
 
 void SessionStatisticsModule::ChangeDSParam(int part, int parameter, int value)
 {
+    // The font commands: the overall pane's font on the style (part 0), the
+    // list fonts on the lists' text styles (parts 1 to 4).
+    const bool overallFont = part == 0 && parameter == StyleSessionStatistics::OverallFontCommand;
+    const bool listFont = part >= 1 && part <= SessionStatistics::kTypeCount && parameter == StyleTextField::FontSizeMark;
     const auto style = GetStyleToEdit(part);
-    if (parameter != StyleSessionStatistics::OverallFontCommand || !style || !style->IsKindOf(StyleSessionStatistics::Type)) {
+    if (!style || !(overallFont || listFont) || (overallFont && !style->IsKindOf(StyleSessionStatistics::Type))) {
         ObjectWithStyle::ChangeDSParam(part, parameter, value);
         return;
     }
-    const auto current = style->GetGdiObject(StyleSessionStatistics::OverallFont);
+    const int fontParameter = overallFont ? static_cast<int>(StyleSessionStatistics::OverallFont)
+                                          : static_cast<int>(StyleTextField::FontParam);
+    const auto current = style->GetGdiObject(fontParameter);
     if (!current || !std::holds_alternative<Font>(*current))
         return;
     Font font = std::get<Font>(*current);
     if (value == kAutomatic) {
-        const auto origin = OriginStyle(StyleId());
-        const auto originFont = origin ? origin->GetGdiObject(StyleSessionStatistics::OverallFont) : std::nullopt;
+        auto origin = OriginStyle(StyleId());
+        if (origin && listFont)
+            origin = origin->GetRelatedStyle(part - 1);
+        const auto originFont = origin ? origin->GetGdiObject(fontParameter) : std::nullopt;
         if (!originFont || !std::holds_alternative<Font>(*originFont))
             return;
         font = std::get<Font>(*originFont);
@@ -324,8 +396,8 @@ void SessionStatisticsModule::ChangeDSParam(int part, int parameter, int value)
     } else {
         return;
     }
-    style->SetGdiObject(StyleSessionStatistics::OverallFont, font);
-    style->SetChangedParameter(StyleSessionStatistics::OverallFont, value != kAutomatic);
+    style->SetGdiObject(fontParameter, font);
+    style->SetChangedParameter(fontParameter, value != kAutomatic);
     RefreshAll();
 }
 
@@ -339,20 +411,26 @@ void SessionStatisticsModule::SerialiseWindowSettings(Settings& node) const
 {
     node[L"TopPaneVisible"] = m_topPaneVisible ? 1 : 0;
     node[L"BottomPaneVisible"] = m_bottomPaneVisible ? 1 : 0;
+    if (m_window)
+        m_window->SerializeState(node[L"ManWindow"]);
 }
 
-void SessionStatisticsModule::UnserialiseWindowSettings(const Settings& node)
+void SessionStatisticsModule::UnserialiseWindowSettings(const Settings& node, Wnd* parent)
 {
     if (node.Exists(L"TopPaneVisible"))
         m_topPaneVisible = static_cast<int>(node[L"TopPaneVisible"]) != 0;
     if (node.Exists(L"BottomPaneVisible"))
         m_bottomPaneVisible = static_cast<int>(node[L"BottomPaneVisible"]) != 0;
+    if (!node.Exists(L"ManWindow") || !CreateWindowIfNeeded(parent))
+        return;
+    m_window->ShowPanes();
+    m_window->UnSerializeState(node[L"ManWindow"], 1);
 }
 
 bool SessionStatisticsModule::SaveWindowToFile(Wnd* window, const std::wstring& path, int /*flags*/,
                                                bool /*embedStyles*/)
 {
-    if (!m_window || window != m_window)
+    if (!OwnWindow(window))
         return false;
     Settings settings;
     SerialiseWindowSettings(settings);
@@ -366,16 +444,16 @@ bool SessionStatisticsModule::SaveWindowToFile(Wnd* window, const std::wstring& 
 bool SessionStatisticsModule::SaveWindowToV5File(Wnd* window, const std::wstring& path, int /*flags*/,
                                                  bool /*embedStyles*/)
 {
-    if (!m_window || window != m_window)
+    if (!OwnWindow(window))
         return false;
     V5Settings settings;
     settings["TopPane"] = m_topPaneVisible ? 1 : 0;
     settings["BottomPane"] = m_bottomPaneVisible ? 1 : 0;
-    settings["MainWindow"];
+    m_window->SaveToN5Format(settings["MainWindow"]);
     return settings.SaveToFile(path, GetV5ModuleName());
 }
 
-bool SessionStatisticsModule::OpenWindowFromFile(Wnd* /*parentView*/, const std::wstring& path, int /*flag*/)
+bool SessionStatisticsModule::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int /*flag*/)
 {
     Settings settings;
     if (!settings.LoadFromFile(path, kModuleName)) {
@@ -383,6 +461,6 @@ bool SessionStatisticsModule::OpenWindowFromFile(Wnd* /*parentView*/, const std:
                              L"Statystyka Sesji: nie udało sie wczytać ustawień statystyk sesji z pliku");
         return false;
     }
-    UnserialiseWindowSettings(settings);
+    UnserialiseWindowSettings(settings, parentView);
     return true;
 }

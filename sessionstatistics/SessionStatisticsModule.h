@@ -20,6 +20,7 @@
 #include <vector>
 
 class DataProcessingThread;
+class SessionStatisticsWindow;
 class IAlertModule;
 class ProviderBase;
 class Settings;
@@ -47,6 +48,8 @@ public:
         // Called on the worker after new view data is published; the window
         // posts it on to the UI thread (SetViewChangedHandler replaces it).
         std::function<void()> viewChanged;
+        // The panel view a new window goes into, or null.
+        std::function<Wnd*()> activePanelView;
     };
 
     SessionStatisticsModule();
@@ -69,19 +72,20 @@ public:
 
     // ISessionStatisticsModule.
     void ToggleWindow() override;
-    Wnd* GetWindow() const override { return m_window; }
+    Wnd* GetWindow() const override;
     bool IsWindowVisible() const override;
     bool IsWindowActive() const override;
-    void ToggleTopPane() override { m_topPaneVisible = !m_topPaneVisible; }
-    void ToggleBottomPane() override { m_bottomPaneVisible = !m_bottomPaneVisible; }
+    void ToggleTopPane() override;
+    void ToggleBottomPane() override;
     bool IsTopPaneVisible() const override { return m_topPaneVisible; }
     bool IsBottomPaneVisible() const override { return m_bottomPaneVisible; }
     std::shared_ptr<StyleBase> DefaultStyle() const override { return m_defaultStyle; }
     void RefreshAll() override;
 
     // ObjectWithStyle: part 0 is the style, parts 1 to 4 the four lists' text
-    // styles. The overall font's command (parameter 15) takes the value
-    // kFontLarger, kFontSmaller or kAutomatic (the named style's font).
+    // styles. The font commands (parameter 15 of part 0 for the overall pane,
+    // 12 of parts 1 to 4 for the lists) take the value kFontLarger,
+    // kFontSmaller or kAutomatic (the named style's font).
     std::shared_ptr<StyleBase> GetStyleToEdit(int part) override;
     void ChangeDSParam(int part, int parameter, int value) override;
     static constexpr int kFontLarger = 0x7FFFFFFE;
@@ -101,12 +105,18 @@ public:
     // The window's side, on the UI thread. Initialise makes the paused worker;
     // shown, the worker runs and the receiver is registered; hidden, both stop.
     bool Initialise();
-    // The statistics window, made by the window's side; null when it goes.
-    void AttachWindow(Wnd* window);
+    // Makes the hidden window (and its worker) in `parent` when there is none.
+    bool CreateWindowIfNeeded(Wnd* parent);
+    SessionStatisticsWindow* GetStatisticsWindow() const { return m_window.get(); }
     void OnWindowShown();
+    // While shown: the worker runs and the receiver is registered once the
+    // online provider runs (at start the window may be shown before it does).
+    void ConnectToProvider();
     void OnWindowHidden();
-    // Stops the worker before the views' data goes.
+    // Stops the worker before the views' data goes, then forgets the window.
     void OnWindowDestroyed();
+    // At the module's end: the window goes too.
+    void CloseWindow();
     // Stops the worker and leaves the provider; before the module is dropped.
     void StopProcessingThread();
 
@@ -117,9 +127,10 @@ public:
     // Bumped by RefreshAll: views read the style again when it moves.
     unsigned GetStyleGeneration() const { return m_styleGeneration; }
 
-    // The pane flags, as window files keep them.
+    // The pane flags and the window's state ("ManWindow"), as window files
+    // keep them; reading a node with the window's state makes the window.
     void SerialiseWindowSettings(Settings& node) const;
-    void UnserialiseWindowSettings(const Settings& node);
+    void UnserialiseWindowSettings(const Settings& node, Wnd* parent);
 
     // On the worker.
     void ProcessLastSesstionStatistics();
@@ -140,9 +151,11 @@ private:
     void OnStyleChanged() override { RefreshAll(); }
     void UnregisterFromProvider();
     ProviderBase* OnlineProvider() const;
+    // The module's own window, when `window` is it and it exists.
+    SessionStatisticsWindow* OwnWindow(Wnd* window) const;
 
     Services m_services;
-    Wnd* m_window = nullptr;   // set by the statistics window
+    std::shared_ptr<SessionStatisticsWindow> m_window;
     bool m_topPaneVisible = true;
     bool m_bottomPaneVisible = true;
     std::array<AssetStatisticsContainer, SessionStatistics::kTypeCount> m_topLists;   // worker only

@@ -1,6 +1,9 @@
 #include "sessionstatistics/StyleSessionStatistics.h"
 
+#include "sessionstatistics/BottomPanePreviewPainter.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
+#include "sessionstatistics/TopPanePreviewPainter.h"
+#include "platform/ui/Graphics.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
@@ -24,9 +27,6 @@ const std::map<int, std::wstring>& ListNames()
 
 // The value parameters, in the order an origin's values are followed.
 constexpr int kValueParameters[] = {7, 8, 16, 17, 18, 4, 5, 10, 11, 12, 13, 14};
-
-// The top-pane sample's size until its painter measures it.
-constexpr CSize kTopPaneSample{210, 100};
 
 // The overall pane's sample: two text lines, a 20-pixel bar and margins.
 int OverallSampleHeight(int textHeight)
@@ -183,7 +183,20 @@ void StyleSessionStatistics::UpdateChangedParameters(const std::shared_ptr<Style
 
 CSize StyleSessionStatistics::PreviewSourceSize() const
 {
-    return ComputePreviewSourceSize(kTopPaneSample, m_overall.GetTextHeight());
+    const CSize top = TopPanePreviewPainter::Instance().Measure(*this);
+    BottomPanePreviewPainter::Instance().SetTextHeight(m_overall.GetTextHeight());
+    return ComputePreviewSourceSize(top, m_overall.GetTextHeight());
+}
+
+void StyleSessionStatistics::PaintPreview(Graphics& dc) const
+{
+    dc.SetBkMode(Graphics::BkMode::Transparent);
+    const TopPanePreviewPainter& top = TopPanePreviewPainter::Instance();
+    top.Paint(*this, dc);
+    BottomPanePreviewPainter& bottom = BottomPanePreviewPainter::Instance();
+    bottom.SetTextHeight(m_overall.GetTextHeight());
+    const CSize sample = top.GetLastSize();
+    bottom.Paint(dc, m_overall, {0, sample.cy, sample.cx, sample.cy + bottom.GetHeight()});
 }
 
 CSize StyleSessionStatistics::ComputePreviewSourceSize(CSize topSample, int overallTextHeight)

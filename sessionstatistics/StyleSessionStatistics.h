@@ -52,6 +52,7 @@ public:
     void UpdateChangedParameters(const std::shared_ptr<StyleBase>& source) override;
     CSize PreviewSize() const override { return {150, 100}; }
     CSize PreviewSourceSize() const override;
+    void PaintPreview(Graphics& graphics) const override;
 
     // The size a preview is drawn at: the top-pane sample above the overall
     // pane's sample, widened or heightened to about 3 : 2.

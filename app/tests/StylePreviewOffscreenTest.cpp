@@ -1,5 +1,6 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "orderssheet/StyleOrdersSheet.h"
+#include "sessionstatistics/StyleSessionStatistics.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/ui/Graphics.h"
@@ -33,4 +34,24 @@ TEST(StylePreviewOffscreenTest, TheOrdersSheetPreviewDrawsItsRowStyles)
     for (int y = 0; y < image.GetHeight(); ++y)
         currentRowSeen |= (image.GetPixel(image.GetWidth() - 4, y) & 0xFFFFFF) == 0xFFE696;
     EXPECT_TRUE(currentRowSeen);
+}
+
+// The session statistics style's preview: the lists in miniature over the
+// overall pane's sample bars, about 3 : 2.
+TEST(StylePreviewOffscreenTest, TheSessionStatisticsPreviewShowsTheListsOverTheBars)
+{
+    OffscreenUI ui;
+    StyleSessionStatistics style;
+    style.GetRelatedStyle(StyleSessionStatistics::IncreasedGridText)->SetValue(StyleTextField::BkColor, RGB(220, 245, 220));
+    style.GetRelatedStyle(StyleSessionStatistics::DecreasedGridText)->SetValue(StyleTextField::BkColor, RGB(250, 225, 225));
+    const CSize source = style.PreviewSourceSize();
+    EXPECT_GE(source.cx * 2, source.cy * 3 - 3);
+    QtImageSurface surface(source.cx, source.cy);
+    surface.Paint([&style, source](Graphics& graphics) {
+        graphics.FillSolidRect({0, 0, source.cx, source.cy}, RGB(240, 240, 240));
+        style.PaintPreview(graphics);
+    });
+    EXPECT_TRUE(surface.SavePng(OPath::FromFsPath(OffscreenUI::OutputFolder() / "session-statistics-style-preview.png")));
+    const Image image = surface.GetImage(source.cx, source.cy);
+    EXPECT_EQ(image.GetPixel(1, 1) & 0xFFFFFF, 0xDCF5DCu) << "the rising list's background, top left";
 }

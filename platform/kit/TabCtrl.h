@@ -20,8 +20,9 @@ public:
     int GetCurSel() const { return m_selected; }
     // Shows the page of that tab; nothing for an index out of range.
     void SetCurSel(int index);
-    // The area pages take, in client coordinates.
-    CRect GetPageRect() const;
+    // The area pages take, in client coordinates; a control may place its
+    // pages otherwise.
+    virtual CRect GetPageRect() const;
     // Where the tab of that index is drawn; empty when none.
     CRect GetTabRect(int index) const;
 

@@ -5,7 +5,8 @@
 #include "platform/core/AlertExprArgList.h"
 #include "platform/core/IAlertModule.h"
 #include "platform/core/Settings.h"
-#include "platform/core/tests/ListProvider.h"
+#include "sessionstatistics/tests/StatisticsProvider.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
@@ -20,22 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-class StatisticsProvider : public ListProvider {
-public:
-    StatisticsProvider() : ListProvider(L"Ortelan OnLine", {}) {}
-    bool RegisterStatisticsReceiver(IStatisticsSessionReceiver* r) override
-    {
-        receiver = r;
-        return true;
-    }
-    void UnregisterStatisticsReceiver(IStatisticsSessionReceiver* r) override
-    {
-        if (receiver == r)
-            receiver = nullptr;
-    }
-    IStatisticsSessionReceiver* receiver = nullptr;
-};
 
 class FakeAlertModule : public IAlertModule {
 public:
@@ -147,7 +132,7 @@ TEST_F(SessionStatisticsModuleTest, TheWorkerRunsOnlyWhileTheWindowIsShown)
     ASSERT_TRUE(module->Initialise());
     module->OnWindowShown();
     ASSERT_EQ(provider.receiver, module.get());
-    EXPECT_TRUE(provider.receiver->SetNewStatistics(Snapshot(L"KGH")));
+    EXPECT_TRUE(provider.receiver.load()->SetNewStatistics(Snapshot(L"KGH")));
     ASSERT_TRUE(WaitForViewChanges(1));
     EXPECT_EQ(Leader(), L"KGH");
 
@@ -240,9 +225,11 @@ TEST_F(SessionStatisticsModuleTest, WindowFilesKeepThePaneFlagsAndOnlyTheOwnWind
     std::filesystem::create_directories(folder);
     const std::wstring path = (folder / "okno.v4SS").wstring();
 
-    Wnd window, other;
-    EXPECT_FALSE(module->SaveWindowToFile(&window, path, 0, true));   // no window yet
-    module->AttachWindow(&window);
+    UILoop loop;
+    Wnd other;
+    EXPECT_FALSE(module->SaveWindowToFile(&other, path, 0, true));   // no window yet
+    ASSERT_TRUE(module->CreateWindowIfNeeded(nullptr));
+    Wnd& window = *module->GetWindow();
     EXPECT_FALSE(module->SaveWindowToFile(&other, path, 0, true));
     EXPECT_FALSE(std::filesystem::exists(path));
 

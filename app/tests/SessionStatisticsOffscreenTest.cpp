@@ -1,0 +1,178 @@
+// The session statistics in the running program: F9 opens the window with
+// the simulated session's lists and bars, the tab "Statystyka sesji" shows
+// its panes, a bar part dragged into a new alert makes an alert that fires,
+// and the next start brings the window back on its page.
+#include "alerts/AlertDefinitionDlg.h"
+#include "alerts/AlertModule.h"
+#include "alerts/AlertSubexpressionsReportControl.h"
+#include "app/AppMediator.h"
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "commands/CmdTargetGeneral.h"
+#include "commands/CmdTargetSessionStatistics.h"
+#include "platform/controls/TableCtrl.h"
+#include "platform/core/DragDropManager.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/WindowMessages.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+#include "sessionstatistics/SessionStatisticsModule.h"
+#include "sessionstatistics/SessionStatisticsWindow.h"
+#include "sessionstatistics/StyleSessionStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class SessionStatisticsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+
+    static SessionStatisticsModule* Module()
+    {
+        return dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
+    }
+
+    static bool ListsFilled(SessionStatisticsWindow& window)
+    {
+        for (int list = 0; list < SessionStatistics::kTypeCount; ++list)
+            if (window.GetListsPane().GetTopTable(list).GetRowCount() == 0)
+                return false;
+        return window.GetOverallPane().GetItems()[0]->GetTotal() > 0;
+    }
+
+    // The screen centre of a part of a bar of the overall pane.
+    static CPoint BarPart(OverallWnd& pane, int group, OverallWindowItemBase::Part part)
+    {
+        const CRect rect = pane.GetItems()[static_cast<std::size_t>(group)]->GetHitRect(part);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    OffscreenUI offscreen;
+};
+
+TEST_F(SessionStatisticsOffscreenTest, F9ShowsTheSimulatedSessionAndAStatisticBecomesAnAlert)
+{
+    QtUIHost& ui = offscreen.Host();
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        SessionStatisticsModule* module = Module();
+        ASSERT_NE(module, nullptr);
+
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
+        SessionStatisticsWindow* window = module->GetStatisticsWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(module->IsWindowVisible());
+        EXPECT_EQ(window->GetParent(), run.frame->GetActivePanelView());
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ListsFilled(*window); }, 30s))
+            << "the simulated provider's statistics reach the five tables and the bars";
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-window.png"));
+
+        // The context tab: the panes' check boxes follow the module.
+        ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        RibbonTab* tab = ribbon.FindTab(349);
+        ASSERT_NE(tab, nullptr);
+        ui.ProcessEventsUntil([&] { return tab->IsVisible(); }, 3s);
+        EXPECT_TRUE(tab->IsVisible());
+        ribbon.SetCurrentTab(tab);
+        window->GetListsPane().SetCurSel(1);
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-tab.png"));
+        run.frame->SendMessage(WM_COMMAND, CmdTargetSessionStatistics::kBottomPane);
+        EXPECT_FALSE(module->IsBottomPaneVisible());
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-lists-only.png"));
+        run.frame->SendMessage(WM_COMMAND, CmdTargetSessionStatistics::kBottomPane);
+        EXPECT_TRUE(module->IsBottomPaneVisible());
+
+        // Highlights that fade: newcomers blend away within four seconds.
+        module->Style()->SetValue(StyleSessionStatistics::EHighLightType, 6);
+        window->GetListsPane().SetCurSel(0);
+        ui.ProcessEvents(1200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*window, "sessionstatistics-fading.png"));
+
+        // "Liczba instrumentów rosnących" dragged into a new alert's buy row.
+        AlertModule* alerts = AlertModule::Instance();
+        ASSERT_NE(alerts, nullptr);
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kNewAlert);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetActiveDefinitionDlg() != nullptr; }, 5s));
+        auto* definition = dynamic_cast<AlertDefinitionDlg*>(alerts->GetActiveDefinitionDlg().get());
+        ASSERT_NE(definition, nullptr);
+        ui.ProcessEvents(100ms);
+        AlertSubexpressionsReportControl& buyRows = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+        CRect leftOperand = buyRows.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
+        buyRows.ClientToScreen(leftOperand);
+        OverallWnd& bars = window->GetOverallPane();
+        const CPoint press = BarPart(bars, 0, OverallWindowItemBase::Increasing);
+        bars.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(press.x, press.y));
+        bars.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(press.x + 10, press.y));
+        ASSERT_TRUE(DragDropManager::Instance().IsDragging());
+        window->ShowWindow(SW_HIDE);   // nothing under the definition window takes the drop
+        EXPECT_TRUE(DragDropManager::Instance().DropAt(
+            {(leftOperand.left + leftOperand.right) / 2, (leftOperand.top + leftOperand.bottom) / 2}));
+        window->ShowWindow(SW_SHOW);
+        AlertDefinitionModel& model = definition->GetModel();
+        const auto& buySide = model.Side(AlertDefinitionModel::kBuySide).GetRows();
+        ASSERT_FALSE(buySide.empty());
+        EXPECT_EQ(buySide.front().GetArgument(SubExpressionRecord::Left).GetBaseArgumentSourceID(), 1u);
+        ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, buySide.front().GetId(), L"0"));
+        const auto sellRow = model.Side(AlertDefinitionModel::kSellSide).GetRows().front().GetId();
+        const AlertExprArgDesc rising = buySide.front().GetArgument(SubExpressionRecord::Left);
+        ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kSellSide, sellRow, SubExpressionRecord::Left, rising));
+        ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kSellSide, sellRow, L"100000"));
+        definition->RefreshFromModel();
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "sessionstatistics-alert.png"));
+        definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+        ASSERT_EQ(alerts->GetAlertsList().GetAlertIds().size(), 1u);
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetAlertsHistory().GetRowCount() > 0; }, 30s))
+            << "the next snapshot's number of rising instruments fires the alert";
+
+        window->GetListsPane().SetCurSel(3);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        SessionStatisticsModule* module = Module();
+        ASSERT_NE(module, nullptr);
+        SessionStatisticsWindow* window = module->GetStatisticsWindow();
+        ASSERT_NE(window, nullptr) << "the last session brings the window back";
+        EXPECT_TRUE(module->IsWindowVisible());
+        EXPECT_EQ(window->GetListsPane().GetCurSel(), 3);
+        // The second start in one process: after the first one's quit the
+        // loop's timers and posted messages are driven by hand.
+        EXPECT_TRUE(ui.ProcessEventsUntil(
+            [&] {
+                ui.GetLoop().FireDueTimers();
+                ui.GetLoop().ProcessPosted();
+                return ListsFilled(*window);
+            },
+            30s))
+            << "the restored window takes the provider's statistics once it runs";
+        TableCtrl& turnover = window->GetListsPane().GetTopTable(SessionStatistics::Turnover);
+        EXPECT_FALSE(turnover.IsVScrollVisible()) << "the window grew with the rows";
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-restored.png"));
+    }
+}
+
+} // namespace

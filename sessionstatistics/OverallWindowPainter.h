@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/ui/Color.h"
+#include "platform/util/Geometry.h"
+
+#include <memory>
+#include <span>
+
+class Graphics;
+class IOverallWindowStyle;
+class OverallWindowItemBase;
+
+// Paints the overall pane: three groups side by side in its bottom band,
+// each a title, one bar split into the rising, unchanged and falling parts
+// in proportion, and a legend with the three values. The statistics window
+// and the style preview both use it.
+class OverallWindowPainter {
+public:
+    int horizontalMargin = 5;
+    int legendTextMargin = 4;
+    int verticalGap = 5;
+    int legendHeight = 13;
+    int titleHeight = 13;
+    int barHeight = 20;
+    int paneHeight = 56;
+
+    // Both text rows take the style's text height; the pane height follows.
+    void SetTextHeight(int height);
+
+    // Without a style nothing is painted.
+    void Paint(Graphics& dc, const IOverallWindowStyle* style, const CRect& client,
+               std::span<const std::shared_ptr<OverallWindowItemBase>> items) const;
+
+    // The x where the rising part ends and where the unchanged part ends, for a
+    // bar from `left` to `right`.
+    static std::pair<int, int> SplitBar(int left, int right, double increasing, double unchanged, double total);
+    // The colour mixed with `percent` per cent of white.
+    static COLORREF Tint(COLORREF colour, int percent);
+
+private:
+    void PaintItem(Graphics& dc, const IOverallWindowStyle& style, OverallWindowItemBase& item,
+                   const CRect& column) const;
+    void PaintBars(Graphics& dc, const IOverallWindowStyle& style, OverallWindowItemBase& item,
+                   const CRect& bar) const;
+    static void PaintBar(Graphics& dc, const CRect& rect, COLORREF colour);
+    void PaintLegend(Graphics& dc, const IOverallWindowStyle& style, const OverallWindowItemBase& item,
+                     const CRect& row) const;
+    void PaintLegendEntry(Graphics& dc, const CRect& entry, COLORREF colour, double value) const;
+};
