@@ -319,8 +319,7 @@ private:
             column.volume = std::max(column.volume, bar.volume);
         }
         flush();
-        if (line.size() > 1)
-            g.DrawPolyline(line, Pen{m_look.lineStyle, 1, m_look.line});
+        DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
         const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
         FillColumnSpans(up, plainColumns ? m_look.line : m_look.up);
         FillColumnSpans(down, m_look.down);
@@ -338,6 +337,28 @@ private:
     {
         for (const CRect& rect : HistogramRects(columns, bottom))
             g.FillSolidRect(rect, color);
+    }
+
+    // A solid line with a point in every pixel column (a zoomed-out chart)
+    // is drawn as one vertical run a column, from the previous point's row:
+    // the same pixels as the polyline, without stroking thousands of segments.
+    void DrawLine(const std::vector<CPoint>& points, const Pen& pen)
+    {
+        if (points.size() < 2)
+            return;
+        const bool dense = pen.style == Pen::Solid && pen.width <= 1 &&
+                           std::ranges::adjacent_find(points, [](const CPoint& a, const CPoint& b) {
+                               return b.x != a.x + 1 && b.x != a.x;
+                           }) == points.end();
+        if (!dense) {
+            g.DrawPolyline(points, pen);
+            return;
+        }
+        int previous = points.front().y;
+        for (const CPoint& point : points) {
+            g.FillSolidRect({point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1}, pen.color);
+            previous = point.y;
+        }
     }
 
     void AddLinePoints(std::vector<CPoint>& line, const Column& column) const
@@ -436,8 +457,7 @@ private:
             if (std::isfinite(value))
                 points.push_back({column.x, map.Y(value)});
         }
-        if (points.size() > 1)
-            g.DrawPolyline(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
+        DrawLine(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
     }
 
     void PaintOverlays()
