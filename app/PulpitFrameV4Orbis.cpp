@@ -10,6 +10,7 @@
 #include "commands/CmdTargetAlerts.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
+#include "commands/CmdTargetFormationSymbols.h"
 #include "commands/CmdTargetOFL.h"
 #include "app/OwnedFolder.h"
 #include "platform/core/Settings.h"
@@ -72,10 +73,12 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     auto alerts = std::make_shared<CmdTargetAlerts>(
         AlertModule::Instance(), std::make_shared<CloudAlertCommands>(CloudManager::Instance().GetAlertManager()),
         dynamic_cast<IRibbonFrame*>(GetBars()));
-    // General first, alerts second, the formula language last.
+    // General first, alerts second, the drawing tools before the formula
+    // language, which is last.
     targets.resize(std::max<std::size_t>(targets.size(), 3));
     targets.front() = std::move(general);
     targets[1] = std::move(alerts);
+    targets[targets.size() - 2] = std::make_shared<CmdTargetFormationSymbols>();
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr int kTimeLabelSpacing = 90;
 constexpr double kPricePadding = 0.06;
 // The instrument and the values of the bar under the mouse, above the prices.
 constexpr int kTitleHeight = 36;
+constexpr std::int64_t kDayMs = 86'400'000;
 
 
 // The drawing each chart type shares: the line variants draw as a line,
@@ -221,12 +223,37 @@ private:
             return;
         const int maxLabels = std::max(1, m_width / kTimeLabelSpacing);
         g.SetTextColor(m_look.axisText);
+        PaintSessionLines();
+        int lastX = std::numeric_limits<int>::min() / 2;
         for (const auto& label : ChartScale::TimeLabels(m_model.Bars(), m_range.first, m_range.last, m_model.Period(), maxLabels)) {
             const int x = X(label.bar);
+            // On a linear scale bars stand unevenly: labels keep their room.
+            if (x - lastX < kTimeLabelSpacing * 2 / 3)
+                continue;
+            lastX = x;
             if (m_look.verticalGrid)
                 g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, m_look.gridPen);
             CRect text{x - 45, m_layout.timeAxis.top + 2, x + 45, m_layout.timeAxis.bottom};
             g.DrawText(label.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+    }
+
+    // Intraday bars: a line in the major grid colour where a day begins.
+    void PaintSessionLines()
+    {
+        if (!m_look.verticalGrid || !m_model.Period().IsIntraday() || m_range.IsEmpty())
+            return;
+        const auto& bars = m_model.Bars();
+        const Pen major{Pen::Solid, 1, m_look.majorGrid};
+        int lastX = std::numeric_limits<int>::min();
+        for (std::size_t i = std::max<std::size_t>(m_range.first, 1); i < m_range.last; ++i) {
+            if (bars[i].time.GetMilliseconds() / kDayMs == bars[i - 1].time.GetMilliseconds() / kDayMs)
+                continue;
+            const int x = X(i) - std::max(1, static_cast<int>(m_model.BarWidth() / 2));
+            if (x - lastX < 12)
+                continue;   // days narrower than a few pixels: no lines
+            g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, major);
+            lastX = x;
         }
     }
 
@@ -506,10 +533,8 @@ private:
         if (bars.empty() || !frame.values)
             return;
         std::size_t bar = bars.size() - 1;
-        if (frame.crosshair) {
-            const double at = std::floor(m_model.BarAtX(frame.crosshair->x - m_layout.prices.left, m_width));
-            bar = static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bars.size() - 1)));
-        }
+        if (frame.crosshair)
+            bar = m_model.BarIndexAtX(frame.crosshair->x - m_layout.prices.left, m_width);
         const PriceBar& shown = bars[bar];
         const int decimals = PriceDecimals();
         const std::wstring values = ChartScale::FormatBarTime(shown.time, m_model.Period()) +
@@ -527,8 +552,8 @@ private:
     void PaintRuler(CPoint from, CPoint to)
     {
         g.DrawLine(from, to, Pen{Pen::Solid, 1, m_look.crosshair});
-        const double bars = std::round(m_model.BarAtX(to.x - m_layout.prices.left, m_width)) -
-                            std::round(m_model.BarAtX(from.x - m_layout.prices.left, m_width));
+        const double bars = static_cast<double>(m_model.BarIndexAtX(to.x - m_layout.prices.left, m_width)) -
+                            static_cast<double>(m_model.BarIndexAtX(from.x - m_layout.prices.left, m_width));
         const double start = m_prices.Value(from.y);
         const double change = start != 0.0 ? (m_prices.Value(to.y) / start - 1.0) * 100.0 : 0.0;
         const std::wstring text = ChartScale::FormatValue(bars, 0) + L" sł.  " + ChartScale::FormatValue(change, 2) + L"%";
@@ -567,10 +592,10 @@ private:
             g.DrawText(text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         const auto& bars = m_model.Bars();
-        const double at = std::floor(m_model.BarAtX(point.x - m_layout.prices.left, m_width));
-        if (bars.empty() || at < 0.0 || at >= static_cast<double>(bars.size()))
+        const double at = m_model.BarAtX(point.x - m_layout.prices.left, m_width);
+        if (bars.empty() || at < 0.0 || at >= m_model.EndPosition())
             return;
-        const std::wstring time = ChartScale::FormatBarTime(bars[static_cast<std::size_t>(at)].time, m_model.Period());
+        const std::wstring time = ChartScale::FormatBarTime(bars[m_model.BarAtPosition(at)].time, m_model.Period());
         const int width = g.GetTextExtent(time).cx + 12;
         CRect label{point.x - width / 2, m_layout.timeAxis.top + 1, point.x + width / 2, m_layout.timeAxis.bottom};
         g.FillSolidRect(label, m_look.labelBack);

@@ -105,6 +105,7 @@ void ChartWnd::ApplyStateToModel()
     m_model.SetPercentScale(m_state.percentScale);
     m_model.SetBaseValue(m_state.baseValue);
     m_model.SetShowTimeAxis(m_state.showTimeAxis);
+    m_model.SetTimeScale(ChartTimeScale(m_state.timeAxisType, m_model.Period(), m_state.dayBegin, m_state.dayEnd));
 }
 
 const ChartWnd::Series* ChartWnd::FindSeries(int id) const
@@ -229,6 +230,7 @@ void ChartWnd::SetChartType(EChartType type)
 void ChartWnd::SetTimeAxisType(ETimeAxisType type)
 {
     m_state.timeAxisType = type;
+    ApplyStateToModel();
     Redraw();
 }
 
@@ -236,6 +238,7 @@ void ChartWnd::SetDayBeginEnd(double begin, double end)
 {
     m_state.dayBegin = begin;
     m_state.dayEnd = end;
+    ApplyStateToModel();
     Redraw();
 }
 
@@ -291,6 +294,7 @@ void ChartWnd::ChangeInterval(EInterval interval, unsigned multiplicity, unsigne
     m_state.rangeType = ShowedRange::SessionCount;
     m_state.sessions = std::max(1u, sessions);
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
+    ApplyStateToModel();
     Reload();
 }
 
