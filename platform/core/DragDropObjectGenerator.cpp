@@ -1,0 +1,16 @@
+#include "platform/core/DragDropObjectGenerator.h"
+
+#include "platform/core/DDBaseDataObject.h"
+#include "platform/core/DragDropManager.h"
+
+#include <cstdlib>
+
+bool DragDropObjectGenerator::DragAndDropObject(CPoint point)
+{
+    if (!m_start || (std::abs(point.x - m_start->x) <= kDragDistance && std::abs(point.y - m_start->y) <= kDragDistance))
+        return false;
+    m_start.reset();
+    if (std::unique_ptr<DDBaseDataObject> object = CreateDragObject())
+        DragDropManager::Instance().PrepareDrop(std::move(object));
+    return true;
+}
