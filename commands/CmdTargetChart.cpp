@@ -80,7 +80,10 @@ public:
     void Redraw(int part) override { AOC::RedrawDialogAfterStyleChanged(part); }
 
 private:
-    static int StyleKind(int kind) { return kind == kSeriesPart ? ChartWnd::kSeriesStyleKind : ChartWnd::kWindowStyleKind; }
+    static int StyleKind(int kind)
+    {
+        return kind == kSeriesPart ? ChartWnd::kSeriesStyleKind : ChartWnd::kWindowStyleKind;
+    }
 };
 
 // The popup window manager of a control of a group, as its own class.

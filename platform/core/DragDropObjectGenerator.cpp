@@ -7,7 +7,9 @@
 
 bool DragDropObjectGenerator::DragAndDropObject(CPoint point)
 {
-    if (!m_start || (std::abs(point.x - m_start->x) <= kDragDistance && std::abs(point.y - m_start->y) <= kDragDistance))
+    const bool near = m_start && std::abs(point.x - m_start->x) <= kDragDistance &&
+                      std::abs(point.y - m_start->y) <= kDragDistance;
+    if (!m_start || near)
         return false;
     m_start.reset();
     if (std::unique_ptr<DDBaseDataObject> object = CreateDragObject())

@@ -383,7 +383,8 @@ private:
         }
         int previous = points.front().y;
         for (const CPoint& point : points) {
-            g.FillSolidRect({point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1}, pen.color);
+            const CRect run{point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1};
+            g.FillSolidRect(run, pen.color);
             previous = point.y;
         }
     }

@@ -485,7 +485,8 @@ void OFLFasade::NotifyEditorActive(bool active)
 {
     // Without a module the frame falls back to the active module window's tabs.
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
-        mediator->UpdateRibbonContext(true, active ? UpdateRibbonContext(GenericModuleInterface(), false, L"OFL") : UpdateRibbonContext(nullptr, false));
+        mediator->UpdateRibbonContext(true, active ? UpdateRibbonContext(GenericModuleInterface(), false, L"OFL")
+                                                   : UpdateRibbonContext(nullptr, false));
 }
 
 void OFLFasade::ToggleIDE(Wnd* parentView)
