@@ -594,9 +594,11 @@ void PulpitFrame::UpdateRibbonContext(const ::UpdateRibbonContext& context)
         return;
     ::UpdateRibbonContext request = context;
     ModuleWndBase* window = GetActiveModuleWnd();
-    if (!request.IsJustChangeTabSelectionRequest() && window && window->IsContextRibbonAvailable()) {
-        request = ::UpdateRibbonContext(request.Module() ? request.Module() : window->GetModule(),
-                                        request.PreseveRibbonTabContext(), window->GetRibbonCaptionString());
+    // A module other than the window's (the formula editor's) keeps its own caption.
+    if (!request.IsJustChangeTabSelectionRequest() && window && window->IsContextRibbonAvailable() &&
+        (!request.Module() || request.Module() == window->GetModule())) {
+        request = ::UpdateRibbonContext(window->GetModule(), request.PreseveRibbonTabContext(),
+                                        window->GetRibbonCaptionString());
     }
     m_bars->UpdateContextTabs(request);
 }

@@ -11,6 +11,7 @@
 #include "commands/CmdTargetSessionStatistics.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
+#include "commands/CmdTargetFormationSymbols.h"
 #include "commands/CmdTargetOFL.h"
 #include "commands/CmdTargetOrdersSheet.h"
 #include "commands/OrdersSheetCommandHost.h"
@@ -82,13 +83,14 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
         sheets, [host = m_commandHost.get()](const std::wstring& title, const std::shared_ptr<StyleBase>& style) {
             host->EditStyle(title, style);
         }));
-    // General first, alerts second, the orders sheet third, session statistics
-    // fourth, the formula language last.
-    targets.resize(std::max<std::size_t>(targets.size(), 5));
+    // General, alerts, the orders sheet, session statistics, the drawing
+    // tools, and the formula language last.
+    targets.resize(std::max<std::size_t>(targets.size(), 6));
     targets.front() = std::move(general);
     targets[1] = std::move(alerts);
     targets[2] = std::move(sheetTarget);
     targets[3] = std::make_shared<CmdTargetSessionStatistics>();
+    targets[4] = std::make_shared<CmdTargetFormationSymbols>();
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

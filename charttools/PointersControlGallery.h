@@ -2,19 +2,18 @@
 #include "platform/kit/GalleryItem.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/indicators/ETAPointers.h"
-#include "ribbon/ControlGalleryEx.h"
+#include "charttools/DropSourceGallery.h"
 
 #include <variant>
 
 // The gallery of technical-analysis indicators: an item's data is its
 // indicator kind, and a pick draws that indicator with its default
-// parameters on the active chart. Dragging onto a chart waits for the
-// drawing tools.
-class PointersControlGallery : public ControlGalleryEx {
+// parameters on the active chart; a press dragged away adds nothing.
+class PointersControlGallery : public DropSourceGallery {
 public:
     void OnExecute() override
     {
-        const GalleryItem* item = GetItems() ? GetItems()->GetItem(GetSelectedItem()) : nullptr;
+        const GalleryItem* item = TakePickedItem();
         if (const int* kind = item ? std::get_if<int>(&item->GetData()) : nullptr;
             kind && *kind >= 0 && *kind < kTAPointersCount)
             ActiveObjectsContainer::AddPointer(*kind);

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/kit/GalleryItem.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
-#include "ribbon/ControlGalleryEx.h"
+#include "charttools/DropSourceGallery.h"
 
 #include <memory>
 #include <string>
@@ -9,12 +9,13 @@
 
 // The gallery of user indicators: an item's data is the script's alias
 // ("folder/name"), and a pick draws that script on the active chart unless
-// it is disabled or gone since the gallery was filled.
-class UDIControlGallery : public ControlGalleryEx {
+// it is disabled or gone since the gallery was filled, or the press was
+// dragged away.
+class UDIControlGallery : public DropSourceGallery {
 public:
     void OnExecute() override
     {
-        const GalleryItem* item = GetItems() ? GetItems()->GetItem(GetSelectedItem()) : nullptr;
+        const GalleryItem* item = TakePickedItem();
         if (const auto* alias = item && item->IsEnabled() ? std::get_if<std::wstring>(&item->GetData()) : nullptr)
             ActiveObjectsContainer::AddUserIndicator(*alias);
         ControlGalleryEx::OnExecute();

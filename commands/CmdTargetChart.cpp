@@ -14,6 +14,7 @@
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
@@ -54,8 +55,8 @@ const ColourRow* ColourOf(unsigned id)
     return nullptr;
 }
 
-// The active chart's display parameters as the shared display options see
-// them. Named styles wait for the chart styles: the chart has its own.
+// The active chart's display parameters and styles as the shared display
+// options see them. The window and pane kinds share the window's style.
 class ChartDisplay : public IDisplayOptionsModule {
 public:
     void ChangeParam(int part, int param, int value) override { AOC::ChangeCbsParams(part, param, value); }
@@ -64,13 +65,25 @@ public:
     void CancelParams() override { AOC::CancelCbsParams(); }
     void Restore(int part) override { AOC::CbsRestore(part); }
     void RestoreAll() override { AOC::CbsRestoreAll(); }
-    int GetStyleId(int) const override { return -2; }
-    bool PreviewStyle(int, int) override { return false; }
-    void CancelPreviewStyle(int) override {}
-    void ApplyPreviewStyle(int) override {}
-    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return nullptr; }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return nullptr; }
+    int GetStyleId(int kind) const override { return AOC::GetActiveStyleId(StyleKind(kind)); }
+    bool PreviewStyle(int kind, int styleId) override { return AOC::PreviewActiveStyle(StyleKind(kind), styleId); }
+    void CancelPreviewStyle(int kind) override { AOC::CancelActivePreviewStyle(StyleKind(kind)); }
+    void ApplyPreviewStyle(int kind) override { AOC::ApplyActivePreviewStyle(StyleKind(kind)); }
+    std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const override
+    {
+        if (StyleKind(kind) == ChartWnd::kSeriesStyleKind)
+            return std::make_shared<StyleChartElement>();
+        ChartConsumer* consumer = GetChartConsumer();
+        return consumer ? consumer->DefaultStyle() : nullptr;
+    }
+    std::shared_ptr<StyleBase> GetStyleToEdit(int kind) override { return AOC::GetActiveStyle(StyleKind(kind)); }
     void Redraw(int part) override { AOC::RedrawDialogAfterStyleChanged(part); }
+
+private:
+    static int StyleKind(int kind)
+    {
+        return kind == kSeriesPart ? ChartWnd::kSeriesStyleKind : ChartWnd::kWindowStyleKind;
+    }
 };
 
 // The popup window manager of a control of a group, as its own class.

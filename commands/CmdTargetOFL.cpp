@@ -5,6 +5,7 @@
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/RibbonHelpers.h"
 
 #include <cwchar>
@@ -77,9 +78,8 @@ void CmdTargetOFL::OnStartValueExecute(NotifyHeader*, LResult*)
     const auto* box = dynamic_cast<ControlEdit*>(FindRibbonControl(kFormulaGroup, kStartValue));
     if (!box)
         return;
-    wchar_t* end = nullptr;
-    const double value = std::wcstod(box->GetEditText().c_str(), &end);
-    if (end == box->GetEditText().c_str() || *end != L'\0') {
+    double value = 0.0;
+    if (!TextHelper::ToDouble(box->GetEditText(), value)) {
         Log::WriteWarning(L"Wartość początkowa \"" + box->GetEditText() + L"\" nie jest liczbą", L"Valmoro 4",
                           L"CmdTargetOFL::OnStartValueExecute", __LINE__);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/CmdTargetBase.h"
+#include "ribbon/RibbonOFLTabsCreator.h"
 
 #include <functional>
 #include <string>
@@ -13,16 +14,17 @@ struct NotifyHeader;
 // the user is typing in them. UI thread only.
 class CmdTargetOFL : public CmdTargetBase {
 public:
-    static constexpr unsigned kFolderGroup = 1482;
-    static constexpr unsigned kFormulaGroup = 1483;
-    static constexpr unsigned kFolderName = 33937;
-    static constexpr unsigned kAddFolder = 33939;
-    static constexpr unsigned kDeleteFolder = 33938;
-    static constexpr unsigned kFormulaName = 33940;
-    static constexpr unsigned kStartValue = 33944;
-    static constexpr unsigned kAddFormula = 33942;
-    static constexpr unsigned kDeleteFormula = 33941;
-    static constexpr unsigned kSaveFormula = 33943;
+    using Ids = RibbonOFLTabsCreator;
+    static constexpr unsigned kFolderGroup = Ids::kFolderGroup;
+    static constexpr unsigned kFormulaGroup = Ids::kFormulaGroup;
+    static constexpr unsigned kFolderName = Ids::kFolderName;
+    static constexpr unsigned kAddFolder = Ids::kAddFolder;
+    static constexpr unsigned kDeleteFolder = Ids::kDeleteFolder;
+    static constexpr unsigned kFormulaName = Ids::kFormulaName;
+    static constexpr unsigned kStartValue = Ids::kStartValue;
+    static constexpr unsigned kAddFormula = Ids::kAddFormula;
+    static constexpr unsigned kDeleteFormula = Ids::kDeleteFormula;
+    static constexpr unsigned kSaveFormula = Ids::kSaveFormula;
 
     // How the start value of THIS is written into its box.
     static std::wstring FormatStartValue(double value);

@@ -10,7 +10,10 @@ class ITextValidator;
 // the validator refuses is not confirmed, and the user is told why.
 class RibbonEditExControl : public ControlEdit {
 public:
-    RibbonEditExControl() = default;
+    // What the box takes: any text, or a number only.
+    enum class ValueType { Text = 0, Number = 1 };
+
+    explicit RibbonEditExControl(ValueType valueType = ValueType::Text) : m_valueType(valueType) {}
 
     int GetLeftOffset() const { return m_leftOffset; }
     void SetLeftOffset(int offset) { m_leftOffset = offset; }
@@ -20,6 +23,7 @@ public:
     bool AcceptText(const std::wstring& text) override;
 
 private:
+    ValueType m_valueType;
     int m_leftOffset = 0;
     std::shared_ptr<ITextValidator> m_validator;
 };

@@ -15,6 +15,10 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/StyleChartElement.h"
+#include "platform/modules/chart/StyleChartWindow.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
@@ -24,6 +28,7 @@
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
@@ -359,6 +364,18 @@ TEST_F(ChartOffscreenTest, FormulaEditorAndStrategyTesterOpenFromTheirRowsOnTheA
     ASSERT_TRUE(ofl.IsIDEOpended());
     ASSERT_TRUE(ofl.EditScript(L"Strategie/Przecięcie", nullptr));
     OFLEditorWnd& editor = *ofl.GetEditorWnd();
+    // The editor's tab shows once the editor is open, with the open script.
+    OffscreenUI::DrainPosted(ui);
+    RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+    RibbonTab* editorTab = factory->FindTab(1480);
+    ASSERT_NE(editorTab, nullptr);
+    EXPECT_TRUE(editorTab->IsVisible());
+    factory->GetRibbonBar()->SetCurrentTab(editorTab);
+    ui.GetLoop().RunIdle();
+    const auto* scriptName = dynamic_cast<const ControlEdit*>(editorTab->GetGroup(1)->GetControls().GetAt(0));
+    ASSERT_NE(scriptName, nullptr);
+    EXPECT_EQ(scriptName->GetEditText(), L"Przecięcie");
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formula-tab.png"));
     editor.Text().SetCaret(2, 100);
     editor.Text().Type(L" )");
     EXPECT_FALSE(editor.CheckScript());
@@ -380,6 +397,45 @@ TEST_F(ChartOffscreenTest, FormulaEditorAndStrategyTesterOpenFromTheirRowsOnTheA
 
     run.frame->SendMessage(WM_COMMAND, 33935);
     EXPECT_FALSE(ofl.IsIDEOpended());
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_FALSE(editorTab->IsVisible()) << "the editor went, its tab with it";
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
+}
+
+// A named dark window style with its own candle colours, chosen for the
+// active chart, on a linear fixed time scale of minutes.
+TEST_F(ChartOffscreenTest, TheChartDrawsWithAChosenStyle)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(3), 5, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinearFixed});
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+    ASSERT_EQ(RunningCharts().size(), 1u);
+
+    auto dark = std::make_shared<StyleChartWindow>();
+    dark->SetName(L"Ciemny");
+    dark->SetValue(StyleChartWindow::Background, RGB(24, 28, 36));
+    dark->SetValue(StyleChartWindow::LabelText, RGB(200, 205, 215));
+    dark->SetValue(StyleChartWindow::HeaderText, RGB(235, 235, 240));
+    dark->SetGdiObject(StyleChartWindow::GridPen, Pen{Pen::Dot, 1, RGB(60, 66, 80)});
+    dark->SetValue(StyleChartWindow::MajorGridColor, RGB(110, 90, 40));
+    const auto price = dark->GetRelatedStyle(StyleChartWindow::PriceStyle);
+    price->SetValue(StyleChartElement::CandleUp, RGB(60, 200, 255));
+    price->SetValue(StyleChartElement::FrameUp, RGB(60, 200, 255));
+    price->SetValue(StyleChartElement::CandleDown, RGB(255, 120, 40));
+    price->SetValue(StyleChartElement::FrameDown, RGB(255, 120, 40));
+    const int id = StylesContainer::Instance().AddStyle(dark);
+    ASSERT_TRUE(ActiveObjectsContainer::PreviewActiveStyle(ChartWnd::kWindowStyleKind, id));
+    ActiveObjectsContainer::ApplyActivePreviewStyle(ChartWnd::kWindowStyleKind);
+    EXPECT_EQ(RunningCharts().front()->GetState().styleId, id);
+    EXPECT_EQ(RunningCharts().front()->GetPaintLook().back, RGB(24, 28, 36));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-dark-style.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+    StylesContainer::Instance().RemoveStyle(dark);
 }

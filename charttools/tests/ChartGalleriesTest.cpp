@@ -2,11 +2,13 @@
 #include "charttools/ChartTransactionSeriesGaleryHelper.h"
 #include "charttools/ChartTypeGalleryHelper.h"
 #include "charttools/FormationSymbolsGalleryHelper.h"
+#include "charttools/PointersControlGallery.h"
 #include "charttools/RevertHiddenSeriesHelper.h"
 #include "charttools/SerieCbGalleryItem.h"
 #include "charttools/ShowColumnsInTransListHelper.h"
 #include "charttools/VolumeChartTypeGalleryHandler.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
@@ -135,4 +137,29 @@ TEST(FormationSymbolsTest, TheGalleryIsOneRowOfSymbolsAtLeast32Square)
     EXPECT_EQ(gallery.GetItems()->GetItem(0)->GetSize(), (CSize{32, 32})) << "16 x 16 pictures";
     EXPECT_EQ(gallery.GetSize(), (CSize{8 * 32, 32}));
     EXPECT_EQ(gallery.GetCheckedItem(), FormationSymbolsContainer::Star);
+}
+
+// A press that the pointer drags away is no pick: the release adds nothing;
+// a press released in place, or the keyboard's pick, adds the indicator.
+TEST_F(ChartGalleriesTest, AnIndicatorPressDraggedAwayAddsNothing)
+{
+    PointersControlGallery gallery;
+    gallery.SetItems(std::make_shared<ControlGalleryItems>(33931));
+    gallery.GetItems()->AddItem(L"RSI", 0)->SetData(static_cast<int>(TA_RSI));
+    gallery.SetSelectedItem(0);
+    const auto seriesCount = [&] { return m_chart->GetSeries(false).size(); };
+    const std::size_t before = seriesCount();
+
+    gallery.OnItemPressed({100, 100});
+    gallery.OnPressedMove({102, 101});   // within the drag distance
+    gallery.OnPressedMove({100, 100 + DragDropObjectGenerator::kDragDistance + 1});
+    gallery.OnExecute();
+    EXPECT_EQ(seriesCount(), before);
+
+    gallery.OnItemPressed({100, 100});
+    gallery.OnPressedMove({103, 97});
+    gallery.OnExecute();
+    EXPECT_EQ(seriesCount(), before + 1);
+    gallery.OnExecute();   // Enter: no press at all
+    EXPECT_EQ(seriesCount(), before + 2);
 }

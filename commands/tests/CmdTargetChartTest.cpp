@@ -157,13 +157,13 @@ TEST_F(CmdTargetChartTest, TimeScaleTypeAndDefaultsToggle)
 TEST_F(CmdTargetChartTest, DisplayColoursPreviewApplyAndRestore)
 {
     ActiveObjectsContainer::ChangeCbsParams(0, ChartWnd::kParamBackground, 0x112233);
-    EXPECT_EQ(m_chart->GetPaintColors().back, 0x112233u) << "shown at once";
+    EXPECT_EQ(m_chart->GetPaintLook().back, 0x112233u) << "shown at once";
     ActiveObjectsContainer::CancelCbsParams();
-    EXPECT_NE(m_chart->GetPaintColors().back, 0x112233u);
+    EXPECT_NE(m_chart->GetPaintLook().back, 0x112233u);
     ActiveObjectsContainer::ChangeCbsParams(0, ChartWnd::kParamBackground, 0x112233);
     ActiveObjectsContainer::ApplyCbsParams();
     EXPECT_TRUE(Run(1337));   // "Przywróć" of the window
-    EXPECT_NE(m_chart->GetPaintColors().back, 0x112233u);
+    EXPECT_NE(m_chart->GetPaintLook().back, 0x112233u);
 }
 
 TEST_F(CmdTargetChartTest, WithoutAnActiveChartNothingIsEnabledThatNeedsOne)

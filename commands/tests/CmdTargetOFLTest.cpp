@@ -8,29 +8,29 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
+#include "platform/core/UpdateRibbonContext.h"
 #include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonHelpers.h"
+#include "ribbon/RibbonOFLTabsCreator.h"
 #include "ribbon/tests/RibbonTestSupport.h"
 
 #include <filesystem>
 
 namespace {
 
-// The editor's two groups with their name boxes, over a scripts folder of
-// the test's own.
+// The editor's tab as its creator builds it, over a scripts folder of the
+// test's own.
 struct CmdTargetOFLTest : RibbonFactoryFixture {
     void SetUp() override
     {
         RibbonFactoryFixture::SetUp();
         OPath::SetTestRoot(OPath::FromFsPath(m_root));
-        for (const auto& [group, ids] : {std::pair{CmdTargetOFL::kFolderGroup, std::vector<unsigned>{CmdTargetOFL::kFolderName}},
-                                         std::pair{CmdTargetOFL::kFormulaGroup,
-                                                   std::vector<unsigned>{CmdTargetOFL::kFormulaName, CmdTargetOFL::kStartValue}}}) {
-            RibbonGroup* added = AddRibbonGroup(tab, group);
-            ASSERT_NE(added, nullptr);
-            for (const unsigned id : ids)
-                AddGroupControlObject(added, std::make_unique<ControlEdit>(), id);
-        }
+        creator = std::make_unique<RibbonOFLTabsCreator>(factory.get(), factory->GetRibbonBar());
+        ASSERT_TRUE(creator->CreateTabs());
+        editorTab = dynamic_cast<ValmoroTab*>(factory->FindTab(RibbonOFLTabsCreator::kTabId));
+        ASSERT_NE(editorTab, nullptr);
+        ASSERT_TRUE(editorTab->EnsureGroupsCreated());
     }
     void TearDown() override
     {
@@ -38,7 +38,10 @@ struct CmdTargetOFLTest : RibbonFactoryFixture {
         std::filesystem::remove_all(m_root);
         RibbonFactoryFixture::TearDown();
     }
-    ControlEdit& Box(unsigned group, unsigned id) { return dynamic_cast<ControlEdit&>(*FindRibbonControl(group, id)); }
+    RibbonEditExControl& Box(unsigned group, unsigned id)
+    {
+        return dynamic_cast<RibbonEditExControl&>(*FindRibbonControl(group, id));
+    }
     std::optional<bool> Enabled(unsigned id)
     {
         CmdUI ui(id);
@@ -47,6 +50,8 @@ struct CmdTargetOFLTest : RibbonFactoryFixture {
     }
 
     std::filesystem::path m_root = UniqueTestFolder("ofl-target");
+    std::unique_ptr<RibbonOFLTabsCreator> creator;
+    ValmoroTab* editorTab = nullptr;
     CmdTargetOFL target;
 };
 
@@ -98,4 +103,53 @@ TEST_F(CmdTargetOFLTest, TheStartValueIsWrittenAndReadAsANumber)
     Box(C::kFormulaGroup, C::kStartValue).SetEditText(L"7.25");
     target.OnCmdMsg(C::kStartValue, NotifyCode(CmdTargetBase::kNotifyExecute), &extra, nullptr);
     EXPECT_EQ(OFLFasade::Instance().GetThisStartValue(), 7.25);
+}
+
+TEST_F(CmdTargetOFLTest, TheTabShowsOnlyForTheFormulaModuleWithItsGroupsInOrder)
+{
+    EXPECT_FALSE(editorTab->IsVisible()) << "a context tab waits for its module";
+    EXPECT_EQ(editorTab->GetContextColor(), ContextColor::Green);
+    factory->UpdateContextTabs(UpdateRibbonContext(OFLFasade::GenericModuleInterface(), false, L"OFL"));
+    EXPECT_TRUE(editorTab->IsVisible());
+    std::vector<unsigned> groups;
+    std::vector<std::vector<unsigned>> controls;
+    for (int i = 0; i < editorTab->GetGroupCount(); ++i) {
+        const RibbonTabGroup& group = *editorTab->GetGroup(i);
+        groups.push_back(group.GetID());
+        controls.emplace_back();
+        for (int c = 0; c < group.GetControls().GetCount(); ++c)
+            controls.back().push_back(group.GetControls().GetAt(c)->GetID());
+    }
+    EXPECT_EQ(groups, (std::vector<unsigned>{C::kFolderGroup, C::kFormulaGroup}));
+    EXPECT_EQ(controls, (std::vector<std::vector<unsigned>>{
+                            {C::kFolderName, C::kAddFolder, C::kDeleteFolder},
+                            {C::kFormulaName, C::kStartValue, C::kAddFormula, C::kDeleteFormula, C::kSaveFormula}}));
+    EXPECT_EQ(Box(C::kFormulaGroup, C::kStartValue).GetWidth(), Box(C::kFormulaGroup, C::kFormulaName).GetWidth());
+    factory->UpdateContextTabs(UpdateRibbonContext(nullptr, false));
+    EXPECT_FALSE(editorTab->IsVisible());
+}
+
+TEST_F(CmdTargetOFLTest, TheNameBoxesTakeOnlyNamesTheLibraryAccepts)
+{
+    OFLFasade& ofl = OFLFasade::Instance();
+    ofl.NewFolder();
+    RibbonEditExControl& folder = Box(C::kFolderGroup, C::kFolderName);
+    EXPECT_TRUE(folder.AcceptText(L"Średnie"));
+    EXPECT_EQ(ofl.GetSelectedFolderName(), L"Średnie");
+    for (const wchar_t* refused : {L"", L"..", L"a/b"}) {
+        EXPECT_FALSE(folder.AcceptText(refused)) << refused;
+        EXPECT_EQ(ofl.GetSelectedFolderName(), L"Średnie") << refused;
+    }
+
+    ofl.NewScript();
+    ASSERT_TRUE(ofl.HasActiveScript());
+    RibbonEditExControl& script = Box(C::kFormulaGroup, C::kFormulaName);
+    EXPECT_TRUE(script.AcceptText(L"Moja średnia"));
+    EXPECT_EQ(ofl.GetActiveScriptName(), L"Moja średnia");
+    EXPECT_FALSE(script.AcceptText(L"x/y"));
+    EXPECT_EQ(ofl.GetActiveScriptName(), L"Moja średnia");
+
+    RibbonEditExControl& start = Box(C::kFormulaGroup, C::kStartValue);
+    EXPECT_FALSE(start.AcceptText(L"abc"));
+    EXPECT_TRUE(start.AcceptText(L"2,5"));
 }

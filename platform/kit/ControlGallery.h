@@ -72,6 +72,10 @@ public:
             m_onExecute(*this);
     }
     void SetExecuteHandler(std::function<void(ControlGallery&)> handler) { m_onExecute = std::move(handler); }
+    // The left button went down on an item (screen point), and the pointer
+    // moves with it held: a gallery items can be dragged from watches these.
+    virtual void OnItemPressed(CPoint /*point*/) {}
+    virtual void OnPressedMove(CPoint /*point*/) {}
     // Right button on the gallery; true when handled.
     virtual bool OnRButtonDown(CPoint) { return false; }
     virtual bool OnRButtonUp(CPoint) { return false; }

@@ -479,7 +479,7 @@ int PopupBar::HitTestGalleryItem(ControlGallery& gallery, CPoint point) const
     return place ? GalleryView(gallery, place->rect).HitTestItem(point) : -1;
 }
 
-void PopupBar::OnMouseMove(unsigned /*flags*/, CPoint point)
+void PopupBar::OnMouseMove(unsigned flags, CPoint point)
 {
     if (m_scrollGallery && m_scrollPressed == kGalleryHitThumb) {
         GalleryView view(*m_scrollGallery, PlaceOf(m_scrollGallery)->rect);
@@ -497,6 +497,11 @@ void PopupBar::OnMouseMove(unsigned /*flags*/, CPoint point)
         m_scrollGallery = scrollGallery;
         m_scrollHot = scrollHot;
         Invalidate();
+    }
+    if (gallery && (flags & MK_LBUTTON) && m_scrollPressed == kGalleryHitNone) {
+        CPoint screen = point;
+        ClientToScreen(screen);
+        gallery->OnPressedMove(screen);
     }
     if (gallery)
         SelectGalleryItem(*gallery, HitTestGalleryItem(*gallery, point));
@@ -522,8 +527,13 @@ void PopupBar::OnMouseLeave()
 void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
 {
     // Items act when the button comes up; a gallery's scroll bar at once.
-    if (auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point)); gallery && gallery->GetEnabled())
-        PressScrollBar(*gallery, point);
+    auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point));
+    if (!gallery || !gallery->GetEnabled() || PressScrollBar(*gallery, point) ||
+        HitTestGalleryItem(*gallery, point) < 0)
+        return;
+    CPoint screen = point;
+    ClientToScreen(screen);
+    gallery->OnItemPressed(screen);
 }
 
 bool PopupBar::PressScrollBar(ControlGallery& gallery, CPoint point)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -46,12 +47,42 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
 {
     m_state.qtFont = QtConvert::ToQFont(m_state.font);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setClipRect(QtConvert::ToQRect(area));
+    m_state.clip = QtConvert::ToQRect(area);
+    m_painter.setClipRect(m_state.clip);
+    auto* image = dynamic_cast<QImage*>(m_painter.device());
+    const bool plain = image && m_painter.worldTransform().type() == QTransform::TxNone &&
+                       m_painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       (image->format() == QImage::Format_ARGB32_Premultiplied ||
+                        image->format() == QImage::Format_ARGB32 || image->format() == QImage::Format_RGB32);
+    if (plain) {
+        m_pixels = reinterpret_cast<std::uint32_t*>(image->bits());
+        m_pixelsPerLine = image->bytesPerLine() / 4;
+        m_imageRect = image->rect();
+    }
 }
 
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)
 {
+    if (rect.right - rect.left == 1 && FillColumnDirectly(rect, color))
+        return;
     m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color));
+}
+
+bool QtGraphics::FillColumnDirectly(const CRect& rect, COLORREF color)
+{
+    if (!m_pixels || m_painter.opacity() != 1.0)
+        return false;
+    const QRect area = m_state.clip & m_imageRect;
+    const int top = std::max(rect.top, area.top());
+    const int bottom = std::min(rect.bottom, area.bottom() + 1);
+    if (rect.left < area.left() || rect.left > area.right() || top >= bottom)
+        return true;
+    // Opaque, so the premultiplied value is the plain one.
+    const std::uint32_t pixel = QtConvert::ToQColor(color).rgba();
+    std::uint32_t* at = m_pixels + top * m_pixelsPerLine + rect.left;
+    for (int y = top; y < bottom; ++y, at += m_pixelsPerLine)
+        *at = pixel;
+    return true;
 }
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
@@ -192,6 +223,7 @@ void QtGraphics::SetFont(const Font& font)
 
 void QtGraphics::IntersectClipRect(const CRect& rect)
 {
+    m_state.clip &= QtConvert::ToQRect(rect);
     m_painter.setClipRect(QtConvert::ToQRect(rect), Qt::IntersectClip);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "platform/qt/QtStaticTextCache.h"
 #include "platform/ui/Graphics.h"
 
@@ -44,6 +45,10 @@ private:
     // A plain single line drawn from the text cache; false when the text
     // needs the full layout.
     bool DrawCachedLine(const QString& text, const QRect& area, unsigned format);
+    // Qt fills a rectangle row by row with a call per row, so a one-pixel
+    // column (the chart's dense bars) on a plain image is written straight
+    // into its pixels; false when the painter is not that simple.
+    bool FillColumnDirectly(const CRect& rect, COLORREF color);
 
     struct State {
         Font font;
@@ -52,9 +57,14 @@ private:
         COLORREF textColor = 0;
         COLORREF bkColor = 0xFFFFFF;
         BkMode bkMode = BkMode::Opaque;
+        QRect clip;   // the clip, always one rectangle
     };
 
     QPainter& m_painter;
+    // The painted image's pixels when they may be written directly; else null.
+    std::uint32_t* m_pixels = nullptr;
+    qsizetype m_pixelsPerLine = 0;
+    QRect m_imageRect;
     State m_state;
     std::vector<State> m_saved;
 };

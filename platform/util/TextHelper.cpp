@@ -1,5 +1,8 @@
 #include "platform/util/TextHelper.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
 #include <cwctype>
 
 namespace {
@@ -251,4 +254,18 @@ std::wstring TextHelper::Trim(std::wstring_view text)
     while (last > first && IsBlank(text[last - 1]))
         --last;
     return std::wstring(text.substr(first, last - first));
+}
+
+bool TextHelper::ToDouble(std::wstring_view text, double& value)
+{
+    std::wstring number = Trim(text);
+    std::replace(number.begin(), number.end(), L',', L'.');
+    if (number.empty())
+        return false;
+    wchar_t* end = nullptr;
+    const double parsed = std::wcstod(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
 }

@@ -26,4 +26,8 @@ public:
     // Whitespace, including the Unicode spaces (no-break space and the like).
     static bool IsBlank(wchar_t c);
     static std::wstring Trim(std::wstring_view text);
+    // A number typed by the user: blanks around it, a comma or a point as the
+    // decimal separator; false (value unchanged) unless the whole text is one
+    // finite number.
+    static bool ToDouble(std::wstring_view text, double& value);
 };

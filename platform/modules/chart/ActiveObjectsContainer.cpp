@@ -6,6 +6,7 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 
 #include <cmath>
 
@@ -468,5 +469,37 @@ void ActiveObjectsContainer::RedrawDialogAfterStyleChanged(int /*part*/)
 unsigned ActiveObjectsContainer::GetActiveViewBackgroundColor()
 {
     const ChartWnd* chart = GetActiveChart();
-    return chart ? chart->GetPaintColors().back : ChartPainter::Colors{}.back;
+    return chart ? chart->GetPaintLook().back : ChartPainter::Look{}.back;
+}
+
+int ActiveObjectsContainer::GetActiveStyleId(int kind)
+{
+    const ChartWnd* chart = GetActiveChart();
+    return chart ? chart->GetStyleId(kind) : 0;
+}
+
+bool ActiveObjectsContainer::PreviewActiveStyle(int kind, int styleId)
+{
+    ChartWnd* chart = GetActiveChart();
+    return chart && chart->PreviewStyle(kind, styleId);
+}
+
+void ActiveObjectsContainer::CancelActivePreviewStyle(int kind)
+{
+    ChangeState([kind](ChartWnd& chart) { chart.CancelPreviewStyle(kind); });
+}
+
+void ActiveObjectsContainer::ApplyActivePreviewStyle(int kind)
+{
+    ChangeState([kind](ChartWnd& chart) { chart.ApplyPreviewStyle(kind); });
+}
+
+std::shared_ptr<StyleBase> ActiveObjectsContainer::GetActiveStyle(int kind)
+{
+    const ChartWnd* chart = GetActiveChart();
+    if (!chart)
+        return nullptr;
+    if (kind == ChartWnd::kSeriesStyleKind)
+        return chart->GetSeriesStyle();
+    return chart->GetWindowStyle();
 }

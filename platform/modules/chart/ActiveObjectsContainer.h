@@ -12,6 +12,7 @@
 
 class Asset;
 class ChartWnd;
+class StyleBase;
 
 // What the ribbon works on: the chart that is the active module window, its
 // selected pane ("view"), its selected series and the price axis. Every
@@ -148,4 +149,12 @@ public:
     static void CbsRestoreAll();
     static void RedrawDialogAfterStyleChanged(int part);
     static unsigned GetActiveViewBackgroundColor();
+
+    // The active chart's styles by kind (ChartWnd::kWindowStyleKind, ...):
+    // the named style's id (0 the default), previews, and the style shown.
+    static int GetActiveStyleId(int kind);
+    static bool PreviewActiveStyle(int kind, int styleId);
+    static void CancelActivePreviewStyle(int kind);
+    static void ApplyActivePreviewStyle(int kind);
+    static std::shared_ptr<StyleBase> GetActiveStyle(int kind);
 };

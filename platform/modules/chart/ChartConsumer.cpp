@@ -8,6 +8,7 @@
 #include "platform/modules/chart/ChartState.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 
 #include <algorithm>
 #include <optional>
@@ -139,6 +140,13 @@ ChartConsumer* GetChartConsumer()
 {
     static ChartConsumer consumer;
     return &consumer;
+}
+
+std::shared_ptr<StyleBase> ChartConsumer::DefaultStyle() const
+{
+    if (!m_defaultStyle)
+        m_defaultStyle = std::make_shared<StyleChartWindow>();
+    return m_defaultStyle;
 }
 
 ActiveObjectsContainer* ChartConsumer::GetActiveObjects()

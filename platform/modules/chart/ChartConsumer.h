@@ -16,6 +16,7 @@ class GeneralSettingsGroupManagerBase;
 class ModuleWndBase;
 struct ChartState;
 class ShowedRange;
+class StyleBase;
 class Wnd;
 
 // The consumer of the chart module: opens chart windows in panels (from the
@@ -50,6 +51,9 @@ public:
                               std::shared_ptr<ShowedRange> range, EChartType chartType, ETimeAxisType timeAxisType);
     // Calls `callback` with every running chart, oldest first.
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) const;
+
+    // The chart window style of charts without a named style of their own.
+    std::shared_ptr<StyleBase> DefaultStyle() const;
 
     // The active chart's objects, as the ribbon reaches them.
     ActiveObjectsContainer* GetActiveObjects();
@@ -91,6 +95,7 @@ private:
     void RedrawCharts();
 
     Editors m_editors;
+    mutable std::shared_ptr<StyleBase> m_defaultStyle;
     bool m_inspector = true;
     bool m_cross = true;
     bool m_ruler = false;

@@ -8,6 +8,42 @@
 
 ChartModel::ChartModel() = default;
 
+void ChartModel::SetTimeScale(const ChartTimeScale& scale)
+{
+    m_timeScale = scale;
+    PlaceBars(0);
+}
+
+void ChartModel::PlaceBars(std::size_t first)
+{
+    if (m_timeScale.IsByIndex() || m_bars.empty()) {
+        m_positions.clear();
+        return;
+    }
+    m_positions.resize(m_bars.size());
+    const NDateTime origin = m_bars.front().time;
+    for (std::size_t i = first; i < m_bars.size(); ++i) {
+        // A slot never goes back, whatever the times say.
+        const double at = m_timeScale.PositionOf(m_bars[i].time, origin);
+        m_positions[i] = i == 0 ? 0.0 : std::max(at, m_positions[i - 1]);
+    }
+}
+
+double ChartModel::EndPosition() const
+{
+    return m_bars.empty() ? 0.0 : PositionOf(m_bars.size() - 1) + 1.0;
+}
+
+std::size_t ChartModel::BarAtPosition(double position) const
+{
+    if (m_bars.empty())
+        return 0;
+    if (m_positions.empty())
+        return static_cast<std::size_t>(std::clamp(std::floor(position), 0.0, static_cast<double>(m_bars.size() - 1)));
+    const auto after = std::upper_bound(m_positions.begin(), m_positions.end(), position);
+    return after == m_positions.begin() ? 0 : static_cast<std::size_t>(after - m_positions.begin() - 1);
+}
+
 void ChartModel::SetChartType(EChartType type)
 {
     m_chartType = type == ectNone ? ectCandle : type;
@@ -17,6 +53,7 @@ void ChartModel::SetBars(std::vector<PriceBar> bars)
 {
     m_bars = std::move(bars);
     m_hasVolume = std::ranges::any_of(m_bars, [](const PriceBar& bar) { return bar.volume > 0.0; });
+    PlaceBars(0);
     NotifyLines(0);
 }
 
@@ -26,7 +63,9 @@ bool ChartModel::AddTrade(const NDateTime& time, double price, double volume)
     if (!m_period.AddTrade(m_bars, time, price, volume))
         return false;
     m_hasVolume = m_hasVolume || volume > 0.0;
-    NotifyLines(m_bars.size() > before ? before : before - 1);
+    const std::size_t changed = m_bars.size() > before ? before : before - 1;
+    PlaceBars(changed);
+    NotifyLines(changed);
     return true;
 }
 
@@ -62,7 +101,7 @@ void ChartModel::NotifyLines(std::size_t firstChanged)
 
 double ChartModel::RightEdge() const
 {
-    return m_following ? static_cast<double>(m_bars.size()) + kRightMargin : m_rightEdge;
+    return m_following ? EndPosition() + kRightMargin : m_rightEdge;
 }
 
 ChartModel::Range ChartModel::VisibleRange(int width) const
@@ -73,14 +112,23 @@ ChartModel::Range ChartModel::VisibleRange(int width) const
     const double left = right - width / m_barWidth;
     const double count = static_cast<double>(m_bars.size());
     Range range;
-    range.first = static_cast<std::size_t>(std::clamp(std::floor(left), 0.0, count));
-    range.last = static_cast<std::size_t>(std::clamp(std::ceil(right), 0.0, count));
+    if (m_positions.empty()) {
+        range.first = static_cast<std::size_t>(std::clamp(std::floor(left), 0.0, count));
+        range.last = static_cast<std::size_t>(std::clamp(std::ceil(right), 0.0, count));
+        return range;
+    }
+    // A bar shows while its slot reaches into the view.
+    range.first = static_cast<std::size_t>(std::lower_bound(m_positions.begin(), m_positions.end(), left - 1.0) -
+                                           m_positions.begin());
+    range.last = static_cast<std::size_t>(std::lower_bound(m_positions.begin(), m_positions.end(), right) -
+                                          m_positions.begin());
+    range.last = std::max(range.first, range.last);
     return range;
 }
 
 double ChartModel::XOfBar(std::size_t bar, int width) const
 {
-    return width - (RightEdge() - static_cast<double>(bar) - 0.5) * m_barWidth;
+    return width - (RightEdge() - PositionOf(bar) - 0.5) * m_barWidth;
 }
 
 double ChartModel::BarAtX(double x, int width) const
@@ -88,9 +136,14 @@ double ChartModel::BarAtX(double x, int width) const
     return RightEdge() - (width - x) / m_barWidth;
 }
 
+std::size_t ChartModel::BarIndexAtX(double x, int width) const
+{
+    return BarAtPosition(BarAtX(x, width));
+}
+
 void ChartModel::Pan(double pixels)
 {
-    const double count = static_cast<double>(m_bars.size());
+    const double count = EndPosition();
     // At least a few bars stay in view on either side.
     const double edge = std::clamp(RightEdge() - pixels / m_barWidth, std::min(count, 2.0), count + kRightMargin);
     m_following = edge >= count + kRightMargin;

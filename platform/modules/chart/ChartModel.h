@@ -2,6 +2,7 @@
 #include "platform/core/BarPeriod.h"
 #include "platform/core/ChartTypes.h"
 #include "platform/core/PriceBar.h"
+#include "platform/modules/chart/ChartTimeScale.h"
 
 #include <cstddef>
 #include <memory>
@@ -43,6 +44,18 @@ public:
     // Replaces the bars and tells every line series.
     void SetBars(std::vector<PriceBar> bars);
     const std::vector<PriceBar>& Bars() const { return m_bars; }
+    // How the time axis places the bars (see ChartTimeScale); the view's
+    // positions are in bar slots of that scale.
+    void SetTimeScale(const ChartTimeScale& scale);
+    // A bar's slot: its index on a transaction scale.
+    double PositionOf(std::size_t bar) const
+    {
+        return m_positions.empty() ? static_cast<double>(bar) : m_positions[bar];
+    }
+    // The slot after the last bar.
+    double EndPosition() const;
+    // The last bar at or left of `position`; 0 for one left of every bar.
+    std::size_t BarAtPosition(double position) const;
     // Some bar has a volume (indices have none).
     bool HasVolume() const { return m_hasVolume; }
     // A trade (or an index value) merged into the last bar or opening a new
@@ -61,7 +74,9 @@ public:
     Range VisibleRange(int width) const;
     // The x of a bar's centre from the plot's left edge, and back.
     double XOfBar(std::size_t bar, int width) const;
+    // The slot under x, and the bar drawn there (the nearest one left of it).
     double BarAtX(double x, int width) const;
+    std::size_t BarIndexAtX(double x, int width) const;
     // Moves the view by `pixels` (positive: towards older bars, as when the
     // mouse drags the chart to the right).
     void Pan(double pixels);
@@ -109,10 +124,14 @@ public:
 
 private:
     void NotifyLines(std::size_t firstChanged);
+    // The slots of the bars from `first` on.
+    void PlaceBars(std::size_t first);
 
     BarPeriod m_period{EInterval(5), 1};
     EChartType m_chartType = ectCandle;
     std::vector<PriceBar> m_bars;
+    ChartTimeScale m_timeScale;
+    std::vector<double> m_positions;   // empty: by index
     std::vector<std::shared_ptr<IChartLineSeries>> m_lines;
     double m_barWidth = kDefaultBarWidth;
     double m_rightEdge = 0.0;   // used while not following

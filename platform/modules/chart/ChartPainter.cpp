@@ -1,11 +1,13 @@
 #include "platform/modules/chart/ChartPainter.h"
 
 #include "platform/modules/chart/ChartScale.h"
+#include "platform/modules/chart/HistogramRects.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/ui/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -18,9 +20,8 @@ constexpr int kTimeLabelSpacing = 90;
 constexpr double kPricePadding = 0.06;
 // The instrument and the values of the bar under the mouse, above the prices.
 constexpr int kTitleHeight = 36;
+constexpr std::int64_t kDayMs = 86'400'000;
 
-const Font kAxisFont{L"Arial", -11, Font::Normal, false, false, false};
-const Font kTitleFont{L"Arial", -12, Font::Bold, false, false, false};
 
 // The drawing each chart type shares: the line variants draw as a line,
 // the column variants as columns.
@@ -80,8 +81,8 @@ struct ColumnSpan {
 
 class FramePainter {
 public:
-    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Colors& colors)
-        : g(graphics), m_client(client), m_model(model), m_colors(colors),
+    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Look& look)
+        : g(graphics), m_client(client), m_model(model), m_look(look),
           m_layout(ChartLayout::Make(client, model)),
           m_width(m_layout.PlotWidth()),
           m_range(model.VisibleRange(m_width))
@@ -91,12 +92,21 @@ public:
         priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
         m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
         m_volume = ValueMap{m_layout.volume, 0.0, std::max(model.MaxVolume(m_range), 1.0)};
+        m_xs.reserve(m_range.last - m_range.first);
+        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+            const int x = m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(i, m_width)));
+            if (!m_xs.empty() && m_xs.back() == x)
+                m_columns.back().lastBar = i;
+            else
+                m_columns.push_back({x, i});
+            m_xs.push_back(x);
+        }
     }
 
     void Paint(const ChartPainter::Frame& frame)
     {
-        g.FillSolidRect(m_client, m_colors.back);
-        g.SetFont(kAxisFont);
+        g.FillSolidRect(m_client, m_look.back);
+        g.SetFont(m_look.axisFont);
         g.SetBkMode(Graphics::BkMode::Transparent);
         if (!m_range.IsEmpty())
             PaintValueGrid(m_prices);
@@ -112,6 +122,7 @@ public:
         PaintVolume();
         PaintPanes();
         PaintAxisLines();
+        PaintLastValue();
         PaintTitle(frame);
         PaintRecords();
         if (frame.ruler)
@@ -121,8 +132,9 @@ public:
     }
 
 private:
-    int X(std::size_t bar) const { return m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(bar, m_width))); }
-    COLORREF BarColor(double open, double close) const { return close >= open ? m_colors.up : m_colors.down; }
+    // Visible bars only: their columns are worked out once a frame.
+    int X(std::size_t bar) const { return m_xs[bar - m_range.first]; }
+    COLORREF BarColor(double open, double close) const { return close >= open ? m_look.up : m_look.down; }
     // A price column's top and bottom rows: from the pane's bottom, or
     // from the base level for columns around a base.
     std::pair<int, int> ColumnRows(double close) const
@@ -133,7 +145,7 @@ private:
     }
     COLORREF ColumnColor(double open, double close) const
     {
-        return m_model.ChartType() == ectColumnColored ? BarColor(open, close) : m_colors.line;
+        return m_model.ChartType() == ectColumnColored ? BarColor(open, close) : m_look.line;
     }
 
     void PaintValueGrid(const ValueMap& map)
@@ -144,11 +156,11 @@ private:
         if (step <= 0.0)
             return;
         const int decimals = ChartScale::Decimals(step);
-        const Pen grid{Pen::Solid, 1, m_colors.grid};
-        g.SetTextColor(m_colors.axisText);
+        g.SetTextColor(m_look.axisText);
         for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
             const int y = map.Y(value);
-            g.DrawLine({map.area.left, y}, {map.area.right, y}, grid);
+            if (m_look.horizontalGrid)
+                g.DrawLine({map.area.left, y}, {map.area.right, y}, m_look.gridPen);
             CRect text{m_layout.valueAxis.left + 6, y - 8, m_layout.valueAxis.right - 2, y + 8};
             g.DrawText(AxisLabel(map, value, decimals), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
@@ -174,8 +186,8 @@ private:
         if (!columns || area.IsRectEmpty())
             return;
         static const wchar_t* const kHeaders[] = {L"Czas", L"Kurs", L"Wolumen"};
-        g.FillSolidRect(area, m_colors.back);
-        g.DrawLine({area.left, area.top}, {area.left, area.bottom}, Pen{Pen::Solid, 1, m_colors.axisLine});
+        g.FillSolidRect(area, m_look.back);
+        g.DrawLine({area.left, area.top}, {area.left, area.bottom}, Pen{Pen::Solid, 1, m_look.axisLine});
         std::vector<int> shown;
         for (int column = 0; column < 3 && column < static_cast<int>(columns->size()); ++column)
             if ((*columns)[column])
@@ -198,7 +210,7 @@ private:
                 break;
             for (std::size_t i = 0; i < shown.size(); ++i) {
                 CRect cell{area.left + 6 + static_cast<int>(i) * width, y, area.left + 6 + static_cast<int>(i + 1) * width, y + kRow};
-                g.SetTextColor(m_colors.axisText);
+                g.SetTextColor(m_look.axisText);
                 const std::wstring text = row == 0 ? kHeaders[shown[i]] : rowText(shown[i], bars[bars.size() - row]);
                 g.DrawText(text, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
             }
@@ -210,23 +222,73 @@ private:
         if (m_layout.timeAxis.IsRectEmpty())
             return;
         const int maxLabels = std::max(1, m_width / kTimeLabelSpacing);
-        const Pen grid{Pen::Solid, 1, m_colors.grid};
-        g.SetTextColor(m_colors.axisText);
+        g.SetTextColor(m_look.axisText);
+        PaintSessionLines();
+        int lastX = std::numeric_limits<int>::min() / 2;
         for (const auto& label : ChartScale::TimeLabels(m_model.Bars(), m_range.first, m_range.last, m_model.Period(), maxLabels)) {
             const int x = X(label.bar);
-            g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, grid);
+            // On a linear scale bars stand unevenly: labels keep their room.
+            if (x - lastX < kTimeLabelSpacing * 2 / 3)
+                continue;
+            lastX = x;
+            if (m_look.verticalGrid)
+                g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, m_look.gridPen);
             CRect text{x - 45, m_layout.timeAxis.top + 2, x + 45, m_layout.timeAxis.bottom};
             g.DrawText(label.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
     }
 
+    // Intraday bars: a line in the major grid colour where a day begins.
+    void PaintSessionLines()
+    {
+        if (!m_look.verticalGrid || !m_model.Period().IsIntraday() || m_range.IsEmpty())
+            return;
+        const auto& bars = m_model.Bars();
+        const Pen major{Pen::Solid, 1, m_look.majorGrid};
+        int lastX = std::numeric_limits<int>::min();
+        for (std::size_t i = std::max<std::size_t>(m_range.first, 1); i < m_range.last; ++i) {
+            if (bars[i].time.GetMilliseconds() / kDayMs == bars[i - 1].time.GetMilliseconds() / kDayMs)
+                continue;
+            const int x = X(i) - std::max(1, static_cast<int>(m_model.BarWidth() / 2));
+            if (x - lastX < 12)
+                continue;   // days narrower than a few pixels: no lines
+            g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, major);
+            lastX = x;
+        }
+    }
+
     void PaintAxisLines()
     {
-        const Pen axis{Pen::Solid, 1, m_colors.axisLine};
+        const Pen axis{Pen::Solid, 1, m_look.axisLine};
         g.DrawLine({m_layout.valueAxis.left, m_client.top}, {m_layout.valueAxis.left, m_layout.timeAxis.bottom}, axis);
         g.DrawLine({m_client.left, m_layout.timeAxis.top}, {m_layout.valueAxis.left, m_layout.timeAxis.top}, axis);
         for (const CRect& pane : AllLowerPanes())
             g.DrawLine({m_client.left, pane.top - 2}, {m_layout.valueAxis.right, pane.top - 2}, axis);
+    }
+
+    // The last close on the value axis, by its change from the close before.
+    void PaintLastValue()
+    {
+        const auto& bars = m_model.Bars();
+        if (bars.empty() || m_range.IsEmpty())
+            return;
+        const PriceBar& last = bars.back();
+        const int y = m_prices.Y(last.close);
+        if (y < m_prices.area.top || y >= m_prices.area.bottom)
+            return;
+        const bool rises = last.close >= (bars.size() > 1 ? bars[bars.size() - 2].close : last.open);
+        COLORREF back = m_look.labelBack;
+        COLORREF text = m_look.labelText;
+        if (m_look.colorLabels) {
+            back = rises ? m_look.lastBackUp : m_look.lastBackDown;
+            text = rises ? m_look.lastTextUp : m_look.lastTextDown;
+        }
+        CRect label{m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
+        g.FillSolidRect(label, back);
+        g.SetTextColor(text);
+        label.left += 5;
+        g.DrawText(ChartScale::FormatValue(last.close, PriceDecimals()), label,
+                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     std::vector<CRect> AllLowerPanes() const
@@ -265,7 +327,7 @@ private:
                     .push_back({column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1});
                 break;
             }
-            m_volumeColumns.push_back({column.x, m_volume.Y(column.volume), m_layout.volume.bottom});
+            m_volumeColumns.push_back({column.x, m_volume.Y(column.volume)});
         };
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
             const PriceBar& bar = bars[i];
@@ -284,11 +346,10 @@ private:
             column.volume = std::max(column.volume, bar.volume);
         }
         flush();
-        if (line.size() > 1)
-            g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+        DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
         const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
-        FillColumnSpans(up, plainColumns ? m_colors.line : m_colors.up);
-        FillColumnSpans(down, m_colors.down);
+        FillColumnSpans(up, plainColumns ? m_look.line : m_look.up);
+        FillColumnSpans(down, m_look.down);
     }
 
     // One rectangle a column: Qt fills these far faster than it draws
@@ -297,6 +358,35 @@ private:
     {
         for (const ColumnSpan& span : spans)
             g.FillSolidRect({span.x, span.top, span.x + 1, span.bottom}, color);
+    }
+
+    void FillHistogram(const std::vector<HistogramColumn>& columns, int bottom, COLORREF color)
+    {
+        for (const CRect& rect : HistogramRects(columns, bottom))
+            g.FillSolidRect(rect, color);
+    }
+
+    // A solid line with a point in every pixel column (a zoomed-out chart)
+    // is drawn as one vertical run a column, from the previous point's row:
+    // the same pixels as the polyline, without stroking thousands of segments.
+    void DrawLine(const std::vector<CPoint>& points, const Pen& pen)
+    {
+        if (points.size() < 2)
+            return;
+        const bool dense = pen.style == Pen::Solid && pen.width <= 1 &&
+                           std::ranges::adjacent_find(points, [](const CPoint& a, const CPoint& b) {
+                               return b.x != a.x + 1 && b.x != a.x;
+                           }) == points.end();
+        if (!dense) {
+            g.DrawPolyline(points, pen);
+            return;
+        }
+        int previous = points.front().y;
+        for (const CPoint& point : points) {
+            const CRect run{point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1};
+            g.FillSolidRect(run, pen.color);
+            previous = point.y;
+        }
     }
 
     void AddLinePoints(std::vector<CPoint>& line, const Column& column) const
@@ -311,8 +401,7 @@ private:
     void PaintBars()
     {
         const auto& bars = m_model.Bars();
-        const double width = m_model.BarWidth();
-        const int body = std::max(1, static_cast<int>(width * 0.7));
+        const int body = m_look.BodyWidth(m_model.BarWidth());
         const int half = body / 2;
         std::vector<CPoint> line;
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
@@ -337,19 +426,26 @@ private:
                 g.DrawLine({x, m_prices.Y(bar.close)}, {x + half + 1, m_prices.Y(bar.close)}, pen);
                 break;
             default: {
-                g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, pen);
+                const Pen frame{Pen::Solid, 1, bar.close >= bar.open ? m_look.frameUp : m_look.frameDown};
+                g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, frame);
                 const int top = m_prices.Y(std::max(bar.open, bar.close));
                 const int bottom = m_prices.Y(std::min(bar.open, bar.close)) + 1;
-                g.FillSolidRect({x - half, top, x - half + body, bottom}, color);
+                const CRect candle{x - half, top, x - half + body, bottom};
+                if (body > 2 && frame.color != color) {
+                    g.FillSolidRect(candle, frame.color);
+                    g.FillSolidRect({candle.left + 1, candle.top + 1, candle.right - 1, candle.bottom - 1}, color);
+                } else {
+                    g.FillSolidRect(candle, color);
+                }
                 break;
             }
             }
         }
         if (m_model.ChartType() == ectPoints) {
             for (const CPoint& point : line)
-                g.FillSolidRect({point.x - 2, point.y - 2, point.x + 2, point.y + 2}, m_colors.line);
+                g.FillSolidRect({point.x - 2, point.y - 2, point.x + 2, point.y + 2}, m_look.line);
         } else if (line.size() > 1) {
-            g.DrawPolyline(line, Pen{Pen::Solid, 1, m_colors.line});
+            g.DrawPolyline(line, Pen{m_look.lineStyle, 1, m_look.line});
         }
     }
 
@@ -361,12 +457,12 @@ private:
         g.Save();
         g.IntersectClipRect(m_layout.volume);
         if (m_model.BarWidth() < kColumnModeWidth) {
-            FillColumnSpans(m_volumeColumns, m_colors.volume);
+            FillHistogram(m_volumeColumns, m_layout.volume.bottom, m_look.volume);
         } else {
-            const int body = std::max(1, static_cast<int>(m_model.BarWidth() * 0.7));
+            const int body = m_look.BodyWidth(m_model.BarWidth());
             for (std::size_t i = m_range.first; i < m_range.last; ++i) {
                 const int x = X(i) - body / 2;
-                g.FillSolidRect({x, m_volume.Y(m_model.Bars()[i].volume), x + body, m_layout.volume.bottom}, m_colors.volume);
+                g.FillSolidRect({x, m_volume.Y(m_model.Bars()[i].volume), x + body, m_layout.volume.bottom}, m_look.volume);
             }
         }
         g.Restore();
@@ -379,21 +475,17 @@ private:
             PaintLine(series, line, map);
     }
 
+    // Narrow bars share pixel columns: each column shows its last bar's value.
     void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
         std::vector<CPoint> points;
-        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
-            const double value = series.LineValueAt(line, i);
-            if (!std::isfinite(value))
-                continue;
-            const CPoint point{X(i), map.Y(value)};
-            if (!points.empty() && points.back().x == point.x)
-                points.back() = point;
-            else
-                points.push_back(point);
+        points.reserve(m_columns.size());
+        for (const PixelColumn& column : m_columns) {
+            const double value = series.LineValueAt(line, column.lastBar);
+            if (std::isfinite(value))
+                points.push_back({column.x, map.Y(value)});
         }
-        if (points.size() > 1)
-            g.DrawPolyline(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
+        DrawLine(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
     }
 
     void PaintOverlays()
@@ -407,7 +499,7 @@ private:
     {
         if (!m_layout.volume.IsRectEmpty()) {
             CRect text{m_layout.valueAxis.left + 6, m_layout.volume.top, m_layout.valueAxis.right - 2, m_layout.volume.top + 14};
-            g.SetTextColor(m_colors.axisText);
+            g.SetTextColor(m_look.axisText);
             g.DrawText(ChartScale::FormatVolume(m_volume.high), text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
         }
         std::size_t pane = 0;
@@ -420,7 +512,7 @@ private:
             PaintValueGrid(map);
             g.Save();
             g.IntersectClipRect(area);
-            const Pen level{Pen::Dot, 1, m_colors.axisText};
+            const Pen level{Pen::Dot, 1, m_look.axisText};
             for (const double value : series->GetLevels())
                 g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
             PaintLine(*series, map);
@@ -433,19 +525,17 @@ private:
 
     void PaintTitle(const ChartPainter::Frame& frame)
     {
-        g.SetFont(kTitleFont);
-        g.SetTextColor(m_colors.axisText);
+        g.SetFont(m_look.titleFont);
+        g.SetTextColor(m_look.titleText);
         CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
         g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-        g.SetFont(kAxisFont);
+        g.SetFont(m_look.axisFont);
         const auto& bars = m_model.Bars();
         if (bars.empty() || !frame.values)
             return;
         std::size_t bar = bars.size() - 1;
-        if (frame.crosshair) {
-            const double at = std::floor(m_model.BarAtX(frame.crosshair->x - m_layout.prices.left, m_width));
-            bar = static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bars.size() - 1)));
-        }
+        if (frame.crosshair)
+            bar = m_model.BarIndexAtX(frame.crosshair->x - m_layout.prices.left, m_width);
         const PriceBar& shown = bars[bar];
         const int decimals = PriceDecimals();
         const std::wstring values = ChartScale::FormatBarTime(shown.time, m_model.Period()) +
@@ -455,21 +545,22 @@ private:
                                     L"  C " + ChartScale::FormatValue(shown.close, decimals) +
                                     L"  V " + ChartScale::FormatVolume(shown.volume);
         CRect text{title.left, title.bottom + 1, title.right, title.bottom + 16};
+        g.SetTextColor(shown.close >= shown.open ? m_look.titleUp : m_look.titleDown);
         g.DrawText(values, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 
     // The bars and the change in percent between the two points.
     void PaintRuler(CPoint from, CPoint to)
     {
-        g.DrawLine(from, to, Pen{Pen::Solid, 1, m_colors.crosshair});
-        const double bars = std::round(m_model.BarAtX(to.x - m_layout.prices.left, m_width)) -
-                            std::round(m_model.BarAtX(from.x - m_layout.prices.left, m_width));
+        g.DrawLine(from, to, Pen{Pen::Solid, 1, m_look.crosshair});
+        const double bars = static_cast<double>(m_model.BarIndexAtX(to.x - m_layout.prices.left, m_width)) -
+                            static_cast<double>(m_model.BarIndexAtX(from.x - m_layout.prices.left, m_width));
         const double start = m_prices.Value(from.y);
         const double change = start != 0.0 ? (m_prices.Value(to.y) / start - 1.0) * 100.0 : 0.0;
         const std::wstring text = ChartScale::FormatValue(bars, 0) + L" sł.  " + ChartScale::FormatValue(change, 2) + L"%";
         CRect label{to.x + 8, to.y - 8, to.x + 8 + g.GetTextExtent(text).cx + 10, to.y + 8};
-        g.FillSolidRect(label, m_colors.labelBack);
-        g.SetTextColor(m_colors.labelText);
+        g.FillSolidRect(label, m_look.labelBack);
+        g.SetTextColor(m_look.labelText);
         g.DrawText(text, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
@@ -488,51 +579,64 @@ private:
             under = m_volume;
         if (!under && !std::ranges::any_of(m_layout.panes, [&](const CRect& pane) { return pane.PtInRect(point); }))
             return;
-        const Pen pen{Pen::Dot, 1, m_colors.crosshair};
+        const Pen pen{Pen::Dot, 1, m_look.crosshair};
         g.DrawLine({point.x, m_client.top}, {point.x, m_layout.timeAxis.top}, pen);
         g.DrawLine({m_client.left, point.y}, {m_layout.valueAxis.left, point.y}, pen);
-        g.SetTextColor(m_colors.labelText);
+        g.SetTextColor(m_look.labelText);
         if (under) {
             const double value = under->Value(point.y);
             const std::wstring text = under->area == m_layout.volume ? ChartScale::FormatVolume(value)
                                                                      : ChartScale::FormatValue(value, PriceDecimals());
             CRect label{m_layout.valueAxis.left + 1, point.y - 8, m_layout.valueAxis.right, point.y + 8};
-            g.FillSolidRect(label, m_colors.labelBack);
+            g.FillSolidRect(label, m_look.labelBack);
             label.left += 5;
             g.DrawText(text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
         const auto& bars = m_model.Bars();
-        const double at = std::floor(m_model.BarAtX(point.x - m_layout.prices.left, m_width));
-        if (bars.empty() || at < 0.0 || at >= static_cast<double>(bars.size()))
+        const double at = m_model.BarAtX(point.x - m_layout.prices.left, m_width);
+        if (bars.empty() || at < 0.0 || at >= m_model.EndPosition())
             return;
-        const std::wstring time = ChartScale::FormatBarTime(bars[static_cast<std::size_t>(at)].time, m_model.Period());
+        const std::wstring time = ChartScale::FormatBarTime(bars[m_model.BarAtPosition(at)].time, m_model.Period());
         const int width = g.GetTextExtent(time).cx + 12;
         CRect label{point.x - width / 2, m_layout.timeAxis.top + 1, point.x + width / 2, m_layout.timeAxis.bottom};
-        g.FillSolidRect(label, m_colors.labelBack);
+        g.FillSolidRect(label, m_look.labelBack);
         g.DrawText(time, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     Graphics& g;
     CRect m_client;
     const ChartModel& m_model;
-    const ChartPainter::Colors& m_colors;
+    const ChartPainter::Look& m_look;
     ChartLayout m_layout;
     int m_width;
     ChartModel::Range m_range;
     ValueMap m_prices;
     ValueMap m_volume;
-    std::vector<ColumnSpan> m_volumeColumns;   // in column mode
+    std::vector<HistogramColumn> m_volumeColumns;   // in column mode
+    std::vector<int> m_xs;                      // the pixel column of each visible bar
+    struct PixelColumn {
+        int x = 0;
+        std::size_t lastBar = 0;
+    };
+    std::vector<PixelColumn> m_columns;         // the distinct columns, left to right
 };
 
 }   // namespace
 
-void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
-                         const Colors& colors)
+int ChartPainter::Look::BodyWidth(double spacing) const
 {
-    FramePainter(graphics, client, model, colors).Paint(frame);
+    const int width = std::max(1, bodyWidth);
+    const double body = bodyInPercent ? spacing * std::min(width, 100) / 100.0 : width;
+    return std::max(1, static_cast<int>(std::min(body, spacing)));
+}
+
+void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
+                         const Look& look)
+{
+    FramePainter(graphics, client, model, look).Paint(frame);
 }
 
 void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame)
 {
-    Paint(graphics, client, model, frame, Colors{});
+    Paint(graphics, client, model, frame, Look{});
 }

@@ -2,6 +2,8 @@
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Pen.h"
 
 #include <optional>
 #include <string>
@@ -18,18 +20,43 @@ class IChartLineSeries;
 // million.
 class ChartPainter {
 public:
-    struct Colors {
+    // What a chart is drawn with; a chart window's style gives it.
+    struct Look {
         COLORREF back = RGB(255, 255, 255);
-        COLORREF grid = RGB(232, 234, 238);
+        Pen gridPen{Pen::Solid, 1, RGB(232, 234, 238)};
+        COLORREF majorGrid = RGB(200, 204, 212);   // the lines at a new day
+        bool horizontalGrid = true;
+        bool verticalGrid = true;
         COLORREF axisText = RGB(70, 74, 82);
         COLORREF axisLine = RGB(160, 164, 172);
+        Font axisFont{L"Arial", -11, Font::Normal, false, false, false};
+        Font titleFont{L"Arial", -12, Font::Bold, false, false, false};
+        COLORREF titleText = RGB(70, 74, 82);
+        COLORREF titleUp = RGB(22, 130, 80);
+        COLORREF titleDown = RGB(190, 40, 40);
         COLORREF up = RGB(22, 150, 90);
         COLORREF down = RGB(214, 52, 52);
+        COLORREF frameUp = RGB(22, 150, 90);
+        COLORREF frameDown = RGB(214, 52, 52);
         COLORREF line = RGB(30, 90, 200);
+        int lineStyle = Pen::Solid;
+        // A bar's body: per cent of the room a bar has, or pixels.
+        bool bodyInPercent = true;
+        int bodyWidth = 70;
         COLORREF volume = RGB(150, 170, 200);
         COLORREF crosshair = RGB(90, 90, 90);
         COLORREF labelBack = RGB(50, 56, 66);
         COLORREF labelText = RGB(255, 255, 255);
+        // The last close on the value axis, coloured by its change when set.
+        bool colorLabels = true;
+        COLORREF lastTextUp = RGB(255, 255, 255);
+        COLORREF lastTextDown = RGB(255, 255, 255);
+        COLORREF lastBackUp = RGB(22, 150, 90);
+        COLORREF lastBackDown = RGB(214, 52, 52);
+
+        // The body of bars `spacing` pixels apart: at least one pixel, at
+        // most the spacing.
+        int BodyWidth(double spacing) const;
     };
 
     struct Frame {
@@ -41,7 +68,7 @@ public:
     };
 
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
-                      const Colors& colors);
-    // In the default colours.
+                      const Look& look);
+    // In the default look.
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame);
 };

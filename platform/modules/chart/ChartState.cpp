@@ -97,6 +97,10 @@ void LoadDisplay(const Settings& node, ChartState& read)
         read.baseValue = static_cast<double>(node[L"BaseValue"]);
     if (node.Exists(L"ShowTimeAxis"))
         read.showTimeAxis = static_cast<bool>(node[L"ShowTimeAxis"]);
+    if (node.Exists(L"StyleId"))
+        read.styleId = static_cast<int>(node[L"StyleId"]);
+    if (node.Exists(L"SeriesStyleId"))
+        read.seriesStyleId = static_cast<int>(node[L"SeriesStyleId"]);
 }
 
 }   // namespace
@@ -163,6 +167,10 @@ void ChartState::Save(Settings& node) const
     node[L"PercentScale"] = percentScale;
     node[L"BaseValue"] = baseValue;
     node[L"ShowTimeAxis"] = showTimeAxis;
+    if (styleId != 0)
+        node[L"StyleId"] = styleId;
+    if (seriesStyleId != 0)
+        node[L"SeriesStyleId"] = seriesStyleId;
 }
 
 bool ChartState::Load(const Settings& node, std::wstring& error)

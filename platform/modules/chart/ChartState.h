@@ -53,6 +53,10 @@ struct ChartState {
     bool percentReference = false;
     // Sessions follow each other without a gap on a transaction scale.
     bool connectBreaks = true;
+    // The named chart window style and the named style of the price
+    // series; 0: the module's default style and the window style's own.
+    int styleId = 0;
+    int seriesStyleId = 0;
 
     // From the chart wizard's results.
     static ChartState FromChoice(const std::wstring& provider, const std::wstring& ticker,

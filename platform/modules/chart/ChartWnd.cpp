@@ -6,11 +6,14 @@
 #include "platform/core/IntervalTranslator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartLiveFeed.h"
 #include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/FormulaLineSeries.h"
+#include "platform/modules/chart/StyleChartElement.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/TAPointerLineSeries.h"
 #include "platform/modules/formula/FormulaEvaluator.h"
 #include "platform/modules/formula/OFLFasade.h"
@@ -102,6 +105,7 @@ void ChartWnd::ApplyStateToModel()
     m_model.SetPercentScale(m_state.percentScale);
     m_model.SetBaseValue(m_state.baseValue);
     m_model.SetShowTimeAxis(m_state.showTimeAxis);
+    m_model.SetTimeScale(ChartTimeScale(m_state.timeAxisType, m_model.Period(), m_state.dayBegin, m_state.dayEnd));
 }
 
 const ChartWnd::Series* ChartWnd::FindSeries(int id) const
@@ -226,6 +230,7 @@ void ChartWnd::SetChartType(EChartType type)
 void ChartWnd::SetTimeAxisType(ETimeAxisType type)
 {
     m_state.timeAxisType = type;
+    ApplyStateToModel();
     Redraw();
 }
 
@@ -233,6 +238,7 @@ void ChartWnd::SetDayBeginEnd(double begin, double end)
 {
     m_state.dayBegin = begin;
     m_state.dayEnd = end;
+    ApplyStateToModel();
     Redraw();
 }
 
@@ -288,6 +294,7 @@ void ChartWnd::ChangeInterval(EInterval interval, unsigned multiplicity, unsigne
     m_state.rangeType = ShowedRange::SessionCount;
     m_state.sessions = std::max(1u, sessions);
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
+    ApplyStateToModel();
     Reload();
 }
 
@@ -380,9 +387,61 @@ void ChartWnd::RestoreAllDisplayParams()
     Redraw();
 }
 
-ChartPainter::Colors ChartWnd::PaintColors() const
+int ChartWnd::GetStyleId(int kind) const
 {
-    ChartPainter::Colors colors;
+    if (const auto preview = m_previewStyleIds.find(kind); preview != m_previewStyleIds.end())
+        return preview->second;
+    return kind == kSeriesStyleKind ? m_state.seriesStyleId : m_state.styleId;
+}
+
+bool ChartWnd::PreviewStyle(int kind, int styleId)
+{
+    if (styleId == GetStyleId(kind))
+        return false;
+    m_previewStyleIds[kind] = styleId;
+    Redraw();
+    return true;
+}
+
+void ChartWnd::CancelPreviewStyle(int kind)
+{
+    if (m_previewStyleIds.erase(kind) != 0)
+        Redraw();
+}
+
+void ChartWnd::ApplyPreviewStyle(int kind)
+{
+    const auto preview = m_previewStyleIds.find(kind);
+    if (preview == m_previewStyleIds.end())
+        return;
+    (kind == kSeriesStyleKind ? m_state.seriesStyleId : m_state.styleId) = preview->second;
+    m_previewStyleIds.erase(preview);
+    Redraw();
+}
+
+std::shared_ptr<StyleChartWindow> ChartWnd::GetWindowStyle() const
+{
+    std::shared_ptr<StyleBase> style;
+    if (const int id = GetStyleId(kWindowStyleKind); id != 0)
+        style = StylesContainer::Instance().FindStyle(id, StyleChartWindow::Type);
+    if (!style)
+        style = m_module.DefaultStyle();
+    return std::dynamic_pointer_cast<StyleChartWindow>(style);
+}
+
+std::shared_ptr<StyleBase> ChartWnd::GetSeriesStyle() const
+{
+    if (const int id = GetStyleId(kSeriesStyleKind); id != 0)
+        if (auto style = StylesContainer::Instance().FindStyle(id, StyleChartElement::Type))
+            return style;
+    const auto window = GetWindowStyle();
+    return window ? window->GetRelatedStyle(StyleChartWindow::PriceStyle) : nullptr;
+}
+
+ChartPainter::Look ChartWnd::PaintLook() const
+{
+    const auto style = GetWindowStyle();
+    ChartPainter::Look look = style ? style->MakeLook(GetSeriesStyle()) : ChartPainter::Look{};
     const auto take = [this](int part, int param, COLORREF& color) {
         const int value = GetDisplayParam(part, param);
         if (value != kStyleValue && value >= 0)
@@ -390,14 +449,16 @@ ChartPainter::Colors ChartWnd::PaintColors() const
     };
     // The pane's own values win over the window's.
     for (int part : {0, 1}) {
-        take(part, kParamBackground, colors.back);
-        take(part, kParamPointer, colors.crosshair);
-        take(part, kParamLabels, colors.axisText);
+        take(part, kParamBackground, look.back);
+        take(part, kParamPointer, look.crosshair);
+        take(part, kParamLabels, look.axisText);
     }
-    take(2, kParamLine, colors.line);
-    take(2, kParamBodyUp, colors.up);
-    take(2, kParamBodyDown, colors.down);
-    return colors;
+    take(2, kParamLine, look.line);
+    take(2, kParamFrameUp, look.frameUp);
+    take(2, kParamFrameDown, look.frameDown);
+    take(2, kParamBodyUp, look.up);
+    take(2, kParamBodyDown, look.down);
+    return look;
 }
 
 ChartWnd::~ChartWnd()
@@ -550,7 +611,7 @@ void ChartWnd::OnPaint(Graphics& graphics)
     ChartPainter::Frame frame{Title(), m_module.IsCrossVisible() ? m_mouse : std::nullopt, m_module.IsInspectorOn(), {}};
     if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
         frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
-    ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintColors());
+    ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintLook());
 }
 
 int ChartWnd::PlotWidth() const

@@ -18,6 +18,8 @@
 
 class ChartConsumer;
 class ChartLiveFeed;
+class StyleBase;
+class StyleChartWindow;
 
 // A chart window in a panel: it loads its instrument's bars from the
 // provider, takes the live trades on a UI timer, and lets the mouse move the
@@ -37,6 +39,8 @@ public:
     static constexpr int kParamLabels = 11;
     static constexpr int kParamPointer = 16;
     static constexpr int kParamLine = 2;
+    static constexpr int kParamFrameUp = 3;
+    static constexpr int kParamFrameDown = 4;
     static constexpr int kParamBodyUp = 6;
     static constexpr int kParamBodyDown = 7;
 
@@ -90,7 +94,7 @@ public:
     void SetPercentReference(bool on);
     void SetConnectBreaks(bool on);
     int GetPlotWidth() const { return PlotWidth(); }
-    ChartPainter::Colors GetPaintColors() const { return PaintColors(); }
+    ChartPainter::Look GetPaintLook() const { return PaintLook(); }
     // New interval for the chart's data, reloaded over `sessions` sessions.
     void ChangeInterval(EInterval interval, unsigned multiplicity, unsigned sessions);
     // Loads the bars again from the provider.
@@ -113,6 +117,20 @@ public:
     void CancelDisplayParams();
     void RestoreDisplayParams(int part);
     void RestoreAllDisplayParams();
+
+    // Styles by kind: the window's (kWindowStyleKind) or its price
+    // series' (kSeriesStyleKind). 0: the default, else a named style's id.
+    static constexpr int kWindowStyleKind = 0;
+    static constexpr int kSeriesStyleKind = 2;
+    int GetStyleId(int kind) const;
+    // False when the style is the one shown already.
+    bool PreviewStyle(int kind, int styleId);
+    void CancelPreviewStyle(int kind);
+    void ApplyPreviewStyle(int kind);
+    // The style the window draws with now, a preview included.
+    std::shared_ptr<StyleChartWindow> GetWindowStyle() const;
+    // The price series' style: the named one, else the window style's.
+    std::shared_ptr<StyleBase> GetSeriesStyle() const;
 
     // Takes the trades that arrived since the last call (the live timer's work).
     void ApplyLiveTicks();
@@ -167,7 +185,7 @@ private:
     int PlotWidth() const;
     void Redraw();
     void ApplyStateToModel();
-    ChartPainter::Colors PaintColors() const;
+    ChartPainter::Look PaintLook() const;
     const Series* FindSeries(int id) const;
     // The own-pane series in pane order.
     std::vector<const Series*> PaneSeries() const;
@@ -190,4 +208,5 @@ private:
     int m_selectedView = 0;
     std::map<std::pair<int, int>, int> m_params;
     std::map<std::pair<int, int>, int> m_pendingParams;
+    std::map<int, int> m_previewStyleIds;   // by style kind
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/util/TextHelper.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -18,6 +19,9 @@ constexpr int kStatusHeight = 22;
 constexpr COLORREF kErrorText = RGB(190, 0, 0);
 constexpr COLORREF kOkText = RGB(0, 110, 0);
 constexpr unsigned kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+// Posted at creation: the command that opened the editor updates the ribbon
+// after it, so the editor's tab is shown once that is done.
+constexpr unsigned kShowTabMessage = WM_APP + 1;
 
 std::wstring FormatNumber(double value)
 {
@@ -28,17 +32,6 @@ std::wstring FormatNumber(double value)
     return text;
 }
 
-bool ParseNumber(std::wstring text, double& value)
-{
-    std::replace(text.begin(), text.end(), L',', L'.');
-    text.erase(0, text.find_first_not_of(L' '));
-    text.erase(text.find_last_not_of(L' ') + 1);
-    if (text.empty())
-        return false;
-    wchar_t* end = nullptr;
-    value = std::wcstod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
-}
 } // namespace
 
 bool OFLEditorWnd::CreateEditor(Wnd* owner)
@@ -59,6 +52,28 @@ int OFLEditorWnd::OnCreate()
     Layout();
     Reload();
     SetTimer(kFollowTimer, kFollowMs);
+    PostMessage(kShowTabMessage);
+    return 0;
+}
+
+void OFLEditorWnd::OnDestroy()
+{
+    OFLFasade::NotifyEditorActive(false);
+    Wnd::OnDestroy();
+}
+
+bool OFLEditorWnd::PreTranslateMessage(Msg& message)
+{
+    if (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN)
+        OFLFasade::NotifyEditorActive(true);
+    return Wnd::PreTranslateMessage(message);
+}
+
+LResult OFLEditorWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
+{
+    if (message != kShowTabMessage)
+        return Wnd::WindowProc(message, wParam, lParam);
+    OFLFasade::NotifyEditorActive(true);
     return 0;
 }
 
@@ -190,7 +205,7 @@ bool OFLEditorWnd::ApplyThisValue()
 {
     OFLFasade& library = OFLFasade::Instance();
     double value = 0.0;
-    if (!ParseNumber(m_thisValue.GetWindowText(), value)) {
+    if (!TextHelper::ToDouble(m_thisValue.GetWindowText(), value)) {
         SetStatus(L"Wartość początkowa THIS nie jest liczbą", true);
         return false;
     }

@@ -35,7 +35,11 @@ public:
     bool IsStatusError() const { return m_statusError; }
 
 protected:
+    // A click in the editor makes it the user's window: its ribbon tab shows.
+    bool PreTranslateMessage(Msg& message) override;
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
     int OnCreate() override;
+    void OnDestroy() override;
     void OnSize(unsigned type, int cx, int cy) override;
     void OnTimer(unsigned id) override;
     bool OnCommand(WParam wParam, LParam lParam) override;

@@ -2,8 +2,10 @@
 
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/UpdateRibbonContext.h"
 #include "platform/modules/formula/FormulaParser.h"
 #include "platform/modules/formula/OFLEditorWnd.h"
+#include "platform/modules/formula/OFLModule.h"
 #include "platform/modules/formula/StrategyTesterWnd.h"
 #include "platform/util/Number2String.h"
 #include "platform/util/OFiles.h"
@@ -472,6 +474,20 @@ bool IsOpen(const std::unique_ptr<Window>& window)
     return window && Wnd::IsWindow(window->GetSafeHwnd());
 }
 } // namespace
+
+IGenericModule* OFLFasade::GenericModuleInterface()
+{
+    static OFLModule module;
+    return &module;
+}
+
+void OFLFasade::NotifyEditorActive(bool active)
+{
+    // Without a module the frame falls back to the active module window's tabs.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonContext(true, active ? UpdateRibbonContext(GenericModuleInterface(), false, L"OFL")
+                                                   : UpdateRibbonContext(nullptr, false));
+}
 
 void OFLFasade::ToggleIDE(Wnd* parentView)
 {

@@ -21,6 +21,7 @@
 //
 // Names the user types become file and folder names only when
 // OPath::IsSafePathComponent accepts them, and every save is atomic.
+class IGenericModule;
 class OFLEditorWnd;
 class StrategyTesterWnd;
 class Wnd;
@@ -29,6 +30,12 @@ struct PriceBar;
 class OFLFasade {
 public:
     static OFLFasade& Instance();
+
+    // The module the editor's ribbon tab belongs to.
+    static IGenericModule* GenericModuleInterface();
+    // Shows the editor's tab (the editor is the user's window now) or hides
+    // it again (the editor went): UI thread only.
+    static void NotifyEditorActive(bool active);
 
     static std::wstring GetScriptsFolder();
     // Parses a script's text: false with the first error.

@@ -131,6 +131,29 @@ QRect InkOf(const QImage& image)
     return ink;
 }
 
+// One-pixel columns are written into the image directly: they must cover
+// what a fill covers and keep to the clip, also after a restore.
+TEST(QtGraphicsTest, NarrowColumnsCoverWhatAFillCoversInsideTheClip)
+{
+    const QImage image = Draw([](Graphics& g) {
+        g.FillSolidRect({5, 10, 6, 20}, Red);
+        g.Save();
+        g.IntersectClipRect({20, 15, 40, 30});
+        g.FillSolidRect({25, 0, 26, 60}, Blue);   // cut to rows 15..29
+        g.FillSolidRect({45, 0, 46, 60}, Blue);   // outside: nothing
+        g.Restore();
+        g.FillSolidRect({50, 55, 51, 80}, Red);   // cut by the image
+    }, {0, 0, 100, 60});
+    for (int y = 0; y < 60; ++y) {
+        EXPECT_TRUE(IsColor(image, 5, y, y >= 10 && y < 20 ? Red : White)) << y;
+        EXPECT_TRUE(IsColor(image, 25, y, y >= 15 && y < 30 ? Blue : White)) << y;
+        EXPECT_TRUE(IsColor(image, 45, y, White)) << y;
+        EXPECT_TRUE(IsColor(image, 50, y, y >= 55 ? Red : White)) << y;
+    }
+    EXPECT_TRUE(IsColor(image, 6, 12, White));
+    EXPECT_TRUE(IsColor(image, 4, 12, White));
+}
+
 TEST(QtGraphicsTest, TextMeasuresAsItDraws)
 {
     QImage unused = Draw([](Graphics& g) {

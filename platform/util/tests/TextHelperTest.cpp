@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 TEST(TextHelper, Utf8RoundTripsAllPlanes)
 {
@@ -63,4 +65,18 @@ TEST(TextHelper, TrimRemovesUnicodeBlanks)
 {
     EXPECT_EQ(TextHelper::Trim(L" \t\u00A0 PKN ORLEN \u3000\n"), L"PKN ORLEN");
     EXPECT_EQ(TextHelper::Trim(L" \t "), L"");
+}
+
+TEST(TextHelper, ToDoubleTakesOnlyAWholeFiniteNumber)
+{
+    const std::pair<std::wstring, std::optional<double>> cases[] = {
+        {L"7.25", 7.25}, {L" -3,5 ", -3.5}, {L"1e3", 1000.0}, {L"", std::nullopt}, {L"  ", std::nullopt},
+        {L"abc", std::nullopt}, {L"12abc", std::nullopt}, {L"1.2.3", std::nullopt}, {L"inf", std::nullopt},
+        {L"nan", std::nullopt}, {L"1e999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        double value = 42.0;
+        EXPECT_EQ(TextHelper::ToDouble(text, value), expected.has_value()) << text;
+        EXPECT_EQ(value, expected.value_or(42.0)) << text;
+    }
 }

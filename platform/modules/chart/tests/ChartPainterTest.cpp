@@ -70,10 +70,10 @@ TEST(ChartPainterTest, ZoomedOutFramesDrawEachPixelColumnOnce)
         model.SetBarWidth(ChartModel::kMinBarWidth);   // 100,000 bars fit in about 2,000 pixels
         CountingGraphics graphics;
         ChartPainter::Paint(graphics, client, model, {L"TEST", CPoint{400, 200}});
-        // A price and a volume fill per column (or a few line points); the
-        // lines are the grid, axes and crosshair.
+        // A price and a volume fill per column (a line: up to three runs a
+        // column); the lines are the grid, axes and crosshair.
         EXPECT_LE(graphics.lines, 60) << type;
-        EXPECT_LE(graphics.fills, 2 * plot + 10) << type;
+        EXPECT_LE(graphics.fills, (type == ectLine ? 4 : 2) * plot + 10) << type;
         EXPECT_LE(graphics.polylinePoints, static_cast<std::size_t>(3 * plot)) << type;
         EXPECT_GT(graphics.fills + static_cast<int>(graphics.polylinePoints), plot) << type;
     }

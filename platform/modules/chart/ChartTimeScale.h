@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/BarPeriod.h"
+#include "platform/core/ChartTypes.h"
+
+// Where a bar stands on a chart's time axis, in bar slots (one slot is one
+// bar of the period), by the time-scale type:
+// - transaction: bars follow one another, the bar's index;
+// - linear: time itself, so nights and weekends take their room;
+// - linear fixed: every weekday is the same stretch from the day's begin to
+//   its end (fractions of a day); moments outside it are drawn at its edge
+//   and weekends take no room;
+// - volume: as transaction.
+// Bars a day or longer have no day range: linear fixed is linear there, and
+// months and years (of unequal length) follow one another.
+class ChartTimeScale {
+public:
+    ChartTimeScale() = default;
+    ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd);
+
+    // Bars follow one another: the position is the index.
+    bool IsByIndex() const { return m_slotMs == 0; }
+    // The position of a bar at `time`, counted from `origin` (the first
+    // bar's time); unused when IsByIndex.
+    double PositionOf(const NDateTime& time, const NDateTime& origin) const;
+
+private:
+    ETimeAxisType m_type = etatTransaction;
+    std::int64_t m_slotMs = 0;
+    std::int64_t m_dayBeginMs = 0;
+    std::int64_t m_dayEndMs = 0;
+};

@@ -1,0 +1,126 @@
+#include "platform/modules/chart/StyleChartWindow.h"
+
+#include "platform/modules/chart/StyleChartElement.h"
+#include "platform/modules/chart/StyleFormation.h"
+
+namespace {
+
+int Colour(COLORREF colour) { return static_cast<int>(colour); }
+
+const std::map<int, std::wstring>& ElementNames()
+{
+    static const std::map<int, std::wstring> names{{StyleChartWindow::PriceStyle, L"PriceStyle"},
+                                                   {StyleChartWindow::VolumeStyle, L"VolumeStyle"},
+                                                   {StyleChartWindow::OpenInterestStyle, L"OpenInterestStyle"}};
+    return names;
+}
+
+const std::map<int, std::wstring>& FormationNames()
+{
+    static const std::map<int, std::wstring> names{{StyleChartWindow::FormationStyle, L"FormationStyle"}};
+    return names;
+}
+
+std::map<int, int> WindowValues()
+{
+    const ChartPainter::Look look;
+    std::map<int, int> values{
+        {StyleChartWindow::MajorGridColor, Colour(look.majorGrid)},
+        {StyleChartWindow::HorizontalGrid, 1},
+        {StyleChartWindow::VerticalGrid, 1},
+        {StyleChartWindow::Background, Colour(look.back)},
+        {StyleChartWindow::ColorLabels, 1},
+        {StyleChartWindow::HeaderText, Colour(look.titleText)},
+        {StyleChartWindow::HeaderTextUp, Colour(look.titleUp)},
+        {StyleChartWindow::HeaderTextDown, Colour(look.titleDown)},
+        {StyleChartWindow::LabelText, Colour(look.axisText)},
+        {StyleChartWindow::LabelTextUp, Colour(look.lastTextUp)},
+        {StyleChartWindow::LabelTextDown, Colour(look.lastTextDown)},
+        {StyleChartWindow::LabelBackUp, Colour(look.lastBackUp)},
+        {StyleChartWindow::LabelBackDown, Colour(look.lastBackDown)},
+        {StyleChartWindow::Pointer, Colour(look.crosshair)},
+        {StyleChartWindow::Markers, Colour(RGB(240, 160, 0))},
+        {StyleChartWindow::BuyAlertSymbol, 0},
+        {StyleChartWindow::SellAlertSymbol, 1},
+        {StyleChartWindow::SeriesHighlight, Colour(RGB(255, 200, 0))},
+    };
+    static constexpr COLORREF kIndicators[] = {RGB(230, 120, 0),  RGB(120, 60, 200), RGB(0, 150, 160),
+                                               RGB(200, 40, 120), RGB(90, 140, 30),  RGB(100, 100, 100)};
+    for (int i = StyleChartWindow::FirstIndicatorColor; i <= StyleChartWindow::LastIndicatorColor; ++i)
+        values[i] = Colour(kIndicators[i - StyleChartWindow::FirstIndicatorColor]);
+    return values;
+}
+
+} // namespace
+
+StyleChartWindow::StyleChartWindow()
+    : ChartStyleBase(WindowValues(), {{GridPen, ChartPainter::Look{}.gridPen},
+                                      {HeaderFont, ChartPainter::Look{}.titleFont},
+                                      {AxisFont, ChartPainter::Look{}.axisFont}})
+{
+    for (const auto& [key, name] : ElementNames())
+        AddOwnStyle(key, StyleChartElement::Type);
+    AddOwnStyle(FormationStyle, StyleFormation::Type);
+    // Volume columns are drawn in the volume style's line colour.
+    if (const auto volume = GetOwnStyle(VolumeStyle)) {
+        volume->SetValue(StyleChartElement::LineColor, Colour(ChartPainter::Look{}.volume));
+        volume->ResetModFlags();
+    }
+}
+
+ChartPainter::Look StyleChartWindow::MakeLook(const std::shared_ptr<StyleBase>& price) const
+{
+    ChartPainter::Look look;
+    look.back = static_cast<COLORREF>(GetValue(Background));
+    look.majorGrid = static_cast<COLORREF>(GetValue(MajorGridColor));
+    look.horizontalGrid = GetValue(HorizontalGrid) != 0;
+    look.verticalGrid = GetValue(VerticalGrid) != 0;
+    look.axisText = static_cast<COLORREF>(GetValue(LabelText));
+    look.titleText = static_cast<COLORREF>(GetValue(HeaderText));
+    look.titleUp = static_cast<COLORREF>(GetValue(HeaderTextUp));
+    look.titleDown = static_cast<COLORREF>(GetValue(HeaderTextDown));
+    look.colorLabels = GetValue(ColorLabels) != 0;
+    look.lastTextUp = static_cast<COLORREF>(GetValue(LabelTextUp));
+    look.lastTextDown = static_cast<COLORREF>(GetValue(LabelTextDown));
+    look.lastBackUp = static_cast<COLORREF>(GetValue(LabelBackUp));
+    look.lastBackDown = static_cast<COLORREF>(GetValue(LabelBackDown));
+    look.crosshair = static_cast<COLORREF>(GetValue(Pointer));
+    if (const auto pen = GetGdiObject(GridPen))
+        look.gridPen = std::get<Pen>(*pen);
+    if (const auto font = GetGdiObject(HeaderFont))
+        look.titleFont = std::get<Font>(*font);
+    if (const auto font = GetGdiObject(AxisFont))
+        look.axisFont = std::get<Font>(*font);
+    if (const auto element = price ? price : GetRelatedStyle(PriceStyle)) {
+        look.line = static_cast<COLORREF>(element->GetValue(StyleChartElement::LineColor));
+        look.lineStyle = element->GetValue(StyleChartElement::LineType);
+        look.up = static_cast<COLORREF>(element->GetValue(StyleChartElement::CandleUp));
+        look.down = static_cast<COLORREF>(element->GetValue(StyleChartElement::CandleDown));
+        look.frameUp = static_cast<COLORREF>(element->GetValue(StyleChartElement::FrameUp));
+        look.frameDown = static_cast<COLORREF>(element->GetValue(StyleChartElement::FrameDown));
+        look.bodyInPercent = element->GetValue(StyleChartElement::WidthInPercent) != 0;
+        look.bodyWidth = element->GetValue(StyleChartElement::Width);
+    }
+    if (const auto volume = GetRelatedStyle(VolumeStyle))
+        look.volume = static_cast<COLORREF>(volume->GetValue(StyleChartElement::LineColor));
+    return look;
+}
+
+void StyleChartWindow::Serialize(Settings& node) const
+{
+    ChartStyleBase::Serialize(node);
+    SerializeRelated(node, ElementNames());
+    SerializeRelated(node, FormationNames());
+}
+
+void StyleChartWindow::Unserialize(const Settings& node)
+{
+    ChartStyleBase::Unserialize(node);
+    UnserializeRelated(node, ElementNames(), StyleChartElement::Type);
+    UnserializeRelated(node, FormationNames(), StyleFormation::Type);
+}
+
+namespace {
+const bool kRegistered = StyleBase::RegisterInstanceCreator(StyleChartWindow::kTypeName, StyleChartWindow::Type,
+                                                            &StyleChartWindow::CreateInstance);
+}
