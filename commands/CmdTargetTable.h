@@ -64,6 +64,9 @@ private:
     void OnAutoscroll();
     void OnUpdateAutoscroll(CmdUI* ui);
     void OnCustomise();
+    // "Wykonaj logowanie.": the tables' state into the log, then the alerts' state file.
+    void OnLogState();
+    void OnUpdateLogState(CmdUI* ui);
     void OnUpdateCustomise(CmdUI* ui);
     void OnColouring(unsigned id);
     void OnUpdateColouring(CmdUI* ui);

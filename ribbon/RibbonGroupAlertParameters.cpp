@@ -36,6 +36,7 @@ void RibbonGroupAlertParameters::BeforeCalcSize(const Metrics& metrics)
 {
     m_layout = std::make_unique<Layout>();
     m_layout->metrics = metrics;
+    m_minimumWidth = m_configuredMinimumWidth;
     const Controls& controls = GetControls();
     for (int i = 0; i < controls.GetCount(); ++i) {
         Control* control = controls.GetAt(i);
@@ -155,6 +156,15 @@ bool RibbonGroupAlertParameters::ReduceStyles(int level)
     return reduced > 0;
 }
 
+int RibbonGroupAlertParameters::ReduceTo(int level, int target)
+{
+    int width = CalcDynamicSize();
+    for (int current = 0; current <= level; ++current)
+        while (width > target && Reduce(current, width - target))
+            width = CalcDynamicSize();
+    return width;
+}
+
 int RibbonGroupAlertParameters::Extend(int offered)
 {
     if (!m_layout)
@@ -215,7 +225,11 @@ int RibbonGroupAlertParameters::PlaceOwnControls(const RibbonGroupMetrics& metri
                                                  std::vector<ControlPlace>& places)
 {
     BeforeCalcSize(metrics);
-    const int width = CalcDynamicSize();
+    int width = CalcDynamicSize();
+    if (metrics.reduceLevel >= 0 && metrics.widthWanted > 0)
+        width = ReduceTo(metrics.reduceLevel, width - metrics.widthWanted);
+    else if (metrics.widthOffered > 0 && Extend(metrics.widthOffered) > 0)
+        width = CalcDynamicSize();
     AdjustBorders(width, origin.x, origin.y);
     AfterCalcSize();
     places.insert(places.end(), m_places.begin(), m_places.end());

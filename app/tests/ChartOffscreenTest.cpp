@@ -8,6 +8,7 @@
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
@@ -382,4 +383,15 @@ TEST_F(ChartOffscreenTest, FormulaEditorAndStrategyTesterOpenFromTheirRowsOnTheA
     EXPECT_FALSE(ofl.IsIDEOpended());
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
+}
+
+TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    ASSERT_EQ(RunningCharts().size(), 1u);
+    ui.ProcessEvents(200ms);
+    PrintActiveWindowToPdf(ui, *run.frame, OPath::FromFsPath(m_root / "wykres.pdf"), "print-chart", true, 1);
 }

@@ -747,3 +747,12 @@ TableConsumer* GetTableConsumer()
     static TableConsumer consumer;
     return &consumer;
 }
+
+void TableConsumer::LogTablesState() const
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (!mediator)
+        return;
+    for (const TableWnd* table : m_tables)
+        mediator->LogInfo(kModuleName, L"TableConsumer::LogTablesState", __LINE__, table->DescribeState());
+}

@@ -103,8 +103,9 @@ public:
     std::optional<TableFieldType> GetSortableTableField() const;
     void SortBy(const TableFieldType& field);
 
-    bool IsLogTableStateAvailable() const { return false; }
-    void LogTablesState() {}
+    // "Wykonaj logowanie.": every open table's state into the log.
+    bool IsLogTableStateAvailable() const { return !m_tables.empty(); }
+    void LogTablesState() const;
 
     unsigned GetSelectedInstrument() const;
     void DeleteInstrument(unsigned instrument, int flag);

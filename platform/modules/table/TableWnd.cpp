@@ -3,6 +3,8 @@
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/WindowPrintSource.h"
+#include "platform/ui/Graphics.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/modules/table/TableConsumer.h"
@@ -87,6 +89,53 @@ void TableWnd::OnSetFocus(Wnd*)
 {
     if (IsWindow(m_table.GetSafeHwnd()))
         m_table.SetFocus();
+}
+
+std::wstring TableWnd::DescribeState() const
+{
+    std::wstring text = L"Tabela \"" + m_name + L"\"\n";
+    for (const TableSettings::Column& column : m_settings.columns)
+        if (!column.hidden)
+            text += (column.header.empty() ? TableFieldType::DefaultLabel(column.field) : column.header) + L"\t";
+    text += L"\n";
+    for (const TableSettings::Instrument& instrument : m_settings.instruments) {
+        if (instrument.hidden)
+            continue;
+        for (const TableSettings::Column& column : m_settings.columns)
+            if (!column.hidden)
+                text += m_model.GetText(instrument.id, column.field, 0, m_settings) + L"\t";
+        text += L"\n";
+    }
+    return text;
+}
+
+void TableWnd::PrintWindowContent()
+{
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->ShowPrintDialog(MakePrintSource());
+}
+
+std::shared_ptr<IPrintSource> TableWnd::MakePrintSource()
+{
+    // A4's shape at the width of the columns.
+    const auto pageSize = [this] {
+        constexpr int kLandscapeFrom = 800;
+        const int width = std::max(m_table.GetTotalColumnsWidth(), TableCtrl::kMinColumnWidth);
+        return width >= kLandscapeFrom ? CSize{width, width * 210 / 297} : CSize{width, width * 297 / 210};
+    };
+    const auto layout = [this, pageSize] {
+        const CSize size = pageSize();
+        return WindowPrintSource::Layout{size, static_cast<int>(m_table.GetPageStarts(size.cy).size())};
+    };
+    const auto paint = [this, pageSize](Graphics& graphics, int page) {
+        const CSize size = pageSize();
+        const std::vector<int> starts = m_table.GetPageStarts(size.cy);
+        const auto index = static_cast<std::size_t>(page);
+        graphics.FillSolidRect({0, 0, size.cx, size.cy}, RGB(255, 255, 255));
+        m_table.PaintPage(graphics, size.cx, starts[index],
+                          index + 1 < starts.size() ? starts[index + 1] : m_table.GetRowCount());
+    };
+    return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
 
 void TableWnd::ForceActivate()

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Asset;
+class IPrintSource;
 class TableConsumer;
 
 // A quote table in a panel: one row per instrument with its live values,
@@ -96,6 +97,10 @@ public:
     std::unique_ptr<class DDBaseDataObject> MakeDragObject() const;
     WndHandle GetLinkedWindow() const { return m_linked; }
 
+    // The table's state as text for the log: its name, then one line of
+    // headers and one per shown instrument with its cells' texts.
+    std::wstring DescribeState() const;
+
     // Called by the handler.
     bool OnTableKey(unsigned key, unsigned modifiers);
     void OnRowSelected();
@@ -113,6 +118,11 @@ public:
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override { RedrawTable(); }
+    // "Drukuj...": every row under the header, as many A4 pages as they
+    // need; a wide table goes landscape.
+    bool IsPrintable() const override { return true; }
+    void PrintWindowContent() override;
+    std::shared_ptr<IPrintSource> MakePrintSource();
 
     // DragAndDropDataProcess: instruments dropped on the table join it.
     bool DragDropAllowed(CPoint point, const DDBaseDataObject& object) override;
