@@ -25,6 +25,15 @@ bool IsGallery(const Control* control)
     return control->GetType() == ControlType::Gallery;
 }
 
+// Only buttons change their look with the style; edits, check boxes and
+// galleries keep their size.
+bool IsReducible(const Control* control)
+{
+    const ControlType type = control->GetType();
+    return type == ControlType::Button || type == ControlType::Popup || type == ControlType::SplitButtonPopup ||
+           type == ControlType::ButtonPopup;
+}
+
 CRect Placed(int left, int top, CSize size)
 {
     return {left, top, left + size.cx, top + size.cy};
@@ -142,7 +151,7 @@ bool RibbonGroupAlertParameters::ReduceStyles(int level)
     std::size_t reduced = 0;
     for (std::size_t i = entries.size(); i > kFixedEntries && reduced < perColumn; --i) {
         Entry& entry = entries[i - 1];
-        if (IsGallery(entry.control) || entry.style != from) {
+        if (!IsReducible(entry.control) || entry.style != from) {
             if (reduced > 0)
                 break;
             continue;

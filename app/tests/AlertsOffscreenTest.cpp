@@ -193,6 +193,26 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     GetGlobalRibbonsFactory()->GetRibbonBar()->SetCurrentTab(const_cast<RibbonTab*>(alertsTab));
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-ribbon-tab.png"));
+    // A narrow window: the parameters group gives up its buttons' captions
+    // from the last; wide again, they come back.
+    const auto placedWidth = [](unsigned id) {
+        for (const ControlPlace& place : GetGlobalRibbonsFactory()->GetRibbonBar()->GetControlPlaces())
+            if (place.control->GetID() == id)
+                return place.rect.Width();
+        return -1;
+    };
+    const int synchronous = placedWidth(RibbonAlertsTabs::kSynchronous);
+    const int nameEdit = placedWidth(RibbonAlertsTabs::kName);
+    const CRect wide = run.frame->GetWindowRect();
+    run.frame->MoveWindow(wide.left, wide.top, 330, wide.Height());
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-ribbon-tab-narrow.png"));
+    EXPECT_LT(placedWidth(RibbonAlertsTabs::kSynchronous), synchronous);
+    EXPECT_EQ(placedWidth(RibbonAlertsTabs::kName), nameEdit) << "an edit keeps its size";
+    EXPECT_GT(placedWidth(RibbonAlertsTabs::kActive), 0);
+    run.frame->MoveWindow(wide);
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_EQ(placedWidth(RibbonAlertsTabs::kSynchronous), synchronous);
     manager->GetTabs().SetCurSel(0);
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-history.png"));
