@@ -159,7 +159,8 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::Command<&ThisClass::DoNothing>(32809),
     E::UpdateCommandUI<&ThisClass::OnUpdateShowInstruments>(32809),
     E::UpdateCommandUI<&ThisClass::EnableAlways>(32844),
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(32810),
+    E::Command<&ThisClass::OnSearch>(32810),
+    E::UpdateCommandUI<&ThisClass::OnUpdateSearch>(32810),
     E::Command<&ThisClass::DoNothing>(345),
     E::UpdateCommandUI<&ThisClass::OnUpdateOfferLinesMenu>(345),
     E::CommandRange<&ThisClass::OnSelectedOfferLines>(33056, 33064),
@@ -375,6 +376,18 @@ void CmdTargetTable::OnOfferLineIcons() { Toggle<&TableSettings::offerLineIcons>
 void CmdTargetTable::OnUpdateOfferLineIcons(CmdUI* ui) { CheckFlag<&TableSettings::offerLineIcons>(m_consumer, ui); }
 void CmdTargetTable::OnAutoscroll() { Toggle<&TableSettings::autoscroll>(m_consumer, true); }
 void CmdTargetTable::OnUpdateAutoscroll(CmdUI* ui) { CheckFlag<&TableSettings::autoscroll>(m_consumer, ui); }
+
+void CmdTargetTable::OnSearch()
+{
+    if (m_consumer)
+        m_consumer->SearchInTable();
+}
+
+void CmdTargetTable::OnUpdateSearch(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->IsOpenedAtLeastOneTable());
+    ui->SetCheck(m_consumer && m_consumer->IsSearchVisible());
+}
 
 void CmdTargetTable::OnLogState()
 {

@@ -273,9 +273,10 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
     }
 }
 
-// "Drukuj..." prints the active table; "Wykonaj logowanie." writes its state
-// into the log and the alerts' state file.
-TEST_F(TableOffscreenTest, DrukujPrintsTheActiveTableAndItsStateGoesToTheLog)
+// "Drukuj..." prints the active table; "Szukaj" finds a row by the first
+// letters of its ticker; "Wykonaj logowanie." writes the table's state into
+// the log and the alerts' state file.
+TEST_F(TableOffscreenTest, DrukujSzukajAndLoggingOnTheActiveTable)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
@@ -285,6 +286,21 @@ TEST_F(TableOffscreenTest, DrukujPrintsTheActiveTableAndItsStateGoesToTheLog)
     ui.ProcessEvents(300ms);
     const bool wide = OnlyTable()->GetTable().GetTotalColumnsWidth() >= 800;
     PrintActiveWindowToPdf(ui, *run.frame, OPath::FromFsPath(m_root / "tabela.pdf"), "print-table", wide, 0);
+
+    // "Szukaj": typed letters select the first matching row; Esc closes it.
+    TableWnd& table = *OnlyTable();
+    run.frame->SendMessage(WM_COMMAND, 32810);
+    ASSERT_TRUE(table.IsSearchVisible());
+    const std::wstring ticker = table.GetSettings().instruments.back().ticker;
+    PostTextToFocus(ticker.substr(0, 3));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table.GetSelectedInstrument() != 0; }, 5s));
+    const auto selected = std::find_if(table.GetSettings().instruments.begin(), table.GetSettings().instruments.end(),
+                                       [&](const auto& instrument) { return instrument.id == table.GetSelectedInstrument(); });
+    ASSERT_NE(selected, table.GetSettings().instruments.end());
+    EXPECT_TRUE(selected->ticker.starts_with(ticker.substr(0, 3)));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-search.png"));
+    PostKeyToFocus(VK_ESCAPE);
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !table.IsSearchVisible(); }, 5s));
 
     run.frame->SendMessage(WM_COMMAND, 33958);
     std::string log;

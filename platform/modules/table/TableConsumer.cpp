@@ -756,3 +756,15 @@ void TableConsumer::LogTablesState() const
     for (const TableWnd* table : m_tables)
         mediator->LogInfo(kModuleName, L"TableConsumer::LogTablesState", __LINE__, table->DescribeState());
 }
+
+void TableConsumer::SearchInTable()
+{
+    if (TableWnd* table = Active())
+        table->ShowSearch(!table->IsSearchVisible());
+}
+
+bool TableConsumer::IsSearchVisible() const
+{
+    const TableWnd* table = Active();
+    return table && table->IsSearchVisible();
+}

@@ -103,6 +103,9 @@ public:
     std::optional<TableFieldType> GetSortableTableField() const;
     void SortBy(const TableFieldType& field);
 
+    // "Szukaj": the active table's search box opened or closed.
+    void SearchInTable();
+    bool IsSearchVisible() const;
     // "Wykonaj logowanie.": every open table's state into the log.
     bool IsLogTableStateAvailable() const { return !m_tables.empty(); }
     void LogTablesState() const;
