@@ -394,4 +394,12 @@ TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)
     ASSERT_EQ(RunningCharts().size(), 1u);
     ui.ProcessEvents(200ms);
     PrintActiveWindowToPdf(ui, *run.frame, OPath::FromFsPath(m_root / "wykres.pdf"), "print-chart", true, 1);
+
+    // A print window that goes with its panel still gives the frame back.
+    run.frame->SendMessage(WM_COMMAND, 33677);
+    PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
+    ASSERT_NE(dialog, nullptr);
+    dialog->DestroyWindow();
+    EXPECT_FALSE(run.frame->GetPrintLayout().IsMinTrackSizeSet());
+    EXPECT_TRUE(RunningCharts().front()->IsWindowEnabled());
 }

@@ -11,6 +11,7 @@
 #include "platform/util/OPath.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -193,6 +194,13 @@ void PrintDialog_ver2::OnSize(unsigned type, int cx, int cy)
     Dialog::OnSize(type, cx, cy);
     m_preview = {};
     Invalidate();
+}
+
+void PrintDialog_ver2::OnDestroy()
+{
+    Dialog::OnDestroy();
+    if (ClosedHandler onClosed = std::exchange(m_onClosed, nullptr))
+        onClosed(nullptr);
 }
 
 void PrintDialog_ver2::PostNcDestroy()

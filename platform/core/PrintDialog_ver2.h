@@ -46,6 +46,9 @@ protected:
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnSize(unsigned type, int cx, int cy) override;
+    // Destroyed with its panel, it still tells its owner, so the frame's
+    // print layout never outlives it.
+    void OnDestroy() override;
     void PostNcDestroy() override;
 
 private:
