@@ -43,6 +43,7 @@
 #include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/PrintDialog_ver2.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/SessionStateReader.h"
 #include "platform/core/Settings.h"
@@ -775,8 +776,33 @@ void AppMediator::MoveActiveModuleWndToPanel(const std::wstring& caption)
 
 void AppMediator::ShowPrintDialog(const std::shared_ptr<IPrintSource>& source)
 {
-    if (IPulpitFrame* frame = Frame())
-        frame->ShowPrintDialog(source);
+    if (!source || Wnd::FromHandle(m_printDialog))
+        return;
+    auto* dialog = new PrintDialog_ver2(source, [this](Wnd* window) { ActivateWindowAfterPrint(window); });
+    IPulpitFrame* frame = Frame();
+    Wnd* view = frame && frame->HasWindow() ? frame->GetLastActivePanelView() : nullptr;
+    if (!view) {
+        delete dialog;
+        LogWarning(kLogSource, L"AppMediator::ShowPrintDialog", __LINE__, L"No panel to show the print dialog in.");
+        return;
+    }
+    frame->EnterPrintLayout(dialog->GetMinimalSize());
+    if (!dialog->Create(*view)) {
+        delete dialog; // never made a window, so it did not delete itself
+        frame->LeavePrintLayout();
+        LogError(kLogSource, L"AppMediator::ShowPrintDialog", __LINE__, L"The print dialog could not be created.");
+        return;
+    }
+    m_printDialog = dialog->GetSafeHwnd();
+}
+
+void AppMediator::ActivateWindowAfterPrint(Wnd* window)
+{
+    m_printDialog = {};
+    if (IPulpitFrame* frame = Frame(); frame && frame->HasWindow())
+        frame->LeavePrintLayout();
+    if (auto* module = dynamic_cast<ModuleWndBase*>(window); module && Wnd::IsWindow(window->GetSafeHwnd()))
+        module->ForceActivate();
 }
 
 void AppMediator::SetApplicationState(const ApplicationState& state)

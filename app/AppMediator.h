@@ -9,6 +9,7 @@
 #include "alerts/IAlertModuleHost.h"
 #include "platform/core/ApplicationState.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/ui/Msg.h"
 
 #include <functional>
 #include <memory>
@@ -163,6 +164,9 @@ public:
     void GetOtherPanelNames(std::vector<std::wstring>& names) const override;  // 69
     void MoveActiveModuleWndToPanel(const std::wstring& caption) override;     // 70
     void ShowPrintDialog(const std::shared_ptr<IPrintSource>& source) override; // 71
+    // The print dialog closed: the frame's layout back, the printed window
+    // (null when it has gone) active again.
+    void ActivateWindowAfterPrint(Wnd* window);
     void SetApplicationState(const ApplicationState& state) override;          // 73
     ApplicationState GetApplicationState() const override;                     // 74
     void RedrawFilesGeneratorAfterStyleChange() override;                      // 75
@@ -268,5 +272,6 @@ private:
     std::wstring m_newsProgram;
     std::wstring m_newsVersion;
     CrashHandlerHolder* m_crashHandler = nullptr;   // the application's, not owned
+    WndHandle m_printDialog{};                      // the one print dialog while it is open
     bool m_initStarted = false;
 };

@@ -7,7 +7,6 @@
 #include <vector>
 
 class Image;
-class IPrintSource;
 class ModuleWndBase;
 class ProviderBase;
 class UpdateRibbonContext;
@@ -79,5 +78,9 @@ public:
     virtual void SetAppIcons(Wnd* window) = 0;
     // Loads a PNG of the program's resources into `bitmap`; false leaves it untouched.
     virtual bool LoadPngResource(int resourceId, Image& bitmap) = 0;
-    virtual void ShowPrintDialog(const std::shared_ptr<IPrintSource>& source) = 0;
+    // Around the print dialog: the ribbon, the screen tabs and the last
+    // active panel's windows are disabled, and the frame grows so that the
+    // panel's client area gets at least `clientSize`; then all back.
+    virtual void EnterPrintLayout(CSize clientSize) = 0;
+    virtual void LeavePrintLayout() = 0;
 };

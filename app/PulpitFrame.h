@@ -105,8 +105,8 @@ public:
     // Command 33931: a PNG of the window in the user's screenshots folder.
     void SaveScreenshot();
     // Around the print dialog: `clientSize` is what the printed view needs.
-    void EnterPrintLayout(CSize clientSize);
-    void LeavePrintLayout();
+    void EnterPrintLayout(CSize clientSize) override;
+    void LeavePrintLayout() override;
     const FramePrintLayout& GetPrintLayout() const { return m_printLayout; }
     void ShowModuleWnd(Wnd* window);
     // Brings the news panel (the panel showing the what's-new page) to the top.
@@ -164,7 +164,6 @@ public:
     int ShowMessageBox(const std::wstring& caption, const std::wstring& text, int type) override;
     void SetAppIcons(Wnd* window) override;
     bool LoadPngResource(int resourceId, Image& bitmap) override;
-    void ShowPrintDialog(const std::shared_ptr<IPrintSource>& /*source*/) override {}
 
     // INewsPanelHost
     void CloseNewsPanel() override;

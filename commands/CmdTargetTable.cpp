@@ -4,6 +4,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PluginBase.h"
+#include "alerts/AlertModule.h"
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
@@ -133,7 +134,8 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::UpdateCommandUI<&ThisClass::OnUpdateAutoSort>(32785),
     E::Command<&ThisClass::OnSortSwitch>(32786),
     E::UpdateCommandUI<&ThisClass::OnUpdateSortGallery>(32857),
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(33958),
+    E::Command<&ThisClass::OnLogState>(33958),
+    E::UpdateCommandUI<&ThisClass::OnUpdateLogState>(33958),
     // "Instrument".
     E::Command<&ThisClass::OnInsertInstrument>(32795),
     E::UpdateCommandUI<&ThisClass::OnUpdateInsertInstrument>(32795),
@@ -157,7 +159,8 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::Command<&ThisClass::DoNothing>(32809),
     E::UpdateCommandUI<&ThisClass::OnUpdateShowInstruments>(32809),
     E::UpdateCommandUI<&ThisClass::EnableAlways>(32844),
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(32810),
+    E::Command<&ThisClass::OnSearch>(32810),
+    E::UpdateCommandUI<&ThisClass::OnUpdateSearch>(32810),
     E::Command<&ThisClass::DoNothing>(345),
     E::UpdateCommandUI<&ThisClass::OnUpdateOfferLinesMenu>(345),
     E::CommandRange<&ThisClass::OnSelectedOfferLines>(33056, 33064),
@@ -373,6 +376,32 @@ void CmdTargetTable::OnOfferLineIcons() { Toggle<&TableSettings::offerLineIcons>
 void CmdTargetTable::OnUpdateOfferLineIcons(CmdUI* ui) { CheckFlag<&TableSettings::offerLineIcons>(m_consumer, ui); }
 void CmdTargetTable::OnAutoscroll() { Toggle<&TableSettings::autoscroll>(m_consumer, true); }
 void CmdTargetTable::OnUpdateAutoscroll(CmdUI* ui) { CheckFlag<&TableSettings::autoscroll>(m_consumer, ui); }
+
+void CmdTargetTable::OnSearch()
+{
+    if (m_consumer)
+        m_consumer->SearchInTable();
+}
+
+void CmdTargetTable::OnUpdateSearch(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->IsOpenedAtLeastOneTable());
+    ui->SetCheck(m_consumer && m_consumer->IsSearchVisible());
+}
+
+void CmdTargetTable::OnLogState()
+{
+    if (!m_consumer)
+        return;
+    m_consumer->LogTablesState();
+    if (AlertModule* alerts = AlertModule::Instance())
+        alerts->LogAlertsState();
+}
+
+void CmdTargetTable::OnUpdateLogState(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->IsLogTableStateAvailable());
+}
 
 void CmdTargetTable::OnCustomise()
 {

@@ -64,6 +64,12 @@ private:
     void OnAutoscroll();
     void OnUpdateAutoscroll(CmdUI* ui);
     void OnCustomise();
+    // "Szukaj (Ctrl+F lub litera)".
+    void OnSearch();
+    void OnUpdateSearch(CmdUI* ui);
+    // "Wykonaj logowanie.": the tables' state into the log, then the alerts' state file.
+    void OnLogState();
+    void OnUpdateLogState(CmdUI* ui);
     void OnUpdateCustomise(CmdUI* ui);
     void OnColouring(unsigned id);
     void OnUpdateColouring(CmdUI* ui);

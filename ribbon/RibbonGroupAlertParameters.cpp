@@ -25,6 +25,15 @@ bool IsGallery(const Control* control)
     return control->GetType() == ControlType::Gallery;
 }
 
+// Only buttons change their look with the style; edits, check boxes and
+// galleries keep their size.
+bool IsReducible(const Control* control)
+{
+    const ControlType type = control->GetType();
+    return type == ControlType::Button || type == ControlType::Popup || type == ControlType::SplitButtonPopup ||
+           type == ControlType::ButtonPopup;
+}
+
 CRect Placed(int left, int top, CSize size)
 {
     return {left, top, left + size.cx, top + size.cy};
@@ -36,6 +45,7 @@ void RibbonGroupAlertParameters::BeforeCalcSize(const Metrics& metrics)
 {
     m_layout = std::make_unique<Layout>();
     m_layout->metrics = metrics;
+    m_minimumWidth = m_configuredMinimumWidth;
     const Controls& controls = GetControls();
     for (int i = 0; i < controls.GetCount(); ++i) {
         Control* control = controls.GetAt(i);
@@ -141,7 +151,7 @@ bool RibbonGroupAlertParameters::ReduceStyles(int level)
     std::size_t reduced = 0;
     for (std::size_t i = entries.size(); i > kFixedEntries && reduced < perColumn; --i) {
         Entry& entry = entries[i - 1];
-        if (IsGallery(entry.control) || entry.style != from) {
+        if (!IsReducible(entry.control) || entry.style != from) {
             if (reduced > 0)
                 break;
             continue;
@@ -153,6 +163,15 @@ bool RibbonGroupAlertParameters::ReduceStyles(int level)
     if (reduced > 0)
         CalcDynamicSize();
     return reduced > 0;
+}
+
+int RibbonGroupAlertParameters::ReduceTo(int level, int target)
+{
+    int width = CalcDynamicSize();
+    for (int current = 0; current <= level; ++current)
+        while (width > target && Reduce(current, width - target))
+            width = CalcDynamicSize();
+    return width;
 }
 
 int RibbonGroupAlertParameters::Extend(int offered)
@@ -215,7 +234,11 @@ int RibbonGroupAlertParameters::PlaceOwnControls(const RibbonGroupMetrics& metri
                                                  std::vector<ControlPlace>& places)
 {
     BeforeCalcSize(metrics);
-    const int width = CalcDynamicSize();
+    int width = CalcDynamicSize();
+    if (metrics.reduceLevel >= 0 && metrics.widthWanted > 0)
+        width = ReduceTo(metrics.reduceLevel, width - metrics.widthWanted);
+    else if (metrics.widthOffered > 0 && Extend(metrics.widthOffered) > 0)
+        width = CalcDynamicSize();
     AdjustBorders(width, origin.x, origin.y);
     AfterCalcSize();
     places.insert(places.end(), m_places.begin(), m_places.end());

@@ -19,8 +19,9 @@ public:
 
     static constexpr int kRowItemSpacing = 60;
 
+    // The minimum width; a reduction lowers it for one calculation only.
     int GetMinimumWidth() const { return m_minimumWidth; }
-    void SetMinimumWidth(int width) { m_minimumWidth = width; }
+    void SetMinimumWidth(int width) { m_minimumWidth = m_configuredMinimumWidth = width; }
     // Content narrower than the minimum width is centred.
     void SetControlsCentering(bool centering) { m_centering = centering; }
 
@@ -37,8 +38,11 @@ public:
     void AdjustBorders(int width, int x, int y);
     // Hands the places to the group and ends the calculation.
     void AfterCalcSize();
-    // The whole protocol at the group's own width, for the ribbon's layout.
+    // The whole protocol for the ribbon's layout: reduced level by level
+    // until it has given up the width wanted, or extended within the width
+    // offered, as the metrics ask.
     int PlaceOwnControls(const RibbonGroupMetrics& metrics, CPoint origin, std::vector<ControlPlace>& places) override;
+    bool PlacesOwnControls() const override { return true; }
 
     // The controls' places from the last calculation.
     const std::vector<ControlPlace>& GetPlaces() const { return m_places; }
@@ -68,9 +72,13 @@ private:
     void PlaceColumns(int& right);
     bool ReduceMinimumWidth(int level, int widthWanted);
     bool ReduceStyles(int level);
+    // Reduces through the levels up to `level` until `target` is reached or
+    // nothing more gives; answers the width.
+    int ReduceTo(int level, int target);
 
     std::unique_ptr<Layout> m_layout;
     int m_minimumWidth = 0;
+    int m_configuredMinimumWidth = 0;
     bool m_centering = false;
     std::vector<ControlPlace> m_places;
     std::vector<CRect> m_borderRects;

@@ -6,11 +6,23 @@
 
 class StyleBase;
 
-// Fills a ribbon gallery with the display styles of one type and previews,
-// applies and edits them. Stand-in until the style galleries arrive: it only
-// keeps how it was made.
+// Fills a ribbon gallery with the display styles of one kind, one preview
+// picture each: the module's default style as "Domyślny" (item 0), the
+// window's own style as "Własny" (item -2), then the named styles of the
+// container sorted by name, each item carrying its style's id. The kind and
+// the special entries come from the command target's answer to the fill
+// request; without an answer the gallery stays empty. Picking an item goes
+// on to the target (preview, apply, cancel).
 class StylePreviewGalleryHelper : public IDynamicGalleryHelper {
 public:
+    // The notification a gallery sends its command target for the answer.
+    static constexpr int kNotifyFillRequest = 0x1111;
+    static constexpr int kDefaultItemId = 0;
+    static constexpr int kOwnItemId = -2;
+    // The widest a row of previews goes, and the tallest the gallery.
+    static constexpr int kMaxRowWidth = 480;
+    static constexpr int kMaxHeight = 600;
+
     // A command target's answer to the gallery's fill request; the target
     // keeps it while the gallery reads it.
     struct SpecialStylesInfo {
@@ -35,7 +47,7 @@ public:
     StylePreviewGalleryHelper(const StylePreviewGalleryHelper&) = delete;
     StylePreviewGalleryHelper& operator=(const StylePreviewGalleryHelper&) = delete;
 
-    void FillItems(DynamicGallery&) override {}
+    void FillItems(DynamicGallery& gallery) override;
     void OnItemExecuted(DynamicGallery&, GalleryItem&) override {}
 
     int GetStyleType() const { return m_styleType; }

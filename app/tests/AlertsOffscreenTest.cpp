@@ -35,6 +35,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -98,8 +99,31 @@ protected:
         alerts.ApplyMailSettings();
     }
 
+    // "Nowy alert" of the general tab: its definition window, null when it
+    // did not open.
+    AlertDefinitionDlg* OpenNewAlertDefinition(OffscreenProgramRun& run, AlertModule& alerts)
+    {
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kNewAlert);
+        if (!WaitFor([&] { return alerts.GetActiveDefinitionDlg() != nullptr; }))
+            return nullptr;
+        return dynamic_cast<AlertDefinitionDlg*>(alerts.GetActiveDefinitionDlg().get());
+    }
+
     OffscreenUI ui;
 };
+
+// The price of the provider's first instrument, as a quote table offers it;
+// empty when the provider lists none.
+std::optional<AlertExprArgDesc> PriceOfFirstInstrument(ProviderBase& provider)
+{
+    std::vector<Asset> assets;
+    provider.GetAssets(assets);
+    if (assets.empty())
+        return std::nullopt;
+    AlertExprArgDesc price(L"TestArgumentSource", 7, assets.front().GetShortName(), L"Kurs");
+    price.SetAsset(assets.front());
+    return price;
+}
 
 TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
 {
@@ -121,17 +145,13 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     // The instrument and its price, as a quote table offers them.
     ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
     ASSERT_NE(provider, nullptr);
-    std::vector<Asset> assets;
-    provider->GetAssets(assets);
-    ASSERT_FALSE(assets.empty());
-    const Asset asset = assets.front();
-    AlertExprArgDesc price(L"TestArgumentSource", 7, asset.GetShortName(), L"Kurs");
-    price.SetAsset(asset);
+    const std::optional<AlertExprArgDesc> firstPrice = PriceOfFirstInstrument(*provider);
+    ASSERT_TRUE(firstPrice);
+    const AlertExprArgDesc& price = *firstPrice;
+    const Asset asset = price.GetAsset();
 
     // "Nowy alert": two sides, sound, popup and mail.
-    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kNewAlert);
-    ASSERT_TRUE(WaitFor([&] { return alerts->GetActiveDefinitionDlg() != nullptr; }));
-    auto* definition = dynamic_cast<AlertDefinitionDlg*>(alerts->GetActiveDefinitionDlg().get());
+    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
     ASSERT_NE(definition, nullptr);
     AlertDefinitionModel& model = definition->GetModel();
     const auto buyRow = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
@@ -173,6 +193,26 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     GetGlobalRibbonsFactory()->GetRibbonBar()->SetCurrentTab(const_cast<RibbonTab*>(alertsTab));
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-ribbon-tab.png"));
+    // A narrow window: the parameters group gives up its buttons' captions
+    // from the last; wide again, they come back.
+    const auto placedWidth = [](unsigned id) {
+        for (const ControlPlace& place : GetGlobalRibbonsFactory()->GetRibbonBar()->GetControlPlaces())
+            if (place.control->GetID() == id)
+                return place.rect.Width();
+        return -1;
+    };
+    const int synchronous = placedWidth(RibbonAlertsTabs::kSynchronous);
+    const int nameEdit = placedWidth(RibbonAlertsTabs::kName);
+    const CRect wide = run.frame->GetWindowRect();
+    run.frame->MoveWindow(wide.left, wide.top, 330, wide.Height());
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-ribbon-tab-narrow.png"));
+    EXPECT_LT(placedWidth(RibbonAlertsTabs::kSynchronous), synchronous);
+    EXPECT_EQ(placedWidth(RibbonAlertsTabs::kName), nameEdit) << "an edit keeps its size";
+    EXPECT_GT(placedWidth(RibbonAlertsTabs::kActive), 0);
+    run.frame->MoveWindow(wide);
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_EQ(placedWidth(RibbonAlertsTabs::kSynchronous), synchronous);
     manager->GetTabs().SetCurSel(0);
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-history.png"));
@@ -212,3 +252,49 @@ TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreList
 }
 
 } // namespace
+
+// An alert defined in one run is saved as the program ends and is there,
+// with its name and notifications, at the next start.
+TEST_F(AlertsOffscreenTest, DefinedAlertsSurviveARestartOfTheProgram)
+{
+    std::wstring name;
+    {
+        OffscreenProgramRun run(ui.Host(), m_options);
+        ASSERT_TRUE(run.Start());
+        AlertModule* alerts = AlertModule::Instance();
+        ASSERT_NE(alerts, nullptr);
+        ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+        ASSERT_NE(provider, nullptr);
+        const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*provider);
+        ASSERT_TRUE(price);
+
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+        ASSERT_NE(definition, nullptr);
+        AlertDefinitionModel& model = definition->GetModel();
+        const auto buyRow = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+        ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, buyRow, SubExpressionRecord::Left, *price));
+        ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, buyRow, L"1000000"));
+        model.Props().Sound = model.Props().Window = true;
+        definition->RefreshFromModel();
+        definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+        const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
+        ASSERT_EQ(ids.size(), 1u);
+        name = alerts->GetAlertsList().CloneAlert(ids.front())->GetProps().Name;
+        EXPECT_FALSE(name.empty());
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Host().Run(), 0);
+    }
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
+    ASSERT_EQ(ids.size(), 1u);
+    const std::shared_ptr<BLAlert> alert = alerts->GetAlertsList().CloneAlert(ids.front());
+    EXPECT_EQ(alert->GetProps().Name, name);
+    EXPECT_TRUE(alert->GetProps().Sound);
+    EXPECT_TRUE(alert->GetProps().Window);
+    EXPECT_FALSE(alert->GetProps().Mail);
+}

@@ -145,7 +145,11 @@ public:
         Record(L"LoadPng " + std::to_wstring(resourceId));
         return true;
     }
-    void ShowPrintDialog(const std::shared_ptr<IPrintSource>&) override { Record(L"ShowPrintDialog"); }
+    void EnterPrintLayout(CSize size) override
+    {
+        Record(L"EnterPrintLayout " + std::to_wstring(size.cx) + L"x" + std::to_wstring(size.cy));
+    }
+    void LeavePrintLayout() override { Record(L"LeavePrintLayout"); }
 
     std::vector<std::wstring> TakeCalls()
     {

@@ -8,6 +8,7 @@
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
@@ -438,4 +439,23 @@ TEST_F(ChartOffscreenTest, TheChartDrawsWithAChosenStyle)
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
     StylesContainer::Instance().RemoveStyle(dark);
+}
+
+TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    ASSERT_EQ(RunningCharts().size(), 1u);
+    ui.ProcessEvents(200ms);
+    PrintActiveWindowToPdf(ui, *run.frame, OPath::FromFsPath(m_root / "wykres.pdf"), "print-chart", true, 1);
+
+    // A print window that goes with its panel still gives the frame back.
+    run.frame->SendMessage(WM_COMMAND, 33677);
+    PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
+    ASSERT_NE(dialog, nullptr);
+    dialog->DestroyWindow();
+    EXPECT_FALSE(run.frame->GetPrintLayout().IsMinTrackSizeSet());
+    EXPECT_TRUE(RunningCharts().front()->IsWindowEnabled());
 }

@@ -9,6 +9,7 @@
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "commands/CmdTargetGeneral.h"
 #include "platform/controls/ChooseManyAssetDlg.h"
@@ -27,7 +28,11 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonsFactory.h"
@@ -59,6 +64,16 @@ TableWnd* OnlyTable()
 {
     const auto& tables = GetTableConsumer()->GetTables();
     return tables.size() == 1 ? tables.front() : nullptr;
+}
+
+// F3 in the active program; true once the table is open.
+bool OpenTableWithF3(QtUIHost& ui, MainFrame& frame)
+{
+    // Offscreen the program is never made the active application.
+    frame.SendMessage(WM_ACTIVATEAPP, 1);
+    frame.SetFocus();
+    PostKeyToFocus(VK_F3);
+    return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
 }
 
 // The captions of the ribbon's visible context tabs.
@@ -94,11 +109,7 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
     {
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
-        // Offscreen the program is never made the active application.
-        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-        run.frame->SetFocus();
-        PostKeyToFocus(VK_F3);
-        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
         TableWnd& table = *OnlyTable();
         EXPECT_EQ(table.GetParent(), run.frame->GetActivePanelView());
         ASSERT_GE(table.GetTable().GetItemCount(), 10);
@@ -260,4 +271,44 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-restored.png"));
 
     }
+}
+
+// "Drukuj..." prints the active table; "Szukaj" finds a row by the first
+// letters of its ticker; "Wykonaj logowanie." writes the table's state into
+// the log and the alerts' state file.
+TEST_F(TableOffscreenTest, DrukujSzukajAndLoggingOnTheActiveTable)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    ui.ProcessEvents(300ms);
+    const bool wide = OnlyTable()->GetTable().GetTotalColumnsWidth() >= 800;
+    PrintActiveWindowToPdf(ui, *run.frame, OPath::FromFsPath(m_root / "tabela.pdf"), "print-table", wide, 0);
+
+    // "Szukaj": typed letters select the first matching row; Esc closes it.
+    TableWnd& table = *OnlyTable();
+    run.frame->SendMessage(WM_COMMAND, 32810);
+    ASSERT_TRUE(table.IsSearchVisible());
+    const std::wstring ticker = table.GetSettings().instruments.back().ticker;
+    PostTextToFocus(ticker.substr(0, 3));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table.GetSelectedInstrument() != 0; }, 5s));
+    const auto selected = std::find_if(table.GetSettings().instruments.begin(), table.GetSettings().instruments.end(),
+                                       [&](const auto& instrument) { return instrument.id == table.GetSelectedInstrument(); });
+    ASSERT_NE(selected, table.GetSettings().instruments.end());
+    EXPECT_TRUE(selected->ticker.starts_with(ticker.substr(0, 3)));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-search.png"));
+    PostKeyToFocus(VK_ESCAPE);
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !table.IsSearchVisible(); }, 5s));
+
+    run.frame->SendMessage(WM_COMMAND, 33958);
+    std::string log;
+    ASSERT_TRUE(OFiles::ReadFile(Log::GetPath(), log));
+    const TableSettings& settings = OnlyTable()->GetSettings();
+    ASSERT_FALSE(settings.instruments.empty());
+    EXPECT_NE(log.find(TextHelper::ToUtf8(L"Tabela \"" + OnlyTable()->GetWindowName() + L"\"")), std::string::npos);
+    EXPECT_NE(log.find(TextHelper::ToUtf8(settings.instruments.front().ticker)), std::string::npos);
+    const std::wstring alertsFolder = PluginBase::GetAppMediator()->GetUserAppDataPath(L"AlertsModule");
+    EXPECT_TRUE(OFiles::FileExists(OPath::Combine(alertsFolder, L"logAlertsState.txt")));
 }

@@ -1012,16 +1012,50 @@ void TableCtrl::OnPaint(Graphics& graphics)
     graphics.SetFont(m_look.font);
     const CRect list = GetListRect();
     if (!m_headerHidden)
-        PaintHeader(graphics);
+        PaintHeader(graphics, GetClientRect().right, m_hPos);
     PaintRows(graphics, list);
     PaintScrollBars(graphics);
     graphics.Restore();
 }
 
-void TableCtrl::PaintHeader(Graphics& graphics) const
+std::vector<int> TableCtrl::GetPageStarts(int pageHeight) const
 {
-    const CRect client = GetClientRect();
-    const CRect header{0, 0, client.right, kHeaderHeight};
+    std::vector<int> starts{0};
+    const int rowsHeight = pageHeight - GetHeaderHeight();
+    int used = 0;
+    for (int line = 0; line < GetRowCount(); ++line) {
+        const int height = GetItemHeight(line);
+        if (used > 0 && used + height > rowsHeight) {
+            starts.push_back(line);
+            used = 0;
+        }
+        used += height;
+    }
+    return starts;
+}
+
+void TableCtrl::PaintPage(Graphics& graphics, int width, int first, int end)
+{
+    if (m_handler)
+        m_handler->OnPaintStart();
+    graphics.Save();
+    graphics.SetFont(m_look.font);
+    if (!m_headerHidden)
+        PaintHeader(graphics, width, 0);
+    const int rowsWidth = std::max(GetTotalColumnsWidth(), width);
+    int y = GetHeaderHeight();
+    for (int line = std::max(first, 0); line < std::min(end, GetRowCount()); ++line) {
+        const int height = GetItemHeight(line);
+        if (m_handler)
+            m_handler->DrawRow(graphics, line, {0, y, rowsWidth, y + height});
+        y += height;
+    }
+    graphics.Restore();
+}
+
+void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
+{
+    const CRect header{0, 0, width, kHeaderHeight};
     graphics.FillSolidRect(header, m_look.headerFace);
     if (m_handler && m_handler->DrawsHeader())
         return;
@@ -1030,7 +1064,7 @@ void TableCtrl::PaintHeader(Graphics& graphics) const
     graphics.SetTextColor(m_look.headerText);
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     const Pen line{Pen::Solid, 1, m_look.headerLine};
-    int left = -m_hPos;
+    int left = -hPos;
     for (int i = 0; i < GetColumnCount() && left < header.right; ++i) {
         const int width = GetColumnWidth(i);
         if (width <= 0)

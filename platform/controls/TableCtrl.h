@@ -125,6 +125,12 @@ public:
     int ColumnFromX(int x) const;
     // Where the rows are drawn, in client coordinates.
     CRect GetListRect() const;
+    // Printing: the first line of each page of `pageHeight` pixels (the
+    // header included; a line taller than a page gets one of its own), and
+    // one page drawn from (0, 0): the header, then the lines [first, end),
+    // unscrolled and unselected.
+    std::vector<int> GetPageStarts(int pageHeight) const;
+    void PaintPage(Graphics& graphics, int width, int first, int end);
 
     // ITableView
     int AddColumn(const std::wstring& title, int addType) override;
@@ -197,7 +203,7 @@ private:
     int NavigationTarget(unsigned key, int from) const;
     void OnHeaderClicked(int index);
     void PressScrollBar(bool vertical, CPoint point);
-    void PaintHeader(Graphics& graphics) const;
+    void PaintHeader(Graphics& graphics, int width, int hPos) const;
     void PaintRows(Graphics& graphics, const CRect& list);
     void PaintScrollBars(Graphics& graphics) const;
 

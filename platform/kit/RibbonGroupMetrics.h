@@ -15,4 +15,10 @@ struct RibbonGroupMetrics {
     std::function<CSize(const Control&, ControlStyle)> measure;
     // Whether the control has a 32x32 icon.
     std::function<bool(const Control&)> hasLargeIcon;
+    // Fitting the ribbon's width: narrow by up to `widthWanted` through the
+    // reduction levels 0 to `reduceLevel` (-1: none), or widen within
+    // `widthOffered`.
+    int reduceLevel = -1;
+    int widthWanted = 0;
+    int widthOffered = 0;
 };

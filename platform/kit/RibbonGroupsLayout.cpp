@@ -17,9 +17,12 @@ bool RibbonGroupsLayout::HasIcon(const Control& control, int size) const
     return m_images && m_images->GetIconImage(static_cast<unsigned>(control.GetIconId()), size);
 }
 
-RibbonGroupMetrics RibbonGroupsLayout::Metrics(int groupHeight)
+RibbonGroupMetrics RibbonGroupsLayout::Metrics(int groupHeight, const Fit& fit)
 {
     RibbonGroupMetrics metrics;
+    metrics.reduceLevel = fit.reduceLevel;
+    metrics.widthWanted = fit.widthWanted;
+    metrics.widthOffered = fit.widthOffered;
     metrics.groupHeight = groupHeight;
     metrics.captionHeight = CaptionHeight;
     metrics.buttonHeight = RowHeight;
@@ -40,6 +43,39 @@ RibbonGroupMetrics RibbonGroupsLayout::Metrics(int groupHeight)
 
 void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
 {
+    std::vector<Fit> fits(static_cast<std::size_t>(tab.GetGroupCount()));
+    int right = PlaceGroups(tab, area, fits);
+    if (area.IsRectEmpty())
+        return;
+    // Narrowing: every level of the last group first, then the one before.
+    for (int level = 0; level <= 2 && right > area.right; ++level) {
+        for (std::size_t i = fits.size(); i-- > 0 && right > area.right;) {
+            const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
+            if (!group.IsVisible() || !group.PlacesOwnControls())
+                continue;
+            fits[i].reduceLevel = level;
+            fits[i].widthWanted += right - area.right;
+            right = PlaceGroups(tab, area, fits);
+        }
+    }
+    if (right >= area.right)
+        return;
+    for (std::size_t i = fits.size(); i-- > 0;) {
+        const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
+        if (!group.IsVisible() || !group.PlacesOwnControls())
+            continue;
+        fits[i].widthOffered = area.right - right;
+        const int extended = PlaceGroups(tab, area, fits);
+        if (extended > right) {
+            right = extended;
+            if (right >= area.right)
+                return;
+        }
+    }
+}
+
+int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits)
+{
     m_groups.clear();
     m_controls.clear();
     PaintManager& painter = PaintManager::Get();
@@ -50,7 +86,8 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
         RibbonTabGroup& group = *tab.GetGroup(i);
         if (!group.IsVisible())
             continue;
-        const int ownWidth = group.PlaceOwnControls(Metrics(bottom - top), {x, top}, m_controls);
+        const int ownWidth =
+            group.PlaceOwnControls(Metrics(bottom - top, fits[static_cast<std::size_t>(i)]), {x, top}, m_controls);
         if (ownWidth >= 0) {
             m_groups.push_back({&group, {x, top, x + ownWidth, bottom}});
             x += ownWidth;
@@ -69,6 +106,7 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
         m_groups.push_back({&group, {x, top, x + width, bottom}});
         x += width;
     }
+    return x;
 }
 
 int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom)

@@ -26,18 +26,28 @@ public:
     RibbonGroupsLayout(Graphics& graphics, const ImageManager* images) : m_graphics(graphics), m_images(images) {}
 
     // The visible groups of `tab` from the left of `area`, and their visible
-    // controls.
+    // controls. When they need more than the area's width, the groups that
+    // place their own controls are narrowed, level by level and from the
+    // last; when width is left over, they are offered it.
     void Calc(const RibbonTab& tab, const CRect& area);
 
     const std::vector<GroupPlace>& GetGroups() const { return m_groups; }
     std::vector<ControlPlace>& GetControls() { return m_controls; }
 
 private:
+    // How each group that places its own controls is asked to fit.
+    struct Fit {
+        int reduceLevel = -1;
+        int widthWanted = 0;
+        int widthOffered = 0;
+    };
+    // Places every group with its fit; answers the right edge used.
+    int PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits);
     // Places the group's controls from `left`; answers the right edge used.
     int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom);
     bool HasIcon(const Control& control, int size) const;
     // The sizes a group that places its own controls measures them by.
-    RibbonGroupMetrics Metrics(int groupHeight);
+    RibbonGroupMetrics Metrics(int groupHeight, const Fit& fit);
 
     Graphics& m_graphics;
     const ImageManager* m_images;

@@ -38,6 +38,9 @@ public:
     {
         return -1;
     }
+    // Whether the group places its own controls (and fits itself to the
+    // ribbon's width through the metrics it is given).
+    virtual bool PlacesOwnControls() const { return false; }
 
 private:
     unsigned m_id = 0;

@@ -1,7 +1,10 @@
 #include "platform/kit/TabCtrl.h"
 
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/ScreenGraphics.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -118,11 +121,57 @@ void TabCtrl::OnPaint(Graphics& dc)
 void TabCtrl::OnLButtonDown(unsigned /*flags*/, CPoint point)
 {
     for (int i = 0; i < GetPageCount(); ++i) {
-        if (GetTabRect(i).PtInRect(point) && i != m_selected) {
-            SetCurSel(i);
-            OnSelChange();
+        if (GetTabRect(i).PtInRect(point)) {
+            SelectByUser(i);
             return;
         }
+    }
+}
+
+void TabCtrl::SelectByUser(int index)
+{
+    if (index < 0 || index >= GetPageCount() || index == m_selected)
+        return;
+    bool focusInside = false;
+    for (const Wnd* focus = InputState::GetFocus(); focus && !focusInside; focus = focus->GetParent())
+        focusInside = focus == this;
+    SetCurSel(index);
+    // The focus follows to the page shown rather than stay on a hidden one.
+    if (focusInside)
+        if (Wnd* page = GetPage(m_selected))
+            page->SetFocus();
+    OnSelChange();
+}
+
+bool TabCtrl::PreTranslateMessage(Msg& message)
+{
+    const bool ctrl = InputState::IsKeyDown(VK_CONTROL);
+    if (message.message == WM_KEYDOWN && ctrl && GetPageCount() > 1) {
+        const bool shift = InputState::IsKeyDown(VK_SHIFT);
+        int step = 0;
+        if (message.wParam == VK_TAB)
+            step = shift ? -1 : 1;
+        else if (message.wParam == VK_NEXT)
+            step = 1;
+        else if (message.wParam == VK_PRIOR)
+            step = -1;
+        if (step != 0) {
+            const int count = GetPageCount();
+            SelectByUser(((std::max(m_selected, 0) + step) % count + count) % count);
+            return true;
+        }
+    }
+    return Wnd::PreTranslateMessage(message);
+}
+
+void TabCtrl::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
+{
+    switch (key) {
+    case VK_LEFT: SelectByUser(m_selected - 1); return;
+    case VK_RIGHT: SelectByUser(m_selected + 1); return;
+    case VK_HOME: SelectByUser(0); return;
+    case VK_END: SelectByUser(GetPageCount() - 1); return;
+    default: Wnd::OnKeyDown(key, repeatCount, flags);
     }
 }
 

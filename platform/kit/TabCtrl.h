@@ -7,7 +7,11 @@
 // The kit's tab control: a row of tabs over one page at a time. Each tab
 // names a child window (its page), which the control shows in the area under
 // the row while its tab is selected and hides otherwise. A click on a tab
-// selects it; the focus goes on to the shown page. UI thread only.
+// selects it; the focus goes on to the shown page. Keys, wherever the focus
+// is inside the control: Ctrl+Tab and Ctrl+Page Down select the next tab,
+// Ctrl+Shift+Tab and Ctrl+Page Up the previous one, both wrapping; on the
+// control itself the Left and Right arrows step without wrapping and Home
+// and End go to the first and last tab. UI thread only.
 class TabCtrl : public Wnd {
 public:
     static constexpr int kTabHeight = 22;
@@ -26,6 +30,8 @@ public:
     // Where the tab of that index is drawn; empty when none.
     CRect GetTabRect(int index) const;
 
+    bool PreTranslateMessage(Msg& message) override;
+
 protected:
     // Shows `page` and hides the others.
     virtual void ActivateView(Wnd* page);
@@ -36,9 +42,13 @@ protected:
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnSetFocus(Wnd* other) override;
 
 private:
+    // Selects `index` as the user's choice: the page shown, OnSelChange told.
+    void SelectByUser(int index);
+
     struct Page {
         std::wstring caption;
         Wnd* window;

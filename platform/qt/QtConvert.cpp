@@ -8,6 +8,7 @@
 #include <QInputEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 QString QtConvert::ToQString(const std::wstring& text)
@@ -85,6 +86,19 @@ QImage QtConvert::ToQImage(const Image& image)
 {
     return QImage(reinterpret_cast<const uchar*>(image.Bits()), image.GetWidth(), image.GetHeight(),
                   image.GetWidth() * 4, QImage::Format_ARGB32);
+}
+
+Image QtConvert::ToImage(const QImage& image)
+{
+    // Both keep a pixel as the word 0xAARRGGBB.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Image copy(argb.width(), argb.height());
+    if (copy.IsNull())
+        return copy;
+    for (int y = 0; y < argb.height(); ++y)
+        std::memcpy(copy.Bits() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb.width()),
+                    argb.constScanLine(y), static_cast<std::size_t>(argb.width()) * sizeof(std::uint32_t));
+    return copy;
 }
 
 unsigned QtConvert::VirtualKey(int qtKey)

@@ -31,6 +31,8 @@ public:
     // A view of the image's pixels, no copy: valid while the image lives
     // unchanged.
     static QImage ToQImage(const Image& image);
+    // A copy of the picture's pixels.
+    static Image ToImage(const QImage& image);
     // The virtual-key code of a Qt key, 0 for keys the program never asks for.
     static unsigned VirtualKey(int qtKey);
     // The MK_* flags of a mouse message.

@@ -189,6 +189,17 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const qreal y = (format & DT_VCENTER)  ? area.top() + (area.height() - size.height()) / 2
                     : (format & DT_BOTTOM) ? area.top() + area.height() - size.height()
                                            : area.top();
+    // On pixels drawn one to one (a window, a picture) a picture of the line
+    // is copied, far cheaper than a glyph at a time; printers, PDF files and
+    // scaled painters get the glyphs themselves.
+    const QPaintDevice* device = m_painter.device();
+    const bool pixels = device && (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
+                                   device->devType() == QInternal::Pixmap);
+    if (pixels && device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate) {
+        const QColor colour = QtConvert::ToQColor(m_state.textColor);
+        m_painter.drawImage(QPointF(x, y), m_state.lines->GetPicture(text, colour.rgb()));
+        return true;
+    }
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawStaticText(QPointF(x, y), line);

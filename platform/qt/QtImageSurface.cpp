@@ -26,14 +26,7 @@ void QtImageSurface::Paint(const std::function<void(Graphics&)>& paint)
 
 Image QtImageSurface::GetImage(int width, int height) const
 {
-    const QImage scaled = m_impl->image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_ARGB32);
-    Image image(scaled.width(), scaled.height());
-    for (int y = 0; y < scaled.height(); ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(scaled.constScanLine(y));
-        std::copy(line, line + scaled.width(), image.Bits() + static_cast<std::ptrdiff_t>(y) * scaled.width());
-    }
-    return image;
+    return QtConvert::ToImage(m_impl->image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 bool QtImageSurface::SavePng(const std::wstring& path) const

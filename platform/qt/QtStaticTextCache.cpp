@@ -1,6 +1,8 @@
 #include "platform/qt/QtStaticTextCache.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -33,4 +35,26 @@ const QStaticText& QtStaticTextCache::Lines::Get(const QString& text)
     line.setPerformanceHint(QStaticText::AggressiveCaching);
     line.prepare(QTransform(), m_font);
     return *m_lines.insert(text, line);
+}
+
+const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb colour)
+{
+    QHash<QString, QImage>& ofColour = m_pictures[colour];
+    if (const auto found = ofColour.constFind(text); found != ofColour.constEnd())
+        return *found;
+    if (m_pictureCount >= kMaxLines) {
+        m_pictures.clear();
+        m_pictureCount = 0;
+    }
+    const QStaticText& line = Get(text);
+    QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setFont(m_font);
+        painter.setPen(QColor::fromRgb(colour));
+        painter.drawStaticText(0, 0, line);
+    }
+    ++m_pictureCount;
+    return *m_pictures[colour].insert(text, std::move(picture));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QString>
 
@@ -23,11 +24,16 @@ public:
         const QFont& GetFont() const { return m_font; }
         int GetLineHeight() const { return m_lineHeight; }
         const QStaticText& Get(const QString& text);
+        // The line drawn in `colour` on a clear picture, for painting on
+        // pixels without scaling: one picture copied instead of a glyph each.
+        const QImage& GetPicture(const QString& text, QRgb colour);
 
     private:
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
+        QHash<QRgb, QHash<QString, QImage>> m_pictures;
+        int m_pictureCount = 0;
     };
 
     static QtStaticTextCache& ForThisThread();

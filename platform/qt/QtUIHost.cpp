@@ -2,12 +2,14 @@
 
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFileDialogShower.h"
+#include "platform/qt/QtPagePrinter.h"
 #include "platform/qt/QtPaintWatcher.h"
 #include "platform/qt/QtSessionEvents.h"
 #include "platform/qt/QtUIBackend.h"
 #include "platform/qt/QtWindowPrinter.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/ui/PagePrinter.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowPrinter.h"
 #include "platform/util/OFiles.h"
@@ -65,6 +67,7 @@ struct QtUIHost::Impl {
         InstallPolishTranslations(translator);
         WindowPrinter::SetPrintFunction(&QtWindowPrinter::PrintClient);
         FileDialog::SetShower(&QtFileDialogShower::Show);
+        PagePrinter::SetBackend(QtPagePrinter::MakeBackend());
         QtClipboard::Install();
     }
 
@@ -72,6 +75,7 @@ struct QtUIHost::Impl {
     {
         WindowPrinter::SetPrintFunction(nullptr);
         FileDialog::SetShower({});
+        PagePrinter::SetBackend({});
         QtClipboard::Uninstall();
     }
 

@@ -42,6 +42,19 @@ struct GroupHost {
     }
 };
 
+// A gallery that may widen, of six items 30 wide.
+std::unique_ptr<ControlGallery> ResizableGallery()
+{
+    auto gallery = std::make_unique<ControlGallery>();
+    auto items = std::make_shared<ControlGalleryItems>(300);
+    items->SetItemSize({30, 30});
+    for (int i = 0; i < 6; ++i)
+        items->AddItem(L"", i);
+    gallery->SetItems(items);
+    gallery->SetResizable(true, false);
+    return gallery;
+}
+
 struct AlertGroupFixture : testing::Test {
     GroupHost host;
     RibbonGroupAlertParameters group;
@@ -161,14 +174,8 @@ TEST_F(AlertGroupFixture, AWideMinimumIsLoweredOnlyAtLevelTwoAndNotBelowTheConte
 TEST_F(AlertGroupFixture, ExtendGrowsTheLastResizableGalleryByWholeItemsUpToAllItems)
 {
     AddButtons(1);
-    auto gallery = std::make_unique<ControlGallery>();
-    auto items = std::make_shared<ControlGalleryItems>(300);
-    items->SetItemSize({30, 30});
-    for (int i = 0; i < 6; ++i)
-        items->AddItem(L"", i);
-    gallery->SetItems(items);
+    auto gallery = ResizableGallery();
     gallery->SetSize({60, 60});
-    gallery->SetResizable(true, false);
     group.GetControls().Add(std::move(gallery), 300);
     group.BeforeCalcSize(host.Metrics());
     const int before = group.CalcDynamicSize();
@@ -179,18 +186,29 @@ TEST_F(AlertGroupFixture, ExtendGrowsTheLastResizableGalleryByWholeItemsUpToAllI
     EXPECT_EQ(group.Extend(500), 0);
 }
 
+// A tab holding one alert-parameters group of `buttons` buttons with
+// `caption`, laid out with texts `textWidth` wide.
+struct RibbonWithAlertGroup {
+    RibbonWithAlertGroup(unsigned buttons, const std::wstring& caption, int textWidth)
+    {
+        auto made = std::make_unique<RibbonGroupAlertParameters>();
+        for (unsigned id = 100; id < 100 + buttons; ++id)
+            made->GetControls().Add(ControlType::Button, id)->SetCaption(caption);
+        group = made.get();
+        tab.AddGroup(std::move(made));
+        ON_CALL(graphics, GetTextExtent(testing::_)).WillByDefault(testing::Return(CSize{textWidth, 13}));
+    }
+    RibbonTab tab;
+    RibbonGroupAlertParameters* group = nullptr;
+    testing::NiceMock<MockGraphics> graphics;
+    RibbonGroupsLayout layout{graphics, nullptr};
+};
+
 TEST(RibbonGroupAlertParameters, TheRibbonLayoutLetsTheGroupPlaceItsControls)
 {
-    using testing::_;
-    using testing::Return;
-    RibbonTab tab;
-    auto group = std::make_unique<RibbonGroupAlertParameters>();
-    for (unsigned id = 100; id < 107; ++id)
-        group->GetControls().Add(ControlType::Button, id);
-    tab.AddGroup(std::move(group));
-    testing::NiceMock<MockGraphics> graphics;
-    ON_CALL(graphics, GetTextExtent(_)).WillByDefault(Return(CSize{0, 13}));
-    RibbonGroupsLayout layout(graphics, nullptr);
+    RibbonWithAlertGroup ribbon(7, L"", 0);
+    RibbonTab& tab = ribbon.tab;
+    RibbonGroupsLayout& layout = ribbon.layout;
     layout.Calc(tab, {0, 0, 800, 100});
     const auto& places = layout.GetControls();
     ASSERT_EQ(places.size(), 7u);
@@ -199,6 +217,45 @@ TEST(RibbonGroupAlertParameters, TheRibbonLayoutLetsTheGroupPlaceItsControls)
     EXPECT_EQ(places[4].rect.left, places[3].rect.left);
     ASSERT_EQ(layout.GetGroups().size(), 1u);
     EXPECT_EQ(layout.GetGroups()[0].rect.right, places[6].rect.right + 5) << "the group's own rectangle";
+}
+
+// The ribbon's width drives the group: too narrow, its buttons lose their
+// captions from the last; wide, its gallery takes whole items; and each
+// width gives the same layout again whatever came before.
+TEST(RibbonGroupAlertParameters, TheRibbonsWidthReducesAndExtendsTheGroup)
+{
+    RibbonWithAlertGroup ribbon(4, L"Parametr", 60);
+    RibbonTab& tab = ribbon.tab;
+    RibbonGroupsLayout& layout = ribbon.layout;
+    auto gallery = ResizableGallery();
+    gallery->SetWidth(60);
+    ribbon.group->GetControls().Add(std::move(gallery), 300);
+    const auto widths = [&layout, &tab](int areaWidth) {
+        layout.Calc(tab, {0, 0, areaWidth, 100});
+        std::vector<int> result{layout.GetGroups().front().rect.Width()};
+        for (const ControlPlace& place : layout.GetControls())
+            result.push_back(place.rect.Width());
+        return result;
+    };
+    const std::vector<int> natural = widths(0);
+    ASSERT_EQ(natural.size(), 6u);
+    EXPECT_EQ(natural[5], 60);
+
+    const std::vector<int> wide = widths(2000);
+    EXPECT_EQ(wide[5], 180) << "all six items";
+    EXPECT_GT(wide[0], natural[0]);
+
+    // The second column (buttons 2 and 3) is wider than the gallery under it.
+    const std::vector<int> narrow = widths(natural[0] - 5);
+    EXPECT_LT(narrow[0], natural[0]);
+    EXPECT_EQ(narrow[5], 60) << "the gallery keeps its width";
+    EXPECT_EQ(narrow[1], natural[1]) << "the first two keep their size";
+    EXPECT_EQ(narrow[2], natural[2]);
+    EXPECT_EQ(narrow[3], RibbonGroupsLayout::RowHeight) << "the last column lost its captions";
+    EXPECT_EQ(narrow[4], RibbonGroupsLayout::RowHeight);
+
+    EXPECT_EQ(widths(2000), wide);
+    EXPECT_EQ(widths(0), natural);
 }
 
 } // namespace

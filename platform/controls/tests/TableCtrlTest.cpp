@@ -542,3 +542,24 @@ TEST_F(TableCtrlTest, ASetLineHeightMovesTheLinesBelowIt)
 }
 
 } // namespace
+// Printed pages hold whole lines under a header of their own, unscrolled.
+TEST_F(TableCtrlTest, PrintedPagesSplitTheLinesUnderTheirHeader)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(10));
+    table.SetItemHeight(4, 60);
+    struct Case {
+        int pageHeight;
+        std::vector<int> starts;
+    };
+    // 22 for the header; the lines 18 high but line 4, 60.
+    for (const Case& c : {Case{22 + 10 * 18 + 42, {0}}, Case{22 + 4 * 18, {0, 4, 5, 9}}, Case{22 + 3 * 18, {0, 3, 4, 5, 8}},
+                          Case{22 + 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}})
+        EXPECT_EQ(table.GetPageStarts(c.pageHeight), c.starts) << c.pageHeight;
+
+    table.SetVScrollPos(40);
+    table.SelectItem(5, false);
+    FixedPitchGraphics graphics;
+    handler.drawn.clear();
+    table.PaintPage(graphics, 160, 4, 7);
+    EXPECT_EQ(handler.drawn, (std::vector<int>{4, 5, 6}));
+}

@@ -3,6 +3,7 @@
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/WindowPrintSource.h"
 #include "platform/core/IntervalTranslator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
@@ -612,6 +613,24 @@ void ChartWnd::OnPaint(Graphics& graphics)
     if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
         frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
     ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintLook());
+}
+
+void ChartWnd::PrintWindowContent()
+{
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->ShowPrintDialog(MakePrintSource());
+}
+
+std::shared_ptr<IPrintSource> ChartWnd::MakePrintSource()
+{
+    const auto layout = [this] {
+        const CRect client = GetClientRect();
+        return WindowPrintSource::Layout{{client.Width(), client.Height()}, client.IsRectEmpty() ? 0 : 1};
+    };
+    const auto paint = [this](Graphics& graphics, int) {
+        ChartPainter::Paint(graphics, GetClientRect(), m_model, {Title(), std::nullopt, false, {}}, PaintColors());
+    };
+    return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
 
 int ChartWnd::PlotWidth() const

@@ -17,6 +17,7 @@
 #include <vector>
 
 class ChartConsumer;
+class IPrintSource;
 class ChartLiveFeed;
 class StyleBase;
 class StyleChartWindow;
@@ -153,6 +154,11 @@ public:
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
     // The chart tabs show while the chart is active.
     bool IsContextRibbonAvailable() const override { return true; }
+    // "Drukuj...": one page, the chart as the window shows it, without the
+    // mouse's crosshair.
+    bool IsPrintable() const override { return true; }
+    void PrintWindowContent() override;
+    std::shared_ptr<IPrintSource> MakePrintSource();
 
 protected:
     int OnCreate() override;

@@ -747,3 +747,24 @@ TableConsumer* GetTableConsumer()
     static TableConsumer consumer;
     return &consumer;
 }
+
+void TableConsumer::LogTablesState() const
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (!mediator)
+        return;
+    for (const TableWnd* table : m_tables)
+        mediator->LogInfo(kModuleName, L"TableConsumer::LogTablesState", __LINE__, table->DescribeState());
+}
+
+void TableConsumer::SearchInTable()
+{
+    if (TableWnd* table = Active())
+        table->ShowSearch(!table->IsSearchVisible());
+}
+
+bool TableConsumer::IsSearchVisible() const
+{
+    const TableWnd* table = Active();
+    return table && table->IsSearchVisible();
+}

@@ -103,8 +103,12 @@ public:
     std::optional<TableFieldType> GetSortableTableField() const;
     void SortBy(const TableFieldType& field);
 
-    bool IsLogTableStateAvailable() const { return false; }
-    void LogTablesState() {}
+    // "Szukaj": the active table's search box opened or closed.
+    void SearchInTable();
+    bool IsSearchVisible() const;
+    // "Wykonaj logowanie.": every open table's state into the log.
+    bool IsLogTableStateAvailable() const { return !m_tables.empty(); }
+    void LogTablesState() const;
 
     unsigned GetSelectedInstrument() const;
     void DeleteInstrument(unsigned instrument, int flag);

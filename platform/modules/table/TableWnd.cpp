@@ -3,6 +3,9 @@
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/WindowPrintSource.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/Graphics.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/modules/table/TableConsumer.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <set>
 #include <utility>
 
@@ -79,14 +83,142 @@ void TableWnd::PostNcDestroy()
 void TableWnd::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);
+    LayOutChildren();
+}
+
+namespace {
+
+constexpr unsigned kSearchId = 2;
+constexpr int kSearchHeight = 22;
+
+bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+}
+
+} // namespace
+
+void TableWnd::LayOutChildren()
+{
+    const CRect client = GetClientRect();
+    const bool search = IsSearchVisible();
     if (IsWindow(m_table.GetSafeHwnd()))
-        m_table.MoveWindow({0, 0, cx, cy});
+        m_table.MoveWindow({0, 0, client.right, client.bottom - (search ? kSearchHeight : 0)});
+    if (search)
+        m_search.MoveWindow({0, client.bottom - kSearchHeight, client.right, client.bottom});
+}
+
+void TableWnd::ShowSearch(bool show)
+{
+    if (show == IsSearchVisible())
+        return;
+    if (show) {
+        if (!IsWindow(m_search.GetSafeHwnd()) && !m_search.Create(L"", WS_CHILD | WS_BORDER, {}, this, kSearchId))
+            return;
+        m_search.SetWindowText(L"");
+        m_search.ShowWindow(SW_SHOW);
+        LayOutChildren();
+        m_search.SetFocus();
+    } else {
+        m_search.ShowWindow(SW_HIDE);
+        LayOutChildren();
+        m_table.SetFocus();
+    }
+}
+
+bool TableWnd::IsSearchVisible() const
+{
+    return IsWindow(m_search.GetSafeHwnd()) && m_search.IsWindowVisible();
+}
+
+bool TableWnd::SearchFor(const std::wstring& text)
+{
+    if (text.empty())
+        return false;
+    // In the order the table shows its rows.
+    for (int line = 0; line < m_table.GetItemCount(); ++line) {
+        const auto id = static_cast<unsigned>(m_table.GetItemData(line));
+        const QuoteTableModel::Row* row = m_model.Find(id);
+        if (row && (StartsWithNoCase(row->asset.GetShortName(), text) || StartsWithNoCase(row->asset.GetLongName(), text))) {
+            SelectInstrument(id);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TableWnd::OnCommand(WParam wParam, LParam lParam)
+{
+    if ((wParam & 0xFFFF) == kSearchId && (wParam >> 16) == EN_CHANGE) {
+        SearchFor(m_search.GetWindowText());
+        return true;
+    }
+    return Wnd::OnCommand(wParam, lParam);
+}
+
+bool TableWnd::PreTranslateMessage(Msg& message)
+{
+    if (message.message == WM_KEYDOWN && message.hwnd == m_search.GetSafeHwnd() &&
+        (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
+        ShowSearch(false);
+        return true;
+    }
+    return Wnd::PreTranslateMessage(message);
 }
 
 void TableWnd::OnSetFocus(Wnd*)
 {
     if (IsWindow(m_table.GetSafeHwnd()))
         m_table.SetFocus();
+}
+
+std::wstring TableWnd::DescribeState() const
+{
+    std::wstring text = L"Tabela \"" + m_name + L"\"\n";
+    for (const TableSettings::Column& column : m_settings.columns)
+        if (!column.hidden)
+            text += (column.header.empty() ? TableFieldType::DefaultLabel(column.field) : column.header) + L"\t";
+    text += L"\n";
+    for (const TableSettings::Instrument& instrument : m_settings.instruments) {
+        if (instrument.hidden)
+            continue;
+        for (const TableSettings::Column& column : m_settings.columns)
+            if (!column.hidden)
+                text += m_model.GetText(instrument.id, column.field, 0, m_settings) + L"\t";
+        text += L"\n";
+    }
+    return text;
+}
+
+void TableWnd::PrintWindowContent()
+{
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->ShowPrintDialog(MakePrintSource());
+}
+
+std::shared_ptr<IPrintSource> TableWnd::MakePrintSource()
+{
+    // A4's shape at the width of the columns.
+    const auto pageSize = [this] {
+        constexpr int kLandscapeFrom = 800;
+        const int width = std::max(m_table.GetTotalColumnsWidth(), TableCtrl::kMinColumnWidth);
+        return width >= kLandscapeFrom ? CSize{width, width * 210 / 297} : CSize{width, width * 297 / 210};
+    };
+    const auto layout = [this, pageSize] {
+        const CSize size = pageSize();
+        return WindowPrintSource::Layout{size, static_cast<int>(m_table.GetPageStarts(size.cy).size())};
+    };
+    const auto paint = [this, pageSize](Graphics& graphics, int page) {
+        const CSize size = pageSize();
+        const std::vector<int> starts = m_table.GetPageStarts(size.cy);
+        const auto index = static_cast<std::size_t>(page);
+        graphics.FillSolidRect({0, 0, size.cx, size.cy}, RGB(255, 255, 255));
+        m_table.PaintPage(graphics, size.cx, starts[index],
+                          index + 1 < starts.size() ? starts[index + 1] : m_table.GetRowCount());
+    };
+    return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
 
 void TableWnd::ForceActivate()
@@ -520,6 +652,10 @@ bool TableWnd::OnTableKey(unsigned key, unsigned modifiers)
     }
     if (key == VK_DELETE) {
         DeleteInstrument(GetSelectedInstrument());
+        return true;
+    }
+    if (control && key == 'F') {
+        ShowSearch(true);
         return true;
     }
     if (control && key == 'C') {

@@ -8,6 +8,7 @@
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableLiveFeed.h"
 #include "platform/modules/table/TableSettings.h"
+#include "platform/ui/EditCtrl.h"
 #include "platform/ui/Wnd.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class Asset;
+class IPrintSource;
 class TableConsumer;
 
 // A quote table in a panel: one row per instrument with its live values,
@@ -96,6 +98,18 @@ public:
     std::unique_ptr<class DDBaseDataObject> MakeDragObject() const;
     WndHandle GetLinkedWindow() const { return m_linked; }
 
+    // "Szukaj": a box under the rows; what is typed selects the first shown
+    // instrument whose ticker or name starts with it (letter case aside).
+    // Enter or Esc closes it and gives the keys back to the table.
+    void ShowSearch(bool show);
+    bool IsSearchVisible() const;
+    // Selects the first instrument matching `text`; false when none does.
+    bool SearchFor(const std::wstring& text);
+
+    // The table's state as text for the log: its name, then one line of
+    // headers and one per shown instrument with its cells' texts.
+    std::wstring DescribeState() const;
+
     // Called by the handler.
     bool OnTableKey(unsigned key, unsigned modifiers);
     void OnRowSelected();
@@ -113,6 +127,11 @@ public:
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override { RedrawTable(); }
+    // "Drukuj...": every row under the header, as many A4 pages as they
+    // need; a wide table goes landscape.
+    bool IsPrintable() const override { return true; }
+    void PrintWindowContent() override;
+    std::shared_ptr<IPrintSource> MakePrintSource();
 
     // DragAndDropDataProcess: instruments dropped on the table join it.
     bool DragDropAllowed(CPoint point, const DDBaseDataObject& object) override;
@@ -126,11 +145,18 @@ protected:
     void OnTimer(unsigned id) override;
     void OnSetFocus(Wnd* other) override;
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
+    bool OnCommand(WParam wParam, LParam lParam) override;
+
+public:
+    bool PreTranslateMessage(Msg& message) override;
+
+protected:
 
 private:
     void Subscribe(unsigned id, const Asset& asset);
     void Unsubscribe(const Asset& asset);
     void RebuildHeader();
+    void LayOutChildren();
     void RebuildRows();
     void DriveLinkedWindow();
     // Takes the current style's flash time and repaints.
@@ -143,6 +169,7 @@ private:
     QuoteTableModel m_model;
     QuoteTableHandler m_handler;
     TableCtrl m_table;
+    EditCtrl m_search;
     std::unique_ptr<TableLiveFeed> m_feed;
     std::vector<Asset> m_subscribed;
     ODropTarget m_dropTarget;
