@@ -628,7 +628,7 @@ std::shared_ptr<IPrintSource> ChartWnd::MakePrintSource()
         return WindowPrintSource::Layout{{client.Width(), client.Height()}, client.IsRectEmpty() ? 0 : 1};
     };
     const auto paint = [this](Graphics& graphics, int) {
-        ChartPainter::Paint(graphics, GetClientRect(), m_model, {Title(), std::nullopt, false, {}}, PaintColors());
+        ChartPainter::Paint(graphics, GetClientRect(), m_model, {Title(), std::nullopt, false, {}}, PaintLook());
     };
     return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
