@@ -49,7 +49,8 @@ const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb col
     const QStaticText& line = Get(text);
     QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    {
+    // A line of no width (blanks only) makes a null picture nothing can paint on.
+    if (!picture.isNull()) {
         QPainter painter(&picture);
         painter.setFont(m_font);
         painter.setPen(QColor::fromRgb(colour));

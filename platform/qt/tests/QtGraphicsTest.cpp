@@ -1,4 +1,5 @@
 #include "platform/qt/QtGraphics.h"
+#include "platform/qt/QtWarningLog.h"
 #include "platform/ui/Image.h"
 
 #include "QtTestSupport.h"
@@ -207,6 +208,19 @@ TEST(QtGraphicsTest, TextIsPlacedByItsFormat)
         g.DrawText(L"Wartość obrotu sesji", rect, DT_SINGLELINE | DT_END_ELLIPSIS);
     }));
     EXPECT_LE(elided.right(), 40);
+}
+
+// An empty line has no picture to paint on; drawing it must stay silent.
+TEST(QtGraphicsTest, AnEmptyLineDrawsNothingAndWarnsNothing)
+{
+    QtWarningLog warnings;
+    Draw([](Graphics& g) {
+        g.SetBkMode(Graphics::BkMode::Transparent);
+        CRect rect{10, 10, 90, 30};
+        g.DrawText(L"", rect, DT_SINGLELINE | DT_NOPREFIX);
+        g.DrawText(L"", rect, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    });
+    EXPECT_EQ(QtWarningLog::All(), "");
 }
 
 } // namespace
