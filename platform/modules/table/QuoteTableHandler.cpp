@@ -72,7 +72,7 @@ namespace {
 // A small triangle in the cell's top right corner, as spreadsheets mark a note.
 void DrawNoteMark(Graphics& dc, const CRect& cell, COLORREF colour)
 {
-    constexpr int kSize = 6;
+    constexpr int kSize = 7;
     for (int k = 0; k < kSize; ++k)
         dc.FillSolidRect({cell.right - 1 - (kSize - k), cell.top + k, cell.right - 1, cell.top + k + 1}, colour);
 }
@@ -139,10 +139,11 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
             dc.DrawText(value, textRect, format);
         }
-        if (instrument && instrument->notes.contains(field))
-            DrawNoteMark(dc, cell, defaults.textDown);
         if (cellCursor && cursor.column >= first && cursor.column <= i)
             dc.DrawRectangle({cell.left, cell.top, cell.right - 1, cell.bottom - 1}, Pen{Pen::Solid, 2, defaults.cursor});
+        // Over the cursor's frame, so a note shows on the current cell too.
+        if (instrument && instrument->notes.contains(field))
+            DrawNoteMark(dc, cell, defaults.textDown);
     }
     dc.DrawLine({rect.left, rect.bottom - 1}, {std::min(rect.right, clip.right), rect.bottom - 1},
                 Pen{Pen::Solid, 1, defaults.gridLine});
