@@ -3,6 +3,7 @@
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/ui/CmdUI.h"
 #include "ribbon/RibbonsFactory.h"
 
@@ -38,6 +39,14 @@ const ControlGallery* CmdTargetBase::GalleryOf(const NotifyHeader* header)
 {
     const auto* notify = static_cast<const ControlNotifyHeader*>(header);
     return header ? dynamic_cast<const ControlGallery*>(notify->control) : nullptr;
+}
+
+const GalleryItem* CmdTargetBase::HotItemOf(const NotifyHeader* header)
+{
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!gallery || !gallery->GetItems())
+        return nullptr;
+    return gallery->GetItems()->GetItem(gallery->GetSelectedItem());
 }
 
 ControlGallery* CmdTargetBase::FindRibbonGallery(unsigned id)

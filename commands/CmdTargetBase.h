@@ -10,6 +10,7 @@
 
 class CmdUI;
 class ControlGallery;
+class GalleryItem;
 
 // Base of every ribbon command target: the notification codes the ribbon
 // sends and the handler bodies many rows of many maps share. A target owns
@@ -48,6 +49,8 @@ public:
 
     // The gallery that sent a notification; null when the sender is none.
     static const ControlGallery* GalleryOf(const NotifyHeader* header);
+    // The hot item of the gallery that sent a notification; null when none.
+    static const GalleryItem* HotItemOf(const NotifyHeader* header);
     // The gallery registered under the id in the ribbon; null when none.
     static ControlGallery* FindRibbonGallery(unsigned id);
     // The kit's colour dialog: the chosen colour, nothing when cancelled.

@@ -8,6 +8,7 @@
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableSettings.h"
@@ -57,6 +58,9 @@ constexpr unsigned kFirstAllOfferLines = 33040;
 constexpr unsigned kFirstSelectedOfferLines = 33056;
 constexpr std::array<std::pair<unsigned, int>, 5> kPrecisions{
     {{33052, -1}, {33053, 0}, {33054, 2}, {33055, 4}, {33946, 6}}};
+// Style gallery -> style kind.
+constexpr std::array<std::pair<unsigned, int>, 5> kStyleGalleries{
+    {{33069, 1}, {32840, 3}, {32841, 2}, {32842, 5}, {32933, 4}}};
 constexpr std::array<std::pair<unsigned, int>, 3> kColourings{{{33070, 0}, {32834, 2}, {32835, 1}}};
 
 CmdTargetTable::ManyAssetChooser& Chooser()
@@ -125,9 +129,12 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::CommandRange<&ThisClass::OnColouring>(32834, 32835),
     E::UpdateCommandUIRange<&ThisClass::OnUpdateColouring>(32834, 32835),
     // "Tabela": notes, sorting, logging.
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(32791),
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(32921),
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(32793),
+    E::Command<&ThisClass::OnAddNote>(32791),
+    E::UpdateCommandUI<&ThisClass::OnUpdateAddNote>(32791),
+    E::Command<&ThisClass::OnRemoveNote>(32921),
+    E::UpdateCommandUI<&ThisClass::OnUpdateRemoveNote>(32921),
+    E::Command<&ThisClass::OnRemoveNotes>(32793),
+    E::UpdateCommandUI<&ThisClass::OnUpdateRemoveNotes>(32793),
     E::Command<&ThisClass::OnSortAsc>(32783),
     E::Command<&ThisClass::OnSortDesc>(32784),
     E::Command<&ThisClass::OnAutoSort>(32785),
@@ -189,8 +196,10 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::UpdateCommandUI<&ThisClass::OnUpdateColumnName>(kColumnName),
     E::Command<&ThisClass::DoNothing>(32816),
     // "Komórka".
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(32887),
-    E::UpdateCommandUI<&ThisClass::DisableAlways>(33033),
+    E::Command<&ThisClass::OnMerge>(32887),
+    E::UpdateCommandUI<&ThisClass::OnUpdateMerge>(32887),
+    E::Command<&ThisClass::OnMerge>(33033),
+    E::UpdateCommandUI<&ThisClass::OnUpdateSplit>(33033),
     E::Command<&ThisClass::OnCopy>(32827),
     E::Command<&ThisClass::OnCopyValues>(33378),
     E::Command<&ThisClass::OnCopyLinks>(32880),
@@ -212,6 +221,18 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::UpdateCommandUI<&ThisClass::EnableAlways>(32841),
     E::UpdateCommandUI<&ThisClass::EnableWhenSelected>(32842),
     E::UpdateCommandUI<&ThisClass::EnableWhenSelected>(32933),
+    E::NotifyRange<&ThisClass::OnStyleFill>(kNotifyStyleFill, 32840, 32842),
+    E::NotifyRange<&ThisClass::OnStyleFill>(kNotifyStyleFill, 32933, 32933),
+    E::NotifyRange<&ThisClass::OnStyleFill>(kNotifyStyleFill, 33069, 33069),
+    E::NotifyRange<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, 32840, 32842),
+    E::NotifyRange<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, 32933, 32933),
+    E::NotifyRange<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, 33069, 33069),
+    E::NotifyRange<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, 32840, 32842),
+    E::NotifyRange<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, 32933, 32933),
+    E::NotifyRange<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, 33069, 33069),
+    E::NotifyRange<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, 32840, 32842),
+    E::NotifyRange<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, 32933, 32933),
+    E::NotifyRange<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, 33069, 33069),
     E::Notify<&ThisClass::OnTabNotify>(kTabChanged, kTabControl),
 END_MESSAGE_MAP()
 // clang-format on
@@ -405,14 +426,113 @@ void CmdTargetTable::OnUpdateLogState(CmdUI* ui)
 
 void CmdTargetTable::OnCustomise()
 {
-    if (m_consumer)
-        m_consumer->ShowConfigTypeFieldsWnd(!m_consumer->IsConfigTypeFieldsWndVisible());
+    if (!m_consumer)
+        return;
+    m_consumer->ShowConfigTypeFieldsWnd(!m_consumer->IsConfigTypeFieldsWndVisible());
+    if (TableSettings* settings = m_consumer->GetActiveTableProperties()) {
+        settings->fieldTypeWindowVisible = m_consumer->IsConfigTypeFieldsWndVisible();
+        // The window edits one column's cells: that needs the cell cursor.
+        if (settings->fieldTypeWindowVisible && m_consumer->IsRowCursor())
+            m_consumer->SetRowCursor(false);
+    }
+    m_consumer->ForceRedrawCurrentTable();
 }
 
 void CmdTargetTable::OnUpdateCustomise(CmdUI* ui)
 {
-    // The cell-content window is not built: the button stays off.
-    ui->Enable(false);
+    ui->Enable(true);
+    ui->SetCheck(m_consumer && m_consumer->IsConfigTypeFieldsWndVisible());
+}
+
+void CmdTargetTable::OnAddNote()
+{
+    if (m_consumer)
+        m_consumer->EditComment();
+}
+
+void CmdTargetTable::OnUpdateAddNote(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->IsCommentCellSelected() && !m_consumer->IsRowCursor());
+}
+
+void CmdTargetTable::OnRemoveNote()
+{
+    if (m_consumer)
+        m_consumer->RemoveSelectedComment();
+}
+
+void CmdTargetTable::OnUpdateRemoveNote(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->IsCommentCellFilled());
+}
+
+void CmdTargetTable::OnRemoveNotes()
+{
+    if (m_consumer) {
+        m_consumer->RemoveComments();
+        m_consumer->RedrawCurrentTable();
+    }
+}
+
+void CmdTargetTable::OnUpdateRemoveNotes(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->AreCommentsInTable());
+}
+
+void CmdTargetTable::OnMerge()
+{
+    if (m_consumer)
+        m_consumer->MergeSelection();
+}
+
+void CmdTargetTable::OnUpdateMerge(CmdUI* ui)
+{
+    ui->Enable(m_consumer && !m_consumer->HasMergedFieldsInSelection() && m_consumer->CanMergeFields());
+}
+
+void CmdTargetTable::OnUpdateSplit(CmdUI* ui)
+{
+    ui->Enable(m_consumer && m_consumer->HasMergedFieldsInSelection());
+}
+
+void CmdTargetTable::OnStyleFill(unsigned id, NotifyHeader*, LResult* result)
+{
+    if (result)
+        *result = 0;
+    if (!m_consumer)
+        return;
+    const int kind = ValueOf(kStyleGalleries, id, 1);
+    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
+    info->defaultStyle = m_consumer->GetAutoStyle(kind);
+    info->selectedStyleId = m_consumer->GetTableFieldStyleId(kind);
+    info->defaultEditable = kind == 1;
+    m_styleFillAnswer = std::move(info);
+    if (result)
+        *result = reinterpret_cast<LResult>(m_styleFillAnswer.get());
+}
+
+void CmdTargetTable::OnStylePreviewChange(unsigned id, NotifyHeader* header, LResult*)
+{
+    const GalleryItem* item = HotItemOf(header);
+    if (!m_consumer || !item)
+        return;
+    m_consumer->SetTableFieldStyle(ValueOf(kStyleGalleries, id, 1), item->GetID());
+    m_consumer->RedrawCurrentTable();
+}
+
+void CmdTargetTable::OnStylePreviewCancel(unsigned, NotifyHeader*, LResult*)
+{
+    if (m_consumer) {
+        m_consumer->CancelTableFieldStyle();
+        // Without a repaint the cancelled preview would stay on screen.
+        m_consumer->RedrawCurrentTable();
+    }
+}
+
+void CmdTargetTable::OnStylePreviewApply(unsigned, NotifyHeader*, LResult*)
+{
+    if (m_consumer)
+        m_consumer->ApplyTableFieldStyle();
 }
 
 void CmdTargetTable::OnColouring(unsigned id)

@@ -71,6 +71,19 @@ private:
     void OnLogState();
     void OnUpdateLogState(CmdUI* ui);
     void OnUpdateCustomise(CmdUI* ui);
+    void OnAddNote();
+    void OnUpdateAddNote(CmdUI* ui);
+    void OnRemoveNote();
+    void OnUpdateRemoveNote(CmdUI* ui);
+    void OnRemoveNotes();
+    void OnUpdateRemoveNotes(CmdUI* ui);
+    void OnMerge();
+    void OnUpdateMerge(CmdUI* ui);
+    void OnUpdateSplit(CmdUI* ui);
+    void OnStyleFill(unsigned id, NotifyHeader* header, LResult* result);
+    void OnStylePreviewChange(unsigned id, NotifyHeader* header, LResult* result);
+    void OnStylePreviewCancel(unsigned id, NotifyHeader* header, LResult* result);
+    void OnStylePreviewApply(unsigned id, NotifyHeader* header, LResult* result);
     void OnColouring(unsigned id);
     void OnUpdateColouring(CmdUI* ui);
     void DisableAlways(CmdUI* ui);
@@ -131,6 +144,8 @@ private:
     TableConsumer* m_consumer;
     TableDisplayOptionsModule m_display;
     DisplayOptions m_displayOptions;
+    // The style galleries' fill answer, kept until the next request.
+    std::shared_ptr<StylePreviewGalleryHelper::SpecialStylesInfo> m_styleFillAnswer;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -312,3 +312,53 @@ TEST_F(TableOffscreenTest, DrukujSzukajAndLoggingOnTheActiveTable)
     const std::wstring alertsFolder = PluginBase::GetAppMediator()->GetUserAppDataPath(L"AlertsModule");
     EXPECT_TRUE(OFiles::FileExists(OPath::Combine(alertsFolder, L"logAlertsState.txt")));
 }
+
+// "Dostosuj" from the ribbon docks the cell-content window beside the rows,
+// switches to the cell cursor and closes again on a second press.
+TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    ui.ProcessEvents(300ms);
+    TableWnd& table = *OnlyTable();
+    run.frame->SendMessage(WM_COMMAND, 32823);
+    ASSERT_TRUE(table.IsFieldTypesVisible());
+    EXPECT_FALSE(table.GetSettings().rowCursor);
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-customise.png"));
+    run.frame->SendMessage(WM_COMMAND, 32823);
+    EXPECT_FALSE(table.IsFieldTypesVisible());
+}
+
+// "Dodaj notatkę" on a cell: typed into the box under the rows, Enter keeps
+// it and the cell shows its mark.
+TEST_F(TableOffscreenTest, ANoteIsTypedUnderTheRowsAndMarksItsCell)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    ui.ProcessEvents(300ms);
+    TableWnd& table = *OnlyTable();
+    ASSERT_FALSE(table.GetSettings().instruments.empty());
+    const unsigned id = table.GetSettings().instruments.front().id;
+    table.SelectInstrument(id);
+    table.SetCurrentColumn(2);
+    table.GetSettings().rowCursor = false;
+    run.frame->SendMessage(WM_COMMAND, 32791);
+    ASSERT_TRUE(table.IsNoteEditVisible());
+    PostTextToFocus(L"Dywidenda");
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-note-edit.png"));
+    PostKeyToFocus(VK_RETURN);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !table.IsNoteEditVisible(); }, 5s));
+    const std::wstring* note = table.NoteOfSelectedCell();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(*note, L"Dywidenda");
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-note.png"));
+}

@@ -67,6 +67,18 @@ int QuoteTableHandler::GetRowHeight(int row)
     return m_lineHeight * (instrument ? instrument->offerLines : 1);
 }
 
+namespace {
+
+// A small triangle in the cell's top right corner, as spreadsheets mark a note.
+void DrawNoteMark(Graphics& dc, const CRect& cell, COLORREF colour)
+{
+    constexpr int kSize = 7;
+    for (int k = 0; k < kSize; ++k)
+        dc.FillSolidRect({cell.right - 1 - (kSize - k), cell.top + k, cell.right - 1, cell.top + k + 1}, colour);
+}
+
+} // namespace
+
 int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
 {
     ITableView* view = GetView();
@@ -92,12 +104,16 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     int fontSteps = 0;
     dc.SetFont(font);
     for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
-        const int width = view->GetColumnWidth(i);
+        const int field = FieldOfColumn(view->GetColumnId(i));
+        // A merged cell covers the next column too and shows its own value.
+        const bool merged = instrument && instrument->merged.contains(field) && i + 1 < view->GetColumnCount();
+        const int width = view->GetColumnWidth(i) + (merged ? view->GetColumnWidth(i + 1) : 0);
         const CRect cell{left, rect.top, left + width, rect.bottom};
+        const int first = i;
         left += width;
+        i += merged ? 1 : 0;
         if (width <= 0 || cell.right <= clip.left)
             continue;
-        const int field = FieldOfColumn(view->GetColumnId(i));
         const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, odd);
         if (set.fontSteps != fontSteps) {
             fontSteps = set.fontSteps;
@@ -123,8 +139,11 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
             dc.DrawText(value, textRect, format);
         }
-        if (cellCursor && i == cursor.column)
+        if (cellCursor && cursor.column >= first && cursor.column <= i)
             dc.DrawRectangle({cell.left, cell.top, cell.right - 1, cell.bottom - 1}, Pen{Pen::Solid, 2, defaults.cursor});
+        // Over the cursor's frame, so a note shows on the current cell too.
+        if (instrument && instrument->notes.contains(field))
+            DrawNoteMark(dc, cell, defaults.textDown);
     }
     dc.DrawLine({rect.left, rect.bottom - 1}, {std::min(rect.right, clip.right), rect.bottom - 1},
                 Pen{Pen::Solid, 1, defaults.gridLine});
@@ -142,6 +161,7 @@ int QuoteTableHandler::OnKeyWithModifiers(int key, unsigned modifiers)
         const int column = std::clamp(cell.column + (key == VK_LEFT ? -1 : 1), 0, view->GetColumnCount() - 1);
         SetCurrentCell(column, -1);
         m_window.RedrawTable();
+        m_window.OnRowSelected();
     }
     return GetCurrentRow();
 }

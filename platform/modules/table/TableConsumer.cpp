@@ -8,6 +8,8 @@
 #include "platform/core/IAlertModule.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableSettings.h"
 #include "platform/modules/table/TableWnd.h"
@@ -63,6 +65,48 @@ std::shared_ptr<StyleBase> TableConsumer::DefaultStyle() const
     if (!m_defaultStyle)
         m_defaultStyle = std::make_shared<StyleTable>();
     return m_defaultStyle;
+}
+
+std::shared_ptr<StyleBase> TableConsumer::GetAutoStyle(int kind) const
+{
+    if (kind == 1)
+        return DefaultStyle();
+    if (!m_defaultFieldStyle)
+        m_defaultFieldStyle = std::make_shared<StyleTextField>();
+    return m_defaultFieldStyle;
+}
+
+int TableConsumer::GetTableFieldStyleId(int kind) const
+{
+    // A part keeps colours, not the style they came from.
+    return kind == 1 ? GetActiveStyleId() : 0;
+}
+
+void TableConsumer::SetTableFieldStyle(int kind, int styleId)
+{
+    if (kind == 1) {
+        PreviewActiveStyle(styleId);
+        return;
+    }
+    const std::shared_ptr<StyleBase> style = StylesContainer::Instance().FindStyle(styleId, StyleTextField::Type);
+    if (!style || !Active())
+        return;
+    // One preview at a time: the previous item's colours go first.
+    CancelTdsParams();
+    for (int parameter = StyleTextField::TextColor; parameter <= StyleTextField::FallBkColor; ++parameter)
+        ChangeTdsParams(PartOfKind(kind), parameter, static_cast<std::uint32_t>(style->GetValue(parameter)));
+}
+
+void TableConsumer::CancelTableFieldStyle()
+{
+    CancelActivePreviewStyle();
+    CancelTdsParams();
+}
+
+void TableConsumer::ApplyTableFieldStyle()
+{
+    ApplyActivePreviewStyle();
+    ApplyTdsParams();
 }
 
 int TableConsumer::GetActiveStyleId() const
@@ -261,9 +305,70 @@ void TableConsumer::SetRowCursor(bool rowCursor)
     }
 }
 
-void TableConsumer::ShowConfigTypeFieldsWnd(bool)
+bool TableConsumer::IsConfigTypeFieldsWndVisible() const
 {
-    LogWarning(kSource, L"TableConsumer::ShowConfigTypeFieldsWnd", __LINE__, L"Okno zawartości komórek nie jest dostępne.");
+    const TableWnd* table = Active();
+    return table && table->IsFieldTypesVisible();
+}
+
+void TableConsumer::ShowConfigTypeFieldsWnd(bool show)
+{
+    if (TableWnd* table = Active())
+        table->ShowFieldTypes(show);
+}
+
+bool TableConsumer::IsCommentCellSelected() const
+{
+    const TableWnd* table = Active();
+    return table && table->IsNoteCellSelected();
+}
+
+bool TableConsumer::IsCommentCellFilled() const
+{
+    const TableWnd* table = Active();
+    return table && table->NoteOfSelectedCell();
+}
+
+bool TableConsumer::AreCommentsInTable() const
+{
+    const TableWnd* table = Active();
+    return table && table->GetSettings().HasNotes();
+}
+
+void TableConsumer::EditComment()
+{
+    if (TableWnd* table = Active())
+        table->EditNote();
+}
+
+void TableConsumer::RemoveSelectedComment()
+{
+    if (TableWnd* table = Active())
+        table->SetSelectedCellNote({});
+}
+
+void TableConsumer::RemoveComments()
+{
+    if (TableWnd* table = Active())
+        table->RemoveNotes();
+}
+
+bool TableConsumer::CanMergeFields() const
+{
+    const TableWnd* table = Active();
+    return table && table->CanMergeFields();
+}
+
+bool TableConsumer::HasMergedFieldsInSelection() const
+{
+    const TableWnd* table = Active();
+    return table && table->HasMergedFieldsInSelection();
+}
+
+void TableConsumer::MergeSelection()
+{
+    if (TableWnd* table = Active())
+        table->MergeSelection();
 }
 
 void TableConsumer::ShowScrollbar(bool show)

@@ -83,7 +83,8 @@ public:
     void InvalidateHeights();
     bool IsRowCursor() const;
     void SetRowCursor(bool rowCursor);
-    bool IsConfigTypeFieldsWndVisible() const { return false; }
+    // "Dostosuj": the active table's cell-content window.
+    bool IsConfigTypeFieldsWndVisible() const;
     void ShowConfigTypeFieldsWnd(bool show);
     void ShowScrollbar(bool show);
     bool AreColumnsLocked() const;
@@ -102,6 +103,19 @@ public:
     // The field the table sorts by, empty when it does not.
     std::optional<TableFieldType> GetSortableTableField() const;
     void SortBy(const TableFieldType& field);
+
+    // Notes on the active table's cells.
+    bool IsCommentCellSelected() const;
+    bool IsCommentCellFilled() const;
+    bool AreCommentsInTable() const;
+    void EditComment();
+    void RemoveSelectedComment();
+    void RemoveComments();
+
+    // Merging the active table's selected cells.
+    bool CanMergeFields() const;
+    bool HasMergedFieldsInSelection() const;
+    void MergeSelection();
 
     // "Szukaj": the active table's search box opened or closed.
     void SearchInTable();
@@ -160,6 +174,14 @@ public:
     bool PreviewActiveStyle(int styleId);
     void CancelActivePreviewStyle();
     void ApplyActivePreviewStyle();
+    // The "Styl" galleries by kind (as ResetTdsParams): kind 1 the table's
+    // style, the others a text-field style whose colours preview on the
+    // part, then are applied or cancelled with the part's colours.
+    std::shared_ptr<StyleBase> GetAutoStyle(int kind) const;
+    int GetTableFieldStyleId(int kind) const;
+    void SetTableFieldStyle(int kind, int styleId);
+    void CancelTableFieldStyle();
+    void ApplyTableFieldStyle();
 
     // Alert arguments.
     AlertExprArgDesc DescribeArgument(const Asset& asset, int field) const;
@@ -183,6 +205,7 @@ private:
     mutable SafeCriticalSection m_argumentsLock{L"TableConsumer::arguments"};
     std::set<AlertExprArgDesc> m_arguments;
     mutable std::shared_ptr<StyleBase> m_defaultStyle;
+    mutable std::shared_ptr<StyleBase> m_defaultFieldStyle;
 };
 
 // The quote-table module's one consumer.

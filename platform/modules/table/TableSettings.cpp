@@ -58,6 +58,28 @@ TableSettings::Column* TableSettings::FindColumn(int field)
     return found == columns.end() ? nullptr : &*found;
 }
 
+void TableSettings::DropNotesOf(int field)
+{
+    for (Instrument& instrument : instruments) {
+        instrument.notes.erase(field);
+        instrument.merged.erase(field);
+    }
+}
+
+int TableSettings::NextShownField(int field) const
+{
+    auto it = std::find_if(columns.begin(), columns.end(), [field](const Column& c) { return c.field == field; });
+    if (it == columns.end())
+        return kNoSort;
+    it = std::find_if(std::next(it), columns.end(), [](const Column& c) { return !c.hidden; });
+    return it == columns.end() ? kNoSort : it->field;
+}
+
+bool TableSettings::HasNotes() const
+{
+    return std::any_of(instruments.begin(), instruments.end(), [](const Instrument& i) { return !i.notes.empty(); });
+}
+
 void TableSettings::Save(Settings& node) const
 {
     node[L"Name"] = name;
@@ -68,6 +90,7 @@ void TableSettings::Save(Settings& node) const
     node[L"Autoscroll"] = autoscroll;
     node[L"RowCursor"] = rowCursor;
     node[L"ScrollBarVisible"] = scrollBarVisible;
+    node[L"FieldTypeWindow"] = fieldTypeWindowVisible;
     node[L"Colouring"] = colouring;
     node[L"ColumnsLocked"] = columnsLocked;
     node[L"SortField"] = sortField;
@@ -94,6 +117,23 @@ void TableSettings::Save(Settings& node) const
         one[L"OfferLines"] = instruments[i].offerLines;
         one[L"Hidden"] = instruments[i].hidden;
         one[L"Pinned"] = instruments[i].pinned;
+        if (!instruments[i].merged.empty()) {
+            Settings& mergedNode = one[L"Merged"];
+            mergedNode[L"Count"] = static_cast<int>(instruments[i].merged.size());
+            int m = 0;
+            for (const int field : instruments[i].merged)
+                mergedNode[L"Field" + std::to_wstring(m++)] = field;
+        }
+        if (instruments[i].notes.empty())
+            continue;
+        Settings& notesNode = one[L"Notes"];
+        notesNode[L"Count"] = static_cast<int>(instruments[i].notes.size());
+        int n = 0;
+        for (const auto& [field, text] : instruments[i].notes) {
+            Settings& note = notesNode[L"Note" + std::to_wstring(n++)];
+            note[L"Field"] = field;
+            note[L"Text"] = text;
+        }
     }
     display.Save(node[L"Display"]);
 }
@@ -114,6 +154,7 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
     read.autoscroll = Read(node, L"Autoscroll", false);
     read.rowCursor = Read(node, L"RowCursor", true);
     read.scrollBarVisible = Read(node, L"ScrollBarVisible", true);
+    read.fieldTypeWindowVisible = Read(node, L"FieldTypeWindow", false);
     read.styleId = Read(node, L"StyleId", 0);
     read.colouring = std::clamp(Read(node, L"Colouring", 0), 0, 2);
     read.columnsLocked = Read(node, L"ColumnsLocked", false);
@@ -145,6 +186,32 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
                               Read<std::wstring>(one, L"Ticker", {}),
                               std::clamp(Read(one, L"OfferLines", 1), 1, kMaxOfferLines), Read(one, L"Hidden", false),
                               Read(one, L"Pinned", false)};
+        if (one.Exists(L"Merged")) {
+            const Settings& mergedNode = one[L"Merged"];
+            const int mergedCount = std::clamp(Read(mergedNode, L"Count", 0), 0, kMaxColumns);
+            for (int m = 0; m < mergedCount; ++m) {
+                const std::wstring fieldKey = L"Field" + std::to_wstring(m);
+                if (!mergedNode.Exists(fieldKey))
+                    continue;
+                const int field = static_cast<int>(mergedNode[fieldKey]);
+                if (read.FindColumn(field))
+                    instrument.merged.insert(field);
+            }
+        }
+        if (one.Exists(L"Notes")) {
+            const Settings& notesNode = one[L"Notes"];
+            const int noteCount = std::clamp(Read(notesNode, L"Count", 0), 0, kMaxColumns);
+            for (int n = 0; n < noteCount; ++n) {
+                const std::wstring noteKey = L"Note" + std::to_wstring(n);
+                if (!notesNode.Exists(noteKey) || !notesNode[noteKey].Exists(L"Field"))
+                    continue;
+                std::wstring text = Read<std::wstring>(notesNode[noteKey], L"Text", {});
+                const int field = static_cast<int>(notesNode[noteKey][L"Field"]);
+                // A note of a field no column shows could not be seen or removed.
+                if (!text.empty() && read.FindColumn(field))
+                    instrument.notes[field] = std::move(text);
+            }
+        }
         // A repeated or missing id would make two rows one.
         if (instrument.ticker.empty() || instrument.id == 0 || read.FindInstrument(instrument.id))
             continue;

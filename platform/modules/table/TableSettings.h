@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/modules/table/TableDisplayParams.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,10 @@ public:
         int offerLines = 1;
         bool hidden = false;
         bool pinned = false;
+        // The user's notes on the instrument's cells, by field.
+        std::map<int, std::wstring> notes;
+        // Fields whose cell spans the next shown column too ("Scal").
+        std::set<int> merged;
         bool operator==(const Instrument&) const = default;
     };
     static constexpr int kNoSort = -1000;
@@ -62,6 +68,12 @@ public:
     Instrument* FindInstrument(unsigned id);
     const Instrument* FindInstrument(unsigned id) const;
     Column* FindColumn(int field);
+    // The field of the shown column after the one showing `field`; none
+    // (TableFieldType has no such id) answers kNoSort.
+    int NextShownField(int field) const;
+    // A column no longer shows `field`: its notes and merges go with it.
+    void DropNotesOf(int field);
+    bool HasNotes() const;
 
     void Save(Settings& node) const;
     // False, with the reason, when the node is not a table.

@@ -61,6 +61,8 @@ int TableWnd::OnCreate()
         m_model.Add(instrument.id, Asset(nullptr, instrument.ticker, {}));
     ResolveMissingInstruments();
     RebuildAll();
+    if (m_settings.fieldTypeWindowVisible)
+        ShowFieldTypes(true);
     m_dropTarget.Register(*this, *this);
     SetTimer(kLiveTimer, kLivePeriodMs);
     return Wnd::OnCreate();
@@ -90,6 +92,9 @@ namespace {
 
 constexpr unsigned kSearchId = 2;
 constexpr int kSearchHeight = 22;
+constexpr unsigned kFieldTypesId = 3;
+constexpr unsigned kNoteEditId = 4;
+constexpr int kFieldTypesWidth = 170;
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix)
 {
@@ -103,11 +108,193 @@ bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix)
 void TableWnd::LayOutChildren()
 {
     const CRect client = GetClientRect();
-    const bool search = IsSearchVisible();
+    const bool search = IsSearchVisible() || IsNoteEditVisible();
+    const int right = IsFieldTypesVisible() ? std::max(0, static_cast<int>(client.right) - kFieldTypesWidth) : client.right;
     if (IsWindow(m_table.GetSafeHwnd()))
-        m_table.MoveWindow({0, 0, client.right, client.bottom - (search ? kSearchHeight : 0)});
-    if (search)
-        m_search.MoveWindow({0, client.bottom - kSearchHeight, client.right, client.bottom});
+        m_table.MoveWindow({0, 0, right, client.bottom - (search ? kSearchHeight : 0)});
+    if (IsSearchVisible())
+        m_search.MoveWindow({0, client.bottom - kSearchHeight, right, client.bottom});
+    if (IsNoteEditVisible())
+        m_noteEdit.MoveWindow({0, client.bottom - kSearchHeight, right, client.bottom});
+    if (IsFieldTypesVisible())
+        m_fieldTypes.MoveWindow({right, 0, client.right, client.bottom});
+}
+
+void TableWnd::ShowFieldTypes(bool show)
+{
+    m_settings.fieldTypeWindowVisible = show;
+    if (show == IsFieldTypesVisible() || !IsWindow(GetSafeHwnd()))
+        return;
+    if (show) {
+        if (!IsWindow(m_fieldTypes.GetSafeHwnd())) {
+            if (!m_fieldTypes.Create(L"", WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, {}, this, kFieldTypesId))
+                return;
+            int count = 0;
+            const int* fields = TableFieldType::KnownFields(count);
+            for (int i = 0; i < count; ++i)
+                m_fieldTypes.SetItemData(m_fieldTypes.AddString(TableFieldType::DefaultLabel(fields[i])),
+                                         static_cast<std::uintptr_t>(static_cast<unsigned>(fields[i])));
+        }
+        SyncFieldTypes();
+        m_fieldTypes.ShowWindow(SW_SHOW);
+    } else {
+        m_fieldTypes.ShowWindow(SW_HIDE);
+    }
+    LayOutChildren();
+}
+
+bool TableWnd::IsFieldTypesVisible() const
+{
+    return IsWindow(m_fieldTypes.GetSafeHwnd()) && m_fieldTypes.IsWindowVisible();
+}
+
+bool TableWnd::SetCurrentColumnField(int field)
+{
+    const int current = GetCurrentColumn();
+    if (current < 0)
+        return false;
+    TableSettings::Column& column = m_settings.columns[static_cast<std::size_t>(current)];
+    if (column.field == field)
+        return true;
+    // Rows are keyed by field: two columns may not show the same one.
+    if (m_settings.FindColumn(field))
+        return false;
+    m_settings.DropNotesOf(column.field);
+    column.field = field;
+    column.header.clear();
+    RebuildAll();
+    SetCurrentColumn(current);
+    return true;
+}
+
+TableSettings::Instrument* TableWnd::SelectedNoteTarget(int& field)
+{
+    const int column = GetCurrentColumn();
+    TableSettings::Instrument* instrument = m_settings.FindInstrument(GetSelectedInstrument());
+    if (column < 0 || !instrument)
+        return nullptr;
+    field = m_settings.columns[static_cast<std::size_t>(column)].field;
+    return instrument;
+}
+
+bool TableWnd::IsNoteCellSelected() const
+{
+    int field = 0;
+    return const_cast<TableWnd*>(this)->SelectedNoteTarget(field) != nullptr;
+}
+
+const std::wstring* TableWnd::NoteOfSelectedCell() const
+{
+    int field = 0;
+    const TableSettings::Instrument* instrument = const_cast<TableWnd*>(this)->SelectedNoteTarget(field);
+    if (!instrument)
+        return nullptr;
+    const auto note = instrument->notes.find(field);
+    return note == instrument->notes.end() ? nullptr : &note->second;
+}
+
+void TableWnd::EditNote()
+{
+    if (!IsNoteCellSelected())
+        return;
+    ShowSearch(false);
+    if (!IsWindow(m_noteEdit.GetSafeHwnd()) && !m_noteEdit.Create(L"", WS_CHILD | WS_BORDER, {}, this, kNoteEditId))
+        return;
+    const std::wstring* note = NoteOfSelectedCell();
+    m_noteEdit.SetWindowText(note ? *note : std::wstring());
+    m_noteEdit.ShowWindow(SW_SHOW);
+    LayOutChildren();
+    m_noteEdit.SetFocus();
+}
+
+bool TableWnd::IsNoteEditVisible() const
+{
+    return IsWindow(m_noteEdit.GetSafeHwnd()) && m_noteEdit.IsWindowVisible();
+}
+
+void TableWnd::HideNoteEdit()
+{
+    if (!IsNoteEditVisible())
+        return;
+    m_noteEdit.ShowWindow(SW_HIDE);
+    LayOutChildren();
+    m_table.SetFocus();
+}
+
+void TableWnd::SetSelectedCellNote(const std::wstring& text)
+{
+    int field = 0;
+    if (TableSettings::Instrument* instrument = SelectedNoteTarget(field)) {
+        if (text.empty())
+            instrument->notes.erase(field);
+        else
+            instrument->notes[field] = text;
+        m_table.InvalidateView(false);
+    }
+}
+
+void TableWnd::RemoveNotes()
+{
+    for (TableSettings::Instrument& instrument : m_settings.instruments)
+        instrument.notes.clear();
+    m_table.InvalidateView(false);
+}
+
+int TableWnd::MergedFieldOfSelection() const
+{
+    int field = 0;
+    const TableSettings::Instrument* instrument = const_cast<TableWnd*>(this)->SelectedNoteTarget(field);
+    if (!instrument)
+        return TableSettings::kNoSort;
+    if (instrument->merged.contains(field))
+        return field;
+    // The cell may be the right half of a merge.
+    for (const int merged : instrument->merged)
+        if (m_settings.NextShownField(merged) == field)
+            return merged;
+    return TableSettings::kNoSort;
+}
+
+bool TableWnd::HasMergedFieldsInSelection() const
+{
+    return MergedFieldOfSelection() != TableSettings::kNoSort;
+}
+
+bool TableWnd::CanMergeFields() const
+{
+    int field = 0;
+    const TableSettings::Instrument* instrument = const_cast<TableWnd*>(this)->SelectedNoteTarget(field);
+    if (!instrument || HasMergedFieldsInSelection())
+        return false;
+    const int next = m_settings.NextShownField(field);
+    // The right neighbour may not start a merge of its own.
+    return next != TableSettings::kNoSort && !instrument->merged.contains(next);
+}
+
+void TableWnd::MergeSelection()
+{
+    int field = 0;
+    TableSettings::Instrument* instrument = SelectedNoteTarget(field);
+    if (!instrument)
+        return;
+    if (const int merged = MergedFieldOfSelection(); merged != TableSettings::kNoSort)
+        instrument->merged.erase(merged);
+    else if (CanMergeFields())
+        instrument->merged.insert(field);
+    m_table.InvalidateView(false);
+}
+
+void TableWnd::SyncFieldTypes()
+{
+    if (!IsWindow(m_fieldTypes.GetSafeHwnd()))
+        return;
+    const int current = GetCurrentColumn();
+    int selection = -1;
+    if (current >= 0)
+        for (int i = 0; i < m_fieldTypes.GetCount(); ++i)
+            if (static_cast<int>(m_fieldTypes.GetItemData(i)) == m_settings.columns[static_cast<std::size_t>(current)].field)
+                selection = i;
+    m_fieldTypes.SetCurSel(selection);
 }
 
 void TableWnd::ShowSearch(bool show)
@@ -115,6 +302,7 @@ void TableWnd::ShowSearch(bool show)
     if (show == IsSearchVisible())
         return;
     if (show) {
+        HideNoteEdit();
         if (!IsWindow(m_search.GetSafeHwnd()) && !m_search.Create(L"", WS_CHILD | WS_BORDER, {}, this, kSearchId))
             return;
         m_search.SetWindowText(L"");
@@ -155,6 +343,12 @@ bool TableWnd::OnCommand(WParam wParam, LParam lParam)
         SearchFor(m_search.GetWindowText());
         return true;
     }
+    if ((wParam & 0xFFFF) == kFieldTypesId && (wParam >> 16) == LBN_SELCHANGE) {
+        const int chosen = m_fieldTypes.GetCurSel();
+        if (chosen >= 0 && !SetCurrentColumnField(static_cast<int>(m_fieldTypes.GetItemData(chosen))))
+            SyncFieldTypes();
+        return true;
+    }
     return Wnd::OnCommand(wParam, lParam);
 }
 
@@ -163,6 +357,13 @@ bool TableWnd::PreTranslateMessage(Msg& message)
     if (message.message == WM_KEYDOWN && message.hwnd == m_search.GetSafeHwnd() &&
         (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
         ShowSearch(false);
+        return true;
+    }
+    if (message.message == WM_KEYDOWN && message.hwnd == m_noteEdit.GetSafeHwnd() &&
+        (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
+        if (message.wParam == VK_RETURN)
+            SetSelectedCellNote(m_noteEdit.GetWindowText());
+        HideNoteEdit();
         return true;
     }
     return Wnd::PreTranslateMessage(message);
@@ -488,6 +689,7 @@ void TableWnd::RemoveColumn()
     // The instrument's name stays: without it rows have no name.
     if (current < 0 || m_settings.columns[static_cast<std::size_t>(current)].field == TableFieldType::kName)
         return;
+    m_settings.DropNotesOf(m_settings.columns[static_cast<std::size_t>(current)].field);
     m_settings.columns.erase(m_settings.columns.begin() + current);
     RebuildHeader();
 }
@@ -672,6 +874,7 @@ bool TableWnd::OnTableKey(unsigned key, unsigned modifiers)
 
 void TableWnd::OnRowSelected()
 {
+    SyncFieldTypes();
     DriveLinkedWindow();
 }
 

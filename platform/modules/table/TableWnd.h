@@ -9,6 +9,7 @@
 #include "platform/modules/table/TableLiveFeed.h"
 #include "platform/modules/table/TableSettings.h"
 #include "platform/ui/EditCtrl.h"
+#include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/Wnd.h"
 
 #include <memory>
@@ -106,6 +107,35 @@ public:
     // Selects the first instrument matching `text`; false when none does.
     bool SearchFor(const std::wstring& text);
 
+    // "Dostosuj": the cell-content window at the right edge lists every
+    // field a cell can show; choosing one makes the current column show it
+    // (a field another column shows is refused). Its state is the
+    // settings' field-type window flag.
+    void ShowFieldTypes(bool show);
+    bool IsFieldTypesVisible() const;
+    // The current column shows `field`; false when there is no current
+    // column or another column shows it already.
+    bool SetCurrentColumnField(int field);
+
+    // Notes: one per cell (the selected instrument, the current column). A
+    // cell with a note has a mark in its corner; "Dodaj notatkę" edits it in
+    // a box under the rows (Enter keeps it, Esc drops the edit, an empty
+    // text removes the note).
+    bool IsNoteCellSelected() const;
+    const std::wstring* NoteOfSelectedCell() const;
+    void EditNote();
+    bool IsNoteEditVisible() const;
+    // Enter in the note box; also for tests.
+    void SetSelectedCellNote(const std::wstring& text);
+    void RemoveNotes();
+
+    // "Scal"/"Podziel": the selected instrument's current cell and the next
+    // shown column's cell become one, showing the first one's value.
+    bool CanMergeFields() const;
+    bool HasMergedFieldsInSelection() const;
+    // Splits a merged selection, else merges it when it can.
+    void MergeSelection();
+
     // The table's state as text for the log: its name, then one line of
     // headers and one per shown instrument with its cells' texts.
     std::wstring DescribeState() const;
@@ -157,6 +187,13 @@ private:
     void Unsubscribe(const Asset& asset);
     void RebuildHeader();
     void LayOutChildren();
+    // Marks the current column's field in the cell-content window.
+    void SyncFieldTypes();
+    void HideNoteEdit();
+    // The instrument and field of the cell under the cursor.
+    TableSettings::Instrument* SelectedNoteTarget(int& field);
+    // The merged field covering the selected cell, kNoSort when none.
+    int MergedFieldOfSelection() const;
     void RebuildRows();
     void DriveLinkedWindow();
     // Takes the current style's flash time and repaints.
@@ -170,6 +207,8 @@ private:
     QuoteTableHandler m_handler;
     TableCtrl m_table;
     EditCtrl m_search;
+    EditCtrl m_noteEdit;
+    ListBoxCtrl m_fieldTypes;
     std::unique_ptr<TableLiveFeed> m_feed;
     std::vector<Asset> m_subscribed;
     ODropTarget m_dropTarget;
