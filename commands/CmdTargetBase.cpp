@@ -43,7 +43,11 @@ const ControlGallery* CmdTargetBase::GalleryOf(const NotifyHeader* header)
 
 const GalleryItem* CmdTargetBase::HotItemOf(const NotifyHeader* header)
 {
-    const ControlGallery* gallery = GalleryOf(header);
+    return HotItemOf(GalleryOf(header));
+}
+
+const GalleryItem* CmdTargetBase::HotItemOf(const ControlGallery* gallery)
+{
     if (!gallery || !gallery->GetItems())
         return nullptr;
     return gallery->GetItems()->GetItem(gallery->GetSelectedItem());

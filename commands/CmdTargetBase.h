@@ -51,6 +51,7 @@ public:
     static const ControlGallery* GalleryOf(const NotifyHeader* header);
     // The hot item of the gallery that sent a notification; null when none.
     static const GalleryItem* HotItemOf(const NotifyHeader* header);
+    static const GalleryItem* HotItemOf(const ControlGallery* gallery);
     // The gallery registered under the id in the ribbon; null when none.
     static ControlGallery* FindRibbonGallery(unsigned id);
     // The kit's colour dialog: the chosen colour, nothing when cancelled.

@@ -146,13 +146,6 @@ void ResetCurrentPriceRow(Window& window)
     window.RedrawAllPanes();
 }
 
-const GalleryItem* SelectedItem(const ControlGallery* gallery)
-{
-    if (!gallery || !gallery->GetItems())
-        return nullptr;
-    return gallery->GetItems()->GetItem(gallery->GetSelectedItem());
-}
-
 std::wstring StringOf(unsigned id) { return ResourceManager::Instance().LoadString(id); }
 
 } // namespace
@@ -543,7 +536,7 @@ void CmdTargetOrdersSheet::OnSheetStyleChange(NotifyHeader* header, LResult*)
     if (!window)
         return;
     // Without a hot item only the preview ends; the style stays.
-    const GalleryItem* item = SelectedItem(GalleryOf(header));
+    const GalleryItem* item = HotItemOf(header);
     window->GetSheetSettings().SetStyle(item ? item->GetID() : 0, item != nullptr);
     window->RedrawAllPanes();
 }
@@ -599,7 +592,7 @@ void CmdTargetOrdersSheet::OnCellStyleChange(unsigned id, NotifyHeader* header, 
     if (!window)
         return;
     // Without a hot item the kept style comes back.
-    const GalleryItem* item = SelectedItem(GalleryOf(header));
+    const GalleryItem* item = HotItemOf(header);
     const int styleId = item ? item->GetID() : 0;
     if (id == kColumnStyleGallery)
         window->SetFocusedColumnStyle(styleId, item != nullptr);
@@ -672,7 +665,7 @@ bool CmdTargetOrdersSheet::OnColourChange(unsigned id, NotifyHeader* header, LRe
     if (!row)
         return false;
     Window* window = ActiveSheet();
-    const GalleryItem* item = SelectedItem(GalleryOf(header));
+    const GalleryItem* item = HotItemOf(header);
     if (!window || !item)
         return true;
     m_moreColours.reset();

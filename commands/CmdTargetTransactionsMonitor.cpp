@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kFontSize = 12;
 
-const GalleryItem* SelectedItem(const ControlGallery* gallery)
-{
-    return gallery && gallery->GetItems() ? gallery->GetItems()->GetItem(gallery->GetSelectedItem()) : nullptr;
-}
-
 } // namespace
 
 const std::vector<CmdTargetTransactionsMonitor::MonitorColour>& CmdTargetTransactionsMonitor::Colours()
@@ -139,7 +134,7 @@ void CmdTargetTransactionsMonitor::OnStyleFill(NotifyHeader*, LResult* result)
 void CmdTargetTransactionsMonitor::OnStylePreviewChange(NotifyHeader* header, LResult*)
 {
     TMActiveObject* monitor = m_monitor();
-    if (const GalleryItem* item = SelectedItem(GalleryOf(header)); monitor && item)
+    if (const GalleryItem* item = HotItemOf(header); monitor && item)
         monitor->SetValue(TMActiveObject::ctxPreviewStyle, item->GetID());
 }
 
@@ -162,7 +157,7 @@ bool CmdTargetTransactionsMonitor::OnColourChange(unsigned id, NotifyHeader* hea
         return false;
     m_moreColours = nullptr;
     TMActiveObject* monitor = m_monitor();
-    const GalleryItem* item = SelectedItem(GalleryOf(header));
+    const GalleryItem* item = HotItemOf(header);
     if (!monitor || !item)
         return true;
     if (item->GetID() == DisplayOptions::kMoreColoursItem) {

@@ -1,23 +1,12 @@
 #include "commands/DisplayOptions.h"
 
+#include "commands/CmdTargetBase.h"
 #include "commands/IDisplayOptionsModule.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/ui/CmdUI.h"
 
 #include <utility>
-
-namespace {
-
-// The gallery's hot item, null when there is none.
-const GalleryItem* SelectedItem(const ControlGallery* gallery)
-{
-    if (!gallery || !gallery->GetItems())
-        return nullptr;
-    return gallery->GetItems()->GetItem(gallery->GetSelectedItem());
-}
-
-} // namespace
 
 DisplayOptions::DisplayOptions(ColourDialog colourDialog, StyleEditor styleEditor)
     : m_colourDialog(std::move(colourDialog)), m_styleEditor(std::move(styleEditor))
@@ -49,7 +38,7 @@ void DisplayOptions::FillStyleGallery(IDisplayOptionsModule* module, int kind, b
 void DisplayOptions::StylePreviewChanged(IDisplayOptionsModule* module, int kind, int part,
                                          const ControlGallery* gallery)
 {
-    const GalleryItem* item = SelectedItem(gallery);
+    const GalleryItem* item = CmdTargetBase::HotItemOf(gallery);
     if (module && item && module->PreviewStyle(kind, item->GetID()))
         module->Redraw(part);
 }
@@ -84,7 +73,7 @@ void DisplayOptions::ColourPreviewChanged(IDisplayOptionsModule* module, int par
                                           const ControlGallery* gallery)
 {
     m_moreColours.reset();
-    const GalleryItem* item = SelectedItem(gallery);
+    const GalleryItem* item = CmdTargetBase::HotItemOf(gallery);
     if (!module || !item)
         return;
     const int id = item->GetID();
