@@ -135,6 +135,11 @@ void QtGraphics::FillDirectly(const CRect& rect, std::uint32_t pixel)
         return;
     std::uint32_t* at = m_pixels + rect.top * m_pixelsPerLine + rect.left;
     const int width = rect.right - rect.left;
+    if (width == 1) {   // the common chart column: no call per row
+        for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
+            *at = pixel;
+        return;
+    }
     for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
         std::fill_n(at, width, pixel);
 }
