@@ -111,8 +111,9 @@ void QtGraphics::FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pix
         }
         for (int band = top; band < bottom; band += kBandRows)
             for (auto rect = strip; rect != end; ++rect)
-                FillDirectly({rect->left, std::max(rect->top, band), rect->right, std::min(rect->bottom, band + kBandRows)},
-                             pixel);
+                if (rect->top < band + kBandRows && rect->bottom > band)
+                    FillDirectly({rect->left, std::max(rect->top, band), rect->right,
+                                  std::min(rect->bottom, band + kBandRows)}, pixel);
         strip = end;
     }
 }
