@@ -80,6 +80,39 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
 }
 BENCHMARK(BM_ChartFrameTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
 
+// Dragging a chart of a million one-minute bars at its default zoom: each
+// frame moves the view and paints it. Target: under 8 ms a frame.
+void BM_PanMillionMinuteBars(benchmark::State& state)
+{
+    OffscreenBenchHost();
+    QtImageSurface surface(kWidth, kHeight);
+    std::vector<PriceBar> bars;
+    constexpr int kMinuteBars = 1'000'000;
+    bars.reserve(kMinuteBars);
+    double price = 100.0;
+    for (int i = 0; i < kMinuteBars; ++i) {
+        const double next = price * (1.0 + 0.002 * std::sin(i * 0.37) + 0.0015 * std::cos(i * 1.3));
+        bars.push_back({NDateTime(2020, 1, 2).AddMilliseconds(i * 60'000LL), price, std::max(price, next) * 1.001,
+                        std::min(price, next) * 0.999, next, 100.0 + i % 17});
+        price = next;
+    }
+    ChartModel model;
+    model.SetPeriod(BarPeriod(EInterval(1), 1));
+    model.SetChartType(ectCandle);
+    model.SetBars(std::move(bars));
+    AddThreeIndicators(model);
+    const ChartPainter::Frame frame{L"BENCH  ·  1 min", CPoint{900, 400}};
+    double step = 37.0;
+    for (auto _ : state) {
+        model.Pan(step);
+        surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
+        // Back and forth, turning at either end.
+        if (model.BarAtX(0, kWidth - ChartLayout::kValueAxisWidth) <= 1.0 || model.IsZoomed() == false)
+            step = -step;
+    }
+}
+BENCHMARK(BM_PanMillionMinuteBars)->Unit(benchmark::kMillisecond);
+
 // Trades inside the last bar: each recomputes that bar of every indicator.
 void BM_LiveTickThreeIndicators(benchmark::State& state)
 {

@@ -63,26 +63,86 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
 
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)
 {
-    if (rect.right - rect.left == 1 && FillColumnDirectly(rect, color))
-        return;
+    if (rect.right - rect.left == 1 && CanFillDirectly())
+        return FillDirectly(ClipToImage(rect), QtConvert::ToQColor(color).rgba());
     m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color));
 }
 
-bool QtGraphics::FillColumnDirectly(const CRect& rect, COLORREF color)
+void QtGraphics::FillSolidRects(std::span<const CRect> rects, COLORREF color)
 {
-    if (!m_pixels || m_painter.opacity() != 1.0)
-        return false;
-    const QRect area = m_state.clip & m_imageRect;
-    const int top = std::max(rect.top, area.top());
-    const int bottom = std::min(rect.bottom, area.bottom() + 1);
-    if (rect.left < area.left() || rect.left > area.right() || top >= bottom)
-        return true;
+    const QColor colour = QtConvert::ToQColor(color);
+    if (!CanFillDirectly()) {
+        for (const CRect& rect : rects)
+            m_painter.fillRect(QtConvert::ToQRect(rect), colour);
+        return;
+    }
     // Opaque, so the premultiplied value is the plain one.
-    const std::uint32_t pixel = QtConvert::ToQColor(color).rgba();
-    std::uint32_t* at = m_pixels + top * m_pixelsPerLine + rect.left;
-    for (int y = top; y < bottom; ++y, at += m_pixelsPerLine)
-        *at = pixel;
-    return true;
+    const std::uint32_t pixel = colour.rgba();
+    std::vector<CRect> narrow;
+    for (const CRect& rect : rects) {
+        const CRect clipped = ClipToImage(rect);
+        if (clipped.left >= clipped.right || clipped.top >= clipped.bottom)
+            continue;
+        if (clipped.right - clipped.left < kTileWidth)
+            narrow.push_back(clipped);
+        else
+            FillDirectly(clipped, pixel);
+    }
+    FillNarrowDirectly(narrow, pixel);
+}
+
+void QtGraphics::FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pixel)
+{
+    // Column after column would touch a new memory page every row: instead
+    // the columns sharing a strip of cache lines are written a band of rows
+    // at a time. One colour, so the order does not change the result.
+    const auto byLeft = [](const CRect& a, const CRect& b) { return a.left < b.left; };
+    if (!std::ranges::is_sorted(rects, byLeft))
+        std::ranges::sort(rects, byLeft);
+    constexpr int kBandRows = 32;
+    for (auto strip = rects.begin(); strip != rects.end();) {
+        const int tile = strip->left / kTileWidth;
+        const auto end = std::find_if(strip, rects.end(), [&](const CRect& rect) { return rect.left / kTileWidth != tile; });
+        int top = strip->top;
+        int bottom = strip->bottom;
+        for (auto rect = strip; rect != end; ++rect) {
+            top = std::min(top, rect->top);
+            bottom = std::max(bottom, rect->bottom);
+        }
+        for (int band = top; band < bottom; band += kBandRows)
+            for (auto rect = strip; rect != end; ++rect)
+                if (rect->top < band + kBandRows && rect->bottom > band)
+                    FillDirectly({rect->left, std::max(rect->top, band), rect->right,
+                                  std::min(rect->bottom, band + kBandRows)}, pixel);
+        strip = end;
+    }
+}
+
+CRect QtGraphics::ClipToImage(const CRect& rect) const
+{
+    const QRect area = m_state.clip & m_imageRect;
+    return {std::max(rect.left, area.left()), std::max(rect.top, area.top()), std::min(rect.right, area.right() + 1),
+            std::min(rect.bottom, area.bottom() + 1)};
+}
+
+bool QtGraphics::CanFillDirectly() const
+{
+    return m_pixels && m_painter.opacity() == 1.0;
+}
+
+void QtGraphics::FillDirectly(const CRect& rect, std::uint32_t pixel)
+{
+    if (rect.left >= rect.right || rect.top >= rect.bottom)
+        return;
+    std::uint32_t* at = m_pixels + rect.top * m_pixelsPerLine + rect.left;
+    const int width = rect.right - rect.left;
+    if (width == 1) {   // the common chart column: no call per row
+        for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
+            *at = pixel;
+        return;
+    }
+    for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
+        std::fill_n(at, width, pixel);
 }
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)

@@ -21,6 +21,7 @@ public:
     QtGraphics(QPainter& painter, const CRect& area);
 
     void FillSolidRect(const CRect& rect, COLORREF color) override;
+    void FillSolidRects(std::span<const CRect> rects, COLORREF color) override;
     void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) override;
     void FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gradient direction) override;
     void DrawRectangle(const CRect& rect, const Pen& pen) override;
@@ -45,10 +46,16 @@ private:
     // A plain single line drawn from the text cache; false when the text
     // needs the full layout.
     bool DrawCachedLine(const QString& text, const QRect& area, unsigned format);
-    // Qt fills a rectangle row by row with a call per row, so a one-pixel
-    // column (the chart's dense bars) on a plain image is written straight
-    // into its pixels; false when the painter is not that simple.
-    bool FillColumnDirectly(const CRect& rect, COLORREF color);
+    // Qt fills a rectangle row by row with a call per row, so on a plain
+    // opaque image small rectangles (the chart's dense bars) are written
+    // straight into its pixels.
+    bool CanFillDirectly() const;
+    CRect ClipToImage(const CRect& rect) const;
+    // `rect` already inside the clip and the image.
+    void FillDirectly(const CRect& rect, std::uint32_t pixel);
+    // Narrower than a strip of cache lines, sorted here by their left edge.
+    void FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pixel);
+    static constexpr int kTileWidth = 16;   // pixels in a cache line
 
     struct State {
         Font font;

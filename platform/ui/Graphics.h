@@ -38,6 +38,9 @@ public:
     virtual ~Graphics() = default;
 
     virtual void FillSolidRect(const CRect& rect, COLORREF color) = 0;
+    // Many rectangles of one colour (a chart's columns): a surface may fill
+    // them in one go.
+    virtual void FillSolidRects(std::span<const CRect> rects, COLORREF color);
     // `alpha` 0 (nothing) to 255 (opaque), blended over what is there.
     virtual void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) = 0;
     // Vertical: `from` on the top row, `to` on the bottom row; horizontal:

@@ -352,18 +352,20 @@ private:
         FillColumnSpans(down, m_look.down);
     }
 
-    // One rectangle a column: Qt fills these far faster than it draws
-    // one-pixel lines or rasterizes step-shaped polygons.
+    // One rectangle a column, all of a colour in one call: far faster than
+    // one-pixel lines or step-shaped polygons.
     void FillColumnSpans(const std::vector<ColumnSpan>& spans, COLORREF color)
     {
+        std::vector<CRect> rects;
+        rects.reserve(spans.size());
         for (const ColumnSpan& span : spans)
-            g.FillSolidRect({span.x, span.top, span.x + 1, span.bottom}, color);
+            rects.push_back({span.x, span.top, span.x + 1, span.bottom});
+        g.FillSolidRects(rects, color);
     }
 
     void FillHistogram(const std::vector<HistogramColumn>& columns, int bottom, COLORREF color)
     {
-        for (const CRect& rect : HistogramRects(columns, bottom))
-            g.FillSolidRect(rect, color);
+        g.FillSolidRects(HistogramRects(columns, bottom), color);
     }
 
     // A solid line with a point in every pixel column (a zoomed-out chart)
@@ -381,12 +383,14 @@ private:
             g.DrawPolyline(points, pen);
             return;
         }
+        std::vector<CRect> runs;
+        runs.reserve(points.size());
         int previous = points.front().y;
         for (const CPoint& point : points) {
-            const CRect run{point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1};
-            g.FillSolidRect(run, pen.color);
+            runs.push_back({point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1});
             previous = point.y;
         }
+        g.FillSolidRects(runs, pen.color);
     }
 
     void AddLinePoints(std::vector<CPoint>& line, const Column& column) const

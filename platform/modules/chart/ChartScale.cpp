@@ -136,10 +136,15 @@ std::vector<ChartScale::TimeLabel> ChartScale::TimeLabels(std::span<const PriceB
         std::size_t previous = first;   // the bar of the previous label
         bool fits = true;
         for (std::size_t i = first + 1; i < last && fits; ++i) {
-            const NDateTime start = calendar.StartOf(bars[i].time);
-            if (start == current)
-                continue;
-            current = start;
+            // Bars are in time order: the first bar of the next unit is
+            // found by halving, not by visiting every bar of a long chart.
+            const auto next = std::partition_point(bars.begin() + i, bars.begin() + last, [&](const PriceBar& bar) {
+                return calendar.StartOf(bar.time) == current;
+            });
+            i = static_cast<std::size_t>(next - bars.begin());
+            if (i >= last)
+                break;
+            current = calendar.StartOf(bars[i].time);
             const bool newDay = !SameDay(bars[previous].time, bars[i].time);
             labels.push_back({i, LabelText(bars[i].time, unit.interval, newDay)});
             previous = i;

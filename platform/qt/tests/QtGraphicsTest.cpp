@@ -155,6 +155,31 @@ TEST(QtGraphicsTest, NarrowColumnsCoverWhatAFillCoversInsideTheClip)
     EXPECT_TRUE(IsColor(image, 4, 12, White));
 }
 
+// Many rectangles in one call, unsorted, overlapping, narrow and wide,
+// across the strips they are grouped in and the clip: the same pixels as
+// one call each.
+TEST(QtGraphicsTest, RectanglesFilledTogetherCoverWhatEachCovers)
+{
+    const std::vector<CRect> rects{{40, 5, 41, 50}, {3, 0, 4, 60},  {14, 20, 19, 58}, {15, 10, 16, 30},
+                                   {0, 40, 60, 44}, {31, 2, 33, 9}, {70, 50, 90, 70}, {95, -5, 96, 3},
+                                   {10, 12, 12, 12}};
+    for (const CRect clip : {CRect{0, 0, 100, 60}, CRect{12, 8, 80, 52}}) {
+        const auto paint = [&](const std::function<void(Graphics&)>& fill) {
+            return Draw([&](Graphics& g) {
+                g.IntersectClipRect(clip);
+                fill(g);
+            });
+        };
+        const QImage together = paint([&](Graphics& g) { g.FillSolidRects(rects, Blue); });
+        const QImage oneByOne = paint([&](Graphics& g) {
+            for (const CRect& rect : rects)
+                g.FillSolidRect(rect, Blue);
+        });
+        EXPECT_EQ(together, oneByOne) << clip.left;
+        EXPECT_TRUE(IsColor(together, 15, 25, Blue));
+    }
+}
+
 TEST(QtGraphicsTest, TextMeasuresAsItDraws)
 {
     QImage unused = Draw([](Graphics& g) {
