@@ -239,7 +239,7 @@ TEST_F(SheetWindowTest, TheWindowStateReadsBackAsItWasWritten)
     panes.SetChartVisibility(&off);
     panes.SetColumnsLock(&on);
     panes.SetCursorVisibility(&off);
-    sheet->MoveWindow(20, 10, 700, 480);
+    sheet->MoveWindow(20, 10, 900, 480);
     Settings state;
     sheet->SerializeSheetState(state, false);
     EXPECT_TRUE(state[L"PanesPositions"].Exists(L"PaneData_Y_1104"));
@@ -254,7 +254,7 @@ TEST_F(SheetWindowTest, TheWindowStateReadsBackAsItWasWritten)
     EXPECT_FALSE(read.chartVisibility);
     EXPECT_TRUE(read.columnsLock);
     EXPECT_FALSE(read.cursorVisibility);
-    EXPECT_EQ(restored.GetWindowRect().Width(), 700);
+    EXPECT_EQ(restored.GetWindowRect().Width(), 900) << "wider than the locked columns need";
     EXPECT_EQ(Pane(restored, C::kChartPane).Height(), 0);
     EXPECT_EQ(restored.GetWindowText(), L"Arkusz zleceń (2)") << "the module's first sheet is still open";
 }
