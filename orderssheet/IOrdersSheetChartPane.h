@@ -11,9 +11,9 @@ public:
     virtual ~IOrdersSheetChartPane() = default;
 
     // Creates the pane's window as a child of the sheet window.
-    virtual bool CreateInPane(Wnd* parent) = 0;
-    virtual Wnd* GetWindow() = 0;
-    virtual void SetSettings(OrdersSheetSettings* settings) = 0;
+    virtual bool CreateInSheet(Wnd& sheet) = 0;
+    virtual Wnd& GetPaneWindow() = 0;
+    virtual void SetSettings(const OrdersSheetSettings* settings) = 0;
     // The sell side's summary first.
     virtual void SetSummaryValues(const TableDataSetOrdersSheet::SummaryValues& sell,
                                   const TableDataSetOrdersSheet::SummaryValues& buy) = 0;

@@ -19,7 +19,7 @@ class StyleBase;
 class IOrdersSheetCommandWindow {
 public:
     // The focused cell: row and display position, -1 when nothing is
-    // focused; table 0 is the orders table, 1 the complex pane.
+    // focused; table 0 is the sell (complex) pane, 1 the buy table.
     struct FocusedCell {
         int row = -1;
         int column = -1;

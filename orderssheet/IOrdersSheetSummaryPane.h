@@ -9,10 +9,10 @@ public:
     virtual ~IOrdersSheetSummaryPane() = default;
 
     // Creates the pane's window as a child of the sheet window.
-    virtual bool Create(Wnd* parent) = 0;
-    virtual Wnd* GetWindow() = 0;
+    virtual bool CreateInParent(Wnd& parent) = 0;
+    virtual Wnd& GetPaneWindow() = 0;
     // Part 2: the totals; 1: the real (in-band) part.
     virtual void UpdateSummary(int part, const TableDataSetOrdersSheet::SummaryValues& values) = 0;
-    // Takes the sheet style's colours again.
-    virtual void UpdateColors() = 0;
+    // Takes the sheet style's colours again and repaints.
+    virtual void RedrawSummary() = 0;
 };

@@ -28,6 +28,7 @@ public:
     void AlignPanes() override;
     void ResetScrollToBottom() override { m_scrolledToBottom = false; }
     int GetHeight() const override;
+    int GetCurrentValueRowHeight() const override { return m_pane->GetStripHeight(); }
     void RebuildRows() override;
 
     OrdersSheetComplexPaneCtrl& GetPane() { return *m_pane; }

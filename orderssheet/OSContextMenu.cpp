@@ -4,6 +4,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/res/ResourceManager.h"
+#include "platform/ui/BuildMoveToPanelSubmenu.h"
 #include "platform/ui/MenuTracker.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::vector<MenuItem> OSContextMenu::BuildMenu()
     std::vector<MenuItem> items = menu->front().items;
     PrepareItemImages(items);
     UpdateModeItemText(items);
-    BuildMoveToPanelSubmenu(items);
+    BuildMoveToPanelSubmenu(items, kMoveToPanel, OtherPanelNames(), kFirstPanelCommand);
     return items;
 }
 
@@ -67,26 +68,6 @@ void OSContextMenu::UpdateModeItemText(std::vector<MenuItem>& items) const
         return;
     const bool ordersMode = m_window->GetSettings().GetTableSettings().GetMode() == 1;
     item->caption = ResourceManager::Instance().LoadString(ordersMode ? kOffersModeString : kOrdersModeString);
-}
-
-void OSContextMenu::BuildMoveToPanelSubmenu(std::vector<MenuItem>& items)
-{
-    MenuItem* item = FindItem(items, kMoveToPanel);
-    if (!item)
-        return;
-    const std::vector<std::wstring> names = OtherPanelNames();
-    if (names.empty()) {
-        item->grayed = true;
-        return;
-    }
-    item->kind = MenuItem::Kind::Popup;
-    item->items.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        MenuItem panel;
-        panel.id = kFirstPanelCommand + static_cast<unsigned>(i);
-        panel.caption = names[i];
-        item->items.push_back(std::move(panel));
-    }
 }
 
 void OSContextMenu::Show(int x, int y)

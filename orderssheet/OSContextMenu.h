@@ -31,10 +31,6 @@ public:
     std::vector<MenuItem> BuildMenu();
     const std::map<unsigned, std::shared_ptr<const Image>>& GetItemImages() const { return m_images; }
 
-    // Puts the other panels under "Przenieś na" (commands from
-    // kFirstPanelCommand), or greys it when there are none.
-    static void BuildMoveToPanelSubmenu(std::vector<MenuItem>& items);
-
 private:
     void PrepareItemImages(std::vector<MenuItem>& items);
     void UpdateModeItemText(std::vector<MenuItem>& items) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include "orderssheet/IOrdersSheetSummaryPane.h"
 #include "orderssheet/TableDataSetOrdersSheet.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/StaticCtrl.h"
@@ -15,7 +16,7 @@ class SummaryInfoDlg;
 // side's SummaryInfoDlg and shows as much of it as its height allows, both
 // groups, only the totals group (next to the chart) or nothing but its
 // background.
-class OrderSheetDlgContainer : public Dialog {
+class OrderSheetDlgContainer : public Dialog, public IOrdersSheetSummaryPane {
 public:
     static constexpr unsigned kTemplateId = 511;
     static constexpr unsigned kHostId = 1043;
@@ -39,13 +40,14 @@ public:
     ~OrderSheetDlgContainer() override;
 
     // Makes the pane a child of `parent` (the sheet window) with its summary.
-    bool CreateInParent(Wnd& parent);
+    bool CreateInParent(Wnd& parent) override;
+    Wnd& GetPaneWindow() override { return *this; }
     // A new summary inside the host; false, and none, when it fails.
     bool CreateSummary();
     // The totals (part 2) or the real part (any other) of the side.
-    void UpdateSummary(int part, const TableDataSetOrdersSheet::SummaryValues& values);
+    void UpdateSummary(int part, const TableDataSetOrdersSheet::SummaryValues& values) override;
     // After display changes: the summary's style colours again, then a repaint.
-    void RedrawSummary();
+    void RedrawSummary() override;
     // The number with the precisions of the column kind in the orders mode,
     // fitted to the summary's width while the summary has a window.
     std::wstring FormatSummaryNumber(int kind, double value) const;

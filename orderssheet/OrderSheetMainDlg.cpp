@@ -299,10 +299,15 @@ void OrderSheetMainDlg::EnterEditStyleMode()
     m_panes.RedrawAllPanes();
 }
 
-void OrderSheetMainDlg::StartInstrumentDrag()
+void OrderSheetMainDlg::StartInstrumentDrag(const DDBaseDataObject* cell)
 {
-    if (m_hasInstrument)
-        DragDropManager::Instance().PrepareDrop(std::make_unique<DDDataSeriesAsset>(m_asset, L""));
+    if (!m_hasInstrument)
+        return;
+    auto object = std::make_unique<DDDataSeriesAsset>(m_asset, L"");
+    // A cell's drag also carries its value as an alert argument.
+    if (cell)
+        object->SetupAlertArg(cell->GetAlertArgDescription());
+    DragDropManager::Instance().PrepareDrop(std::move(object));
 }
 
 bool OrderSheetMainDlg::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint)
@@ -578,6 +583,17 @@ std::shared_ptr<StyleBase> OrderSheetMainDlg::GetStyleOrDefault() const
     return m_panes.GetSettings().GetStyleOrDefault();
 }
 
+IOrdersSheetCommandWindow::FocusedCell OrderSheetMainDlg::GetFocusedCell() const
+{
+    const OrdersSheetPaneManager::FocusedCell cell = m_panes.GetFocusedCell(false);
+    return {cell.row, cell.column, cell.table};
+}
+
+std::wstring OrderSheetMainDlg::GetFocusedRowKey() const
+{
+    return FocusedRowKey(m_panes.GetFocusedCell(false), false);
+}
+
 TableDataSetOrdersSheet* OrderSheetMainDlg::DataSetOf(int table) const
 {
     if (m_instance)
@@ -722,7 +738,7 @@ std::shared_ptr<StyleBase> OrderSheetMainDlg::GetFocusedColumnStyle()
     return OptionStyle(2, true);
 }
 
-std::shared_ptr<StyleBase> OrderSheetMainDlg::GetFocusedCellStyle() const
+std::shared_ptr<StyleBase> OrderSheetMainDlg::GetFocusedCellStyle()
 {
     const OrdersSheetPaneManager::FocusedCell cell = m_panes.GetFocusedCell(false);
     if (cell.row < 0 || cell.column < 0)

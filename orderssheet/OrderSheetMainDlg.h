@@ -1,4 +1,5 @@
 #pragma once
+#include "orderssheet/IOrdersSheetCommandWindow.h"
 #include "orderssheet/IOrdersSheetWindow.h"
 #include "orderssheet/OrdersSheetPaneManager.h"
 #include "platform/core/Asset.h"
@@ -28,7 +29,8 @@ class V5Settings;
 class OrderSheetMainDlg : public Wnd,
                           public ModuleWndBase,
                           public DragAndDropDataProcess,
-                          public IOrdersSheetWindow {
+                          public IOrdersSheetWindow,
+                          public IOrdersSheetCommandWindow {
 public:
     static constexpr unsigned kRedrawTimer = 1000015;
     static constexpr unsigned kRedrawPeriodMs = 350;
@@ -90,6 +92,7 @@ public:
     void SetAlertArgument(const std::shared_ptr<AlertExprArgList>& values) override;
     std::shared_ptr<StyleBase> GetFocusedRowFallbackStyle() const override;
     std::shared_ptr<StyleBase> GetFocusedCellFallbackStyle() const override;
+    IOrdersSheetMenuCmdDestination* GetMenuCmdDestination() override { return &m_panes; }
 
     // The instrument.
     bool AttachToCurrentInstrument();
@@ -101,7 +104,8 @@ public:
     OrdersSheetAssetInstance* GetAssetInstance() const { return m_instance; }
     bool IsFeedStarted() const { return m_feedStarted; }
     bool IsActiveSheet() const { return m_active; }
-    void StartInstrumentDrag();
+    // With a cell, the drag also carries the cell's alert argument.
+    void StartInstrumentDrag(const DDBaseDataObject* cell);
     // Hides the window; the feed stops unless another shown window of the
     // instrument still needs it.
     void HideAndStopFeed();
@@ -125,21 +129,29 @@ public:
 
     // Display options of the sheet's ribbon tabs (0 to 14; see
     // MapDisplayOptionToStyleParam) and the focused cell's styles.
+    // (IOrdersSheetCommandWindow; its GetStyle hides the window style's
+    // Wnd::GetStyle here.)
     static int MapDisplayOptionToStyleParam(int option);
-    std::shared_ptr<StyleBase> GetStyle() const;
+    std::shared_ptr<StyleBase> GetStyle() const override;
     std::shared_ptr<StyleBase> GetStyleOrDefault() const;
-    int GetDisplayOptionValue(int option, int field) const;
-    void SetDisplayOptionValue(int field, int option, int value);
-    void RestoreAllDisplayParameters();
-    void ApplyStyleChange(bool changed);
-    int GetFocusedColumnStyleId() const;
-    int GetFocusedRowStyleId() const;
-    std::shared_ptr<StyleBase> GetFocusedRowStyle();
-    std::shared_ptr<StyleBase> GetFocusedColumnStyle();
-    std::shared_ptr<StyleBase> GetFocusedCellStyle() const;
-    void SetFocusedColumnStyle(int styleId, bool own);
-    void SetFocusedRowStyle(int styleId, bool preview);
-    void ResetFocusedRowStyle();
+    int GetDisplayOptionValue(int option, int field) const override;
+    void SetDisplayOptionValue(int field, int option, int value) override;
+    void RestoreAllDisplayParameters() override;
+    void ApplyStyleChange(bool changed) override;
+    int GetFocusedColumnStyleId() const override;
+    int GetFocusedRowStyleId() const override;
+    std::shared_ptr<StyleBase> GetFocusedRowStyle() override;
+    std::shared_ptr<StyleBase> GetFocusedColumnStyle() override;
+    std::shared_ptr<StyleBase> GetFocusedCellStyle() override;
+    void SetFocusedColumnStyle(int styleId, bool own) override;
+    void SetFocusedRowStyle(int styleId, bool preview) override;
+    void ResetFocusedRowStyle() override;
+    std::wstring GetFocusedRowKey() const override;
+    OrdersSheetSettings& GetSheetSettings() override { return m_panes.GetSettings(); }
+    IOrdersSheetMenuCmdDestination& GetCmdDestination() override { return m_panes; }
+    FocusedCell GetFocusedCell() const override;
+    void RedrawAllPanes() override { m_panes.RedrawAllPanes(); }
+    void UpdateRowHeights() override { m_panes.UpdateRowHeights(); }
     std::shared_ptr<StyleBase> GetFocusedElementStyle(bool row, bool anyRowKey) const;
 
     bool PreTranslateMessage(Msg& message) override;

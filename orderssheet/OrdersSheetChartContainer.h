@@ -1,4 +1,5 @@
 #pragma once
+#include "orderssheet/IOrdersSheetChartPane.h"
 #include "orderssheet/OrdersSheetSummaryChartCtrl.h"
 #include "orderssheet/TableDataSetOrdersSheet.h"
 #include "platform/core/DragAndDropDataProcess.h"
@@ -14,7 +15,7 @@ class OrdersSheetSettings;
 // of the order count, the order value and the average order value, of all
 // orders (bars) and of the orders inside the band (lines); supply upwards,
 // demand downwards. Objects dropped on it go to the sheet window.
-class OrdersSheetChartContainer : public Wnd, public DragAndDropDataProcess {
+class OrdersSheetChartContainer : public Wnd, public DragAndDropDataProcess, public IOrdersSheetChartPane {
 public:
     static constexpr unsigned kWindowId = 10000003;
     static constexpr unsigned kChartId = 10000004;
@@ -34,14 +35,15 @@ public:
 
     // Makes the pane a visible child of the sheet window with its chart,
     // showing empty summaries; false when a window cannot be made.
-    bool CreateInSheet(Wnd& sheet);
+    bool CreateInSheet(Wnd& sheet) override;
+    Wnd& GetPaneWindow() override { return *this; }
     // The sheet's settings: style colours and precisions. The first call
     // makes the four series.
-    void SetSettings(const OrdersSheetSettings* settings);
+    void SetSettings(const OrdersSheetSettings* settings) override;
     void SetSummaryValues(const TableDataSetOrdersSheet::SummaryValues& sell,
-                          const TableDataSetOrdersSheet::SummaryValues& buy);
+                          const TableDataSetOrdersSheet::SummaryValues& buy) override;
     // Colours of the chart and its series again, then a repaint.
-    void RedrawChart();
+    void RedrawChart() override;
 
     // Null until the four series exist.
     ChartSeries* GetSeries(int side, Kind kind);

@@ -1,12 +1,12 @@
 #include "orderssheet/OrdersSheetPaneManager.h"
 
-#include "orderssheet/IOrdersSheetChartPane.h"
-#include "orderssheet/IOrdersSheetSummaryPane.h"
-#include "orderssheet/IOrdersSheetTableContainer.h"
+#include "orderssheet/OSComplexPaneContainer.h"
+#include "orderssheet/OrderSheetDlgContainer.h"
+#include "orderssheet/OrderSheetTableContainer.h"
+#include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersDataProcessThread.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
-#include "orderssheet/OrdersSheetPaneContents.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/ValmoroException.h"
@@ -23,7 +23,7 @@ bool NewValue(const bool* value, bool current)
 } // namespace
 
 OrdersSheetPaneManager::OrdersSheetPaneManager(const OrdersSheetSettings& settings)
-    : m_docking(*this), m_settings(settings), m_chart(OrdersSheetPaneContents::MakeChartPane(*this))
+    : m_docking(*this), m_settings(settings), m_chart(std::make_shared<OrdersSheetChartContainer>())
 {
 }
 
@@ -88,12 +88,12 @@ bool OrdersSheetPaneManager::CreatePaneContents()
             pane->Attach(window);
     };
     if (m_docking.FindPane(C::kComplexPane)) {
-        m_upper = OrdersSheetPaneContents::MakeComplexPane(*this);
+        m_upper = std::make_shared<OSComplexPaneContainer>(this);
         created &= m_upper->CreateInPane(m_window);
         attach(C::kComplexPane, m_upper->GetContentWindow());
     }
     if (m_docking.FindPane(C::kOrdersPane)) {
-        m_lower = OrdersSheetPaneContents::MakeOrdersTablePane(*this);
+        m_lower = std::make_shared<OrderSheetTableContainer>(this);
         created &= m_lower->CreateInPane(m_window);
         attach(C::kOrdersPane, m_lower->GetContentWindow());
     }
@@ -101,13 +101,17 @@ bool OrdersSheetPaneManager::CreatePaneContents()
         const int id = side == 0 ? C::kSummaryPane0 : C::kSummaryPane1;
         if (!m_docking.FindPane(id))
             continue;
-        m_summary[side] = OrdersSheetPaneContents::MakeSummaryPane(*this, side);
-        created &= m_summary[side]->Create(m_window);
-        attach(id, m_summary[side]->GetWindow());
+        auto summary = std::make_shared<OrderSheetDlgContainer>(side, this);
+        if (summary->CreateInParent(*m_window))
+            summary->ShowWindow(SW_SHOW);
+        else
+            created = false;
+        attach(id, &summary->GetPaneWindow());
+        m_summary[side] = std::move(summary);
     }
     if (m_docking.FindPane(C::kChartPane)) {
-        created &= m_chart->CreateInPane(m_window);
-        attach(C::kChartPane, m_chart->GetWindow());
+        created &= m_chart->CreateInSheet(*m_window);
+        attach(C::kChartPane, &m_chart->GetPaneWindow());
         m_chart->SetSettings(&m_settings);
     }
     return created;
@@ -138,7 +142,13 @@ bool OrdersSheetPaneManager::IsSheetWindowActive() const
 void OrdersSheetPaneManager::StartInstrumentDrag()
 {
     if (m_window)
-        m_window->StartInstrumentDrag();
+        m_window->StartInstrumentDrag(nullptr);
+}
+
+void OrdersSheetPaneManager::StartCellDrag(const DDBaseDataObject& cell)
+{
+    if (m_window)
+        m_window->StartInstrumentDrag(&cell);
 }
 
 int OrdersSheetPaneManager::GetWindowWidth() const
@@ -470,10 +480,8 @@ void OrdersSheetPaneManager::RedrawAllPanes()
 {
     ForBothTables([](IOrdersSheetTableContainer& pane) { pane.UpdateHeightsAndRedraw(); });
     for (const auto& summary : m_summary)
-        if (summary && summary->GetWindow()) {
-            summary->UpdateColors();
-            summary->GetWindow()->Invalidate(true);
-        }
+        if (summary)
+            summary->RedrawSummary();
     m_chart->RedrawChart();
     m_docking.RepaintSplitters();
 }

@@ -54,6 +54,7 @@ public:
     bool HasInstrument() const override;
     bool IsSheetWindowActive() const override;
     void StartInstrumentDrag() override;
+    void StartCellDrag(const DDBaseDataObject& cell) override;
     int GetWindowWidth() const override;
     void SetWindowWidth(int width) override;
     void RecomputeMinimalWidth() override;

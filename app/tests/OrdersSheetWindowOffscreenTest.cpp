@@ -1,12 +1,16 @@
 // The orders sheet in the real program shown by Qt offscreen: slot 61 opens
-// a sheet on the current instrument of the simulated market, F4 hides and
-// shows it, and a desktop with two sheets comes back whole at the next start.
+// a sheet on the current instrument of the simulated market with live
+// tables, summaries and chart; its ribbon tabs drive it;
+// F4 hides and shows it, and a desktop with two sheets comes back whole at
+// the next start.
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
+#include "orderssheet/OrderSheetDlgContainer.h"
+#include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -46,6 +50,16 @@ protected:
             providers.front()->GetAssets(assets);
         return assets.empty() ? nullptr : std::make_shared<Asset>(assets.front());
     }
+    // The captions of the sheet's context tabs shown now.
+    static std::vector<std::wstring> ShownSheetTabs(MainFrame& frame)
+    {
+        ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        std::vector<std::wstring> captions;
+        for (int i = 0; i < ribbon.GetTabCount(); ++i)
+            if (RibbonTab* tab = ribbon.GetTab(i); tab->IsVisible() && tab->GetContextColor() == ContextColor::Green)
+                captions.push_back(tab->GetCaption());
+        return captions;
+    }
 };
 
 } // namespace
@@ -78,6 +92,19 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-window.png"));
 
+        // The real summary panes and chart beside the tables.
+        OrdersSheetPaneManager& panes = sheet->GetPaneManager();
+        for (int side : {0, 1}) {
+            auto* summary = dynamic_cast<OrderSheetDlgContainer*>(panes.GetSummaryPane(side));
+            ASSERT_NE(summary, nullptr);
+            EXPECT_TRUE(summary->IsWindowVisible()) << side;
+            EXPECT_GT(summary->GetShownGroups(), 0) << side;
+        }
+        auto* chart = dynamic_cast<OrdersSheetChartContainer*>(panes.GetChartPane());
+        ASSERT_NE(chart, nullptr);
+        EXPECT_TRUE(chart->IsWindowVisible());
+        EXPECT_NE(chart->GetSeries(1, OrdersSheetChartContainer::AllOrders), nullptr);
+
         // F4 hides the sheet and stops its feed, and shows it again.
         run.frame->GetActivePanelView()->SetFocus();
         PostKeyToFocus(VK_F4);
@@ -98,6 +125,25 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
         EXPECT_EQ(sheets->FindInstance(*asset)->GetWindows().Size(), 2u);
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-two-windows.png"));
+
+        // Active, the sheet shows its four tabs, whose commands drive it.
+        sheet->ForceActivate();
+        ui.ProcessEvents(200ms);
+        EXPECT_EQ(sheets->GetLastWindow(), static_cast<IOrdersSheetWindow*>(sheet));
+        const std::vector<std::wstring> tabs = ShownSheetTabs(*run.frame);
+        ASSERT_EQ(tabs.size(), 4u) << (tabs.empty() ? std::wstring() : tabs.front());
+        EXPECT_TRUE(SelectContextTab(ui, *run.frame, tabs.front()));
+        const bool locked = sheet->GetSettings().columnsLock;
+        run.frame->SendMessage(WM_COMMAND, 443); // "Blokuj kolumny"
+        EXPECT_NE(sheet->GetSettings().columnsLock, locked);
+        run.frame->SendMessage(WM_COMMAND, 456); // the mode button
+        EXPECT_EQ(sheet->GetSettings().GetTableSettings().GetMode(), 2);
+        EXPECT_EQ(sheet->GetWindowText(), longName + L" (linie ofert)");
+        ui.ProcessEvents(400ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-offers-tab.png"));
+        run.frame->SendMessage(WM_COMMAND, 456);
+        EXPECT_EQ(sheet->GetSettings().GetTableSettings().GetMode(), 1);
+        run.frame->SendMessage(WM_COMMAND, 443);
 
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);

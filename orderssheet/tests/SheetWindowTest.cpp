@@ -3,15 +3,25 @@
 // state's round trip, F4's show and hide, and the feed of an instrument
 // shown in two windows.
 #include "orderssheet/DockingPaneManagerCtrl.h"
+#include "orderssheet/OSComplexPaneContainer.h"
 #include "orderssheet/OSContextMenu.h"
+#include "orderssheet/OrderSheetDlgContainer.h"
+#include "orderssheet/OrderSheetTableContainer.h"
+#include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/OSDockingPaneSplitterWnd.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "orderssheet/tests/SheetTestSupport.h"
+#include "platform/controls/TableCtrl.h"
+#include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/DragDropManager.h"
 #include "platform/core/Settings.h"
 #include "platform/kit/DockingPaneSplitterContainer.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +249,7 @@ TEST_F(SheetWindowTest, TheWindowStateReadsBackAsItWasWritten)
     panes.SetChartVisibility(&off);
     panes.SetColumnsLock(&on);
     panes.SetCursorVisibility(&off);
-    sheet->MoveWindow(20, 10, 700, 480);
+    sheet->MoveWindow(20, 10, 900, 480);
     Settings state;
     sheet->SerializeSheetState(state, false);
     EXPECT_TRUE(state[L"PanesPositions"].Exists(L"PaneData_Y_1104"));
@@ -254,7 +264,7 @@ TEST_F(SheetWindowTest, TheWindowStateReadsBackAsItWasWritten)
     EXPECT_FALSE(read.chartVisibility);
     EXPECT_TRUE(read.columnsLock);
     EXPECT_FALSE(read.cursorVisibility);
-    EXPECT_EQ(restored.GetWindowRect().Width(), 700);
+    EXPECT_EQ(restored.GetWindowRect().Width(), 900) << "wider than the locked columns need";
     EXPECT_EQ(Pane(restored, C::kChartPane).Height(), 0);
     EXPECT_EQ(restored.GetWindowText(), L"Arkusz zleceń (2)") << "the module's first sheet is still open";
 }
@@ -355,6 +365,78 @@ TEST_F(SheetWindowTest, TheContextMenuOffersTheOtherModeAndGreysMoveWithoutOther
     menu.OnCommand(OSContextMenu::kMode);
     EXPECT_EQ(sheet->GetSettings().GetTableSettings().GetMode(), 2);
     EXPECT_EQ(menu.BuildMenu()[1].caption, L"Tryb zleceń");
+}
+
+TEST_F(SheetWindowTest, TheSheetShowsTheRealPanesAndAnswersTheRibbonsCommands)
+{
+    OrderSheetMainDlg* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    OrdersSheetPaneManager& panes = sheet->GetPaneManager();
+    ASSERT_NE(dynamic_cast<OSComplexPaneContainer*>(panes.GetUpperPane()), nullptr);
+    ASSERT_NE(dynamic_cast<OrderSheetTableContainer*>(panes.GetLowerPane()), nullptr);
+    for (int side : {0, 1}) {
+        auto* summary = dynamic_cast<OrderSheetDlgContainer*>(panes.GetSummaryPane(side));
+        ASSERT_NE(summary, nullptr);
+        EXPECT_TRUE(summary->IsWindowVisible()) << side;
+        EXPECT_NE(summary->GetSummary(), nullptr) << side;
+        EXPECT_EQ(summary->GetWindowRect().Width(), OrdersSheetPaneManager::kSummaryColumnWidth) << side;
+    }
+    auto* chart = dynamic_cast<OrdersSheetChartContainer*>(panes.GetChartPane());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(chart->GetSeries(0, OrdersSheetChartContainer::AllOrders), nullptr) << "the settings reached the chart";
+    EXPECT_GT(panes.GetUpperPane()->GetCurrentValueRowHeight(), 0);
+
+    // The ribbon's target finds the active sheet as the module's last window.
+    auto* commands = dynamic_cast<IOrdersSheetCommandWindow*>(module.GetLastWindow());
+    ASSERT_EQ(commands, static_cast<IOrdersSheetCommandWindow*>(sheet));
+    EXPECT_TRUE(sheet->IsContextRibbonAvailable());
+    EXPECT_EQ(sheet->GetMenuCmdDestination(), &panes);
+    commands->GetCmdDestination().SetMode(nullptr);
+    EXPECT_EQ(commands->GetSheetSettings().GetTableSettings().GetMode(), 2);
+}
+
+TEST_F(SheetWindowTest, ACellDragCarriesTheInstrumentAndTheCellsAlertArgument)
+{
+    OrderSheetMainDlg* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    const Asset asset(&provider, L"PKO", L"PKO BP");
+    sheet->SetAsset(asset);
+    DDBaseDataObject cell;
+    cell.SetupAlertArg(L"Arkusz zleceń", 7, L"Cena", L"Cena zlecenia");
+    static_cast<IOrdersSheetPaneOwner&>(sheet->GetPaneManager()).StartCellDrag(cell);
+    const auto* dragged = dynamic_cast<const DDDataSeriesAsset*>(DragDropManager::Instance().GetObject());
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->GetAsset(), asset);
+    EXPECT_TRUE(dragged->GetAlertArgDescription().IsValid());
+    EXPECT_EQ(dragged->GetAlertArgDescription(), cell.GetAlertArgDescription());
+    DragDropManager::Instance().Cancel();
+}
+
+TEST_F(SheetWindowTest, ARightClickOnEitherTableOpensTheSheetsMenu)
+{
+    OrderSheetMainDlg* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    std::vector<std::wstring> shown;
+    loop.SetModalHook([&](Wnd&) {
+        const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
+        if (levels.empty())
+            return false;
+        for (const MenuItem& item : levels.front()->GetItems())
+            shown.push_back(item.caption);
+        levels.front()->PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        return true;
+    });
+    for (IOrdersSheetTableContainer* pane : {sheet->GetPaneManager().GetUpperPane(), sheet->GetPaneManager().GetLowerPane()}) {
+        shown.clear();
+        TableCtrl* table = pane->GetTableCtrl();
+        ASSERT_NE(table, nullptr);
+        table->SendMessage(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+        if (shown.empty() && OSContextMenu(sheet).BuildMenu().empty())
+            GTEST_SKIP() << "menu resources not found";
+        EXPECT_EQ(shown.size(), 2u);
+        EXPECT_NE(std::ranges::find(shown, L"Tryb ofert"), shown.end());
+    }
+    loop.SetModalHook({});
 }
 
 } // namespace
