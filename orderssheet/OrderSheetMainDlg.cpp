@@ -434,12 +434,12 @@ bool OrderSheetMainDlg::PreTranslateMessage(Msg& message)
 {
     if (message.message == WM_KEYDOWN) {
         const unsigned key = static_cast<unsigned>(message.wParam);
+        // Function keys go on up the chain to the frame's accelerators. Posting
+        // them to the frame instead would bring them back here whenever the
+        // focus is inside the sheet, since keys are routed to the focus.
+        if (key >= VK_F1 && key <= VK_F12)
+            return false;
         Wnd* frame = GetTopLevelParent();
-        if (key >= VK_F1 && key <= VK_F12) {
-            if (frame && frame != this)
-                frame->PostMessage(WM_KEYDOWN, message.wParam, message.lParam);
-            return true;
-        }
         if (key == VK_ESCAPE && OrdersSheetStyleEnvironment::IsStyleEditMode()) {
             if (frame && frame != this)
                 frame->PostMessage(WM_COMMAND, kDiscardStyleCommand);

@@ -14,6 +14,7 @@
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "platform/controls/TableCtrl.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -116,6 +117,19 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
         ui.ProcessEventsUntil([&] { return sheet->IsWindowVisible(); }, 5s);
         EXPECT_EQ(sheets->FindSingleSheetWindow(), sheet);
         EXPECT_TRUE(sheet->IsFeedStarted());
+
+        // With the focus in one of the sheet's tables F4 reaches the frame
+        // once: it hides the sheet (the key never circles back to the sheet).
+        Wnd* table = panes.GetUpperPane()->GetTableCtrl();
+        ASSERT_NE(table, nullptr);
+        table->SetFocus();
+        PostKeyToFocus(VK_F4);
+        ui.ProcessEventsUntil([&] { return !sheet->IsWindowVisible(); }, 5s);
+        EXPECT_FALSE(sheet->IsWindowVisible());
+        run.frame->GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F4);
+        ui.ProcessEventsUntil([&] { return sheet->IsWindowVisible(); }, 5s);
+        EXPECT_TRUE(sheet->IsWindowVisible());
 
         // A second window of the same instrument, as a desktop opens it.
         const std::filesystem::path file = m_root / "second.v4sOS";
