@@ -18,7 +18,6 @@
 #include "commands/RibbonTransactionsMonitorTabsV4ORBIS.h"
 #include "commands/ValmoroMainTabsV4Orbis.h"
 #include "orderssheet/OrdersSheetManager.h"
-#include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "styles/RibbonStyleChartElementTabsV4Orbis.h"
 #include "styles/RibbonStyleChartTabsV4Orbis.h"
 #include "styles/RibbonStyleDetailsTabsV4Orbis.h"
@@ -73,8 +72,7 @@ std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateOrdersSheetTabs(R
     AppMediator* mediator = AppMediator::InstanceIfMade();
     auto* sheets = mediator ? dynamic_cast<OrdersSheetManager*>(mediator->FindModuleByName(OrdersSheetManager::kModuleName))
                             : nullptr;
-    return std::make_shared<RibbonOrdersSheetV4ORBIS>(
-        factory, bar, sheets, [] { return std::make_shared<OrdersSheetSummSettContainer>(); });
+    return std::make_shared<RibbonOrdersSheetV4ORBIS>(factory, bar, sheets);
 }
 
 std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateSessionStatisticsTabs(RibbonsFactory* factory,

@@ -5,6 +5,7 @@
 #include "commands/OrdersSheetTab.h"
 #include "commands/ShowColumnsListOrdersSheet.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "orderssheet/OrdersSheetSummSettContainer.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
@@ -23,20 +24,11 @@ constexpr unsigned kNewOrderLabel = 33571;
 constexpr unsigned kVisiblePanesLabel = 486;
 constexpr unsigned kVisibleColumnsGallery = 463;
 
-// The stand-in drop-down of "Parametry podsumowania" until the summary
-// settings window is wired in.
-std::shared_ptr<PopupWindowManager> SummaryNote()
-{
-    return std::make_shared<MoreTableOptionsPopupManager>(L"Parametry podsumowania ustawisz\nw panelach podsumowania.");
-}
-
 } // namespace
 
 RibbonOrdersSheetV4ORBIS::RibbonOrdersSheetV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar,
-                                                   OrdersSheetManager* manager, PopupFactory summaryPopup)
-    : GridTabsCreator(factory, ribbonBar, kMainTab, L"Arkusz zlecen"),
-      m_manager(manager),
-      m_summaryPopup(summaryPopup ? std::move(summaryPopup) : PopupFactory(SummaryNote))
+                                                   OrdersSheetManager* manager)
+    : GridTabsCreator(factory, ribbonBar, kMainTab, L"Arkusz zlecen"), m_manager(manager)
 {
 }
 
@@ -107,7 +99,8 @@ void RibbonOrdersSheetV4ORBIS::SetupContentGroup(RibbonGroup& group)
         mode->SetCaption(mode->GetTooltip());
         GetRibbonsFactory()->SetControlIcons(456, 701, 465);
     }
-    AddPopupEx(&group, 452, m_summaryPopup(), 468);
+    // "Parametry podsumowania": the band window of the active sheet.
+    AddPopupEx(&group, 452, std::make_shared<OrdersSheetSummSettContainer>(), 468);
     if (ControlPopup* columns = AddPopup(&group, 455, 467, 0)) {
         auto gallery = std::make_unique<CheckBoxGalleryControl>(std::make_shared<ShowColumnsListOrdersSheet>(m_manager),
                                                                 CheckBoxGalleryControl::UncheckedPngId,

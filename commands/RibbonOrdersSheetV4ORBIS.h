@@ -1,7 +1,6 @@
 #pragma once
 #include "commands/GridTabsCreator.h"
 
-#include <functional>
 #include <memory>
 
 class OrdersSheetManager;
@@ -25,13 +24,8 @@ public:
     // The style kind of the sheet's style gallery.
     static constexpr int kStyleType = 4;
 
-    // The drop-down of "Parametry podsumowania": the summary panes' settings
-    // window of the active sheet.
-    using PopupFactory = std::function<std::shared_ptr<PopupWindowManager>()>;
-
     // Without a manager no tab is made (the module is absent).
-    RibbonOrdersSheetV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar, OrdersSheetManager* manager,
-                             PopupFactory summaryPopup = {});
+    RibbonOrdersSheetV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar, OrdersSheetManager* manager);
 
     bool CreateTabs() override;
 
@@ -65,7 +59,6 @@ private:
     bool AddPopupEx(RibbonGroup* group, unsigned id, std::shared_ptr<PopupWindowManager> manager, int icon);
 
     OrdersSheetManager* m_manager;
-    PopupFactory m_summaryPopup;
     RibbonGroup* m_contentGroup = nullptr;
     RibbonGroup* m_visibilityGroup = nullptr;
 };
