@@ -9,8 +9,8 @@ class PulpitFrame;
 class TableConsumer;
 
 // The command targets' and main tabs' view of the program: the main frame,
-// its ribbon and the central object's modules. Modules whose libraries are
-// not built yet answer "none". UI thread only; lives as long as the frame,
+// its ribbon and the central object's modules. A module the central object
+// lacks answers "none". UI thread only; lives as long as the frame,
 // and is the main tabs' host while it lives.
 class FrameCommandHost : public IGeneralCommandHost, public IMainTabsHost, public IGalleryHelpersHost {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-#include "orderssheet/IOrdersSheetMenuCmdDestination.h"
+#include "orderssheet/tests/NullCmdDestination.h"
 #include "orderssheet/IOrdersSheetPaneOwner.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/StyleOrdersSheet.h"
@@ -10,7 +10,7 @@
 
 // The sheet around the panes: real settings, a plain window, and a record
 // of what the panes asked of it.
-class FakePaneOwner : public IOrdersSheetPaneOwner, public IOrdersSheetMenuCmdDestination {
+class FakePaneOwner : public IOrdersSheetPaneOwner, public NullCmdDestination {
 public:
     explicit FakePaneOwner(CRect rect = {0, 0, 600, 500}) { window.Create(L"", 0, rect); }
     // Over a sheet window of the test's own.
@@ -29,17 +29,7 @@ public:
     void RecomputeMinimalWidth() override { ++minimalWidthRecomputed; }
     void AlignAfterResize() override { ++aligned; }
 
-    void SetMode(const int*) override {}
-    void SetChartVisibility(const bool*) override {}
-    void SetColumnsLock(const bool*) override {}
-    void SetSummWndVisibility(const bool*) override {}
-    void SetRowCurrValueVisibility(const bool*) override {}
-    void SetOrdersWndVisibility(const bool*) override {}
-    void SetVScrollVisibility(const bool*) override {}
-    void SetCursorVisibility(const bool*) override {}
-    void SetRealBorder(int, float) override {}
     void MoveColumn(int from, int to) override { moved = {from, to}; }
-    void SetColumnVisibility(int, bool) override {}
 
     OrdersSheetSettings settings;
     Wnd window;

@@ -1,5 +1,6 @@
 #include "orderssheet/IOrdersSheetMenuCmdDestination.h"
 #include "orderssheet/tests/FakePaneOwner.h"
+#include "orderssheet/tests/NullCmdDestination.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "platform/core/DDBaseDataObject.h"
@@ -23,7 +24,7 @@ namespace {
 using Values = TableDataSetOrdersSheet::SummaryValues;
 
 // A sheet window whose pane manager stores the band as the real one does.
-class BandSheet : public FakeSheetWindow, public IOrdersSheetMenuCmdDestination {
+class BandSheet : public FakeSheetWindow, public NullCmdDestination {
 public:
     BandSheet() : FakeSheetWindow(7) {}
     IOrdersSheetMenuCmdDestination* GetMenuCmdDestination() override { return this; }
@@ -34,16 +35,6 @@ public:
             throw std::runtime_error("the sheet is gone");
         border.Set(kind, value);
     }
-    void SetMode(const int*) override {}
-    void SetChartVisibility(const bool*) override {}
-    void SetColumnsLock(const bool*) override {}
-    void SetSummWndVisibility(const bool*) override {}
-    void SetRowCurrValueVisibility(const bool*) override {}
-    void SetOrdersWndVisibility(const bool*) override {}
-    void SetVScrollVisibility(const bool*) override {}
-    void SetCursorVisibility(const bool*) override {}
-    void MoveColumn(int, int) override {}
-    void SetColumnVisibility(int, bool) override {}
 
     int calls = 0;
     bool fail = false;
