@@ -11,7 +11,7 @@
 #include "commands/CmdTargetSessionStatistics.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessor.h"
-#include "commands/CmdTargetFormationSymbols.h"
+#include "commands/FormationCmdTargetsCollection.h"
 #include "commands/CmdTargetOFL.h"
 #include "commands/CmdTargetOrdersSheet.h"
 #include "commands/OrdersSheetCommandHost.h"
@@ -90,7 +90,7 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     targets[1] = std::move(alerts);
     targets[2] = std::move(sheetTarget);
     targets[3] = std::make_shared<CmdTargetSessionStatistics>();
-    targets[4] = std::make_shared<CmdTargetFormationSymbols>();
+    targets[4] = std::make_shared<FormationCmdTargetsCollection>();
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
 }

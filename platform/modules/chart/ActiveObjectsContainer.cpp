@@ -7,6 +7,8 @@
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartWindow.h"
+#include "platform/modules/chart/StyleFormation.h"
+#include "platform/util/SimpleValue.h"
 
 #include <cmath>
 
@@ -502,4 +504,129 @@ std::shared_ptr<StyleBase> ActiveObjectsContainer::GetActiveStyle(int kind)
     if (kind == ChartWnd::kSeriesStyleKind)
         return chart->GetSeriesStyle();
     return chart->GetWindowStyle();
+}
+
+namespace {
+
+ChartFormations* ActiveFormations()
+{
+    ChartWnd* chart = ActiveObjectsContainer::GetActiveChart();
+    return chart ? &chart->GetFormations() : nullptr;
+}
+
+Formation* ActiveFormation()
+{
+    const ChartFormations* formations = ActiveFormations();
+    return formations ? formations->Active() : nullptr;
+}
+
+// Applies `change` to the active chart's drawings and lets the chart
+// follow when it reports a change.
+template <class Change>
+bool ChangeFormations(Change change)
+{
+    ChartWnd* chart = ActiveObjectsContainer::GetActiveChart();
+    if (!chart || !change(chart->GetFormations()))
+        return false;
+    chart->FormationsChanged();
+    return true;
+}
+
+} // namespace
+
+int ActiveObjectsContainer::GetActivateContext()
+{
+    if (IsFormationActive())
+        return 3;
+    return IsSelectedSeries() ? 2 : 0;
+}
+
+bool ActiveObjectsContainer::IsFormationActive()
+{
+    return ActiveFormation() != nullptr;
+}
+
+FormationType ActiveObjectsContainer::GetActiveFormationType()
+{
+    const Formation* formation = ActiveFormation();
+    return formation ? formation->Type() : NoFormation;
+}
+
+SimpleValue ActiveObjectsContainer::GetActiveFormationParameter(FormationParam::Type param)
+{
+    const Formation* formation = ActiveFormation();
+    return formation ? formation->GetParameter(param) : SimpleValue();
+}
+
+bool ActiveObjectsContainer::UpdateActiveFormationParameter(FormationParam::Type param, const SimpleValue& value)
+{
+    return ChangeFormations([&](ChartFormations& formations) {
+        Formation* formation = formations.Active();
+        return formation && formation->SetParameter(param, value);
+    });
+}
+
+void ActiveObjectsContainer::RemoveActiveFormation()
+{
+    ChangeFormations([](ChartFormations& formations) { return formations.RemoveActive(); });
+}
+
+void ActiveObjectsContainer::DuplicateActiveFormation()
+{
+    ChartWnd* chart = GetActiveChart();
+    if (chart && chart->DuplicateActiveFormation())
+        chart->FormationsChanged();
+}
+
+bool ActiveObjectsContainer::HasFormations()
+{
+    const ChartFormations* formations = ActiveFormations();
+    return formations && !formations->Empty();
+}
+
+void ActiveObjectsContainer::RemoveAllFormations()
+{
+    ChangeFormations([](ChartFormations& formations) {
+        formations.RemoveAll();
+        return true;
+    });
+}
+
+std::shared_ptr<StyleBase> ActiveObjectsContainer::GetAutoStyle(int context)
+{
+    if (context == 3)
+        return StyleFormation::CreateInstance();
+    return GetActiveStyle(context);
+}
+
+int ActiveObjectsContainer::GetActiveElementStyleId(int context)
+{
+    ChartWnd* chart = GetActiveChart();
+    if (!chart)
+        return 0;
+    return context == 3 ? chart->GetActiveFormationStyleId() : chart->GetStyleId(context);
+}
+
+void ActiveObjectsContainer::OnChangeStyle(int context, int styleId)
+{
+    if (ChartWnd* chart = GetActiveChart(); chart && context == 3)
+        chart->PreviewActiveFormationStyle(styleId);
+}
+
+void ActiveObjectsContainer::OnCancelStyle()
+{
+    if (ChartWnd* chart = GetActiveChart())
+        chart->CancelActiveFormationStylePreview();
+}
+
+void ActiveObjectsContainer::OnApplyStyle()
+{
+    if (ChartWnd* chart = GetActiveChart())
+        chart->ApplyActiveFormationStylePreview();
+}
+
+void ActiveObjectsContainer::ReCreateActiveChart()
+{
+    if (ChartWnd* chart = GetActiveChart())
+        chart->RedrawAfterLayoutMayChanged();
 }

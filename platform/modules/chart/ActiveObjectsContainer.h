@@ -2,6 +2,7 @@
 #include "platform/core/ChartTypes.h"
 #include "platform/core/Params.h"
 #include "platform/modules/chart/ChartMargins.h"
+#include "platform/modules/chart/FormationType.h"
 #include "platform/modules/chart/SeriesObj.h"
 
 #include <map>
@@ -12,6 +13,7 @@
 
 class Asset;
 class ChartWnd;
+class SimpleValue;
 class StyleBase;
 
 // What the ribbon works on: the chart that is the active module window, its
@@ -149,6 +151,32 @@ public:
     static void CbsRestoreAll();
     static void RedrawDialogAfterStyleChanged(int part);
     static unsigned GetActiveViewBackgroundColor();
+
+    // Drawings of the active chart. The activation context tells what the
+    // user selected: 3 a drawing, 2 a series, 0 nothing of these.
+    static int GetActivateContext();
+    static bool IsFormationActive();
+    // NoFormation without an active drawing.
+    static FormationType GetActiveFormationType();
+    // Empty without an active drawing or for a parameter its kind lacks.
+    static SimpleValue GetActiveFormationParameter(FormationParam::Type param);
+    // Sets the parameter and redraws; false when nothing took it.
+    static bool UpdateActiveFormationParameter(FormationParam::Type param, const SimpleValue& value);
+    static void RemoveActiveFormation();
+    static void DuplicateActiveFormation();
+    static bool HasFormations();
+    static void RemoveAllFormations();
+
+    // Styles by activation context (3 the selected drawing): the style a
+    // new element of that context takes, the selected element's named
+    // style id, a preview of another style on it, and its end.
+    static std::shared_ptr<StyleBase> GetAutoStyle(int context);
+    static int GetActiveElementStyleId(int context);
+    static void OnChangeStyle(int context, int styleId);
+    static void OnCancelStyle();
+    static void OnApplyStyle();
+    // Rebuilds and repaints the active chart after a style change.
+    static void ReCreateActiveChart();
 
     // The active chart's styles by kind (ChartWnd::kWindowStyleKind, ...):
     // the named style's id (0 the default), previews, and the style shown.

@@ -161,3 +161,13 @@ void ChartConsumer::RedrawCharts()
     for (ChartWnd* chart : m_charts)
         chart->RedrawAfterLayoutMayChanged();
 }
+
+void ChartConsumer::FormationToTurnOn(FormationType type)
+{
+    m_formationToTurnOn = type;
+}
+
+bool ChartConsumer::FormationCommandEnabled() const
+{
+    return ActiveObjectsContainer::IsSelectedChart();
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/ChartTypes.h"
 #include "platform/core/ConsumerBase.h"
+#include "platform/modules/chart/FormationType.h"
 
 #include <functional>
 #include <memory>
@@ -75,6 +76,25 @@ public:
     bool IsRulerOn() const { return m_ruler; }
     void SetRulerOn(bool on) { m_ruler = on; RedrawCharts(); }
 
+    // Drawing tools, for every chart. The tool the next mouse drag on a
+    // chart draws (0 none, FormationType::Eraser removes what it touches);
+    // it stays on until the user ends it (Esc, the right button) or the
+    // ribbon switches it off.
+    FormationType FormationToTurnOn() const { return m_formationToTurnOn; }
+    void FormationToTurnOn(FormationType type);
+    // Whether the drawing commands make sense now: a chart is active.
+    bool FormationCommandEnabled() const;
+    ICoordinatesConverter::DrawingMode DrawingMode() const { return m_drawingMode; }
+    void DrawingMode(ICoordinatesConverter::DrawingMode mode) { m_drawingMode = mode; }
+    // Whether drawings show their labels (those whose own switch is on).
+    int ShowLabelsOnFormations() const { return m_showLabels; }
+    void ShowLabelsOnFormations(int show) { m_showLabels = show; }
+    // The named drawing style new drawings take (0: the default).
+    int DefaultFormationStyle() const { return m_defaultFormationStyle; }
+    void DefaultFormationStyle(int styleId) { m_defaultFormationStyle = styleId; }
+    // Repaints every chart (a style or a drawing switch changed).
+    void NotifyStylesChanged() override { RedrawCharts(); }
+
     // Dialogs of the program the chart's commands open.
     struct Editors {
         std::function<void(ChartWnd&)> dataRange;
@@ -101,6 +121,10 @@ private:
     bool m_ruler = false;
     bool m_zoomMode = false;
     bool m_defaultParams = true;
+    FormationType m_formationToTurnOn = NoFormation;
+    ICoordinatesConverter::DrawingMode m_drawingMode = ICoordinatesConverter::Free;
+    int m_showLabels = 1;
+    int m_defaultFormationStyle = 0;
 };
 
 // The chart module's one consumer.

@@ -664,6 +664,34 @@ void ChartWnd::OnLButtonDown(unsigned, CPoint point)
     SetCapture();
 }
 
+void ChartWnd::FormationsChanged()
+{
+    Redraw();
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+}
+
+bool ChartWnd::DuplicateActiveFormation()
+{
+    return m_formations.DuplicateActive({});
+}
+
+int ChartWnd::GetActiveFormationStyleId() const
+{
+    const Formation* formation = m_formations.Active();
+    return formation ? formation->StyleId() : 0;
+}
+
+void ChartWnd::PreviewActiveFormationStyle(int styleId)
+{
+    if (Formation* formation = m_formations.Active())
+        formation->StyleId(styleId);
+}
+
+void ChartWnd::CancelActiveFormationStylePreview() {}
+
+void ChartWnd::ApplyActiveFormationStylePreview() {}
+
 void ChartWnd::SelectAt(CPoint point)
 {
     const ChartLayout layout = ChartLayout::Make(GetClientRect(), m_model);

@@ -3,6 +3,7 @@
 #include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/ODropTarget.h"
+#include "platform/modules/chart/ChartFormations.h"
 #include "platform/modules/chart/ChartMargins.h"
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/modules/chart/ChartPainter.h"
@@ -76,6 +77,20 @@ public:
     // Panes ("views"): 0 the prices, then one per series of its own pane and
     // the empty panes the user added.
     int GetSelectedView() const { return m_selectedView; }
+
+    // The chart's drawings; after changing them call FormationsChanged.
+    ChartFormations& GetFormations() { return m_formations; }
+    const ChartFormations& GetFormations() const { return m_formations; }
+    // Repaints and lets the ribbon follow the selected drawing.
+    void FormationsChanged();
+    // Adds a copy of the selected drawing beside it and selects the copy.
+    bool DuplicateActiveFormation();
+    // The selected drawing's named style (0 the default); a preview shows
+    // another style on it until it is applied or cancelled.
+    int GetActiveFormationStyleId() const;
+    void PreviewActiveFormationStyle(int styleId);
+    void CancelActiveFormationStylePreview();
+    void ApplyActiveFormationStylePreview();
     int GetViewCount() const;
     void AddEmptyView();
     // Removes the selected pane: an empty one goes, a series pane hides its
@@ -210,6 +225,7 @@ private:
     std::size_t m_nextColor = 0;   // palette entry of the next indicator's first line
     std::vector<Series> m_series;
     int m_nextSeriesId = 1;
+    ChartFormations m_formations;
     int m_selectedSeries = 0;
     int m_selectedView = 0;
     std::map<std::pair<int, int>, int> m_params;

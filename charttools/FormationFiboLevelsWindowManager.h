@@ -1,0 +1,18 @@
+#pragma once
+#include "charttools/IFiboFormationPopupManager.h"
+#include "ribbon/PopupWindowManagerEx.h"
+
+#include <memory>
+
+class FiboLevelsContainer;
+
+// The manager of the levels popup of the Fibonacci retracement, projection
+// and time range: one row per level with its value in percent.
+class FormationFiboLevelsWindowManager : public PopupWindowManagerEx, public IFiboFormationPopupManager {
+public:
+    bool CreateWindowObj(Wnd* parent) override;
+    void UpdateWindowObjData() override;
+    IEventObserver* GetWindowEventObserver() override;
+    // The levels shown, as the user left them.
+    std::shared_ptr<FiboLevelsContainer> GetLevels() override;
+};

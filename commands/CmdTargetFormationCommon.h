@@ -1,0 +1,5 @@
+#pragma once
+#include "commands/CmdTargetBase.h"
+
+// Drawing-tool commands; see FormationCmdTargetsCollection.
+class CmdTargetFormationCommon : public CmdTargetBase {};
