@@ -21,25 +21,28 @@ double RecordSpan(const Formation& formation, const FormationShapeCanvas& canvas
 }
 
 // Lines of one slope through nodes spaced `spacing` pixels apart along y =
-// origin.y, as many as cross the pane.
+// origin.y, as many as cross the pane; only the one through the origin
+// when they would be too dense to tell apart.
 void ParallelLines(FormationShapeCanvas& canvas, PixelPoint origin, PixelPoint step, double spacing)
 {
     constexpr int kMostLines = 400;
     const PixelPoint ahead{origin.x + step.x, origin.y + step.y};
-    if (std::abs(step.y) < 1e-9 || spacing < 1.0) {
-        canvas.Line(origin, ahead, false);
-        return;
+    double first = 0.0;
+    double last = 0.0;
+    if (std::abs(step.y) > 1e-9 && spacing >= 2.0) {
+        // Where the lines cross the pane's top and bottom, relative to their node.
+        const double atTop = (canvas.Top() - origin.y) * step.x / step.y;
+        const double atBottom = (canvas.Bottom() - origin.y) * step.x / step.y;
+        first = std::ceil((canvas.Left() - std::max(atTop, atBottom) - origin.x) / spacing);
+        last = std::floor((canvas.Right() - std::min(atTop, atBottom) - origin.x) / spacing);
+        if (!std::isfinite(first) || !std::isfinite(last) || last - first > kMostLines)
+            first = last = 0.0;
     }
-    // Where the lines cross the pane's top and bottom, relative to their node.
-    const double atTop = (canvas.Top() - origin.y) * step.x / step.y;
-    const double atBottom = (canvas.Bottom() - origin.y) * step.x / step.y;
-    const double first = std::ceil((canvas.Left() - std::max(atTop, atBottom) - origin.x) / spacing);
-    const double last = std::floor((canvas.Right() - std::min(atTop, atBottom) - origin.x) / spacing);
-    if (!std::isfinite(first) || !std::isfinite(last) || last - first > kMostLines)
-        return;
+    canvas.Line(origin, ahead, false);
     for (double k = first; k <= last; ++k) {
         const double shift = k * spacing;
-        canvas.Line(PixelPoint{origin.x + shift, origin.y}, PixelPoint{ahead.x + shift, ahead.y}, k != 0.0);
+        if (k != 0.0)
+            canvas.Line(PixelPoint{origin.x + shift, origin.y}, PixelPoint{ahead.x + shift, ahead.y}, true);
     }
 }
 

@@ -49,6 +49,12 @@ TEST(GannShapesTest, GridLinesAreSpacedByThePointsWithOnlyThoseThroughPointOneAs
     // alone (rising -800 and 700, falling -700 and 800) leave nothing.
     EXPECT_EQ(rising, (std::set<int>{-700, -600, -500, -400, -300, -200, -100, 100, 200, 300, 400, 500, 600}));
     EXPECT_EQ(falling, (std::set<int>{-600, -500, -400, -300, -200, -100, 100, 200, 300, 400, 500, 600, 700}));
+
+    // A pixel apart the grid would be a solid area: the lines through point 1 alone.
+    grid->Points()[1] = At(50.1, 130);
+    const auto dense = Build(*grid, frame);
+    EXPECT_EQ(Lines(dense, false), base);
+    EXPECT_TRUE(Lines(dense, true).empty());
 }
 
 TEST(GannShapesTest, FanRatiosScaleTheOneByOneLine)
