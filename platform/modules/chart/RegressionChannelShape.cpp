@@ -60,6 +60,7 @@ void RegressionChannelShape::Build(const Formation& formation, FormationShapeCan
 {
     const auto& points = formation.Points();
     const FormationFrame& frame = canvas.Frame();
+    const FormationParamReader params(formation);
     const double a = canvas.RecordPosition(points[0].time);
     const double b = canvas.RecordPosition(points[1].time);
     const double start = std::min(a, b);
@@ -69,8 +70,10 @@ void RegressionChannelShape::Build(const Formation& formation, FormationShapeCan
     const double last = std::min(records - 1.0, std::floor(end));
     std::optional<Fit> fit;
     if (std::isfinite(first) && std::isfinite(last) && first <= last) {
-        const FormationParamReader params(formation);
-        const auto price = static_cast<FormationFrame::Price>(params.Unsigned(FormationParam::RegressionPrice));
+        // A series of closes alone has no other price to fit.
+        const auto price = params.Bool(FormationParam::OhlcAvailable)
+                               ? static_cast<FormationFrame::Price>(params.Unsigned(FormationParam::RegressionPrice))
+                               : FormationFrame::Price::Close;
         std::vector<double> prices;
         prices.reserve(static_cast<std::size_t>(last - first) + 1);
         for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i)
@@ -84,7 +87,6 @@ void RegressionChannelShape::Build(const Formation& formation, FormationShapeCan
         canvas.Segment(canvas.ToPixels(points[0]), canvas.ToPixels(points[1]), true);
         return;
     }
-    const FormationParamReader params(formation);
     const bool before = params.Bool(FormationParam::ExtendBefore);
     const bool after = params.Bool(FormationParam::ExtendAfter);
     // One record past the end when the points share a record, so the

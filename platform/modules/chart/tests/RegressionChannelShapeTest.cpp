@@ -66,6 +66,9 @@ TEST(RegressionChannelShapeTest, UsesTheChosenPrice)
     channel->SetParameter(FormationParam::RegressionPrice, SimpleValue(2u));
     // Highs fit exactly: the three lines coincide on 20 .. 40.
     EXPECT_EQ(Lines(Build(*channel, frame), false), (std::vector<LineEnds>(3, LineEnds{{0, 460}, {20, 420}})));
+    // On a series of closes alone the close is fitted whatever was chosen.
+    channel->SetOhlcAvailable(false);
+    EXPECT_EQ(Lines(Build(*channel, frame), false), (std::vector<LineEnds>(3, LineEnds{{0, 480}, {20, 480}})));
 }
 
 TEST(RegressionChannelShapeTest, ExtensionsRunEachLineToThePaneEdges)
