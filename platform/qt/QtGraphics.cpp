@@ -229,6 +229,13 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
     return bounds.height();
 }
 
+QtStaticTextCache::Lines& QtGraphics::CachedLines()
+{
+    if (!m_state.lines)
+        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
+    return *m_state.lines;
+}
+
 bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned format)
 {
     // Plain single lines on a clear background that fit their rectangle (so
@@ -237,9 +244,7 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const unsigned plain = DT_SINGLELINE | DT_NOPREFIX;
     if ((format & plain) != plain || m_state.bkMode != BkMode::Transparent)
         return false;
-    if (!m_state.lines)
-        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
-    const QStaticText& line = m_state.lines->Get(text);
+    const QStaticText& line = CachedLines().Get(text);
     const QSizeF size = line.size();
     if (size.width() > area.width() || size.height() > area.height())
         return false;
@@ -268,8 +273,8 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
 
 CSize QtGraphics::GetTextExtent(const std::wstring& text)
 {
-    const QFontMetrics metrics(m_state.qtFont);
-    return {metrics.horizontalAdvance(QtConvert::ToQString(text)), metrics.height()};
+    QtStaticTextCache::Lines& lines = CachedLines();
+    return {lines.GetWidth(QtConvert::ToQString(text)), lines.GetLineHeight()};
 }
 
 void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha)

@@ -197,6 +197,11 @@ TEST(QtGraphicsTest, TextMeasuresAsItDraws)
         g.DrawText(L"&Plik", prefixed, DT_SINGLELINE | DT_CALCRECT);
         g.DrawText(L"&Plik", plain, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
         EXPECT_LT(prefixed.Width(), plain.Width()) << "& marks a mnemonic unless DT_NOPREFIX";
+        // Widths are kept by font: the same text measures anew in another one.
+        g.SetFont(Font{L"Arial", -24, Font::Bold});
+        EXPECT_GT(g.GetTextExtent(L"Kurs odniesienia").cx, extent.cx);
+        g.SetFont(Font{L"Arial", -12, Font::Normal});
+        EXPECT_EQ(g.GetTextExtent(L"Kurs odniesienia"), extent);
     });
 }
 
