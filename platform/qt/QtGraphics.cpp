@@ -246,7 +246,11 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
         return false;
     const QStaticText& line = CachedLines().Get(text);
     const QSizeF size = line.size();
-    if (size.width() > area.width() || size.height() > area.height())
+    // A top-aligned line a little taller than its rectangle (dialog texts
+    // are often a pixel shorter than the font's line) is cut at the bottom
+    // as the full layout clips it.
+    const bool cut = size.height() > area.height();
+    if (size.width() > area.width() || (cut && (format & (DT_VCENTER | DT_BOTTOM))))
         return false;
     const qreal x = (format & DT_CENTER)  ? area.left() + (area.width() - size.width()) / 2
                     : (format & DT_RIGHT) ? area.left() + area.width() - size.width()
@@ -262,9 +266,12 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
                                    device->devType() == QInternal::Pixmap);
     if (pixels && device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate) {
         const QColor colour = QtConvert::ToQColor(m_state.textColor);
-        m_painter.drawImage(QPointF(x, y), m_state.lines->GetPicture(text, colour.rgb()));
+        const QImage& picture = m_state.lines->GetPicture(text, colour.rgb());
+        m_painter.drawImage(QPointF(x, y), picture, QRectF(0, 0, picture.width(), cut ? area.height() : picture.height()));
         return true;
     }
+    if (cut)
+        return false;
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawStaticText(QPointF(x, y), line);
