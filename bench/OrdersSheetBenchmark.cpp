@@ -89,26 +89,17 @@ private:
 };
 
 template <typename Receiver>
-void Load(Receiver& receiver)
-{
-    const Script& script = TheScript();
-    receiver.OnSetCountItems(static_cast<int>(script.load.size()));
-    for (const DataSheetItemBase& item : script.load)
-        receiver.OnSetNewItem(&item);
-}
-
-template <typename Receiver>
 void ReplayEvents(benchmark::State& state)
 {
     const Script& script = TheScript();
     auto receiver = std::make_unique<Receiver>();
-    Load(*receiver);
+    LoadScriptBook(*receiver);
     std::size_t next = 0;
     for (auto _ : state) {
         if (next == script.events.size()) {
             state.PauseTiming();
             receiver = std::make_unique<Receiver>();
-            Load(*receiver);
+            LoadScriptBook(*receiver);
             next = 0;
             state.ResumeTiming();
         }
@@ -142,8 +133,7 @@ void BM_Rebuild10000(benchmark::State& state)
     instance.SetPoster([](WndHandle, unsigned) {});
     OrdersDataProcessThread thread;
     thread.SetDataSets(&instance.GetDataSet(0), &instance.GetDataSet(1), *asset, &instance);
-    Load(*thread.GetReceiver());
-    const Script& script = TheScript();
+    LoadScriptBook(*thread.GetReceiver());
     std::size_t next = 0;
     for (int i = 0; i < 3; ++i) {
         thread.RequestRecompute();
@@ -151,15 +141,7 @@ void BM_Rebuild10000(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 50 && next < script.events.size(); ++i, ++next) {
-            const Event& event = script.events[next];
-            if (event.op == Op::Add)
-                thread.GetReceiver()->OnSetNewItem(&event.item);
-            else if (event.op == Op::Change)
-                thread.GetReceiver()->OnUpdateItem(&event.item);
-            else
-                thread.GetReceiver()->OnDeleteItem(&event.item);
-        }
+        ApplyScriptEvents(*thread.GetReceiver(), next, 50);
         state.ResumeTiming();
         thread.RunUpdateDataIfNeccesary();
     }
@@ -238,21 +220,12 @@ void PlainMark(PlainLayout& next, const PlainLayout& old)
 void BM_Rebuild10000Straightforward(benchmark::State& state)
 {
     PlainReceiver receiver;
-    Load(receiver);
-    const Script& script = TheScript();
+    LoadScriptBook(receiver);
     std::size_t next = 0;
     PlainLayout published[2][2];
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 50 && next < script.events.size(); ++i, ++next) {
-            const Event& event = script.events[next];
-            if (event.op == Op::Add)
-                receiver.OnSetNewItem(&event.item);
-            else if (event.op == Op::Change)
-                receiver.OnUpdateItem(&event.item);
-            else
-                receiver.OnDeleteItem(&event.item);
-        }
+        ApplyScriptEvents(receiver, next, 50);
         state.ResumeTiming();
         std::vector<OSOrderItem> all;
         receiver.Copy(all);

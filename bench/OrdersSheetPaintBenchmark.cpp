@@ -35,11 +35,7 @@ public:
     {
         instance.SetPoster([](WndHandle, unsigned) {});
         thread.SetDataSets(&instance.GetDataSet(0), &instance.GetDataSet(1), *asset, &instance);
-        const Script& script = TheScript();
-        auto receiver = thread.GetReceiver();
-        receiver->OnSetCountItems(static_cast<int>(script.load.size()));
-        for (const DataSheetItemBase& item : script.load)
-            receiver->OnSetNewItem(&item);
+        LoadScriptBook(*thread.GetReceiver());
         owner.settings.GetTableSettings().SetPrecisions(1, 1, {2, 2});
         sell.SetPartnerContainer(&buy);
         buy.SetPartnerContainer(&sell);
@@ -64,20 +60,7 @@ public:
         Rebuild();
         RefreshPanes();
     }
-    void ApplyEvents()
-    {
-        const Script& script = TheScript();
-        auto receiver = thread.GetReceiver();
-        for (int i = 0; i < kEventsPerRefresh; ++i, next = (next + 1) % script.events.size()) {
-            const Event& event = script.events[next];
-            if (event.op == Op::Add)
-                receiver->OnSetNewItem(&event.item);
-            else if (event.op == Op::Change)
-                receiver->OnUpdateItem(&event.item);
-            else
-                receiver->OnDeleteItem(&event.item);
-        }
-    }
+    void ApplyEvents() { ApplyScriptEvents(*thread.GetReceiver(), next, kEventsPerRefresh); }
     void Rebuild()
     {
         thread.RequestRecompute();

@@ -4,6 +4,7 @@
 #include "plugins/simprovider/SimOrderBook.h"
 #include "plugins/simprovider/SimOrderBookFeed.h"
 #include "platform/core/DataSheetItemBase.h"
+#include "platform/core/IOrdersSheetReceiver.h"
 #include "platform/core/ProviderBase.h"
 
 #include <chrono>
@@ -63,7 +64,32 @@ inline const Script& TheScript()
 }
 
 
-// A provider that is only a name to the sheet's instance.
+// The book's first load as a feed sends it.
+inline void LoadScriptBook(IOrdersSheetReceiver& receiver)
+{
+    const Script& script = TheScript();
+    receiver.OnSetCountItems(static_cast<int>(script.load.size()));
+    for (const DataSheetItemBase& item : script.load)
+        receiver.OnSetNewItem(&item);
+}
+
+// The next `count` changes from `next` on, wrapping round the stream.
+inline void ApplyScriptEvents(IOrdersSheetReceiver& receiver, std::size_t& next, int count)
+{
+    const Script& script = TheScript();
+    for (int i = 0; i < count; ++i, next = (next + 1) % script.events.size()) {
+        const Event& event = script.events[next];
+        if (event.op == Op::Add)
+            receiver.OnSetNewItem(&event.item);
+        else if (event.op == Op::Change)
+            receiver.OnUpdateItem(&event.item);
+        else
+            receiver.OnDeleteItem(&event.item);
+    }
+}
+
+// A provider that is only a name to the sheet's instance; it keeps the
+// receiver registered last, which the benchmark feeds.
 class BenchProvider : public ProviderBase {
 public:
     std::wstring GetModuleName() const override { return L"Bench"; }
@@ -72,7 +98,16 @@ public:
     void GetAssetSeries(const Asset&, std::set<DSProp>&) const override {}
     void GetOwnSeries(std::set<DSProp>&) const override {}
     void GetAssets(std::vector<Asset>&) const override {}
-    bool RegisterReceiver(IDataReceiver*, const Asset&) override { return true; }
-    void UnregisterReceiver(IDataReceiver*, const Asset&) override {}
-};
+    bool RegisterReceiver(IDataReceiver* receiver, const Asset&) override
+    {
+        registered = dynamic_cast<IOrdersSheetReceiver*>(receiver);
+        return true;
+    }
+    void UnregisterReceiver(IDataReceiver* receiver, const Asset&) override
+    {
+        if (registered == dynamic_cast<IOrdersSheetReceiver*>(receiver))
+            registered = nullptr;
+    }
 
+    IOrdersSheetReceiver* registered = nullptr;
+};

@@ -13,6 +13,7 @@ public:
     bool IsSplitterMovable(CPoint screenPoint) const;
 
 protected:
+    bool CanTrackAt(CPoint screenPoint) const override { return IsSplitterMovable(screenPoint); }
     void OnLButtonDown(unsigned flags, CPoint point) override;
 
 private:

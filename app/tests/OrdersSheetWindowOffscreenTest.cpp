@@ -2,7 +2,8 @@
 // a sheet on the current instrument of the simulated market with live
 // tables, summaries and chart; its ribbon tabs drive it;
 // F4 hides and shows it, and a desktop with two sheets comes back whole at
-// the next start.
+// the next start; a right click on a table opens the sheet's menu, and the
+// mouse over a splitter shows the sizing cursor where the splitter moves.
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/tests/OffscreenProgramRun.h"
@@ -14,6 +15,10 @@
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "orderssheet/OSDockingPaneSplitterWnd.h"
+#include "platform/qt/QtTestInput.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/ui/VirtualKeys.h"
@@ -21,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -50,6 +56,28 @@ protected:
         if (!providers.empty())
             providers.front()->GetAssets(assets);
         return assets.empty() ? nullptr : std::make_shared<Asset>(assets.front());
+    }
+    // A sheet of the first instrument opened through slot 61, with its rows in.
+    static OrderSheetMainDlg* OpenFirstSheet(QtUIHost& ui)
+    {
+        const std::shared_ptr<Asset> asset = FirstAsset();
+        if (!asset || !Sheets())
+            return nullptr;
+        AppMediator::Instance()->SetCurrentAsset(asset);
+        if (!AppMediator::Instance()->OpenNewModuleWindow(104))
+            return nullptr;
+        auto* sheet = dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow());
+        if (sheet)
+            ui.ProcessEventsUntil([&] { return sheet->GetPaneManager().GetUpperPane()->GetRowCount() > 0; }, 10s);
+        return sheet;
+    }
+    // The middle of the window in the frame's client coordinates.
+    static CPoint MiddleIn(const Wnd& frame, const Wnd& window)
+    {
+        const CRect rect = window.GetWindowRect();
+        CPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        frame.ScreenToClient(middle);
+        return middle;
     }
     // The captions of the sheet's context tabs shown now.
     static std::vector<std::wstring> ShownSheetTabs(MainFrame& frame)
@@ -178,4 +206,87 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-restored.png"));
     }
+}
+
+TEST_F(OrdersSheetWindowOffscreenTest, ARightClickOnATableOpensTheSheetsMenuWhoseModeItemSwitchesTheMode)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    OrderSheetMainDlg* sheet = OpenFirstSheet(ui);
+    ASSERT_NE(sheet, nullptr);
+    ui.ProcessEvents(300ms);
+    const std::wstring longName = sheet->GetAsset().GetLongName();
+    OrdersSheetPaneManager& panes = sheet->GetPaneManager();
+
+    // Right-clicks a table and, in the menu's loop, keeps the captions and
+    // clicks the item with the caption.
+    const auto chooseFromMenu = [&](IOrdersSheetTableContainer* pane, const std::wstring& caption,
+                                    const std::string& screenshot) {
+        std::vector<std::wstring> shown;
+        ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd&) {
+            const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
+            if (levels.empty())
+                return;
+            MenuPopupWnd& menu = *levels.front();
+            for (const MenuItem& item : menu.GetItems())
+                shown.push_back(item.caption);
+            EXPECT_TRUE(OffscreenUI::SaveScreenshot(menu, screenshot));
+            const auto found = std::ranges::find(shown, caption);
+            if (found != shown.end())
+            {
+                const CRect item = menu.GetItemRect(static_cast<int>(found - shown.begin()));
+                QtTestInput::ClickAt(menu, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+            }
+            else
+                menu.PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        }});
+        EXPECT_TRUE(script.Start(150));
+        EXPECT_TRUE(QtTestInput::RightClickAt(*run.frame, MiddleIn(*run.frame, *pane->GetTableCtrl())));
+        EXPECT_TRUE(script.Finished()) << "no menu opened";
+        EXPECT_TRUE(MenuTracker::OpenLevels().empty());
+        return shown;
+    };
+
+    const std::vector<std::wstring> upper = chooseFromMenu(panes.GetUpperPane(), L"Tryb ofert", "orderssheet-context-menu.png");
+    ASSERT_EQ(upper.size(), 2u);
+    EXPECT_EQ(upper[1], L"Tryb ofert");
+    EXPECT_EQ(sheet->GetSettings().GetTableSettings().GetMode(), 2);
+    EXPECT_EQ(sheet->GetWindowText(), longName + L" (linie ofert)");
+
+    const std::vector<std::wstring> lower = chooseFromMenu(panes.GetLowerPane(), L"Tryb zleceń", "orderssheet-context-menu-offers.png");
+    ASSERT_EQ(lower.size(), 2u);
+    EXPECT_EQ(lower[1], L"Tryb zleceń");
+    EXPECT_EQ(sheet->GetSettings().GetTableSettings().GetMode(), 1);
+    EXPECT_EQ(sheet->GetWindowText(), longName + L" (zlecenia)");
+}
+
+TEST_F(OrdersSheetWindowOffscreenTest, TheMouseOverTheSheetsSplittersShowsTheSizingCursorWhereTheyMove)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    OrderSheetMainDlg* sheet = OpenFirstSheet(ui);
+    ASSERT_NE(sheet, nullptr);
+    ui.ProcessEvents(200ms);
+    DockingPaneManagerCtrl& docking = sheet->GetPaneManager().GetDockingManager();
+    // The middle of the splitter under the pane.
+    const auto under = [&](int id) {
+        const CRect pane = docking.FindPane(id)->GetAttachedWindow()->GetWindowRect();
+        for (Wnd* child : sheet->GetChildren())
+            if (dynamic_cast<OSDockingPaneSplitterWnd*>(child) && child->GetWindowRect().top == pane.bottom &&
+                child->GetWindowRect().left == pane.left)
+                return MiddleIn(*run.frame, *child);
+        return CPoint{-1, -1};
+    };
+    const CPoint summary = under(DockingPaneManagerCtrl::kSummaryPane0);
+    const CPoint tables = under(DockingPaneManagerCtrl::kComplexPane);
+    ASSERT_TRUE(QtTestInput::MoveMouseTo(*run.frame, summary));
+    EXPECT_EQ(QtTestInput::CursorAt(*run.frame, summary), CursorShape::SizeNorthSouth);
+    ASSERT_TRUE(QtTestInput::MoveMouseTo(*run.frame, tables));
+    EXPECT_EQ(QtTestInput::CursorAt(*run.frame, tables), CursorShape::Arrow) << "the tables' split does not move";
+    const CPoint table = MiddleIn(*run.frame, *sheet->GetPaneManager().GetUpperPane()->GetTableCtrl());
+    EXPECT_EQ(QtTestInput::CursorAt(*run.frame, table), CursorShape::Arrow);
 }

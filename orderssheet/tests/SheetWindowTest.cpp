@@ -22,6 +22,7 @@
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WndCursor.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,43 @@ TEST_F(SheetWindowTest, SplittersOfTheTablesAndOfAHiddenChartDoNotMove)
     EXPECT_EQ(Pane(*sheet, C::kChartPane).Height(), 0);
     EXPECT_FALSE(splitter.IsSplitterMovable(below(C::kSummaryPane0)));
     EXPECT_TRUE(splitter.IsSplitterMovable(below(C::kOrdersPane))) << "the bottom of the window";
+}
+
+TEST_F(SheetWindowTest, TheMouseOverASplitterShowsTheSizingCursorOnlyWhereTheSplitterMoves)
+{
+    OrderSheetMainDlg* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    DockingPaneManagerCtrl& docking = sheet->GetPaneManager().GetDockingManager();
+    // The splitter lying under the pane's bottom edge.
+    const auto under = [&](int id) -> Wnd* {
+        const CRect pane = docking.FindPane(id)->GetAttachedWindow()->GetWindowRect();
+        for (Wnd* child : sheet->GetChildren())
+            if (dynamic_cast<OSDockingPaneSplitterWnd*>(child) && child->GetWindowRect().top == pane.bottom &&
+                child->GetWindowRect().left == pane.left)
+                return child;
+        return nullptr;
+    };
+    const auto hover = [&](Wnd* splitter) {
+        splitter->PostMessage(WM_MOUSEMOVE, 0, MakeLParam(5, 1));
+        loop.PumpUntilIdle();
+        return WndCursor::Get(*splitter);
+    };
+    Wnd* summary = under(C::kSummaryPane0);
+    Wnd* tables = under(C::kComplexPane);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(hover(summary), CursorShape::SizeNorthSouth);
+    EXPECT_EQ(hover(tables), CursorShape::Arrow) << "the tables' split follows the window height";
+    // A splitter between side-by-side places sizes west-east.
+    const auto vertical = std::ranges::find_if(sheet->GetChildren(), [](Wnd* child) {
+        auto* splitter = dynamic_cast<OSDockingPaneSplitterWnd*>(child);
+        return splitter && splitter->GetSplitterContainer() && splitter->GetSplitterContainer()->IsHorizontal();
+    });
+    ASSERT_NE(vertical, sheet->GetChildren().end());
+    EXPECT_EQ(hover(*vertical), CursorShape::SizeWestEast);
+    const bool hidden = false;
+    sheet->GetPaneManager().SetChartVisibility(&hidden);
+    EXPECT_EQ(hover(summary), CursorShape::Arrow) << "the right column stays while the chart is hidden";
 }
 
 TEST_F(SheetWindowTest, DraggingTheSplitterUnderTheUpperSummaryShrinksTheChartByTwiceTheDistance)

@@ -3,6 +3,7 @@
 #include "platform/kit/DockingPaneManager.h"
 #include "platform/kit/DockingPanePaintManager.h"
 #include "platform/kit/DockingPaneSplitterContainer.h"
+#include "platform/ui/WndCursor.h"
 
 void DockingSplitterWnd::Bind(DockingPaneSplitterContainer* container, int index)
 {
@@ -33,9 +34,11 @@ void DockingSplitterWnd::OnLButtonDown(unsigned, CPoint point)
 
 void DockingSplitterWnd::OnMouseMove(unsigned, CPoint point)
 {
+    ClientToScreen(point);
+    if (!m_tracking)
+        UpdateCursor(point);
     if (!m_tracking || !m_container)
         return;
-    ClientToScreen(point);
     const int at = m_container->IsHorizontal() ? point.x : point.y;
     m_lastScreen += m_container->MoveSplitter(m_index, at - m_lastScreen);
 }
@@ -60,4 +63,12 @@ void DockingSplitterWnd::EndTracking()
         return;
     m_tracking = false;
     m_manager.NotifyPaneAction(DockingPaneManager::kActionSplitterTracked);
+}
+
+void DockingSplitterWnd::UpdateCursor(CPoint screenPoint)
+{
+    if (!m_container || !CanTrackAt(screenPoint))
+        WndCursor::Set(*this, CursorShape::Arrow);
+    else
+        WndCursor::Set(*this, m_container->IsHorizontal() ? CursorShape::SizeWestEast : CursorShape::SizeNorthSouth);
 }

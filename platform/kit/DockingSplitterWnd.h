@@ -6,7 +6,8 @@ class DockingPaneSplitterContainer;
 
 // The bar between two places of a splitter container. Dragging it with the
 // left button moves the boundary as the mouse goes; the site window hears
-// the start and the end of the drag as pane actions. UI thread only.
+// the start and the end of the drag as pane actions. Over a bar that can
+// be dragged the mouse shows the sizing cursor. UI thread only.
 class DockingSplitterWnd : public Wnd {
 public:
     explicit DockingSplitterWnd(DockingPaneManager& manager) : m_manager(manager) {}
@@ -19,6 +20,9 @@ public:
     DockingPaneManager& GetManager() const { return m_manager; }
 
 protected:
+    // Whether the bar can be dragged from `screenPoint`.
+    virtual bool CanTrackAt(CPoint /*screenPoint*/) const { return m_container != nullptr; }
+
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnPaint(Graphics& graphics) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
@@ -28,6 +32,7 @@ protected:
 
 private:
     void EndTracking();
+    void UpdateCursor(CPoint screenPoint);
 
     DockingPaneManager& m_manager;
     DockingPaneSplitterContainer* m_container = nullptr;

@@ -149,3 +149,30 @@ unsigned QtConvert::MouseFlags(const QInputEvent& event, Qt::MouseButtons button
         flags |= MK_CONTROL;
     return flags;
 }
+
+namespace {
+
+constexpr std::pair<CursorShape, Qt::CursorShape> kCursors[] = {
+    {CursorShape::Arrow, Qt::ArrowCursor},
+    {CursorShape::SizeWestEast, Qt::SizeHorCursor},
+    {CursorShape::SizeNorthSouth, Qt::SizeVerCursor},
+    {CursorShape::Hand, Qt::PointingHandCursor},
+};
+
+} // namespace
+
+Qt::CursorShape QtConvert::ToQtCursor(CursorShape shape)
+{
+    for (const auto& [ours, qt] : kCursors)
+        if (ours == shape)
+            return qt;
+    return Qt::ArrowCursor;
+}
+
+CursorShape QtConvert::ToCursorShape(Qt::CursorShape shape)
+{
+    for (const auto& [ours, qt] : kCursors)
+        if (qt == shape)
+            return ours;
+    return CursorShape::Arrow;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Color.h"
+#include "platform/ui/CursorShape.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Pen.h"
 #include "platform/util/Geometry.h"
@@ -37,4 +38,7 @@ public:
     static unsigned VirtualKey(int qtKey);
     // The MK_* flags of a mouse message.
     static unsigned MouseFlags(const QInputEvent& event, Qt::MouseButtons buttons);
+    static Qt::CursorShape ToQtCursor(CursorShape shape);
+    // The window layer's shape of a Qt cursor; Arrow for shapes it has not.
+    static CursorShape ToCursorShape(Qt::CursorShape shape);
 };

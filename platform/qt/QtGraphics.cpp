@@ -229,6 +229,13 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
     return bounds.height();
 }
 
+QtStaticTextCache::Lines& QtGraphics::CachedLines()
+{
+    if (!m_state.lines)
+        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
+    return *m_state.lines;
+}
+
 bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned format)
 {
     // Plain single lines on a clear background that fit their rectangle (so
@@ -237,11 +244,13 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const unsigned plain = DT_SINGLELINE | DT_NOPREFIX;
     if ((format & plain) != plain || m_state.bkMode != BkMode::Transparent)
         return false;
-    if (!m_state.lines)
-        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
-    const QStaticText& line = m_state.lines->Get(text);
+    const QStaticText& line = CachedLines().Get(text);
     const QSizeF size = line.size();
-    if (size.width() > area.width() || size.height() > area.height())
+    // A top-aligned line a little taller than its rectangle (dialog texts
+    // are often a pixel shorter than the font's line) is cut at the bottom
+    // as the full layout clips it.
+    const bool cut = size.height() > area.height();
+    if (size.width() > area.width() || (cut && (format & (DT_VCENTER | DT_BOTTOM))))
         return false;
     const qreal x = (format & DT_CENTER)  ? area.left() + (area.width() - size.width()) / 2
                     : (format & DT_RIGHT) ? area.left() + area.width() - size.width()
@@ -257,9 +266,12 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
                                    device->devType() == QInternal::Pixmap);
     if (pixels && device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate) {
         const QColor colour = QtConvert::ToQColor(m_state.textColor);
-        m_painter.drawImage(QPointF(x, y), m_state.lines->GetPicture(text, colour.rgb()));
+        const QImage& picture = m_state.lines->GetPicture(text, colour.rgb());
+        m_painter.drawImage(QPointF(x, y), picture, QRectF(0, 0, picture.width(), cut ? area.height() : picture.height()));
         return true;
     }
+    if (cut)
+        return false;
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawStaticText(QPointF(x, y), line);
@@ -268,8 +280,8 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
 
 CSize QtGraphics::GetTextExtent(const std::wstring& text)
 {
-    const QFontMetrics metrics(m_state.qtFont);
-    return {metrics.horizontalAdvance(QtConvert::ToQString(text)), metrics.height()};
+    QtStaticTextCache::Lines& lines = CachedLines();
+    return {lines.GetWidth(QtConvert::ToQString(text)), lines.GetLineHeight()};
 }
 
 void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha)

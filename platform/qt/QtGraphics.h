@@ -46,6 +46,8 @@ private:
     // A plain single line drawn from the text cache; false when the text
     // needs the full layout.
     bool DrawCachedLine(const QString& text, const QRect& area, unsigned format);
+    // The text cache of the font selected now.
+    QtStaticTextCache::Lines& CachedLines();
     // Qt fills a rectangle row by row with a call per row, so on a plain
     // opaque image small rectangles (the chart's dense bars) are written
     // straight into its pixels.

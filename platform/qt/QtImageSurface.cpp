@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtGraphics.h"
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,6 +24,15 @@ void QtImageSurface::Paint(const std::function<void(Graphics&)>& paint)
     QPainter painter(&m_impl->image);
     QtGraphics graphics(painter, CRect{0, 0, m_impl->image.width(), m_impl->image.height()});
     paint(graphics);
+}
+
+bool QtImageSurface::PaintWindow(const Wnd& window)
+{
+    QtWndWidget* widget = QtWndPeer::WidgetOf(window);
+    if (!widget)
+        return false;
+    widget->render(&m_impl->image);
+    return true;
 }
 
 Image QtImageSurface::GetImage(int width, int height) const

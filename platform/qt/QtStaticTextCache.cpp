@@ -37,6 +37,15 @@ const QStaticText& QtStaticTextCache::Lines::Get(const QString& text)
     return *m_lines.insert(text, line);
 }
 
+int QtStaticTextCache::Lines::GetWidth(const QString& text)
+{
+    if (const auto found = m_widths.constFind(text); found != m_widths.constEnd())
+        return *found;
+    if (m_widths.size() >= kMaxLines)
+        m_widths.clear();
+    return *m_widths.insert(text, QFontMetrics(m_font).horizontalAdvance(text));
+}
+
 const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb colour)
 {
     QHash<QString, QImage>& ofColour = m_pictures[colour];

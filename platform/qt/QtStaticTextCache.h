@@ -24,6 +24,9 @@ public:
         const QFont& GetFont() const { return m_font; }
         int GetLineHeight() const { return m_lineHeight; }
         const QStaticText& Get(const QString& text);
+        // The line's advance as QFontMetrics measures it: grids measure the
+        // same texts on every paint (numbers fitted to their cells).
+        int GetWidth(const QString& text);
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
         const QImage& GetPicture(const QString& text, QRgb colour);
@@ -32,6 +35,7 @@ public:
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
+        QHash<QString, int> m_widths;
         QHash<QRgb, QHash<QString, QImage>> m_pictures;
         int m_pictureCount = 0;
     };

@@ -10,12 +10,19 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace {
 
+// The deepest widget at the point: a child, else `top`'s own.
 QWidget* WidgetAt(const Wnd& top, CPoint point)
 {
     QWidget* widget = QtWndPeer::WidgetOf(top);
-    return widget ? widget->childAt(QPoint(point.x, point.y)) : nullptr;
+    const QPoint at(point.x, point.y);
+    if (!widget || !widget->rect().contains(at))
+        return nullptr;
+    QWidget* child = widget->childAt(at);
+    return child ? child : widget;
 }
 
 // The tooltip label Qt shows, if any.
@@ -25,6 +32,23 @@ QWidget* ShownToolTip()
         if (top->inherits("QTipLabel") && top->isVisible())
             return top;
     return nullptr;
+}
+
+// Mouse events of `button` at `point` of `top`'s client area, to the widget
+// found there; the button is down between a press and a release.
+bool SendMouseAt(const Wnd& top, CPoint point, Qt::MouseButton button, std::initializer_list<QEvent::Type> types)
+{
+    QWidget* topWidget = QtWndPeer::WidgetOf(top);
+    QWidget* target = WidgetAt(top, point);
+    if (!topWidget || !target)
+        return false;
+    const QPointF local = target->mapFrom(topWidget, QPoint(point.x, point.y));
+    for (const QEvent::Type type : types) {
+        QMouseEvent event(type, local, target->mapToGlobal(local), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    return true;
 }
 
 } // namespace
@@ -37,17 +61,23 @@ Wnd* QtTestInput::WindowAt(const Wnd& top, CPoint point)
 
 bool QtTestInput::ClickAt(const Wnd& top, CPoint point)
 {
-    QWidget* topWidget = QtWndPeer::WidgetOf(top);
-    QWidget* target = WidgetAt(top, point);
-    if (!topWidget || !target)
-        return false;
-    const QPointF local = target->mapFrom(topWidget, QPoint(point.x, point.y));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    }
-    return true;
+    return SendMouseAt(top, point, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+}
+
+bool QtTestInput::RightClickAt(const Wnd& top, CPoint point)
+{
+    return SendMouseAt(top, point, Qt::RightButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+}
+
+bool QtTestInput::MoveMouseTo(const Wnd& top, CPoint point)
+{
+    return SendMouseAt(top, point, Qt::NoButton, {QEvent::MouseMove});
+}
+
+CursorShape QtTestInput::CursorAt(const Wnd& top, CPoint point)
+{
+    const QWidget* widget = WidgetAt(top, point);
+    return widget ? QtConvert::ToCursorShape(widget->cursor().shape()) : CursorShape::Arrow;
 }
 
 std::wstring QtTestInput::ToolTipAt(const Wnd& window, CPoint point)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/CursorShape.h"
 #include "platform/util/Geometry.h"
 
 #include <filesystem>
@@ -12,10 +13,17 @@ class Wnd;
 class QtTestInput {
 public:
     // The window whose widget Qt finds at `point` (client coordinates of
-    // `top`), or null when none of ours is there.
+    // `top`; `top` itself where no child lies), or null outside it.
     static Wnd* WindowAt(const Wnd& top, CPoint point);
     // A left-button press and release at `point` of `top`'s client area.
     static bool ClickAt(const Wnd& top, CPoint point);
+    // The same with the right button; the release may run a context menu's
+    // loop until the menu closes.
+    static bool RightClickAt(const Wnd& top, CPoint point);
+    // The mouse moved to `point` of `top`'s client area with no button down.
+    static bool MoveMouseTo(const Wnd& top, CPoint point);
+    // The cursor the widget Qt finds at `point` shows.
+    static CursorShape CursorAt(const Wnd& top, CPoint point);
     // Asks `window` for its tooltip at `point` (its client coordinates) and
     // returns the text Qt shows; empty when none is shown.
     static std::wstring ToolTipAt(const Wnd& window, CPoint point);

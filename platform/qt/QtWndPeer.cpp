@@ -169,6 +169,12 @@ void QtWndPeer::Update()
         m_widget->repaint();
 }
 
+void QtWndPeer::CursorChanged(CursorShape shape)
+{
+    if (m_widget)
+        m_widget->setCursor(QtConvert::ToQtCursor(shape));
+}
+
 void QtWndPeer::ToolTipChanged(CPoint point)
 {
     const QPoint at(point.x, point.y);

@@ -28,6 +28,7 @@ public:
     void Invalidate(const CRect& rect) override;
     void Update() override;
     void ToolTipChanged(CPoint point) override;
+    void CursorChanged(CursorShape shape) override;
 
 private:
     Wnd& m_window;

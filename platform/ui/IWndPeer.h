@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/CursorShape.h"
 #include "platform/util/Geometry.h"
 
 // The window system's side of one created Wnd: the window layer tells it
@@ -23,4 +24,6 @@ public:
     // The window's tooltip at `point` (client coordinates, where the mouse
     // rests) may have changed: a shown tooltip is asked again there.
     virtual void ToolTipChanged(CPoint /*point*/) {}
+    // The window set the shape the mouse pointer shows over it (WndCursor).
+    virtual void CursorChanged(CursorShape /*shape*/) {}
 };

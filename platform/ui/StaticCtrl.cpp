@@ -32,6 +32,13 @@ void StaticCtrl::OnPaint(Graphics& graphics)
     PrepareText(graphics, IsWindowEnabled());
     unsigned format = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
     format |= DT_WORDBREAK | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+    const std::wstring text = GetWindowText();
+    // A text that fits on one line has nothing to break or underline: as a
+    // plain single line the backend draws it from its cache of laid-out lines.
+    const bool plain = text.find_first_of(L"\r\n") == std::wstring::npos &&
+                       ((style & SS_NOPREFIX) || text.find(L'&') == std::wstring::npos);
+    if (plain && graphics.GetTextExtent(text).cx <= client.Width())
+        format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_NOPREFIX;
     CRect rect = client;
-    graphics.DrawText(GetWindowText(), rect, format);
+    graphics.DrawText(text, rect, format);
 }

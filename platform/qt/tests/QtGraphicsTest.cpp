@@ -1,9 +1,11 @@
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtWarningLog.h"
 #include "platform/ui/Image.h"
 
 #include "QtTestSupport.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -197,6 +199,11 @@ TEST(QtGraphicsTest, TextMeasuresAsItDraws)
         g.DrawText(L"&Plik", prefixed, DT_SINGLELINE | DT_CALCRECT);
         g.DrawText(L"&Plik", plain, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
         EXPECT_LT(prefixed.Width(), plain.Width()) << "& marks a mnemonic unless DT_NOPREFIX";
+        // Widths are kept by font: the same text measures anew in another one.
+        g.SetFont(Font{L"Arial", -24, Font::Bold});
+        EXPECT_GT(g.GetTextExtent(L"Kurs odniesienia").cx, extent.cx);
+        g.SetFont(Font{L"Arial", -12, Font::Normal});
+        EXPECT_EQ(g.GetTextExtent(L"Kurs odniesienia"), extent);
     });
 }
 
@@ -233,6 +240,16 @@ TEST(QtGraphicsTest, TextIsPlacedByItsFormat)
         g.DrawText(L"Wartość obrotu sesji", rect, DT_SINGLELINE | DT_END_ELLIPSIS);
     }));
     EXPECT_LE(elided.right(), 40);
+
+    // A plain line taller than its rectangle is cut at the rectangle's bottom.
+    const QRect tall = InkOf(Draw([](Graphics& g) {
+        g.SetBkMode(Graphics::BkMode::Transparent);
+        g.SetFont(Font{L"Arial", -16, Font::Normal});
+        CRect rect{10, 10, 90, 10 + g.GetTextExtent(L"Ogryg").cy - 4};
+        g.DrawText(L"Ogryg", rect, DT_SINGLELINE | DT_NOPREFIX | DT_CENTER);
+    }));
+    ASSERT_FALSE(tall.isEmpty());
+    EXPECT_LT(tall.bottom(), 10 + QFontMetrics(QtConvert::ToQFont(Font{L"Arial", -16, Font::Normal})).height() - 4);
 }
 
 // An empty line has no picture to paint on; drawing it must stay silent.

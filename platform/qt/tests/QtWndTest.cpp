@@ -4,6 +4,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndCursor.h"
 
 #include "platform/ui/tests/CommandButton.h"
 
@@ -169,6 +170,31 @@ TEST(QtWndTest, TheMouseLeavingAWidgetTellsItsWindow)
     QApplication::sendEvent(WidgetOf(view), &leave);
     EXPECT_TRUE(view.Got(WM_MOUSELEAVE));
     EXPECT_FALSE(frame.Got(WM_MOUSELEAVE));
+}
+
+TEST(QtWndTest, TheWidgetShowsTheCursorItsWindowSets)
+{
+    ProbeWnd frame, bar;
+    WndCursor::Set(bar, CursorShape::Hand);
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    ASSERT_TRUE(bar.Create(L"", Child, {10, 10, 210, 14}, &frame));
+    EXPECT_EQ(WndCursor::Get(bar), CursorShape::Arrow) << "nothing is kept for a window not yet created";
+    EXPECT_FALSE(WidgetOf(bar)->testAttribute(Qt::WA_SetCursor)) << "a window that sets none keeps Qt's own";
+    const std::pair<CursorShape, Qt::CursorShape> shapes[] = {
+        {CursorShape::SizeNorthSouth, Qt::SizeVerCursor},
+        {CursorShape::SizeWestEast, Qt::SizeHorCursor},
+        {CursorShape::Hand, Qt::PointingHandCursor},
+        {CursorShape::Arrow, Qt::ArrowCursor},
+    };
+    for (const auto& [shape, qt] : shapes) {
+        WndCursor::Set(bar, shape);
+        EXPECT_EQ(WndCursor::Get(bar), shape);
+        EXPECT_EQ(WidgetOf(bar)->cursor().shape(), qt) << static_cast<int>(shape);
+        EXPECT_EQ(WndCursor::Get(frame), CursorShape::Arrow) << "the parent keeps its own";
+    }
+    WndCursor::Set(bar, CursorShape::Hand);
+    bar.DestroyWindow();
+    EXPECT_EQ(WndCursor::Get(bar), CursorShape::Arrow) << "the shape goes with the window";
 }
 
 TEST(QtWndTest, AWindowShownWithoutActivationLeavesTheActiveWindowActive)

@@ -5,6 +5,8 @@
 #include "platform/ui/InputState.h"
 #include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/ScrollBarCtrl.h"
+#include "platform/ui/StaticCtrl.h"
+#include "platform/ui/FixedPitchGraphics.h"
 
 #include "DialogTestSupport.h"
 
@@ -310,6 +312,46 @@ TEST_F(ControlsTest, ADropDownComboEditsItsTextAndTellsItsParent)
     Pump();
     EXPECT_EQ(combo.GetWindowText(), L"PKN");
     EXPECT_EQ(combo.GetEdit()->GetWindowText(), L"PKN");
+}
+
+// Measures as FixedPitchGraphics and keeps the formats texts are drawn with.
+class FormatRecordingGraphics : public FixedPitchGraphics {
+public:
+    int DrawText(const std::wstring& text, CRect& rect, unsigned format) override
+    {
+        formats.push_back(format);
+        return FixedPitchGraphics::DrawText(text, rect, format);
+    }
+    std::vector<unsigned> formats;
+};
+
+TEST(StaticCtrlTest, ATextThatFitsOnOneLineIsDrawnAsAPlainLineAndOthersAreBroken)
+{
+    struct Case {
+        const wchar_t* text;
+        unsigned style;
+        bool singleLine;
+    };
+    const Case cases[] = {
+        {L"liczba", SS_CENTER, true},
+        {L"liczba zleceń w arkuszu", SS_LEFT, false}, // wider than the control
+        {L"dwie\nlinie", SS_LEFT, false},
+        {L"&Plik", SS_LEFT, false},                  // the access key stays underlined
+        {L"&Plik", SS_LEFT | SS_NOPREFIX, true},
+    };
+    Wnd parent;
+    ASSERT_TRUE(parent.Create(L"", WS_VISIBLE, {0, 0, 200, 100}));
+    for (const Case& test : cases) {
+        StaticCtrl label;
+        ASSERT_TRUE(label.Create(test.text, WS_CHILD | WS_VISIBLE | test.style, {0, 0, 80, 40}, &parent));
+        FormatRecordingGraphics graphics;
+        label.Paint(graphics);
+        ASSERT_EQ(graphics.formats.size(), 1u) << test.text;
+        const unsigned format = graphics.formats.front();
+        EXPECT_EQ((format & DT_SINGLELINE) != 0, test.singleLine) << test.text;
+        EXPECT_EQ((format & DT_WORDBREAK) != 0, !test.singleLine) << test.text;
+        EXPECT_EQ(format & (DT_CENTER | DT_RIGHT), test.style == SS_CENTER ? DT_CENTER : 0u) << test.text;
+    }
 }
 
 } // namespace
