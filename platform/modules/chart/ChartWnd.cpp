@@ -851,8 +851,13 @@ void ChartWnd::OnLButtonUp(unsigned, CPoint point)
     m_zoomFrom.reset();
 }
 
-void ChartWnd::OnLButtonDblClk(unsigned, CPoint)
+void ChartWnd::OnLButtonDblClk(unsigned flags, CPoint point)
 {
+    // While drawing, the second press of a quick pair places a point.
+    if (m_module.FormationToTurnOn() != NoFormation || m_formationEditor.Pending()) {
+        OnLButtonDown(flags, point);
+        return;
+    }
     m_model.ResetView();
     Invalidate(false);
 }
