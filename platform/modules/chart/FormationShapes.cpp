@@ -144,7 +144,11 @@ void BuildSimple(const Formation& formation, const FormationFrame& frame, std::v
         const bool after = Flag(formation, P::ExtendAfter);
         AddLine(a, b, before, after, pane, out);
         if (points.size() > 2) {
-            const double shift = frame.ValueToY(points[2].value) - a.y;
+            // The second line runs through the third point, wherever the
+            // user dragged it along the channel.
+            const DPoint c = ToPixels(frame, points[2]);
+            const double slope = std::abs(b.x - a.x) > 1e-9 ? (b.y - a.y) / (b.x - a.x) : 0.0;
+            const double shift = c.y - (a.y + slope * (c.x - a.x));
             AddLine({a.x, a.y + shift}, {b.x, b.y + shift}, before, after, pane, out);
         }
         break;

@@ -56,11 +56,17 @@ TEST_F(ChartWndFormationsTest, TheChosenToolDrawsOnTheChartUntilEscEndsIt)
     EXPECT_NEAR(frame.ValueToY(drawn.Points()[1].value), m_b.y, 0.5);
     EXPECT_EQ(m_consumer.FormationToTurnOn(), Segment);
 
-    Click(m_a);   // a second drawing begun, then cancelled
+    // A quick second press comes as a double click: it still places a point.
+    Click(m_a);
+    m_chart->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(m_b.x, m_b.y));
+    m_chart->SendMessage(WM_LBUTTONUP, 0, MakeLParam(m_b.x, m_b.y));
+    EXPECT_EQ(Formations().All().size(), 2u);
+
+    Click(m_a);   // a third drawing begun, then cancelled
     Key(VK_ESCAPE);
     EXPECT_EQ(m_consumer.FormationToTurnOn(), NoFormation);
     Click(m_b);
-    EXPECT_EQ(Formations().All().size(), 1u);
+    EXPECT_EQ(Formations().All().size(), 2u);
 
     // The right button ends a tool too.
     m_consumer.FormationToTurnOn(HorizontalLine);

@@ -74,10 +74,16 @@ TEST_F(FormationsPainterTest, ALineGoesOnToThePaneEdgeWithTheExtensionPen)
 
 TEST_F(FormationsPainterTest, TheChannelsSecondLineRunsThroughItsThirdPoint)
 {
-    Add(ParallelChannel, {{1000.0, 20.0}, {3000.0, 30.0}, {1000.0, 15.0}});
-    Paint();
-    ASSERT_EQ(graphics.lines.size(), 2u);
-    EXPECT_EQ(graphics.lines[1].points, (std::vector<CPoint>{{200, 350}, {400, 250}}));
+    // (200, 300) to (400, 200); the third point 50 pixels below the first
+    // line, at its start or halfway along.
+    for (FormationPoint third : {FormationPoint{1000.0, 15.0}, FormationPoint{2000.0, 20.0}}) {
+        formations.RemoveAll();
+        graphics.lines.clear();
+        Add(ParallelChannel, {{1000.0, 20.0}, {3000.0, 30.0}, third});
+        Paint();
+        ASSERT_EQ(graphics.lines.size(), 2u);
+        EXPECT_EQ(graphics.lines[1].points, (std::vector<CPoint>{{200, 350}, {400, 250}}));
+    }
 }
 
 TEST_F(FormationsPainterTest, ValuesAndLabelsShowOnlyWhenTheirSwitchesAreOn)
