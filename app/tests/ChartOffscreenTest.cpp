@@ -511,6 +511,11 @@ TEST_F(ChartOffscreenTest, DrawingToolsDrawOnTheChartWithTheMouseAndTheNextStart
         const PriceBar& marked = bars[bars.size() - 2];
         draw(Symbol, {at(1, marked.low - (marked.high - marked.low))});
         draw(TextLabel, {high(30)});
+        // A drawing half made follows the mouse until Esc drops it.
+        draw(StraightLine, {low(18)});
+        chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(low(10).x, low(10).y));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-formation-rubber-band.png"));
         chart.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_EQ(GetChartConsumer()->FormationToTurnOn(), NoFormation);
         drawn = chart.GetFormations().All().size();
