@@ -778,8 +778,11 @@ void ChartWnd::PaintFormations(Graphics& graphics, bool withPending) const
     FormationsPainter::Options options;
     options.showLabels = m_module.ShowLabelsOnFormations() != 0;
     options.style = [this](const Formation& formation) { return FormationStyle(formation); };
-    FormationsPainter::Paint(graphics, FormationFrameNow(), m_formations,
-                             withPending ? m_formationEditor.Pending() : nullptr, options);
+    // A half-made drawing of a tool the ribbon switched off meanwhile is gone.
+    const Formation* pending = m_formationEditor.Pending();
+    if (!withPending || (pending && pending->Type() != m_module.FormationToTurnOn()))
+        pending = nullptr;
+    FormationsPainter::Paint(graphics, FormationFrameNow(), m_formations, pending, options);
 }
 
 void ChartWnd::UpdateFormationsOhlc()

@@ -76,8 +76,7 @@ std::optional<std::size_t> FormationMouseEditor::HandleAt(const Formation& forma
 unsigned FormationMouseEditor::ButtonDown(const FormationFrame& frame, CPoint point, const Tool& tool)
 {
     m_pressedAt = point;
-    if (m_pending && m_pending->Type() != tool.type)
-        m_pending.reset();   // the ribbon chose another tool meanwhile
+    DropStale(tool);
     if (!m_pending && !frame.PaneRect().PtInRect(point))
         return None;
     if (tool.type == Eraser) {
@@ -145,8 +144,16 @@ unsigned FormationMouseEditor::Select(const FormationFrame& frame, CPoint point)
     return hit == active ? Handled | Repaint : Handled | Changed;
 }
 
+void FormationMouseEditor::DropStale(const Tool& tool)
+{
+    // The ribbon chose another tool (or none) meanwhile.
+    if (m_pending && m_pending->Type() != tool.type)
+        m_pending.reset();
+}
+
 unsigned FormationMouseEditor::MouseMove(const FormationFrame& frame, CPoint point, const Tool& tool)
 {
+    DropStale(tool);
     if (m_pending) {
         m_pending->Points().back() = Place(frame, point, tool.mode);
         return Handled | Repaint;
@@ -182,6 +189,7 @@ void FormationMouseEditor::MoveTo(const FormationFrame& frame, CPoint point, con
 
 unsigned FormationMouseEditor::ButtonUp(const FormationFrame& frame, CPoint point, const Tool& tool)
 {
+    DropStale(tool);
     if (m_pending) {
         // A drag from the press places the next point where it ends.
         if (!Near(point, m_pressedAt, kDragPixels))

@@ -71,6 +71,7 @@ private:
         std::vector<FormationPoint> original;
     };
 
+    void DropStale(const Tool& tool);
     unsigned Draw(const FormationFrame& frame, CPoint point, const Tool& tool);
     unsigned FixPoint(const FormationFrame& frame, CPoint point, const Tool& tool);
     unsigned Finish(const FormationFrame& frame);

@@ -85,6 +85,13 @@ TEST_F(FormationMouseEditorTest, EscOrTheRightButtonCancelsAHalfMadeDrawingAndEn
 
     // Without a tool there is nothing to end.
     EXPECT_EQ(editor.Cancel(Tool{}), FormationMouseEditor::None);
+
+    // A tool the ribbon switched meanwhile drops the half-made drawing.
+    Click({200, 300}, tool);
+    EXPECT_EQ(editor.MouseMove(frame, {300, 300}, {Rectangle}), FormationMouseEditor::None);
+    EXPECT_EQ(editor.Pending(), nullptr);
+    Click({400, 300}, {Rectangle});
+    EXPECT_EQ(editor.Pending()->Type(), Rectangle);
 }
 
 TEST_F(FormationMouseEditorTest, TheDrawingModePlacesPoints)
