@@ -841,8 +841,12 @@ void ChartWnd::OnLButtonUp(unsigned, CPoint point)
         ApplyFormationEffect(effect);
         return;
     }
-    if (!m_dragFrom)
+    if (!m_dragFrom) {
+        // A drawing's drag that Esc undid still holds the mouse.
+        if (GetCapture() == this)
+            ReleaseCapture();
         return;
+    }
     m_dragFrom.reset();
     ReleaseCapture();
     // In zoom mode a drag picks the bars to fit into the plot.

@@ -205,10 +205,16 @@ unsigned FormationMouseEditor::ButtonUp(const FormationFrame& frame, CPoint poin
 
 unsigned FormationMouseEditor::Cancel(const Tool& tool)
 {
-    const bool drawing = m_pending != nullptr;
+    bool dropped = m_pending != nullptr;
     m_pending.reset();
+    // A drag under way puts the drawing back where it was.
+    if (Formation* active = m_formations.Active(); m_drag && active) {
+        active->Points() = m_drag->original;
+        dropped = true;
+    }
+    m_drag.reset();
     if (tool.type == NoFormation)
-        return drawing ? Handled | Repaint : None;
+        return dropped ? Handled | Repaint : None;
     return Handled | Repaint | EndTool;
 }
 

@@ -48,7 +48,7 @@ public:
     unsigned ButtonDown(const FormationFrame& frame, CPoint point, const Tool& tool);
     unsigned MouseMove(const FormationFrame& frame, CPoint point, const Tool& tool);
     unsigned ButtonUp(const FormationFrame& frame, CPoint point, const Tool& tool);
-    // Esc and the right button.
+    // Esc and the right button; a drag under way is undone.
     unsigned Cancel(const Tool& tool);
     unsigned DeleteActive();
 

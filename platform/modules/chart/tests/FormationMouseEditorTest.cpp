@@ -143,6 +143,13 @@ TEST_F(FormationMouseEditorTest, APressSelectsTheTopmostDrawingAndADragMovesItOr
     editor.ButtonUp(frame, {800, 100}, {});
     EXPECT_EQ(low->Points(), (std::vector<FormationPoint>{{2000.0, 22.0}, {7000.0, 40.0}}));
 
+    // Esc in the middle of a drag puts the drawing back.
+    editor.ButtonDown(frame, {300, 279}, {});
+    editor.MouseMove(frame, {350, 100}, {});
+    EXPECT_TRUE(editor.Cancel({}) & FormationMouseEditor::Repaint);
+    EXPECT_EQ(low->Points(), (std::vector<FormationPoint>{{2000.0, 22.0}, {7000.0, 40.0}}));
+    EXPECT_EQ(editor.ButtonUp(frame, {350, 100}, {}), FormationMouseEditor::None);
+
     // A press on nothing clears the selection and leaves the press to the chart.
     EXPECT_EQ(editor.ButtonDown(frame, {900, 50}, {}), FormationMouseEditor::Changed);
     EXPECT_EQ(formations.Active(), nullptr);
