@@ -55,8 +55,9 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
                                    L"Nieznany wskaźnik " + std::to_wstring(indicator.kind) + L" pominięty");
     for (const std::wstring& alias : std::exchange(m_state.userIndicators, {}))
         AddUserIndicator(alias);
-    for (auto& formation : std::exchange(m_state.formations, {}))
-        m_formations.Add(std::move(formation), false);
+    // Copies: a state handed on from another chart shares its drawings.
+    for (const auto& formation : std::exchange(m_state.formations, {}))
+        m_formations.Add(formation->Clone(), false);
 }
 
 bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
