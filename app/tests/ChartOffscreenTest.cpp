@@ -17,6 +17,8 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/core/StylesContainer.h"
@@ -458,4 +460,91 @@ TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)
     dialog->DestroyWindow();
     EXPECT_FALSE(run.frame->GetPrintLayout().IsMinTrackSizeSet());
     EXPECT_TRUE(RunningCharts().front()->IsWindowEnabled());
+}
+
+TEST_F(ChartOffscreenTest, DrawingToolsDrawOnTheChartWithTheMouseAndTheNextStartRestoresTheDrawings)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    std::size_t drawn = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+        ASSERT_EQ(RunningCharts().size(), 1u);
+        ChartWnd& chart = *RunningCharts().front();
+        ui.ProcessEvents(200ms);
+        const std::vector<PriceBar>& bars = chart.GetModel().Bars();
+        ASSERT_GE(bars.size(), 45u);
+        const ChartFormationFrame frame(chart.GetModel(), chart.GetClientRect());
+        // The pixel of a bar's price, `back` bars before the last.
+        const auto at = [&](std::size_t back, double price) {
+            const double time = static_cast<double>(bars[bars.size() - 1 - back].time.GetMilliseconds());
+            return CPoint{static_cast<int>(std::lround(frame.TimeToX(time))),
+                          static_cast<int>(std::lround(frame.ValueToY(price)))};
+        };
+        const auto low = [&](std::size_t back) { return at(back, bars[bars.size() - 1 - back].low); };
+        const auto high = [&](std::size_t back) { return at(back, bars[bars.size() - 1 - back].high); };
+        const auto send = [&](unsigned message, CPoint point) {
+            chart.SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MakeLParam(point.x, point.y));
+        };
+        const auto draw = [&](FormationType type, std::vector<CPoint> presses) {
+            GetChartConsumer()->FormationToTurnOn(type);
+            for (CPoint press : presses) {
+                send(WM_LBUTTONDOWN, press);
+                send(WM_LBUTTONUP, press);
+            }
+        };
+        // The trend line is dragged out; the others are clicked point by
+        // point, each in its own place.
+        GetChartConsumer()->FormationToTurnOn(Segment);
+        send(WM_LBUTTONDOWN, low(40));
+        send(WM_MOUSEMOVE, low(33));
+        send(WM_MOUSEMOVE, low(26));
+        send(WM_LBUTTONUP, low(26));
+        draw(ParallelChannel, {high(24), high(14)});
+        draw(Rectangle, {high(12), low(4)});
+        ActiveObjectsContainer::UpdateActiveFormationParameter(FormationParam::Fill, SimpleValue(true));
+        const auto highest = std::ranges::max_element(bars.end() - 45, bars.end(), {}, &PriceBar::high);
+        draw(HorizontalLine, {at(static_cast<std::size_t>(bars.end() - 1 - highest), highest->high)});
+        draw(FiboRetracement, {low(22), high(16)});
+        GetFormationSymbolsContainerInstance()->CurrentSymbolId(FormationSymbolsContainer::ArrowUp);
+        const PriceBar& marked = bars[bars.size() - 2];
+        draw(Symbol, {at(1, marked.low - (marked.high - marked.low))});
+        draw(TextLabel, {high(30)});
+        // A drawing half made follows the mouse until Esc drops it.
+        draw(StraightLine, {low(18)});
+        chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(low(10).x, low(10).y));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-formation-rubber-band.png"));
+        chart.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_EQ(GetChartConsumer()->FormationToTurnOn(), NoFormation);
+        drawn = chart.GetFormations().All().size();
+        EXPECT_EQ(drawn, 7u);
+
+        // Without a tool a click on the trend line selects it: its handles
+        // show and the ribbon has a drawing to show.
+        const CPoint middle{(low(40).x + low(26).x) / 2, (low(40).y + low(26).y) / 2};
+        send(WM_LBUTTONDOWN, middle);
+        send(WM_LBUTTONUP, middle);
+        EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 3);
+        EXPECT_EQ(ActiveObjectsContainer::GetActiveFormationType(), Segment);
+        ActiveObjectsContainer::UpdateActiveFormationParameter(FormationParam::ShowLabel, SimpleValue(true));
+        ActiveObjectsContainer::UpdateActiveFormationParameter(FormationParam::ExtendAfter, SimpleValue(true));
+        OffscreenUI::DrainPosted(ui);
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-formations.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_EQ(RunningCharts().size(), 1u);
+        const ChartFormations& formations = RunningCharts().front()->GetFormations();
+        ASSERT_EQ(formations.All().size(), drawn);
+        EXPECT_EQ(formations.All()[0]->Type(), Segment);
+        EXPECT_TRUE(formations.All()[0]->GetParameter(FormationParam::ExtendAfter).AsBool());
+        EXPECT_TRUE(formations.All()[2]->GetParameter(FormationParam::Fill).AsBool());
+        EXPECT_EQ(formations.All()[5]->SymbolId(), FormationSymbolsContainer::ArrowUp);
+    }
 }

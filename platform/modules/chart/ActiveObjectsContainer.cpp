@@ -4,6 +4,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartWindow.h"
@@ -594,9 +595,14 @@ void ActiveObjectsContainer::RemoveAllFormations()
 
 std::shared_ptr<StyleBase> ActiveObjectsContainer::GetAutoStyle(int context)
 {
-    if (context == 3)
-        return StyleFormation::CreateInstance();
-    return GetActiveStyle(context);
+    if (context != 3)
+        return GetActiveStyle(context);
+    // New drawings take the consumer's default drawing style.
+    const ChartConsumer* consumer = GetChartConsumer();
+    if (const int id = consumer ? consumer->DefaultFormationStyle() : 0; id != 0)
+        if (auto style = StylesContainer::Instance().FindStyle(id, StyleFormation::Type))
+            return style;
+    return StyleFormation::CreateInstance();
 }
 
 int ActiveObjectsContainer::GetActiveElementStyleId(int context)

@@ -644,3 +644,13 @@ void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartMod
 {
     Paint(graphics, client, model, frame, Look{});
 }
+
+ChartPainter::PriceScale ChartPainter::PriceScaleOf(const CRect& client, const ChartModel& model)
+{
+    const ChartLayout layout = ChartLayout::Make(client, model);
+    const auto prices = model.PriceRange(model.VisibleRange(layout.PlotWidth()));
+    CRect area = layout.prices;
+    area.top = std::min(area.bottom, area.top + kTitleHeight);
+    const ValueMap map = ValueMap::Padded(area, prices.low, prices.high, kPricePadding);
+    return {map.area, map.low, map.high};
+}

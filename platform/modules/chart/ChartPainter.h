@@ -69,6 +69,14 @@ public:
 
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
                       const Look& look);
+    // The price pane's plot (below the title) and the values on its top
+    // and bottom rows as painted, so what is drawn over the prices lines up.
+    struct PriceScale {
+        CRect area;
+        double low = 0.0;
+        double high = 1.0;
+    };
+    static PriceScale PriceScaleOf(const CRect& client, const ChartModel& model);
     // In the default look.
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame);
 };

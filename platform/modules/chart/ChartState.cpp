@@ -3,6 +3,7 @@
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/Settings.h"
 #include "platform/core/ShowedRange.h"
+#include "platform/modules/chart/FormationsSerializer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +172,8 @@ void ChartState::Save(Settings& node) const
         node[L"StyleId"] = styleId;
     if (seriesStyleId != 0)
         node[L"SeriesStyleId"] = seriesStyleId;
+    if (!formations.empty())
+        FormationsSerializer::Save(formations, node[FormationsSerializer::kNodeName]);
 }
 
 bool ChartState::Load(const Settings& node, std::wstring& error)
@@ -210,6 +213,9 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
     if (node.Exists(L"UserIndicators"))
         read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
     LoadDisplay(node, read);
+    // Files written before charts kept drawings have no such node.
+    if (node.Exists(FormationsSerializer::kNodeName))
+        read.formations = FormationsSerializer::Load(node[FormationsSerializer::kNodeName]);
     *this = read;
     return true;
 }

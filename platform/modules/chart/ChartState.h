@@ -4,11 +4,13 @@
 #include "platform/core/Params.h"
 #include "platform/modules/chart/ChartMargins.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class DataRequestParams;
+class Formation;
 class Settings;
 class ShowedRange;
 
@@ -57,6 +59,8 @@ struct ChartState {
     // series; 0: the module's default style and the window style's own.
     int styleId = 0;
     int seriesStyleId = 0;
+    // The drawings on the chart, bottom first.
+    std::vector<std::shared_ptr<Formation>> formations;
 
     // From the chart wizard's results.
     static ChartState FromChoice(const std::wstring& provider, const std::wstring& ticker,

@@ -9,6 +9,10 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/FormationSymbolsContainer.h"
+#include "platform/modules/chart/FormationsPainter.h"
+#include "platform/modules/chart/StyleFormation.h"
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartLiveFeed.h"
 #include "platform/modules/chart/ChartPainter.h"
@@ -19,6 +23,7 @@
 #include "platform/modules/formula/FormulaEvaluator.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 
 #include "platform/core/ShowedRange.h"
@@ -32,6 +37,8 @@ namespace {
 
 constexpr double kWheelZoom = 1.25;
 constexpr int kWheelNotch = 120;
+// A duplicated drawing lies this far right of and below the original.
+constexpr int kDuplicateShift = 10;
 
 }   // namespace
 
@@ -48,6 +55,9 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
                                    L"Nieznany wskaźnik " + std::to_wstring(indicator.kind) + L" pominięty");
     for (const std::wstring& alias : std::exchange(m_state.userIndicators, {}))
         AddUserIndicator(alias);
+    // Copies: a state handed on from another chart shares its drawings.
+    for (const auto& formation : std::exchange(m_state.formations, {}))
+        m_formations.Add(formation->Clone(), false);
 }
 
 bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
@@ -486,6 +496,7 @@ const ChartState& ChartWnd::GetState() const
         else
             m_state.userIndicators.push_back(series.alias);
     }
+    m_state.formations = m_formations.All();
     return m_state;
 }
 
@@ -518,6 +529,7 @@ void ChartWnd::LoadBars()
         PluginBase::LogWarning(L"Wykresy", L"ChartWnd::LoadBars", __LINE__,
                                L"Dostawca \"" + provider->GetName() + L"\" nie ma historii " + m_asset.GetShortName());
     m_model.SetBars(std::move(bars));
+    UpdateFormationsOhlc();
 }
 
 void ChartWnd::StopLive()
@@ -613,6 +625,7 @@ void ChartWnd::OnPaint(Graphics& graphics)
     if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
         frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
     ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintLook());
+    PaintFormations(graphics, true);
 }
 
 void ChartWnd::PrintWindowContent()
@@ -629,6 +642,7 @@ std::shared_ptr<IPrintSource> ChartWnd::MakePrintSource()
     };
     const auto paint = [this](Graphics& graphics, int) {
         ChartPainter::Paint(graphics, GetClientRect(), m_model, {Title(), std::nullopt, false, {}}, PaintLook());
+        PaintFormations(graphics, false);
     };
     return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
@@ -640,7 +654,10 @@ int ChartWnd::PlotWidth() const
 
 void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
 {
-    if (m_dragFrom && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
+    const unsigned effect = m_formationEditor.MouseMove(FormationFrameNow(), point, FormationTool());
+    ApplyFormationEffect(effect);
+    const bool panning = m_dragFrom && !(effect & FormationMouseEditor::Handled);
+    if (panning && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
         m_model.Pan(point.x - m_dragFrom->x);
         m_dragFrom = point;
     }
@@ -657,8 +674,15 @@ void ChartWnd::OnMouseLeave()
 
 void ChartWnd::OnLButtonDown(unsigned, CPoint point)
 {
-    SelectAt(point);
+    // Active first, so the ribbon follows this chart's drawings.
     ForceActivate();
+    const unsigned effect = m_formationEditor.ButtonDown(FormationFrameNow(), point, FormationTool());
+    ApplyFormationEffect(effect);
+    if (effect & FormationMouseEditor::Handled) {
+        SetCapture();
+        return;
+    }
+    SelectAt(point);
     m_dragFrom = point;
     m_zoomFrom = point;
     SetCapture();
@@ -666,6 +690,7 @@ void ChartWnd::OnLButtonDown(unsigned, CPoint point)
 
 void ChartWnd::FormationsChanged()
 {
+    UpdateFormationsOhlc();
     Redraw();
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
@@ -673,24 +698,121 @@ void ChartWnd::FormationsChanged()
 
 bool ChartWnd::DuplicateActiveFormation()
 {
-    return m_formations.DuplicateActive({});
+    const Formation* active = m_formations.Active();
+    if (!active || active->Points().empty())
+        return false;
+    // The copy lies the same few pixels off whatever the zoom.
+    const ChartFormationFrame frame = FormationFrameNow();
+    const FormationPoint& first = active->Points().front();
+    const double x = frame.TimeToX(first.time) + kDuplicateShift;
+    const double y = frame.ValueToY(first.value) + kDuplicateShift;
+    m_formationStylePreview.reset();
+    return m_formations.DuplicateActive({frame.XToTime(x) - first.time, frame.YToValue(y) - first.value});
 }
 
 int ChartWnd::GetActiveFormationStyleId() const
 {
     const Formation* formation = m_formations.Active();
-    return formation ? formation->StyleId() : 0;
+    if (!formation)
+        return 0;
+    return m_formationStylePreview.value_or(formation->StyleId());
 }
 
 void ChartWnd::PreviewActiveFormationStyle(int styleId)
 {
-    if (Formation* formation = m_formations.Active())
-        formation->StyleId(styleId);
+    if (!m_formations.Active())
+        return;
+    m_formationStylePreview = styleId;
+    Redraw();
 }
 
-void ChartWnd::CancelActiveFormationStylePreview() {}
+void ChartWnd::CancelActiveFormationStylePreview()
+{
+    if (std::exchange(m_formationStylePreview, std::nullopt))
+        Redraw();
+}
 
-void ChartWnd::ApplyActiveFormationStylePreview() {}
+void ChartWnd::ApplyActiveFormationStylePreview()
+{
+    const auto preview = std::exchange(m_formationStylePreview, std::nullopt);
+    if (Formation* formation = m_formations.Active(); formation && preview) {
+        formation->StyleId(*preview);
+        Redraw();
+    }
+}
+
+ChartFormationFrame ChartWnd::FormationFrameNow() const
+{
+    return ChartFormationFrame(m_model, GetClientRect());
+}
+
+FormationMouseEditor::Tool ChartWnd::FormationTool() const
+{
+    return {m_module.FormationToTurnOn(), m_module.DrawingMode(), m_module.DefaultFormationStyle(),
+            GetFormationSymbolsContainerInstance()->CurrentSymbolId()};
+}
+
+void ChartWnd::ApplyFormationEffect(unsigned effect)
+{
+    if (effect & FormationMouseEditor::EndTool)
+        m_module.FormationToTurnOn(NoFormation);
+    if (effect & FormationMouseEditor::Changed) {
+        m_formationStylePreview.reset();
+        FormationsChanged();
+    } else if (effect & FormationMouseEditor::Repaint) {
+        Redraw();
+    }
+}
+
+std::shared_ptr<StyleFormation> ChartWnd::FormationStyle(const Formation& formation) const
+{
+    int id = formation.StyleId();
+    if (&formation == m_formations.Active() && m_formationStylePreview)
+        id = *m_formationStylePreview;
+    if (id == 0)
+        return nullptr;
+    return std::dynamic_pointer_cast<StyleFormation>(StylesContainer::Instance().FindStyle(id, StyleFormation::Type));
+}
+
+void ChartWnd::PaintFormations(Graphics& graphics, bool withPending) const
+{
+    FormationsPainter::Options options;
+    options.showLabels = m_module.ShowLabelsOnFormations() != 0;
+    options.style = [this](const Formation& formation) { return FormationStyle(formation); };
+    // A half-made drawing of a tool the ribbon switched off meanwhile is gone.
+    const Formation* pending = m_formationEditor.Pending();
+    if (!withPending || (pending && pending->Type() != m_module.FormationToTurnOn()))
+        pending = nullptr;
+    FormationsPainter::Paint(graphics, FormationFrameNow(), m_formations, pending, options);
+}
+
+void ChartWnd::UpdateFormationsOhlc()
+{
+    // An index or a series of closes only has nothing else to offer.
+    const bool ohlc = std::ranges::any_of(m_model.Bars(), [](const PriceBar& bar) {
+        return bar.open != bar.close || bar.high != bar.low;
+    });
+    for (const auto& formation : m_formations.All())
+        formation->SetOhlcAvailable(ohlc);
+}
+
+void ChartWnd::OnRButtonDown(unsigned flags, CPoint point)
+{
+    const unsigned effect = m_formationEditor.Cancel(FormationTool());
+    ApplyFormationEffect(effect);
+    if (!(effect & FormationMouseEditor::Handled))
+        Wnd::OnRButtonDown(flags, point);
+}
+
+void ChartWnd::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
+{
+    if (key == VK_ESCAPE)
+        ApplyFormationEffect(m_formationEditor.Cancel(FormationTool()));
+    else if (key == VK_DELETE)
+        ApplyFormationEffect(m_formationEditor.DeleteActive());
+    else
+        Wnd::OnKeyDown(key, repeatCount, flags);
+}
 
 void ChartWnd::SelectAt(CPoint point)
 {
@@ -714,8 +836,18 @@ void ChartWnd::SelectAt(CPoint point)
 
 void ChartWnd::OnLButtonUp(unsigned, CPoint point)
 {
-    if (!m_dragFrom)
+    const unsigned effect = m_formationEditor.ButtonUp(FormationFrameNow(), point, FormationTool());
+    if (effect & FormationMouseEditor::Handled) {
+        ReleaseCapture();
+        ApplyFormationEffect(effect);
         return;
+    }
+    if (!m_dragFrom) {
+        // A drawing's drag that Esc undid still holds the mouse.
+        if (GetCapture() == this)
+            ReleaseCapture();
+        return;
+    }
     m_dragFrom.reset();
     ReleaseCapture();
     // In zoom mode a drag picks the bars to fit into the plot.
@@ -727,8 +859,13 @@ void ChartWnd::OnLButtonUp(unsigned, CPoint point)
     m_zoomFrom.reset();
 }
 
-void ChartWnd::OnLButtonDblClk(unsigned, CPoint)
+void ChartWnd::OnLButtonDblClk(unsigned flags, CPoint point)
 {
+    // While drawing, the second press of a quick pair places a point.
+    if (m_module.FormationToTurnOn() != NoFormation || m_formationEditor.Pending()) {
+        OnLButtonDown(flags, point);
+        return;
+    }
     m_model.ResetView();
     Invalidate(false);
 }

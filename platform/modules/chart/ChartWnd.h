@@ -8,6 +8,7 @@
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/ChartState.h"
+#include "platform/modules/chart/FormationMouseEditor.h"
 #include "platform/modules/chart/SeriesObj.h"
 #include "platform/ui/Wnd.h"
 
@@ -22,6 +23,8 @@ class IPrintSource;
 class ChartLiveFeed;
 class StyleBase;
 class StyleChartWindow;
+class StyleFormation;
+class ChartFormationFrame;
 
 // A chart window in a panel: it loads its instrument's bars from the
 // provider, takes the live trades on a UI timer, and lets the mouse move the
@@ -190,6 +193,8 @@ protected:
     void SelectAt(CPoint point);
     void OnLButtonDblClk(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
 
 private:
     struct Series {
@@ -210,6 +215,14 @@ private:
     const Series* FindSeries(int id) const;
     // The own-pane series in pane order.
     std::vector<const Series*> PaneSeries() const;
+    // Drawings: the price pane as it is now, the tool the consumer has on,
+    // what the editor's answer asks of the window, and the painting.
+    ChartFormationFrame FormationFrameNow() const;
+    FormationMouseEditor::Tool FormationTool() const;
+    void ApplyFormationEffect(unsigned effect);
+    std::shared_ptr<StyleFormation> FormationStyle(const Formation& formation) const;
+    void PaintFormations(Graphics& graphics, bool withPending) const;
+    void UpdateFormationsOhlc();
 
     ChartConsumer& m_module;
     mutable ChartState m_state;
@@ -226,6 +239,8 @@ private:
     std::vector<Series> m_series;
     int m_nextSeriesId = 1;
     ChartFormations m_formations;
+    FormationMouseEditor m_formationEditor{m_formations};
+    std::optional<int> m_formationStylePreview;   // on the selected drawing
     int m_selectedSeries = 0;
     int m_selectedView = 0;
     std::map<std::pair<int, int>, int> m_params;
