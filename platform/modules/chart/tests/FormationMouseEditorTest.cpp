@@ -1,6 +1,6 @@
 #include "platform/modules/chart/FormationMouseEditor.h"
 
-#include "platform/modules/chart/tests/LinearFormationFrame.h"
+#include "platform/modules/chart/tests/TenRecordFormationFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ protected:
         return effect | editor.ButtonUp(frame, point, tool);
     }
 
-    LinearFormationFrame frame;
+    TenRecordFormationFrame frame;
     ChartFormations formations;
     FormationMouseEditor editor{formations};
 };

@@ -2,7 +2,7 @@
 
 #include "platform/modules/chart/ChartFormations.h"
 #include "platform/modules/chart/StyleFormation.h"
-#include "platform/modules/chart/tests/LinearFormationFrame.h"
+#include "platform/modules/chart/tests/TenRecordFormationFrame.h"
 #include "platform/ui/FixedPitchGraphics.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ protected:
         FormationsPainter::Paint(graphics, frame, formations, nullptr, options);
     }
 
-    LinearFormationFrame frame;
+    TenRecordFormationFrame frame;
     ChartFormations formations;
     RecordingGraphics graphics;
     const StyleFormation style;

@@ -6,7 +6,7 @@
 // A pane 1000 x 500 with ten records one second apart, 100 pixels apart
 // from x 100 on; a value unit is 10 pixels up from the bottom. Record i has
 // open 10 + i, high 12 + i, low 8 + i, close 11 + i.
-class LinearFormationFrame : public FormationFrame {
+class TenRecordFormationFrame : public FormationFrame {
 public:
     static constexpr double kRecordMs = 1000.0;
 
