@@ -11,6 +11,7 @@
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/VirtualKeys.h"
 
 #include <chrono>
 
@@ -46,14 +47,21 @@ protected:
     // drawing's tab does; the popup bar, or null.
     PopupBar* DropDown(std::shared_ptr<PopupWindowManager> manager, unsigned id)
     {
-        auto* button = static_cast<RibbonControlPopupEx*>(
+        m_button = static_cast<RibbonControlPopupEx*>(
             m_toolbar->GetControls().Add(std::make_unique<RibbonControlPopupEx>(std::move(manager)), id));
-        button->SetCaption(L"Poziomy");
+        m_button->SetCaption(L"Poziomy");
         m_ui.ProcessEvents(50ms);
-        if (!m_toolbar->OpenPopup(button))
+        return DropDownAgain();
+    }
+    PopupBar* DropDownAgain()
+    {
+        // The bar's frame handles no command: the idle pass may have
+        // disabled the button meanwhile.
+        m_button->SetEnabled(true);
+        if (!m_toolbar->OpenPopup(m_button))
             return nullptr;
         m_ui.ProcessEvents(150ms);
-        return PopupBar::OfControl(button);
+        return PopupBar::OfControl(m_button);
     }
 
     ::testing::NiceMock<ThemedMediator> m_themed;
@@ -62,6 +70,7 @@ protected:
     Wnd m_frame;
     CommandBars m_bars{&m_frame};
     CommandBar* m_toolbar = nullptr;
+    RibbonControlPopupEx* m_button = nullptr;
 };
 
 }   // namespace
@@ -90,6 +99,17 @@ TEST_F(FormationLevelsPopupsOffscreenTest, TheLevelsPopupGrowsWithItsRowsWhileSh
     dlg.SendMessage(WM_COMMAND, MakeWParam(FormationFiboLevelsDlg::kRemoveId, BN_CLICKED));
     m_ui.ProcessEvents(100ms);
     EXPECT_EQ(popup->GetWindowRect().Height(), height + dlg.GetRowPitch());
+
+    // Esc in a row's edit closes without taking anything; Enter confirms.
+    Msg escape{dlg.GetRow(2).GetEdit().GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    EXPECT_TRUE(dlg.PreTranslateMessage(escape));
+    EXPECT_FALSE(popup->IsOpen());
+    ASSERT_EQ(DropDownAgain(), popup);
+    ASSERT_NE(manager->GetDialog(), nullptr);
+    EXPECT_EQ(manager->GetDialog()->GetRowCount(), 9u) << "the drawing's levels again";
+    Msg enter{manager->GetDialog()->GetRow(0).GetEdit().GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(manager->GetDialog()->PreTranslateMessage(enter));
+    EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(FormationLevelsPopupsOffscreenTest, TheTimeZonesPopupShowsACheckBoxPerZone)
