@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Wnd.h"
 #include "ribbon/PopupWindowManagerEx.h"
 
 #include <memory>

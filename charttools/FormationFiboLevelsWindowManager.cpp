@@ -2,19 +2,16 @@
 
 #include "platform/modules/chart/FiboLevelsContainer.h"
 
-bool FormationFiboLevelsWindowManager::CreateWindowObj(Wnd*)
+bool FormationFiboLevelsWindowManager::FillWindowObjBackground(Graphics& graphics)
 {
-    return false;
-}
-
-void FormationFiboLevelsWindowManager::UpdateWindowObjData() {}
-
-IEventObserver* FormationFiboLevelsWindowManager::GetWindowEventObserver()
-{
-    return nullptr;
+    PopupWindowManagerEx::FillWindowObjBackground(graphics);
+    if (FormationFiboLevelsDlg* dialog = GetDialog(); dialog && dialog->GetSelectedRow() < dialog->GetRowCount())
+        FormationFiboLevelsDlg::FillSelectedRowBand(graphics, dialog->GetRowBand(dialog->GetSelectedRow()));
+    return true;
 }
 
 std::shared_ptr<FiboLevelsContainer> FormationFiboLevelsWindowManager::GetLevels()
 {
-    return nullptr;
+    FormationFiboLevelsDlg* dialog = GetDialog();
+    return dialog ? dialog->GetLevels() : nullptr;
 }

@@ -2,19 +2,8 @@
 
 #include "platform/modules/chart/GannFanLevelsContainer.h"
 
-bool FormationGannFanLevelsWindowManager::CreateWindowObj(Wnd*)
-{
-    return false;
-}
-
-void FormationGannFanLevelsWindowManager::UpdateWindowObjData() {}
-
-IEventObserver* FormationGannFanLevelsWindowManager::GetWindowEventObserver()
-{
-    return nullptr;
-}
-
 std::shared_ptr<GannFanLevelsContainer> FormationGannFanLevelsWindowManager::GetLevels()
 {
-    return nullptr;
+    FormationGannFanLevelsDlg* dialog = GetDialog();
+    return dialog ? dialog->GetLevels() : nullptr;
 }

@@ -43,12 +43,12 @@ LResult BasePopupBarDlg::OnPaintChildBackground(WParam wParam, LParam lParam)
     return graphics && PaintChildBackground(child, *graphics) ? 1 : 0;
 }
 
-void BasePopupBarDlg::DrawSeparator(Graphics& graphics, const Wnd& place) const
+void BasePopupBarDlg::DrawSeparator(Graphics& graphics, const Wnd& place, bool atTop) const
 {
     if (!IsWindow(place.GetSafeHwnd()))
         return;
     CRect rect = place.GetWindowRect();
     ScreenToClient(rect);
-    const int y = (rect.top + rect.bottom) / 2;
+    const int y = atTop ? rect.top : (rect.top + rect.bottom) / 2;
     graphics.DrawLine({rect.left, y}, {rect.right, y}, Pen{Pen::Solid, 1, kSeparatorColor});
 }

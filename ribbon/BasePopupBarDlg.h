@@ -14,8 +14,9 @@ public:
 
 protected:
     bool OnEraseBkgnd(Graphics& graphics) override;
-    // A separator line across the middle of `place` (a child marking where).
-    void DrawSeparator(Graphics& graphics, const Wnd& place) const;
+    // A separator line across `place` (a child marking where): across its
+    // middle, or at its top.
+    void DrawSeparator(Graphics& graphics, const Wnd& place, bool atTop = false) const;
 
 private:
     LResult OnCanPaintChildBackground(WParam wParam, LParam lParam);

@@ -16,3 +16,8 @@ std::shared_ptr<const Image> LoadPng(int pngId)
 } // namespace
 
 PopupBarButtonEx::PopupBarButtonEx(int normalPngId, int hotPngId) { SetImages(LoadPng(normalPngId), LoadPng(hotPngId)); }
+
+PopupBarButtonEx::PopupBarButtonEx(int normalPngId, int hotPngId, int disabledPngId) : PopupBarButtonEx(normalPngId, hotPngId)
+{
+    SetDisabledImage(LoadPng(disabledPngId));
+}

@@ -6,4 +6,6 @@
 class PopupBarButtonEx : public PopupBarButton {
 public:
     PopupBarButtonEx(int normalPngId, int hotPngId);
+    // With its own image while disabled.
+    PopupBarButtonEx(int normalPngId, int hotPngId, int disabledPngId);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <string>
 
 void DoubleEditCtrl::SetValue(double value, int precision)
 {
@@ -11,6 +12,14 @@ void DoubleEditCtrl::SetValue(double value, int precision)
 std::optional<double> DoubleEditCtrl::GetValue() const
 {
     return Parse(GetWindowText());
+}
+
+std::wstring DoubleEditCtrl::Filter(const std::wstring& text) const
+{
+    std::wstring filtered = EditCtrl::Filter(text);
+    if (!m_negativeAllowed)
+        std::erase(filtered, L'-');
+    return filtered;
 }
 
 std::optional<double> DoubleEditCtrl::Parse(const std::wstring& text)

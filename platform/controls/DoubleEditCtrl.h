@@ -6,15 +6,25 @@
 
 // An edit of a floating-point number. It reads what the program writes
 // (a '.' before the fraction) and what a Polish user types (a ','); any
-// other text, or none, is no number.
+// other text, or none, is no number. With negative values not allowed a
+// minus sign cannot be typed or pasted in.
 class DoubleEditCtrl : public EditCtrl {
 public:
     // Shows the value with that many decimals (a negative count: as few
     // as the value needs).
-    void SetValue(double value, int precision = -1);
+    virtual void SetValue(double value, int precision = -1);
     // The number shown; nothing when the text is no finite number.
-    std::optional<double> GetValue() const;
+    virtual std::optional<double> GetValue() const;
+
+    void NegativeValuesAllowed(bool allowed) { m_negativeAllowed = allowed; }
+    bool NegativeValuesAllowed() const { return m_negativeAllowed; }
 
     static std::optional<double> Parse(const std::wstring& text);
     static std::wstring Format(double value, int precision);
+
+protected:
+    std::wstring Filter(const std::wstring& text) const override;
+
+private:
+    bool m_negativeAllowed = true;
 };

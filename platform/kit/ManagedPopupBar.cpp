@@ -1,5 +1,7 @@
 #include "platform/kit/ManagedPopupBar.h"
 
+#include "platform/kit/MultiMonitor.h"
+#include "platform/kit/PopupPlacement.h"
 #include "platform/kit/PopupWindowManager.h"
 
 ManagedPopupBar::~ManagedPopupBar()
@@ -20,6 +22,21 @@ std::optional<CSize> ManagedPopupBar::PrepareContent()
     window->MoveWindow({0, 0, rect.Width(), rect.Height()});
     window->ShowWindow(SW_SHOWNA);
     return CSize{rect.Width(), rect.Height()};
+}
+
+void ManagedPopupBar::OnPopupBarChildSizeChanged()
+{
+    Wnd* window = m_manager ? m_manager->GetWindowObj() : nullptr;
+    if (!IsOpen() || !window || window->GetParent() != this)
+        return;
+    const CRect rect = window->GetWindowRect();
+    const CSize size{rect.Width(), rect.Height()};
+    const CRect workArea = MultiMonitor::GetWorkArea(GetAnchor());
+    const CPoint at = GetParentPopup() ? PopupPlacement::Beside(GetAnchor(), size, workArea)
+                                       : PopupPlacement::Below(GetAnchor(), size, workArea);
+    window->MoveWindow({0, 0, size.cx, size.cy});
+    MoveWindow({at.x, at.y, at.x + size.cx, at.y + size.cy});
+    Invalidate();
 }
 
 void ManagedPopupBar::OnPopupShown()

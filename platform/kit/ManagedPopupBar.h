@@ -15,6 +15,10 @@ public:
     ~ManagedPopupBar() override;
 
     PopupWindowManager* GetManager() const { return m_manager.get(); }
+    // The manager's window changed its size while shown: the drop-down takes
+    // the new size and is placed again by its anchor, so that it may open
+    // the other way when it no longer fits.
+    void OnPopupBarChildSizeChanged();
 
 protected:
     std::optional<CSize> PrepareContent() override;

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr unsigned ButtonClicked = 0;
+constexpr int kFadedAlpha = 100;
 
 } // namespace
 
@@ -14,6 +15,12 @@ void PopupBarButton::SetImages(std::shared_ptr<const Image> normal, std::shared_
 {
     m_normal = std::move(normal);
     m_hot = std::move(hot);
+    Invalidate();
+}
+
+void PopupBarButton::SetDisabledImage(std::shared_ptr<const Image> disabled)
+{
+    m_disabled = std::move(disabled);
     Invalidate();
 }
 
@@ -38,6 +45,8 @@ void PopupBarButton::OnMouseMove(unsigned /*flags*/, CPoint point)
 
 void PopupBarButton::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/)
 {
+    if (!IsWindowEnabled())
+        return;
     m_pressed = true;
     SetCapture();
 }
@@ -69,9 +78,12 @@ bool PopupBarButton::OnEraseBkgnd(Graphics& graphics)
 
 void PopupBarButton::OnPaint(Graphics& graphics)
 {
-    const std::shared_ptr<const Image>& image = m_isHot && m_hot ? m_hot : m_normal;
+    const bool enabled = IsWindowEnabled();
+    const bool ownDisabled = !enabled && m_disabled && !m_disabled->IsNull();
+    const std::shared_ptr<const Image>& image = ownDisabled ? m_disabled : enabled && m_isHot && m_hot ? m_hot : m_normal;
     if (!image || image->IsNull())
         return;
     const CRect client = GetClientRect();
-    graphics.DrawImage(*image, {(client.Width() - image->GetWidth()) / 2, (client.Height() - image->GetHeight()) / 2});
+    graphics.DrawImage(*image, {(client.Width() - image->GetWidth()) / 2, (client.Height() - image->GetHeight()) / 2},
+                       enabled || ownDisabled ? 255 : kFadedAlpha);
 }

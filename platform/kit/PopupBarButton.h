@@ -5,12 +5,14 @@
 #include <memory>
 
 // A button of the popup panels drawn by two images: the normal one, and
-// the hot one while the mouse is over it, centred. Its background is its
+// the hot one while the mouse is over it, centred; disabled, the disabled
+// image, else the normal one faded. Its background is its
 // parent's when the parent paints children's backgrounds. A click sends
 // WM_COMMAND (its id, BN_CLICKED) to the parent.
 class PopupBarButton : public Wnd {
 public:
     void SetImages(std::shared_ptr<const Image> normal, std::shared_ptr<const Image> hot);
+    void SetDisabledImage(std::shared_ptr<const Image> disabled);
     const std::shared_ptr<const Image>& GetNormalImage() const { return m_normal; }
     const std::shared_ptr<const Image>& GetHotImage() const { return m_hot; }
     bool IsHot() const { return m_isHot; }
@@ -28,6 +30,7 @@ private:
 
     std::shared_ptr<const Image> m_normal;
     std::shared_ptr<const Image> m_hot;
+    std::shared_ptr<const Image> m_disabled;
     bool m_isHot = false;
     bool m_pressed = false;
 };

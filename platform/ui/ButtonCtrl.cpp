@@ -227,3 +227,17 @@ void ButtonCtrl::PaintGroupBox(Graphics& graphics)
     text.left += 2;
     graphics.DrawText(GetWindowText(), text, DT_LEFT | DT_SINGLELINE);
 }
+
+void ButtonCtrl::OnSetFocus(Wnd* other)
+{
+    DialogControl::OnSetFocus(other);
+    if (GetStyle() & BS_NOTIFY)
+        NotifyParent(BN_SETFOCUS);
+}
+
+void ButtonCtrl::OnKillFocus(Wnd* other)
+{
+    DialogControl::OnKillFocus(other);
+    if (GetStyle() & BS_NOTIFY)
+        NotifyParent(BN_KILLFOCUS);
+}

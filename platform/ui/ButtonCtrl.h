@@ -6,7 +6,8 @@
 // (BS_RADIOBUTTON, BS_AUTORADIOBUTTON) or group box. A click (mouse
 // released over the button, or Space) sends BN_CLICKED to the parent;
 // automatic kinds change their check first, an automatic radio button
-// unchecking the others of its group.
+// unchecking the others of its group. With BS_NOTIFY it also sends
+// BN_SETFOCUS and BN_KILLFOCUS.
 class ButtonCtrl : public DialogControl {
 public:
     ~ButtonCtrl() override { DestroyWindow(); }
@@ -34,6 +35,8 @@ protected:
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnCaptureChanged(Wnd* newCapture) override;
+    void OnSetFocus(Wnd* other) override;
+    void OnKillFocus(Wnd* other) override;
 
 private:
     void SetPressed(bool pressed);

@@ -10,6 +10,19 @@ void DialogControl::SetFont(const Font& font)
     Invalidate();
 }
 
+bool DialogControl::CreateLike(const Wnd& model, unsigned id, CSize offset)
+{
+    Wnd* parent = model.GetParent();
+    if (!parent || model.GetSafeHwnd() == WndHandle{})
+        return false;
+    CRect rect = model.GetWindowRect();
+    parent->ScreenToClient(rect);
+    rect = {rect.left + offset.cx, rect.top + offset.cy, rect.right + offset.cx, rect.bottom + offset.cy};
+    if (const auto* standard = dynamic_cast<const DialogControl*>(&model))
+        m_font = standard->GetFont();
+    return Create(L"", model.GetStyle(), rect, parent, id);
+}
+
 void DialogControl::NotifyParent(unsigned code)
 {
     if (Wnd* parent = GetParent())

@@ -30,6 +30,12 @@ public:
     void SetFont(const Font& font);
     const Font& GetFont() const { return m_font; }
 
+    // Makes this control's window as a copy of `model`, a control of the
+    // same parent: its style, its rectangle moved by `offset` and its font,
+    // with a new id and no text. The kind of control is this object's. For
+    // rows of controls repeated at run time from a template row.
+    bool CreateLike(const Wnd& model, unsigned id, CSize offset);
+
     // WM_COMMAND (id, code) sent to the parent, with this window's handle.
     void NotifyParent(unsigned code);
     bool HasFocus() const { return GetFocus() == this; }

@@ -6,6 +6,7 @@
 #include "platform/ui/EditCtrl.h"
 #include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/ScrollBarCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/StaticCtrl.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -23,6 +24,7 @@ std::map<std::string, DialogControlFactory::Maker>& Makers()
         {"combobox", [] { return std::make_unique<ComboBoxCtrl>(); }},
         {"listbox", [] { return std::make_unique<ListBoxCtrl>(); }},
         {"scrollbar", [] { return std::make_unique<ScrollBarCtrl>(); }},
+        {"updown", [] { return std::make_unique<SpinButtonCtrl>(); }},
     };
     return makers;
 }
@@ -39,12 +41,13 @@ const std::map<std::string_view, unsigned>& StyleNames()
         {"SS_CENTERIMAGE", SS_CENTERIMAGE}, {"BS_PUSHBUTTON", BS_PUSHBUTTON}, {"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
         {"BS_CHECKBOX", BS_CHECKBOX}, {"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX}, {"BS_RADIOBUTTON", BS_RADIOBUTTON},
         {"BS_3STATE", BS_3STATE}, {"BS_AUTO3STATE", BS_AUTO3STATE}, {"BS_GROUPBOX", BS_GROUPBOX},
-        {"BS_AUTORADIOBUTTON", BS_AUTORADIOBUTTON}, {"ES_LEFT", ES_LEFT}, {"ES_CENTER", ES_CENTER},
+        {"BS_AUTORADIOBUTTON", BS_AUTORADIOBUTTON}, {"BS_NOTIFY", BS_NOTIFY}, {"ES_LEFT", ES_LEFT}, {"ES_CENTER", ES_CENTER},
         {"ES_RIGHT", ES_RIGHT}, {"ES_UPPERCASE", ES_UPPERCASE}, {"ES_LOWERCASE", ES_LOWERCASE},
         {"ES_PASSWORD", ES_PASSWORD}, {"ES_AUTOHSCROLL", ES_AUTOHSCROLL}, {"ES_READONLY", ES_READONLY},
         {"ES_NUMBER", ES_NUMBER}, {"CBS_DROPDOWN", CBS_DROPDOWN}, {"CBS_DROPDOWNLIST", CBS_DROPDOWNLIST},
         {"CBS_SORT", CBS_SORT}, {"LBS_NOTIFY", LBS_NOTIFY}, {"LBS_SORT", LBS_SORT}, {"SBS_HORZ", SBS_HORZ},
-        {"SBS_VERT", SBS_VERT},
+        {"SBS_VERT", SBS_VERT}, {"UDS_SETBUDDYINT", UDS_SETBUDDYINT}, {"UDS_ALIGNRIGHT", UDS_ALIGNRIGHT},
+        {"UDS_ARROWKEYS", UDS_ARROWKEYS},
     };
     return names;
 }
@@ -68,7 +71,7 @@ unsigned ApplyNames(unsigned style, const std::vector<std::string>& names, std::
 // Whether the template makes a control that Tab stops at by default.
 bool IsTabStopByDefault(const DialogControlTemplate& control, unsigned style)
 {
-    if (control.className == "static")
+    if (control.className == "static" || control.className == "updown")
         return false;
     return control.className != "button" || (style & BS_TYPEMASK) != BS_GROUPBOX;
 }

@@ -32,6 +32,8 @@ constexpr unsigned BS_AUTO3STATE = 0x0006;
 constexpr unsigned BS_GROUPBOX = 0x0007;
 constexpr unsigned BS_AUTORADIOBUTTON = 0x0009;
 constexpr unsigned BS_TYPEMASK = 0x000F;
+// The button also tells its parent when it gains and loses the focus.
+constexpr unsigned BS_NOTIFY = 0x4000;
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
 constexpr int BST_INDETERMINATE = 2;
@@ -55,12 +57,20 @@ constexpr unsigned CBS_SORT = 0x0100;
 constexpr unsigned LBS_NOTIFY = 0x0001;
 constexpr unsigned LBS_SORT = 0x0002;
 
+// Up-down (spin) controls: the buddy's number set by the spin; placed on the
+// buddy's right edge, narrowing it; the arrow keys in the buddy step it.
+constexpr unsigned UDS_SETBUDDYINT = 0x0002;
+constexpr unsigned UDS_ALIGNRIGHT = 0x0004;
+constexpr unsigned UDS_ARROWKEYS = 0x0020;
+
 // Scroll bars.
 constexpr unsigned SBS_HORZ = 0x0000;
 constexpr unsigned SBS_VERT = 0x0001;
 
 // Notification codes in the high word of WM_COMMAND's wParam.
 constexpr unsigned BN_CLICKED = 0;
+constexpr unsigned BN_SETFOCUS = 6;
+constexpr unsigned BN_KILLFOCUS = 7;
 constexpr unsigned EN_SETFOCUS = 0x0100;
 constexpr unsigned EN_KILLFOCUS = 0x0200;
 constexpr unsigned EN_CHANGE = 0x0300;

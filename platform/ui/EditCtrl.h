@@ -35,6 +35,10 @@ public:
     int CharFromPos(int x) const;
 
 protected:
+    // Typed or pasted text after the style filters; empty when nothing may
+    // go in.
+    virtual std::wstring Filter(const std::wstring& text) const;
+
     unsigned OnGetDlgCode() override;
     void OnPaint(Graphics& graphics) override;
     void OnSetFocus(Wnd* other) override;
@@ -53,8 +57,6 @@ private:
     int TextLeft() const;
     void MoveCaret(int position, bool extend);
     void EraseSelectionOr(int from, int to);
-    // Typed text after the style filters; empty when nothing may go in.
-    std::wstring Filter(const std::wstring& text) const;
     void Edited();
     // Copy ('C'), cut ('X') or paste ('V') through the clipboard.
     void ClipboardCommand(unsigned key);

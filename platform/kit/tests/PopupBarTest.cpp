@@ -454,6 +454,22 @@ TEST_F(ManagedPopupFixture, KeysReachTheFocusedWindowEscClosesUnlessTheManagerFo
     EXPECT_EQ(frame.keys, (std::vector<unsigned>{'A', VK_ESCAPE})) << "the Esc that closed it goes no further";
 }
 
+TEST_F(ManagedPopupFixture, TheDropDownFollowsItsWindowGrowingAndShrinkingWhileShown)
+{
+    OpenMore();
+    const CRect opened = dropDown->GetWindowRect();
+    manager->panel.MoveWindow({0, 0, 200, 150});
+    dropDown->OnPopupBarChildSizeChanged();
+    EXPECT_EQ(dropDown->GetWindowRect(), (CRect{opened.left, opened.top, opened.left + 200, opened.top + 150}));
+    manager->panel.MoveWindow({0, 0, 200, 60});
+    dropDown->OnPopupBarChildSizeChanged();
+    EXPECT_EQ(dropDown->GetWindowRect().Height(), 60);
+    // Too tall for the space below the button: it opens above it instead.
+    manager->panel.MoveWindow({0, 0, 200, kWorkArea.bottom - ButtonRect().bottom + 10});
+    dropDown->OnPopupBarChildSizeChanged();
+    EXPECT_EQ(dropDown->GetWindowRect().bottom, ButtonRect().top);
+}
+
 TEST(RibbonSystemMenu, TheApplicationButtonOpensItsMenuBelowIt)
 {
     UILoop loop{UILoop::TimeSource::Manual};
