@@ -684,13 +684,24 @@ int ChartWnd::GetActiveFormationStyleId() const
 
 void ChartWnd::PreviewActiveFormationStyle(int styleId)
 {
-    if (Formation* formation = m_formations.Active())
-        formation->StyleId(styleId);
+    Formation* formation = m_formations.Active();
+    if (!formation)
+        return;
+    // The first preview remembers the style a cancel goes back to.
+    if (!m_formationStyleBeforePreview || m_formationStyleBeforePreview->first != formation)
+        m_formationStyleBeforePreview.emplace(formation, formation->StyleId());
+    formation->StyleId(styleId);
 }
 
-void ChartWnd::CancelActiveFormationStylePreview() {}
+void ChartWnd::CancelActiveFormationStylePreview()
+{
+    const auto before = std::exchange(m_formationStyleBeforePreview, std::nullopt);
+    Formation* formation = m_formations.Active();
+    if (before && formation == before->first)
+        formation->StyleId(before->second);
+}
 
-void ChartWnd::ApplyActiveFormationStylePreview() {}
+void ChartWnd::ApplyActiveFormationStylePreview() { m_formationStyleBeforePreview.reset(); }
 
 void ChartWnd::SelectAt(CPoint point)
 {

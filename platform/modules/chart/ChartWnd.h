@@ -226,6 +226,8 @@ private:
     std::vector<Series> m_series;
     int m_nextSeriesId = 1;
     ChartFormations m_formations;
+    // The previewed drawing and the style it had before the preview.
+    std::optional<std::pair<const Formation*, int>> m_formationStyleBeforePreview;
     int m_selectedSeries = 0;
     int m_selectedView = 0;
     std::map<std::pair<int, int>, int> m_params;
