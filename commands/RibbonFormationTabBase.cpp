@@ -116,9 +116,12 @@ bool RibbonFormationTabBase::AddDisplayOptionsGroup(FormationTab& tab)
             return false;
         style->SetCaption(TitleOf(kStyleCaption));
     }
-    if (!factory.AddColorButtonWithDefault(L"Domyślny", group, kBaseLineColour) ||
-        !factory.AddColorButtonWithDefault(L"Domyślny", group, kExtensionColour))
-        return false;
+    for (unsigned colour : {kBaseLineColour, kExtensionColour}) {
+        ControlPopup* button = factory.AddColorButtonWithDefault(L"Domyślny", group, colour);
+        if (!button)
+            return false;
+        button->SetCaption(TitleOf(colour));
+    }
     Control* more = AddManagedPopup(*group, kMoreOptions, std::make_shared<MoreFormationOptionsPopupManager>(),
                                     ControlType::ButtonPopup, 926, 0, kMoreOptions);
     if (!more)
@@ -184,6 +187,8 @@ bool RibbonFormationTabBase::AddCaptionLabel(RibbonGroup& group, unsigned id, co
         return false;
     label->SetCaption(caption);
     label->SetStyle(ControlStyle::Caption);
+    // A caption, not a command: the update pass leaves it enabled.
+    label->SetFlags(label->GetFlags() | xtpFlagManualUpdate);
     ClearToolTip(*label);
     label->SetBeginGroup(beginGroup);
     return true;
