@@ -2,7 +2,8 @@
 
 namespace {
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
-    {CmdTargetFormationAngleLine::kAngle, FormationParam::Angle, CmdTargetFormationAngleLine::kSettingsGroup, -1, false, true, false},
+    {CmdTargetFormationAngleLine::kAngle, FormationParam::Angle,
+     CmdTargetFormationAngleLine::kSettingsGroup, -1, false, true, false},
 };
 } // namespace
 

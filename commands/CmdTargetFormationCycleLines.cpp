@@ -2,7 +2,8 @@
 
 namespace {
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
-    {CmdTargetFormationCycleLines::kLength, FormationParam::CycleLength, CmdTargetFormationCycleLines::kSettingsGroup, 0, true, true, false},
+    {CmdTargetFormationCycleLines::kLength, FormationParam::CycleLength,
+     CmdTargetFormationCycleLines::kSettingsGroup, 0, true, true, false},
 };
 } // namespace
 

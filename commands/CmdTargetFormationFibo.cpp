@@ -22,4 +22,7 @@ END_MESSAGE_MAP()
 
 CmdTargetFormationFibo::CmdTargetFormationFibo() : CmdTargetFormationBase(kBools, {}) {}
 
-void CmdTargetFormationFibo::OnLevelsExecute(NotifyHeader*, LResult*) { ApplyFormationLevelsFromPopup(kSettingsGroup, kLevels); }
+void CmdTargetFormationFibo::OnLevelsExecute(NotifyHeader*, LResult*)
+{
+    ApplyFormationLevelsFromPopup(kSettingsGroup, kLevels);
+}

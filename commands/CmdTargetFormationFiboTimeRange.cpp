@@ -19,4 +19,7 @@ END_MESSAGE_MAP()
 
 CmdTargetFormationFiboTimeRange::CmdTargetFormationFiboTimeRange() : CmdTargetFormationBase(kBools, {}) {}
 
-void CmdTargetFormationFiboTimeRange::OnLevelsExecute(NotifyHeader*, LResult*) { ApplyFormationLevelsFromPopup(kSettingsGroup, kLevels); }
+void CmdTargetFormationFiboTimeRange::OnLevelsExecute(NotifyHeader*, LResult*)
+{
+    ApplyFormationLevelsFromPopup(kSettingsGroup, kLevels);
+}

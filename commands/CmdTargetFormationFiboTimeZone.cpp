@@ -4,7 +4,8 @@
 
 namespace {
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
-    {CmdTargetFormationFiboTimeZone::kMultiplier, FormationParam::TimeZoneMultiplier, CmdTargetFormationFiboTimeZone::kSettingsGroup, 0, false, false, false},
+    {CmdTargetFormationFiboTimeZone::kMultiplier, FormationParam::TimeZoneMultiplier,
+     CmdTargetFormationFiboTimeZone::kSettingsGroup, 0, false, false, false},
 };
 } // namespace
 
@@ -19,4 +20,7 @@ END_MESSAGE_MAP()
 
 CmdTargetFormationFiboTimeZone::CmdTargetFormationFiboTimeZone() : CmdTargetFormationBase({}, kEdits) {}
 
-void CmdTargetFormationFiboTimeZone::OnLevelsExecute(NotifyHeader*, LResult*) { ApplyFormationLevelsFromPopup(kSettingsGroup, kLevels); }
+void CmdTargetFormationFiboTimeZone::OnLevelsExecute(NotifyHeader*, LResult*)
+{
+    ApplyFormationLevelsFromPopup(kSettingsGroup, kLevels);
+}

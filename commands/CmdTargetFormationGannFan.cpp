@@ -30,7 +30,8 @@ CmdTargetFormationGannFan::CmdTargetFormationGannFan() : CmdTargetFormationBase(
 void CmdTargetFormationGannFan::OnLevelsExecute(NotifyHeader*, LResult*)
 {
     auto* popup = dynamic_cast<RibbonControlPopupEx*>(FindRibbonControl(kSettingsGroup, kLevels));
-    auto* manager = popup ? dynamic_cast<FormationGannFanLevelsWindowManager*>(popup->GetPopupWindowManager()) : nullptr;
+    auto* manager =
+        popup ? dynamic_cast<FormationGannFanLevelsWindowManager*>(popup->GetPopupWindowManager()) : nullptr;
     std::shared_ptr<GannFanLevelsContainer> levels = manager ? manager->GetLevels() : nullptr;
     if (!levels)
         return;

@@ -2,7 +2,8 @@
 
 namespace {
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
-    {CmdTargetFormationGannLine::kIncrement, FormationParam::GannIncrement, CmdTargetFormationGannLine::kSettingsGroup, -1, false, true, false},
+    {CmdTargetFormationGannLine::kIncrement, FormationParam::GannIncrement,
+     CmdTargetFormationGannLine::kSettingsGroup, -1, false, true, false},
 };
 } // namespace
 

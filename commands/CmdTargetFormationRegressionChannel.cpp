@@ -49,7 +49,10 @@ void CmdTargetFormationRegressionChannel::OnPrice(unsigned id)
     ActiveObjectsContainer::UpdateActiveFormationParameter(FormationParam::RegressionPrice, SimpleValue(PriceOf(id)));
 }
 
-void CmdTargetFormationRegressionChannel::OnUpdatePrice(CmdUI* ui) { UpdateRegressionPriceUI(ui, PriceOf(ui->GetID())); }
+void CmdTargetFormationRegressionChannel::OnUpdatePrice(CmdUI* ui)
+{
+    UpdateRegressionPriceUI(ui, PriceOf(ui->GetID()));
+}
 
 void CmdTargetFormationRegressionChannel::OnKind(unsigned id)
 {

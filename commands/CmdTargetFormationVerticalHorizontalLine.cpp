@@ -13,4 +13,7 @@ BEGIN_MESSAGE_MAP(CmdTargetFormationVerticalHorizontalLine, CmdTargetFormationBa
 END_MESSAGE_MAP()
 // clang-format on
 
-CmdTargetFormationVerticalHorizontalLine::CmdTargetFormationVerticalHorizontalLine() : CmdTargetFormationBase(kBools, {}) {}
+CmdTargetFormationVerticalHorizontalLine::CmdTargetFormationVerticalHorizontalLine()
+    : CmdTargetFormationBase(kBools, {})
+{
+}

@@ -7,12 +7,16 @@ constexpr unsigned kConnector = 33479;
 constexpr unsigned kConnectorCaption = 33480;
 } // namespace
 
-RibbonFormationAndrewsPitchforkTab::RibbonFormationAndrewsPitchforkTab(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
+RibbonFormationAndrewsPitchforkTab::RibbonFormationAndrewsPitchforkTab(RibbonsFactory* factory,
+                                                                       ValmoroRibbonBar* ribbonBar)
     : RibbonFormationTabBase(factory, ribbonBar, {kTabId, {}, 259, kSettingsGroup})
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationAndrewsPitchforkTab::MakeTab() { return std::make_unique<FormationAndrewsPitchforkTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationAndrewsPitchforkTab::MakeTab()
+{
+    return std::make_unique<FormationAndrewsPitchforkTab>(this);
+}
 
 bool RibbonFormationAndrewsPitchforkTab::AddSettingsControls(RibbonGroup& group)
 {

@@ -11,7 +11,10 @@ RibbonFormationAngleLineTab::RibbonFormationAngleLineTab(RibbonsFactory* factory
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationAngleLineTab::MakeTab() { return std::make_unique<FormationLineByAngleTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationAngleLineTab::MakeTab()
+{
+    return std::make_unique<FormationLineByAngleTab>(this);
+}
 
 bool RibbonFormationAngleLineTab::AddSettingsControls(RibbonGroup& group)
 {

@@ -11,7 +11,10 @@ RibbonFormationCycleLinesTab::RibbonFormationCycleLinesTab(RibbonsFactory* facto
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationCycleLinesTab::MakeTab() { return std::make_unique<FormationCycleLinesTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationCycleLinesTab::MakeTab()
+{
+    return std::make_unique<FormationCycleLinesTab>(this);
+}
 
 bool RibbonFormationCycleLinesTab::AddSettingsControls(RibbonGroup& group)
 {

@@ -7,12 +7,16 @@ constexpr unsigned kDescription = 33564;
 constexpr unsigned kDescriptionCaption = 33565;
 } // namespace
 
-RibbonFormationFiboAngleAndFanTab::RibbonFormationFiboAngleAndFanTab(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
+RibbonFormationFiboAngleAndFanTab::RibbonFormationFiboAngleAndFanTab(RibbonsFactory* factory,
+                                                                     ValmoroRibbonBar* ribbonBar)
     : RibbonFormationTabBase(factory, ribbonBar, {kTabId, {FiboArcs}, 126, kSettingsGroup})
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationFiboAngleAndFanTab::MakeTab() { return std::make_unique<FormationFiboAngleAndFanTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationFiboAngleAndFanTab::MakeTab()
+{
+    return std::make_unique<FormationFiboAngleAndFanTab>(this);
+}
 
 bool RibbonFormationFiboAngleAndFanTab::AddSettingsControls(RibbonGroup& group)
 {

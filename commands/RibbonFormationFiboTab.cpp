@@ -26,8 +26,8 @@ std::unique_ptr<FormationTab> RibbonFormationFiboTab::MakeTab() { return std::ma
 bool RibbonFormationFiboTab::AddSettingsControls(RibbonGroup& group)
 {
     return AddShowLabel(group) && AddLabelSwitch(group) &&
-           AddManagedPopup(group, kLevels, std::make_shared<FormationFiboLevelsWindowManager>(), ControlType::Popup, 525,
-                           0, kLevelsCaption) &&
+           AddManagedPopup(group, kLevels, std::make_shared<FormationFiboLevelsWindowManager>(), ControlType::Popup,
+                           525, 0, kLevelsCaption) &&
            AddCaptionLabel(group, kDescriptionsLabel, TitleOf(kDescriptionsLabel), true) &&
            AddCheckBox(group, kPercent, kPercentCaption) && AddCheckBox(group, kValues, kValuesCaption) &&
            AddBindingButton(group);

@@ -18,7 +18,10 @@ RibbonFormationFiboTimeRangeTab::RibbonFormationFiboTimeRangeTab(RibbonsFactory*
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationFiboTimeRangeTab::MakeTab() { return std::make_unique<FormationFiboTimeRangeTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationFiboTimeRangeTab::MakeTab()
+{
+    return std::make_unique<FormationFiboTimeRangeTab>(this);
+}
 
 bool RibbonFormationFiboTimeRangeTab::AddSettingsControls(RibbonGroup& group)
 {

@@ -13,7 +13,10 @@ RibbonFormationFiboTimeZoneTab::RibbonFormationFiboTimeZoneTab(RibbonsFactory* f
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationFiboTimeZoneTab::MakeTab() { return std::make_unique<FormationFiboTimeZoneTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationFiboTimeZoneTab::MakeTab()
+{
+    return std::make_unique<FormationFiboTimeZoneTab>(this);
+}
 
 bool RibbonFormationFiboTimeZoneTab::AddSettingsControls(RibbonGroup& group)
 {

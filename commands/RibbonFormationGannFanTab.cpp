@@ -15,7 +15,10 @@ RibbonFormationGannFanTab::RibbonFormationGannFanTab(RibbonsFactory* factory, Va
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationGannFanTab::MakeTab() { return std::make_unique<FormationGannFanTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationGannFanTab::MakeTab()
+{
+    return std::make_unique<FormationGannFanTab>(this);
+}
 
 bool RibbonFormationGannFanTab::AddSettingsControls(RibbonGroup& group)
 {

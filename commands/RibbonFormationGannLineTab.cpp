@@ -11,7 +11,10 @@ RibbonFormationGannLineTab::RibbonFormationGannLineTab(RibbonsFactory* factory, 
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationGannLineTab::MakeTab() { return std::make_unique<FormationGannLineTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationGannLineTab::MakeTab()
+{
+    return std::make_unique<FormationGannLineTab>(this);
+}
 
 bool RibbonFormationGannLineTab::AddSettingsControls(RibbonGroup& group)
 {

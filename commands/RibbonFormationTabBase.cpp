@@ -214,7 +214,8 @@ Control* RibbonFormationTabBase::AddManagedPopup(RibbonGroup& group, unsigned id
                                                  std::shared_ptr<PopupWindowManager> manager, ControlType type,
                                                  int smallIcon, int largeIcon, unsigned captionId)
 {
-    Control* popup = AddGroupControlObject(&group, std::make_unique<RibbonControlPopupEx>(std::move(manager), type), id);
+    Control* popup =
+        AddGroupControlObject(&group, std::make_unique<RibbonControlPopupEx>(std::move(manager), type), id);
     if (!popup)
         return nullptr;
     if (captionId)

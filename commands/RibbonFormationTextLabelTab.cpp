@@ -7,9 +7,9 @@ RibbonFormationTextLabelTab::RibbonFormationTextLabelTab(RibbonsFactory* factory
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationTextLabelTab::MakeTab() { return std::make_unique<FormationTextLabelTab>(this); }
-
-bool RibbonFormationTextLabelTab::AddSettingsControls(RibbonGroup& group)
+std::unique_ptr<FormationTab> RibbonFormationTextLabelTab::MakeTab()
 {
-    return AddBindingButton(group);
+    return std::make_unique<FormationTextLabelTab>(this);
 }
+
+bool RibbonFormationTextLabelTab::AddSettingsControls(RibbonGroup& group) { return AddBindingButton(group); }

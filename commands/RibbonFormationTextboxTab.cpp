@@ -7,9 +7,9 @@ RibbonFormationTextboxTab::RibbonFormationTextboxTab(RibbonsFactory* factory, Va
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationTextboxTab::MakeTab() { return std::make_unique<FormationTextboxTab>(this); }
-
-bool RibbonFormationTextboxTab::AddSettingsControls(RibbonGroup& group)
+std::unique_ptr<FormationTab> RibbonFormationTextboxTab::MakeTab()
 {
-    return AddBindingButton(group);
+    return std::make_unique<FormationTextboxTab>(this);
 }
+
+bool RibbonFormationTextboxTab::AddSettingsControls(RibbonGroup& group) { return AddBindingButton(group); }

@@ -6,12 +6,16 @@ namespace {
 constexpr unsigned kShowValue = 33615;
 } // namespace
 
-RibbonFormationVerticalHorizontalLineTab::RibbonFormationVerticalHorizontalLineTab(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
+RibbonFormationVerticalHorizontalLineTab::RibbonFormationVerticalHorizontalLineTab(RibbonsFactory* factory,
+                                                                                   ValmoroRibbonBar* ribbonBar)
     : RibbonFormationTabBase(factory, ribbonBar, {kTabId, {HorizontalLine}, 277, kSettingsGroup})
 {
 }
 
-std::unique_ptr<FormationTab> RibbonFormationVerticalHorizontalLineTab::MakeTab() { return std::make_unique<FormationVerticalHorizontalLineTab>(this); }
+std::unique_ptr<FormationTab> RibbonFormationVerticalHorizontalLineTab::MakeTab()
+{
+    return std::make_unique<FormationVerticalHorizontalLineTab>(this);
+}
 
 bool RibbonFormationVerticalHorizontalLineTab::AddSettingsControls(RibbonGroup& group)
 {
