@@ -87,3 +87,22 @@ TEST_F(FormationTabsOffscreenTest, ASelectedDrawingShowsItsTab)
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, shot.file));
     }
 }
+
+// Started with "--extended", every drawing tab has its own style gallery.
+TEST_F(FormationTabsOffscreenTest, ExtendedModeGivesEachTabItsStyleGallery)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    ChartWnd* chart = OpenKrwChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+    for (FormationType type : {Segment, GannFan}) {
+        ASSERT_NO_FATAL_FAILURE(DrawAndSelect(*chart, type, 20, 2));
+        OffscreenUI::DrainPosted(ui);
+        ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(type)));
+    }
+    EXPECT_EQ(factory->FindGalleries(33574).size(), 2u);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-gann-extended.png"));
+}
