@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "commands/CmdTargetChartProcessorV4ORBIS.h"
 #include "commands/CmdTargetGeneralProcessorV4Orbis.h"
+#include "commands/FormationsRibbonTabsCreator.h"
 #include "commands/RibbonChartsTabsV4ORBIS.h"
 #include "commands/RibbonDetailsTabsV4ORBIS.h"
 #include "commands/RibbonOffersTabsV4ORBIS.h"
@@ -85,6 +86,12 @@ std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateTablesTabs(Ribbon
                                                                          ValmoroRibbonBar* bar)
 {
     return std::make_shared<RibbonTablesTabsV4ORBIS>(factory, bar);
+}
+
+std::shared_ptr<RibbonTabsCreator> Valmoro4OrbisFactory::CreateFormationsTabs(RibbonsFactory* factory,
+                                                                             ValmoroRibbonBar* bar)
+{
+    return std::make_shared<FormationsRibbonTabsCreator>(factory, bar);
 }
 
 PulpitFrame* Valmoro4OrbisFactory::CreateMainFrame()

@@ -17,6 +17,7 @@ public:
     std::shared_ptr<RibbonTabsCreator> CreateSessionStatisticsTabs(RibbonsFactory* factory,
                                                                   ValmoroRibbonBar* bar) override;
     std::shared_ptr<RibbonTabsCreator> CreateTablesTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) override;
+    std::shared_ptr<RibbonTabsCreator> CreateFormationsTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) override;
 
     PulpitFrame* CreateMainFrame() override;
     StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(int styleType, bool renameMode,

@@ -6,16 +6,7 @@
 
 void AxisValueConnectedSeriesHelper::FillItems(DynamicGallery& gallery)
 {
-    std::vector<std::unique_ptr<CheckBoxGalleryControlItem>> items;
-    std::vector<std::wstring> rightTexts;
-    int id = 0;
-    for (const auto& [series, connected] : ActiveObjectsContainer::GetListSeriesIdForFirstValidView()) {
-        auto item = std::make_unique<SerieCbGalleryItem>(series, id++);
-        item->SetChecked(connected != 0);
-        rightTexts.push_back(item->GetRightText());
-        items.push_back(std::move(item));
-    }
-    FillCheckBoxGallery(gallery, std::move(items), rightTexts);
+    FillSeriesCheckBoxGallery(gallery, ActiveObjectsContainer::GetListSeriesIdForFirstValidView());
 }
 
 void AxisValueConnectedSeriesHelper::OnItemExecuted(DynamicGallery&, GalleryItem& item)

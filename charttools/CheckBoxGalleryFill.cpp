@@ -1,5 +1,7 @@
 #include "charttools/CheckBoxGalleryFill.h"
 
+#include "charttools/SerieCbGalleryItem.h"
+
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/PaintManager.h"
@@ -38,4 +40,18 @@ void FillCheckBoxGallery(DynamicGallery& gallery, std::vector<std::unique_ptr<Ch
         gallery.GetItems()->AddItem(std::move(entry));
     }
     gallery.SetSize({item.cx, item.cy * count});
+}
+
+void FillSeriesCheckBoxGallery(DynamicGallery& gallery, const std::vector<std::pair<SeriesObj, int>>& series)
+{
+    std::vector<std::unique_ptr<CheckBoxGalleryControlItem>> items;
+    std::vector<std::wstring> rightTexts;
+    int id = 0;
+    for (const auto& [entry, checked] : series) {
+        auto item = std::make_unique<SerieCbGalleryItem>(entry, id++);
+        item->SetChecked(checked != 0);
+        rightTexts.push_back(item->GetRightText());
+        items.push_back(std::move(item));
+    }
+    FillCheckBoxGallery(gallery, std::move(items), rightTexts);
 }

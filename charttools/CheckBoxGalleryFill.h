@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/modules/chart/SeriesObj.h"
 #include "ribbon/CheckBoxGalleryControlItem.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DynamicGallery;
@@ -14,3 +16,7 @@ class DynamicGallery;
 // (empty: none).
 void FillCheckBoxGallery(DynamicGallery& gallery, std::vector<std::unique_ptr<CheckBoxGalleryControlItem>> items,
                          const std::vector<std::wstring>& rightTexts = {});
+
+// Fills it with one series item per entry, ticked when the entry's flag is
+// not 0, the series' description at the right; item ids count from 0.
+void FillSeriesCheckBoxGallery(DynamicGallery& gallery, const std::vector<std::pair<SeriesObj, int>>& series);

@@ -1,5 +1,12 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationAndrewsPitchfork : public CmdTargetBase {};
+// Andrew's pitchfork: the connector to its label.
+class CmdTargetFormationAndrewsPitchfork : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kConnector = 33479;
+
+    CmdTargetFormationAndrewsPitchfork();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,5 +1,13 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationAngleLine : public CmdTargetBase {};
+// The line at an angle: its angle.
+class CmdTargetFormationAngleLine : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kAngle = 33664;
+    static constexpr unsigned kSettingsGroup = 110;
+
+    CmdTargetFormationAngleLine();
+
+    DECLARE_MESSAGE_MAP()
+};

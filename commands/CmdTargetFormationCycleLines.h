@@ -1,5 +1,13 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationCycleLines : public CmdTargetBase {};
+// Cycle lines: the cycle length in records.
+class CmdTargetFormationCycleLines : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kLength = 33503;
+    static constexpr unsigned kSettingsGroup = 154;
+
+    CmdTargetFormationCycleLines();
+
+    DECLARE_MESSAGE_MAP()
+};

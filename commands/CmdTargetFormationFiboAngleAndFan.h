@@ -1,5 +1,17 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationFiboAngleAndFan : public CmdTargetBase {};
+// Fibonacci fans and arcs: their descriptions, the switch's tooltip naming
+// whichever of the two is selected.
+class CmdTargetFormationFiboAngleAndFan : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kDescription = 33564;
+    static constexpr unsigned kSettingsGroup = 126;
+
+    CmdTargetFormationFiboAngleAndFan();
+
+private:
+    void OnUpdateDescription(CmdUI* ui);
+
+    DECLARE_MESSAGE_MAP()
+};

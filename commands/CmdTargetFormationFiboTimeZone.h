@@ -1,5 +1,17 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationFiboTimeZone : public CmdTargetBase {};
+// Fibonacci time zones: the multiplier and the zones popup.
+class CmdTargetFormationFiboTimeZone : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kMultiplier = 33498;
+    static constexpr unsigned kLevels = 33497;
+    static constexpr unsigned kSettingsGroup = 132;
+
+    CmdTargetFormationFiboTimeZone();
+
+private:
+    void OnLevelsExecute(NotifyHeader* header, LResult* result);
+
+    DECLARE_MESSAGE_MAP()
+};

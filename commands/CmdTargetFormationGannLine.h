@@ -1,5 +1,13 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationGannLine : public CmdTargetBase {};
+// The Gann line and grid: the increment.
+class CmdTargetFormationGannLine : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kIncrement = 33501;
+    static constexpr unsigned kSettingsGroup = 152;
+
+    CmdTargetFormationGannLine();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,5 +1,12 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationShape : public CmdTargetBase {};
+// Shapes: their fill.
+class CmdTargetFormationShape : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kFill = 33616;
+
+    CmdTargetFormationShape();
+
+    DECLARE_MESSAGE_MAP()
+};

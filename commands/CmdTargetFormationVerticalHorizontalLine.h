@@ -1,5 +1,12 @@
 #pragma once
-#include "commands/CmdTargetBase.h"
+#include "commands/CmdTargetFormationBase.h"
 
-// Drawing-tool commands; see FormationCmdTargetsCollection.
-class CmdTargetFormationVerticalHorizontalLine : public CmdTargetBase {};
+// Vertical and horizontal lines: whether their value shows.
+class CmdTargetFormationVerticalHorizontalLine : public CmdTargetFormationBase {
+public:
+    static constexpr unsigned kShowValue = 33615;
+
+    CmdTargetFormationVerticalHorizontalLine();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,4 +1,6 @@
 #pragma once
+#include "ribbon/EmptyTabsCreator.h"
+
 #include <list>
 #include <memory>
 #include <string>
@@ -29,6 +31,11 @@ public:
     virtual std::shared_ptr<RibbonTabsCreator> CreateSessionStatisticsTabs(RibbonsFactory* factory,
                                                                           ValmoroRibbonBar* bar) = 0;
     virtual std::shared_ptr<RibbonTabsCreator> CreateTablesTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;
+    // The context tabs of a selected drawing; an edition without them adds none.
+    virtual std::shared_ptr<RibbonTabsCreator> CreateFormationsTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar)
+    {
+        return std::make_shared<EmptyTabsCreator>(factory, bar);
+    }
 
     // A new module tab's style-gallery helper, owned by the caller (the gallery).
     virtual StylePreviewGalleryHelper* CreateModuleStyleGalleryHelper(int styleType, const std::wstring& noun) = 0;

@@ -14,7 +14,6 @@
 #include "ribbon/ColorGalleryBuilder.h"
 #include "ribbon/ControlGalleryEx.h"
 #include "ribbon/DynamicGallery.h"
-#include "ribbon/FormationsRibbonTabsCreator.h"
 #include "ribbon/GalleryItemFont.h"
 #include "ribbon/IRibbonEditionFactory.h"
 #include "ribbon/IRibbonFrame.h"
@@ -129,7 +128,8 @@ std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateFilesGeneratorTabsCreat
 
 std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateFormationsTabsCreator()
 {
-    return std::make_shared<FormationsRibbonTabsCreator>(this, m_pRibbonBar);
+    IRibbonEditionFactory* edition = m_pFrame->GetEditionFactory();
+    return edition ? edition->CreateFormationsTabs(this, m_pRibbonBar) : nullptr;
 }
 
 std::shared_ptr<RibbonTabsCreator> RibbonsFactory::CreateOFLTabsCreator()
@@ -255,6 +255,14 @@ ControlGallery* RibbonsFactory::FindGallery(unsigned commandId) const
 {
     const auto found = m_mapGalleries.find(commandId);
     return found == m_mapGalleries.end() || found->second.empty() ? nullptr : *found->second.begin();
+}
+
+std::vector<ControlGallery*> RibbonsFactory::FindGalleries(unsigned commandId) const
+{
+    const auto found = m_mapGalleries.find(commandId);
+    if (found == m_mapGalleries.end())
+        return {};
+    return {found->second.begin(), found->second.end()};
 }
 
 ValmoroTab* RibbonsFactory::GetCurrentTab() const

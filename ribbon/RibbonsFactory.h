@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 class CommandBars;
 class ApplicationThemes;
@@ -112,6 +113,8 @@ public:
     const std::list<RibbonTab*>* FindModuleTabs(IGenericModule* module) const;
     // The first gallery made for the command, or null.
     ControlGallery* FindGallery(unsigned commandId) const;
+    // Every gallery made for the command (one per tab that shows it).
+    std::vector<ControlGallery*> FindGalleries(unsigned commandId) const;
     const std::list<std::shared_ptr<RibbonTabsCreator>>& GetCreators() const { return m_creators; }
     const std::list<std::shared_ptr<RibbonStyleEditTabs>>& GetStyleEditCreators() const
     {

@@ -1,4 +1,5 @@
 #include "charttools/ActiveChartObjects.h"
+#include "charttools/AttachFormationToSerieHelper.h"
 #include "charttools/ChartTransactionSeriesGaleryHelper.h"
 #include "charttools/ChartTypeGalleryHelper.h"
 #include "charttools/FormationSymbolsGalleryHelper.h"
@@ -10,6 +11,7 @@
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/modules/indicators/ETAPointers.h"
@@ -162,4 +164,30 @@ TEST_F(ChartGalleriesTest, AnIndicatorPressDraggedAwayAddsNothing)
     EXPECT_EQ(seriesCount(), before + 1);
     gallery.OnExecute();   // Enter: no press at all
     EXPECT_EQ(seriesCount(), before + 2);
+}
+
+// The binding list names the chart's series with the selected drawing's
+// one ticked; a click binds the drawing, even on the ticked series.
+TEST_F(ChartGalleriesTest, TheBindingListTicksTheDrawingsSeriesAndBindsTheClickedOne)
+{
+    CheckBoxGalleryControl gallery(std::make_shared<AttachFormationToSerieHelper>(), 848, 850);
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(gallery.GetItems()->GetItemCount(), 0) << "no drawing selected";
+
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_RSI));
+    auto line = Formation::Create(Segment);
+    Formation* drawing = line.get();
+    m_chart->GetFormations().Add(std::move(line), true);
+    gallery.CalcDynamicSize();
+    ASSERT_EQ(gallery.GetItems()->GetItemCount(), 2);
+    EXPECT_TRUE(ItemOf(gallery, 0).IsChecked()) << "the prices by default";
+    EXPECT_FALSE(ItemOf(gallery, 1).IsChecked());
+
+    Click(gallery, 1);
+    EXPECT_EQ(drawing->BoundSeriesId(), m_chart->GetSeries(false).back().GetId());
+    gallery.CalcDynamicSize();
+    EXPECT_FALSE(ItemOf(gallery, 0).IsChecked());
+    EXPECT_TRUE(ItemOf(gallery, 1).IsChecked());
+    Click(gallery, 1);
+    EXPECT_EQ(drawing->BoundSeriesId(), m_chart->GetSeries(false).back().GetId()) << "unticking keeps the binding";
 }

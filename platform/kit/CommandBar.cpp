@@ -90,6 +90,8 @@ void CommandBar::DrawControls(Graphics& graphics)
             DrawGallery(graphics, *gallery, place.rect);
             continue;
         }
+        if (auto* edit = dynamic_cast<ControlEdit*>(place.control); edit && edit->DrawOwnFace(graphics, place.rect))
+            continue;
         std::optional<ImageManager::IconImage> icon;
         if (m_commandBars)
             icon = m_commandBars->GetImageManager().GetIconImage(static_cast<unsigned>(place.control->GetIconId()),
@@ -178,9 +180,8 @@ void CommandBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
     }
     for (const ControlPlace& place : m_places) {
         auto* edit = dynamic_cast<ControlEdit*>(control);
-        if (place.control == control && edit && edit->GetEnabled() &&
-            PaintManager::FieldRect(*edit, place.rect).PtInRect(point)) {
-            BeginFieldEdit(*edit, PaintManager::FieldRect(*edit, place.rect));
+        if (place.control == control && edit && edit->GetEnabled() && FieldRectOf(*edit, place.rect).PtInRect(point)) {
+            BeginFieldEdit(*edit, FieldRectOf(*edit, place.rect));
             return;
         }
     }
@@ -204,6 +205,25 @@ void CommandBar::OnLButtonUp(unsigned /*flags*/, CPoint point)
         return;
     if (Wnd* target = GetCommandTarget())
         target->PostMessage(WM_COMMAND, MakeWParam(pressed->GetID(), 0), 0);
+}
+
+void CommandBar::OnMouseMove(unsigned /*flags*/, CPoint point) { TrackMouseOverEdits(point); }
+
+void CommandBar::OnMouseLeave() { TrackMouseOverEdits(std::nullopt); }
+
+void CommandBar::TrackMouseOverEdits(std::optional<CPoint> point)
+{
+    bool changed = false;
+    for (const ControlPlace& place : m_places)
+        if (auto* edit = dynamic_cast<ControlEdit*>(place.control))
+            changed = edit->OnMouseOver(point) || changed;
+    if (changed)
+        Invalidate();
+}
+
+CRect CommandBar::FieldRectOf(const ControlEdit& edit, const CRect& place)
+{
+    return edit.GetOwnFieldRect(place).value_or(PaintManager::FieldRect(edit, place));
 }
 
 void CommandBar::BeginFieldEdit(ControlEdit& edit, const CRect& place)

@@ -72,12 +72,18 @@ protected:
 
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnMouseLeave() override;
     void OnPaint(Graphics& graphics) override;
 
 private:
     // Typing into an edit box of the bar: Enter confirms to the frame.
     void BeginFieldEdit(ControlEdit& edit, const CRect& place);
     void EndFieldEdit(bool cancelled);
+    // The placed edit box's typing area.
+    static CRect FieldRectOf(const ControlEdit& edit, const CRect& place);
+    // Tells the shown edit boxes where the mouse is; repaints on a change.
+    void TrackMouseOverEdits(std::optional<CPoint> point);
     void DrawGallery(Graphics& graphics, ControlGallery& gallery, const CRect& rect);
     void PressGallery(ControlGallery& gallery, const CRect& rect, CPoint point);
     void ReleaseGallery(CPoint point);

@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/kit/Control.h"
+#include "platform/util/Geometry.h"
 
+#include <optional>
 #include <string>
+
+class Graphics;
 
 // A control the user types into; its text is apart from its caption.
 class ControlEdit : public Control {
@@ -18,6 +22,16 @@ public:
     void ApplyCmdUI(const CmdUI& update) override;
     // Whether a typed text may be confirmed; one refused keeps the editing.
     virtual bool AcceptText(const std::wstring& /*text*/) { return true; }
+
+    // A box may paint its own face in its placed rectangle instead of the
+    // kit's caption and field; true when it did.
+    virtual bool DrawOwnFace(Graphics& /*graphics*/, const CRect& /*rect*/) { return false; }
+    // Where a click starts typing, in the bar's coordinates; the kit's field
+    // when empty.
+    virtual std::optional<CRect> GetOwnFieldRect(const CRect& /*rect*/) const { return std::nullopt; }
+    // The mouse moved to `point` over the bar, or left it (none); true when
+    // the box's look changed and the bar must repaint.
+    virtual bool OnMouseOver(std::optional<CPoint> /*point*/) { return false; }
 
 private:
     std::wstring m_editText;

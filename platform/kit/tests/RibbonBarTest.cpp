@@ -333,3 +333,52 @@ TEST_F(RibbonFixture, TypingIntoAnEditBoxConfirmsAcceptedTextsOnEnter)
     EXPECT_EQ(edit->GetEditText(), L"Nowa") << "cancelled, then refused";
     EXPECT_EQ(frame.picks.size(), 1u);
 }
+
+namespace {
+
+// A box that draws itself with its typing area at its left and counts the
+// mouse reports it gets.
+class OwnFaceEdit : public ControlEdit {
+public:
+    bool DrawOwnFace(Graphics&, const CRect& rect) override
+    {
+        placed = rect;
+        return true;
+    }
+    std::optional<CRect> GetOwnFieldRect(const CRect& rect) const override
+    {
+        return CRect{rect.left, rect.top, rect.left + 20, rect.bottom};
+    }
+    bool OnMouseOver(std::optional<CPoint> point) override
+    {
+        reports.push_back(point);
+        return false;
+    }
+    CRect placed;
+    std::vector<std::optional<CPoint>> reports;
+};
+
+} // namespace
+
+TEST_F(RibbonFixture, AnEditWithItsOwnFaceIsTypedIntoWhereItSays)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Formacja", 1);
+    Controls& controls = tab->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+    auto* edit = static_cast<OwnFaceEdit*>(controls.Add(std::make_unique<OwnFaceEdit>(), kOther));
+    edit->SetCaption(L"Kąt");
+    edit->SetWidth(60);
+    FixedPitchGraphics graphics;
+    ribbon->Paint(graphics);
+    ASSERT_FALSE(edit->placed.IsRectEmpty()) << "the box drew itself";
+    const CRect kitField = PaintManager::FieldRect(*edit, edit->placed);
+    loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONDOWN, 0, MakeLParam(kitField.right - 3, kitField.top + 5)});
+    EXPECT_EQ(InputState::GetFocus(), nullptr) << "the kit's field is not the box's";
+    const CPoint own{edit->placed.left + 5, edit->placed.top + 5};
+    loop.Dispatch({ribbon->GetSafeHwnd(), WM_MOUSEMOVE, 0, MakeLParam(own.x, own.y)});
+    loop.Dispatch({ribbon->GetSafeHwnd(), WM_MOUSELEAVE, 0, 0});
+    EXPECT_EQ(edit->reports, (std::vector<std::optional<CPoint>>{own, std::nullopt}));
+    loop.Dispatch({ribbon->GetSafeHwnd(), WM_LBUTTONDOWN, 0, MakeLParam(own.x, own.y)});
+    Wnd* editor = InputState::GetFocus();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetWindowRect().Width(), 20);
+}

@@ -585,6 +585,29 @@ bool ActiveObjectsContainer::HasFormations()
     return formations && !formations->Empty();
 }
 
+std::vector<std::pair<SeriesObj, int>> ActiveObjectsContainer::GetListSeriesIdForActiveFormation()
+{
+    std::vector<std::pair<SeriesObj, int>> list;
+    const ChartWnd* chart = GetActiveChart();
+    const Formation* formation = ActiveFormation();
+    if (!chart || !formation)
+        return list;
+    for (const SeriesObj& series : chart->GetSeries(false))
+        list.emplace_back(series, series.GetId() == formation->BoundSeriesId() ? 1 : 0);
+    return list;
+}
+
+void ActiveObjectsContainer::AttachSerieToActiveFormation(const SeriesObj& series)
+{
+    ChangeFormations([&](ChartFormations& formations) {
+        Formation* formation = formations.Active();
+        if (!formation)
+            return false;
+        formation->BoundSeriesId(series.GetId());
+        return true;
+    });
+}
+
 void ActiveObjectsContainer::RemoveAllFormations()
 {
     ChangeFormations([](ChartFormations& formations) {

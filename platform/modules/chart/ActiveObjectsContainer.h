@@ -165,6 +165,10 @@ public:
     static void RemoveActiveFormation();
     static void DuplicateActiveFormation();
     static bool HasFormations();
+    // The active chart's shown series, each with 1 when the active drawing
+    // is bound to it; empty without an active drawing.
+    static std::vector<std::pair<SeriesObj, int>> GetListSeriesIdForActiveFormation();
+    static void AttachSerieToActiveFormation(const SeriesObj& series);
     static void RemoveAllFormations();
 
     // Styles by activation context (3 the selected drawing): the style a

@@ -42,6 +42,9 @@ public:
     // The symbol a symbol drawing shows (FormationSymbolsContainer ids).
     int SymbolId() const { return m_symbolId; }
     void SymbolId(int id) { m_symbolId = id; }
+    // The series the drawing belongs to (SeriesObj ids; 0 the prices).
+    int BoundSeriesId() const { return m_boundSeriesId; }
+    void BoundSeriesId(int id) { m_boundSeriesId = id; }
     // Set by the chart from its series: whether the regression channel may
     // be computed from other prices than the close.
     void SetOhlcAvailable(bool available);
@@ -57,4 +60,5 @@ private:
     std::map<int, SimpleValue> m_params;
     int m_styleId = 0;
     int m_symbolId = 0;
+    int m_boundSeriesId = 0;
 };

@@ -1270,4 +1270,70 @@ void SymbolQuestion(IconCanvas& c)
     c.Text(1, 1, 14, 14, QStringLiteral("?"), kPaper, 12);
 }
 
+// The context tabs of a selected drawing.
+void DeleteMark(IconCanvas& c)
+{
+    c.Line({{3.5, 3.5}, {12.5, 12.5}}, kRed, 2.5);
+    c.Line({{12.5, 3.5}, {3.5, 12.5}}, kRed, 2.5);
+}
+
+void LabelTag(IconCanvas& c)
+{
+    QPainterPath tag;
+    tag.moveTo(1.5, 4.5);
+    tag.lineTo(10.5, 4.5);
+    tag.lineTo(14.5, 8);
+    tag.lineTo(10.5, 11.5);
+    tag.lineTo(1.5, 11.5);
+    tag.closeSubpath();
+    c.Shape(tag, kLightBlue, kInk);
+    c.Fill(3, 7, 6, 2, kBlue);
+}
+
+void ChannelLines(IconCanvas& c)
+{
+    c.Line({{1.5, 9.5}, {14.5, 2.5}}, kBlue, 1.5);
+    c.Line({{1.5, 13.5}, {14.5, 6.5}}, kBlue, 1.5);
+    c.Line({{1.5, 11.5}, {14.5, 4.5}}, kOrange, 1);
+}
+
+void LevelLines(IconCanvas& c)
+{
+    const QColor colours[] = {kRed, kOrange, kGreen, kBlue};
+    for (int i = 0; i < 4; ++i)
+        c.Fill(2, 2.5 + i * 3.5, 12, 1.5, colours[i]);
+}
+
+void ExtendRays(IconCanvas& c)
+{
+    c.Line({{1.5, 14.5}, {13.5, 2.5}}, kBlue, 1.2);
+    c.Line({{1.5, 14.5}, {14.5, 8.5}}, kBlue, 1.2);
+    c.Line({{1.5, 14.5}, {14.5, 13.5}}, kBlue, 1.2);
+    c.ArrowHead({9, 7}, {14.5, 1.5}, 4, kOrange);
+}
+
+void ChainLink(IconCanvas& c)
+{
+    QPainterPath left;
+    left.addRoundedRect(1.5, 5.5, 8, 5, 2.5, 2.5);
+    QPainterPath right;
+    right.addRoundedRect(6.5, 5.5, 8, 5, 2.5, 2.5);
+    c.Shape(left, kNone, kInk, 1.5);
+    c.Shape(right, kNone, kBlue, 1.5);
+}
+
+void LinkMark(IconCanvas& c)
+{
+    BlankMark(c);
+    c.Push(2, 2, 0.75);
+    ChainLink(c);
+    c.Pop();
+}
+
+void LineColour(IconCanvas& c)
+{
+    c.Line({{2.5, 11.5}, {13.5, 2.5}}, kInk, 1.5);
+    c.Fill(1, 13, 14, 3, kRed);
+}
+
 } // namespace Glyphs

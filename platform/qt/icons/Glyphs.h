@@ -141,6 +141,17 @@ void FixedScaleType(IconCanvas& c);
 void TransactionScaleType(IconCanvas& c);
 void VolumeScaleType(IconCanvas& c);
 
+// The context tabs of a selected drawing: delete, label, channel kind,
+// levels, extended lines, the series binding and its mark, line colour.
+void DeleteMark(IconCanvas& c);
+void LabelTag(IconCanvas& c);
+void ChannelLines(IconCanvas& c);
+void LevelLines(IconCanvas& c);
+void ExtendRays(IconCanvas& c);
+void ChainLink(IconCanvas& c);
+void LinkMark(IconCanvas& c);
+void LineColour(IconCanvas& c);
+
 // The program's own icon: white rising candles on a deep blue tile.
 void AppIcon(IconCanvas& c);
 

@@ -167,6 +167,16 @@ constexpr IconPair kPairs[] = {
     {1365, 0, EyeOpen},
     {1366, 0, BlankMark},
     {1363, 0, GreenTick},
+    // The context tabs of a selected drawing.
+    {519, 0, DeleteMark},
+    {573, 574, LabelTag},
+    {523, 0, CandleChartIcon},
+    {520, 0, ChannelLines},
+    {525, 526, LevelLines},
+    {575, 576, ExtendRays},
+    {846, 847, ChainLink},
+    {848, 0, BlankMark},
+    {850, 0, LinkMark},
 };
 
 // The chart wizard's chart-type and scale-type buttons: one 64x48 image
@@ -214,6 +224,9 @@ std::vector<IconStrip> AllIconStrips()
     for (const ButtonImage& picture : pictures)
         strips.push_back({picture.pngId, 123, 68, 123, {picture.glyph}});
     strips.push_back({234, 60, 43, 64, {TransactionScaleType, LinearScaleType, FixedScaleType}});
+    // The line colours of a drawing: the fifth image (the first four belong
+    // to a placeholder no control carries).
+    strips.push_back(Square(358, 16, {BlankMark, BlankMark, BlankMark, BlankMark, LineColour}));
     // The symbols of the drawing tools, in their id order.
     strips.push_back(Square(1600, 16, {SymbolArrowUp, SymbolArrowDown, SymbolCircle, SymbolCross, SymbolStar,
                                        SymbolFlag, SymbolExclamation, SymbolQuestion}));

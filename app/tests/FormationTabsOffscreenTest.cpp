@@ -1,0 +1,108 @@
+// The context tab of a drawing selected on a chart in the real program
+// shown by Qt offscreen: a line, a Fibonacci retracement and a regression
+// channel, each with its own tab captioned with its kind.
+#include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseChartParamsRules.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/Formation.h"
+#include "platform/modules/chart/FormationTypeNamesHelper.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormationTabsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};
+
+ChartWnd* OpenKrwChart(QtUIHost& ui, OffscreenProgramRun& run)
+{
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"KRW");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+    if (!script.Start(150))
+        return nullptr;
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    if (!script.Finished())
+        return nullptr;
+    ChartWnd* chart = nullptr;
+    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* window) { chart = dynamic_cast<ChartWnd*>(window); });
+    return chart;
+}
+
+// A drawing over the chart's bars from `first` to `last` (counted from
+// the end), selected as when the user has just drawn it.
+void DrawAndSelect(ChartWnd& chart, FormationType type, std::size_t first, std::size_t last)
+{
+    const std::vector<PriceBar>& bars = chart.GetModel().Bars();
+    ASSERT_GT(bars.size(), first);
+    const PriceBar& from = bars[bars.size() - 1 - first];
+    const PriceBar& to = bars[bars.size() - 1 - last];
+    auto formation = Formation::Create(type);
+    formation->Points() = {{static_cast<double>(from.time.GetMilliseconds()), from.low},
+                           {static_cast<double>(to.time.GetMilliseconds()), to.high}};
+    chart.GetFormations().Add(std::move(formation), true);
+    chart.FormationsChanged();
+}
+
+}   // namespace
+
+TEST_F(FormationTabsOffscreenTest, ASelectedDrawingShowsItsTab)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ChartWnd* chart = OpenKrwChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    struct Shot {
+        FormationType type;
+        const char* file;
+    };
+    for (const Shot& shot : {Shot{Segment, "formation-tab-line.png"},
+                             Shot{FiboRetracement, "formation-tab-fibo.png"},
+                             Shot{RegressionChannel, "formation-tab-regression.png"}}) {
+        ASSERT_NO_FATAL_FAILURE(DrawAndSelect(*chart, shot.type, 30, 5));
+        OffscreenUI::DrainPosted(ui);
+        ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(shot.type)))
+            << shot.file;
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(std::chrono::milliseconds(100));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, shot.file));
+    }
+}
+
+// Started with "--extended", every drawing tab has its own style gallery.
+TEST_F(FormationTabsOffscreenTest, ExtendedModeGivesEachTabItsStyleGallery)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    ChartWnd* chart = OpenKrwChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    RibbonsFactory* factory = run.frame->GetFrameBars().GetRibbonsFactory();
+    for (FormationType type : {Segment, GannFan}) {
+        ASSERT_NO_FATAL_FAILURE(DrawAndSelect(*chart, type, 20, 2));
+        OffscreenUI::DrainPosted(ui);
+        ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(type)));
+    }
+    EXPECT_EQ(factory->FindGalleries(33574).size(), 2u);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-gann-extended.png"));
+}
