@@ -111,6 +111,8 @@ int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, con
 
 int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom)
 {
+    if (group.GetControlsGrouping())
+        return PlaceRows(group, left, top, bottom);
     PaintManager& painter = PaintManager::Get();
     const Controls& controls = group.GetControls();
     int x = left;
@@ -146,4 +148,45 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
     }
     endColumn();
     return x;
+}
+
+int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom)
+{
+    PaintManager& painter = PaintManager::Get();
+    const Controls& controls = group.GetControls();
+    const std::size_t first = m_controls.size();
+    std::vector<std::pair<std::size_t, int>> rowEnds;   // (end index, width) of each row
+    int x = left;
+    int y = top + 1;
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        Control* control = controls.GetAt(i);
+        if (!control->IsVisible())
+            continue;
+        if (control->GetBeginGroup() && x > left) {
+            rowEnds.emplace_back(m_controls.size(), x - left);
+            x = left;
+            y += RowHeight;
+        }
+        const int width = painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
+        m_controls.push_back({control, {x, y, x + width, y + RowHeight}, false});
+        x += width;
+    }
+    rowEnds.emplace_back(m_controls.size(), x - left);
+    int widest = 0;
+    for (const auto& row : rowEnds)
+        widest = std::max(widest, row.second);
+    if (group.GetControlsCentering()) {
+        const int height = static_cast<int>(rowEnds.size()) * RowHeight;
+        const int down = std::max(0, (bottom - top - height) / 2);
+        std::size_t begin = first;
+        for (const auto& [end, width] : rowEnds) {
+            const int across = (widest - width) / 2;
+            for (std::size_t c = begin; c < end; ++c) {
+                CRect& rect = m_controls[c].rect;
+                rect = {rect.left + across, rect.top + down, rect.right + across, rect.bottom + down};
+            }
+            begin = end;
+        }
+    }
+    return left + widest + 2;
 }

@@ -45,6 +45,8 @@ private:
     int PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits);
     // Places the group's controls from `left`; answers the right edge used.
     int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom);
+    // The same for a group with control grouping: rows of small controls.
+    int PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom);
     bool HasIcon(const Control& control, int size) const;
     // The sizes a group that places its own controls measures them by.
     RibbonGroupMetrics Metrics(int groupHeight, const Fit& fit);

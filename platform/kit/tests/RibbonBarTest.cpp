@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 constexpr unsigned kBold = 100;
@@ -332,4 +334,40 @@ TEST_F(RibbonFixture, TypingIntoAnEditBoxConfirmsAcceptedTextsOnEnter)
     type(L"zła", VK_RETURN);
     EXPECT_EQ(edit->GetEditText(), L"Nowa") << "cancelled, then refused";
     EXPECT_EQ(frame.picks.size(), 1u);
+}
+
+// A group with control grouping lays its controls in rows, a begin-group
+// control starting the next; centred, the shorter row and the block of
+// rows sit in the middle, and no separator line splits the rows.
+TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Formacje", 1);
+    RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+    std::vector<Control*> buttons;
+    for (unsigned id = 1; id <= 5; ++id) {
+        buttons.push_back(group->GetControls().Add(ControlType::Button, 100 + id));
+        buttons.back()->SetCaption(L"B");
+    }
+    buttons[3]->SetBeginGroup(true);
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(true);
+    FixedPitchGraphics graphics;
+    ribbon->Paint(graphics);
+    std::map<const Control*, CRect> placed;
+    for (const ControlPlace& place : ribbon->GetControlPlaces())
+        placed[place.control] = place.rect;
+    ASSERT_EQ(placed.size(), 5u);
+    const CRect first = placed[buttons[0]];
+    const int width = first.Width();
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(placed[buttons[i]], (CRect{first.left + i * width, first.top, first.right + i * width, first.bottom}));
+    const CRect second = placed[buttons[3]];
+    EXPECT_EQ(second.top, first.bottom);
+    EXPECT_EQ(second.left, first.left + width / 2) << "two under three, centred";
+    EXPECT_EQ(placed[buttons[4]].left, second.right);
+    EXPECT_FALSE(group->DrawsSeparatorBefore(buttons[3]));
+    // The two rows sit lower than the top row of an ungrouped group.
+    group->SetControlsGrouping(false);
+    ribbon->Paint(graphics);
+    EXPECT_GT(first.top, ribbon->GetControlPlaces().front().rect.top);
 }
