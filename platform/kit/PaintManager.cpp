@@ -292,6 +292,11 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
     } else {
         x += 3;
     }
+    if (place.iconOnly) {
+        if (IsPopup(control.GetType()))
+            DrawDropArrow(graphics, {rect.right - 7, middle}, text);
+        return;
+    }
     const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
     const int fieldWidth = field ? FieldRect(control, rect).Width() : 0;
     CRect caption{x, rect.top, rect.right - fieldWidth - 3, rect.bottom};

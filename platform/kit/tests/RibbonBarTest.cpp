@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -370,4 +371,43 @@ TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
     group->SetControlsGrouping(false);
     ribbon->Paint(graphics);
     EXPECT_GT(first.top, ribbon->GetControlPlaces().front().rect.top);
+}
+
+// Too wide for the ribbon, plain groups narrow from the last: large
+// buttons become small ones in rows of three, then small ones with icons
+// show the icons alone.
+TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Formacje", 1);
+    ImageManager& images = bars.GetImageManager();
+    std::vector<unsigned> ids;
+    for (int g = 0; g < 3; ++g) {
+        Controls& controls = tab->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+        for (int c = 0; c < 6; ++c) {
+            ids.push_back(200 + static_cast<unsigned>(ids.size()));
+            controls.Add(ControlType::Button, ids.back())->SetCaption(L"Przycisk " + std::to_wstring(ids.size()));
+        }
+    }
+    images.SetIcons(600, ids, 16);
+    images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
+    images.SetIcons(601, ids, 32);
+    images.SetStrip(601, Image(32 * static_cast<int>(ids.size()), 32, 0xFF000000));
+    const auto placed = [&](int width) {
+        ribbon->MoveWindow(0, 0, width, ribbon->GetClientRect().Height());
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        return ribbon->GetControlPlaces();
+    };
+    std::vector<ControlPlace> wide = placed(3000);
+    ASSERT_EQ(wide.size(), ids.size());
+    EXPECT_TRUE(std::ranges::all_of(wide, [](const ControlPlace& p) { return p.large; }));
+
+    const std::vector<ControlPlace> narrower = placed(wide.back().rect.right - 40);
+    EXPECT_TRUE(narrower.front().large) << "the first group keeps its size";
+    EXPECT_FALSE(narrower.back().large);
+    EXPECT_FALSE(narrower.back().iconOnly);
+    EXPECT_LE(narrower.back().rect.right, ribbon->GetClientRect().right);
+
+    const std::vector<ControlPlace> narrowest = placed(200);
+    EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
 }
