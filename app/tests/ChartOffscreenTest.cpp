@@ -502,6 +502,13 @@ TEST_F(ChartOffscreenTest, FormacjeToolsAreChosenOnTheRibbon)
     EXPECT_EQ(charts.DrawingMode(), ICoordinatesConverter::Automatic);
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formacje-tab.png"));
+    // Wide enough, the tools show their large icons.
+    const CRect narrow = run.frame->GetWindowRect();
+    run.frame->MoveWindow(narrow.left, narrow.top, 1400, narrow.Height());
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formacje-tab-wide.png"));
+    run.frame->MoveWindow(narrow);
+    ui.ProcessEvents(200ms);
     click(33522);
     EXPECT_EQ(charts.FormationToTurnOn(), NoFormation) << "pressed again";
     EXPECT_EQ(line->GetChecked(), 0);
