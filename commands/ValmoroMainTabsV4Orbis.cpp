@@ -3,7 +3,7 @@
 #include "commands/IMainTabsHost.h"
 #include "commands/MainToolsTabOrbis.h"
 #include "commands/TAPointersTab.h"
-#include "commands/FormationsMainTabOrbis.h"
+#include "commands/FormationsMainTab.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 
@@ -15,7 +15,7 @@ bool ValmoroMainTabsV4Orbis::CreateTabs()
     IMainTabsHost& host = IMainTabsHost::Get();
     return AddMainTab(MainToolsTabOrbis::kTabId, std::make_unique<MainToolsTabOrbis>(this, *factory, host)) &&
            AddMainTab(TAPointersTab::kTabId, std::make_unique<TAPointersTab>(this, *factory, host)) &&
-           AddMainTab(FormationsMainTab::kTabId, std::make_unique<FormationsMainTabOrbis>(this, *factory));
+           AddMainTab(FormationsMainTab::kTabId, std::make_unique<FormationsMainTab>(this, *factory));
 }
 
 bool ValmoroMainTabsV4Orbis::AddMainTab(unsigned tabId, std::unique_ptr<ValmoroTab> tab)

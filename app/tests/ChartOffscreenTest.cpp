@@ -548,3 +548,58 @@ TEST_F(ChartOffscreenTest, DrawingToolsDrawOnTheChartWithTheMouseAndTheNextStart
         EXPECT_EQ(formations.All()[5]->SymbolId(), FormationSymbolsContainer::ArrowUp);
     }
 }
+
+// "Formacje" over an open chart: every group laid out inside the ribbon,
+// and a tool or mode clicked on the ribbon is the chart library's choice
+// for the next drag.
+TEST_F(ChartOffscreenTest, FormacjeToolsAreChosenOnTheRibbon)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    Control* line = ShowRibbonControl(ui, ribbon, L"Formacje", 33522);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->GetEnabled()) << "a chart is active";
+    ASSERT_TRUE(QtUIHost::WaitUntilPainted(ribbon, 20s));
+    const auto placeOf = [&](unsigned id) {
+        for (const ControlPlace& place : ribbon.GetControlPlaces())
+            if (place.control->GetID() == id)
+                return place.rect;
+        return CRect{};
+    };
+    const CRect client = ribbon.GetClientRect();
+    for (const unsigned id : {33543u, 33536u, 33614u, 33542u, 33552u, 33538u, 33551u}) {
+        const CRect place = placeOf(id);
+        EXPECT_FALSE(place.IsRectEmpty()) << id;
+        EXPECT_LE(place.right, client.right) << id;
+    }
+    const auto click = [&](unsigned id) {
+        const CRect place = placeOf(id);
+        const LParam at = MakeLParam(place.left + place.Width() / 2, place.top + place.Height() / 2);
+        ribbon.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ribbon.SendMessage(WM_LBUTTONUP, 0, at);
+        OffscreenUI::DrainPosted(ui);
+        ui.GetLoop().RunIdle();
+    };
+    ChartConsumer& charts = *GetChartConsumer();
+    click(33522);
+    EXPECT_EQ(charts.FormationToTurnOn(), Segment);
+    EXPECT_EQ(line->GetChecked(), 1);
+    click(33549);
+    EXPECT_EQ(charts.DrawingMode(), ICoordinatesConverter::Automatic);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formacje-tab.png"));
+    // Wide enough, the tools show their large icons.
+    const CRect narrow = run.frame->GetWindowRect();
+    run.frame->MoveWindow(narrow.left, narrow.top, 1400, narrow.Height());
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formacje-tab-wide.png"));
+    run.frame->MoveWindow(narrow);
+    ui.ProcessEvents(200ms);
+    click(33522);
+    EXPECT_EQ(charts.FormationToTurnOn(), NoFormation) << "pressed again";
+    EXPECT_EQ(line->GetChecked(), 0);
+    charts.DrawingMode(ICoordinatesConverter::Free);
+}

@@ -37,6 +37,27 @@ void DrawDropArrow(Graphics& graphics, CPoint centre, COLORREF color)
     graphics.FillPolygon(arrow, color);
 }
 
+// A round radio mark in `box` (an octagon at this size), with a dot when checked.
+void DrawRadioMark(Graphics& graphics, const CRect& box, bool checked, COLORREF back, COLORREF border, COLORREF dot)
+{
+    const auto octagon = [&](int inset) {
+        const CRect r{box.left + inset, box.top + inset, box.right - inset, box.bottom - inset};
+        const int cut = r.Width() * 3 / 10;
+        return std::array<CPoint, 8>{CPoint{r.left + cut, r.top},     CPoint{r.right - cut, r.top},
+                                     CPoint{r.right, r.top + cut},    CPoint{r.right, r.bottom - cut},
+                                     CPoint{r.right - cut, r.bottom}, CPoint{r.left + cut, r.bottom},
+                                     CPoint{r.left, r.bottom - cut},  CPoint{r.left, r.top + cut}};
+    };
+    const std::array<CPoint, 8> outline = octagon(0);
+    graphics.FillPolygon(outline, back);
+    std::array<CPoint, 9> closed{};
+    std::copy(outline.begin(), outline.end(), closed.begin());
+    closed.back() = outline.front();
+    graphics.DrawPolyline(closed, Pen{Pen::Solid, 1, border});
+    if (checked)
+        graphics.FillPolygon(octagon(4), dot);
+}
+
 } // namespace
 
 PaintManager& PaintManager::Get()
@@ -96,6 +117,9 @@ int PaintManager::LargeControlWidth(Graphics& graphics, const Control& control) 
 int PaintManager::SmallControlWidth(Graphics& graphics, const Control& control, bool withIcon) const
 {
     const bool box = control.GetType() == ControlType::CheckBox || control.GetType() == ControlType::RadioButton;
+    // An icon without a caption is framed as narrowly as it is high.
+    if (withIcon && !box && control.GetCaption().empty() && !IsPopup(control.GetType()))
+        return SmallIconSize + 6;
     int width = 3 + ((withIcon || box) ? SmallIconSize + 5 : 3) + TextWidth(graphics, control.GetCaption()) + 6;
     if (control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox)
         width += std::max(control.GetWidth(), 60) + 3;
@@ -246,7 +270,12 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
 
     int x = rect.left + 3;
     const int middle = rect.top + rect.Height() / 2;
-    if (control.GetType() == ControlType::CheckBox || control.GetType() == ControlType::RadioButton) {
+    if (control.GetType() == ControlType::RadioButton) {
+        DrawRadioMark(graphics, {x + 1, middle - 7, x + 15, middle + 7}, control.GetChecked() != 0,
+                      m_palette.fieldBack, control.GetChecked() ? m_palette.accent : m_palette.controlBorder,
+                      m_palette.accent);
+        x += SmallIconSize + 5;
+    } else if (control.GetType() == ControlType::CheckBox) {
         const CRect box{x + 1, middle - 7, x + 15, middle + 7};
         graphics.FillSolidRect(box, control.GetChecked() ? m_palette.accent : m_palette.fieldBack);
         graphics.DrawRectangle(box, Pen{Pen::Solid, 1, control.GetChecked() ? m_palette.accent : m_palette.controlBorder});
@@ -262,6 +291,11 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
         x += SmallIconSize + 5;
     } else {
         x += 3;
+    }
+    if (place.iconOnly) {
+        if (IsPopup(control.GetType()))
+            DrawDropArrow(graphics, {rect.right - 7, middle}, text);
+        return;
     }
     const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
     const int fieldWidth = field ? FieldRect(control, rect).Width() : 0;

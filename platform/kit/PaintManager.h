@@ -20,6 +20,8 @@ struct ControlPlace {
     Control* control = nullptr;
     CRect rect;
     bool large = false;
+    // A small control shown by its icon alone (a narrowed group).
+    bool iconOnly = false;
 };
 
 // Draws the kit's bars in the theme's palette: ribbon rows, tabs, groups and

@@ -10,6 +10,25 @@ namespace {
 constexpr int GroupPadding = 4;
 constexpr int DefaultGalleryWidth = 160;
 
+bool IsDropDown(const Control& control)
+{
+    const ControlType type = control.GetType();
+    return type == ControlType::Popup || type == ControlType::SplitButtonPopup || type == ControlType::ButtonPopup;
+}
+
+// Marks and fields need their captions.
+bool IconOnlyAllowed(const Control& control)
+{
+    switch (control.GetType()) {
+    case ControlType::CheckBox:
+    case ControlType::RadioButton:
+    case ControlType::Edit:
+    case ControlType::ComboBox:
+    case ControlType::Label: return false;
+    default: return true;
+    }
+}
+
 } // namespace
 
 bool RibbonGroupsLayout::HasIcon(const Control& control, int size) const
@@ -58,6 +77,8 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
             right = PlaceGroups(tab, area, fits);
         }
     }
+    // Then the groups the ribbon places, when the others gave all they could.
+    right = ReducePlainGroups(tab, area, fits, right);
     if (right >= area.right)
         return;
     for (std::size_t i = fits.size(); i-- > 0;) {
@@ -72,6 +93,20 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
                 return;
         }
     }
+}
+
+int RibbonGroupsLayout::ReducePlainGroups(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, int right)
+{
+    for (int level = 0; level <= 1 && right > area.right; ++level) {
+        for (std::size_t i = fits.size(); i-- > 0 && right > area.right;) {
+            const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
+            if (!group.IsVisible() || group.PlacesOwnControls())
+                continue;
+            fits[i].reduceLevel = level;
+            right = PlaceGroups(tab, area, fits);
+        }
+    }
+    return right;
 }
 
 int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits)
@@ -94,7 +129,8 @@ int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, con
             continue;
         }
         const std::size_t firstControl = m_controls.size();
-        const int contentRight = PlaceControls(group, x + GroupPadding, top, bottom - CaptionHeight);
+        const int contentRight = PlaceControls(group, x + GroupPadding, top, bottom - CaptionHeight,
+                                               fits[static_cast<std::size_t>(i)].reduceLevel);
         const int contentWidth = contentRight - x;
         const int width = std::max(contentWidth + GroupPadding, painter.TextWidth(m_graphics, group.GetCaption()) + 16);
         // Content narrower than the caption is centred under it.
@@ -109,8 +145,10 @@ int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, con
     return x;
 }
 
-int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom)
+int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel)
 {
+    if (group.GetControlsGrouping())
+        return PlaceRows(group, left, top, bottom);
     PaintManager& painter = PaintManager::Get();
     const Controls& controls = group.GetControls();
     int x = left;
@@ -126,8 +164,8 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
         if (!control->IsVisible())
             continue;
         const bool gallery = control->GetType() == ControlType::Gallery;
-        const bool large = control->GetStyle() == ControlStyle::IconAndCaptionBelow ||
-                           (control->GetStyle() == ControlStyle::Automatic && HasIcon(*control, 32));
+        const bool large = reduceLevel < 0 && (control->GetStyle() == ControlStyle::IconAndCaptionBelow ||
+                                               (control->GetStyle() == ControlStyle::Automatic && HasIcon(*control, 32)));
         if (gallery || large || control->GetBeginGroup())
             endColumn();
         if (gallery || large) {
@@ -137,13 +175,56 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
             x += width + 2;
             continue;
         }
-        const int width = painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
+        const bool iconOnly = reduceLevel >= 1 && HasIcon(*control, 16) && IconOnlyAllowed(*control);
+        const int width = iconOnly ? RowHeight + (IsDropDown(*control) ? 10 : 0)
+                                   : painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
         const int rowTop = top + 1 + row * RowHeight;
-        m_controls.push_back({control, {x, rowTop, x + width, rowTop + RowHeight}, false});
+        m_controls.push_back({control, {x, rowTop, x + width, rowTop + RowHeight}, false, iconOnly});
         columnWidth = std::max(columnWidth, width + 2);
         if (++row == RowsPerColumn)
             endColumn();
     }
     endColumn();
     return x;
+}
+
+int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom)
+{
+    PaintManager& painter = PaintManager::Get();
+    const Controls& controls = group.GetControls();
+    const std::size_t first = m_controls.size();
+    std::vector<std::pair<std::size_t, int>> rowEnds;   // (end index, width) of each row
+    int x = left;
+    int y = top + 1;
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        Control* control = controls.GetAt(i);
+        if (!control->IsVisible())
+            continue;
+        if (control->GetBeginGroup() && x > left) {
+            rowEnds.emplace_back(m_controls.size(), x - left);
+            x = left;
+            y += RowHeight;
+        }
+        const int width = painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
+        m_controls.push_back({control, {x, y, x + width, y + RowHeight}, false});
+        x += width;
+    }
+    rowEnds.emplace_back(m_controls.size(), x - left);
+    int widest = 0;
+    for (const auto& row : rowEnds)
+        widest = std::max(widest, row.second);
+    if (group.GetControlsCentering()) {
+        const int height = static_cast<int>(rowEnds.size()) * RowHeight;
+        const int down = std::max(0, (bottom - top - height) / 2);
+        std::size_t begin = first;
+        for (const auto& [end, width] : rowEnds) {
+            const int across = (widest - width) / 2;
+            for (std::size_t c = begin; c < end; ++c) {
+                CRect& rect = m_controls[c].rect;
+                rect = {rect.left + across, rect.top + down, rect.right + across, rect.bottom + down};
+            }
+            begin = end;
+        }
+    }
+    return left + widest + 2;
 }

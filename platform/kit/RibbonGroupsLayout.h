@@ -41,10 +41,17 @@ private:
         int widthWanted = 0;
         int widthOffered = 0;
     };
+    // Narrows the groups the ribbon places, level by level and from the
+    // last, while the tab is wider than `area`; answers the right edge.
+    int ReducePlainGroups(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, int right);
     // Places every group with its fit; answers the right edge used.
     int PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits);
     // Places the group's controls from `left`; answers the right edge used.
-    int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom);
+    // Narrowed at level 0 its large controls are small ones, at level 1
+    // its small controls with icons show the icons alone.
+    int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel);
+    // The same for a group with control grouping: rows of small controls.
+    int PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom);
     bool HasIcon(const Control& control, int size) const;
     // The sizes a group that places its own controls measures them by.
     RibbonGroupMetrics Metrics(int groupHeight, const Fit& fit);

@@ -2,7 +2,8 @@
 
 bool RibbonTabGroup::DrawsSeparatorBefore(const Control* control) const
 {
-    if (!control || !control->IsVisible() || !control->GetBeginGroup())
+    // Grouped rows are apart already.
+    if (m_grouping || !control || !control->IsVisible() || !control->GetBeginGroup())
         return false;
     for (int i = 0; i < m_controls.GetCount(); ++i) {
         const Control* each = m_controls.GetAt(i);

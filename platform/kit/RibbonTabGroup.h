@@ -24,6 +24,14 @@ public:
     bool IsVisible() const { return m_visible; }
     void SetVisible(bool visible) { m_visible = visible; }
 
+    // Grouped controls flow side by side in rows, a begin-group control
+    // starting the next row, instead of stacking in columns; centred, the
+    // rows sit in the middle of the group.
+    bool GetControlsGrouping() const { return m_grouping; }
+    void SetControlsGrouping(bool grouping) { m_grouping = grouping; }
+    bool GetControlsCentering() const { return m_centering; }
+    void SetControlsCentering(bool centering) { m_centering = centering; }
+
     Controls& GetControls() { return m_controls; }
     const Controls& GetControls() const { return m_controls; }
     RibbonTab* GetParentTab() const { return m_tab; }
@@ -46,6 +54,8 @@ private:
     unsigned m_id = 0;
     std::wstring m_caption;
     bool m_visible = true;
+    bool m_grouping = false;
+    bool m_centering = false;
     Controls m_controls;
     RibbonTab* m_tab = nullptr;
 };

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 constexpr unsigned kBold = 100;
@@ -381,4 +384,79 @@ TEST_F(RibbonFixture, AnEditWithItsOwnFaceIsTypedIntoWhereItSays)
     Wnd* editor = InputState::GetFocus();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetWindowRect().Width(), 20);
+}
+
+// A group with control grouping lays its controls in rows, a begin-group
+// control starting the next; centred, the shorter row and the block of
+// rows sit in the middle, and no separator line splits the rows.
+TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Formacje", 1);
+    RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+    std::vector<Control*> buttons;
+    for (unsigned id = 1; id <= 5; ++id) {
+        buttons.push_back(group->GetControls().Add(ControlType::Button, 100 + id));
+        buttons.back()->SetCaption(L"B");
+    }
+    buttons[3]->SetBeginGroup(true);
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(true);
+    FixedPitchGraphics graphics;
+    ribbon->Paint(graphics);
+    std::map<const Control*, CRect> placed;
+    for (const ControlPlace& place : ribbon->GetControlPlaces())
+        placed[place.control] = place.rect;
+    ASSERT_EQ(placed.size(), 5u);
+    const CRect first = placed[buttons[0]];
+    const int width = first.Width();
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(placed[buttons[i]], (CRect{first.left + i * width, first.top, first.right + i * width, first.bottom}));
+    const CRect second = placed[buttons[3]];
+    EXPECT_EQ(second.top, first.bottom);
+    EXPECT_EQ(second.left, first.left + width / 2) << "two under three, centred";
+    EXPECT_EQ(placed[buttons[4]].left, second.right);
+    EXPECT_FALSE(group->DrawsSeparatorBefore(buttons[3]));
+    // The two rows sit lower than the top row of an ungrouped group.
+    group->SetControlsGrouping(false);
+    ribbon->Paint(graphics);
+    EXPECT_GT(first.top, ribbon->GetControlPlaces().front().rect.top);
+}
+
+// Too wide for the ribbon, plain groups narrow from the last: large
+// buttons become small ones in rows of three, then small ones with icons
+// show the icons alone.
+TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Formacje", 1);
+    ImageManager& images = bars.GetImageManager();
+    std::vector<unsigned> ids;
+    for (int g = 0; g < 3; ++g) {
+        Controls& controls = tab->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+        for (int c = 0; c < 6; ++c) {
+            ids.push_back(200 + static_cast<unsigned>(ids.size()));
+            controls.Add(ControlType::Button, ids.back())->SetCaption(L"Przycisk " + std::to_wstring(ids.size()));
+        }
+    }
+    images.SetIcons(600, ids, 16);
+    images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
+    images.SetIcons(601, ids, 32);
+    images.SetStrip(601, Image(32 * static_cast<int>(ids.size()), 32, 0xFF000000));
+    const auto placed = [&](int width) {
+        ribbon->MoveWindow(0, 0, width, ribbon->GetClientRect().Height());
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        return ribbon->GetControlPlaces();
+    };
+    std::vector<ControlPlace> wide = placed(3000);
+    ASSERT_EQ(wide.size(), ids.size());
+    EXPECT_TRUE(std::ranges::all_of(wide, [](const ControlPlace& p) { return p.large; }));
+
+    const std::vector<ControlPlace> narrower = placed(wide.back().rect.right - 40);
+    EXPECT_TRUE(narrower.front().large) << "the first group keeps its size";
+    EXPECT_FALSE(narrower.back().large);
+    EXPECT_FALSE(narrower.back().iconOnly);
+    EXPECT_LE(narrower.back().rect.right, ribbon->GetClientRect().right);
+
+    const std::vector<ControlPlace> narrowest = placed(200);
+    EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
 }

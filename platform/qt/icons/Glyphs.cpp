@@ -1337,3 +1337,272 @@ void LineColour(IconCanvas& c)
 }
 
 } // namespace Glyphs
+
+// The drawing tools of "Formacje": blue drawings with ink handles on their
+// points, levels in the Fibonacci and Gann colours.
+
+namespace {
+
+const QColor kLevelColours[] = {kRed, kOrange, kGreen, kBlue, kPurple};
+
+void Handle(IconCanvas& c, qreal x, qreal y) { c.Fill(x - 1, y - 1, 2, 2, kInk); }
+
+void ToolLine(IconCanvas& c, QPointF from, QPointF to)
+{
+    c.Line({from, to}, kBlue, 1.4);
+    Handle(c, from.x(), from.y());
+    Handle(c, to.x(), to.y());
+}
+
+// Rays from `origin` to each end, the middle one stressed.
+void Rays(IconCanvas& c, QPointF origin, std::initializer_list<QPointF> ends)
+{
+    int i = 0;
+    for (const QPointF& end : ends)
+        c.Line({origin, end}, kLevelColours[i++ % 5], 1.1);
+    Handle(c, origin.x(), origin.y());
+}
+
+} // namespace
+
+namespace Glyphs {
+
+void DrawSegment(IconCanvas& c) { ToolLine(c, {3, 12.5}, {13, 3.5}); }
+
+void DrawRay(IconCanvas& c)
+{
+    c.Line({{3, 12.5}, {14.5, 2.2}}, kBlue, 1.4);
+    c.ArrowHead({3, 12.5}, {15, 1.8}, 3.5, kBlue);
+    Handle(c, 3, 12.5);
+    Handle(c, 8, 8);
+}
+
+void DrawStraightLine(IconCanvas& c)
+{
+    c.Line({{0.5, 14}, {15.5, 2}}, kBlue, 1.4);
+    Handle(c, 4.5, 10.8);
+    Handle(c, 11.5, 5.2);
+}
+
+void DrawAngleLine(IconCanvas& c)
+{
+    c.Line({{2, 13.5}, {15, 13.5}}, kGrey, 1);
+    c.Line({{2, 13.5}, {13, 3}}, kBlue, 1.4);
+    QPainterPath arc;
+    arc.moveTo(8, 13.5);
+    arc.arcTo(QRectF(-4, 7.5, 12, 12), 0, 44);
+    c.Shape(arc, kNone, kOrange, 1.1);
+    Handle(c, 2, 13.5);
+}
+
+void DrawVerticalLine(IconCanvas& c)
+{
+    c.Line({{8, 0.5}, {8, 15.5}}, kBlue, 1.4);
+    Handle(c, 8, 8);
+}
+
+void DrawHorizontalLine(IconCanvas& c)
+{
+    c.Line({{0.5, 8}, {15.5, 8}}, kBlue, 1.4);
+    Handle(c, 8, 8);
+}
+
+void DrawParallelChannel(IconCanvas& c)
+{
+    QPainterPath band;
+    band.moveTo(1.5, 9.5);
+    band.lineTo(12.5, 2.5);
+    band.lineTo(14.5, 7.5);
+    band.lineTo(3.5, 14.5);
+    band.closeSubpath();
+    c.Shape(band, kLightBlue, kNone);
+    ToolLine(c, {1.5, 9.5}, {12.5, 2.5});
+    c.Line({{3.5, 14.5}, {14.5, 7.5}}, kBlue, 1.4);
+}
+
+void DrawPitchfork(IconCanvas& c)
+{
+    c.Line({{8, 3}, {8, 13}}, kGrey, 1);
+    c.Line({{1.5, 8}, {15.5, 8}}, kRed, 1.2);
+    c.Line({{8, 3}, {15.5, 3}}, kBlue, 1.4);
+    c.Line({{8, 13}, {15.5, 13}}, kBlue, 1.4);
+    Handle(c, 1.5, 8);
+    Handle(c, 8, 3);
+    Handle(c, 8, 13);
+}
+
+void DrawFan(IconCanvas& c) { Rays(c, {2, 14}, {{15, 2}, {15, 7}, {15, 11}}); }
+
+void DrawTriangle(IconCanvas& c)
+{
+    QPainterPath triangle;
+    triangle.moveTo(2, 13.5);
+    triangle.lineTo(8, 2.5);
+    triangle.lineTo(14, 13.5);
+    triangle.closeSubpath();
+    c.Shape(triangle, kLightBlue, kBlue, 1.3);
+}
+
+void DrawRectangle(IconCanvas& c) { c.Box(1.5, 3.5, 13, 9, kLightBlue, kBlue); }
+
+void DrawEllipse(IconCanvas& c)
+{
+    QPainterPath ellipse;
+    ellipse.addEllipse(QRectF(1.5, 3.5, 13, 9));
+    c.Shape(ellipse, kLightBlue, kBlue, 1.3);
+}
+
+void DrawCycleLines(IconCanvas& c)
+{
+    for (const qreal x : {2.5, 7.5, 12.5})
+        c.Line({{x, 1}, {x, 15}}, kBlue, 1.2);
+    QPainterPath arcs;
+    arcs.moveTo(2.5, 12);
+    arcs.quadTo(5, 7, 7.5, 12);
+    arcs.quadTo(10, 7, 12.5, 12);
+    c.Shape(arcs, kNone, kOrange, 1.1);
+}
+
+void DrawRegressionChannel(IconCanvas& c)
+{
+    c.Line({{1, 9}, {15, 3}}, kGrey, 1);
+    c.Line({{1, 15}, {15, 9}}, kGrey, 1);
+    c.Line({{1, 12}, {15, 6}}, kBlue, 1.4);
+    for (const QPointF& dot : {QPointF(3, 10), QPointF(6, 12), QPointF(9, 8), QPointF(12, 9), QPointF(13.5, 5.5)})
+        c.Circle(dot.x(), dot.y(), 0.9, kInk);
+}
+
+void DrawGannFan(IconCanvas& c) { Rays(c, {1.5, 14.5}, {{6, 1}, {10.5, 1}, {15, 1}, {15, 6}, {15, 10.5}}); }
+
+void DrawGannLine(IconCanvas& c)
+{
+    for (const qreal at : {5.5, 10.5}) {
+        c.Line({{at, 1}, {at, 15}}, kLightGrey, 1);
+        c.Line({{1, at}, {15, at}}, kLightGrey, 1);
+    }
+    c.Line({{2, 14}, {14, 2}}, kOrange, 1.5);
+    Handle(c, 2, 14);
+    Handle(c, 14, 2);
+}
+
+void DrawGannGrid(IconCanvas& c)
+{
+    for (const qreal at : {-4.0, 1.0, 6.0, 11.0}) {
+        c.Line({{at, 15}, {at + 13, 2}}, kOrange, 1);
+        c.Line({{at, 2}, {at + 13, 15}}, kBlue, 1);
+    }
+    c.Clear([] {
+        QPainterPath outside;
+        outside.addRect(QRectF(0, 0, 16, 16));
+        outside.addRect(QRectF(1, 2, 14, 13));
+        return outside;
+    }());
+}
+
+void DrawFiboRetracement(IconCanvas& c)
+{
+    const qreal levels[] = {2.5, 5.5, 8, 10.5, 13.5};
+    for (int i = 0; i < 5; ++i)
+        c.Line({{1, levels[i]}, {15, levels[i]}}, kLevelColours[i], 1);
+    c.Line({{2.5, 13.5}, {13.5, 2.5}}, kInk, 1);
+    Handle(c, 2.5, 13.5);
+    Handle(c, 13.5, 2.5);
+}
+
+void DrawFiboProjection(IconCanvas& c)
+{
+    const qreal levels[] = {2.5, 5, 7.5};
+    for (int i = 0; i < 3; ++i)
+        c.Line({{8, levels[i]}, {15, levels[i]}}, kLevelColours[i], 1);
+    c.Line({{1.5, 13.5}, {5, 6}, {8, 11}}, kBlue, 1.3);
+    Handle(c, 1.5, 13.5);
+    Handle(c, 5, 6);
+    Handle(c, 8, 11);
+}
+
+void DrawFiboTimeRange(IconCanvas& c)
+{
+    const qreal columns[] = {2, 6.5, 9, 11.5, 14};
+    for (int i = 0; i < 5; ++i)
+        c.Line({{columns[i], 1}, {columns[i], 11}}, kLevelColours[i], 1);
+    c.Line({{2.5, 13.5}, {13.5, 13.5}}, kInk, 1);
+    c.ArrowHead({8, 13.5}, {2, 13.5}, 2.5, kInk);
+    c.ArrowHead({8, 13.5}, {14, 13.5}, 2.5, kInk);
+}
+
+void DrawFiboArcs(IconCanvas& c)
+{
+    int i = 0;
+    for (const qreal r : {4.0, 7.5, 11.0}) {
+        QPainterPath arc;
+        arc.moveTo(8 + r * 0.6, 14.5);
+        arc.arcTo(QRectF(8 - r * 0.6, 14.5 - r, r * 1.2, r * 2), 0, 180);
+        c.Shape(arc, kNone, kLevelColours[i++], 1.1);
+    }
+    c.Line({{1, 14.5}, {15, 14.5}}, kInk, 1);
+}
+
+void DrawFiboFan(IconCanvas& c)
+{
+    c.Line({{14.5, 1}, {14.5, 14.5}}, kLightGrey, 1);
+    Rays(c, {1.5, 14.5}, {{14.5, 3}, {14.5, 7}, {14.5, 10.5}});
+}
+
+void DrawFiboTimeZones(IconCanvas& c)
+{
+    int i = 0;
+    for (const qreal x : {1.5, 3.5, 5.5, 8.5, 13.5})
+        c.Line({{x, 1}, {x, 15}}, kLevelColours[i++], 1);
+}
+
+void DrawSymbols(IconCanvas& c)
+{
+    QPainterPath arrow;
+    arrow.moveTo(4.5, 1.5);
+    arrow.lineTo(8.5, 6.5);
+    arrow.lineTo(6, 6.5);
+    arrow.lineTo(6, 10.5);
+    arrow.lineTo(3, 10.5);
+    arrow.lineTo(3, 6.5);
+    arrow.lineTo(0.5, 6.5);
+    arrow.closeSubpath();
+    c.Shape(arrow, kGreen, kInk);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const qreal r = i % 2 == 0 ? 5 : 2.2;
+        const QPointF point(11 + r * std::cos(angle), 10.5 + r * std::sin(angle));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    c.Shape(star, kYellow, kDarkYellow);
+}
+
+void TextTool(IconCanvas& c)
+{
+    c.Fill(2, 2, 10, 2, kInk);
+    c.Fill(6, 2, 2, 12, kInk);
+    c.Fill(12.5, 6, 1, 9, kBlue);
+    c.Fill(11.5, 6, 3, 1, kBlue);
+    c.Fill(11.5, 14, 3, 1, kBlue);
+}
+
+void DrawingModes(IconCanvas& c)
+{
+    c.Push(8, 8);
+    QTransform turn;
+    turn.rotate(-45);
+    QPainterPath body;
+    body.addRect(QRectF(-5, -2, 10, 4));
+    c.Shape(turn.map(body), kYellow, kInk);
+    QPainterPath tip;
+    tip.moveTo(-5, -2);
+    tip.lineTo(-8, 0);
+    tip.lineTo(-5, 2);
+    tip.closeSubpath();
+    c.Shape(turn.map(tip), kPaper, kInk);
+    c.Pop();
+    Handle(c, 2.5, 13.5);
+}
+
+} // namespace Glyphs

@@ -155,4 +155,32 @@ void LineColour(IconCanvas& c);
 // The program's own icon: white rising candles on a deep blue tile.
 void AppIcon(IconCanvas& c);
 
+// The drawing tools of "Formacje" and their groups.
+void DrawSegment(IconCanvas& c);
+void DrawRay(IconCanvas& c);
+void DrawStraightLine(IconCanvas& c);
+void DrawAngleLine(IconCanvas& c);
+void DrawVerticalLine(IconCanvas& c);
+void DrawHorizontalLine(IconCanvas& c);
+void DrawParallelChannel(IconCanvas& c);
+void DrawPitchfork(IconCanvas& c);
+void DrawFan(IconCanvas& c);
+void DrawTriangle(IconCanvas& c);
+void DrawRectangle(IconCanvas& c);
+void DrawEllipse(IconCanvas& c);
+void DrawCycleLines(IconCanvas& c);
+void DrawRegressionChannel(IconCanvas& c);
+void DrawGannFan(IconCanvas& c);
+void DrawGannLine(IconCanvas& c);
+void DrawGannGrid(IconCanvas& c);
+void DrawFiboRetracement(IconCanvas& c);
+void DrawFiboProjection(IconCanvas& c);
+void DrawFiboTimeRange(IconCanvas& c);
+void DrawFiboArcs(IconCanvas& c);
+void DrawFiboFan(IconCanvas& c);
+void DrawFiboTimeZones(IconCanvas& c);
+void DrawSymbols(IconCanvas& c);
+void TextTool(IconCanvas& c);
+void DrawingModes(IconCanvas& c);
+
 } // namespace Glyphs
