@@ -41,6 +41,26 @@ int TextFlags(unsigned format)
     return flags;
 }
 
+// A tile of 16 pixel columns (one cache line) from row `from` to `to`:
+// each column takes `pixel` on its rows [top, top + length), the rest keep
+// theirs. Written so that the compiler turns a row into a few vector
+// operations; built for the widest vectors the processor may have.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void FillTileRows(std::uint32_t* row, qsizetype stride, int from, int to, const int* runTop, const unsigned* runLength,
+                  std::uint32_t pixel)
+{
+    // Local copies: the rows written cannot alias them.
+    int top[16];
+    unsigned length[16];
+    std::copy_n(runTop, 16, top);
+    std::copy_n(runLength, 16, length);
+    for (int y = from; y < to; ++y, row += stride)
+        for (int x = 0; x < 16; ++x)
+            row[x] = static_cast<unsigned>(y - top[x]) < length[x] ? pixel : row[x];
+}
+
 } // namespace
 
 QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter)
@@ -91,31 +111,65 @@ void QtGraphics::FillSolidRects(std::span<const CRect> rects, COLORREF color)
     FillNarrowDirectly(narrow, pixel);
 }
 
-void QtGraphics::FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pixel)
+void QtGraphics::FillNarrowDirectly(std::span<const CRect> rects, std::uint32_t pixel)
 {
-    // Column after column would touch a new memory page every row: instead
-    // the columns sharing a strip of cache lines are written a band of rows
-    // at a time. One colour, so the order does not change the result.
-    const auto byLeft = [](const CRect& a, const CRect& b) { return a.left < b.left; };
-    if (!std::ranges::is_sorted(rects, byLeft))
-        std::ranges::sort(rects, byLeft);
-    constexpr int kBandRows = 32;
-    for (auto strip = rects.begin(); strip != rects.end();) {
-        const int tile = strip->left / kTileWidth;
-        const auto end = std::find_if(strip, rects.end(), [&](const CRect& rect) { return rect.left / kTileWidth != tile; });
-        int top = strip->top;
-        int bottom = strip->bottom;
-        for (auto rect = strip; rect != end; ++rect) {
-            top = std::min(top, rect->top);
-            bottom = std::max(bottom, rect->bottom);
+    // Column after column would write one pixel a row a memory line apart:
+    // instead each pixel column gets one run of rows, and every tile of
+    // columns sharing a cache line is then written a whole row at a time.
+    // A rectangle that would leave a gap in a column it shares is written on
+    // its own (one colour, so the order does not change the result).
+    const int columns = m_imageRect.width();
+    const int tiles = (columns + kTileWidth - 1) / kTileWidth;
+    m_runTop.assign(static_cast<std::size_t>(tiles) * kTileWidth, 0);
+    m_runLength.assign(m_runTop.size(), 0);
+    int firstTile = tiles;
+    int lastTile = -1;
+    for (const CRect& rect : rects) {
+        const auto joins = [&](int x) {
+            return m_runLength[x] == 0 ||
+                   (rect.top <= m_runTop[x] + static_cast<int>(m_runLength[x]) && rect.bottom >= m_runTop[x]);
+        };
+        bool fits = true;
+        for (int x = rect.left; x < rect.right && fits; ++x)
+            fits = joins(x);
+        if (!fits) {
+            FillDirectly(rect, pixel);
+            continue;
         }
-        for (int band = top; band < bottom; band += kBandRows)
-            for (auto rect = strip; rect != end; ++rect)
-                if (rect->top < band + kBandRows && rect->bottom > band)
-                    FillDirectly({rect->left, std::max(rect->top, band), rect->right,
-                                  std::min(rect->bottom, band + kBandRows)}, pixel);
-        strip = end;
+        for (int x = rect.left; x < rect.right; ++x) {
+            const int top = m_runLength[x] == 0 ? rect.top : std::min(m_runTop[x], rect.top);
+            const int bottom = std::max(m_runTop[x] + static_cast<int>(m_runLength[x]), rect.bottom);
+            m_runTop[x] = top;
+            m_runLength[x] = static_cast<unsigned>(bottom - top);
+        }
+        firstTile = std::min(firstTile, rect.left / kTileWidth);
+        lastTile = std::max(lastTile, (rect.right - 1) / kTileWidth);
     }
+    for (int tile = firstTile; tile <= lastTile; ++tile)
+        FillTileRuns(tile * kTileWidth, std::min(kTileWidth, columns - tile * kTileWidth), pixel);
+}
+
+void QtGraphics::FillTileRuns(int left, int width, std::uint32_t pixel)
+{
+    const int* top = m_runTop.data() + left;
+    const unsigned* length = m_runLength.data() + left;
+    int from = INT_MAX;
+    int to = INT_MIN;
+    for (int x = 0; x < kTileWidth; ++x)
+        if (length[x] > 0) {
+            from = std::min(from, top[x]);
+            to = std::max(to, top[x] + static_cast<int>(length[x]));
+        }
+    if (from >= to)
+        return;
+    std::uint32_t* row = m_pixels + from * m_pixelsPerLine + left;
+    if (width == kTileWidth)
+        return FillTileRows(row, m_pixelsPerLine, from, to, top, length, pixel);
+    // The image's last, narrower tile: no whole row to write.
+    for (int y = from; y < to; ++y, row += m_pixelsPerLine)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<unsigned>(y - top[x]) < length[x])
+                row[x] = pixel;
 }
 
 CRect QtGraphics::ClipToImage(const CRect& rect) const

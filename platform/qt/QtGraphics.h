@@ -53,8 +53,10 @@ private:
     CRect ClipToImage(const CRect& rect) const;
     // `rect` already inside the clip and the image.
     void FillDirectly(const CRect& rect, std::uint32_t pixel);
-    // Narrower than a strip of cache lines, sorted here by their left edge.
-    void FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pixel);
+    // Narrower than a strip of cache lines, inside the clip and the image.
+    void FillNarrowDirectly(std::span<const CRect> rects, std::uint32_t pixel);
+    // The columns [left, left + width) of one tile from their runs.
+    void FillTileRuns(int left, int width, std::uint32_t pixel);
     static constexpr int kTileWidth = 16;   // pixels in a cache line
 
     struct State {
@@ -72,6 +74,9 @@ private:
     std::uint32_t* m_pixels = nullptr;
     qsizetype m_pixelsPerLine = 0;
     QRect m_imageRect;
+    // The run of rows of each pixel column a narrow fill writes.
+    std::vector<int> m_runTop;
+    std::vector<unsigned> m_runLength;
     State m_state;
     std::vector<State> m_saved;
 };

@@ -156,13 +156,15 @@ TEST(QtGraphicsTest, NarrowColumnsCoverWhatAFillCoversInsideTheClip)
 }
 
 // Many rectangles in one call, unsorted, overlapping, narrow and wide,
-// across the strips they are grouped in and the clip: the same pixels as
-// one call each.
+// across the strips they are grouped in and the clip, with a gap inside a
+// column and the image's last, narrower strip: the same pixels as one call
+// each.
 TEST(QtGraphicsTest, RectanglesFilledTogetherCoverWhatEachCovers)
 {
-    const std::vector<CRect> rects{{40, 5, 41, 50}, {3, 0, 4, 60},  {14, 20, 19, 58}, {15, 10, 16, 30},
-                                   {0, 40, 60, 44}, {31, 2, 33, 9}, {70, 50, 90, 70}, {95, -5, 96, 3},
-                                   {10, 12, 12, 12}};
+    const std::vector<CRect> rects{{40, 5, 41, 50}, {3, 0, 4, 60},    {14, 20, 19, 58}, {15, 10, 16, 30},
+                                   {0, 40, 60, 44}, {31, 2, 33, 9},   {70, 50, 90, 70}, {95, -5, 96, 3},
+                                   {10, 12, 12, 12}, {40, 52, 41, 56}, {97, 10, 99, 20}, {92, 30, 98, 33},
+                                   {41, 50, 42, 51}, {41, 20, 42, 49}};
     for (const CRect clip : {CRect{0, 0, 100, 60}, CRect{12, 8, 80, 52}}) {
         const auto paint = [&](const std::function<void(Graphics&)>& fill) {
             return Draw([&](Graphics& g) {
