@@ -1,5 +1,6 @@
 #include "platform/modules/chart/ChartPainter.h"
 
+#include "platform/modules/chart/ChartLineValues.h"
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/HistogramRects.h"
 #include "platform/modules/chart/IChartLineSeries.h"
@@ -482,10 +483,11 @@ private:
     // Narrow bars share pixel columns: each column shows its last bar's value.
     void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
+        const ChartLineValues values(series, line);
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
         for (const PixelColumn& column : m_columns) {
-            const double value = series.LineValueAt(line, column.lastBar);
+            const double value = values.At(column.lastBar);
             if (std::isfinite(value))
                 points.push_back({column.x, map.Y(value)});
         }
