@@ -41,26 +41,6 @@ int TextFlags(unsigned format)
     return flags;
 }
 
-// A tile of 16 pixel columns (one cache line) from row `from` to `to`:
-// each column takes `pixel` on its rows [top, top + length), the rest keep
-// theirs. Written so that the compiler turns a row into a few vector
-// operations; built for the widest vectors the processor may have.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void FillTileRows(std::uint32_t* row, qsizetype stride, int from, int to, const int* runTop, const unsigned* runLength,
-                  std::uint32_t pixel)
-{
-    // Local copies: the rows written cannot alias them.
-    int top[16];
-    unsigned length[16];
-    std::copy_n(runTop, 16, top);
-    std::copy_n(runLength, 16, length);
-    for (int y = from; y < to; ++y, row += stride)
-        for (int x = 0; x < 16; ++x)
-            row[x] = static_cast<unsigned>(y - top[x]) < length[x] ? pixel : row[x];
-}
-
 } // namespace
 
 QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter)
@@ -75,8 +55,7 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
                        (image->format() == QImage::Format_ARGB32_Premultiplied ||
                         image->format() == QImage::Format_ARGB32 || image->format() == QImage::Format_RGB32);
     if (plain) {
-        m_pixels = reinterpret_cast<std::uint32_t*>(image->bits());
-        m_pixelsPerLine = image->bytesPerLine() / 4;
+        m_runs.emplace(reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4, image->width());
         m_imageRect = image->rect();
     }
 }
@@ -84,92 +63,41 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)
 {
     if (rect.right - rect.left == 1 && CanFillDirectly())
-        return FillDirectly(ClipToImage(rect), QtConvert::ToQColor(color).rgba());
+        return FillRects(std::span(&rect, 1), std::span(&color, 1));
     m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color));
 }
 
 void QtGraphics::FillSolidRects(std::span<const CRect> rects, COLORREF color)
 {
-    const QColor colour = QtConvert::ToQColor(color);
+    FillRects(rects, std::span(&color, 1));
+}
+
+void QtGraphics::FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors)
+{
+    FillRects(rects.first(std::min(rects.size(), colors.size())), colors);
+}
+
+void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors)
+{
+    if (rects.empty())
+        return;
+    const auto colorOf = [&](std::size_t i) { return colors[colors.size() == 1 ? 0 : i]; };
     if (!CanFillDirectly()) {
-        for (const CRect& rect : rects)
-            m_painter.fillRect(QtConvert::ToQRect(rect), colour);
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            m_painter.fillRect(QtConvert::ToQRect(rects[i]), QtConvert::ToQColor(colorOf(i)));
         return;
     }
+    COLORREF last = colorOf(0);
     // Opaque, so the premultiplied value is the plain one.
-    const std::uint32_t pixel = colour.rgba();
-    std::vector<CRect> narrow;
-    for (const CRect& rect : rects) {
-        const CRect clipped = ClipToImage(rect);
-        if (clipped.left >= clipped.right || clipped.top >= clipped.bottom)
-            continue;
-        if (clipped.right - clipped.left < kTileWidth)
-            narrow.push_back(clipped);
-        else
-            FillDirectly(clipped, pixel);
+    std::uint32_t pixel = QtConvert::ToQColor(last).rgba();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (colorOf(i) != last) {
+            last = colorOf(i);
+            pixel = QtConvert::ToQColor(last).rgba();
+        }
+        m_runs->Add(ClipToImage(rects[i]), pixel);
     }
-    FillNarrowDirectly(narrow, pixel);
-}
-
-void QtGraphics::FillNarrowDirectly(std::span<const CRect> rects, std::uint32_t pixel)
-{
-    // Column after column would write one pixel a row a memory line apart:
-    // instead each pixel column gets one run of rows, and every tile of
-    // columns sharing a cache line is then written a whole row at a time.
-    // A rectangle that would leave a gap in a column it shares is written on
-    // its own (one colour, so the order does not change the result).
-    const int columns = m_imageRect.width();
-    const int tiles = (columns + kTileWidth - 1) / kTileWidth;
-    m_runTop.assign(static_cast<std::size_t>(tiles) * kTileWidth, 0);
-    m_runLength.assign(m_runTop.size(), 0);
-    int firstTile = tiles;
-    int lastTile = -1;
-    for (const CRect& rect : rects) {
-        const auto joins = [&](int x) {
-            return m_runLength[x] == 0 ||
-                   (rect.top <= m_runTop[x] + static_cast<int>(m_runLength[x]) && rect.bottom >= m_runTop[x]);
-        };
-        bool fits = true;
-        for (int x = rect.left; x < rect.right && fits; ++x)
-            fits = joins(x);
-        if (!fits) {
-            FillDirectly(rect, pixel);
-            continue;
-        }
-        for (int x = rect.left; x < rect.right; ++x) {
-            const int top = m_runLength[x] == 0 ? rect.top : std::min(m_runTop[x], rect.top);
-            const int bottom = std::max(m_runTop[x] + static_cast<int>(m_runLength[x]), rect.bottom);
-            m_runTop[x] = top;
-            m_runLength[x] = static_cast<unsigned>(bottom - top);
-        }
-        firstTile = std::min(firstTile, rect.left / kTileWidth);
-        lastTile = std::max(lastTile, (rect.right - 1) / kTileWidth);
-    }
-    for (int tile = firstTile; tile <= lastTile; ++tile)
-        FillTileRuns(tile * kTileWidth, std::min(kTileWidth, columns - tile * kTileWidth), pixel);
-}
-
-void QtGraphics::FillTileRuns(int left, int width, std::uint32_t pixel)
-{
-    const int* top = m_runTop.data() + left;
-    const unsigned* length = m_runLength.data() + left;
-    int from = INT_MAX;
-    int to = INT_MIN;
-    for (int x = 0; x < kTileWidth; ++x)
-        if (length[x] > 0) {
-            from = std::min(from, top[x]);
-            to = std::max(to, top[x] + static_cast<int>(length[x]));
-        }
-    if (from >= to)
-        return;
-    std::uint32_t* row = m_pixels + from * m_pixelsPerLine + left;
-    if (width == kTileWidth)
-        return FillTileRows(row, m_pixelsPerLine, from, to, top, length, pixel);
-    // The image's last, narrower tile: no whole row to write.
-    for (int y = from; y < to; ++y, row += m_pixelsPerLine)
-        for (int x = 0; x < width; ++x)
-            if (static_cast<unsigned>(y - top[x]) < length[x])
-                row[x] = pixel;
+    m_runs->Flush();
 }
 
 CRect QtGraphics::ClipToImage(const CRect& rect) const
@@ -181,22 +109,7 @@ CRect QtGraphics::ClipToImage(const CRect& rect) const
 
 bool QtGraphics::CanFillDirectly() const
 {
-    return m_pixels && m_painter.opacity() == 1.0;
-}
-
-void QtGraphics::FillDirectly(const CRect& rect, std::uint32_t pixel)
-{
-    if (rect.left >= rect.right || rect.top >= rect.bottom)
-        return;
-    std::uint32_t* at = m_pixels + rect.top * m_pixelsPerLine + rect.left;
-    const int width = rect.right - rect.left;
-    if (width == 1) {   // the common chart column: no call per row
-        for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
-            *at = pixel;
-        return;
-    }
-    for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
-        std::fill_n(at, width, pixel);
+    return m_runs && m_painter.opacity() == 1.0;
 }
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
@@ -234,6 +147,14 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
         return;
     // The pen's flat cap leaves the end point out: the next line of a chain
     // starts there.
+    if (pen.style == Pen::Solid && pen.width <= 1 && (from.x == to.x || from.y == to.y) && CanFillDirectly()) {
+        // A grid line: the same pixels as the pen (from the lower end up to
+        // the higher, either way along) without a pass through the stroker.
+        const bool across = from.y == to.y;
+        const CRect run{std::min(from.x, to.x), std::min(from.y, to.y), across ? std::max(from.x, to.x) : from.x + 1,
+                        across ? from.y + 1 : std::max(from.y, to.y)};
+        return FillSolidRects(std::span(&run, 1), pen.color);
+    }
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include "platform/qt/PixelColumnRuns.h"
 #include "platform/qt/QtStaticTextCache.h"
 #include "platform/ui/Graphics.h"
 
@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -22,6 +23,7 @@ public:
 
     void FillSolidRect(const CRect& rect, COLORREF color) override;
     void FillSolidRects(std::span<const CRect> rects, COLORREF color) override;
+    void FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors) override;
     void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) override;
     void FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gradient direction) override;
     void DrawRectangle(const CRect& rect, const Pen& pen) override;
@@ -51,13 +53,8 @@ private:
     // straight into its pixels.
     bool CanFillDirectly() const;
     CRect ClipToImage(const CRect& rect) const;
-    // `rect` already inside the clip and the image.
-    void FillDirectly(const CRect& rect, std::uint32_t pixel);
-    // Narrower than a strip of cache lines, inside the clip and the image.
-    void FillNarrowDirectly(std::span<const CRect> rects, std::uint32_t pixel);
-    // The columns [left, left + width) of one tile from their runs.
-    void FillTileRuns(int left, int width, std::uint32_t pixel);
-    static constexpr int kTileWidth = 16;   // pixels in a cache line
+    // One colour for all, or one each.
+    void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
 
     struct State {
         Font font;
@@ -70,13 +67,9 @@ private:
     };
 
     QPainter& m_painter;
-    // The painted image's pixels when they may be written directly; else null.
-    std::uint32_t* m_pixels = nullptr;
-    qsizetype m_pixelsPerLine = 0;
+    // The painted image's pixels when they may be written directly.
+    std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
-    // The run of rows of each pixel column a narrow fill writes.
-    std::vector<int> m_runTop;
-    std::vector<unsigned> m_runLength;
     State m_state;
     std::vector<State> m_saved;
 };
