@@ -87,6 +87,11 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
             m_painter.fillRect(QtConvert::ToQRect(rects[i]), QtConvert::ToQColor(colorOf(i)));
         return;
     }
+    const QRect clip = m_state.clip & m_imageRect;
+    const auto inside = [&](const CRect& rect) {
+        return CRect{std::max(rect.left, clip.left()), std::max(rect.top, clip.top()),
+                     std::min(rect.right, clip.right() + 1), std::min(rect.bottom, clip.bottom() + 1)};
+    };
     COLORREF last = colorOf(0);
     // Opaque, so the premultiplied value is the plain one.
     std::uint32_t pixel = QtConvert::ToQColor(last).rgba();
@@ -95,16 +100,9 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
             last = colorOf(i);
             pixel = QtConvert::ToQColor(last).rgba();
         }
-        m_runs->Add(ClipToImage(rects[i]), pixel);
+        m_runs->Add(inside(rects[i]), pixel);
     }
     m_runs->Flush();
-}
-
-CRect QtGraphics::ClipToImage(const CRect& rect) const
-{
-    const QRect area = m_state.clip & m_imageRect;
-    return {std::max(rect.left, area.left()), std::max(rect.top, area.top()), std::min(rect.right, area.right() + 1),
-            std::min(rect.bottom, area.bottom() + 1)};
 }
 
 bool QtGraphics::CanFillDirectly() const

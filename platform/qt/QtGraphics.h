@@ -52,7 +52,6 @@ private:
     // opaque image small rectangles (the chart's dense bars) are written
     // straight into its pixels.
     bool CanFillDirectly() const;
-    CRect ClipToImage(const CRect& rect) const;
     // One colour for all, or one each.
     void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
 
