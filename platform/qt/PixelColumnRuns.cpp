@@ -38,30 +38,29 @@ PixelColumnRuns::PixelColumnRuns(std::uint32_t* pixels, std::ptrdiff_t pixelsPer
 {
 }
 
-bool PixelColumnRuns::Joins(const CRect& rect, std::uint32_t pixel) const
-{
-    for (int x = rect.left; x < rect.right; ++x)
-        if (m_length[x] != 0 && (m_pixel[x] != pixel || rect.top > m_top[x] + static_cast<int>(m_length[x]) ||
-                                 rect.bottom < m_top[x]))
-            return false;
-    return true;
-}
-
 void PixelColumnRuns::Add(const CRect& rect, std::uint32_t pixel)
 {
     if (rect.left >= rect.right || rect.top >= rect.bottom)
         return;
-    if (!Joins(rect, pixel))
-        Flush();
-    for (int x = rect.left; x < rect.right; ++x) {
-        const int top = m_length[x] == 0 ? rect.top : std::min(m_top[x], rect.top);
-        const int bottom = m_length[x] == 0 ? rect.bottom : std::max(m_top[x] + static_cast<int>(m_length[x]), rect.bottom);
-        m_top[x] = top;
-        m_length[x] = static_cast<unsigned>(bottom - top);
-        m_pixel[x] = pixel;
-    }
     m_firstTile = std::min(m_firstTile, rect.left / kTile);
     m_lastTile = std::max(m_lastTile, (rect.right - 1) / kTile);
+    for (int x = rect.left; x < rect.right; ++x) {
+        if (m_length[x] == 0) {
+            m_top[x] = rect.top;
+            m_length[x] = static_cast<unsigned>(rect.bottom - rect.top);
+            m_pixel[x] = pixel;
+            continue;
+        }
+        const int bottom = m_top[x] + static_cast<int>(m_length[x]);
+        if (m_pixel[x] != pixel || rect.top > bottom || rect.bottom < m_top[x]) {
+            // Written with what came before; the columns of this one already
+            // taken are written again in the same colour.
+            Flush();
+            return Add(rect, pixel);
+        }
+        m_top[x] = std::min(m_top[x], rect.top);
+        m_length[x] = static_cast<unsigned>(std::max(bottom, rect.bottom) - m_top[x]);
+    }
 }
 
 void PixelColumnRuns::Flush()

@@ -24,7 +24,6 @@ public:
     static constexpr int kTileWidth = 16;   // pixels in a cache line
 
 private:
-    bool Joins(const CRect& rect, std::uint32_t pixel) const;
     void FlushTile(int tile);
 
     std::uint32_t* m_pixels;
