@@ -55,8 +55,7 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
                        (image->format() == QImage::Format_ARGB32_Premultiplied ||
                         image->format() == QImage::Format_ARGB32 || image->format() == QImage::Format_RGB32);
     if (plain) {
-        m_pixels = reinterpret_cast<std::uint32_t*>(image->bits());
-        m_pixelsPerLine = image->bytesPerLine() / 4;
+        m_runs.emplace(reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4, image->width());
         m_imageRect = image->rect();
     }
 }
@@ -64,85 +63,51 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)
 {
     if (rect.right - rect.left == 1 && CanFillDirectly())
-        return FillDirectly(ClipToImage(rect), QtConvert::ToQColor(color).rgba());
+        return FillRects(std::span(&rect, 1), std::span(&color, 1));
     m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color));
 }
 
 void QtGraphics::FillSolidRects(std::span<const CRect> rects, COLORREF color)
 {
-    const QColor colour = QtConvert::ToQColor(color);
+    FillRects(rects, std::span(&color, 1));
+}
+
+void QtGraphics::FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors)
+{
+    FillRects(rects.first(std::min(rects.size(), colors.size())), colors);
+}
+
+void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors)
+{
+    if (rects.empty())
+        return;
+    const auto colorOf = [&](std::size_t i) { return colors[colors.size() == 1 ? 0 : i]; };
     if (!CanFillDirectly()) {
-        for (const CRect& rect : rects)
-            m_painter.fillRect(QtConvert::ToQRect(rect), colour);
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            m_painter.fillRect(QtConvert::ToQRect(rects[i]), QtConvert::ToQColor(colorOf(i)));
         return;
     }
+    const QRect clip = m_state.clip & m_imageRect;
+    const auto inside = [&](const CRect& rect) {
+        return CRect{std::max(rect.left, clip.left()), std::max(rect.top, clip.top()),
+                     std::min(rect.right, clip.right() + 1), std::min(rect.bottom, clip.bottom() + 1)};
+    };
+    COLORREF last = colorOf(0);
     // Opaque, so the premultiplied value is the plain one.
-    const std::uint32_t pixel = colour.rgba();
-    std::vector<CRect> narrow;
-    for (const CRect& rect : rects) {
-        const CRect clipped = ClipToImage(rect);
-        if (clipped.left >= clipped.right || clipped.top >= clipped.bottom)
-            continue;
-        if (clipped.right - clipped.left < kTileWidth)
-            narrow.push_back(clipped);
-        else
-            FillDirectly(clipped, pixel);
-    }
-    FillNarrowDirectly(narrow, pixel);
-}
-
-void QtGraphics::FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pixel)
-{
-    // Column after column would touch a new memory page every row: instead
-    // the columns sharing a strip of cache lines are written a band of rows
-    // at a time. One colour, so the order does not change the result.
-    const auto byLeft = [](const CRect& a, const CRect& b) { return a.left < b.left; };
-    if (!std::ranges::is_sorted(rects, byLeft))
-        std::ranges::sort(rects, byLeft);
-    constexpr int kBandRows = 32;
-    for (auto strip = rects.begin(); strip != rects.end();) {
-        const int tile = strip->left / kTileWidth;
-        const auto end = std::find_if(strip, rects.end(), [&](const CRect& rect) { return rect.left / kTileWidth != tile; });
-        int top = strip->top;
-        int bottom = strip->bottom;
-        for (auto rect = strip; rect != end; ++rect) {
-            top = std::min(top, rect->top);
-            bottom = std::max(bottom, rect->bottom);
+    std::uint32_t pixel = QtConvert::ToQColor(last).rgba();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (colorOf(i) != last) {
+            last = colorOf(i);
+            pixel = QtConvert::ToQColor(last).rgba();
         }
-        for (int band = top; band < bottom; band += kBandRows)
-            for (auto rect = strip; rect != end; ++rect)
-                if (rect->top < band + kBandRows && rect->bottom > band)
-                    FillDirectly({rect->left, std::max(rect->top, band), rect->right,
-                                  std::min(rect->bottom, band + kBandRows)}, pixel);
-        strip = end;
+        m_runs->Add(inside(rects[i]), pixel);
     }
-}
-
-CRect QtGraphics::ClipToImage(const CRect& rect) const
-{
-    const QRect area = m_state.clip & m_imageRect;
-    return {std::max(rect.left, area.left()), std::max(rect.top, area.top()), std::min(rect.right, area.right() + 1),
-            std::min(rect.bottom, area.bottom() + 1)};
+    m_runs->Flush();
 }
 
 bool QtGraphics::CanFillDirectly() const
 {
-    return m_pixels && m_painter.opacity() == 1.0;
-}
-
-void QtGraphics::FillDirectly(const CRect& rect, std::uint32_t pixel)
-{
-    if (rect.left >= rect.right || rect.top >= rect.bottom)
-        return;
-    std::uint32_t* at = m_pixels + rect.top * m_pixelsPerLine + rect.left;
-    const int width = rect.right - rect.left;
-    if (width == 1) {   // the common chart column: no call per row
-        for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
-            *at = pixel;
-        return;
-    }
-    for (int y = rect.top; y < rect.bottom; ++y, at += m_pixelsPerLine)
-        std::fill_n(at, width, pixel);
+    return m_runs && m_painter.opacity() == 1.0;
 }
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
@@ -180,6 +145,14 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
         return;
     // The pen's flat cap leaves the end point out: the next line of a chain
     // starts there.
+    if (pen.style == Pen::Solid && pen.width <= 1 && (from.x == to.x || from.y == to.y) && CanFillDirectly()) {
+        // A grid line: the same pixels as the pen (from the lower end up to
+        // the higher, either way along) without a pass through the stroker.
+        const bool across = from.y == to.y;
+        const CRect run{std::min(from.x, to.x), std::min(from.y, to.y), across ? std::max(from.x, to.x) : from.x + 1,
+                        across ? from.y + 1 : std::max(from.y, to.y)};
+        return FillSolidRects(std::span(&run, 1), pen.color);
+    }
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include "platform/qt/PixelColumnRuns.h"
 #include "platform/qt/QtStaticTextCache.h"
 #include "platform/ui/Graphics.h"
 
@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -22,6 +23,7 @@ public:
 
     void FillSolidRect(const CRect& rect, COLORREF color) override;
     void FillSolidRects(std::span<const CRect> rects, COLORREF color) override;
+    void FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors) override;
     void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) override;
     void FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gradient direction) override;
     void DrawRectangle(const CRect& rect, const Pen& pen) override;
@@ -52,12 +54,8 @@ private:
     // opaque image small rectangles (the chart's dense bars) are written
     // straight into its pixels.
     bool CanFillDirectly() const;
-    CRect ClipToImage(const CRect& rect) const;
-    // `rect` already inside the clip and the image.
-    void FillDirectly(const CRect& rect, std::uint32_t pixel);
-    // Narrower than a strip of cache lines, sorted here by their left edge.
-    void FillNarrowDirectly(std::vector<CRect>& rects, std::uint32_t pixel);
-    static constexpr int kTileWidth = 16;   // pixels in a cache line
+    // One colour for all, or one each.
+    void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
 
     struct State {
         Font font;
@@ -70,9 +68,8 @@ private:
     };
 
     QPainter& m_painter;
-    // The painted image's pixels when they may be written directly; else null.
-    std::uint32_t* m_pixels = nullptr;
-    qsizetype m_pixelsPerLine = 0;
+    // The painted image's pixels when they may be written directly.
+    std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
     State m_state;
     std::vector<State> m_saved;

@@ -13,3 +13,9 @@ void Graphics::FillSolidRects(std::span<const CRect> rects, COLORREF color)
     for (const CRect& rect : rects)
         FillSolidRect(rect, color);
 }
+
+void Graphics::FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors)
+{
+    for (std::size_t i = 0; i < rects.size() && i < colors.size(); ++i)
+        FillSolidRect(rects[i], colors[i]);
+}

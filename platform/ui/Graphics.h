@@ -41,6 +41,9 @@ public:
     // Many rectangles of one colour (a chart's columns): a surface may fill
     // them in one go.
     virtual void FillSolidRects(std::span<const CRect> rects, COLORREF color);
+    // Each rectangle in its own colour, later ones over earlier ones (a
+    // chart's rising and falling columns in one go).
+    virtual void FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
     // `alpha` 0 (nothing) to 255 (opaque), blended over what is there.
     virtual void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) = 0;
     // Vertical: `from` on the top row, `to` on the bottom row; horizontal:

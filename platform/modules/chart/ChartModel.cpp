@@ -1,5 +1,6 @@
 #include "platform/modules/chart/ChartModel.h"
 
+#include "platform/modules/chart/ChartLineValues.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 
 #include <algorithm>
@@ -197,13 +198,7 @@ ChartModel::ValueRange ChartModel::PriceRange(Range range) const
         if (line->HasOwnPane())
             continue;
         for (std::size_t l = 0; l < line->GetLineCount(); ++l)
-            for (std::size_t i = range.first; i < range.last; ++i) {
-                const double value = line->LineValueAt(l, i);
-                if (std::isfinite(value)) {
-                    low = std::min(low, value);
-                    high = std::max(high, value);
-                }
-            }
+            ChartLineValues(*line, l).Widen(range.first, range.last, low, high);
     }
     const double span = high - low;
     return {low - span * m_bottomMargin / 100.0, high + span * m_topMargin / 100.0};
@@ -223,12 +218,6 @@ ChartModel::ValueRange ChartModel::PaneRange(const IChartLineSeries& series, Ran
     if (!range.IsEmpty() && series.GetPaneRange(range.first, range.last, values.low, values.high))
         return values;
     for (std::size_t l = 0; l < series.GetLineCount(); ++l)
-        for (std::size_t i = range.first; i < range.last; ++i) {
-            const double value = series.LineValueAt(l, i);
-            if (std::isfinite(value)) {
-                values.low = std::min(values.low, value);
-                values.high = std::max(values.high, value);
-            }
-        }
+        ChartLineValues(series, l).Widen(range.first, range.last, values.low, values.high);
     return values.low <= values.high ? values : ValueRange{};
 }

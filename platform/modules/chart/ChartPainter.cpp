@@ -1,5 +1,6 @@
 #include "platform/modules/chart/ChartPainter.h"
 
+#include "platform/modules/chart/ChartLineValues.h"
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/HistogramRects.h"
 #include "platform/modules/chart/IChartLineSeries.h"
@@ -70,13 +71,6 @@ struct Column {
     double closeLow = 0.0;
     double closeHigh = 0.0;
     double volume = 0.0;
-};
-
-// The rows `top` to `bottom` (exclusive) of the pixel column `x`.
-struct ColumnSpan {
-    int x = 0;
-    int top = 0;
-    int bottom = 0;
 };
 
 class FramePainter {
@@ -305,8 +299,14 @@ private:
     {
         const auto& bars = m_model.Bars();
         std::vector<CPoint> line;
-        std::vector<ColumnSpan> up;
-        std::vector<ColumnSpan> down;
+        // Rising and falling columns in one call: one pass over their rows.
+        std::vector<CRect> spans;
+        std::vector<COLORREF> colors;
+        const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
+        const auto addSpan = [&](int x, int top, int bottom, bool falls) {
+            spans.push_back({x, top, x + 1, bottom});
+            colors.push_back(falls ? m_look.down : plainColumns ? m_look.line : m_look.up);
+        };
         Column column;
         bool open = false;
         const auto flush = [&] {
@@ -318,13 +318,11 @@ private:
                 break;
             case ectColumn: {
                 const auto [top, bottom] = ColumnRows(column.close);
-                const bool falls = m_model.ChartType() == ectColumnColored && column.close < column.open;
-                (falls ? down : up).push_back({column.x, top, bottom});
+                addSpan(column.x, top, bottom, m_model.ChartType() == ectColumnColored && column.close < column.open);
                 break;
             }
             default:
-                (column.close >= column.open ? up : down)
-                    .push_back({column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1});
+                addSpan(column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1, column.close < column.open);
                 break;
             }
             m_volumeColumns.push_back({column.x, m_volume.Y(column.volume)});
@@ -347,20 +345,7 @@ private:
         }
         flush();
         DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
-        const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
-        FillColumnSpans(up, plainColumns ? m_look.line : m_look.up);
-        FillColumnSpans(down, m_look.down);
-    }
-
-    // One rectangle a column, all of a colour in one call: far faster than
-    // one-pixel lines or step-shaped polygons.
-    void FillColumnSpans(const std::vector<ColumnSpan>& spans, COLORREF color)
-    {
-        std::vector<CRect> rects;
-        rects.reserve(spans.size());
-        for (const ColumnSpan& span : spans)
-            rects.push_back({span.x, span.top, span.x + 1, span.bottom});
-        g.FillSolidRects(rects, color);
+        g.FillSolidRects(spans, colors);
     }
 
     void FillHistogram(const std::vector<HistogramColumn>& columns, int bottom, COLORREF color)
@@ -482,10 +467,11 @@ private:
     // Narrow bars share pixel columns: each column shows its last bar's value.
     void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
+        const ChartLineValues values(series, line);
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
         for (const PixelColumn& column : m_columns) {
-            const double value = series.LineValueAt(line, column.lastBar);
+            const double value = values.At(column.lastBar);
             if (std::isfinite(value))
                 points.push_back({column.x, map.Y(value)});
         }

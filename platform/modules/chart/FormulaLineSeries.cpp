@@ -25,6 +25,8 @@ double FormulaLineSeries::LineValueAt(std::size_t line, std::size_t bar) const
     return bar < plot.size() ? plot[bar] : std::numeric_limits<double>::quiet_NaN();
 }
 
+std::span<const double> FormulaLineSeries::LineValues(std::size_t line) const { return m_evaluator->GetPlot(line); }
+
 COLORREF FormulaLineSeries::GetLineColor(std::size_t line) const
 {
     return TAPointerLineSeries::PaletteColor(m_firstColor + line);

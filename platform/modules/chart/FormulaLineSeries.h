@@ -21,6 +21,7 @@ public:
     double ValueAt(std::size_t bar) const override { return LineValueAt(0, bar); }
     std::size_t GetLineCount() const override;
     double LineValueAt(std::size_t line, std::size_t bar) const override;
+    std::span<const double> LineValues(std::size_t line) const override;
     COLORREF GetLineColor(std::size_t line) const override;
 
 private:

@@ -33,6 +33,10 @@ public:
     {
         return line == 0 ? ValueAt(bar) : std::numeric_limits<double>::quiet_NaN();
     }
+    // A line's values, one a bar from the first, where the series keeps
+    // them together (bars past its end have none); empty where it works
+    // them out on request through LineValueAt.
+    virtual std::span<const double> LineValues(std::size_t /*line*/) const { return {}; }
     virtual COLORREF GetLineColor(std::size_t /*line*/) const { return GetColor(); }
     // The range of its own pane over bars [from, to) when the series fixes
     // it (an oscillator's 0..100); false fits the pane to the visible values.

@@ -47,6 +47,8 @@ double TAPointerLineSeries::LineValueAt(std::size_t line, std::size_t bar) const
     return m_pointer->GetValue(line, bar);
 }
 
+std::span<const double> TAPointerLineSeries::LineValues(std::size_t line) const { return m_pointer->GetLine(line); }
+
 COLORREF TAPointerLineSeries::GetLineColor(std::size_t line) const { return PaletteColor(m_firstColor + line); }
 
 bool TAPointerLineSeries::GetPaneRange(std::size_t from, std::size_t to, double& low, double& high) const

@@ -25,6 +25,7 @@ public:
     double ValueAt(std::size_t bar) const override { return LineValueAt(0, bar); }
     std::size_t GetLineCount() const override;
     double LineValueAt(std::size_t line, std::size_t bar) const override;
+    std::span<const double> LineValues(std::size_t line) const override;
     COLORREF GetLineColor(std::size_t line) const override;
     bool GetPaneRange(std::size_t from, std::size_t to, double& low, double& high) const override;
     std::vector<double> GetLevels() const override;

@@ -68,6 +68,34 @@ TEST(QtGraphicsTest, LinesStopBeforeTheirEndPoint)
     EXPECT_TRUE(IsColor(image, 50, 50, White));
 }
 
+// Level solid lines are written straight into the image: the same pixels
+// as Qt's own pen draws, either way along, cut by the clip and the image.
+TEST(QtGraphicsTest, LevelLinesCoverWhatQtsPenCovers)
+{
+    const std::vector<std::pair<CPoint, CPoint>> lines{
+        {{10, 5}, {20, 5}}, {{20, 8}, {10, 8}},   {{5, 10}, {5, 20}},   {{7, 20}, {7, 10}},
+        {{-5, 30}, {120, 30}}, {{90, 40}, {-3, 40}}, {{60, -10}, {60, 70}}, {{62, 70}, {62, -10}},
+        {{30, 50}, {31, 50}}, {{33, 51}, {32, 51}}, {{40, 2}, {40, 3}},   {{42, 3}, {42, 2}}};
+    const CRect clip{3, 4, 95, 55};
+    for (const int width : {0, 1}) {
+        const Pen pen{Pen::Solid, width, Red};
+        const QImage drawn = Draw([&](Graphics& g) {
+            g.IntersectClipRect(clip);
+            for (const auto& [from, to] : lines)
+                g.DrawLine(from, to, pen);
+        });
+        QImage byQt(100, 60, QImage::Format_ARGB32);
+        byQt.fill(Qt::white);
+        QPainter painter(&byQt);
+        painter.setClipRect(QtConvert::ToQRect(clip));
+        painter.setPen(QtConvert::ToQPen(pen));
+        for (const auto& [from, to] : lines)
+            painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        painter.end();
+        EXPECT_EQ(drawn, byQt) << width;
+    }
+}
+
 TEST(QtGraphicsTest, GradientsRunFromTheFirstRowToTheLast)
 {
     const QImage image = Draw([](Graphics& g) {
@@ -158,13 +186,17 @@ TEST(QtGraphicsTest, NarrowColumnsCoverWhatAFillCoversInsideTheClip)
 }
 
 // Many rectangles in one call, unsorted, overlapping, narrow and wide,
-// across the strips they are grouped in and the clip: the same pixels as
-// one call each.
+// across the strips they are grouped in and the clip, with a gap inside a
+// column and the image's last, narrower strip: the same pixels as one call
+// each, in one colour or in colours of their own (later over earlier).
 TEST(QtGraphicsTest, RectanglesFilledTogetherCoverWhatEachCovers)
 {
-    const std::vector<CRect> rects{{40, 5, 41, 50}, {3, 0, 4, 60},  {14, 20, 19, 58}, {15, 10, 16, 30},
-                                   {0, 40, 60, 44}, {31, 2, 33, 9}, {70, 50, 90, 70}, {95, -5, 96, 3},
-                                   {10, 12, 12, 12}};
+    const std::vector<CRect> rects{{40, 5, 41, 50}, {3, 0, 4, 60},    {14, 20, 19, 58}, {15, 10, 16, 30},
+                                   {0, 40, 60, 44}, {31, 2, 33, 9},   {70, 50, 90, 70}, {95, -5, 96, 3},
+                                   {10, 12, 12, 12}, {40, 52, 41, 56}, {97, 10, 99, 20}, {92, 30, 98, 33},
+                                   {41, 50, 42, 51}, {41, 20, 42, 49}, {3, 20, 4, 25},  {3, 30, 5, 35}};
+    const std::vector<COLORREF> colors{Blue, Blue, Blue, Red, Red, Blue, Red, Red,
+                                       Blue, Red, Blue, Red, Blue, Blue, Red, Red};
     for (const CRect clip : {CRect{0, 0, 100, 60}, CRect{12, 8, 80, 52}}) {
         const auto paint = [&](const std::function<void(Graphics&)>& fill) {
             return Draw([&](Graphics& g) {
@@ -179,6 +211,14 @@ TEST(QtGraphicsTest, RectanglesFilledTogetherCoverWhatEachCovers)
         });
         EXPECT_EQ(together, oneByOne) << clip.left;
         EXPECT_TRUE(IsColor(together, 15, 25, Blue));
+
+        const QImage mixed = paint([&](Graphics& g) { g.FillSolidRects(rects, colors); });
+        const QImage mixedOneByOne = paint([&](Graphics& g) {
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                g.FillSolidRect(rects[i], colors[i]);
+        });
+        EXPECT_EQ(mixed, mixedOneByOne) << clip.left;
+        EXPECT_TRUE(IsColor(mixed, 15, 25, Red));
     }
 }
 

@@ -36,6 +36,15 @@ public:
     std::size_t lastFirstChanged = 99;
 };
 
+// Keeps its values together, fewer than the bars: the later bars have none.
+class KeptSeries : public RecordingSeries {
+public:
+    double ValueAt(std::size_t) const override { return std::numeric_limits<double>::quiet_NaN(); }
+    std::span<const double> LineValues(std::size_t) const override { return values; }
+
+    std::vector<double> values{std::numeric_limits<double>::quiet_NaN(), 50.0, 300.0, 105.0};
+};
+
 }   // namespace
 
 TEST(ChartModelTest, FollowsTheLastBarUntilPannedAndZoomKeepsTheBarUnderTheMouse)
@@ -107,4 +116,21 @@ TEST(ChartModelTest, PriceRangeTakesOverlaysButNotOwnPanes)
     model.AddLineSeries(std::make_shared<RecordingSeries>());
     EXPECT_DOUBLE_EQ(model.PriceRange(all).high, 1000.0);
     EXPECT_TRUE(model.PriceRange({}).low == 0.0 && model.PriceRange({}).high == 0.0);
+}
+
+TEST(ChartModelTest, RangesReadKeptValuesUpToTheirEnd)
+{
+    ChartModel model;
+    model.SetBars(DailyBars(10));
+    auto overlay = std::make_shared<KeptSeries>();
+    model.AddLineSeries(overlay);
+    EXPECT_DOUBLE_EQ(model.PriceRange({0, 10}).low, 50.0);
+    EXPECT_DOUBLE_EQ(model.PriceRange({0, 10}).high, 300.0);
+    EXPECT_DOUBLE_EQ(model.PriceRange({3, 10}).low, 101.0);   // bars only past the values
+    EXPECT_DOUBLE_EQ(model.PriceRange({5, 10}).high, 111.0);
+    overlay->ownPane = true;
+    EXPECT_DOUBLE_EQ(model.PaneRange(*overlay, {2, 9}).low, 105.0);
+    EXPECT_DOUBLE_EQ(model.PaneRange(*overlay, {2, 9}).high, 300.0);
+    const ChartModel::ValueRange none = model.PaneRange(*overlay, {5, 9});
+    EXPECT_TRUE(none.low == 0.0 && none.high == 0.0);
 }
