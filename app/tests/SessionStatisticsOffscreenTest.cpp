@@ -16,6 +16,8 @@
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/kit/RibbonTab.h"
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
@@ -176,3 +178,34 @@ TEST_F(SessionStatisticsOffscreenTest, F9ShowsTheSimulatedSessionAndAStatisticBe
 }
 
 } // namespace
+
+TEST_F(SessionStatisticsOffscreenTest, MovedToAnotherScreenTheWindowShowsThereAndLeavesTheRibbon)
+{
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
+    SessionStatisticsWindow* window = Module()->GetStatisticsWindow();
+    ASSERT_NE(window, nullptr);
+    Wnd* first = window->GetParent();
+    Wnd* second = run.frame->OpenNewPanel(L"Drugi");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    ui.ProcessEvents(100ms);
+
+    window->MoveWindow(second->GetClientRect().right - 50, 10, window->GetClientRect().Width(),
+                       window->GetClientRect().Height());
+    window->MoveToPanelView(second);
+    ui.ProcessEvents(100ms);
+    EXPECT_EQ(window->GetParent(), second);
+    EXPECT_EQ(second->GetTopWindow(), window);
+    EXPECT_TRUE(window->IsWindowVisible());
+    EXPECT_LE(window->GetWindowRect().right, second->GetWindowRect().right) << "pulled back inside the panel";
+    QtWndWidget* widget = QtWndPeer::WidgetOf(*window);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), QtWndPeer::WidgetOf(*second));
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_NE(AppMediator::Instance()->GetActiveModuleWnd(), window);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "moved-window.png"));
+}

@@ -1,5 +1,10 @@
 #include "platform/core/ModuleWndBase.h"
 
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/ui/Wnd.h"
+
+#include <algorithm>
 #include <atomic>
 #include <map>
 
@@ -33,3 +38,24 @@ void ModuleWndBase::SetTakeIntoAccountWndId(bool takeIntoAccount)
 }
 
 bool ModuleWndBase::IsTakeIntoAccountWndId() { return g_takeIntoAccountWndId.load(); }
+
+void ModuleWndBase::MoveToPanelView(Wnd* panelView)
+{
+    Wnd* window = GetWnd();
+    if (!window || !panelView || window->GetParent() == panelView || !window->SetParent(panelView))
+        return;
+    // Panels may differ in size: pull the window back inside the new one,
+    // the top-left corner first, so that its caption stays reachable.
+    const CRect area = panelView->GetClientRect();
+    CRect rect = window->GetWindowRect();
+    panelView->ScreenToClient(rect);
+    const int width = rect.Width();
+    const int height = rect.Height();
+    const int left = std::max(0, std::min(rect.left, area.right - width));
+    const int top = std::max(0, std::min(rect.top, area.bottom - height));
+    window->MoveWindow(left, top, width, height);
+    OnCurrentViewGoingBackground();
+    // Gone from the shown panel: the ribbon no longer works on it.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetModuleWndActive(this, false, false);
+}

@@ -32,8 +32,9 @@ public:
     // Its panel became the current one, or went to the background.
     virtual void OnCurrentView() {}
     virtual void OnCurrentViewGoingBackground() {}
-    // Moves the window into another panel's view.
-    virtual void MoveToPanelView(Wnd* /*panelView*/) {}
+    // Moves the window into another panel's view, inside its edges; the
+    // window then lies in a panel that is not shown.
+    virtual void MoveToPanelView(Wnd* panelView);
     // "Drukuj...": whether the window can be printed, and printing it.
     virtual bool IsPrintable() const { return false; }
     virtual void PrintWindowContent() {}

@@ -127,6 +127,19 @@ void QtWndPeer::StateChanged()
     m_widget->setVisible(true);
 }
 
+void QtWndPeer::ParentChanged()
+{
+    const Wnd* parent = m_window.GetParent();
+    QWidget* parentWidget = parent ? WidgetOf(*parent) : nullptr;
+    if (!m_widget || !parentWidget)
+        return;
+    // Qt hides a widget that changes parent; the model's state shows it again.
+    m_widget->setParent(parentWidget);
+    GeometryChanged();
+    StateChanged();
+    m_widget->raise();
+}
+
 void QtWndPeer::ZOrderChanged()
 {
     if (!m_widget)

@@ -25,6 +25,7 @@ public:
     void IconChanged() override;
     void StateChanged() override;
     void ZOrderChanged() override;
+    void ParentChanged() override;
     void Invalidate(const CRect& rect) override;
     void Update() override;
     void ToolTipChanged(CPoint point) override;

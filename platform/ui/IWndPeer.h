@@ -17,6 +17,8 @@ public:
     virtual void StateChanged() = 0;
     // The window moved in its siblings' z-order.
     virtual void ZOrderChanged() = 0;
+    // The window moved into another parent (on top of its new siblings).
+    virtual void ParentChanged() {}
     // `rect` (client coordinates) needs painting.
     virtual void Invalidate(const CRect& rect) = 0;
     // Paints what needs painting now.

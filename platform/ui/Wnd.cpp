@@ -189,6 +189,22 @@ Wnd* Wnd::GetTopLevelParent()
     return window;
 }
 
+Wnd* Wnd::SetParent(Wnd* parent)
+{
+    if (!m_parent || !parent || parent->GetSafeHwnd() == WndHandle{})
+        return nullptr;
+    for (const Wnd* ancestor = parent; ancestor; ancestor = ancestor->m_parent)
+        if (ancestor == this)
+            return nullptr;
+    Wnd* previous = m_parent;
+    Erase(previous->m_children, this);
+    m_parent = parent;
+    parent->m_children.insert(parent->m_children.begin(), this);
+    if (m_peer)
+        m_peer->ParentChanged();
+    return previous;
+}
+
 Wnd* Wnd::GetTopWindow() const
 {
     return m_children.empty() ? nullptr : m_children.front();

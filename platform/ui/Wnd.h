@@ -55,6 +55,12 @@ public:
     // The first child with the id, or null.
     Wnd* GetDlgItem(unsigned id) const;
     Wnd* GetParent() const { return m_parent; }
+    // Moves a child window, with its children, into another created window,
+    // on top of its new siblings; its rectangle keeps its numbers, now in
+    // the new parent's client coordinates. Answers the old parent, or null
+    // (nothing changes) for a top-level window, a parent without a window
+    // and the window itself or one of its descendants.
+    Wnd* SetParent(Wnd* parent);
     Wnd* GetOwner() const { return m_owner; }
     // The window itself when it is top-level, else its top-level ancestor.
     Wnd* GetTopLevelParent();

@@ -93,6 +93,39 @@ TEST(WndTest, ChildrenAreInZOrderTopmostFirst)
     EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&third, &first}));
 }
 
+TEST(WndTest, AChildMovesIntoAnotherParentOnTopWithItsChildren)
+{
+    Wnd frame, left, right, window, control, other;
+    ASSERT_TRUE(frame.Create(L"", 0, {0, 0, 800, 600}));
+    ASSERT_TRUE(left.Create(L"", Child, {0, 0, 400, 600}, &frame));
+    ASSERT_TRUE(right.Create(L"", Child, {400, 0, 800, 600}, &frame));
+    ASSERT_TRUE(other.Create(L"", Child, {0, 0, 10, 10}, &right));
+    ASSERT_TRUE(window.Create(L"", Child, {10, 10, 110, 60}, &left));
+    ASSERT_TRUE(control.Create(L"", Child, {1, 1, 5, 5}, &window));
+
+    EXPECT_EQ(window.SetParent(&right), &left);
+    EXPECT_EQ(window.GetParent(), &right);
+    EXPECT_TRUE(left.GetChildren().empty());
+    EXPECT_EQ(right.GetChildren(), (std::vector<Wnd*>{&window, &other}));
+    EXPECT_EQ(control.GetParent(), &window);
+    EXPECT_EQ(window.GetWindowRect(), (CRect{410, 10, 510, 60}));
+}
+
+TEST(WndTest, SetParentRefusesCyclesTopLevelWindowsAndParentsWithoutAWindow)
+{
+    Wnd frame, panel, view, uncreated;
+    ASSERT_TRUE(frame.Create(L"", 0, {}));
+    ASSERT_TRUE(panel.Create(L"", Child, {}, &frame));
+    ASSERT_TRUE(view.Create(L"", Child, {}, &panel));
+    EXPECT_EQ(panel.SetParent(&view), nullptr);
+    EXPECT_EQ(panel.SetParent(&panel), nullptr);
+    EXPECT_EQ(frame.SetParent(&panel), nullptr);
+    EXPECT_EQ(view.SetParent(&uncreated), nullptr);
+    EXPECT_EQ(view.SetParent(nullptr), nullptr);
+    EXPECT_EQ(view.GetParent(), &panel);
+    EXPECT_EQ(panel.GetParent(), &frame);
+}
+
 TEST(WndTest, MovingSendsOnlyWhatChanged)
 {
     Log log;
