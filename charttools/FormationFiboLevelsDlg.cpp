@@ -1,6 +1,6 @@
 #include "charttools/FormationFiboLevelsDlg.h"
 
-#include "charttools/ActiveFormationFiboLevels.h"
+#include "charttools/FormationCommandRoutines.h"
 #include "platform/kit/ManagedPopupBar.h"
 #include "platform/modules/chart/FiboLevelsContainer.h"
 #include "platform/ui/DataExchange.h"
@@ -181,7 +181,7 @@ void FormationFiboLevelsDlg::RemoveSelectedRow()
 
 void FormationFiboLevelsDlg::FillFromChart()
 {
-    SetLevels(ReadActiveFormationFiboLevels());
+    SetLevels(GetActiveFormationFiboLevels());
 }
 
 void FormationFiboLevelsDlg::SetDefaultLevels()

@@ -1,6 +1,6 @@
 #include "charttools/FormationFiboTimezoneLevelsDlg.h"
 
-#include "charttools/ActiveFormationFiboLevels.h"
+#include "charttools/FormationCommandRoutines.h"
 #include "platform/modules/chart/FiboLevelsContainer.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ FormationFiboTimezoneLevelsDlg::FormationFiboTimezoneLevelsDlg(RibbonControlPopu
 
 void FormationFiboTimezoneLevelsDlg::FillFromChart()
 {
-    SetLevels(ReadActiveFormationFiboLevels());
+    SetLevels(GetActiveFormationFiboLevels());
 }
 
 void FormationFiboTimezoneLevelsDlg::SetLevels(std::shared_ptr<FiboLevelsContainer> levels)

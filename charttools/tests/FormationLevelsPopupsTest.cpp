@@ -1,4 +1,4 @@
-#include "charttools/ActiveFormationFiboLevels.h"
+#include "charttools/FormationCommandRoutines.h"
 #include "charttools/FormationFiboLevelsWindowManager.h"
 #include "charttools/FormationFiboTimzoneLevelsWindowManager.h"
 #include "charttools/FormationGannFanLevelsWindowManager.h"
@@ -90,7 +90,7 @@ TEST_F(FormationLevelsPopupsTest, LevelsPopupShowsTheDrawingsLevelsAndGivesTheEd
     EXPECT_EQ(Values(*levels), (std::vector<double>{0, 25.5, 38.2, 50, 61.8, 100, 161.8, 261.8, 423.6}));
     EXPECT_EQ(levels->GetLevel(2)->Enabled(), 0);
     EXPECT_TRUE(levels->NegativeValuesAllowed());
-    EXPECT_DOUBLE_EQ(ReadActiveFormationFiboLevels()->GetLevel(1)->Value(), 23.6) << "the drawing is untouched";
+    EXPECT_DOUBLE_EQ(GetActiveFormationFiboLevels()->GetLevel(1)->Value(), 23.6) << "the drawing is untouched";
 
     // A drop-down after a cancel shows the drawing's levels again.
     popup.manager->UpdateWindowObjData();
@@ -259,7 +259,7 @@ TEST_F(FormationLevelsPopupsTest, TimeZonesUncheckedAreWrittenAndACancelledDropD
     dlg.SetChecked(14, false);
     ASSERT_TRUE(ActiveObjectsContainer::UpdateActiveFormationParameter(
         FormationParam::FiboLevels, SimpleValue(std::make_shared<FiboFormationParamValue>(popup.manager->GetLevels()))));
-    const auto stored = ReadActiveFormationFiboLevels();
+    const auto stored = GetActiveFormationFiboLevels();
     for (std::size_t i = 0; i < 15; ++i)
         EXPECT_EQ(stored->GetLevel(i)->Enabled(), i == 0 || i == 14 ? 0 : 1) << i;
 
