@@ -6,6 +6,15 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "charttools/FormationCommandRoutines.h"
+#include "charttools/FormationFiboLevelsWindowManager.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/modules/chart/FiboLevelsContainer.h"
+#include "ribbon/RibbonHelpers.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/Formation.h"
@@ -14,6 +23,10 @@
 #include "platform/ui/tests/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -105,4 +118,41 @@ TEST_F(FormationTabsOffscreenTest, ExtendedModeGivesEachTabItsStyleGallery)
     }
     EXPECT_EQ(factory->FindGalleries(33574).size(), 2u);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-gann-extended.png"));
+}
+
+// The levels popup dropped from the retracement's tab: a level removed and
+// confirmed with Enter is gone from the drawing.
+TEST_F(FormationTabsOffscreenTest, TheTabsLevelsPopupChangesTheDrawingsLevels)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ChartWnd* chart = OpenKrwChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NO_FATAL_FAILURE(DrawAndSelect(*chart, FiboRetracement, 30, 5));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(FiboRetracement)));
+    auto* button = dynamic_cast<RibbonControlPopupEx*>(FindRibbonControl(267, 33495));
+    ASSERT_NE(button, nullptr);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    ASSERT_TRUE(ribbon.OpenPopup(button));
+    ui.ProcessEvents(150ms);
+    auto* manager = dynamic_cast<FormationFiboLevelsWindowManager*>(button->GetPopupWindowManager());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->GetDialog(), nullptr);
+    FormationFiboLevelsDlg& dlg = *manager->GetDialog();
+    ASSERT_EQ(dlg.GetRowCount(), 9u);
+    dlg.SelectRow(8, false);
+    dlg.SendMessage(WM_COMMAND, MakeWParam(FormationFiboLevelsDlg::kRemoveId, BN_CLICKED));
+    ui.ProcessEvents(100ms);
+    ASSERT_NE(PopupBar::OfControl(button), nullptr);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(button), "formation-fibo-levels-on-ribbon.png"));
+
+    Msg enter{dlg.GetRow(0).GetEdit().GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(dlg.PreTranslateMessage(enter));
+    OffscreenUI::DrainPosted(ui);
+    const auto levels = GetActiveFormationFiboLevels();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->Size(), 8u);
 }
