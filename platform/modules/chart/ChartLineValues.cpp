@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +12,36 @@ void WidenBy(double value, double& low, double& high)
         low = std::min(low, value);
         high = std::max(high, value);
     }
+}
+
+using Doubles = double __attribute__((vector_size(4 * sizeof(double))));
+
+// Lowest and highest values, lane by lane, as std::min and std::max compare.
+struct Lanes {
+    Doubles low;
+    Doubles high;
+};
+
+constexpr std::size_t kLanesStep = 8;   // two vectors a step: the comparisons overlap
+
+// `count` is a multiple of kLanesStep. Built for the widest vectors the
+// processor may have.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void WidenLanes(const double* values, std::size_t count, Lanes& lanes)
+{
+    Doubles low[2] = {lanes.low, lanes.low};
+    Doubles high[2] = {lanes.high, lanes.high};
+    for (std::size_t i = 0; i < count; i += kLanesStep)
+        for (int half = 0; half < 2; ++half) {
+            Doubles value;
+            std::memcpy(&value, values + i + 4 * half, sizeof value);
+            low[half] = value < low[half] ? value : low[half];
+            high[half] = high[half] < value ? value : high[half];
+        }
+    lanes.low = low[1] < low[0] ? low[1] : low[0];
+    lanes.high = high[0] < high[1] ? high[1] : high[0];
 }
 
 }   // namespace
@@ -23,18 +54,17 @@ void ChartLineValues::Widen(std::size_t first, std::size_t last, double& low, do
         return;
     }
     // Bars past the kept values have none. NaN never wins a comparison, so
-    // plain minima and maxima skip the gaps; four of each keep the processor
-    // busy. Only an infinity needs the careful pass.
+    // plain minima and maxima skip the gaps, in vectors of them. Only an
+    // infinity needs the careful pass.
     const std::size_t end = std::min(last, m_values.size());
     const double* values = m_values.data();
-    double lows[4] = {low, low, low, low};
-    double highs[4] = {high, high, high, high};
     std::size_t bar = std::min(first, end);
-    for (; bar + 4 <= end; bar += 4)
-        for (int i = 0; i < 4; ++i) {
-            lows[i] = std::min(lows[i], values[bar + i]);
-            highs[i] = std::max(highs[i], values[bar + i]);
-        }
+    Lanes lanes{{low, low, low, low}, {high, high, high, high}};
+    const std::size_t whole = (end - bar) / kLanesStep * kLanesStep;
+    WidenLanes(values + bar, whole, lanes);
+    bar += whole;
+    double lows[4] = {lanes.low[0], lanes.low[1], lanes.low[2], lanes.low[3]};
+    double highs[4] = {lanes.high[0], lanes.high[1], lanes.high[2], lanes.high[3]};
     for (; bar < end; ++bar) {
         lows[0] = std::min(lows[0], values[bar]);
         highs[0] = std::max(highs[0], values[bar]);

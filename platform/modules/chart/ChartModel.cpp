@@ -129,7 +129,7 @@ ChartModel::Range ChartModel::VisibleRange(int width) const
 
 double ChartModel::XOfBar(std::size_t bar, int width) const
 {
-    return width - (RightEdge() - PositionOf(bar) - 0.5) * m_barWidth;
+    return XOfBar(bar, width, RightEdge());
 }
 
 double ChartModel::BarAtX(double x, int width) const

@@ -74,6 +74,11 @@ public:
     Range VisibleRange(int width) const;
     // The x of a bar's centre from the plot's left edge, and back.
     double XOfBar(std::size_t bar, int width) const;
+    // The same with RightEdge() worked out once for many bars.
+    double XOfBar(std::size_t bar, int width, double rightEdge) const
+    {
+        return width - (rightEdge - PositionOf(bar) - 0.5) * m_barWidth;
+    }
     // The slot under x, and the bar drawn there (the nearest one left of it).
     double BarAtX(double x, int width) const;
     std::size_t BarIndexAtX(double x, int width) const;

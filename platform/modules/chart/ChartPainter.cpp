@@ -37,6 +37,18 @@ EChartType FamilyOf(EChartType type)
     }
 }
 
+// std::lround without the library call, which showed in the paint profile:
+// the fraction of a value below 2^52 is exact, so halves round away from
+// zero just the same.
+long long RoundHalfAway(double value)
+{
+    if (!(std::abs(value) < 0x1p52))
+        return std::llround(value);   // huge or not a number
+    const auto whole = static_cast<long long>(value);
+    const double fraction = value - static_cast<double>(whole);
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 // Values of one pane on its pixel rows.
 struct ValueMap {
     CRect area;
@@ -56,7 +68,7 @@ struct ValueMap {
     int Y(double value) const
     {
         const double share = (value - low) / (high - low);
-        return area.bottom - 1 - static_cast<int>(std::lround(share * (area.Height() - 1)));
+        return area.bottom - 1 - static_cast<int>(RoundHalfAway(share * (area.Height() - 1)));
     }
     double Value(int y) const { return low + (area.bottom - 1 - y) * (high - low) / std::max(1, area.Height() - 1); }
 };
@@ -87,8 +99,9 @@ public:
         m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
         m_volume = ValueMap{m_layout.volume, 0.0, std::max(model.MaxVolume(m_range), 1.0)};
         m_xs.reserve(m_range.last - m_range.first);
+        const double rightEdge = model.RightEdge();
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
-            const int x = m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(i, m_width)));
+            const int x = m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(i, m_width, rightEdge)));
             if (!m_xs.empty() && m_xs.back() == x)
                 m_columns.back().lastBar = i;
             else
