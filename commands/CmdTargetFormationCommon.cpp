@@ -88,7 +88,7 @@ void CmdTargetFormationCommon::OnUpdateName(CmdUI* ui)
     }
     RibbonTabGroup* group = FindGroupOf(*tab, kFormationGroup);
     if (!group)
-        return;   // not built yet: left as it is
+        return;   // the tab's groups are made when it is first shown: left as it is
     auto* edit = dynamic_cast<RibbonEditExControl*>(group->GetControls().Find(ui->GetID()));
     if (!edit) {
         ui->Enable(false);
@@ -123,14 +123,12 @@ void CmdTargetFormationCommon::OnUpdateStyleGallery(CmdUI* ui)
 
 void CmdTargetFormationCommon::OnStyleFill(NotifyHeader*, LResult* result)
 {
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = AOC::GetAutoStyle(kFormationContext);
-    info->selectedStyleId = AOC::GetActiveElementStyleId(kFormationContext);
-    info->backgroundColour = AOC::GetActiveViewBackgroundColor();
-    info->defaultEditable = true;
-    m_stylesInfo = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_stylesInfo.get());
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = AOC::GetAutoStyle(kFormationContext);
+    info.selectedStyleId = AOC::GetActiveElementStyleId(kFormationContext);
+    info.backgroundColour = AOC::GetActiveViewBackgroundColor();
+    info.defaultEditable = true;
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 
 void CmdTargetFormationCommon::OnStylePreviewChange(NotifyHeader* header, LResult*)

@@ -181,14 +181,12 @@ void CmdTargetFormationMainTab::OnDefaultStyleExecute(NotifyHeader* header, LRes
 
 void CmdTargetFormationMainTab::OnDefaultStyleFill(NotifyHeader*, LResult* result)
 {
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = StyleFormation::CreateInstance();
-    info->selectedStyleId = m_chartConsumer ? m_chartConsumer->DefaultFormationStyle() : 0;
-    info->backgroundColour = ActiveObjectsContainer::GetActiveViewBackgroundColor();
-    info->defaultEditable = false;
-    m_stylesInfo = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_stylesInfo.get());
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = StyleFormation::CreateInstance();
+    info.selectedStyleId = m_chartConsumer ? m_chartConsumer->DefaultFormationStyle() : 0;
+    info.backgroundColour = ActiveObjectsContainer::GetActiveViewBackgroundColor();
+    info.defaultEditable = false;
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 
 // The tool goes off first, and the buttons show it before the question.

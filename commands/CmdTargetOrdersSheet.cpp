@@ -521,13 +521,11 @@ void CmdTargetOrdersSheet::OnSheetStyleFill(NotifyHeader*, LResult* result)
             *result = 0;
         return;
     }
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = m_host->GetDefaultSheetStyle();
-    info->selectedStyleId = window->GetSheetSettings().originStyleId;
-    info->defaultEditable = true;
-    m_fillAnswer = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_fillAnswer.get());
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = m_host->GetDefaultSheetStyle();
+    info.selectedStyleId = window->GetSheetSettings().originStyleId;
+    info.defaultEditable = true;
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 
 void CmdTargetOrdersSheet::OnSheetStyleChange(NotifyHeader* header, LResult*)
@@ -577,13 +575,11 @@ void CmdTargetOrdersSheet::OnCellStyleFill(unsigned id, NotifyHeader*, LResult* 
         *result = 0;
     if (!window)
         return;
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = window->GetFocusedCellStyle();
-    info->selectedStyleId =
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = window->GetFocusedCellStyle();
+    info.selectedStyleId =
         id == kColumnStyleGallery ? window->GetFocusedColumnStyleId() : window->GetFocusedRowStyleId();
-    m_fillAnswer = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_fillAnswer.get());
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 
 void CmdTargetOrdersSheet::OnCellStyleChange(unsigned id, NotifyHeader* header, LResult*)

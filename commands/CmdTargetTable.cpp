@@ -502,13 +502,11 @@ void CmdTargetTable::OnStyleFill(unsigned id, NotifyHeader*, LResult* result)
     if (!m_consumer)
         return;
     const int kind = ValueOf(kStyleGalleries, id, 1);
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = m_consumer->GetAutoStyle(kind);
-    info->selectedStyleId = m_consumer->GetTableFieldStyleId(kind);
-    info->defaultEditable = kind == 1;
-    m_styleFillAnswer = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_styleFillAnswer.get());
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = m_consumer->GetAutoStyle(kind);
+    info.selectedStyleId = m_consumer->GetTableFieldStyleId(kind);
+    info.defaultEditable = kind == 1;
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_styleFillAnswer, result);
 }
 
 void CmdTargetTable::OnStylePreviewChange(unsigned id, NotifyHeader* header, LResult*)

@@ -122,13 +122,11 @@ void CmdTargetTransactionsMonitor::OnStyleFill(NotifyHeader*, LResult* result)
     const TMActiveObject* monitor = m_monitor();
     if (!monitor)
         return;
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = GetTransactionsMonitorConsumer()->DefaultStyle();
-    info->selectedStyleId = monitor->GetValue(TMActiveObject::ctxStyleId).value;
-    info->defaultEditable = true;
-    m_fillAnswer = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_fillAnswer.get());
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = GetTransactionsMonitorConsumer()->DefaultStyle();
+    info.selectedStyleId = monitor->GetValue(TMActiveObject::ctxStyleId).value;
+    info.defaultEditable = true;
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 
 void CmdTargetTransactionsMonitor::OnStylePreviewChange(NotifyHeader* header, LResult*)

@@ -26,13 +26,11 @@ void DisplayOptions::FillStyleGallery(IDisplayOptionsModule* module, int kind, b
 {
     if (!module)
         return;
-    auto info = std::make_shared<StylePreviewGalleryHelper::SpecialStylesInfo>();
-    info->defaultStyle = module->GetDefaultStyle(kind);
-    info->selectedStyleId = module->GetStyleId(kind);
-    info->defaultEditable = defaultEditable;
-    m_fillAnswer = std::move(info);
-    if (result)
-        *result = reinterpret_cast<LResult>(m_fillAnswer.get());
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    info.defaultStyle = module->GetDefaultStyle(kind);
+    info.selectedStyleId = module->GetStyleId(kind);
+    info.defaultEditable = defaultEditable;
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 
 void DisplayOptions::StylePreviewChanged(IDisplayOptionsModule* module, int kind, int part,

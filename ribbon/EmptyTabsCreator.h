@@ -1,7 +1,7 @@
 #pragma once
 #include "ribbon/RibbonTabsCreator.h"
 
-// The creator of a module whose tabs are not built yet: it adds nothing and
+// The creator of tabs an edition does not have: it adds nothing and
 // succeeds, so that the ribbon still comes up.
 class EmptyTabsCreator : public RibbonTabsCreator {
 public:

@@ -103,3 +103,11 @@ void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
     gallery.SetScrollPos(checkedRow * item.cy);
     gallery.SetCheckedItem(info->selectedStyleId);
 }
+
+void StylePreviewGalleryHelper::AnswerFillRequest(SpecialStylesInfo info, std::shared_ptr<SpecialStylesInfo>& kept,
+                                                  LResult* result)
+{
+    kept = std::make_shared<SpecialStylesInfo>(std::move(info));
+    if (result)
+        *result = reinterpret_cast<LResult>(kept.get());
+}

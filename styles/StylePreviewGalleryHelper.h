@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Msg.h"
 #include "ribbon/IDynamicGalleryHelper.h"
 
 #include <memory>
@@ -34,6 +35,12 @@ public:
         // The active chart panel's background for series styles; -1 none.
         long long backgroundColour = -1;
     };
+
+    // The command target's side of the fill request: keeps `info` in `kept`
+    // (the gallery reads it after the notification returns, until the next
+    // request) and answers it through `result`.
+    static void AnswerFillRequest(SpecialStylesInfo info, std::shared_ptr<SpecialStylesInfo>& kept,
+                                  LResult* result);
 
     // A module tab's style gallery; `noun` names the window kind in the edit title.
     StylePreviewGalleryHelper(int styleType, std::wstring noun)
