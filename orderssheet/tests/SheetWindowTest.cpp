@@ -22,7 +22,6 @@
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
-#include "platform/ui/WndCursor.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +167,7 @@ TEST_F(SheetWindowTest, TheMouseOverASplitterShowsTheSizingCursorOnlyWhereTheSpl
     const auto hover = [&](Wnd* splitter) {
         splitter->PostMessage(WM_MOUSEMOVE, 0, MakeLParam(5, 1));
         loop.PumpUntilIdle();
-        return WndCursor::Get(*splitter);
+        return splitter->GetCursor();
     };
     Wnd* summary = under(C::kSummaryPane0);
     Wnd* tables = under(C::kComplexPane);

@@ -3,7 +3,6 @@
 #include "platform/kit/DockingPaneManager.h"
 #include "platform/kit/DockingPanePaintManager.h"
 #include "platform/kit/DockingPaneSplitterContainer.h"
-#include "platform/ui/WndCursor.h"
 
 void DockingSplitterWnd::Bind(DockingPaneSplitterContainer* container, int index)
 {
@@ -68,7 +67,7 @@ void DockingSplitterWnd::EndTracking()
 void DockingSplitterWnd::UpdateCursor(CPoint screenPoint)
 {
     if (!m_container || !CanTrackAt(screenPoint))
-        WndCursor::Set(*this, CursorShape::Arrow);
+        SetCursor(CursorShape::Arrow);
     else
-        WndCursor::Set(*this, m_container->IsHorizontal() ? CursorShape::SizeWestEast : CursorShape::SizeNorthSouth);
+        SetCursor(m_container->IsHorizontal() ? CursorShape::SizeWestEast : CursorShape::SizeNorthSouth);
 }

@@ -26,6 +26,6 @@ public:
     // The window's tooltip at `point` (client coordinates, where the mouse
     // rests) may have changed: a shown tooltip is asked again there.
     virtual void ToolTipChanged(CPoint /*point*/) {}
-    // The window set the shape the mouse pointer shows over it (WndCursor).
+    // The window set the shape the mouse pointer shows over it (Wnd::SetCursor).
     virtual void CursorChanged(CursorShape /*shape*/) {}
 };

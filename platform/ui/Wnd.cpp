@@ -132,6 +132,7 @@ bool Wnd::DestroyWindow()
     m_peer.reset();
     // Icons belong to the window, not to the object that may create another.
     m_icons[ICON_SMALL] = m_icons[ICON_BIG] = nullptr;
+    m_cursor = CursorShape::Arrow;
     Unregister(static_cast<std::uint64_t>(handle));
     m_handle = 0;
     m_destroying = false;
@@ -187,6 +188,15 @@ Wnd* Wnd::GetTopLevelParent()
     while (window->m_parent)
         window = window->m_parent;
     return window;
+}
+
+void Wnd::SetCursor(CursorShape shape)
+{
+    if (GetSafeHwnd() == WndHandle{} || shape == m_cursor)
+        return;
+    m_cursor = shape;
+    if (m_peer)
+        m_peer->CursorChanged(shape);
 }
 
 Wnd* Wnd::SetParent(Wnd* parent)

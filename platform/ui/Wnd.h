@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/CursorShape.h"
 #include "platform/ui/Msg.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/Geometry.h"
@@ -77,6 +78,11 @@ public:
     const std::wstring& GetWindowText() const { return m_text; }
     // The icon WM_SETICON gave for that size, or null.
     const std::shared_ptr<const Image>& GetIcon(bool big) const { return m_icons[big ? 1 : 0]; }
+    // The mouse pointer's shape over the window (not over its children),
+    // shown by the backend; the arrow unless set. No effect before the
+    // window is created; the shape goes with the window.
+    void SetCursor(CursorShape shape);
+    CursorShape GetCursor() const { return m_cursor; }
 
     // `rect` in the coordinates the window's rectangle is kept in. Sends
     // WM_MOVE and WM_SIZE for what changed.
@@ -210,6 +216,7 @@ private:
     unsigned m_style = 0;
     std::wstring m_text;
     std::shared_ptr<const Image> m_icons[2]; // ICON_SMALL, ICON_BIG
+    CursorShape m_cursor = CursorShape::Arrow;
     int m_alpha = 255;
     bool m_showWithoutActivating = false;
     CRect m_rect;

@@ -4,7 +4,6 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
-#include "platform/ui/WndCursor.h"
 
 #include "platform/ui/tests/CommandButton.h"
 
@@ -175,10 +174,10 @@ TEST(QtWndTest, TheMouseLeavingAWidgetTellsItsWindow)
 TEST(QtWndTest, TheWidgetShowsTheCursorItsWindowSets)
 {
     ProbeWnd frame, bar;
-    WndCursor::Set(bar, CursorShape::Hand);
+    bar.SetCursor(CursorShape::Hand);
     ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
     ASSERT_TRUE(bar.Create(L"", Child, {10, 10, 210, 14}, &frame));
-    EXPECT_EQ(WndCursor::Get(bar), CursorShape::Arrow) << "nothing is kept for a window not yet created";
+    EXPECT_EQ(bar.GetCursor(), CursorShape::Arrow) << "nothing is kept for a window not yet created";
     EXPECT_FALSE(WidgetOf(bar)->testAttribute(Qt::WA_SetCursor)) << "a window that sets none keeps Qt's own";
     const std::pair<CursorShape, Qt::CursorShape> shapes[] = {
         {CursorShape::SizeNorthSouth, Qt::SizeVerCursor},
@@ -187,14 +186,14 @@ TEST(QtWndTest, TheWidgetShowsTheCursorItsWindowSets)
         {CursorShape::Arrow, Qt::ArrowCursor},
     };
     for (const auto& [shape, qt] : shapes) {
-        WndCursor::Set(bar, shape);
-        EXPECT_EQ(WndCursor::Get(bar), shape);
+        bar.SetCursor(shape);
+        EXPECT_EQ(bar.GetCursor(), shape);
         EXPECT_EQ(WidgetOf(bar)->cursor().shape(), qt) << static_cast<int>(shape);
-        EXPECT_EQ(WndCursor::Get(frame), CursorShape::Arrow) << "the parent keeps its own";
+        EXPECT_EQ(frame.GetCursor(), CursorShape::Arrow) << "the parent keeps its own";
     }
-    WndCursor::Set(bar, CursorShape::Hand);
+    bar.SetCursor(CursorShape::Hand);
     bar.DestroyWindow();
-    EXPECT_EQ(WndCursor::Get(bar), CursorShape::Arrow) << "the shape goes with the window";
+    EXPECT_EQ(bar.GetCursor(), CursorShape::Arrow) << "the shape goes with the window";
 }
 
 TEST(QtWndTest, AWindowShownWithoutActivationLeavesTheActiveWindowActive)
