@@ -69,6 +69,17 @@ NDateTime BarPeriod::StartOf(const NDateTime& time) const
     }
 }
 
+NDateTime BarPeriod::StartOfNext(const NDateTime& time) const
+{
+    const NDateTime start = StartOf(time);
+    if (!start.IsValid())
+        return {};
+    // A step of the longest bar of this period lands inside the next bar:
+    // months and years differ in length, but never by a whole bar.
+    static constexpr std::int64_t kLongest[] = {0, kMinute, kSecond, kMinute, kHour, kDay, 7 * kDay, 31 * kDay, 366 * kDay};
+    return StartOf(start.AddMilliseconds(kLongest[static_cast<int>(m_interval)] * m_multiplicity));
+}
+
 std::vector<PriceBar> BarPeriod::Aggregate(std::span<const PriceBar> bars) const
 {
     std::vector<PriceBar> result;

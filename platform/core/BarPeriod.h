@@ -21,6 +21,9 @@ public:
 
     // The start of the bar that holds `time`; empty for an empty time.
     NDateTime StartOf(const NDateTime& time) const;
+    // The start of the bar after the one that holds `time`; empty for an
+    // empty time.
+    NDateTime StartOfNext(const NDateTime& time) const;
 
     // `bars` (oldest first, each within one bar of this period) merged into
     // bars of this period.

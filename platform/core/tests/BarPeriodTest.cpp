@@ -38,6 +38,27 @@ TEST(BarPeriodTest, StartOfEachIntervalAndMultiplicity)
     EXPECT_FALSE(BarPeriod(EInterval(5), 1).StartOf({}).IsValid());
 }
 
+TEST(BarPeriodTest, StartOfNextIsTheNextBarsStartWhateverTheMonthsAndYearsLength)
+{
+    const StartCase cases[] = {
+        {2, 10, NDateTime(2026, 12, 16, 14, 37, 42, 500), NDateTime(2026, 12, 16, 14, 37, 50)},
+        {3, 15, NDateTime(2026, 12, 31, 23, 50), NDateTime(2027, 1, 1)},
+        {4, 4, NDateTime(2026, 12, 16, 14, 0), NDateTime(2026, 12, 16, 16, 0)},
+        {5, 1, NDateTime(2028, 2, 28, 12, 0), NDateTime(2028, 2, 29)},
+        {6, 1, NDateTime(2026, 12, 20), NDateTime(2026, 12, 21)},            // Sunday, then Monday
+        {7, 1, NDateTime(2027, 1, 31), NDateTime(2027, 2, 1)},
+        {7, 1, NDateTime(2027, 2, 1), NDateTime(2027, 3, 1)},                 // a short month
+        {7, 3, NDateTime(2026, 12, 31), NDateTime(2027, 1, 1)},
+        {7, 6, NDateTime(2027, 1, 1), NDateTime(2027, 7, 1)},
+        {8, 1, NDateTime(2027, 12, 31, 23, 59), NDateTime(2028, 1, 1)},
+        {8, 50, NDateTime(1990, 1, 1), NDateTime(2020, 1, 1)},   // fifty years counted from 1970
+    };
+    for (const StartCase& c : cases)
+        EXPECT_EQ(BarPeriod(EInterval(c.interval), c.multiplicity).StartOfNext(c.time), c.start)
+            << c.interval << " x" << c.multiplicity;
+    EXPECT_FALSE(BarPeriod(EInterval(7), 1).StartOfNext({}).IsValid());
+}
+
 TEST(BarPeriodTest, FinerBarsMergeAndOlderOnesAreRefused)
 {
     const BarPeriod fiveMinutes(EInterval(3), 5);

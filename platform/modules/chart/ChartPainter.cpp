@@ -315,16 +315,15 @@ private:
         // Rising and falling columns in one call: one pass over their rows.
         std::vector<CRect> spans;
         std::vector<COLORREF> colors;
+        spans.reserve(m_columns.size());
+        colors.reserve(m_columns.size());
+        m_volumeColumns.reserve(m_columns.size());
         const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
         const auto addSpan = [&](int x, int top, int bottom, bool falls) {
             spans.push_back({x, top, x + 1, bottom});
             colors.push_back(falls ? m_look.down : plainColumns ? m_look.line : m_look.up);
         };
-        Column column;
-        bool open = false;
-        const auto flush = [&] {
-            if (!open)
-                return;
+        const auto paint = [&](const Column& column) {
             switch (FamilyOf(m_model.ChartType())) {
             case ectLine:
                 AddLinePoints(line, column);
@@ -340,23 +339,21 @@ private:
             }
             m_volumeColumns.push_back({column.x, m_volume.Y(column.volume)});
         };
-        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
-            const PriceBar& bar = bars[i];
-            const int x = X(i);
-            if (!open || x != column.x) {
-                flush();
-                column = Column{x, bar.open, bar.high, bar.low, bar.close, bar.close, bar.close, bar.volume};
-                open = true;
-                continue;
+        std::size_t first = m_range.first;
+        for (const PixelColumn& pixels : m_columns) {
+            const PriceBar& bar = bars[first];
+            Column column{pixels.x, bar.open, bar.high, bar.low, bar.close, bar.close, bar.close, bar.volume};
+            for (std::size_t i = first + 1; i <= pixels.lastBar; ++i) {
+                column.high = std::max(column.high, bars[i].high);
+                column.low = std::min(column.low, bars[i].low);
+                column.closeLow = std::min(column.closeLow, bars[i].close);
+                column.closeHigh = std::max(column.closeHigh, bars[i].close);
+                column.volume = std::max(column.volume, bars[i].volume);
             }
-            column.high = std::max(column.high, bar.high);
-            column.low = std::min(column.low, bar.low);
-            column.close = bar.close;
-            column.closeLow = std::min(column.closeLow, bar.close);
-            column.closeHigh = std::max(column.closeHigh, bar.close);
-            column.volume = std::max(column.volume, bar.volume);
+            column.close = bars[pixels.lastBar].close;
+            paint(column);
+            first = pixels.lastBar + 1;
         }
-        flush();
         DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
         g.FillSolidRects(spans, colors);
     }

@@ -132,19 +132,18 @@ std::vector<ChartScale::TimeLabel> ChartScale::TimeLabels(std::span<const PriceB
             continue;
         const BarPeriod calendar(unit.interval, unit.multiplicity);
         labels.clear();
-        NDateTime current = calendar.StartOf(bars[first].time);
+        NDateTime next = calendar.StartOfNext(bars[first].time);
         std::size_t previous = first;   // the bar of the previous label
         bool fits = true;
         for (std::size_t i = first + 1; i < last && fits; ++i) {
             // Bars are in time order: the first bar of the next unit is
             // found by halving, not by visiting every bar of a long chart.
-            const auto next = std::partition_point(bars.begin() + i, bars.begin() + last, [&](const PriceBar& bar) {
-                return calendar.StartOf(bar.time) == current;
-            });
-            i = static_cast<std::size_t>(next - bars.begin());
+            const auto after = std::partition_point(bars.begin() + i, bars.begin() + last,
+                                                    [&](const PriceBar& bar) { return bar.time < next; });
+            i = static_cast<std::size_t>(after - bars.begin());
             if (i >= last)
                 break;
-            current = calendar.StartOf(bars[i].time);
+            next = calendar.StartOfNext(bars[i].time);
             const bool newDay = !SameDay(bars[previous].time, bars[i].time);
             labels.push_back({i, LabelText(bars[i].time, unit.interval, newDay)});
             previous = i;
