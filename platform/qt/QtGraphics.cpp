@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
@@ -49,15 +50,35 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_state.clip = QtConvert::ToQRect(area);
     m_painter.setClipRect(m_state.clip);
-    auto* image = dynamic_cast<QImage*>(m_painter.device());
-    const bool plain = image && m_painter.worldTransform().type() == QTransform::TxNone &&
+    WritePixelsDirectly();
+}
+
+void QtGraphics::WritePixelsDirectly()
+{
+    // The engine's device: the image itself, or, for a widget, the window's
+    // backing store the widget is drawn into at an offset.
+    QPaintEngine* engine = m_painter.paintEngine();
+    auto* image = engine ? dynamic_cast<QImage*>(engine->paintDevice()) : nullptr;
+    const QTransform toDevice = m_painter.deviceTransform();
+    const bool plain = image && toDevice.type() <= QTransform::TxTranslate && image->devicePixelRatio() == 1.0 &&
                        m_painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                        (image->format() == QImage::Format_ARGB32_Premultiplied ||
                         image->format() == QImage::Format_ARGB32 || image->format() == QImage::Format_RGB32);
-    if (plain) {
-        m_runs.emplace(reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4, image->width());
-        m_imageRect = image->rect();
-    }
+    if (!plain)
+        return;
+    const QPoint offset(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+    // The part being repainted: writing beside it could cover what lies over
+    // the widget there, so a repaint of several parts goes through Qt.
+    const QRegion repainted = engine->systemClip();
+    if (offset.x() < 0 || offset.y() < 0 || offset != toDevice.map(QPointF(0, 0)) || repainted.rectCount() > 1)
+        return;
+    QRect writable = image->rect();
+    if (!repainted.isEmpty())
+        writable &= repainted.boundingRect();
+    std::uint32_t* origin = reinterpret_cast<std::uint32_t*>(image->bits()) +
+                            offset.y() * (image->bytesPerLine() / 4) + offset.x();
+    m_runs.emplace(origin, image->bytesPerLine() / 4, image->width() - offset.x());
+    m_imageRect = writable.translated(-offset);
 }
 
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)

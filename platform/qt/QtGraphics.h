@@ -54,6 +54,8 @@ private:
     // opaque image small rectangles (the chart's dense bars) are written
     // straight into its pixels.
     bool CanFillDirectly() const;
+    // Readies m_runs where the painter's pixels may be written directly.
+    void WritePixelsDirectly();
     // One colour for all, or one each.
     void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
 
@@ -68,7 +70,8 @@ private:
     };
 
     QPainter& m_painter;
-    // The painted image's pixels when they may be written directly.
+    // The painted image's pixels when they may be written directly, from
+    // the painter's origin, and the part of them that may be written.
     std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
     State m_state;

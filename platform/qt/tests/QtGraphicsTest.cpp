@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QWidget>
 
 #include <functional>
 
@@ -219,6 +221,62 @@ TEST(QtGraphicsTest, RectanglesFilledTogetherCoverWhatEachCovers)
         });
         EXPECT_EQ(mixed, mixedOneByOne) << clip.left;
         EXPECT_TRUE(IsColor(mixed, 15, 25, Red));
+    }
+}
+
+namespace {
+
+// A widget that paints through QtGraphics, all of itself whatever part is
+// being repainted (Qt keeps its own drawing to that part).
+class GraphicsWidget : public QWidget {
+public:
+    explicit GraphicsWidget(std::function<void(Graphics&)> draw) : m_draw(std::move(draw)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QtGraphics graphics(painter, QtConvert::ToCRect(rect()));
+        m_draw(graphics);
+    }
+
+private:
+    std::function<void(Graphics&)> m_draw;
+};
+
+}   // namespace
+
+// A widget is drawn into its window's image at its place: narrow columns and
+// grid lines written straight into those pixels land where Qt's own fills
+// land, and only inside the part being repainted.
+TEST(QtGraphicsTest, AWidgetsColumnsLandAtItsPlaceInTheWindowAndOnlyWhereRepainted)
+{
+    const std::vector<CRect> columns{{3, 0, 4, 60}, {17, 5, 18, 40}, {18, 30, 19, 59}, {40, 2, 41, 9}, {69, 0, 70, 60}};
+    const auto draw = [&](Graphics& g) {
+        g.FillSolidRect({0, 0, 70, 60}, White);
+        g.FillSolidRects(columns, Red);
+        g.DrawLine({0, 20}, {70, 20}, Pen{Pen::Solid, 1, Blue});
+    };
+    GraphicsWidget widget(draw);
+    widget.resize(70, 60);
+    const QPoint place(13, 21);
+    for (const QRegion& repainted : {QRegion(0, 0, 70, 60), QRegion(10, 15, 30, 20)}) {
+        QImage window(100, 90, QImage::Format_ARGB32_Premultiplied);
+        window.fill(Qt::black);
+        widget.render(&window, place, repainted);
+        QImage expected(100, 90, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        // The repainted part's corner lands at `place`.
+        const QPoint origin = place - repainted.boundingRect().topLeft();
+        painter.setClipRegion(repainted.translated(origin));
+        painter.translate(origin);
+        painter.fillRect(QRect(0, 0, 70, 60), Qt::white);
+        for (const CRect& column : columns)
+            painter.fillRect(QtConvert::ToQRect(column), Qt::red);
+        painter.fillRect(QRect(0, 20, 70, 1), Qt::blue);
+        painter.end();
+        EXPECT_EQ(window, expected) << repainted.boundingRect().width();
     }
 }
 
