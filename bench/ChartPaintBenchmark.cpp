@@ -1,17 +1,20 @@
 // One frame of a full-HD chart of 10,000 candles with their volume (bare and
 // with 3 indicators), beside a frame of the same window that is only cleared
-// and filled. Target: under 4 ms and under five times the blank frame. And
-// one live trade on a chart with 3 indicators: under 2 µs.
+// and filled. Target: under 4 ms and under five times the blank frame; the
+// same painted as a window on screen. And one live trade on a chart with 3
+// indicators: under 2 µs.
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/TAPointerLineSeries.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Wnd.h"
 
 #include "OffscreenPaintBench.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -79,6 +82,54 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
 BENCHMARK(BM_ChartFrameTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
+
+// A window that paints the chart as a chart window does, or only fills
+// itself: painted as the window system paints a widget, into its window's
+// image, so that a frame on screen is measured too.
+class ChartBenchWnd : public Wnd {
+public:
+    explicit ChartBenchWnd(const ChartModel* model) : m_model(model) {}
+
+protected:
+    bool OnEraseBkgnd(Graphics&) override { return true; }
+    void OnPaint(Graphics& graphics) override
+    {
+        if (!m_model) {
+            graphics.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
+            return;
+        }
+        ChartPainter::Paint(graphics, GetClientRect(), *m_model, ChartPainter::Frame{L"BENCH  ·  Dzień", CPoint{900, 400}});
+    }
+
+private:
+    const ChartModel* m_model;
+};
+
+void PaintWindowFrames(benchmark::State& state, const ChartModel* model)
+{
+    QtUIHost& host = OffscreenBenchHost();
+    ChartBenchWnd window(model);
+    window.Create(L"Bench", WS_POPUP | WS_VISIBLE, kClient);
+    host.ProcessEvents(std::chrono::milliseconds(50));
+    QtImageSurface surface(kWidth, kHeight);
+    for (auto _ : state)
+        surface.PaintWindow(window);
+    window.DestroyWindow();
+}
+
+void BM_BlankWindow(benchmark::State& state)
+{
+    PaintWindowFrames(state, nullptr);
+}
+BENCHMARK(BM_BlankWindow)->Unit(benchmark::kMillisecond);
+
+void BM_ChartWindowTenThousandCandlesThreeIndicators(benchmark::State& state)
+{
+    ChartModel model = TenThousandCandles();
+    AddThreeIndicators(model);
+    PaintWindowFrames(state, &model);
+}
+BENCHMARK(BM_ChartWindowTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
 
 // Dragging a chart of a million one-minute bars at its default zoom: each
 // frame moves the view and paints it. Target: under 8 ms a frame.
