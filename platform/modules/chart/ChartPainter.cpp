@@ -49,6 +49,14 @@ long long RoundHalfAway(double value)
     return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
+// std::floor to an int without the library's rounding sequence, for the x of
+// every visible bar: exact for any x a plot can hold.
+int FloorToInt(double value)
+{
+    const int whole = static_cast<int>(value);
+    return whole - (value < whole);
+}
+
 // Values of one pane on its pixel rows.
 struct ValueMap {
     CRect area;
@@ -98,15 +106,15 @@ public:
         priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
         m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
         m_volume = ValueMap{m_layout.volume, 0.0, std::max(model.MaxVolume(m_range), 1.0)};
-        m_xs.reserve(m_range.last - m_range.first);
+        m_xs.resize(m_range.last - m_range.first);
         const double rightEdge = model.RightEdge();
+        for (std::size_t i = m_range.first; i < m_range.last; ++i)
+            m_xs[i - m_range.first] = m_layout.prices.left + FloorToInt(m_model.XOfBar(i, m_width, rightEdge));
         for (std::size_t i = m_range.first; i < m_range.last; ++i) {
-            const int x = m_layout.prices.left + static_cast<int>(std::floor(m_model.XOfBar(i, m_width, rightEdge)));
-            if (!m_xs.empty() && m_xs.back() == x)
+            if (!m_columns.empty() && m_columns.back().x == X(i))
                 m_columns.back().lastBar = i;
             else
-                m_columns.push_back({x, i});
-            m_xs.push_back(x);
+                m_columns.push_back({X(i), i});
         }
     }
 
