@@ -157,6 +157,7 @@ constexpr std::pair<CursorShape, Qt::CursorShape> kCursors[] = {
     {CursorShape::SizeWestEast, Qt::SizeHorCursor},
     {CursorShape::SizeNorthSouth, Qt::SizeVerCursor},
     {CursorShape::Hand, Qt::PointingHandCursor},
+    {CursorShape::Cross, Qt::CrossCursor},
 };
 
 } // namespace

@@ -6,4 +6,5 @@ enum class CursorShape {
     SizeWestEast,   // a bar moved left and right
     SizeNorthSouth, // a bar moved up and down
     Hand,
+    Cross,          // a point placed by a drawing tool
 };

@@ -662,6 +662,10 @@ void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
         m_dragFrom = point;
     }
     m_mouse = point;
+    // A drawing tool places its points on the prices.
+    const bool placing = FormationTool().type != NoFormation &&
+                         ChartLayout::Make(GetClientRect(), m_model).prices.PtInRect(point);
+    SetCursor(placing ? CursorShape::Cross : CursorShape::Arrow);
     Invalidate(false);
     Wnd::OnMouseMove(flags, point);
 }
@@ -754,8 +758,10 @@ FormationMouseEditor::Tool ChartWnd::FormationTool() const
 
 void ChartWnd::ApplyFormationEffect(unsigned effect)
 {
-    if (effect & FormationMouseEditor::EndTool)
+    if (effect & FormationMouseEditor::EndTool) {
         m_module.FormationToTurnOn(NoFormation);
+        SetCursor(CursorShape::Arrow);
+    }
     if (effect & FormationMouseEditor::Changed) {
         m_formationStylePreview.reset();
         FormationsChanged();

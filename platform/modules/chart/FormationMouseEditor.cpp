@@ -105,10 +105,16 @@ unsigned FormationMouseEditor::Draw(const FormationFrame& frame, CPoint point, c
 
 unsigned FormationMouseEditor::FixPoint(const FormationFrame& frame, CPoint point, const Tool& tool)
 {
-    m_pending->Points().back() = Place(frame, point, tool.mode);
-    if (static_cast<int>(m_pending->Points().size()) >= FormationShapes::PointCount(m_pending->Type()))
+    auto& points = m_pending->Points();
+    const FormationPoint placed = Place(frame, point, tool.mode);
+    // A point on the one before would leave a drawing of no size, which
+    // shows nothing and cannot be picked: the tool waits for another.
+    if (ToPixels(frame, placed) == ToPixels(frame, points[points.size() - 2]))
+        return Handled;
+    points.back() = placed;
+    if (static_cast<int>(points.size()) >= FormationShapes::PointCount(m_pending->Type()))
         return Finish(frame);
-    m_pending->Points().push_back(m_pending->Points().back());
+    points.push_back(placed);
     return Handled | Repaint;
 }
 

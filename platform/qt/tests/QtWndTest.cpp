@@ -183,6 +183,7 @@ TEST(QtWndTest, TheWidgetShowsTheCursorItsWindowSets)
         {CursorShape::SizeNorthSouth, Qt::SizeVerCursor},
         {CursorShape::SizeWestEast, Qt::SizeHorCursor},
         {CursorShape::Hand, Qt::PointingHandCursor},
+        {CursorShape::Cross, Qt::CrossCursor},
         {CursorShape::Arrow, Qt::ArrowCursor},
     };
     for (const auto& [shape, qt] : shapes) {

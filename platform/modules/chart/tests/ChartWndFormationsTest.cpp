@@ -74,6 +74,22 @@ TEST_F(ChartWndFormationsTest, TheChosenToolDrawsOnTheChartUntilEscEndsIt)
     EXPECT_EQ(m_consumer.FormationToTurnOn(), NoFormation);
 }
 
+TEST_F(ChartWndFormationsTest, ACrossShowsOverThePricesWhileAToolIsOn)
+{
+    const auto moveTo = [&](CPoint point) {
+        m_chart->SendMessage(WM_MOUSEMOVE, 0, MakeLParam(point.x, point.y));
+        return m_chart->GetCursor();
+    };
+    EXPECT_EQ(moveTo(m_a), CursorShape::Arrow);
+    m_consumer.FormationToTurnOn(Segment);
+    EXPECT_EQ(moveTo(m_a), CursorShape::Cross);
+    const CRect client = m_chart->GetClientRect();
+    EXPECT_EQ(moveTo({client.right - 5, m_a.y}), CursorShape::Arrow) << "over the value axis";
+    EXPECT_EQ(moveTo(m_b), CursorShape::Cross);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(m_chart->GetCursor(), CursorShape::Arrow) << "the tool ended";
+}
+
 TEST_F(ChartWndFormationsTest, AClickSelectsADrawingElsewhereClearsItAndDeleteRemovesIt)
 {
     m_consumer.FormationToTurnOn(HorizontalLine);

@@ -59,6 +59,29 @@ TEST_F(FormationMouseEditorTest, ClicksPlaceTheKindsPointsAndTheToolStaysOn)
     }
 }
 
+// Two clicks on one spot would make a drawing of no size (an arc or fan of
+// nothing, never to be seen or picked): the second waits for another spot.
+TEST_F(FormationMouseEditorTest, APointOnThePreviousOneIsNotPlaced)
+{
+    for (const FormationType type : {FiboArcs, FiboFan, AndrewsPitchfork}) {
+        SCOPED_TRACE(type);
+        formations.RemoveAll();
+        const Tool tool{type, Mode::Free, 0, 0};
+        Click({200, 300}, tool);
+        EXPECT_EQ(Click({200, 300}, tool) & FormationMouseEditor::Changed, 0u);
+        ASSERT_NE(editor.Pending(), nullptr);
+        EXPECT_EQ(editor.Pending()->Points().size(), 2u) << "still placing the second point";
+        Click({300, 250}, tool);
+        if (type == AndrewsPitchfork) {
+            Click({300, 250}, tool);
+            EXPECT_TRUE(formations.Empty());
+            Click({300, 350}, tool);
+        }
+        ASSERT_EQ(formations.All().size(), 1u);
+        EXPECT_NE(formations.All()[0]->Points()[0], formations.All()[0]->Points()[1]);
+    }
+}
+
 TEST_F(FormationMouseEditorTest, ADragPlacesTheNextPointAtItsReleaseWhileTheDrawingFollowsTheMouse)
 {
     const Tool tool{Segment};
