@@ -1,0 +1,156 @@
+#include "platform/qt/BandedFills.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTile = BandedFills::kTileWidth;
+
+// Rows `from` to `to` of one tile: each column takes its colour on its rows
+// [top, top + length), the rest keep theirs. Written so that the compiler
+// turns a row into a few vector operations; built for the widest vectors the
+// processor may have.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, const int* runTop,
+                  const unsigned* runLength, const std::uint32_t* runPixel)
+{
+    // Local copies: the rows written cannot alias them.
+    int top[kTile];
+    unsigned length[kTile];
+    std::uint32_t pixel[kTile];
+    std::copy_n(runTop, kTile, top);
+    std::copy_n(runLength, kTile, length);
+    std::copy_n(runPixel, kTile, pixel);
+    for (int y = from; y < to; ++y, row += stride)
+        for (int x = 0; x < kTile; ++x)
+            row[x] = static_cast<unsigned>(y - top[x]) < length[x] ? pixel[x] : row[x];
+}
+
+// `count` pixels of `rows` rows in one colour, a tile's width of them in a
+// vector operation.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
+{
+    using TileRow = std::uint32_t __attribute__((vector_size(kTile * sizeof(std::uint32_t))));
+    const TileRow tileRow = TileRow{} + pixel;
+    for (; rows > 0; --rows, row += stride) {
+        int x = 0;
+        for (; x + kTile <= count; x += kTile)
+            std::memcpy(row + x, &tileRow, sizeof tileRow);
+        for (; x < count; ++x)
+            row[x] = pixel;
+    }
+}
+
+}   // namespace
+
+BandedFills::BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
+    : m_pixels(pixels), m_pixelsPerLine(pixelsPerLine), m_width(width), m_height(height),
+      m_blocks((width + kBlockWidth - 1) / kBlockWidth),
+      m_first(static_cast<std::size_t>(m_blocks * ((height + kBandRows - 1) / kBandRows)), -1), m_last(m_first)
+{
+}
+
+void BandedFills::AddRect(const CRect& rect, std::uint32_t pixel)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const auto fill = static_cast<std::uint32_t>(m_rects.size());
+    m_rects.push_back({rect, pixel});
+    for (int band = rect.top / kBandRows; band <= (rect.bottom - 1) / kBandRows; ++band)
+        for (int block = rect.left / kBlockWidth; block <= (rect.right - 1) / kBlockWidth; ++block)
+            Link(band, block, fill);
+}
+
+void BandedFills::AddTile(int left, int from, int to, const int* top, const unsigned* length,
+                          const std::uint32_t* pixel)
+{
+    if (from >= to)
+        return;
+    const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
+    Tile& tile = m_tiles.emplace_back();
+    tile.left = left;
+    tile.from = from;
+    tile.to = to;
+    std::copy_n(top, kTile, tile.top);
+    std::copy_n(length, kTile, tile.length);
+    std::copy_n(pixel, kTile, tile.pixel);
+    for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
+        Link(band, left / kBlockWidth, fill);
+}
+
+void BandedFills::Link(int band, int block, std::uint32_t fill)
+{
+    const int cell = band * m_blocks + block;
+    const int entry = static_cast<int>(m_entries.size());
+    m_entries.push_back({fill, -1});
+    if (m_last[cell] < 0) {
+        m_first[cell] = entry;
+        ++m_waitingCells;
+    } else {
+        m_entries[m_last[cell]].next = entry;
+    }
+    m_last[cell] = entry;
+}
+
+void BandedFills::Write(const CRect& area)
+{
+    const int top = std::max(area.top, 0);
+    const int bottom = std::min(area.bottom, m_height);
+    const int left = std::max(area.left, 0);
+    const int right = std::min(area.right, m_width);
+    if (IsEmpty() || top >= bottom || left >= right)
+        return;
+    for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band)
+        for (int block = left / kBlockWidth; block <= (right - 1) / kBlockWidth; ++block)
+            WriteCell(band, block);
+    if (IsEmpty()) {
+        m_rects.clear();
+        m_tiles.clear();
+        m_entries.clear();
+    }
+}
+
+void BandedFills::WriteCell(int band, int block)
+{
+    const int cell = band * m_blocks + block;
+    if (m_first[cell] < 0)
+        return;
+    const int top = band * kBandRows;
+    const int bottom = std::min(top + kBandRows, m_height);
+    const int left = block * kBlockWidth;
+    const int right = std::min(left + kBlockWidth, m_width);
+    for (int entry = m_first[cell]; entry >= 0; entry = m_entries[entry].next) {
+        const std::uint32_t fill = m_entries[entry].fill;
+        if (fill & kTileFlag) {
+            const Tile& tile = m_tiles[fill & ~kTileFlag];
+            WriteTile(tile, std::max(top, tile.from), std::min(bottom, tile.to));
+            continue;
+        }
+        const Rect& rect = m_rects[fill];
+        const int x = std::max(left, rect.rect.left);
+        const int y = std::max(top, rect.rect.top);
+        FillRows(m_pixels + y * m_pixelsPerLine + x, m_pixelsPerLine, std::min(bottom, rect.rect.bottom) - y,
+                 std::min(right, rect.rect.right) - x, rect.pixel);
+    }
+    m_first[cell] = m_last[cell] = -1;
+    --m_waitingCells;
+}
+
+void BandedFills::WriteTile(const Tile& tile, int from, int to)
+{
+    std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
+    const int width = std::min(kTile, m_width - tile.left);
+    if (width == kTile)
+        return FillTileRows(row, m_pixelsPerLine, from, to, tile.top, tile.length, tile.pixel);
+    // The image's last, narrower tile: no whole row to write.
+    for (int y = from; y < to; ++y, row += m_pixelsPerLine)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<unsigned>(y - tile.top[x]) < tile.length[x])
+                row[x] = tile.pixel[x];
+}
