@@ -106,14 +106,56 @@ void BandedFills::Write(const CRect& area)
     const int right = std::min(area.right, m_width);
     if (IsEmpty() || top >= bottom || left >= right)
         return;
-    for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band)
-        for (int block = left / kBlockWidth; block <= (right - 1) / kBlockWidth; ++block)
+    const int firstBlock = left / kBlockWidth;
+    const int lastBlock = (right - 1) / kBlockWidth;
+    for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
+        WriteSharedRects(band, firstBlock, lastBlock);
+        for (int block = firstBlock; block <= lastBlock; ++block)
             WriteCell(band, block);
+    }
     if (IsEmpty()) {
         m_rects.clear();
         m_tiles.clear();
         m_entries.clear();
     }
+}
+
+void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
+{
+    const int* first = m_first.data() + band * m_blocks;
+    const auto headOf = [&](int block) { return first[block] < 0 ? kTileFlag : m_entries[first[block]].fill; };
+    for (int block = firstBlock; block <= lastBlock;) {
+        const std::uint32_t fill = headOf(block);
+        int end = block + 1;
+        while (end <= lastBlock && headOf(end) == fill)
+            ++end;
+        if ((fill & kTileFlag) || end - block < 2) {
+            block = end;
+            continue;
+        }
+        const int top = band * kBandRows;
+        WriteRect(m_rects[fill], top, std::min(top + kBandRows, m_height), block * kBlockWidth,
+                  std::min(end * kBlockWidth, m_width));
+        for (int shared = block; shared < end; ++shared)
+            PopFirst(band * m_blocks + shared);
+    }
+}
+
+void BandedFills::PopFirst(int cell)
+{
+    m_first[cell] = m_entries[m_first[cell]].next;
+    if (m_first[cell] < 0) {
+        m_last[cell] = -1;
+        --m_waitingCells;
+    }
+}
+
+void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int right)
+{
+    const int x = std::max(left, rect.rect.left);
+    const int y = std::max(top, rect.rect.top);
+    FillRows(m_pixels + y * m_pixelsPerLine + x, m_pixelsPerLine, std::min(bottom, rect.rect.bottom) - y,
+             std::min(right, rect.rect.right) - x, rect.pixel);
 }
 
 void BandedFills::WriteCell(int band, int block)
@@ -132,11 +174,7 @@ void BandedFills::WriteCell(int band, int block)
             WriteTile(tile, std::max(top, tile.from), std::min(bottom, tile.to));
             continue;
         }
-        const Rect& rect = m_rects[fill];
-        const int x = std::max(left, rect.rect.left);
-        const int y = std::max(top, rect.rect.top);
-        FillRows(m_pixels + y * m_pixelsPerLine + x, m_pixelsPerLine, std::min(bottom, rect.rect.bottom) - y,
-                 std::min(right, rect.rect.right) - x, rect.pixel);
+        WriteRect(m_rects[fill], top, bottom, left, right);
     }
     m_first[cell] = m_last[cell] = -1;
     --m_waitingCells;

@@ -48,6 +48,12 @@ private:
     static constexpr std::uint32_t kTileFlag = 1u << 31;
 
     void Link(int band, int block, std::uint32_t fill);
+    // A rectangle first in neighbouring cells of a band (a background) is
+    // written across them a row at a time: long runs along a row are what
+    // the memory's prefetching follows best.
+    void WriteSharedRects(int band, int firstBlock, int lastBlock);
+    void PopFirst(int cell);
+    void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
     void WriteCell(int band, int block);
     void WriteTile(const Tile& tile, int from, int to);
 

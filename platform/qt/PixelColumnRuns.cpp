@@ -1,6 +1,5 @@
 #include "platform/qt/PixelColumnRuns.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace {
@@ -10,33 +9,22 @@ constexpr int kTile = BandedFills::kTileWidth;
 }   // namespace
 
 PixelColumnRuns::PixelColumnRuns(BandedFills& fills, int width)
-    : m_fills(fills), m_top(static_cast<std::size_t>((width + kTile - 1) / kTile * kTile), 0),
-      m_length(m_top.size(), 0), m_pixel(m_top.size(), 0), m_firstTile(static_cast<int>(m_top.size()) / kTile)
+    : m_fills(fills), m_runs(static_cast<std::size_t>((width + kTile - 1) / kTile * kTile)),
+      m_firstTile(static_cast<int>(m_runs.size()) / kTile)
 {
 }
 
-void PixelColumnRuns::Add(const CRect& rect, std::uint32_t pixel)
+void PixelColumnRuns::AddColumns(const CRect& rect, std::uint32_t pixel)
 {
     if (rect.left >= rect.right || rect.top >= rect.bottom)
         return;
-    m_firstTile = std::min(m_firstTile, rect.left / kTile);
-    m_lastTile = std::max(m_lastTile, (rect.right - 1) / kTile);
     for (int x = rect.left; x < rect.right; ++x) {
-        if (m_length[x] == 0) {
-            m_top[x] = rect.top;
-            m_length[x] = static_cast<unsigned>(rect.bottom - rect.top);
-            m_pixel[x] = pixel;
-            continue;
-        }
-        const int bottom = m_top[x] + static_cast<int>(m_length[x]);
-        if (m_pixel[x] != pixel || rect.top > bottom || rect.bottom < m_top[x]) {
+        if (!Extend(x, rect.top, rect.bottom, pixel)) {
             // Handed on with what came before; the columns of this one
             // already taken are written again in the same colour.
             Flush();
-            return Add(rect, pixel);
+            return AddColumns(rect, pixel);
         }
-        m_top[x] = std::min(m_top[x], rect.top);
-        m_length[x] = static_cast<unsigned>(std::max(bottom, rect.bottom) - m_top[x]);
     }
 }
 
@@ -44,22 +32,27 @@ void PixelColumnRuns::Flush()
 {
     for (int tile = m_firstTile; tile <= m_lastTile; ++tile)
         FlushTile(tile);
-    m_firstTile = static_cast<int>(m_top.size()) / kTile;
+    m_firstTile = static_cast<int>(m_runs.size()) / kTile;
     m_lastTile = -1;
 }
 
 void PixelColumnRuns::FlushTile(int tile)
 {
-    const int left = tile * kTile;
-    const int* top = m_top.data() + left;
-    unsigned* length = m_length.data() + left;
+    Run* runs = m_runs.data() + tile * kTile;
+    int top[kTile];
+    unsigned length[kTile];
+    std::uint32_t pixel[kTile];
     int from = INT_MAX;
     int to = INT_MIN;
-    for (int x = 0; x < kTile; ++x)
+    for (int x = 0; x < kTile; ++x) {
+        top[x] = runs[x].top;
+        length[x] = static_cast<unsigned>(runs[x].bottom - runs[x].top);
+        pixel[x] = runs[x].pixel;
         if (length[x] != 0) {
             from = std::min(from, top[x]);
-            to = std::max(to, top[x] + static_cast<int>(length[x]));
+            to = std::max(to, runs[x].bottom);
         }
-    m_fills.AddTile(left, from, to, top, length, m_pixel.data() + left);
-    std::fill_n(length, kTile, 0u);
+        runs[x].bottom = runs[x].top;
+    }
+    m_fills.AddTile(tile * kTile, from, to, top, length, pixel);
 }

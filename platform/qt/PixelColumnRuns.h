@@ -2,6 +2,7 @@
 #include "platform/qt/BandedFills.h"
 #include "platform/util/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,19 +18,45 @@ public:
     // `rect` lies inside the image. What it would overlap in another colour,
     // or leave a gap of rows with in one column, is handed on first, so that
     // later rectangles stay over earlier ones.
-    void Add(const CRect& rect, std::uint32_t pixel);
+    void Add(const CRect& rect, std::uint32_t pixel)
+    {
+        // Most are one pixel wide (a chart's columns and line runs).
+        if (rect.right - rect.left != 1 || rect.top >= rect.bottom || !Extend(rect.left, rect.top, rect.bottom, pixel))
+            AddColumns(rect, pixel);
+    }
     // Hands on what was added.
     void Flush();
-    bool IsEmpty() const { return m_lastTile < 0; }
 
 private:
+    struct Run {
+        int top = 0;
+        int bottom = 0;   // none when it is the top
+        std::uint32_t pixel = 0;
+    };
+
+    // Begins or lengthens the run of column `x`; false when the run there
+    // has another colour or would leave a gap.
+    bool Extend(int x, int top, int bottom, std::uint32_t pixel)
+    {
+        Run& run = m_runs[static_cast<std::size_t>(x)];
+        if (run.top == run.bottom) {
+            run = {top, bottom, pixel};
+            m_firstTile = std::min(m_firstTile, x / BandedFills::kTileWidth);
+            m_lastTile = std::max(m_lastTile, x / BandedFills::kTileWidth);
+            return true;
+        }
+        if (run.pixel != pixel || top > run.bottom || bottom < run.top)
+            return false;
+        run.top = std::min(run.top, top);
+        run.bottom = std::max(run.bottom, bottom);
+        return true;
+    }
+    void AddColumns(const CRect& rect, std::uint32_t pixel);
     void FlushTile(int tile);
 
     BandedFills& m_fills;
-    // Per pixel column, in tiles; a length of 0 is no run.
-    std::vector<int> m_top;
-    std::vector<unsigned> m_length;
-    std::vector<std::uint32_t> m_pixel;
+    // Per pixel column, in whole tiles.
+    std::vector<Run> m_runs;
     int m_firstTile;
     int m_lastTile = -1;
 };

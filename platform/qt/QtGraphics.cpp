@@ -109,14 +109,10 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
         return CRect{std::max(rect.left, clip.left()), std::max(rect.top, clip.top()),
                      std::min(rect.right, clip.right() + 1), std::min(rect.bottom, clip.bottom() + 1)};
     };
-    COLORREF last = colorOf(0);
     // Opaque, so the premultiplied value is the plain one.
-    std::uint32_t pixel = QtConvert::ToQColor(last).rgba();
+    const auto pixelOf = [](COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); };
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (colorOf(i) != last) {
-            last = colorOf(i);
-            pixel = QtConvert::ToQColor(last).rgba();
-        }
+        const std::uint32_t pixel = pixelOf(colorOf(i));
         const CRect rect = inside(rects[i]);
         if (rect.Width() >= BandedFills::kTileWidth) {
             // Wide: written as rows, after the runs gathered so far.
