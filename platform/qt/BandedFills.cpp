@@ -14,19 +14,13 @@ constexpr int kTile = BandedFills::kTileWidth;
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, const int* runTop,
-                  const unsigned* runLength, const std::uint32_t* runPixel)
+void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, const BandedFills::TileRuns& runs)
 {
-    // Local copies: the rows written cannot alias them.
-    int top[kTile];
-    unsigned length[kTile];
-    std::uint32_t pixel[kTile];
-    std::copy_n(runTop, kTile, top);
-    std::copy_n(runLength, kTile, length);
-    std::copy_n(runPixel, kTile, pixel);
+    // A local copy: the rows written cannot alias it.
+    const BandedFills::TileRuns local = runs;
     for (int y = from; y < to; ++y, row += stride)
         for (int x = 0; x < kTile; ++x)
-            row[x] = static_cast<unsigned>(y - top[x]) < length[x] ? pixel[x] : row[x];
+            row[x] = static_cast<unsigned>(y - local.top[x]) < local.length[x] ? local.pixel[x] : row[x];
 }
 
 // `count` pixels of `rows` rows in one colour, a tile's width of them in a
@@ -67,19 +61,12 @@ void BandedFills::AddRect(const CRect& rect, std::uint32_t pixel)
             Link(band, block, fill);
 }
 
-void BandedFills::AddTile(int left, int from, int to, const int* top, const unsigned* length,
-                          const std::uint32_t* pixel)
+void BandedFills::AddTile(int left, int from, int to, const TileRuns& runs)
 {
     if (from >= to)
         return;
     const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
-    Tile& tile = m_tiles.emplace_back();
-    tile.left = left;
-    tile.from = from;
-    tile.to = to;
-    std::copy_n(top, kTile, tile.top);
-    std::copy_n(length, kTile, tile.length);
-    std::copy_n(pixel, kTile, tile.pixel);
+    m_tiles.push_back({left, from, to, runs});
     for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
         Link(band, left / kBlockWidth, fill);
 }
@@ -185,10 +172,10 @@ void BandedFills::WriteTile(const Tile& tile, int from, int to)
     std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
     const int width = std::min(kTile, m_width - tile.left);
     if (width == kTile)
-        return FillTileRows(row, m_pixelsPerLine, from, to, tile.top, tile.length, tile.pixel);
+        return FillTileRows(row, m_pixelsPerLine, from, to, tile.runs);
     // The image's last, narrower tile: no whole row to write.
     for (int y = from; y < to; ++y, row += m_pixelsPerLine)
         for (int x = 0; x < width; ++x)
-            if (static_cast<unsigned>(y - tile.top[x]) < tile.length[x])
-                row[x] = tile.pixel[x];
+            if (static_cast<unsigned>(y - tile.runs.top[x]) < tile.runs.length[x])
+                row[x] = tile.runs.pixel[x];
 }

@@ -17,14 +17,21 @@ public:
     static constexpr int kBandRows = 32;     // a band of a full-HD image stays in L2
     static constexpr int kBlockWidth = 256;
 
+    // Per column of a tile: its colour on its rows [top, top + length),
+    // none where the length is 0.
+    struct TileRuns {
+        int top[kTileWidth];
+        unsigned length[kTileWidth];
+        std::uint32_t pixel[kTileWidth];
+    };
+
     BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
 
     // `rect` lies inside the image.
     void AddRect(const CRect& rect, std::uint32_t pixel);
-    // Pixel columns `left` (a multiple of the tile width) on: each takes its
-    // colour on its rows [top, top + length), none where the length is 0;
-    // `from` and `to` bound them all.
-    void AddTile(int left, int from, int to, const int* top, const unsigned* length, const std::uint32_t* pixel);
+    // The tile of pixel columns from `left` (a multiple of the tile width);
+    // rows `from` to `to` bound its runs, which lie inside the image.
+    void AddTile(int left, int from, int to, const TileRuns& runs);
     // Writes what was added to the cells that `area` meets.
     void Write(const CRect& area);
     bool IsEmpty() const { return m_waitingCells == 0; }
@@ -36,9 +43,7 @@ private:
     };
     struct Tile {
         int left, from, to;
-        int top[kTileWidth];
-        unsigned length[kTileWidth];
-        std::uint32_t pixel[kTileWidth];
+        TileRuns runs;
     };
     // A fill waiting in a cell: a rectangle, or a tile with kTileFlag set.
     struct Entry {

@@ -39,20 +39,18 @@ void PixelColumnRuns::Flush()
 void PixelColumnRuns::FlushTile(int tile)
 {
     Run* runs = m_runs.data() + tile * kTile;
-    int top[kTile];
-    unsigned length[kTile];
-    std::uint32_t pixel[kTile];
+    BandedFills::TileRuns handed;
     int from = INT_MAX;
     int to = INT_MIN;
     for (int x = 0; x < kTile; ++x) {
-        top[x] = runs[x].top;
-        length[x] = static_cast<unsigned>(runs[x].bottom - runs[x].top);
-        pixel[x] = runs[x].pixel;
-        if (length[x] != 0) {
-            from = std::min(from, top[x]);
+        handed.top[x] = runs[x].top;
+        handed.length[x] = static_cast<unsigned>(runs[x].bottom - runs[x].top);
+        handed.pixel[x] = runs[x].pixel;
+        if (handed.length[x] != 0) {
+            from = std::min(from, runs[x].top);
             to = std::max(to, runs[x].bottom);
         }
         runs[x].bottom = runs[x].top;
     }
-    m_fills.AddTile(tile * kTile, from, to, top, length, pixel);
+    m_fills.AddTile(tile * kTile, from, to, handed);
 }

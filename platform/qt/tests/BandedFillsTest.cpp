@@ -20,12 +20,9 @@ struct RectFill {
     CRect rect;
     std::uint32_t pixel;
 };
-// A tile's columns each with a run of its own (a length of 0: none).
 struct TileFill {
     int left;
-    std::vector<int> top;
-    std::vector<unsigned> length;
-    std::vector<std::uint32_t> pixel;
+    BandedFills::TileRuns runs;
 };
 // Something else drawing: what waits in `area` is written first, then the
 // rectangle is painted over it directly.
@@ -62,8 +59,8 @@ private:
     void Fill(const TileFill& tile)
     {
         for (int x = 0; x < kTile; ++x)
-            for (unsigned y = 0; y < tile.length[x]; ++y)
-                pixels[(tile.top[x] + y) * kStride + tile.left + x] = tile.pixel[x];
+            for (unsigned y = 0; y < tile.runs.length[x]; ++y)
+                pixels[(tile.runs.top[x] + y) * kStride + tile.left + x] = tile.runs.pixel[x];
     }
 };
 
@@ -83,11 +80,11 @@ std::vector<std::uint32_t> ThroughBands(const std::vector<Step>& steps)
             int from = kHeight;
             int to = 0;
             for (int x = 0; x < kTile; ++x)
-                if (tile.length[x] != 0) {
-                    from = std::min(from, tile.top[x]);
-                    to = std::max(to, tile.top[x] + static_cast<int>(tile.length[x]));
+                if (tile.runs.length[x] != 0) {
+                    from = std::min(from, tile.runs.top[x]);
+                    to = std::max(to, tile.runs.top[x] + static_cast<int>(tile.runs.length[x]));
                 }
-            fills.AddTile(tile.left, from, to, tile.top.data(), tile.length.data(), tile.pixel.data());
+            fills.AddTile(tile.left, from, to, tile.runs);
         }
     }
     fills.Write({0, 0, kWidth, kHeight});
@@ -99,12 +96,12 @@ std::vector<std::uint32_t> ThroughBands(const std::vector<Step>& steps)
 // colours by turns, inside the image; every fourth column has no run.
 TileFill Staircase(int left, int top, std::uint32_t pixel)
 {
-    TileFill tile{left, {}, {}, {}};
+    TileFill tile{left, {}};
     for (int x = 0; x < kTile; ++x) {
         const bool none = x % 4 == 3 || left + x >= kWidth;
-        tile.top.push_back(top + x);
-        tile.length.push_back(none ? 0 : static_cast<unsigned>(std::min(20 + 3 * x, kHeight - top - x)));
-        tile.pixel.push_back(x % 2 ? pixel : pixel ^ 0x00FFFFFF);
+        tile.runs.top[x] = top + x;
+        tile.runs.length[x] = none ? 0 : static_cast<unsigned>(std::min(20 + 3 * x, kHeight - top - x));
+        tile.runs.pixel[x] = x % 2 ? pixel : pixel ^ 0x00FFFFFF;
     }
     return tile;
 }
