@@ -23,21 +23,26 @@ void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, c
             row[x] = static_cast<unsigned>(y - local.top[x]) < local.length[x] ? local.pixel[x] : row[x];
 }
 
-// `count` pixels of `rows` rows in one colour, a tile's width of them in a
+constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
+
+// `count` pixels of `rows` rows in one colour, a cache line of them in a
 // vector operation.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
 {
-    using TileRow = std::uint32_t __attribute__((vector_size(kTile * sizeof(std::uint32_t))));
+    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
     const TileRow tileRow = TileRow{} + pixel;
     for (; rows > 0; --rows, row += stride) {
-        int x = 0;
-        for (; x + kTile <= count; x += kTile)
-            std::memcpy(row + x, &tileRow, sizeof tileRow);
-        for (; x < count; ++x)
-            row[x] = pixel;
+        std::uint32_t* at = row;
+        std::uint32_t* const end = row + count;
+        for (; at < end && reinterpret_cast<std::uintptr_t>(at) % kLineBytes != 0; ++at)
+            *at = pixel;
+        for (; at + kTile <= end; at += kTile)
+            std::memcpy(at, &tileRow, sizeof tileRow);
+        for (; at < end; ++at)
+            *at = pixel;
     }
 }
 
@@ -45,7 +50,8 @@ void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, st
 
 BandedFills::BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
     : m_pixels(pixels), m_pixelsPerLine(pixelsPerLine), m_width(width), m_height(height),
-      m_blocks((width + kBlockWidth - 1) / kBlockWidth),
+      m_lead(static_cast<int>(reinterpret_cast<std::uintptr_t>(pixels) % kLineBytes / sizeof(std::uint32_t))),
+      m_blocks((width + m_lead + kBlockWidth - 1) / kBlockWidth),
       m_first(static_cast<std::size_t>(m_blocks * ((height + kBandRows - 1) / kBandRows)), -1), m_last(m_first)
 {
 }
@@ -57,18 +63,18 @@ void BandedFills::AddRect(const CRect& rect, std::uint32_t pixel)
     const auto fill = static_cast<std::uint32_t>(m_rects.size());
     m_rects.push_back({rect, pixel});
     for (int band = rect.top / kBandRows; band <= (rect.bottom - 1) / kBandRows; ++band)
-        for (int block = rect.left / kBlockWidth; block <= (rect.right - 1) / kBlockWidth; ++block)
+        for (int block = BlockOf(rect.left); block <= BlockOf(rect.right - 1); ++block)
             Link(band, block, fill);
 }
 
-void BandedFills::AddTile(int left, int from, int to, const TileRuns& runs)
+void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
 {
     if (from >= to)
         return;
     const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
-    m_tiles.push_back({left, from, to, runs});
+    m_tiles.push_back({tile * kTile - m_lead, from, to, runs});
     for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
-        Link(band, left / kBlockWidth, fill);
+        Link(band, tile * kTile / kBlockWidth, fill);
 }
 
 void BandedFills::Link(int band, int block, std::uint32_t fill)
@@ -93,8 +99,8 @@ void BandedFills::Write(const CRect& area)
     const int right = std::min(area.right, m_width);
     if (IsEmpty() || top >= bottom || left >= right)
         return;
-    const int firstBlock = left / kBlockWidth;
-    const int lastBlock = (right - 1) / kBlockWidth;
+    const int firstBlock = BlockOf(left);
+    const int lastBlock = BlockOf(right - 1);
     for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
         WriteSharedRects(band, firstBlock, lastBlock);
         for (int block = firstBlock; block <= lastBlock; ++block)
@@ -121,8 +127,7 @@ void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
             continue;
         }
         const int top = band * kBandRows;
-        WriteRect(m_rects[fill], top, std::min(top + kBandRows, m_height), block * kBlockWidth,
-                  std::min(end * kBlockWidth, m_width));
+        WriteRect(m_rects[fill], top, std::min(top + kBandRows, m_height), BlockLeft(block), BlockRight(end - 1));
         for (int shared = block; shared < end; ++shared)
             PopFirst(band * m_blocks + shared);
     }
@@ -152,8 +157,8 @@ void BandedFills::WriteCell(int band, int block)
         return;
     const int top = band * kBandRows;
     const int bottom = std::min(top + kBandRows, m_height);
-    const int left = block * kBlockWidth;
-    const int right = std::min(left + kBlockWidth, m_width);
+    const int left = BlockLeft(block);
+    const int right = BlockRight(block);
     for (int entry = m_first[cell]; entry >= 0; entry = m_entries[entry].next) {
         const std::uint32_t fill = m_entries[entry].fill;
         if (fill & kTileFlag) {
@@ -170,12 +175,13 @@ void BandedFills::WriteCell(int band, int block)
 void BandedFills::WriteTile(const Tile& tile, int from, int to)
 {
     std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
-    const int width = std::min(kTile, m_width - tile.left);
-    if (width == kTile)
+    if (tile.left >= 0 && tile.left + kTile <= m_width)
         return FillTileRows(row, m_pixelsPerLine, from, to, tile.runs);
-    // The image's last, narrower tile: no whole row to write.
+    // The image's first or last tile, cut by its edge: no whole row to write.
+    const int first = std::max(0, -tile.left);
+    const int last = std::min(kTile, m_width - tile.left);
     for (int y = from; y < to; ++y, row += m_pixelsPerLine)
-        for (int x = 0; x < width; ++x)
+        for (int x = first; x < last; ++x)
             if (static_cast<unsigned>(y - tile.runs.top[x]) < tile.runs.length[x])
                 row[x] = tile.runs.pixel[x];
 }

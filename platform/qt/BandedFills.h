@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/util/Geometry.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,11 +28,15 @@ public:
 
     BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
 
+    // Tiles and blocks lie on the image's cache lines, which need not begin
+    // at its first pixel: tile `t` begins at column t * 16 - Lead().
+    int Lead() const { return m_lead; }
+
     // `rect` lies inside the image.
     void AddRect(const CRect& rect, std::uint32_t pixel);
-    // The tile of pixel columns from `left` (a multiple of the tile width);
-    // rows `from` to `to` bound its runs, which lie inside the image.
-    void AddTile(int left, int from, int to, const TileRuns& runs);
+    // Rows `from` to `to` bound the runs of tile `tile`, which lie inside
+    // the image.
+    void AddTile(int tile, int from, int to, const TileRuns& runs);
     // Writes what was added to the cells that `area` meets.
     void Write(const CRect& area);
     bool IsEmpty() const { return m_waitingCells == 0; }
@@ -61,11 +66,15 @@ private:
     void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
     void WriteCell(int band, int block);
     void WriteTile(const Tile& tile, int from, int to);
+    int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }
+    int BlockLeft(int block) const { return std::max(block * kBlockWidth - m_lead, 0); }
+    int BlockRight(int block) const { return std::min((block + 1) * kBlockWidth - m_lead, m_width); }
 
     std::uint32_t* m_pixels;
     std::ptrdiff_t m_pixelsPerLine;
     int m_width;
     int m_height;
+    int m_lead;
     int m_blocks;
     std::vector<Rect> m_rects;
     std::vector<Tile> m_tiles;

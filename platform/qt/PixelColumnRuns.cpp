@@ -9,7 +9,8 @@ constexpr int kTile = BandedFills::kTileWidth;
 }   // namespace
 
 PixelColumnRuns::PixelColumnRuns(BandedFills& fills, int width)
-    : m_fills(fills), m_runs(static_cast<std::size_t>((width + kTile - 1) / kTile * kTile)),
+    : m_fills(fills), m_lead(fills.Lead()),
+      m_runs(static_cast<std::size_t>((width + m_lead + kTile - 1) / kTile * kTile)),
       m_firstTile(static_cast<int>(m_runs.size()) / kTile)
 {
 }
@@ -52,5 +53,5 @@ void PixelColumnRuns::FlushTile(int tile)
         }
         runs[x].bottom = runs[x].top;
     }
-    m_fills.AddTile(tile * kTile, from, to, handed);
+    m_fills.AddTile(tile, from, to, handed);
 }

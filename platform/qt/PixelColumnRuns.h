@@ -38,11 +38,12 @@ private:
     // has another colour or would leave a gap.
     bool Extend(int x, int top, int bottom, std::uint32_t pixel)
     {
-        Run& run = m_runs[static_cast<std::size_t>(x)];
+        const int slot = x + m_lead;
+        Run& run = m_runs[static_cast<std::size_t>(slot)];
         if (run.top == run.bottom) {
             run = {top, bottom, pixel};
-            m_firstTile = std::min(m_firstTile, x / BandedFills::kTileWidth);
-            m_lastTile = std::max(m_lastTile, x / BandedFills::kTileWidth);
+            m_firstTile = std::min(m_firstTile, slot / BandedFills::kTileWidth);
+            m_lastTile = std::max(m_lastTile, slot / BandedFills::kTileWidth);
             return true;
         }
         if (run.pixel != pixel || top > run.bottom || bottom < run.top)
@@ -55,7 +56,8 @@ private:
     void FlushTile(int tile);
 
     BandedFills& m_fills;
-    // Per pixel column, in whole tiles.
+    int m_lead;   // slots before the image's first column
+    // Per pixel column, in whole tiles of the fills.
     std::vector<Run> m_runs;
     int m_firstTile;
     int m_lastTile = -1;
