@@ -116,6 +116,7 @@ void BandedFills::Write(const CRect& area)
 void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
 {
     const int* first = m_first.data() + band * m_blocks;
+    // A tile, or nothing, is no rectangle to share.
     const auto headOf = [&](int block) { return first[block] < 0 ? kTileFlag : m_entries[first[block]].fill; };
     for (int block = firstBlock; block <= lastBlock;) {
         const std::uint32_t fill = headOf(block);
