@@ -1,38 +1,64 @@
 #pragma once
+#include "platform/qt/BandedFills.h"
 #include "platform/util/Geometry.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 // Opaque rectangles on the way into a plain 32-bit image, kept as one run of
-// rows and one colour per pixel column, then written a tile of 16 columns
-// (a cache line) across a row at a time in vector operations: a chart's
-// thousands of one-pixel columns cost a few memory passes, not a write per
-// pixel a memory line apart.
+// rows and one colour per pixel column and handed on a tile of 16 columns (a
+// cache line) at a time, to be written a row of the tile at a time in vector
+// operations: a chart's thousands of one-pixel columns cost a few memory
+// passes, not a write per pixel a memory line apart.
 class PixelColumnRuns {
 public:
-    PixelColumnRuns(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width);
+    PixelColumnRuns(BandedFills& fills, int width);
 
     // `rect` lies inside the image. What it would overlap in another colour,
-    // or leave a gap of rows with in one column, is written first, so that
+    // or leave a gap of rows with in one column, is handed on first, so that
     // later rectangles stay over earlier ones.
-    void Add(const CRect& rect, std::uint32_t pixel);
-    // Writes what was added.
+    void Add(const CRect& rect, std::uint32_t pixel)
+    {
+        // Most are one pixel wide (a chart's columns and line runs).
+        if (rect.right - rect.left != 1 || rect.top >= rect.bottom || !Extend(rect.left, rect.top, rect.bottom, pixel))
+            AddColumns(rect, pixel);
+    }
+    // Hands on what was added.
     void Flush();
 
-    static constexpr int kTileWidth = 16;   // pixels in a cache line
-
 private:
+    struct Run {
+        int top = 0;
+        int bottom = 0;   // none when it is the top
+        std::uint32_t pixel = 0;
+    };
+
+    // Begins or lengthens the run of column `x`; false when the run there
+    // has another colour or would leave a gap.
+    bool Extend(int x, int top, int bottom, std::uint32_t pixel)
+    {
+        const int slot = x + m_lead;
+        Run& run = m_runs[static_cast<std::size_t>(slot)];
+        if (run.top == run.bottom) {
+            run = {top, bottom, pixel};
+            m_firstTile = std::min(m_firstTile, slot / BandedFills::kTileWidth);
+            m_lastTile = std::max(m_lastTile, slot / BandedFills::kTileWidth);
+            return true;
+        }
+        if (run.pixel != pixel || top > run.bottom || bottom < run.top)
+            return false;
+        run.top = std::min(run.top, top);
+        run.bottom = std::max(run.bottom, bottom);
+        return true;
+    }
+    void AddColumns(const CRect& rect, std::uint32_t pixel);
     void FlushTile(int tile);
 
-    std::uint32_t* m_pixels;
-    std::ptrdiff_t m_pixelsPerLine;
-    int m_width;
-    // Per pixel column, in tiles; a length of 0 is no run.
-    std::vector<int> m_top;
-    std::vector<unsigned> m_length;
-    std::vector<std::uint32_t> m_pixel;
+    BandedFills& m_fills;
+    int m_lead;   // slots before the image's first column
+    // Per pixel column, in whole tiles of the fills.
+    std::vector<Run> m_runs;
     int m_firstTile;
     int m_lastTile = -1;
 };

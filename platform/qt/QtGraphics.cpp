@@ -77,14 +77,33 @@ void QtGraphics::WritePixelsDirectly()
         writable &= repainted.boundingRect();
     std::uint32_t* origin = reinterpret_cast<std::uint32_t*>(image->bits()) +
                             offset.y() * (image->bytesPerLine() / 4) + offset.x();
-    m_runs.emplace(origin, image->bytesPerLine() / 4, image->width() - offset.x());
+    m_fills.emplace(origin, image->bytesPerLine() / 4, image->width() - offset.x(), image->height() - offset.y());
+    m_runs.emplace(*m_fills, image->width() - offset.x());
     m_imageRect = writable.translated(-offset);
+}
+
+QtGraphics::~QtGraphics()
+{
+    // All that waits, whatever clip was left.
+    if (!m_runs)
+        return;
+    m_runs->Flush();
+    m_fills->Write(QtConvert::ToCRect(m_imageRect));
+}
+
+void QtGraphics::WriteFills(const QRect& bounds)
+{
+    if (!m_runs)
+        return;
+    m_runs->Flush();
+    m_fills->Write(QtConvert::ToCRect(bounds & m_state.clip));
 }
 
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)
 {
-    if (rect.right - rect.left == 1 && CanFillDirectly())
+    if (CanFillDirectly())
         return FillRects(std::span(&rect, 1), std::span(&color, 1));
+    WriteFills(QtConvert::ToQRect(rect));
     m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color));
 }
 
@@ -104,6 +123,7 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
         return;
     const auto colorOf = [&](std::size_t i) { return colors[colors.size() == 1 ? 0 : i]; };
     if (!CanFillDirectly()) {
+        WriteFills();
         for (std::size_t i = 0; i < rects.size(); ++i)
             m_painter.fillRect(QtConvert::ToQRect(rects[i]), QtConvert::ToQColor(colorOf(i)));
         return;
@@ -113,17 +133,19 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
         return CRect{std::max(rect.left, clip.left()), std::max(rect.top, clip.top()),
                      std::min(rect.right, clip.right() + 1), std::min(rect.bottom, clip.bottom() + 1)};
     };
-    COLORREF last = colorOf(0);
     // Opaque, so the premultiplied value is the plain one.
-    std::uint32_t pixel = QtConvert::ToQColor(last).rgba();
+    const auto pixelOf = [](COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); };
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (colorOf(i) != last) {
-            last = colorOf(i);
-            pixel = QtConvert::ToQColor(last).rgba();
+        const std::uint32_t pixel = pixelOf(colorOf(i));
+        const CRect rect = inside(rects[i]);
+        if (rect.Width() >= BandedFills::kTileWidth) {
+            // Wide: written as rows, after the runs gathered so far.
+            m_runs->Flush();
+            m_fills->AddRect(rect, pixel);
+        } else {
+            m_runs->Add(rect, pixel);
         }
-        m_runs->Add(inside(rects[i]), pixel);
     }
-    m_runs->Flush();
 }
 
 bool QtGraphics::CanFillDirectly() const
@@ -133,6 +155,7 @@ bool QtGraphics::CanFillDirectly() const
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
 {
+    WriteFills(QtConvert::ToQRect(rect));
     m_painter.fillRect(QtConvert::ToQRect(rect), QtConvert::ToQColor(color, alpha));
 }
 
@@ -147,6 +170,7 @@ void QtGraphics::FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gra
     QLinearGradient gradient(start, end);
     gradient.setColorAt(0, QtConvert::ToQColor(from));
     gradient.setColorAt(1, QtConvert::ToQColor(to));
+    WriteFills(QtConvert::ToQRect(rect));
     m_painter.fillRect(QtConvert::ToQRect(rect), gradient);
 }
 
@@ -155,6 +179,7 @@ void QtGraphics::DrawRectangle(const CRect& rect, const Pen& pen)
     if (pen.style == Pen::Null || rect.IsRectEmpty())
         return;
     const double width = pen.width <= 1 ? 1.0 : pen.width;
+    WriteFills();
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(QRectF(rect.left + width / 2, rect.top + width / 2, rect.Width() - width, rect.Height() - width));
@@ -174,18 +199,21 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
                         across ? from.y + 1 : std::max(from.y, to.y)};
         return FillSolidRects(std::span(&run, 1), pen.color);
     }
+    WriteFills();
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
 void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)
 {
+    WriteFills();
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.drawPolyline(ToQPolygon(points));
 }
 
 void QtGraphics::FillPolygon(std::span<const CPoint> points, COLORREF color, int alpha)
 {
+    WriteFills();
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(QtConvert::ToQColor(color, alpha));
     m_painter.drawPolygon(ToQPolygon(points), Qt::OddEvenFill);
@@ -210,6 +238,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
     }
 
     const QRect area = QtConvert::ToQRect(rect);
+    WriteFills();
     QRect bounds;
     // Only an opaque background needs the bounds before drawing; otherwise
     // drawing lays the text out once and reports them.
@@ -261,11 +290,14 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     if (pixels && device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate) {
         const QColor colour = QtConvert::ToQColor(m_state.textColor);
         const QImage& picture = m_state.lines->GetPicture(text, colour.rgb());
+        // A pixel around for where the copy rounds to.
+        WriteFills(QRectF(x, y, picture.width(), picture.height()).toAlignedRect().adjusted(-1, -1, 1, 1));
         m_painter.drawImage(QPointF(x, y), picture, QRectF(0, 0, picture.width(), cut ? area.height() : picture.height()));
         return true;
     }
     if (cut)
         return false;
+    WriteFills();
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawStaticText(QPointF(x, y), line);
@@ -283,6 +315,7 @@ void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& s
     if (image.IsNull() || dest.IsRectEmpty() || source.IsRectEmpty())
         return;
     const QImage view = QtConvert::ToQImage(image);
+    WriteFills(QtConvert::ToQRect(dest));
     m_painter.save();
     m_painter.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform,

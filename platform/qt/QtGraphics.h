@@ -20,6 +20,8 @@ class QtGraphics : public Graphics {
 public:
     // `area` is the part being painted: the starting clip.
     QtGraphics(QPainter& painter, const CRect& area);
+    // Writes the fills still waiting.
+    ~QtGraphics() override;
 
     void FillSolidRect(const CRect& rect, COLORREF color) override;
     void FillSolidRects(std::span<const CRect> rects, COLORREF color) override;
@@ -51,13 +53,18 @@ private:
     // The text cache of the font selected now.
     QtStaticTextCache::Lines& CachedLines();
     // Qt fills a rectangle row by row with a call per row, so on a plain
-    // opaque image small rectangles (the chart's dense bars) are written
-    // straight into its pixels.
+    // opaque image rectangles (the chart's dense bars, grids, background)
+    // are written straight into its pixels, a band of rows at a time.
     bool CanFillDirectly() const;
-    // Readies m_runs where the painter's pixels may be written directly.
+    // Readies m_fills and m_runs where the painter's pixels may be written
+    // directly.
     void WritePixelsDirectly();
     // One colour for all, or one each.
     void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
+    // Before Qt draws inside `bounds` (in the clip): the fills waiting there
+    // are written first.
+    void WriteFills(const QRect& bounds);
+    void WriteFills() { WriteFills(m_state.clip); }
 
     struct State {
         Font font;
@@ -71,7 +78,9 @@ private:
 
     QPainter& m_painter;
     // The painted image's pixels when they may be written directly, from
-    // the painter's origin, and the part of them that may be written.
+    // the painter's origin: wide rectangles as they come, narrow ones
+    // gathered into column runs; and the part of them that may be written.
+    std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
     State m_state;

@@ -9,9 +9,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -25,8 +28,10 @@ QImage Draw(const std::function<void(Graphics&)>& draw, CRect area = {0, 0, 100,
     QImage image(100, 60, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QtGraphics graphics(painter, area);
-    draw(graphics);
+    {
+        QtGraphics graphics(painter, area);
+        draw(graphics);
+    }   // writes the fills still waiting
     painter.end();
     return image;
 }
@@ -278,6 +283,67 @@ TEST(QtGraphicsTest, AWidgetsColumnsLandAtItsPlaceInTheWindowAndOnlyWhereRepaint
         painter.end();
         EXPECT_EQ(window, expected) << repainted.boundingRect().width();
     }
+}
+
+// Fills written into the image wait to be written a band at a time; Qt's
+// own drawing between them must still land over the fills before it and
+// under the fills after it, everywhere on a picture of several bands and
+// blocks: the same pixels as Qt alone draws on a pixmap.
+TEST(QtGraphicsTest, DirectFillsAndQtDrawingKeepTheirOrder)
+{
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 130;
+    std::vector<CRect> columns;
+    for (int x = 1; x < kWidth; x += 3)
+        columns.push_back({x, 10 + x % 50, x + 1, 70 + x % 45});
+    Image picture(6, 6, 0xFF00A000);
+    picture.SetPixel(2, 2, 0x00000000);
+    const auto paint = [&](Graphics& g) {
+        g.FillSolidRect({0, 0, kWidth, kHeight}, RGB(250, 250, 240));
+        g.FillSolidRects(columns, Blue);
+        g.SetBkMode(Graphics::BkMode::Transparent);
+        g.SetTextColor(Red);
+        CRect label{280, 30, 400, 50};
+        g.DrawText(L"Wolumen", label, DT_SINGLELINE | DT_NOPREFIX);
+        g.FillSolidRect({290, 35, 291, 60}, Blue);
+        g.FillAlphaRect({250, 0, 350, kHeight}, Blue, 100);
+        g.DrawLine({0, 100}, {kWidth, 20}, Pen{Pen::Solid, 2, Red});
+        g.FillSolidRect({0, 64, kWidth, 66}, RGB(0, 128, 0));
+        g.Save();
+        g.IntersectClipRect({100, 20, 500, 90});
+        const std::vector<CPoint> line{{90, 80}, {300, 25}, {520, 85}};
+        g.DrawPolyline(line, Pen{Pen::Dash, 1, RGB(0, 0, 0)});
+        g.FillSolidRects(columns, std::vector<COLORREF>(columns.size(), Red));
+        g.Restore();
+        g.DrawImage(picture, CPoint{520, 100});
+        g.FillSolidRect({522, 102, 524, 200}, Red);
+        g.SetBkMode(Graphics::BkMode::Opaque);
+        g.SetBkColor(RGB(255, 255, 0));
+        CRect boxed{10, 105, 200, 125};
+        g.DrawText(L"Kurs odniesienia", boxed, DT_SINGLELINE);
+        g.DrawLine({15, 100}, {15, 128}, Pen{Pen::Solid, 1, Blue});
+    };
+    QImage direct(kWidth, kHeight, QImage::Format_RGB32);
+    QPixmap byQt(kWidth, kHeight);
+    for (QPaintDevice* device : std::initializer_list<QPaintDevice*>{&direct, &byQt}) {
+        QPainter painter(device);
+        QtGraphics graphics(painter, CRect{0, 0, kWidth, kHeight});
+        paint(graphics);
+    }
+    EXPECT_EQ(direct, byQt.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// What waits is written when the drawing ends, also where a clip left
+// narrowed at the end no longer reaches.
+TEST(QtGraphicsTest, WaitingFillsAreWrittenWhateverClipIsLeft)
+{
+    const QImage image = Draw([](Graphics& g) {
+        g.FillSolidRect({0, 0, 100, 60}, Blue);
+        g.FillSolidRect({70, 5, 71, 50}, Red);
+        g.IntersectClipRect({0, 0, 10, 10});
+    });
+    EXPECT_TRUE(IsColor(image, 50, 40, Blue));
+    EXPECT_TRUE(IsColor(image, 70, 30, Red));
 }
 
 TEST(QtGraphicsTest, TextMeasuresAsItDraws)

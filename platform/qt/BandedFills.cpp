@@ -1,0 +1,188 @@
+#include "platform/qt/BandedFills.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTile = BandedFills::kTileWidth;
+
+// Rows `from` to `to` of one tile: each column takes its colour on its rows
+// [top, top + length), the rest keep theirs. Written so that the compiler
+// turns a row into a few vector operations; built for the widest vectors the
+// processor may have.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, const BandedFills::TileRuns& runs)
+{
+    // A local copy: the rows written cannot alias it.
+    const BandedFills::TileRuns local = runs;
+    for (int y = from; y < to; ++y, row += stride)
+        for (int x = 0; x < kTile; ++x)
+            row[x] = static_cast<unsigned>(y - local.top[x]) < local.length[x] ? local.pixel[x] : row[x];
+}
+
+constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
+
+// `count` pixels of `rows` rows in one colour, a cache line of them in a
+// vector operation.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
+{
+    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
+    const TileRow tileRow = TileRow{} + pixel;
+    for (; rows > 0; --rows, row += stride) {
+        std::uint32_t* at = row;
+        std::uint32_t* const end = row + count;
+        for (; at < end && reinterpret_cast<std::uintptr_t>(at) % kLineBytes != 0; ++at)
+            *at = pixel;
+        for (; at + kTile <= end; at += kTile)
+            std::memcpy(at, &tileRow, sizeof tileRow);
+        for (; at < end; ++at)
+            *at = pixel;
+    }
+}
+
+}   // namespace
+
+BandedFills::BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
+    : m_pixels(pixels), m_pixelsPerLine(pixelsPerLine), m_width(width), m_height(height),
+      m_lead(static_cast<int>(reinterpret_cast<std::uintptr_t>(pixels) % kLineBytes / sizeof(std::uint32_t))),
+      m_blocks((width + m_lead + kBlockWidth - 1) / kBlockWidth),
+      m_first(static_cast<std::size_t>(m_blocks * ((height + kBandRows - 1) / kBandRows)), -1), m_last(m_first)
+{
+}
+
+void BandedFills::AddRect(const CRect& rect, std::uint32_t pixel)
+{
+    if (rect.IsRectEmpty())
+        return;
+    const auto fill = static_cast<std::uint32_t>(m_rects.size());
+    m_rects.push_back({rect, pixel});
+    for (int band = rect.top / kBandRows; band <= (rect.bottom - 1) / kBandRows; ++band)
+        for (int block = BlockOf(rect.left); block <= BlockOf(rect.right - 1); ++block)
+            Link(band, block, fill);
+}
+
+void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
+{
+    if (from >= to)
+        return;
+    const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
+    m_tiles.push_back({tile * kTile - m_lead, from, to, runs});
+    for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
+        Link(band, tile * kTile / kBlockWidth, fill);
+}
+
+void BandedFills::Link(int band, int block, std::uint32_t fill)
+{
+    const int cell = band * m_blocks + block;
+    const int entry = static_cast<int>(m_entries.size());
+    m_entries.push_back({fill, -1});
+    if (m_last[cell] < 0) {
+        m_first[cell] = entry;
+        ++m_waitingCells;
+    } else {
+        m_entries[m_last[cell]].next = entry;
+    }
+    m_last[cell] = entry;
+}
+
+void BandedFills::Write(const CRect& area)
+{
+    const int top = std::max(area.top, 0);
+    const int bottom = std::min(area.bottom, m_height);
+    const int left = std::max(area.left, 0);
+    const int right = std::min(area.right, m_width);
+    if (IsEmpty() || top >= bottom || left >= right)
+        return;
+    const int firstBlock = BlockOf(left);
+    const int lastBlock = BlockOf(right - 1);
+    for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
+        WriteSharedRects(band, firstBlock, lastBlock);
+        for (int block = firstBlock; block <= lastBlock; ++block)
+            WriteCell(band, block);
+    }
+    if (IsEmpty()) {
+        m_rects.clear();
+        m_tiles.clear();
+        m_entries.clear();
+    }
+}
+
+void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
+{
+    const int* first = m_first.data() + band * m_blocks;
+    // A tile, or nothing, is no rectangle to share.
+    const auto headOf = [&](int block) { return first[block] < 0 ? kTileFlag : m_entries[first[block]].fill; };
+    for (int block = firstBlock; block <= lastBlock;) {
+        const std::uint32_t fill = headOf(block);
+        int end = block + 1;
+        while (end <= lastBlock && headOf(end) == fill)
+            ++end;
+        if ((fill & kTileFlag) || end - block < 2) {
+            block = end;
+            continue;
+        }
+        const int top = band * kBandRows;
+        WriteRect(m_rects[fill], top, std::min(top + kBandRows, m_height), BlockLeft(block), BlockRight(end - 1));
+        for (int shared = block; shared < end; ++shared)
+            PopFirst(band * m_blocks + shared);
+    }
+}
+
+void BandedFills::PopFirst(int cell)
+{
+    m_first[cell] = m_entries[m_first[cell]].next;
+    if (m_first[cell] < 0) {
+        m_last[cell] = -1;
+        --m_waitingCells;
+    }
+}
+
+void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int right)
+{
+    const int x = std::max(left, rect.rect.left);
+    const int y = std::max(top, rect.rect.top);
+    FillRows(m_pixels + y * m_pixelsPerLine + x, m_pixelsPerLine, std::min(bottom, rect.rect.bottom) - y,
+             std::min(right, rect.rect.right) - x, rect.pixel);
+}
+
+void BandedFills::WriteCell(int band, int block)
+{
+    const int cell = band * m_blocks + block;
+    if (m_first[cell] < 0)
+        return;
+    const int top = band * kBandRows;
+    const int bottom = std::min(top + kBandRows, m_height);
+    const int left = BlockLeft(block);
+    const int right = BlockRight(block);
+    for (int entry = m_first[cell]; entry >= 0; entry = m_entries[entry].next) {
+        const std::uint32_t fill = m_entries[entry].fill;
+        if (fill & kTileFlag) {
+            const Tile& tile = m_tiles[fill & ~kTileFlag];
+            WriteTile(tile, std::max(top, tile.from), std::min(bottom, tile.to));
+            continue;
+        }
+        WriteRect(m_rects[fill], top, bottom, left, right);
+    }
+    m_first[cell] = m_last[cell] = -1;
+    --m_waitingCells;
+}
+
+void BandedFills::WriteTile(const Tile& tile, int from, int to)
+{
+    std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
+    if (tile.left >= 0 && tile.left + kTile <= m_width)
+        return FillTileRows(row, m_pixelsPerLine, from, to, tile.runs);
+    // The image's first or last tile, cut by its edge: no whole row to write.
+    const int first = std::max(0, -tile.left);
+    const int last = std::min(kTile, m_width - tile.left);
+    for (int y = from; y < to; ++y, row += m_pixelsPerLine)
+        for (int x = first; x < last; ++x)
+            if (static_cast<unsigned>(y - tile.runs.top[x]) < tile.runs.length[x])
+                row[x] = tile.runs.pixel[x];
+}

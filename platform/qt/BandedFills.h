@@ -1,0 +1,86 @@
+#pragma once
+#include "platform/util/Geometry.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Opaque fills of a plain 32-bit image, kept in their order and written
+// later a cell (a band of rows across a block of columns) at a time: the
+// layers of a frame (background, grid, bars, lines) then meet their rows in
+// the cache instead of each passing over the whole image. A cell written
+// early, before something else draws there, leaves the others waiting: the
+// pixels come out as if every fill had been written when it came.
+class BandedFills {
+public:
+    static constexpr int kTileWidth = 16;    // pixels in a cache line
+    static constexpr int kBandRows = 32;     // a band of a full-HD image stays in L2
+    static constexpr int kBlockWidth = 256;
+
+    // Per column of a tile: its colour on its rows [top, top + length),
+    // none where the length is 0.
+    struct TileRuns {
+        int top[kTileWidth];
+        unsigned length[kTileWidth];
+        std::uint32_t pixel[kTileWidth];
+    };
+
+    BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
+
+    // Tiles and blocks lie on the image's cache lines, which need not begin
+    // at its first pixel: tile `t` begins at column t * 16 - Lead().
+    int Lead() const { return m_lead; }
+
+    // `rect` lies inside the image.
+    void AddRect(const CRect& rect, std::uint32_t pixel);
+    // Rows `from` to `to` bound the runs of tile `tile`, which lie inside
+    // the image.
+    void AddTile(int tile, int from, int to, const TileRuns& runs);
+    // Writes what was added to the cells that `area` meets.
+    void Write(const CRect& area);
+    bool IsEmpty() const { return m_waitingCells == 0; }
+
+private:
+    struct Rect {
+        CRect rect;
+        std::uint32_t pixel;
+    };
+    struct Tile {
+        int left, from, to;
+        TileRuns runs;
+    };
+    // A fill waiting in a cell: a rectangle, or a tile with kTileFlag set.
+    struct Entry {
+        std::uint32_t fill;
+        int next;
+    };
+    static constexpr std::uint32_t kTileFlag = 1u << 31;
+
+    void Link(int band, int block, std::uint32_t fill);
+    // A rectangle first in neighbouring cells of a band (a background) is
+    // written across them a row at a time: long runs along a row are what
+    // the memory's prefetching follows best.
+    void WriteSharedRects(int band, int firstBlock, int lastBlock);
+    void PopFirst(int cell);
+    void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
+    void WriteCell(int band, int block);
+    void WriteTile(const Tile& tile, int from, int to);
+    int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }
+    int BlockLeft(int block) const { return std::max(block * kBlockWidth - m_lead, 0); }
+    int BlockRight(int block) const { return std::min((block + 1) * kBlockWidth - m_lead, m_width); }
+
+    std::uint32_t* m_pixels;
+    std::ptrdiff_t m_pixelsPerLine;
+    int m_width;
+    int m_height;
+    int m_lead;
+    int m_blocks;
+    std::vector<Rect> m_rects;
+    std::vector<Tile> m_tiles;
+    std::vector<Entry> m_entries;
+    // Per cell, band by band: its first and last entry, -1 when none.
+    std::vector<int> m_first;
+    std::vector<int> m_last;
+    int m_waitingCells = 0;
+};

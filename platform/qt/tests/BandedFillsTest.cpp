@@ -1,0 +1,171 @@
+#include "platform/qt/BandedFills.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr int kTile = BandedFills::kTileWidth;
+// Three blocks of columns, the last one narrow and ending inside a tile;
+// four bands of rows, the last one short.
+constexpr int kWidth = 2 * BandedFills::kBlockWidth + 2 * kTile + 5;
+constexpr int kHeight = 3 * BandedFills::kBandRows + 7;
+constexpr int kStride = kWidth + 3;   // rows with a gap after them
+
+struct RectFill {
+    CRect rect;
+    std::uint32_t pixel;
+};
+struct TileFill {
+    int tile;
+    int left;   // its first column, before the image's when the image starts inside it
+    BandedFills::TileRuns runs;
+};
+// Something else drawing: what waits in `area` is written first, then the
+// rectangle is painted over it directly.
+struct ForeignDraw {
+    CRect area;
+    CRect rect;
+    std::uint32_t pixel;
+};
+using Step = std::variant<RectFill, TileFill, ForeignDraw>;
+
+// Rows of the image in a buffer of their own, starting `lead` pixels into a
+// cache line.
+class Pixels {
+public:
+    explicit Pixels(int lead)
+        : m_buffer(kStride * kHeight + 2 * kTile, 0xFF000000),
+          m_first(m_buffer.data() + (kTile - reinterpret_cast<std::uintptr_t>(m_buffer.data()) % 64 / 4) % kTile + lead)
+    {
+    }
+    std::uint32_t* Row(int y) { return m_first + y * kStride; }
+    std::vector<std::uint32_t> Rows() const { return {m_first, m_first + kStride * kHeight}; }
+
+    void Apply(const Step& step)
+    {
+        if (const auto* fill = std::get_if<RectFill>(&step)) {
+            Fill(fill->rect, fill->pixel);
+        } else if (const auto* draw = std::get_if<ForeignDraw>(&step)) {
+            Fill(draw->rect, draw->pixel);
+        } else {
+            const TileFill& tile = std::get<TileFill>(step);
+            for (int x = 0; x < kTile; ++x)
+                for (unsigned y = 0; y < tile.runs.length[x]; ++y)
+                    Row(tile.runs.top[x] + static_cast<int>(y))[tile.left + x] = tile.runs.pixel[x];
+        }
+    }
+    void Fill(const CRect& rect, std::uint32_t pixel)
+    {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            std::fill_n(Row(y) + rect.left, rect.Width(), pixel);
+    }
+
+private:
+    std::vector<std::uint32_t> m_buffer;
+    std::uint32_t* m_first;
+};
+
+std::vector<std::uint32_t> ThroughBands(int lead, const std::vector<Step>& steps)
+{
+    Pixels pixels(lead);
+    BandedFills fills(pixels.Row(0), kStride, kWidth, kHeight);
+    EXPECT_EQ(fills.Lead(), lead);
+    for (const Step& step : steps) {
+        if (const auto* fill = std::get_if<RectFill>(&step)) {
+            fills.AddRect(fill->rect, fill->pixel);
+        } else if (const auto* draw = std::get_if<ForeignDraw>(&step)) {
+            fills.Write(draw->area);
+            pixels.Fill(draw->rect, draw->pixel);
+        } else {
+            const TileFill& tile = std::get<TileFill>(step);
+            int from = kHeight;
+            int to = 0;
+            for (int x = 0; x < kTile; ++x)
+                if (tile.runs.length[x] != 0) {
+                    from = std::min(from, tile.runs.top[x]);
+                    to = std::max(to, tile.runs.top[x] + static_cast<int>(tile.runs.length[x]));
+                }
+            fills.AddTile(tile.tile, from, to, tile.runs);
+        }
+    }
+    fills.Write({0, 0, kWidth, kHeight});
+    EXPECT_TRUE(fills.IsEmpty());
+    return pixels.Rows();
+}
+
+// The tile holding `column` (its cache line): its columns run down from
+// `top` by one row more each, in two colours by turns, inside the image;
+// every fourth column has no run.
+TileFill Staircase(int lead, int column, int top, std::uint32_t pixel)
+{
+    const int tile = (column + lead) / kTile;
+    TileFill fill{tile, tile * kTile - lead, {}};
+    for (int x = 0; x < kTile; ++x) {
+        const bool none = x % 4 == 3 || fill.left + x < 0 || fill.left + x >= kWidth;
+        fill.runs.top[x] = top + x;
+        fill.runs.length[x] = none ? 0 : static_cast<unsigned>(std::min(20 + 3 * x, kHeight - top - x));
+        fill.runs.pixel[x] = x % 2 ? pixel : pixel ^ 0x00FFFFFF;
+    }
+    return fill;
+}
+
+// Layers over one another across bands, blocks and the image's first and
+// last tiles (cut by its edges where its rows do not start on a cache
+// line), with other drawing between them: the pixels come out as if each
+// fill had been written when it came, and the other drawing stays over
+// what came before it and under what came after.
+TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
+{
+    for (const int lead : {0, 3, 15}) {
+        const std::vector<Step> steps{
+            RectFill{{0, 0, kWidth, kHeight}, 0xFFFFFFFF},
+            RectFill{{3, 40, kWidth - 1, 41}, 0xFF808080},
+            Staircase(lead, 0, 2, 0xFF00FF00),
+            Staircase(lead, 240, 30, 0xFF0000FF),
+            ForeignDraw{{250, 35, 300, 50}, {250, 35, 300, 50}, 0xFF123456},
+            Staircase(lead, 256, 25, 0xFFFF0000),
+            Staircase(lead, kWidth - 1, 60, 0xFFAA00AA),
+            RectFill{{100, 10, kWidth - 4, 70}, 0xFF445566},
+            ForeignDraw{{0, 0, kWidth, 1}, {0, 0, kWidth, 1}, 0xFF010203},
+            Staircase(lead, 512, 0, 0xFF00AAAA),
+            ForeignDraw{{500, 90, kWidth, kHeight}, {510, 95, 530, kHeight}, 0xFF0A0B0C},
+            RectFill{{kWidth - 20, kHeight - 2, kWidth, kHeight}, 0xFF999999},
+            Staircase(lead, 32, 70, 0xFF202020),
+        };
+        Pixels reference(lead);
+        for (const Step& step : steps)
+            reference.Apply(step);
+        const std::vector<std::uint32_t> expected = reference.Rows();
+        const std::vector<std::uint32_t> banded = ThroughBands(lead, steps);
+        const auto [at, wanted] = std::ranges::mismatch(banded, expected);
+        EXPECT_TRUE(at == banded.end()) << "lead " << lead << ", first at x " << (at - banded.begin()) % kStride
+                                        << ", y " << (at - banded.begin()) / kStride << ": " << std::hex << *at
+                                        << " for " << *wanted;
+    }
+}
+
+// Writing parts the fills never reach, or outside the image, writes nothing
+// and keeps what waits.
+TEST(BandedFillsTest, WritingElsewhereKeepsWhatWaits)
+{
+    Pixels pixels(0);
+    BandedFills fills(pixels.Row(0), kStride, kWidth, kHeight);
+    fills.AddRect({0, 0, 10, 10}, 7);
+    fills.Write({BandedFills::kBlockWidth, 0, kWidth, kHeight});
+    fills.Write({-50, -50, -1, -1});
+    fills.Write({kWidth, kHeight, kWidth + 10, kHeight + 10});
+    EXPECT_FALSE(fills.IsEmpty());
+    EXPECT_EQ(pixels.Row(0)[0], 0xFF000000);
+    fills.Write({9, 9, 10, 10});
+    EXPECT_TRUE(fills.IsEmpty());
+    EXPECT_EQ(pixels.Row(0)[0], 7u);
+    EXPECT_EQ(pixels.Row(9)[9], 7u);
+    EXPECT_EQ(pixels.Row(0)[10], 0xFF000000);
+}
+
+}   // namespace
