@@ -199,9 +199,26 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
                         across ? from.y + 1 : std::max(from.y, to.y)};
         return FillSolidRects(std::span(&run, 1), pen.color);
     }
+    // Qt's dots count from the start of a line drawn rightwards within the
+    // image; other lines it anchors by its own clipping.
+    if (pen.style == Pen::Dot && pen.width <= 1 && from.y == to.y && from.x < to.x && CanFillDirectly() &&
+        from.x >= m_imageRect.left())
+        return DrawDottedRow(from, to.x, pen.color);
     WriteFills();
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QtGraphics::DrawDottedRow(CPoint from, int toX, COLORREF color)
+{
+    // The pen's dots: one pixel on, two off, from the start point; the end
+    // point stays out.
+    constexpr int kDotStep = 3;
+    std::vector<CRect> dots;
+    dots.reserve(static_cast<std::size_t>((toX - from.x) / kDotStep + 1));
+    for (int x = from.x; x < toX; x += kDotStep)
+        dots.push_back({x, from.y, x + 1, from.y + 1});
+    FillSolidRects(dots, color);
 }
 
 void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)

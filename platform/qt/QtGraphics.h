@@ -59,6 +59,9 @@ private:
     // Readies m_fills and m_runs where the painter's pixels may be written
     // directly.
     void WritePixelsDirectly();
+    // A dotted level line drawn rightwards along a row, written as Qt's
+    // pen dots it.
+    void DrawDottedRow(CPoint from, int toX, COLORREF color);
     // One colour for all, or one each.
     void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
     // Before Qt draws inside `bounds` (in the clip): the fills waiting there

@@ -103,6 +103,36 @@ TEST(QtGraphicsTest, LevelLinesCoverWhatQtsPenCovers)
     }
 }
 
+// Dotted level lines drawn rightwards along a row are written straight into
+// the image too: the same dots as Qt's pen, whatever cuts them; lines the
+// other way or from left of the image still go through Qt.
+TEST(QtGraphicsTest, DottedRowsHaveQtsDots)
+{
+    const std::vector<std::pair<CPoint, CPoint>> lines{
+        {{0, 5}, {59, 5}},    {{3, 11}, {40, 11}},  {{1, 14}, {99, 14}},   {{5, 17}, {300, 17}},
+        {{10, 23}, {12, 23}}, {{10, 26}, {11, 26}}, {{7, 29}, {90, 29}},   {{8, 32}, {9, 32}},
+        {{59, 8}, {0, 8}},    {{130, 20}, {-2, 20}}, {{-50, 50}, {120, 50}}, {{20, 1}, {20, 1}}};
+    const CRect clip{6, 4, 87, 55};
+    const Pen pen{Pen::Dot, 1, Red};
+    const QImage drawn = Draw([&](Graphics& g) {
+        g.IntersectClipRect(clip);
+        for (const auto& [from, to] : lines)
+            g.DrawLine(from, to, pen);
+    });
+    QImage byQt(100, 60, QImage::Format_ARGB32);
+    byQt.fill(Qt::white);
+    QPainter painter(&byQt);
+    painter.setClipRect(QtConvert::ToQRect(clip));
+    painter.setPen(QtConvert::ToQPen(pen));
+    for (const auto& [from, to] : lines)
+        if (from != to)
+            painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    painter.end();
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(drawn.pixel(x, y), byQt.pixel(x, y)) << x << "," << y;
+}
+
 TEST(QtGraphicsTest, GradientsRunFromTheFirstRowToTheLast)
 {
     const QImage image = Draw([](Graphics& g) {
