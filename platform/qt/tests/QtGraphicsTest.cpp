@@ -75,45 +75,11 @@ TEST(QtGraphicsTest, LinesStopBeforeTheirEndPoint)
     EXPECT_TRUE(IsColor(image, 50, 50, White));
 }
 
-// Level solid lines are written straight into the image: the same pixels
-// as Qt's own pen draws, either way along, cut by the clip and the image.
-TEST(QtGraphicsTest, LevelLinesCoverWhatQtsPenCovers)
-{
-    const std::vector<std::pair<CPoint, CPoint>> lines{
-        {{10, 5}, {20, 5}}, {{20, 8}, {10, 8}},   {{5, 10}, {5, 20}},   {{7, 20}, {7, 10}},
-        {{-5, 30}, {120, 30}}, {{90, 40}, {-3, 40}}, {{60, -10}, {60, 70}}, {{62, 70}, {62, -10}},
-        {{30, 50}, {31, 50}}, {{33, 51}, {32, 51}}, {{40, 2}, {40, 3}},   {{42, 3}, {42, 2}}};
-    const CRect clip{3, 4, 95, 55};
-    for (const int width : {0, 1}) {
-        const Pen pen{Pen::Solid, width, Red};
-        const QImage drawn = Draw([&](Graphics& g) {
-            g.IntersectClipRect(clip);
-            for (const auto& [from, to] : lines)
-                g.DrawLine(from, to, pen);
-        });
-        QImage byQt(100, 60, QImage::Format_ARGB32);
-        byQt.fill(Qt::white);
-        QPainter painter(&byQt);
-        painter.setClipRect(QtConvert::ToQRect(clip));
-        painter.setPen(QtConvert::ToQPen(pen));
-        for (const auto& [from, to] : lines)
-            painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
-        painter.end();
-        EXPECT_EQ(drawn, byQt) << width;
-    }
-}
+using Lines = std::vector<std::pair<CPoint, CPoint>>;
 
-// Dotted level lines drawn rightwards along a row are written straight into
-// the image too: the same dots as Qt's pen, whatever cuts them; lines the
-// other way or from left of the image still go through Qt.
-TEST(QtGraphicsTest, DottedRowsHaveQtsDots)
+// The lines drawn through QtGraphics and by Qt's own pen, in one clip.
+std::pair<QImage, QImage> LinesBothWays(const Lines& lines, const CRect& clip, const Pen& pen)
 {
-    const std::vector<std::pair<CPoint, CPoint>> lines{
-        {{0, 5}, {59, 5}},    {{3, 11}, {40, 11}},  {{1, 14}, {99, 14}},   {{5, 17}, {300, 17}},
-        {{10, 23}, {12, 23}}, {{10, 26}, {11, 26}}, {{7, 29}, {90, 29}},   {{8, 32}, {9, 32}},
-        {{59, 8}, {0, 8}},    {{130, 20}, {-2, 20}}, {{-50, 50}, {120, 50}}, {{20, 1}, {20, 1}}};
-    const CRect clip{6, 4, 87, 55};
-    const Pen pen{Pen::Dot, 1, Red};
     const QImage drawn = Draw([&](Graphics& g) {
         g.IntersectClipRect(clip);
         for (const auto& [from, to] : lines)
@@ -128,6 +94,33 @@ TEST(QtGraphicsTest, DottedRowsHaveQtsDots)
         if (from != to)
             painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     painter.end();
+    return {drawn, byQt};
+}
+
+// Level solid lines are written straight into the image: the same pixels
+// as Qt's own pen draws, either way along, cut by the clip and the image.
+TEST(QtGraphicsTest, LevelLinesCoverWhatQtsPenCovers)
+{
+    const Lines lines{
+        {{10, 5}, {20, 5}}, {{20, 8}, {10, 8}},   {{5, 10}, {5, 20}},   {{7, 20}, {7, 10}},
+        {{-5, 30}, {120, 30}}, {{90, 40}, {-3, 40}}, {{60, -10}, {60, 70}}, {{62, 70}, {62, -10}},
+        {{30, 50}, {31, 50}}, {{33, 51}, {32, 51}}, {{40, 2}, {40, 3}},   {{42, 3}, {42, 2}}};
+    for (const int width : {0, 1}) {
+        const auto [drawn, byQt] = LinesBothWays(lines, {3, 4, 95, 55}, Pen{Pen::Solid, width, Red});
+        EXPECT_EQ(drawn, byQt) << width;
+    }
+}
+
+// Dotted level lines drawn rightwards along a row are written straight into
+// the image too: the same dots as Qt's pen, whatever cuts them; lines the
+// other way or from left of the image still go through Qt.
+TEST(QtGraphicsTest, DottedRowsHaveQtsDots)
+{
+    const Lines lines{
+        {{0, 5}, {59, 5}},    {{3, 11}, {40, 11}},  {{1, 14}, {99, 14}},   {{5, 17}, {300, 17}},
+        {{10, 23}, {12, 23}}, {{10, 26}, {11, 26}}, {{7, 29}, {90, 29}},   {{8, 32}, {9, 32}},
+        {{59, 8}, {0, 8}},    {{130, 20}, {-2, 20}}, {{-50, 50}, {120, 50}}, {{20, 1}, {20, 1}}};
+    const auto [drawn, byQt] = LinesBothWays(lines, {6, 4, 87, 55}, Pen{Pen::Dot, 1, Red});
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
             ASSERT_EQ(drawn.pixel(x, y), byQt.pixel(x, y)) << x << "," << y;
