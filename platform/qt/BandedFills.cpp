@@ -54,6 +54,27 @@ BandedFills::BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, in
       m_blocks((width + m_lead + kBlockWidth - 1) / kBlockWidth),
       m_first(static_cast<std::size_t>(m_blocks * ((height + kBandRows - 1) / kBandRows)), -1), m_last(m_first)
 {
+    Lists& spare = Spare();
+    m_rects.swap(spare.rects);
+    m_tiles.swap(spare.tiles);
+    m_entries.swap(spare.entries);
+}
+
+BandedFills::~BandedFills()
+{
+    Lists& spare = Spare();
+    if (m_tiles.capacity() < spare.tiles.capacity())
+        return;
+    m_rects.clear();
+    m_tiles.clear();
+    m_entries.clear();
+    spare = {std::move(m_rects), std::move(m_tiles), std::move(m_entries)};
+}
+
+BandedFills::Lists& BandedFills::Spare()
+{
+    thread_local Lists spare;
+    return spare;
 }
 
 void BandedFills::AddRect(const CRect& rect, std::uint32_t pixel)

@@ -27,6 +27,9 @@ public:
     };
 
     BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height);
+    ~BandedFills();
+    BandedFills(const BandedFills&) = delete;
+    BandedFills& operator=(const BandedFills&) = delete;
 
     // Tiles and blocks lie on the image's cache lines, which need not begin
     // at its first pixel: tile `t` begins at column t * 16 - Lead().
@@ -56,6 +59,14 @@ private:
         int next;
     };
     static constexpr std::uint32_t kTileFlag = 1u << 31;
+    // The lists of the last fills to end on this thread, emptied: a frame
+    // after another needs no memory of its own.
+    struct Lists {
+        std::vector<Rect> rects;
+        std::vector<Tile> tiles;
+        std::vector<Entry> entries;
+    };
+    static Lists& Spare();
 
     void Link(int band, int block, std::uint32_t fill);
     // A rectangle first in neighbouring cells of a band (a background) is

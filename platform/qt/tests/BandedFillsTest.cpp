@@ -168,4 +168,33 @@ TEST(BandedFillsTest, WritingElsewhereKeepsWhatWaits)
     EXPECT_EQ(pixels.Row(0)[10], 0xFF000000);
 }
 
+// The next fills on the thread take the lists of the last ones over: what
+// those left unwritten never reaches the next image, and fills nested in
+// others keep to their own.
+TEST(BandedFillsTest, OneFillsListsPassOnEmptyToTheNext)
+{
+    Pixels first(0);
+    Pixels second(0);
+    {
+        BandedFills outer(first.Row(0), kStride, kWidth, kHeight);
+        outer.AddRect({0, 0, 40, 40}, 7);
+        {
+            BandedFills inner(second.Row(0), kStride, kWidth, kHeight);
+            inner.AddRect({20, 20, 30, 30}, 9);
+            inner.Write({0, 0, kWidth, kHeight});
+        }
+        outer.Write({0, 0, kWidth, kHeight});
+        outer.AddRect({50, 50, 60, 60}, 5);   // left waiting
+    }
+    BandedFills next(second.Row(0), kStride, kWidth, kHeight);
+    EXPECT_TRUE(next.IsEmpty());
+    next.AddRect({0, 0, 1, 1}, 3);
+    next.Write({0, 0, kWidth, kHeight});
+    EXPECT_EQ(first.Row(25)[25], 7u);
+    EXPECT_EQ(second.Row(25)[25], 9u);
+    EXPECT_EQ(second.Row(0)[0], 3u);
+    EXPECT_EQ(second.Row(55)[55], 0xFF000000) << "the first fills' waiting rectangle";
+    EXPECT_EQ(second.Row(5)[5], 0xFF000000);
+}
+
 }   // namespace
