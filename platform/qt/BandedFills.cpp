@@ -65,10 +65,15 @@ BandedFills::~BandedFills()
     Lists& spare = Spare();
     if (m_tiles.capacity() < spare.tiles.capacity())
         return;
+    ClearLists();
+    spare = {std::move(m_rects), std::move(m_tiles), std::move(m_entries)};
+}
+
+void BandedFills::ClearLists()
+{
     m_rects.clear();
     m_tiles.clear();
     m_entries.clear();
-    spare = {std::move(m_rects), std::move(m_tiles), std::move(m_entries)};
 }
 
 BandedFills::Lists& BandedFills::Spare()
@@ -127,11 +132,8 @@ void BandedFills::Write(const CRect& area)
         for (int block = firstBlock; block <= lastBlock; ++block)
             WriteCell(band, block);
     }
-    if (IsEmpty()) {
-        m_rects.clear();
-        m_tiles.clear();
-        m_entries.clear();
-    }
+    if (IsEmpty())
+        ClearLists();
 }
 
 void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)

@@ -67,6 +67,8 @@ private:
         std::vector<Entry> entries;
     };
     static Lists& Spare();
+    // Empty, keeping their memory.
+    void ClearLists();
 
     void Link(int band, int block, std::uint32_t fill);
     // A rectangle first in neighbouring cells of a band (a background) is

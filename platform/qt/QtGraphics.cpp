@@ -85,18 +85,20 @@ void QtGraphics::WritePixelsDirectly()
 QtGraphics::~QtGraphics()
 {
     // All that waits, whatever clip was left.
-    if (!m_runs)
-        return;
-    m_runs->Flush();
-    m_fills->Write(QtConvert::ToCRect(m_imageRect));
+    WriteWaiting(m_imageRect);
 }
 
 void QtGraphics::WriteFills(const QRect& bounds)
 {
+    WriteWaiting(bounds & m_state.clip);
+}
+
+void QtGraphics::WriteWaiting(const QRect& area)
+{
     if (!m_runs)
         return;
     m_runs->Flush();
-    m_fills->Write(QtConvert::ToCRect(bounds & m_state.clip));
+    m_fills->Write(QtConvert::ToCRect(area));
 }
 
 void QtGraphics::FillSolidRect(const CRect& rect, COLORREF color)

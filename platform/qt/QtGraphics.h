@@ -68,6 +68,8 @@ private:
     // are written first.
     void WriteFills(const QRect& bounds);
     void WriteFills() { WriteFills(m_state.clip); }
+    // The fills waiting in `area`, whatever the clip.
+    void WriteWaiting(const QRect& area);
 
     struct State {
         Font font;
