@@ -654,7 +654,8 @@ int ChartWnd::PlotWidth() const
 
 void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
 {
-    const unsigned effect = m_formationEditor.MouseMove(FormationFrameNow(), point, FormationTool());
+    const ChartFormationFrame frame = FormationFrameNow();
+    const unsigned effect = m_formationEditor.MouseMove(frame, point, FormationTool());
     ApplyFormationEffect(effect);
     const bool panning = m_dragFrom && !(effect & FormationMouseEditor::Handled);
     if (panning && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
@@ -662,9 +663,9 @@ void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
         m_dragFrom = point;
     }
     m_mouse = point;
-    // A drawing tool places its points on the prices.
-    const bool placing = FormationTool().type != NoFormation &&
-                         ChartLayout::Make(GetClientRect(), m_model).prices.PtInRect(point);
+    // A drawing tool (still on after the move) places its points where a
+    // press starts a drawing.
+    const bool placing = m_module.FormationToTurnOn() != NoFormation && frame.PaneRect().PtInRect(point);
     SetCursor(placing ? CursorShape::Cross : CursorShape::Arrow);
     Invalidate(false);
     Wnd::OnMouseMove(flags, point);
