@@ -1,6 +1,7 @@
 #include "commands/CmdTargetChart.h"
 
 #include "commands/CmdTargetChartProcessor.h"
+#include "commands/tests/ControlNotifySupport.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -34,15 +35,7 @@ protected:
         return {ui.GetEnabled(), ui.GetCheck().value_or(0)};
     }
     bool Run(unsigned id) { return m_target.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
-    bool Notify(unsigned id, int code)
-    {
-        ControlNotifyHeader header;
-        header.idFrom = id;
-        header.code = code;
-        LResult result = 0;
-        NotifyExtra extra{&header, &result};
-        return m_target.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
-    }
+    bool Notify(unsigned id, int code) { return SendControlNotify(m_target, id, code); }
 
     std::shared_ptr<CountingProcessor> m_processor = std::make_shared<CountingProcessor>();
     CmdTargetChart m_target{&m_consumer, m_processor};

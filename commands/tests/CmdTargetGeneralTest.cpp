@@ -2,6 +2,7 @@
 #include "commands/CmdTargetGeneralProcessorV4Orbis.h"
 #include "commands/tests/FakeGeneralCommandHost.h"
 #include "platform/kit/ControlGallery.h"
+#include "commands/tests/ControlNotifySupport.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/ui/CmdUI.h"
@@ -60,13 +61,7 @@ protected:
     bool RunCommand(unsigned id) { return target.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
     bool Notify(unsigned id, int code, Control* control, LResult* result = nullptr)
     {
-        ControlNotifyHeader header;
-        header.idFrom = id;
-        header.code = code;
-        header.control = control;
-        LResult ignored = 0;
-        NotifyExtra extra{&header, result ? result : &ignored};
-        return target.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
+        return SendControlNotify(target, id, code, control, result);
     }
 
     CallLog log;

@@ -3,6 +3,7 @@
 #include "commands/FormationTab.h"
 #include "commands/FormationsRibbonTabsCreator.h"
 #include "platform/core/UpdateRibbonContext.h"
+#include "commands/tests/ControlNotifySupport.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/Formation.h"
@@ -89,13 +90,7 @@ protected:
     bool Run(unsigned id) { return m_targets.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
     bool Notify(unsigned id, int code, Control* control = nullptr, LResult* result = nullptr)
     {
-        ControlNotifyHeader header;
-        header.idFrom = id;
-        header.code = code;
-        header.control = control;
-        LResult ignored = 0;
-        NotifyExtra extra{&header, result ? result : &ignored};
-        return m_targets.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
+        return SendControlNotify(m_targets, id, code, control, result);
     }
 
     ContextMediator m_context;
