@@ -83,32 +83,27 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
 }
 BENCHMARK(BM_ChartFrameTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
 
-// A window that paints the chart as a chart window does, or only fills
-// itself: painted as the window system paints a widget, into its window's
-// image, so that a frame on screen is measured too.
+// A window that paints the chart as a chart window does.
 class ChartBenchWnd : public Wnd {
 public:
-    explicit ChartBenchWnd(const ChartModel* model) : m_model(model) {}
+    explicit ChartBenchWnd(const ChartModel& model) : m_model(model) {}
 
 protected:
     bool OnEraseBkgnd(Graphics&) override { return true; }
     void OnPaint(Graphics& graphics) override
     {
-        if (!m_model) {
-            graphics.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
-            return;
-        }
-        ChartPainter::Paint(graphics, GetClientRect(), *m_model, ChartPainter::Frame{L"BENCH  ·  Dzień", CPoint{900, 400}});
+        ChartPainter::Paint(graphics, GetClientRect(), m_model, ChartPainter::Frame{L"BENCH  ·  Dzień", CPoint{900, 400}});
     }
 
 private:
-    const ChartModel* m_model;
+    const ChartModel& m_model;
 };
 
-void PaintWindowFrames(benchmark::State& state, const ChartModel* model)
+// Frames of `window` painted as the window system paints a widget, into its
+// window's image, so that a frame on screen is measured too.
+void PaintWindowFrames(benchmark::State& state, Wnd& window)
 {
     QtUIHost& host = OffscreenBenchHost();
-    ChartBenchWnd window(model);
     window.Create(L"Bench", WS_POPUP | WS_VISIBLE, kClient);
     host.ProcessEvents(std::chrono::milliseconds(50));
     QtImageSurface surface(kWidth, kHeight);
@@ -119,7 +114,8 @@ void PaintWindowFrames(benchmark::State& state, const ChartModel* model)
 
 void BM_BlankWindow(benchmark::State& state)
 {
-    PaintWindowFrames(state, nullptr);
+    BlankWnd blank;
+    PaintWindowFrames(state, blank);
 }
 BENCHMARK(BM_BlankWindow)->Unit(benchmark::kMillisecond);
 
@@ -127,7 +123,8 @@ void BM_ChartWindowTenThousandCandlesThreeIndicators(benchmark::State& state)
 {
     ChartModel model = TenThousandCandles();
     AddThreeIndicators(model);
-    PaintWindowFrames(state, &model);
+    ChartBenchWnd window(model);
+    PaintWindowFrames(state, window);
 }
 BENCHMARK(BM_ChartWindowTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
 

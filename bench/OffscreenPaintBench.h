@@ -4,6 +4,7 @@
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Wnd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,3 +28,13 @@ inline void PaintBlankFrames(benchmark::State& state, int width, int height)
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { graphics.FillSolidRect({0, 0, width, height}, RGB(255, 255, 255)); });
 }
+
+// A window that only fills itself white: the blank frame of a window.
+class BlankWnd : public Wnd {
+protected:
+    bool OnEraseBkgnd(Graphics& graphics) override
+    {
+        graphics.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
+        return true;
+    }
+};

@@ -28,16 +28,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 constexpr int kEventsPerRefresh = 50;
 
-// A top-level window that only fills itself white.
-class BlankWnd : public Wnd {
-protected:
-    bool OnEraseBkgnd(Graphics& graphics) override
-    {
-        graphics.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
-        return true;
-    }
-};
-
 // A sheet window on the book, fed as the provider feeds it; the benchmark
 // hands each rebuild to the window itself instead of through the loop.
 class SheetWindowRun {
