@@ -42,6 +42,12 @@ int TextFlags(unsigned format)
     return flags;
 }
 
+// Opaque, so the premultiplied value is the plain one.
+std::uint32_t OpaquePixel(COLORREF color)
+{
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
 } // namespace
 
 QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter)
@@ -135,10 +141,8 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
         return CRect{std::max(rect.left, clip.left()), std::max(rect.top, clip.top()),
                      std::min(rect.right, clip.right() + 1), std::min(rect.bottom, clip.bottom() + 1)};
     };
-    // Opaque, so the premultiplied value is the plain one.
-    const auto pixelOf = [](COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); };
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        const std::uint32_t pixel = pixelOf(colorOf(i));
+        const std::uint32_t pixel = OpaquePixel(colorOf(i));
         const CRect rect = inside(rects[i]);
         if (rect.Width() >= BandedFills::kTileWidth) {
             // Wide: written as rows, after the runs gathered so far.
@@ -148,6 +152,23 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
             m_runs->Add(rect, pixel);
         }
     }
+}
+
+void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::span<const COLORREF> colors)
+{
+    if (!CanFillDirectly() || colors.empty())
+        return Graphics::FillColumnRuns(left, runs, colors);
+    if (colors.size() != 1)
+        runs = runs.first(std::min(runs.size(), colors.size()));
+    const QRect clip = m_state.clip & m_imageRect;
+    const CRect inside{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
+    if (inside.IsRectEmpty())
+        return;
+    if (colors.size() == 1) {
+        const std::uint32_t pixel = OpaquePixel(colors.front());
+        return m_runs->AddRuns(left, runs, inside, [pixel](std::size_t) { return pixel; });
+    }
+    m_runs->AddRuns(left, runs, inside, [colors](std::size_t i) { return OpaquePixel(colors[i]); });
 }
 
 bool QtGraphics::CanFillDirectly() const

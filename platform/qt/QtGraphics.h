@@ -26,6 +26,8 @@ public:
     void FillSolidRect(const CRect& rect, COLORREF color) override;
     void FillSolidRects(std::span<const CRect> rects, COLORREF color) override;
     void FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors) override;
+    using Graphics::FillColumnRuns;
+    void FillColumnRuns(int left, std::span<const ColumnRun> runs, std::span<const COLORREF> colors) override;
     void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) override;
     void FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gradient direction) override;
     void DrawRectangle(const CRect& rect, const Pen& pen) override;

@@ -44,6 +44,20 @@ public:
     // Each rectangle in its own colour, later ones over earlier ones (a
     // chart's rising and falling columns in one go).
     virtual void FillSolidRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
+    // Runs of rows in neighbouring one-pixel columns, from column `left`
+    // rightwards (a chart's lines, and its columns when bars are narrower
+    // than a pixel): run i covers column left + i, rows top..bottom-1; an
+    // empty run leaves its column as it is. `colors` holds one colour for
+    // all runs or one per run.
+    struct ColumnRun {
+        int top = 0;
+        int bottom = 0;
+    };
+    virtual void FillColumnRuns(int left, std::span<const ColumnRun> runs, std::span<const COLORREF> colors);
+    void FillColumnRuns(int left, std::span<const ColumnRun> runs, COLORREF color)
+    {
+        FillColumnRuns(left, runs, std::span(&color, 1));
+    }
     // `alpha` 0 (nothing) to 255 (opaque), blended over what is there.
     virtual void FillAlphaRect(const CRect& rect, COLORREF color, int alpha) = 0;
     // Vertical: `from` on the top row, `to` on the bottom row; horizontal:

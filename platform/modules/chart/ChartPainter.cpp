@@ -2,7 +2,6 @@
 
 #include "platform/modules/chart/ChartLineValues.h"
 #include "platform/modules/chart/ChartScale.h"
-#include "platform/modules/chart/HistogramRects.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/ui/Graphics.h"
 
@@ -62,6 +61,14 @@ struct ValueMap {
     CRect area;
     double low = 0.0;
     double high = 1.0;
+    // Rows per unit of value: a multiplication a value, not a division.
+    double rowsPerUnit = 0.0;
+
+    ValueMap() = default;
+    ValueMap(const CRect& area, double low, double high)
+        : area(area), low(low), high(high), rowsPerUnit((area.Height() - 1) / (high - low))
+    {
+    }
 
     static ValueMap Padded(const CRect& area, double low, double high, double padding)
     {
@@ -75,8 +82,7 @@ struct ValueMap {
     }
     int Y(double value) const
     {
-        const double share = (value - low) / (high - low);
-        return area.bottom - 1 - static_cast<int>(RoundHalfAway(share * (area.Height() - 1)));
+        return area.bottom - 1 - static_cast<int>(RoundHalfAway((value - low) * rowsPerUnit));
     }
     double Value(int y) const { return low + (area.bottom - 1 - y) * (high - low) / std::max(1, area.Height() - 1); }
 };
@@ -321,15 +327,16 @@ private:
         const auto& bars = m_model.Bars();
         std::vector<CPoint> line;
         // Rising and falling columns in one call: one pass over their rows.
-        std::vector<CRect> spans;
-        std::vector<COLORREF> colors;
-        spans.reserve(m_columns.size());
-        colors.reserve(m_columns.size());
-        m_volumeColumns.reserve(m_columns.size());
+        const int left = m_columns.empty() ? 0 : m_columns.front().x;
+        const std::size_t width = m_columns.empty() ? 0 : static_cast<std::size_t>(m_columns.back().x - left + 1);
+        std::vector<Graphics::ColumnRun> spans(width);
+        std::vector<COLORREF> colors(width);
+        m_volumeLeft = left;
+        m_volumeRuns.assign(width, {});
         const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
         const auto addSpan = [&](int x, int top, int bottom, bool falls) {
-            spans.push_back({x, top, x + 1, bottom});
-            colors.push_back(falls ? m_look.down : plainColumns ? m_look.line : m_look.up);
+            spans[static_cast<std::size_t>(x - left)] = {top, bottom};
+            colors[static_cast<std::size_t>(x - left)] = falls ? m_look.down : plainColumns ? m_look.line : m_look.up;
         };
         const auto paint = [&](const Column& column) {
             switch (FamilyOf(m_model.ChartType())) {
@@ -345,7 +352,7 @@ private:
                 addSpan(column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1, column.close < column.open);
                 break;
             }
-            m_volumeColumns.push_back({column.x, m_volume.Y(column.volume)});
+            m_volumeRuns[static_cast<std::size_t>(column.x - left)] = {m_volume.Y(column.volume), m_layout.volume.bottom};
         };
         std::size_t first = m_range.first;
         for (const PixelColumn& pixels : m_columns) {
@@ -363,12 +370,7 @@ private:
             first = pixels.lastBar + 1;
         }
         DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
-        g.FillSolidRects(spans, colors);
-    }
-
-    void FillHistogram(const std::vector<HistogramColumn>& columns, int bottom, COLORREF color)
-    {
-        g.FillSolidRects(HistogramRects(columns, bottom), color);
+        g.FillColumnRuns(left, spans, colors);
     }
 
     // A solid line with a point in every pixel column (a zoomed-out chart)
@@ -378,22 +380,33 @@ private:
     {
         if (points.size() < 2)
             return;
-        const bool dense = pen.style == Pen::Solid && pen.width <= 1 &&
-                           std::ranges::adjacent_find(points, [](const CPoint& a, const CPoint& b) {
-                               return b.x != a.x + 1 && b.x != a.x;
-                           }) == points.end();
-        if (!dense) {
+        if (pen.style != Pen::Solid || pen.width > 1 || !FillDenseLine(points, pen.color))
             g.DrawPolyline(points, pen);
-            return;
-        }
-        std::vector<CRect> runs;
-        runs.reserve(points.size());
+    }
+
+    // False, drawing nothing, when the points skip a column or go back.
+    bool FillDenseLine(const std::vector<CPoint>& points, COLORREF color)
+    {
+        const int left = points.front().x;
+        if (points.back().x < left)
+            return false;
+        std::vector<Graphics::ColumnRun> runs(static_cast<std::size_t>(points.back().x - left + 1));
+        int lastX = left - 1;
         int previous = points.front().y;
         for (const CPoint& point : points) {
-            runs.push_back({point.x, std::min(previous, point.y), point.x + 1, std::max(previous, point.y) + 1});
+            if (point.x != lastX && point.x != lastX + 1)
+                return false;
+            const int top = std::min(previous, point.y);
+            const int bottom = std::max(previous, point.y) + 1;
+            Graphics::ColumnRun& run = runs[static_cast<std::size_t>(point.x - left)];
+            // Several points in one column chain into one run.
+            run = point.x == lastX ? Graphics::ColumnRun{std::min(run.top, top), std::max(run.bottom, bottom)}
+                                   : Graphics::ColumnRun{top, bottom};
+            lastX = point.x;
             previous = point.y;
         }
-        g.FillSolidRects(runs, pen.color);
+        g.FillColumnRuns(left, runs, color);
+        return true;
     }
 
     void AddLinePoints(std::vector<CPoint>& line, const Column& column) const
@@ -464,7 +477,7 @@ private:
         g.Save();
         g.IntersectClipRect(m_layout.volume);
         if (m_model.BarWidth() < kColumnModeWidth) {
-            FillHistogram(m_volumeColumns, m_layout.volume.bottom, m_look.volume);
+            g.FillColumnRuns(m_volumeLeft, m_volumeRuns, m_look.volume);
         } else {
             const int body = m_look.BodyWidth(m_model.BarWidth());
             for (std::size_t i = m_range.first; i < m_range.last; ++i) {
@@ -620,7 +633,9 @@ private:
     ChartModel::Range m_range;
     ValueMap m_prices;
     ValueMap m_volume;
-    std::vector<HistogramColumn> m_volumeColumns;   // in column mode
+    // In column mode: the volume's columns, as the price pass found them.
+    int m_volumeLeft = 0;
+    std::vector<Graphics::ColumnRun> m_volumeRuns;
     std::vector<int> m_xs;                      // the pixel column of each visible bar
     struct PixelColumn {
         int x = 0;

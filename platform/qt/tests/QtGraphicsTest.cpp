@@ -252,6 +252,44 @@ TEST(QtGraphicsTest, RectanglesFilledTogetherCoverWhatEachCovers)
     }
 }
 
+// Runs of neighbouring columns go straight to the image a tile at a time:
+// from left of the image to past its right edge, across tiles, with empty
+// runs, cut by the clip and the image, over narrow columns still waiting in
+// other colours: the same pixels as a one-pixel fill a run.
+TEST(QtGraphicsTest, ColumnRunsCoverWhatTheirFillsCover)
+{
+    std::vector<Graphics::ColumnRun> runs;
+    std::vector<COLORREF> colors;
+    for (int i = 0; i < 110; ++i) {
+        const int top = (i * 37) % 70 - 8;
+        runs.push_back(i % 7 == 3 ? Graphics::ColumnRun{20, 20} : Graphics::ColumnRun{top, top + 1 + i % 23});
+        colors.push_back(i % 3 == 0 ? Red : Blue);
+    }
+    constexpr int kLeft = -5;
+    for (const CRect clip : {CRect{0, 0, 100, 60}, CRect{12, 8, 80, 52}}) {
+        const auto paint = [&](const std::function<void(Graphics&)>& fill) {
+            return Draw([&](Graphics& g) {
+                g.IntersectClipRect(clip);
+                for (int x = 0; x < 100; x += 3)
+                    g.FillSolidRect({x, 5, x + 1, 45}, RGB(0, 128, 0));
+                fill(g);
+            });
+        };
+        const auto oneByOne = [&](bool ownColors) {
+            return paint([&](Graphics& g) {
+                for (std::size_t i = 0; i < runs.size(); ++i)
+                    g.FillSolidRect({kLeft + static_cast<int>(i), runs[i].top, kLeft + static_cast<int>(i) + 1, runs[i].bottom},
+                                    ownColors ? colors[i] : Red);
+            });
+        };
+        EXPECT_EQ(paint([&](Graphics& g) { g.FillColumnRuns(kLeft, runs, Red); }), oneByOne(false)) << clip.left;
+        EXPECT_EQ(paint([&](Graphics& g) { g.FillColumnRuns(kLeft, runs, colors); }), oneByOne(true)) << clip.left;
+        // Surfaces without a way of their own fill them as rectangles.
+        EXPECT_EQ(paint([&](Graphics& g) { g.Graphics::FillColumnRuns(kLeft, runs, colors); }), oneByOne(true))
+            << clip.left;
+    }
+}
+
 namespace {
 
 // A widget that paints through QtGraphics, all of itself whatever part is
