@@ -8,9 +8,10 @@ class ChartWnd;
 
 // "Zakres danych" of a chart (template 33009): the chart's range of history
 // in the range controls of the chart-parameters page, under the same rules
-// over the chart's interval. OK reloads the chart over the range chosen
-// (what the rules refuse is mended in place and the dialog stays open);
-// Anuluj leaves the chart as it was.
+// over the chart's interval; the end is today, as the chart loads up to now.
+// OK reloads the chart over the range chosen (what the rules refuse is
+// mended in place and the dialog stays open); Anuluj leaves the chart as it
+// was.
 class ChartDataRangeDlg : public Dialog {
 public:
     static constexpr unsigned kTemplateId = 33009;
@@ -34,5 +35,5 @@ private:
     ChartWnd& m_chart;
     BLChooseAssetChartParams m_model;
     ChooseChartParamsRules m_rules{m_model};
-    ChartRangeControls m_range;
+    ChartRangeControls m_range{true};
 };

@@ -43,9 +43,9 @@ void ChartRangeControls::Show(Wnd& dialog, const Rules::State& state)
         }
     }
     if (Wnd* toLabel = dialog.GetDlgItem(Rules::IdToLabel))
-        toLabel->EnableWindow(state.toLabelEnabled);
+        toLabel->EnableWindow(state.toLabelEnabled && !m_endIsToday);
     m_from.EnableWindow(state.fromEnabled);
-    m_to.EnableWindow(state.toEnabled);
+    m_to.EnableWindow(state.toEnabled && !m_endIsToday);
     m_sessions.EnableWindow(state.sessionsEnabled);
 }
 

@@ -13,6 +13,10 @@ class Wnd;
 // rules' state; their input goes to the rules.
 class ChartRangeControls {
 public:
+    // With `endIsToday` the "Data do:" picker only shows the end (a chart's
+    // history always reaches today).
+    explicit ChartRangeControls(bool endIsToday = false) : m_endIsToday(endIsToday) {}
+
     void Bind(DataExchange& exchange);
     // After the controls exist: the pickers' day-month-year format.
     void Init();
@@ -29,4 +33,5 @@ private:
     ODateTimeCtrl m_from;
     ODateTimeCtrl m_to;
     NumberEditCtrl m_sessions;
+    bool m_endIsToday;
 };

@@ -79,6 +79,8 @@ TEST_F(ChartDataRangeDlgTest, OkReloadsTheChartOverTheRangeChosen)
                             },
                             [&](Wnd&) {
                                 ASSERT_TRUE(Item<ODateTimeCtrl>(Rules::IdDateFrom).IsWindowEnabled());
+                                EXPECT_FALSE(Item<ODateTimeCtrl>(Rules::IdDateTo).IsWindowEnabled());
+                                EXPECT_EQ(Item<ODateTimeCtrl>(Rules::IdDateTo).GetTime(), kNow);
                                 Item<ODateTimeCtrl>(Rules::IdDateFrom).StepDays(7);
                                 EXPECT_TRUE(m_provider.requestedFrom.empty()) << "nothing loads before OK";
                             },
