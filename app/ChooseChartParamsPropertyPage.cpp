@@ -17,12 +17,6 @@ constexpr std::array<unsigned, 4> kScaleIds = {Rules::IdScaleTransaction, Rules:
 constexpr std::array<unsigned, 4> kChartImages = {333, 335, 337, 339};
 constexpr std::array<unsigned, 4> kScaleImages = {342, 340, 341, 343};
 
-void Enable(Wnd* control, bool enable)
-{
-    if (control)
-        control->EnableWindow(enable);
-}
-
 unsigned ButtonOf(const std::array<unsigned, 4>& ids, int value)
 {
     return value >= 0 && value < 4 ? ids[value] : 0;
@@ -47,16 +41,13 @@ void ChooseChartParamsPropertyPage::DoDataExchange(DataExchange& exchange)
     }
     DDX_Control(exchange, Rules::IdIntervalCombo, m_intervals);
     DDX_Control(exchange, Rules::IdMultiplicity, m_multiplicity);
-    DDX_Control(exchange, Rules::IdDateFrom, m_from);
-    DDX_Control(exchange, Rules::IdDateTo, m_to);
-    DDX_Control(exchange, Rules::IdSessions, m_sessions);
+    m_range.Bind(exchange);
 }
 
 bool ChooseChartParamsPropertyPage::OnInitDialog()
 {
     OMFCPropertyPage::OnInitDialog();
-    m_from.SetFormat(L"dd-MM-yyyy");
-    m_to.SetFormat(L"dd-MM-yyyy");
+    m_range.Init();
     LoadTypeImages();
     m_rules.Init();
     for (EInterval interval : m_rules.GetState().intervals) {
@@ -92,28 +83,7 @@ void ChooseChartParamsPropertyPage::ShowState()
     if (m_multiplicity.GetValue() != state.multiplicity || m_multiplicity.GetWindowText().empty())
         m_multiplicity.SetValue(state.multiplicity);
     m_multiplicity.EnableWindow(state.multiplicityEnabled);
-    for (ODateTimeCtrl* picker : {&m_from, &m_to}) {
-        if (state.datesLimited)
-            picker->SetRange(state.minDate, state.maxDate);
-        else
-            picker->ClearRange();
-    }
-    m_from.SetTime(state.from);
-    m_to.SetTime(state.to);
-    m_sessions.SetLimits(1, state.maxSessions);
-    if (m_sessions.GetValue() != state.sessions)
-        m_sessions.SetValue(state.sessions);
-    for (unsigned id : {unsigned(Rules::IdRadioDates), unsigned(Rules::IdRadioSessions)}) {
-        auto* radio = dynamic_cast<ButtonCtrl*>(GetDlgItem(id));
-        if (radio) {
-            radio->SetCheck(state.checkedRadio == id ? BST_CHECKED : BST_UNCHECKED);
-            radio->EnableWindow(state.radiosEnabled);
-        }
-    }
-    Enable(GetDlgItem(Rules::IdToLabel), state.toLabelEnabled);
-    m_from.EnableWindow(state.fromEnabled);
-    m_to.EnableWindow(state.toEnabled);
-    m_sessions.EnableWindow(state.sessionsEnabled);
+    m_range.Show(*this, state);
     ShowChecked(m_chartButtons, kChartIds, ButtonOf(kChartIds, state.chartType));
     ShowChecked(m_scaleButtons, kScaleIds, ButtonOf(kScaleIds, state.scaleType));
     m_chartButtons[2].EnableWindow(state.candleAndBarEnabled);
@@ -128,12 +98,8 @@ bool ChooseChartParamsPropertyPage::OnCommand(WParam wParam, LParam lParam)
     const unsigned code = HiWord(wParam);
     if (id == Rules::IdIntervalCombo && code == CBN_SELCHANGE)
         m_rules.OnIntervalSelected(m_intervals.GetCurSel());
-    else if ((id == Rules::IdRadioDates || id == Rules::IdRadioSessions) && code == BN_CLICKED)
-        m_rules.OnRadio(id);
     else if (id == Rules::IdMultiplicity && code == EN_CHANGE)
         m_rules.OnMultiplicityChanged(m_multiplicity.GetValue());
-    else if (id == Rules::IdSessions && code == EN_CHANGE)
-        m_rules.OnSessionsChanged(m_sessions.GetValue());
     else if (id >= Rules::IdScaleLinear && id <= Rules::IdChartCandle && code == BN_CLICKED)
         m_rules.OnTypeButton(id);
     else
@@ -144,17 +110,8 @@ bool ChooseChartParamsPropertyPage::OnCommand(WParam wParam, LParam lParam)
 
 LResult ChooseChartParamsPropertyPage::WindowProc(unsigned message, WParam wParam, LParam lParam)
 {
-    if (message == WM_NOTIFY) {
-        auto* header = reinterpret_cast<NotifyHeader*>(lParam);
-        if (header && header->code == ODateTimeCtrl::kDateTimeChange &&
-            (header->idFrom == Rules::IdDateFrom || header->idFrom == Rules::IdDateTo)) {
-            const auto* change = static_cast<const ODateTimeCtrl::DateTimeChangeNotify*>(header);
-            m_rules.OnDateChanged(header->idFrom,
-                                  change->flags == ODateTimeCtrl::kValidTime ? change->time : NDateTime{});
-            ShowState();
-            return 0;
-        }
-    }
+    if (m_range.OnMessage(*this, m_rules, message, wParam, lParam))
+        return 0;
     return OMFCPropertyPage::WindowProc(message, wParam, lParam);
 }
 

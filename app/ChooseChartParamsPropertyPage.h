@@ -1,8 +1,7 @@
 #pragma once
+#include "app/ChartRangeControls.h"
 #include "app/ChooseChartParamsRules.h"
 #include "platform/controls/MultiplicityEditCtrl.h"
-#include "platform/controls/NumberEditCtrl.h"
-#include "platform/controls/ODateTimeCtrl.h"
 #include "platform/controls/OMFCPropertyPage.h"
 #include "platform/kit/KitButton.h"
 #include "platform/ui/ComboBoxCtrl.h"
@@ -42,8 +41,6 @@ private:
     std::array<KitButton, 4> m_scaleButtons;
     ComboBoxCtrl m_intervals;
     MultiplicityEditCtrl m_multiplicity;
-    ODateTimeCtrl m_from;
-    ODateTimeCtrl m_to;
-    NumberEditCtrl m_sessions;
+    ChartRangeControls m_range;
     ChooseChartParamsRules m_rules;
 };

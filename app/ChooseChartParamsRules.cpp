@@ -18,6 +18,11 @@ bool SameTime(const NDateTime& a, const NDateTime& b)
     const std::int64_t gap = a.GetMilliseconds() - b.GetMilliseconds();
     return gap > -kSameTimeMs && gap < kSameTimeMs;
 }
+
+bool AfterToday(const NDateTime& date, const NDateTime& now)
+{
+    return date.IsValid() && ChartsDateHelper::StartOfDay(date) > ChartsDateHelper::StartOfDay(now);
+}
 } // namespace
 
 EInterval ChooseChartParamsRules::State::SelectedInterval() const
@@ -141,6 +146,24 @@ void ChooseChartParamsRules::ApplyIntervalDateLimits(EInterval interval)
         m_state.minDate = from;
         m_state.maxDate = to;
     }
+}
+
+void ChooseChartParamsRules::ShowRange(unsigned radio, const NDateTime& from, unsigned sessions)
+{
+    if (!m_state.radiosEnabled || (radio != IdRadioDates && radio != IdRadioSessions))
+        return;
+    m_state.checkedRadio = radio;
+    const NDateTime now = m_model.Now();
+    if (radio == IdRadioSessions && sessions != 0) {
+        OnSessionsChanged(sessions);
+    } else if (radio == IdRadioDates && from.IsValid()) {
+        m_state.from = from;
+        m_state.to = now;
+        unsigned count = 0;
+        m_state.sessions = ChartsDateHelper::GetSessionCountForDates(from, now, count) ? count : 1;
+    }
+    m_state.datesSetByUser = true;
+    ApplyCheckedRadio();
 }
 
 void ChooseChartParamsRules::ApplyRangeDefaults(EInterval interval, int first)
@@ -301,15 +324,22 @@ bool ChooseChartParamsRules::ValidateChartParams(EInterval interval)
         m_state.multiplicity = std::clamp(m_state.multiplicity, m_state.minMultiplicity, m_state.maxMultiplicity);
         valid = false;
     }
+    return ValidateRange(interval) && valid;
+}
+
+bool ChooseChartParamsRules::ValidateRange(EInterval interval)
+{
     if (!m_model.SupportHistry())
-        return valid;
+        return true;
+    bool valid = true;
     const NDateTime now = m_model.Now();
     if (!m_state.SessionsValid()) {
         unsigned days = 0;
         m_state.sessions = m_model.GetDafaultRangeDaysForInterval(0, interval, days) ? days : 1;
         valid = false;
     }
-    if (!m_state.DateValid(m_state.from)) {
+    // A day after today has no data yet: a chart from it would stay empty.
+    if (!m_state.DateValid(m_state.from) || AfterToday(m_state.from, now)) {
         NDateTime from;
         NDateTime to;
         if (!m_model.GetDafaultRangeDateForInterval(0, interval, from, to))
@@ -317,7 +347,7 @@ bool ChooseChartParamsRules::ValidateChartParams(EInterval interval)
         m_state.from = from;
         valid = false;
     }
-    if (!m_state.DateValid(m_state.to)) {
+    if (!m_state.DateValid(m_state.to) || AfterToday(m_state.to, now)) {
         m_state.to = m_state.datesLimited ? m_state.maxDate : now;
         valid = false;
     }
@@ -373,6 +403,15 @@ void ChooseChartParamsRules::BuildRequestParams(std::shared_ptr<DataRequestParam
     params->SetMultiplicity(m_state.multiplicity);
     range->SetInterval(interval);
     range->SetMultiplicity(m_state.multiplicity);
+}
+
+bool ChooseChartParamsRules::FinishRange(std::shared_ptr<ShowedRange>& range)
+{
+    if (!ValidateRange(m_state.SelectedInterval()))
+        return false;
+    std::shared_ptr<DataRequestParams> params;
+    BuildRequestParams(params, range);
+    return true;
 }
 
 bool ChooseChartParamsRules::Finish()

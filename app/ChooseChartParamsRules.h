@@ -79,6 +79,9 @@ public:
 
     // The page's first set-up.
     void Init();
+    // After Init, for editing a chart's range alone: its range type (a
+    // radio id), its first date and its session count take the controls.
+    void ShowRange(unsigned radio, const NDateTime& from, unsigned sessions);
     void OnIntervalSelected(int index);
     void OnRadio(unsigned id);
     // A picker's new time (an empty value when it carries none).
@@ -91,7 +94,12 @@ public:
     // Finish: false (values mended in place) keeps the page open; true has
     // stored the choice and the request in the model.
     bool Finish();
+    // Finish of the range alone: false (mended in place) keeps the dialog
+    // open; true gives the range chosen.
+    bool FinishRange(std::shared_ptr<ShowedRange>& range);
     bool ValidateChartParams(EInterval interval);
+    // The session count and the dates (none after today).
+    bool ValidateRange(EInterval interval);
     void StoreChartParams();
     void BuildRequestParams(std::shared_ptr<DataRequestParams>& params, std::shared_ptr<ShowedRange>& range) const;
 

@@ -3,6 +3,7 @@
 // with the live trades, and the chart back at the next start from the last
 // session.
 #include "app/BLChooseAssetChartParams.h"
+#include "app/ChartDataRangeDlg.h"
 #include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
@@ -42,8 +43,13 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QPixmap>
 
 #include <chrono>
 #include <filesystem>
@@ -133,6 +139,21 @@ void PickIndicator(QtUIHost& ui, MainFrame& frame, unsigned id, const GalleryIte
     gallery->SetSelectedItem(index);
     gallery->OnExecute();
     EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !PopupBar::OfControl(popup)->IsOpen(); }, 20s));
+}
+
+// The frame with a modal dialog drawn over it where the window system
+// shows it (each is a window of its own).
+bool SaveScreenshotWithDialog(const Wnd& frame, const Wnd& dialog, const std::string& name)
+{
+    QtWndWidget* back = QtWndPeer::WidgetOf(frame);
+    QtWndWidget* front = QtWndPeer::WidgetOf(dialog);
+    if (!back || !front)
+        return false;
+    QPixmap picture = back->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(back->mapFromGlobal(front->mapToGlobal(QPoint(0, 0))), front->grab());
+    painter.end();
+    return picture.save(QString::fromStdString((OffscreenUI::OutputFolder() / name).string()), "PNG");
 }
 
 }   // namespace
@@ -348,6 +369,61 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-after-popups.png"));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
+}
+
+// "Zakres danych" (33009) opens the range dialog over the active chart with
+// its sessions; a later "Data od:" and OK reload fewer bars, and the next
+// start restores the chart over that range.
+TEST_F(ChartOffscreenTest, ZakresDanychChangesTheRangeOfTheActiveChart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    NDateTime from;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+        ChartWnd& chart = *RunningCharts().front();
+        const std::size_t bars = chart.GetModel().Bars().size();
+        ChartDataRangeDlg* dialog = nullptr;
+        ScriptTimerWnd script(
+            ui.GetLoop(),
+            {[&](Wnd& modal) {
+                 dialog = dynamic_cast<ChartDataRangeDlg*>(&modal);
+                 ASSERT_NE(dialog, nullptr);
+                 EXPECT_EQ(dialog->GetRules().GetState().checkedRadio,
+                           unsigned(ChooseChartParamsRules::IdRadioSessions));
+                 EXPECT_EQ(dialog->GetRules().GetState().sessions, chart.GetState().sessions);
+                 EXPECT_TRUE(SaveScreenshotWithDialog(*run.frame, *dialog, "chart-data-range.png"));
+                 EXPECT_EQ(dialog->GetWindowText(), L"Zakres danych");
+                 dialog->SendMessage(WM_COMMAND, MakeWParam(ChooseChartParamsRules::IdRadioDates, BN_CLICKED));
+             },
+             [&](Wnd& modal) {
+                 auto* picker = dynamic_cast<ODateTimeCtrl*>(modal.GetDlgItem(ChooseChartParamsRules::IdDateFrom));
+                 ASSERT_NE(picker, nullptr);
+                 picker->StepDays(40);
+                 from = picker->GetTime();
+                 EXPECT_TRUE(OffscreenUI::SaveScreenshot(modal, "chart-data-range-dates.png"));
+                 PostKey(modal, VK_RETURN);
+             }});
+        ASSERT_TRUE(script.Start(150));
+        run.frame->SendMessage(WM_COMMAND, 33009);
+        ASSERT_TRUE(script.Finished());
+        EXPECT_EQ(chart.GetState().rangeType, ShowedRange::DateRange);
+        EXPECT_EQ(chart.GetState().from, from);
+        ASSERT_FALSE(chart.GetModel().Bars().empty());
+        EXPECT_GE(chart.GetModel().Bars().front().time, from);
+        EXPECT_LT(chart.GetModel().Bars().size(), bars);
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-data-range-applied.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(RunningCharts().size(), 1u);
+    EXPECT_EQ(RunningCharts().front()->GetState().rangeType, ShowedRange::DateRange);
+    EXPECT_EQ(RunningCharts().front()->GetState().from, from);
+    EXPECT_GE(RunningCharts().front()->GetModel().Bars().front().time, from);
 }
 
 TEST_F(ChartOffscreenTest, FormulaEditorAndStrategyTesterOpenFromTheirRowsOnTheActiveChart)

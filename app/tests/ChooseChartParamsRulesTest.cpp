@@ -338,6 +338,66 @@ TEST_F(ChooseChartParamsRulesTest, FinishMendsInvalidValuesThenStoresTheChoice)
     EXPECT_EQ(saved.buttonId, unsigned(Rules::IdRadioSessions));
 }
 
+// A chart's range edited alone: its current range takes the controls, the
+// range is finished without the multiplicity, and a day after today (which
+// has no data) is refused on any interval, by the wizard too.
+TEST_F(ChooseChartParamsRulesTest, AChartsRangeIsShownAndFinishedAlone)
+{
+    Make(With(true, kHistory | 1, {EInterval(5)}), Model::LastChosen{EInterval(5), 0, Rules::IdRadioSessions});
+    rules->ShowRange(Rules::IdRadioDates, NDateTime(2026, 12, 1), 0);
+    EXPECT_EQ(S().checkedRadio, unsigned(Rules::IdRadioDates));
+    EXPECT_EQ(S().from, NDateTime(2026, 12, 1));
+    EXPECT_EQ(S().to, kNow);
+    EXPECT_EQ(S().sessions, 12u);
+    EXPECT_TRUE(S().fromEnabled && !S().sessionsEnabled);
+    std::shared_ptr<ShowedRange> range;
+    ASSERT_TRUE(rules->FinishRange(range));
+    EXPECT_EQ(range->GetShowedRangeType(), ShowedRange::DateRange);
+    EXPECT_EQ(range->GetFrom(), NDateTime(2026, 12, 1));
+
+    rules->ShowRange(Rules::IdRadioSessions, {}, 10);
+    EXPECT_EQ(S().from, NDateTime(2026, 12, 3));
+    EXPECT_TRUE(!S().fromEnabled && S().sessionsEnabled);
+    ASSERT_TRUE(rules->FinishRange(range));
+    EXPECT_EQ(range->GetShowedRangeType(), ShowedRange::SessionCount);
+    EXPECT_EQ(range->GetDeclaredSessionsCount(), 10u);
+
+    struct RefusedCase {
+        const char* name;
+        unsigned radio;
+        NDateTime from;
+        unsigned sessions;
+        bool accepted;
+    };
+    const RefusedCase cases[] = {
+        {"from tomorrow", Rules::IdRadioDates, NDateTime(2026, 12, 17), 0, false},
+        {"from later today", Rules::IdRadioDates, kNow.AddMilliseconds(3'600'000), 0, true},
+        {"zero sessions", Rules::IdRadioSessions, {}, 0, false},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(With(true, kHistory | 1, {EInterval(5)}), Model::LastChosen{EInterval(5), 0, c.radio});
+        if (c.radio == Rules::IdRadioDates)
+            rules->OnDateChanged(Rules::IdDateFrom, c.from);
+        else
+            rules->OnSessionsChanged(c.sessions);
+        EXPECT_EQ(rules->FinishRange(range), c.accepted);
+        if (c.accepted)
+            continue;
+        NDateTime from;
+        NDateTime to;
+        ASSERT_TRUE(model->GetDafaultRangeDateForInterval(0, EInterval(5), from, to));
+        if (c.radio == Rules::IdRadioDates) {
+            EXPECT_EQ(S().from, from) << "the default, as the wizard mends it";
+            EXPECT_EQ(S().to, kNow);
+        } else {
+            EXPECT_EQ(S().sessions, 120u);
+        }
+    }
+    rules->OnDateChanged(Rules::IdDateFrom, NDateTime(2026, 12, 17));
+    EXPECT_FALSE(rules->Finish());
+}
+
 TEST(ChartsDateHelperTest, SessionsAreWeekdays)
 {
     unsigned count = 0;

@@ -309,6 +309,14 @@ void ChartWnd::ChangeInterval(EInterval interval, unsigned multiplicity, unsigne
     Reload();
 }
 
+void ChartWnd::ChangeRange(const ShowedRange& range)
+{
+    m_state.rangeType = range.GetShowedRangeType();
+    m_state.from = range.GetFrom();
+    m_state.sessions = range.GetDeclaredSessionsCount();
+    Reload();
+}
+
 void ChartWnd::Reload()
 {
     LoadBars();

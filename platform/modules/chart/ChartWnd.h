@@ -21,6 +21,7 @@
 class ChartConsumer;
 class IPrintSource;
 class ChartLiveFeed;
+class ShowedRange;
 class StyleBase;
 class StyleChartWindow;
 class StyleFormation;
@@ -116,6 +117,9 @@ public:
     ChartPainter::Look GetPaintLook() const { return PaintLook(); }
     // New interval for the chart's data, reloaded over `sessions` sessions.
     void ChangeInterval(EInterval interval, unsigned multiplicity, unsigned sessions);
+    // A new range of history (a date range or sessions back from today),
+    // reloaded; the window file keeps it.
+    void ChangeRange(const ShowedRange& range);
     // Loads the bars again from the provider.
     void Reload();
     // The records panel and its columns (Czas, Kurs, Wolumen).

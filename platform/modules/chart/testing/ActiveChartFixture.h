@@ -19,13 +19,16 @@ protected:
     class HistoryProvider : public ListProvider {
     public:
         using ListProvider::ListProvider;
-        bool GetBars(const DataRequestParams&, std::vector<PriceBar>& bars) const override
+        bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override
         {
+            requestedFrom.push_back(request.GetFrom());
             bars.assign(40, PriceBar{NDateTime(2026, 12, 1), 10, 12, 9, 11, 100});
             for (std::size_t i = 0; i < bars.size(); ++i)
                 bars[i].time = NDateTime(2026, 10, 1).AddMilliseconds(static_cast<std::int64_t>(i) * 86'400'000);
             return true;
         }
+        // The first day of every history asked for, in order.
+        mutable std::vector<NDateTime> requestedFrom;
     };
 
     void SetUp() override
