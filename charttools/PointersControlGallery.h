@@ -7,8 +7,9 @@
 #include <variant>
 
 // The gallery of technical-analysis indicators: an item's data is its
-// indicator kind, and a pick draws that indicator with its default
-// parameters on the active chart; a press dragged away adds nothing.
+// indicator kind, and a pick draws that indicator on the active chart (with
+// its default parameters, or those the user sets while the defaults are
+// off); a press dragged away adds nothing.
 class PointersControlGallery : public DropSourceGallery {
 public:
     void OnExecute() override

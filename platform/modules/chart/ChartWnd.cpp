@@ -72,6 +72,31 @@ bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
     return true;
 }
 
+std::optional<ChartState::Indicator> ChartWnd::GetIndicator(int id) const
+{
+    const Series* series = FindSeries(id);
+    return series ? series->indicator : std::nullopt;
+}
+
+bool ChartWnd::SetIndicatorParams(int id, const std::vector<double>& params)
+{
+    const auto found = std::ranges::find(m_series, id, &Series::id);
+    auto* line = found != m_series.end() && found->indicator
+                     ? dynamic_cast<TAPointerLineSeries*>(found->line.get())
+                     : nullptr;
+    std::unique_ptr<TAPointer> pointer = line ? TAPointerFactory::Create(found->indicator->kind, params) : nullptr;
+    if (!pointer)
+        return false;
+    found->indicator->params = pointer->GetParams();
+    line->SetPointer(std::move(pointer));
+    line->OnBarsChanged(m_model.Bars(), 0);
+    Redraw();
+    // The series tab is captioned with the series' name, which shows them.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+    return true;
+}
+
 bool ChartWnd::AddUserIndicator(const std::wstring& alias)
 {
     const std::optional<ScriptFileInfo> info = OFLFasade::Instance().ScriptAlias2ScriptInfo(alias);

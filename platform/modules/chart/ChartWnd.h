@@ -62,6 +62,13 @@ public:
     // take their defaults) and keeps it in the window file; false for an
     // unknown kind.
     bool AddIndicator(int kind, const std::vector<double>& params);
+    // The kind and parameters of an indicator series; none for other series.
+    std::optional<ChartState::Indicator> GetIndicator(int id) const;
+    // Computes the indicator series again with new parameters (as
+    // AddIndicator takes them), in its place: its pane, colours, selection
+    // and order stay, and the window file keeps the new ones. False when
+    // the series is no indicator.
+    bool SetIndicatorParams(int id, const std::vector<double>& params);
     // Draws the formula-language script "folder/name" in a pane of its own
     // and keeps it in the window file; false, logged, when it is missing or
     // does not parse.
@@ -163,6 +170,8 @@ public:
 
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
+    // The consumer the chart belongs to: its switches and editors.
+    ChartConsumer& GetConsumer() const { return m_module; }
     // The chart module's ribbon target, which the frame asks first while
     // the chart is active.
     CmdTarget* GetCmdTarger() const override;
