@@ -15,9 +15,11 @@ public:
     void OnExecute() override
     {
         const GalleryItem* item = TakePickedItem();
-        if (const int* kind = item ? std::get_if<int>(&item->GetData()) : nullptr;
-            kind && *kind >= 0 && *kind < kTAPointersCount)
-            ActiveObjectsContainer::AddPointer(*kind);
+        const int* kind = item ? std::get_if<int>(&item->GetData()) : nullptr;
+        const int picked = kind && *kind >= 0 && *kind < kTAPointersCount ? *kind : -1;
+        // The popup closes first: the parameters may be asked in a dialog.
         ControlGalleryEx::OnExecute();
+        if (picked >= 0)
+            ActiveObjectsContainer::AddPointer(picked);
     }
 };

@@ -19,6 +19,7 @@
 #include <vector>
 
 class ChartConsumer;
+struct ChartLayout;
 class IPrintSource;
 class ChartLiveFeed;
 class StyleBase;
@@ -198,7 +199,8 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
-    // Selects the pane (and its series) under the point.
+    // Selects the pane (and its series) under the point; in the price pane
+    // a line drawn over the prices selects its series.
     void SelectAt(CPoint point);
     void OnLButtonDblClk(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
@@ -222,6 +224,8 @@ private:
     void ApplyStateToModel();
     ChartPainter::Look PaintLook() const;
     const Series* FindSeries(int id) const;
+    // The over-price series whose line passes by the point, else 0.
+    int PriceLineAt(const ChartLayout& layout, CPoint point) const;
     // The own-pane series in pane order.
     std::vector<const Series*> PaneSeries() const;
     // Drawings: the price pane as it is now, the tool the consumer has on,

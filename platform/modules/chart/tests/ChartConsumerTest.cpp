@@ -6,12 +6,15 @@
 #include "platform/core/tests/ListProvider.h"
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/util/OFiles.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
@@ -177,8 +180,15 @@ TEST_F(ChartConsumerTest, NewIndicatorParametersRecomputeItInPlaceAndComeBackWit
     for (int kind : {TA_SMA, TA_BOLLINGER, TA_RSI})
         ASSERT_TRUE(chart->AddIndicator(kind, {}));
     const int bollinger = chart->GetSeries(false)[2].GetId();
-    chart->SelectSeries(bollinger);
     const IChartLineSeries* series = chart->GetModel().LineSeries()[1].get();
+    // A click on the upper band selects the bands.
+    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
+    const CPoint onBand(layout.prices.left + static_cast<int>(chart->GetModel().XOfBar(25, layout.PlotWidth())),
+                        static_cast<int>(std::lround(ChartFormationFrame(chart->GetModel(), chart->GetClientRect())
+                                                         .ValueToY(series->LineValueAt(1, 25)))) + 2);
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onBand.x, onBand.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MakeLParam(onBand.x, onBand.y));
+    ASSERT_EQ(chart->GetSelectedSeries()->GetId(), bollinger);
     const COLORREF colour = series->GetLineColor(1);
     const std::vector<double> before(series->LineValues(1).begin(), series->LineValues(1).end());
 
