@@ -302,6 +302,17 @@ void AppMediator::SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> refresher)
     m_udiGallery = std::move(refresher);
 }
 
+void AppMediator::EditPtrParams(const std::shared_ptr<PtrParams>& params)
+{
+    // A modal dialog: only the UI thread may run it.
+    if (!IsUIThread()) {
+        LogWarning(kLogSource, L"EditPtrParams", __LINE__, L"Wywołanie spoza wątku okien pominięte");
+        return;
+    }
+    if (ChartConsumer* charts = GetChartConsumer())
+        charts->EditPtrParams(params);
+}
+
 void AppMediator::RefreshUdiGallery()
 {
     // The gallery belongs to the ribbon, which lives on the UI thread.

@@ -89,6 +89,7 @@ public:
     void SetUdiGallery(std::shared_ptr<UDIGalleryRefresher> refresher);
 
     // Slots of IAppMediator, in slot order.
+    void EditPtrParams(const std::shared_ptr<PtrParams>& params) override;    // 1
     void RefreshUdiGallery() override;                                         // 2
     int GetEditionCode() const override;                                       // 3
     AppVersionNumber GetAppVersionNumber() const override;                     // 4

@@ -10,6 +10,7 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "app/AppMediator.h"
 #include "app/Valmoro4FactoryBase.h"
+#include "charttools/TAPointerParamsDlg.h"
 #include "commands/CmdTargetChart.h"
 #include "commands/CmdTargetDetails.h"
 #include "commands/CmdTargetFilesGenerator.h"
@@ -106,6 +107,12 @@ void ConsumerManager::AddBuiltInConsumers()
     RegisterSettingsGroupOf(m_chart);
     if (m_chart != nullptr)
         RegisterSettingsGroup(m_chart->InspectorGeneralsettingsGroupObj());
+    if (m_chart != nullptr) {
+        // The program's dialog for an indicator's parameters.
+        ChartConsumer::Editors editors = m_chart->GetEditors();
+        editors.pointerParams = &TAPointerParamsDlg::Edit;
+        m_chart->SetEditors(std::move(editors));
+    }
 
     m_table = m_getters.table();
     AddBuiltIn(m_table, [this] { return std::make_shared<CmdTargetTable>(m_table); });

@@ -13,12 +13,14 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
+#include "charttools/TAPointerParamsDlg.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
@@ -30,6 +32,7 @@
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/formula/StrategyTesterWnd.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/modules/indicators/PtrParams.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/kit/ControlEdit.h"
@@ -199,6 +202,77 @@ TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndR
         EXPECT_EQ(indicators[2].kind, TA_RSI);
         EXPECT_EQ(RunningCharts().front()->GetState().userIndicators, std::vector<std::wstring>{L"Moje/Impet"});
         EXPECT_EQ(RunningCharts().front()->GetModel().LineSeries().size(), 4u);
+    }
+}
+
+// With "Parametry domyślne" off a picked indicator asks its parameters;
+// "Parametry wskaźnika" on the selected indicator changes them, and the
+// next start draws it with them.
+TEST_F(ChartOffscreenTest, IndicatorParametersAreAskedOnAddingAndChangedFromTheSeriesTab)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const auto typeAndOk = [](const std::wstring& period) {
+        return [period](Wnd& modal) {
+            modal.GetDlgItem(TAPointerParamsDlg::kFirstEditId)->SetWindowText(period);
+            PostKey(modal, VK_RETURN);
+        };
+    };
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+        ChartWnd& chart = *RunningCharts().front();
+        run.frame->SendMessage(WM_COMMAND, 33345);   // "Parametry domyślne" off
+        ASSERT_FALSE(GetChartConsumer()->UseDefaultParamsForTAPointers());
+
+        ScriptTimerWnd asked(ui.GetLoop(), {[&](Wnd& modal) {
+                                                EXPECT_EQ(modal.GetWindowText(), L"Parametry wskaźnika: Wskaźnik siły względnej (RSI)");
+                                                EXPECT_TRUE(QtUIHost::SaveScreenshotPng(
+                                                    *run.frame, {&modal},
+                                                    OPath::FromFsPath(OffscreenUI::OutputFolder() / "chart-indicator-params.png")));
+                                            },
+                                            typeAndOk(L"9")});
+        ASSERT_TRUE(asked.Start(200));
+        PickIndicator(ui, *run.frame, 32882, TA_RSI);
+        EXPECT_TRUE(asked.Finished());
+        ASSERT_EQ(chart.GetState().indicators.size(), 1u);
+        EXPECT_EQ(chart.GetState().indicators[0], (ChartState::Indicator{TA_RSI, {9}}));
+
+        // A click in the indicator's pane selects it; its tab's row asks again.
+        const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
+        const CRect pane = layout.panes.at(0);
+        const CPoint inPane((pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2);
+        chart.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(inPane.x, inPane.y));
+        chart.SendMessage(WM_LBUTTONUP, 0, MakeLParam(inPane.x, inPane.y));
+        ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        Control* row = ShowRibbonControl(ui, ribbon, L"RSI", 33579);
+        ASSERT_NE(row, nullptr) << "the series tab is captioned with the selected indicator";
+        ASSERT_TRUE(row->GetEnabled());
+        ScriptTimerWnd changed(ui.GetLoop(), {typeAndOk(L"21")});
+        ASSERT_TRUE(changed.Start(200));
+        run.frame->SendMessage(WM_COMMAND, 33579);
+        EXPECT_TRUE(changed.Finished());
+        EXPECT_EQ(chart.GetState().indicators[0], (ChartState::Indicator{TA_RSI, {21}}));
+
+        // Slot 1 of the central object edits a parameter object with the same dialog.
+        auto params = std::make_shared<PtrParams>(TA_SMA);
+        ScriptTimerWnd edited(ui.GetLoop(), {typeAndOk(L"50")});
+        ASSERT_TRUE(edited.Start(200));
+        PluginBase::GetAppMediator()->EditPtrParams(params);
+        EXPECT_TRUE(edited.Finished());
+        EXPECT_EQ(params->GetValues(), std::vector<double>{50});
+
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-indicator-params-changed.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_EQ(RunningCharts().size(), 1u);
+        EXPECT_EQ(RunningCharts().front()->GetState().indicators,
+                  (std::vector<ChartState::Indicator>{{TA_RSI, {21}}}));
     }
 }
 

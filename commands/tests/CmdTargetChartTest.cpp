@@ -2,6 +2,7 @@
 
 #include "commands/CmdTargetChartProcessor.h"
 #include "commands/tests/ControlNotifySupport.h"
+#include "charttools/TAPointerParamsDlg.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -9,6 +10,9 @@
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 
 #include <functional>
 
@@ -130,6 +134,26 @@ TEST_F(CmdTargetChartTest, RemovedSeriesCanBeRevertedAndIndicatorRowsFollowTheSe
     ActiveObjectsContainer::RevertCurrentSeries(m_chart->GetSeries(true).front());
     EXPECT_EQ(Updated(C::kRevertSeries).enabled, false);
     EXPECT_EQ(m_chart->GetState().indicators.size(), 1u);
+}
+
+// "Parametry wskaźnika" asks the selected indicator's parameters with the
+// program's dialog and draws it again with those the user sets.
+TEST_F(CmdTargetChartTest, IndicatorParametersRowEditsTheSelectedIndicator)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    m_consumer.SetEditors({{}, &TAPointerParamsDlg::Edit});
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_SMA));
+    m_chart->SelectSeries(m_chart->GetSeries(false).back().GetId());
+    ModalScript script(loop, {[](Wnd& modal) {
+                           EXPECT_EQ(modal.GetWindowText(), L"Parametry wskaźnika: Średnia krocząca prosta");
+                           Wnd* period = modal.GetDlgItem(TAPointerParamsDlg::kFirstEditId);
+                           EXPECT_EQ(period->GetWindowText(), L"20");
+                           period->SetWindowText(L"5");
+                           PostKey(modal, VK_RETURN);
+                       }});
+    EXPECT_TRUE(Run(C::kPointerParams));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(m_chart->GetState().indicators.front(), (ChartState::Indicator{TA_SMA, {5}}));
 }
 
 TEST_F(CmdTargetChartTest, TimeScaleTypeAndDefaultsToggle)

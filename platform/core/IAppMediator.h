@@ -46,7 +46,8 @@ class IAppMediator {
 public:
     virtual ~IAppMediator() = default;                                         // slot 0
 
-    // Opens the chart library's editor of a chart's parameters.
+    // Lets the user edit an indicator's parameters with the chart library's
+    // editor; on OK the new values are written into `params`.
     virtual void EditPtrParams(const std::shared_ptr<PtrParams>& /*params*/) {} // slot 1
     // Refills the ribbon gallery of user-defined indicators.
     virtual void RefreshUdiGallery() {}                                        // slot 2

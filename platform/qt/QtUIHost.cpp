@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
@@ -145,12 +146,24 @@ bool QtUIHost::WaitUntilPainted(const Wnd& window, std::chrono::milliseconds tim
 
 bool QtUIHost::SaveScreenshotPng(const Wnd& window, const std::wstring& path)
 {
+    return SaveScreenshotPng(window, {}, path);
+}
+
+bool QtUIHost::SaveScreenshotPng(const Wnd& window, const std::vector<const Wnd*>& over, const std::wstring& path)
+{
     QtWndWidget* widget = QtWndPeer::WidgetOf(window);
     if (!widget)
         return false;
+    QPixmap shot = widget->grab();
+    {
+        QPainter painter(&shot);
+        for (const Wnd* top : over)
+            if (QtWndWidget* other = top ? QtWndPeer::WidgetOf(*top) : nullptr)
+                painter.drawPixmap(other->mapToGlobal(QPoint(0, 0)) - widget->mapToGlobal(QPoint(0, 0)), other->grab());
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG"))
+    if (!buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG"))
         return false;
     return OFiles::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

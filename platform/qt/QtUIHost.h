@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class UILoop;
 class Wnd;
@@ -41,6 +42,9 @@ public:
     // (atomically). False when the window is not shown by Qt or the file
     // cannot be written.
     static bool SaveScreenshotPng(const Wnd& window, const std::wstring& path);
+    // The same with other top-level windows (a dialog) drawn over it where
+    // they stand, in order, clipped to it.
+    static bool SaveScreenshotPng(const Wnd& window, const std::vector<const Wnd*>& over, const std::wstring& path);
 
 private:
     struct Impl;

@@ -9,6 +9,8 @@
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
+#include "platform/modules/indicators/PtrParams.h"
+#include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/util/SimpleValue.h"
 
 #include <cmath>
@@ -37,7 +39,16 @@ ChartWnd* ActiveObjectsContainer::GetActiveChart()
 bool ActiveObjectsContainer::AddPointer(int kind)
 {
     ChartWnd* chart = GetActiveChart();
-    return chart && chart->AddIndicator(kind, {});
+    const PtrDescription* description = TAPointerFactory::GetDescription(kind);
+    if (!chart || !description)
+        return false;
+    auto params = std::make_shared<PtrParams>(kind);
+    // With the defaults switched off the user sets them first; a kind
+    // without parameters has nothing to ask.
+    if (!chart->GetConsumer().UseDefaultParamsForTAPointers() && !description->parameters.empty() &&
+        !chart->GetConsumer().EditPtrParams(params, chart))
+        return false;
+    return chart->AddIndicator(kind, params->GetValues());
 }
 
 bool ActiveObjectsContainer::AddUserIndicator(const std::wstring& alias)
@@ -194,9 +205,13 @@ void ActiveObjectsContainer::ChangeActiveChartDataRange()
 void ActiveObjectsContainer::EditActivePointer()
 {
     ChartWnd* chart = GetActiveChart();
-    ChartConsumer* consumer = GetChartConsumer();
-    if (chart && consumer && consumer->GetEditors().pointerParams && IsActivePointerSerie())
-        consumer->GetEditors().pointerParams(*chart);
+    const auto series = chart ? chart->GetSelectedSeries() : std::nullopt;
+    const auto indicator = series ? chart->GetIndicator(series->GetId()) : std::nullopt;
+    if (!indicator)
+        return;
+    auto params = std::make_shared<PtrParams>(indicator->kind, indicator->params);
+    if (chart->GetConsumer().EditPtrParams(params, chart))
+        chart->SetIndicatorParams(series->GetId(), params->GetValues());
 }
 
 void ActiveObjectsContainer::ShowHideRecordsView()

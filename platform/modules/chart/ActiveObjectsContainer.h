@@ -39,8 +39,10 @@ public:
     static ChartWnd* GetActiveChart();
 
     // Indicators and formulas.
-    // Draws the indicator of that kind with its default parameters on the
-    // active chart; false without an active chart or for an unknown kind.
+    // Draws the indicator of that kind on the active chart, with its
+    // default parameters or, while the consumer's defaults are off, with
+    // those the user sets; false without an active chart, for an unknown
+    // kind or when the user cancels.
     static bool AddPointer(int kind);
     // Draws the user indicator "folder/name" on the active chart; false
     // without an active chart or when the script is gone or draws nothing.
@@ -84,7 +86,7 @@ public:
     static void SynchronizeAllData();
     // The chart's range of history and the selected indicator's parameters
     // are edited by the editors the program hands the consumer; without
-    // one nothing happens.
+    // one nothing happens. New parameters recompute the indicator in place.
     static void ChangeActiveChartDataRange();
     static void EditActivePointer();
     // Operations on the data (splits): the providers give none.

@@ -149,6 +149,13 @@ std::shared_ptr<StyleBase> ChartConsumer::DefaultStyle() const
     return m_defaultStyle;
 }
 
+bool ChartConsumer::EditPtrParams(const std::shared_ptr<PtrParams>& params, Wnd* parent)
+{
+    if (!params || !m_editors.pointerParams)
+        return false;
+    return m_editors.pointerParams(parent ? parent : ActiveObjectsContainer::GetActiveChart(), *params);
+}
+
 ActiveObjectsContainer* ChartConsumer::GetActiveObjects()
 {
     // Stateless: every call finds the active chart.

@@ -15,6 +15,7 @@ class DataForConnectedWindow;
 class DataRequestParams;
 class GeneralSettingsGroupManagerBase;
 class ModuleWndBase;
+class PtrParams;
 struct ChartState;
 class ShowedRange;
 class StyleBase;
@@ -62,9 +63,15 @@ public:
     // moving the view.
     bool IsZommModeTurnOn() const { return m_zoomMode; }
     void TurnOnZoomMode(bool on) { m_zoomMode = on; }
-    // Indicators dropped on a chart take their default parameters.
+    // Indicators dropped on a chart take their default parameters; while
+    // off, the user is asked for them first.
     bool UseDefaultParamsForTAPointers() const { return m_defaultParams; }
     void UseDefaultParamsForTAPointers(bool on) { m_defaultParams = on; }
+    // Lets the user edit `params` with the program's indicator-parameters
+    // editor over `parent` (null: the active chart). True, the values
+    // written into `params`, on OK; false, `params` untouched, on cancel or
+    // without an editor.
+    bool EditPtrParams(const std::shared_ptr<PtrParams>& params, Wnd* parent = nullptr);
 
     // The chart tools of the main tab, for every chart: the inspector shows
     // the values of the bar under the mouse, the cross follows the mouse,
@@ -98,7 +105,8 @@ public:
     // Dialogs of the program the chart's commands open.
     struct Editors {
         std::function<void(ChartWnd&)> dataRange;
-        std::function<void(ChartWnd&)> pointerParams;
+        // True with the values of `params` changed by the user.
+        std::function<bool(Wnd* parent, PtrParams& params)> pointerParams;
     };
     void SetEditors(Editors editors) { m_editors = std::move(editors); }
     const Editors& GetEditors() const { return m_editors; }

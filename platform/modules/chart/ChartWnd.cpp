@@ -72,6 +72,31 @@ bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
     return true;
 }
 
+std::optional<ChartState::Indicator> ChartWnd::GetIndicator(int id) const
+{
+    const Series* series = FindSeries(id);
+    return series ? series->indicator : std::nullopt;
+}
+
+bool ChartWnd::SetIndicatorParams(int id, const std::vector<double>& params)
+{
+    const auto found = std::ranges::find(m_series, id, &Series::id);
+    auto* line = found != m_series.end() && found->indicator
+                     ? dynamic_cast<TAPointerLineSeries*>(found->line.get())
+                     : nullptr;
+    std::unique_ptr<TAPointer> pointer = line ? TAPointerFactory::Create(found->indicator->kind, params) : nullptr;
+    if (!pointer)
+        return false;
+    found->indicator->params = pointer->GetParams();
+    line->SetPointer(std::move(pointer));
+    line->OnBarsChanged(m_model.Bars(), 0);
+    Redraw();
+    // The series tab is captioned with the series' name, which shows them.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+    return true;
+}
+
 bool ChartWnd::AddUserIndicator(const std::wstring& alias)
 {
     const std::optional<ScriptFileInfo> info = OFLFasade::Instance().ScriptAlias2ScriptInfo(alias);
@@ -833,20 +858,45 @@ void ChartWnd::SelectAt(CPoint point)
 {
     const ChartLayout layout = ChartLayout::Make(GetClientRect(), m_model);
     const std::vector<const Series*> panes = PaneSeries();
-    for (std::size_t i = 0; i < layout.panes.size(); ++i) {
-        if (!layout.panes[i].PtInRect(point))
-            continue;
+    const auto pane = std::ranges::find_if(layout.panes, [point](const CRect& rect) { return rect.PtInRect(point); });
+    if (pane != layout.panes.end()) {
+        const auto i = static_cast<std::size_t>(pane - layout.panes.begin());
         m_selectedView = static_cast<int>(i) + 1;
         m_selectedSeries = i < panes.size() ? panes[i]->id : -1;
-        return;
-    }
-    if (layout.prices.PtInRect(point) || layout.volume.PtInRect(point)) {
+    } else if (layout.prices.PtInRect(point)) {
+        m_selectedView = 0;
+        m_selectedSeries = PriceLineAt(layout, point);
+    } else if (layout.volume.PtInRect(point)) {
         m_selectedView = 0;
         m_selectedSeries = 0;
     }
     // The series tab follows the selection, keeping the tab the user is on.
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+}
+
+int ChartWnd::PriceLineAt(const ChartLayout& layout, CPoint point) const
+{
+    // Near enough to a line to mean it, as a click goes.
+    constexpr double kLineHitPixels = 4.0;
+    if (m_model.Bars().empty())
+        return 0;
+    const ChartFormationFrame frame = FormationFrameNow();
+    const std::size_t bar = m_model.BarIndexAtX(point.x - layout.prices.left, layout.prices.Width());
+    const auto& lines = m_model.LineSeries();
+    // The last drawn lies on top.
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if ((*line)->HasOwnPane())
+            continue;
+        for (std::size_t l = 0; l < (*line)->GetLineCount(); ++l) {
+            const double value = (*line)->LineValueAt(l, bar);
+            if (!std::isfinite(value) || std::abs(frame.ValueToY(value) - point.y) > kLineHitPixels)
+                continue;
+            const auto series = std::ranges::find(m_series, *line, &Series::line);
+            return series != m_series.end() ? series->id : 0;
+        }
+    }
+    return 0;
 }
 
 void ChartWnd::OnLButtonUp(unsigned, CPoint point)

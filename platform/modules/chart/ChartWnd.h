@@ -19,6 +19,7 @@
 #include <vector>
 
 class ChartConsumer;
+struct ChartLayout;
 class IPrintSource;
 class ChartLiveFeed;
 class ShowedRange;
@@ -63,6 +64,13 @@ public:
     // take their defaults) and keeps it in the window file; false for an
     // unknown kind.
     bool AddIndicator(int kind, const std::vector<double>& params);
+    // The kind and parameters of an indicator series; none for other series.
+    std::optional<ChartState::Indicator> GetIndicator(int id) const;
+    // Computes the indicator series again with new parameters (as
+    // AddIndicator takes them), in its place: its pane, colours, selection
+    // and order stay, and the window file keeps the new ones. False when
+    // the series is no indicator.
+    bool SetIndicatorParams(int id, const std::vector<double>& params);
     // Draws the formula-language script "folder/name" in a pane of its own
     // and keeps it in the window file; false, logged, when it is missing or
     // does not parse.
@@ -167,6 +175,8 @@ public:
 
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
+    // The consumer the chart belongs to: its switches and editors.
+    ChartConsumer& GetConsumer() const { return m_module; }
     // The chart module's ribbon target, which the frame asks first while
     // the chart is active.
     CmdTarget* GetCmdTarger() const override;
@@ -193,7 +203,8 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
-    // Selects the pane (and its series) under the point.
+    // Selects the pane (and its series) under the point; in the price pane
+    // a line drawn over the prices selects its series.
     void SelectAt(CPoint point);
     void OnLButtonDblClk(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
@@ -217,6 +228,8 @@ private:
     void ApplyStateToModel();
     ChartPainter::Look PaintLook() const;
     const Series* FindSeries(int id) const;
+    // The over-price series whose line passes by the point, else 0.
+    int PriceLineAt(const ChartLayout& layout, CPoint point) const;
     // The own-pane series in pane order.
     std::vector<const Series*> PaneSeries() const;
     // Drawings: the price pane as it is now, the tool the consumer has on,

@@ -17,6 +17,9 @@ public:
     ~TAPointerLineSeries() override;
 
     const TAPointer& GetPointer() const { return *m_pointer; }
+    // Another indicator in this one's place (new parameters), keeping its
+    // colours; it is computed on the next OnBarsChanged.
+    void SetPointer(std::unique_ptr<TAPointer> pointer) { m_pointer = std::move(pointer); }
 
     std::wstring GetName() const override;
     COLORREF GetColor() const override { return GetLineColor(0); }

@@ -6,11 +6,15 @@
 #include "platform/core/tests/ListProvider.h"
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/util/OFiles.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
@@ -18,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -27,7 +32,8 @@ using ::testing::Return;
 
 namespace {
 
-// A provider with a fixed daily history for every instrument.
+// A provider with a fixed daily history for every instrument: flat, but
+// for BBB, whose closes swing.
 class HistoryProvider : public ListProvider {
 public:
     using ListProvider::ListProvider;
@@ -35,8 +41,11 @@ public:
     {
         lastRequest = request;
         bars.assign(30, PriceBar{NDateTime(2026, 12, 1), 10, 12, 9, 11, 100});
-        for (std::size_t i = 0; i < bars.size(); ++i)
+        for (std::size_t i = 0; i < bars.size(); ++i) {
             bars[i].time = NDateTime(2026, 11, 1).AddMilliseconds(static_cast<std::int64_t>(i) * 86'400'000);
+            if (request.GetAsset().GetShortName() == L"BBB")
+                bars[i].close = 10.0 + static_cast<double>(i * 7 % 5) - 0.1 * static_cast<double>(i);
+        }
         return true;
     }
     mutable DataRequestParams lastRequest;
@@ -56,6 +65,7 @@ protected:
     {
         std::filesystem::create_directories(m_folder);
         m_provider.m_assets.emplace_back(&m_provider, L"AAA", L"SPÓŁKA AAA SA", AssetParams(1));
+        m_provider.m_assets.emplace_back(&m_provider, L"BBB", L"SPÓŁKA BBB SA", AssetParams(1));
         ON_CALL(m_mediator, GetRunningProvider(std::wstring(L"Testowy"))).WillByDefault(Return(&m_provider));
         PluginBase::Init(&m_mediator);
         ASSERT_TRUE(m_panel.Create(L"", WS_VISIBLE, {0, 0, 900, 600}));
@@ -74,12 +84,12 @@ protected:
         return charts;
     }
     std::wstring File(const char* name) const { return OPath::FromFsPath(m_folder / name); }
-    // A daily chart of AAA, made the active module window.
-    ChartWnd* OpenActiveChart()
+    // A daily chart of AAA (or another asset), made the active module window.
+    ChartWnd* OpenActiveChart(std::size_t asset = 0)
     {
         auto params = std::make_shared<DataRequestParams>();
         params->SetInterval(EInterval(5));
-        m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[0], params, std::make_shared<ShowedRange>(), ectCandle,
+        m_consumer.OpenNewChart(&m_panel, m_provider.m_assets[asset], params, std::make_shared<ShowedRange>(), ectCandle,
                                 etatLinear);
         ChartWnd* chart = Charts().size() == 1 ? Charts()[0] : nullptr;
         ON_CALL(m_mediator, GetActiveModuleWnd()).WillByDefault(Return(chart));
@@ -159,6 +169,57 @@ TEST_F(ChartConsumerTest, AnIndicatorPickedGoesOnTheActiveChartAndComesBackWithI
     EXPECT_DOUBLE_EQ(model.LineSeries()[0]->ValueAt(29), average);
     ASSERT_EQ(Charts()[0]->GetState().indicators.size(), 2u);
     EXPECT_EQ(Charts()[0]->GetState().indicators[1].kind, TA_RSI);
+}
+
+// New parameters recompute the indicator as one freshly made with them, in
+// the same series (place, colours, selection), and the window file keeps them.
+TEST_F(ChartConsumerTest, NewIndicatorParametersRecomputeItInPlaceAndComeBackWithItsWindowFile)
+{
+    ChartWnd* chart = OpenActiveChart(1);
+    ASSERT_NE(chart, nullptr);
+    for (int kind : {TA_SMA, TA_BOLLINGER, TA_RSI})
+        ASSERT_TRUE(chart->AddIndicator(kind, {}));
+    const int bollinger = chart->GetSeries(false)[2].GetId();
+    const IChartLineSeries* series = chart->GetModel().LineSeries()[1].get();
+    // A click on the upper band selects the bands.
+    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
+    const CPoint onBand(layout.prices.left + static_cast<int>(chart->GetModel().XOfBar(25, layout.PlotWidth())),
+                        static_cast<int>(std::lround(ChartFormationFrame(chart->GetModel(), chart->GetClientRect())
+                                                         .ValueToY(series->LineValueAt(1, 25)))) + 2);
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onBand.x, onBand.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MakeLParam(onBand.x, onBand.y));
+    ASSERT_EQ(chart->GetSelectedSeries()->GetId(), bollinger);
+    const COLORREF colour = series->GetLineColor(1);
+    const std::vector<double> before(series->LineValues(1).begin(), series->LineValues(1).end());
+
+    EXPECT_FALSE(chart->SetIndicatorParams(0, {5})) << "the prices are no indicator";
+    ASSERT_TRUE(chart->SetIndicatorParams(bollinger, {10, 3}));
+    EXPECT_EQ(chart->GetModel().LineSeries()[1].get(), series);
+    EXPECT_EQ(series->GetLineColor(1), colour);
+    EXPECT_EQ(chart->GetSelectedSeries()->GetId(), bollinger);
+    EXPECT_EQ(series->GetName(), L"BOLL(10, 3)");
+    EXPECT_EQ(chart->GetIndicator(bollinger), (ChartState::Indicator{TA_BOLLINGER, {10, 3}}));
+
+    const auto fresh = TAPointerFactory::Create(TA_BOLLINGER, {10, 3});
+    fresh->Calculate(chart->GetModel().Bars());
+    const auto sameAsFresh = [&](const IChartLineSeries& line) {
+        for (std::size_t l = 0; l < 3; ++l)
+            for (std::size_t bar = 0; bar < 30; ++bar) {
+                const double expected = fresh->GetValue(l, bar);
+                const double value = line.LineValueAt(l, bar);
+                if (!(std::isnan(expected) ? std::isnan(value) : value == expected))
+                    return false;
+            }
+        return true;
+    };
+    EXPECT_TRUE(sameAsFresh(*series));
+    EXPECT_NE(series->LineValueAt(1, 29), before[29]) << "the swinging closes give other bands";
+
+    ASSERT_TRUE(SaveAndReopen(*chart, File("params.v4c")));
+    const ChartWnd& reopened = *Charts()[0];
+    ASSERT_EQ(reopened.GetState().indicators.size(), 3u);
+    EXPECT_EQ(reopened.GetState().indicators[1], (ChartState::Indicator{TA_BOLLINGER, {10, 3}}));
+    EXPECT_TRUE(sameAsFresh(*reopened.GetModel().LineSeries()[1]));
 }
 
 TEST_F(ChartConsumerTest, AUserFormulaPickedIsDrawnInItsPaneAndComesBackWithItsWindowFile)
