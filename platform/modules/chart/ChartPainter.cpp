@@ -499,6 +499,8 @@ private:
     void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
         const ChartLineValues values(series, line);
+        if (FillLineColumns(values, map, series.GetLineColor(line)))
+            return;
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
         for (const PixelColumn& column : m_columns) {
@@ -507,6 +509,33 @@ private:
                 points.push_back({column.x, map.Y(value)});
         }
         DrawLine(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
+    }
+
+    // Columns side by side with a value in each from the line's first on
+    // (a zoomed-out chart): its runs straight from the values, as DrawLine
+    // would make them from the points. False, drawing nothing, otherwise.
+    bool FillLineColumns(const ChartLineValues& values, const ValueMap& map, COLORREF color)
+    {
+        if (m_columns.empty() || m_columns.back().x - m_columns.front().x + 1 != static_cast<int>(m_columns.size()))
+            return false;
+        auto column = m_columns.begin();
+        while (column != m_columns.end() && !std::isfinite(values.At(column->lastBar)))
+            ++column;
+        if (m_columns.end() - column < 2)
+            return false;
+        const int left = column->x;
+        m_lineRuns.resize(static_cast<std::size_t>(m_columns.end() - column));
+        int previous = map.Y(values.At(column->lastBar));
+        for (Graphics::ColumnRun& run : m_lineRuns) {
+            const double value = values.At((column++)->lastBar);
+            if (!std::isfinite(value))
+                return false;
+            const int y = map.Y(value);
+            run = {std::min(previous, y), std::max(previous, y) + 1};
+            previous = y;
+        }
+        g.FillColumnRuns(left, m_lineRuns, color);
+        return true;
     }
 
     void PaintOverlays()
@@ -636,6 +665,7 @@ private:
     // In column mode: the volume's columns, as the price pass found them.
     int m_volumeLeft = 0;
     std::vector<Graphics::ColumnRun> m_volumeRuns;
+    std::vector<Graphics::ColumnRun> m_lineRuns;   // one line's at a time
     std::vector<int> m_xs;                      // the pixel column of each visible bar
     struct PixelColumn {
         int x = 0;
