@@ -194,6 +194,15 @@ ChartModel::ValueRange ChartModel::PriceRange(Range range) const
         low = std::min(low, m_bars[i].low);
         high = std::max(high, m_bars[i].high);
     }
+    return PriceRange(range, low, high);
+}
+
+ChartModel::ValueRange ChartModel::PriceRange(Range range, double low, double high) const
+{
+    if (m_fixedRange)
+        return *m_fixedRange;
+    if (range.IsEmpty())
+        return {};
     for (const auto& line : m_lines) {
         if (line->HasOwnPane())
             continue;
@@ -202,14 +211,6 @@ ChartModel::ValueRange ChartModel::PriceRange(Range range) const
     }
     const double span = high - low;
     return {low - span * m_bottomMargin / 100.0, high + span * m_topMargin / 100.0};
-}
-
-double ChartModel::MaxVolume(Range range) const
-{
-    double most = 0.0;
-    for (std::size_t i = range.first; i < range.last; ++i)
-        most = std::max(most, m_bars[i].volume);
-    return most;
 }
 
 ChartModel::ValueRange ChartModel::PaneRange(const IChartLineSeries& series, Range range) const

@@ -98,7 +98,9 @@ public:
     // Lowest low and highest high of the bars in the range and of the line
     // series drawn over them; an empty range gives 0..0.
     ValueRange PriceRange(Range range) const;
-    double MaxVolume(Range range) const;
+    // The same when the lowest low and highest high of the bars in `range`
+    // are known.
+    ValueRange PriceRange(Range range, double low, double high) const;
     ValueRange PaneRange(const IChartLineSeries& series, Range range) const;
 
     // The value axis of the prices: a range the user fixed (none: fitted to

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,7 @@ struct ValueMap {
 // One pixel column's share of the bars.
 struct Column {
     int x = 0;
+    std::size_t lastBar = 0;
     double open = 0.0;
     double high = 0.0;
     double low = 0.0;
@@ -97,6 +99,23 @@ struct Column {
     double closeLow = 0.0;
     double closeHigh = 0.0;
     double volume = 0.0;
+
+    // Starts with `bar`, the first in the column.
+    Column(int x, std::size_t index, const PriceBar& bar)
+        : x(x), lastBar(index), open(bar.open), high(bar.high), low(bar.low), close(bar.close),
+          closeLow(bar.close), closeHigh(bar.close), volume(bar.volume)
+    {
+    }
+    void Add(std::size_t index, const PriceBar& bar)
+    {
+        lastBar = index;
+        high = std::max(high, bar.high);
+        low = std::min(low, bar.low);
+        close = bar.close;
+        closeLow = std::min(closeLow, bar.close);
+        closeHigh = std::max(closeHigh, bar.close);
+        volume = std::max(volume, bar.volume);
+    }
 };
 
 class FramePainter {
@@ -107,21 +126,39 @@ public:
           m_width(m_layout.PlotWidth()),
           m_range(model.VisibleRange(m_width))
     {
-        const auto prices = model.PriceRange(m_range);
+        // One pass over the visible bars: their columns, and the extremes of
+        // all of them for the scales.
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        double volume = 0.0;
+        const auto& bars = model.Bars();
+        m_xs.resize(m_range.last - m_range.first);
+        const double rightEdge = model.RightEdge();
+        // The column being gathered stays out of the list until it is whole,
+        // so that its sums live in registers.
+        std::optional<Column> column;
+        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+            const PriceBar& bar = bars[i];
+            low = std::min(low, bar.low);
+            high = std::max(high, bar.high);
+            volume = std::max(volume, bar.volume);
+            const int x = m_layout.prices.left + FloorToInt(m_model.XOfBar(i, m_width, rightEdge));
+            m_xs[i - m_range.first] = x;
+            if (column && column->x == x) {
+                column->Add(i, bar);
+                continue;
+            }
+            if (column)
+                m_columns.push_back(*column);
+            column.emplace(x, i, bar);
+        }
+        if (column)
+            m_columns.push_back(*column);
+        const auto prices = model.PriceRange(m_range, low, high);
         CRect priceArea = m_layout.prices;
         priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
         m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
-        m_volume = ValueMap{m_layout.volume, 0.0, std::max(model.MaxVolume(m_range), 1.0)};
-        m_xs.resize(m_range.last - m_range.first);
-        const double rightEdge = model.RightEdge();
-        for (std::size_t i = m_range.first; i < m_range.last; ++i)
-            m_xs[i - m_range.first] = m_layout.prices.left + FloorToInt(m_model.XOfBar(i, m_width, rightEdge));
-        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
-            if (!m_columns.empty() && m_columns.back().x == X(i))
-                m_columns.back().lastBar = i;
-            else
-                m_columns.push_back({X(i), i});
-        }
+        m_volume = ValueMap{m_layout.volume, 0.0, std::max(volume, 1.0)};
     }
 
     void Paint(const ChartPainter::Frame& frame)
@@ -324,7 +361,6 @@ private:
     // Narrow bars: each pixel column once, from the bars that fall in it.
     void PaintColumns()
     {
-        const auto& bars = m_model.Bars();
         std::vector<CPoint> line;
         // Rising and falling columns in one call: one pass over their rows.
         const int left = m_columns.empty() ? 0 : m_columns.front().x;
@@ -354,21 +390,8 @@ private:
             }
             m_volumeRuns[static_cast<std::size_t>(column.x - left)] = {m_volume.Y(column.volume), m_layout.volume.bottom};
         };
-        std::size_t first = m_range.first;
-        for (const PixelColumn& pixels : m_columns) {
-            const PriceBar& bar = bars[first];
-            Column column{pixels.x, bar.open, bar.high, bar.low, bar.close, bar.close, bar.close, bar.volume};
-            for (std::size_t i = first + 1; i <= pixels.lastBar; ++i) {
-                column.high = std::max(column.high, bars[i].high);
-                column.low = std::min(column.low, bars[i].low);
-                column.closeLow = std::min(column.closeLow, bars[i].close);
-                column.closeHigh = std::max(column.closeHigh, bars[i].close);
-                column.volume = std::max(column.volume, bars[i].volume);
-            }
-            column.close = bars[pixels.lastBar].close;
+        for (const Column& column : m_columns)
             paint(column);
-            first = pixels.lastBar + 1;
-        }
         DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
         g.FillColumnRuns(left, spans, colors);
     }
@@ -503,7 +526,7 @@ private:
             return;
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
-        for (const PixelColumn& column : m_columns) {
+        for (const Column& column : m_columns) {
             const double value = values.At(column.lastBar);
             if (std::isfinite(value))
                 points.push_back({column.x, map.Y(value)});
@@ -667,11 +690,7 @@ private:
     std::vector<Graphics::ColumnRun> m_volumeRuns;
     std::vector<Graphics::ColumnRun> m_lineRuns;   // one line's at a time
     std::vector<int> m_xs;                      // the pixel column of each visible bar
-    struct PixelColumn {
-        int x = 0;
-        std::size_t lastBar = 0;
-    };
-    std::vector<PixelColumn> m_columns;         // the distinct columns, left to right
+    std::vector<Column> m_columns;   // the distinct columns, left to right, with their bars
 };
 
 }   // namespace
