@@ -9,7 +9,6 @@
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "app/AppVersion.h"
 #include "app/BLProvidersManager.h"
-#include "app/ChartDataRangeDlg.h"
 #include "app/ChooseAssetChartParams.h"
 #include "app/ConsumerManager.h"
 #include "app/CrashHandlerHolder.h"
@@ -217,12 +216,6 @@ bool AppMediator::Init()
     };
     SetManyAssetChooser(chooser);
     CmdTargetTable::SetManyAssetChooser(chooser);
-    if (ChartConsumer* charts = m_consumerManager->GetChartConsumer()) {
-        ChartConsumer::Editors editors = charts->GetEditors();
-        // Only the dialog's own field: the others belong to other dialogs.
-        editors.dataRange = [](ChartWnd& chart) { ChartDataRangeDlg::Edit(chart); };
-        charts->SetEditors(std::move(editors));
-    }
     AlertModuleSeams alertSeams;
     alertSeams.host = this;
     alertSeams.cloud = CloudManager::Instance().GetAlertLink();

@@ -9,6 +9,7 @@
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "app/AppMediator.h"
+#include "app/ChartDataRangeDlg.h"
 #include "app/Valmoro4FactoryBase.h"
 #include "charttools/TAPointerParamsDlg.h"
 #include "commands/CmdTargetChart.h"
@@ -108,8 +109,9 @@ void ConsumerManager::AddBuiltInConsumers()
     if (m_chart != nullptr)
         RegisterSettingsGroup(m_chart->InspectorGeneralsettingsGroupObj());
     if (m_chart != nullptr) {
-        // The program's dialog for an indicator's parameters.
-        ChartConsumer::Editors editors = m_chart->GetEditors();
+        // The program's dialogs behind the chart's commands.
+        ChartConsumer::Editors editors;
+        editors.dataRange = [](ChartWnd& chart) { ChartDataRangeDlg::Edit(chart); };
         editors.pointerParams = &TAPointerParamsDlg::Edit;
         m_chart->SetEditors(std::move(editors));
     }
