@@ -38,7 +38,7 @@ public:
     // `rect` lies inside the image.
     void AddRect(const CRect& rect, std::uint32_t pixel);
     // Rows `from` to `to` bound the runs of tile `tile`, which lie inside
-    // the image.
+    // the image; nothing is added when `from` >= `to` (no runs).
     void AddTile(int tile, int from, int to, const TileRuns& runs);
     // Writes what was added to the cells that `area` meets.
     void Write(const CRect& area);

@@ -58,7 +58,6 @@ void PixelColumnRuns::FlushTile(int tile)
 
 void PixelColumnRuns::HandTile(int tile, int from, int to, BandedFills::TileRuns& runs)
 {
-    if (from < to)
-        m_fills.AddTile(tile, from, to, runs);
+    m_fills.AddTile(tile, from, to, runs);
     std::fill(std::begin(runs.length), std::end(runs.length), 0u);
 }

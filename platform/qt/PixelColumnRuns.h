@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Opaque rectangles on the way into a plain 32-bit image, kept as one run of
@@ -62,8 +62,8 @@ private:
     }
     void AddColumns(const CRect& rect, std::uint32_t pixel);
     void FlushTile(int tile);
-    // Hands on `runs` of tile `tile` (bounded by rows `from`..`to`) and
-    // empties them.
+    // Hands on `runs` of tile `tile` (bounded by rows `from`..`to`, none
+    // when they are empty) and empties them.
     void HandTile(int tile, int from, int to, BandedFills::TileRuns& runs);
 
     BandedFills& m_fills;

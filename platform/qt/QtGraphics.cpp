@@ -136,10 +136,10 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
             m_painter.fillRect(QtConvert::ToQRect(rects[i]), QtConvert::ToQColor(colorOf(i)));
         return;
     }
-    const QRect clip = m_state.clip & m_imageRect;
+    const CRect clip = DirectClip();
     const auto inside = [&](const CRect& rect) {
-        return CRect{std::max(rect.left, clip.left()), std::max(rect.top, clip.top()),
-                     std::min(rect.right, clip.right() + 1), std::min(rect.bottom, clip.bottom() + 1)};
+        return CRect{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
+                     std::min(rect.bottom, clip.bottom)};
     };
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const std::uint32_t pixel = OpaquePixel(colorOf(i));
@@ -160,8 +160,7 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
         return Graphics::FillColumnRuns(left, runs, colors);
     if (colors.size() != 1)
         runs = runs.first(std::min(runs.size(), colors.size()));
-    const QRect clip = m_state.clip & m_imageRect;
-    const CRect inside{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
+    const CRect inside = DirectClip();
     if (inside.IsRectEmpty())
         return;
     if (colors.size() == 1) {
@@ -169,6 +168,11 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
         return m_runs->AddRuns(left, runs, inside, [pixel](std::size_t) { return pixel; });
     }
     m_runs->AddRuns(left, runs, inside, [colors](std::size_t i) { return OpaquePixel(colors[i]); });
+}
+
+CRect QtGraphics::DirectClip() const
+{
+    return QtConvert::ToCRect(m_state.clip & m_imageRect);
 }
 
 bool QtGraphics::CanFillDirectly() const

@@ -58,6 +58,9 @@ private:
     // opaque image rectangles (the chart's dense bars, grids, background)
     // are written straight into its pixels, a band of rows at a time.
     bool CanFillDirectly() const;
+    // Where pixels may be written directly now: the clip inside the
+    // writable part of the image.
+    CRect DirectClip() const;
     // Readies m_fills and m_runs where the painter's pixels may be written
     // directly.
     void WritePixelsDirectly();
