@@ -190,6 +190,8 @@ public:
     }
 
 private:
+    // The leftmost column with bars (0 when none show).
+    int ColumnsLeft() const { return m_columns.empty() ? 0 : m_columns.front().x; }
     // Visible bars only: their columns are worked out once a frame.
     int X(std::size_t bar) const { return m_xs[bar - m_range.first]; }
     COLORREF BarColor(double open, double close) const { return close >= open ? m_look.up : m_look.down; }
@@ -363,11 +365,10 @@ private:
     {
         std::vector<CPoint> line;
         // Rising and falling columns in one call: one pass over their rows.
-        const int left = m_columns.empty() ? 0 : m_columns.front().x;
+        const int left = ColumnsLeft();
         const std::size_t width = m_columns.empty() ? 0 : static_cast<std::size_t>(m_columns.back().x - left + 1);
         std::vector<Graphics::ColumnRun> spans(width);
         std::vector<COLORREF> colors(width);
-        m_volumeLeft = left;
         m_volumeRuns.assign(width, {});
         const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
         const auto addSpan = [&](int x, int top, int bottom, bool falls) {
@@ -500,7 +501,7 @@ private:
         g.Save();
         g.IntersectClipRect(m_layout.volume);
         if (m_model.BarWidth() < kColumnModeWidth) {
-            g.FillColumnRuns(m_volumeLeft, m_volumeRuns, m_look.volume);
+            g.FillColumnRuns(ColumnsLeft(), m_volumeRuns, m_look.volume);
         } else {
             const int body = m_look.BodyWidth(m_model.BarWidth());
             for (std::size_t i = m_range.first; i < m_range.last; ++i) {
@@ -522,7 +523,8 @@ private:
     void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
         const ChartLineValues values(series, line);
-        if (FillLineColumns(values, map, series.GetLineColor(line)))
+        const COLORREF color = series.GetLineColor(line);
+        if (FillLineColumns(values, map, color))
             return;
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
@@ -531,24 +533,23 @@ private:
             if (std::isfinite(value))
                 points.push_back({column.x, map.Y(value)});
         }
-        DrawLine(points, Pen{Pen::Solid, 1, series.GetLineColor(line)});
+        if (points.size() > 1)
+            g.DrawPolyline(points, Pen{Pen::Solid, 1, color});
     }
 
-    // Columns side by side with a value in each from the line's first on
-    // (a zoomed-out chart): its runs straight from the values, as DrawLine
-    // would make them from the points. False, drawing nothing, otherwise.
+    // The line's values standing in neighbouring columns, with no gap (a
+    // zoomed-out chart): one run a column from the previous value's row,
+    // the same pixels as the polyline. False, drawing nothing, otherwise.
     bool FillLineColumns(const ChartLineValues& values, const ValueMap& map, COLORREF color)
     {
-        if (m_columns.empty() || m_columns.back().x - m_columns.front().x + 1 != static_cast<int>(m_columns.size()))
+        const auto finite = [&](const Column& column) { return std::isfinite(values.At(column.lastBar)); };
+        const auto first = std::ranges::find_if(m_columns, finite);
+        const auto last = std::ranges::find_if(m_columns.rbegin(), m_columns.rend(), finite).base();
+        if (last - first < 2 || (last - 1)->x - first->x + 1 != last - first)
             return false;
-        auto column = m_columns.begin();
-        while (column != m_columns.end() && !std::isfinite(values.At(column->lastBar)))
-            ++column;
-        if (m_columns.end() - column < 2)
-            return false;
-        const int left = column->x;
-        m_lineRuns.resize(static_cast<std::size_t>(m_columns.end() - column));
-        int previous = map.Y(values.At(column->lastBar));
+        m_lineRuns.resize(static_cast<std::size_t>(last - first));
+        int previous = map.Y(values.At(first->lastBar));
+        auto column = first;
         for (Graphics::ColumnRun& run : m_lineRuns) {
             const double value = values.At((column++)->lastBar);
             if (!std::isfinite(value))
@@ -557,7 +558,7 @@ private:
             run = {std::min(previous, y), std::max(previous, y) + 1};
             previous = y;
         }
-        g.FillColumnRuns(left, m_lineRuns, color);
+        g.FillColumnRuns(first->x, m_lineRuns, color);
         return true;
     }
 
@@ -685,8 +686,8 @@ private:
     ChartModel::Range m_range;
     ValueMap m_prices;
     ValueMap m_volume;
-    // In column mode: the volume's columns, as the price pass found them.
-    int m_volumeLeft = 0;
+    // In column mode: the volume's columns from ColumnsLeft() on, as the
+    // price pass found them.
     std::vector<Graphics::ColumnRun> m_volumeRuns;
     std::vector<Graphics::ColumnRun> m_lineRuns;   // one line's at a time
     std::vector<int> m_xs;                      // the pixel column of each visible bar
