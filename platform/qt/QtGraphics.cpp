@@ -86,6 +86,7 @@ void QtGraphics::WritePixelsDirectly()
     m_fills.emplace(origin, image->bytesPerLine() / 4, image->width() - offset.x(), image->height() - offset.y());
     m_runs.emplace(*m_fills, image->width() - offset.x());
     m_imageRect = writable.translated(-offset);
+    m_premultiplied = image->format() != QImage::Format_ARGB32;
 }
 
 QtGraphics::~QtGraphics()
@@ -170,6 +171,18 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
     m_runs->AddRuns(left, runs, inside, [colors](std::size_t i) { return OpaquePixel(colors[i]); });
 }
 
+void QtGraphics::BlendDirectly(const QImage& picture, const QRect& at)
+{
+    const QRect inside = at & m_state.clip & m_imageRect;
+    if (inside.isEmpty() || picture.isNull())
+        return;
+    const std::ptrdiff_t perLine = picture.bytesPerLine() / 4;
+    const auto* source = reinterpret_cast<const std::uint32_t*>(picture.constBits()) +
+                         (inside.top() - at.top()) * perLine + (inside.left() - at.left());
+    m_runs->Flush();
+    m_fills->Blend(QtConvert::ToCRect(inside), source, perLine);
+}
+
 CRect QtGraphics::DirectClip() const
 {
     return QtConvert::ToCRect(m_state.clip & m_imageRect);
@@ -178,6 +191,11 @@ CRect QtGraphics::DirectClip() const
 bool QtGraphics::CanFillDirectly() const
 {
     return m_runs && m_painter.opacity() == 1.0;
+}
+
+bool QtGraphics::CanBlendDirectly() const
+{
+    return m_premultiplied && CanFillDirectly();
 }
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
@@ -311,8 +329,17 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const unsigned plain = DT_SINGLELINE | DT_NOPREFIX;
     if ((format & plain) != plain || m_state.bkMode != BkMode::Transparent)
         return false;
-    const QStaticText& line = CachedLines().Get(text);
-    const QSizeF size = line.size();
+    // On pixels drawn one to one (a window, a picture) a picture of the line
+    // is copied, far cheaper than a glyph at a time; printers, PDF files and
+    // scaled painters get the glyphs themselves.
+    const QPaintDevice* device = m_painter.device();
+    const bool pixels = device &&
+                        (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
+                         device->devType() == QInternal::Pixmap) &&
+                        device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate;
+    const QtStaticTextCache::Lines::Picture* picture =
+        pixels ? &CachedLines().GetPicture(text, QtConvert::ToQColor(m_state.textColor).rgb()) : nullptr;
+    const QSizeF size = picture ? picture->lineSize : CachedLines().Get(text).size();
     // A top-aligned line a little taller than its rectangle (dialog texts
     // are often a pixel shorter than the font's line) is cut at the bottom
     // as the full layout clips it.
@@ -325,18 +352,20 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const qreal y = (format & DT_VCENTER)  ? area.top() + (area.height() - size.height()) / 2
                     : (format & DT_BOTTOM) ? area.top() + area.height() - size.height()
                                            : area.top();
-    // On pixels drawn one to one (a window, a picture) a picture of the line
-    // is copied, far cheaper than a glyph at a time; printers, PDF files and
-    // scaled painters get the glyphs themselves.
-    const QPaintDevice* device = m_painter.device();
-    const bool pixels = device && (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
-                                   device->devType() == QInternal::Pixmap);
-    if (pixels && device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate) {
-        const QColor colour = QtConvert::ToQColor(m_state.textColor);
-        const QImage& picture = m_state.lines->GetPicture(text, colour.rgb());
-        // A pixel around for where the copy rounds to.
-        WriteFills(QRectF(x, y, picture.width(), picture.height()).toAlignedRect().adjusted(-1, -1, 1, 1));
-        m_painter.drawImage(QPointF(x, y), picture, QRectF(0, 0, picture.width(), cut ? area.height() : picture.height()));
+    if (picture) {
+        const QImage& ink = picture->ink;
+        // Ink below the rectangle's bottom stays out when the line is cut.
+        const int inkRows = std::min(ink.height(), cut ? area.height() - picture->offset.y() : ink.height());
+        if (inkRows <= 0)
+            return true;
+        // Where Qt puts an unscaled picture: on the nearest whole pixel.
+        const QPoint at(qRound(x) + picture->offset.x(), qRound(y) + picture->offset.y());
+        if (CanBlendDirectly()) {
+            BlendDirectly(ink, QRect(at, QSize(ink.width(), inkRows)));
+            return true;
+        }
+        WriteFills(QRect(at, ink.size()));
+        m_painter.drawImage(at, ink, QRect(0, 0, ink.width(), inkRows));
         return true;
     }
     if (cut)
@@ -344,7 +373,7 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     WriteFills();
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
-    m_painter.drawStaticText(QPointF(x, y), line);
+    m_painter.drawStaticText(QPointF(x, y), CachedLines().Get(text));
     return true;
 }
 

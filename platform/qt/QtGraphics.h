@@ -58,6 +58,10 @@ private:
     // opaque image rectangles (the chart's dense bars, grids, background)
     // are written straight into its pixels, a band of rows at a time.
     bool CanFillDirectly() const;
+    // Pictures blend straight into pixels kept premultiplied (or opaque).
+    bool CanBlendDirectly() const;
+    // The premultiplied `picture` over the pixels of `at`, inside the clip.
+    void BlendDirectly(const QImage& picture, const QRect& at);
     // Where pixels may be written directly now: the clip inside the
     // writable part of the image.
     CRect DirectClip() const;
@@ -93,6 +97,7 @@ private:
     std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
+    bool m_premultiplied = false;
     State m_state;
     std::vector<State> m_saved;
 };

@@ -46,9 +46,35 @@ int QtStaticTextCache::Lines::GetWidth(const QString& text)
     return *m_widths.insert(text, QFontMetrics(m_font).horizontalAdvance(text));
 }
 
-const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb colour)
+namespace {
+
+// The smallest part of a premultiplied picture holding every pixel that is
+// not clear: the rest blends to nothing.
+QRect InkBounds(const QImage& picture)
 {
-    QHash<QString, QImage>& ofColour = m_pictures[colour];
+    int top = picture.height();
+    int bottom = -1;
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+const QtStaticTextCache::Lines::Picture& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb colour)
+{
+    QHash<QString, Picture>& ofColour = m_pictures[colour];
     if (const auto found = ofColour.constFind(text); found != ofColour.constEnd())
         return *found;
     if (m_pictureCount >= kMaxLines) {
@@ -66,5 +92,6 @@ const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb col
         painter.drawStaticText(0, 0, line);
     }
     ++m_pictureCount;
-    return *m_pictures[colour].insert(text, std::move(picture));
+    const QRect ink = InkBounds(picture);
+    return *m_pictures[colour].insert(text, Picture{ink.isEmpty() ? QImage() : picture.copy(ink), ink.topLeft(), line.size()});
 }

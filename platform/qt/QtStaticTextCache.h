@@ -29,14 +29,19 @@ public:
         int GetWidth(const QString& text);
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
-        const QImage& GetPicture(const QString& text, QRgb colour);
+        struct Picture {
+            QImage ink;       // the part of the line with ink, none when blank
+            QPoint offset;    // of the ink from the line's top-left corner
+            QSizeF lineSize;  // the laid-out line's
+        };
+        const Picture& GetPicture(const QString& text, QRgb colour);
 
     private:
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
         QHash<QString, int> m_widths;
-        QHash<QRgb, QHash<QString, QImage>> m_pictures;
+        QHash<QRgb, QHash<QString, Picture>> m_pictures;
         int m_pictureCount = 0;
     };
 
