@@ -84,19 +84,22 @@ template <class Pixels>
     return x;
 }
 
-// `count` premultiplied pixels over `row`: a cache line of them in a vector
-// operation, then the few left in narrower ones (a text line is only a few
-// cache lines wide).
+// `rows` rows of `count` premultiplied pixels over `row` and the rows
+// below: a cache line of them in a vector operation, then the few left in
+// narrower ones (a text line is only a few cache lines wide).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void BlendRow(std::uint32_t* row, const std::uint32_t* source, int count)
+void BlendRows(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source, std::ptrdiff_t sourceStride,
+               int rows, int count)
 {
-    int x = BlendVectors<LinePixels>(row, source, 0, count);
-    x = BlendVectors<HalfLinePixels>(row, source, x, count);
-    x = BlendVectors<QuarterLinePixels>(row, source, x, count);
-    for (; x < count; ++x)
-        SourceOver(source[x], row[x]);
+    for (; rows > 0; --rows, row += stride, source += sourceStride) {
+        int x = BlendVectors<LinePixels>(row, source, 0, count);
+        x = BlendVectors<HalfLinePixels>(row, source, x, count);
+        x = BlendVectors<QuarterLinePixels>(row, source, x, count);
+        for (; x < count; ++x)
+            SourceOver(source[x], row[x]);
+    }
 }
 
 }   // namespace
@@ -181,7 +184,10 @@ void BandedFills::Write(const CRect& area)
     const int firstBlock = BlockOf(left);
     const int lastBlock = BlockOf(right - 1);
     for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-        WriteSharedRects(band, firstBlock, lastBlock);
+        // A rectangle first in line across the band (a table's row) is
+        // written along all of it, wherever the area ends: rows written
+        // whole stream through memory, pieces of them do not.
+        WriteSharedRects(band, 0, m_blocks - 1);
         for (int block = firstBlock; block <= lastBlock; ++block)
             WriteCell(band, block);
     }
@@ -194,9 +200,8 @@ void BandedFills::Blend(const CRect& area, const std::uint32_t* source, std::ptr
     if (area.IsRectEmpty())
         return;
     Write(area);
-    std::uint32_t* row = m_pixels + area.top * m_pixelsPerLine + area.left;
-    for (int y = area.top; y < area.bottom; ++y, row += m_pixelsPerLine, source += sourcePerLine)
-        BlendRow(row, source, area.Width());
+    BlendRows(m_pixels + area.top * m_pixelsPerLine + area.left, m_pixelsPerLine, source, sourcePerLine, area.Height(),
+              area.Width());
 }
 
 void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)

@@ -56,6 +56,11 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_state.clip = QtConvert::ToQRect(area);
     m_painter.setClipRect(m_state.clip);
+    const QPaintDevice* device = m_painter.device();
+    m_pixelsOneToOne = device &&
+                       (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
+                        device->devType() == QInternal::Pixmap) &&
+                       device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate;
     WritePixelsDirectly();
 }
 
@@ -283,9 +288,9 @@ void QtGraphics::FillPolygon(std::span<const CPoint> points, COLORREF color, int
 
 int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
 {
-    QString shown = QtConvert::ToQString(text);
-    if (!(format & DT_CALCRECT) && DrawCachedLine(shown, QtConvert::ToQRect(rect), format))
+    if (!(format & DT_CALCRECT) && DrawCachedLine(text, QtConvert::ToQRect(rect), format))
         return m_state.lines->GetLineHeight();
+    QString shown = QtConvert::ToQString(text);
     const int flags = TextFlags(format);
     const QFontMetrics metrics(m_state.qtFont);
     if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
@@ -321,7 +326,7 @@ QtStaticTextCache::Lines& QtGraphics::CachedLines()
     return *m_state.lines;
 }
 
-bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned format)
+bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, unsigned format)
 {
     // Plain single lines on a clear background that fit their rectangle (so
     // an end ellipsis is never needed); the rest goes through the full
@@ -332,14 +337,9 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     // On pixels drawn one to one (a window, a picture) a picture of the line
     // is copied, far cheaper than a glyph at a time; printers, PDF files and
     // scaled painters get the glyphs themselves.
-    const QPaintDevice* device = m_painter.device();
-    const bool pixels = device &&
-                        (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
-                         device->devType() == QInternal::Pixmap) &&
-                        device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate;
     const QtStaticTextCache::Lines::Picture* picture =
-        pixels ? &CachedLines().GetPicture(text, QtConvert::ToQColor(m_state.textColor).rgb()) : nullptr;
-    const QSizeF size = picture ? picture->lineSize : CachedLines().Get(text).size();
+        m_pixelsOneToOne ? &CachedLines().GetPicture(text, OpaquePixel(m_state.textColor)) : nullptr;
+    const QSizeF size = picture ? picture->lineSize : CachedLines().Get(QtConvert::ToQString(text)).size();
     // A top-aligned line a little taller than its rectangle (dialog texts
     // are often a pixel shorter than the font's line) is cut at the bottom
     // as the full layout clips it.
@@ -373,7 +373,7 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     WriteFills();
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
-    m_painter.drawStaticText(QPointF(x, y), CachedLines().Get(text));
+    m_painter.drawStaticText(QPointF(x, y), CachedLines().Get(QtConvert::ToQString(text)));
     return true;
 }
 

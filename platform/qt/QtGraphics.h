@@ -51,7 +51,7 @@ public:
 private:
     // A plain single line drawn from the text cache; false when the text
     // needs the full layout.
-    bool DrawCachedLine(const QString& text, const QRect& area, unsigned format);
+    bool DrawCachedLine(const std::wstring& text, const QRect& area, unsigned format);
     // The text cache of the font selected now.
     QtStaticTextCache::Lines& CachedLines();
     // Qt fills a rectangle row by row with a call per row, so on a plain
@@ -98,6 +98,8 @@ private:
     std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
     bool m_premultiplied = false;
+    // The painter's pixels are the device's, unscaled (not a printer).
+    bool m_pixelsOneToOne = false;
     State m_state;
     std::vector<State> m_saved;
 };

@@ -72,16 +72,13 @@ QRect InkBounds(const QImage& picture)
 
 } // namespace
 
-const QtStaticTextCache::Lines::Picture& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb colour)
+const QtStaticTextCache::Lines::Picture& QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)
 {
-    QHash<QString, Picture>& ofColour = m_pictures[colour];
-    if (const auto found = ofColour.constFind(text); found != ofColour.constEnd())
-        return *found;
-    if (m_pictureCount >= kMaxLines) {
+    if (const auto found = m_pictures.find(PictureKeyView{colour, text}); found != m_pictures.end())
+        return found->second;
+    if (m_pictures.size() >= kMaxLines)
         m_pictures.clear();
-        m_pictureCount = 0;
-    }
-    const QStaticText& line = Get(text);
+    const QStaticText& line = Get(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
     QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     // A line of no width (blanks only) makes a null picture nothing can paint on.
@@ -91,7 +88,7 @@ const QtStaticTextCache::Lines::Picture& QtStaticTextCache::Lines::GetPicture(co
         painter.setPen(QColor::fromRgb(colour));
         painter.drawStaticText(0, 0, line);
     }
-    ++m_pictureCount;
     const QRect ink = InkBounds(picture);
-    return *m_pictures[colour].insert(text, Picture{ink.isEmpty() ? QImage() : picture.copy(ink), ink.topLeft(), line.size()});
+    Picture kept{ink.isEmpty() ? QImage() : picture.copy(ink), ink.topLeft(), line.size()};
+    return m_pictures.emplace(PictureKey{colour, std::wstring(text)}, std::move(kept)).first->second;
 }

@@ -5,7 +5,11 @@
 #include <QStaticText>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,15 +38,43 @@ public:
             QPoint offset;    // of the ink from the line's top-left corner
             QSizeF lineSize;  // the laid-out line's
         };
-        const Picture& GetPicture(const QString& text, QRgb colour);
+        // Looked up by the caller's own text, so that a line drawn again
+        // needs no conversion to a QString.
+        const Picture& GetPicture(std::wstring_view text, QRgb colour);
 
     private:
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
         QHash<QString, int> m_widths;
-        QHash<QRgb, QHash<QString, Picture>> m_pictures;
-        int m_pictureCount = 0;
+        // Pictures by colour and text, found by a view of the text.
+        struct PictureKey {
+            QRgb colour;
+            std::wstring text;
+        };
+        struct PictureKeyView {
+            QRgb colour;
+            std::wstring_view text;
+        };
+        struct PictureKeyHash {
+            using is_transparent = void;
+            std::size_t operator()(const PictureKeyView& key) const
+            {
+                return std::hash<std::wstring_view>()(key.text) ^ (std::size_t{key.colour} * 0x9E3779B97F4A7C15ull);
+            }
+            std::size_t operator()(const PictureKey& key) const { return (*this)(PictureKeyView{key.colour, key.text}); }
+        };
+        struct PictureKeyEqual {
+            using is_transparent = void;
+            static PictureKeyView View(const PictureKey& key) { return {key.colour, key.text}; }
+            static PictureKeyView View(const PictureKeyView& key) { return key; }
+            template <class A, class B>
+            bool operator()(const A& a, const B& b) const
+            {
+                return View(a).colour == View(b).colour && View(a).text == View(b).text;
+            }
+        };
+        std::unordered_map<PictureKey, Picture, PictureKeyHash, PictureKeyEqual> m_pictures;
     };
 
     static QtStaticTextCache& ForThisThread();
