@@ -176,16 +176,14 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
     m_runs->AddRuns(left, runs, inside, [colors](std::size_t i) { return OpaquePixel(colors[i]); });
 }
 
-void QtGraphics::BlendDirectly(const QImage& picture, const QRect& at)
+void QtGraphics::BlendDirectly(const std::uint32_t* picture, int perLine, const QRect& at)
 {
     const QRect inside = at & m_state.clip & m_imageRect;
-    if (inside.isEmpty() || picture.isNull())
+    if (inside.isEmpty())
         return;
-    const std::ptrdiff_t perLine = picture.bytesPerLine() / 4;
-    const auto* source = reinterpret_cast<const std::uint32_t*>(picture.constBits()) +
-                         (inside.top() - at.top()) * perLine + (inside.left() - at.left());
     m_runs->Flush();
-    m_fills->Blend(QtConvert::ToCRect(inside), source, perLine);
+    m_fills->Blend(QtConvert::ToCRect(inside), picture + (inside.top() - at.top()) * perLine + (inside.left() - at.left()),
+                   perLine);
 }
 
 CRect QtGraphics::DirectClip() const
@@ -337,8 +335,9 @@ bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, uns
     // On pixels drawn one to one (a window, a picture) a picture of the line
     // is copied, far cheaper than a glyph at a time; printers, PDF files and
     // scaled painters get the glyphs themselves.
-    const QtStaticTextCache::Lines::Picture* picture =
-        m_pixelsOneToOne ? &CachedLines().GetPicture(text, OpaquePixel(m_state.textColor)) : nullptr;
+    std::optional<QtStaticTextCache::Lines::Picture> picture;
+    if (m_pixelsOneToOne)
+        picture = CachedLines().GetPicture(text, OpaquePixel(m_state.textColor));
     const QSizeF size = picture ? picture->lineSize : CachedLines().Get(QtConvert::ToQString(text)).size();
     // A top-aligned line a little taller than its rectangle (dialog texts
     // are often a pixel shorter than the font's line) is cut at the bottom
@@ -353,19 +352,22 @@ bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, uns
                     : (format & DT_BOTTOM) ? area.top() + area.height() - size.height()
                                            : area.top();
     if (picture) {
-        const QImage& ink = picture->ink;
         // Ink below the rectangle's bottom stays out when the line is cut.
-        const int inkRows = std::min(ink.height(), cut ? area.height() - picture->offset.y() : ink.height());
-        if (inkRows <= 0)
+        const int inkRows = cut ? std::min(picture->inkSize.height(), area.height() - picture->offset.y())
+                                : picture->inkSize.height();
+        if (!picture->ink || inkRows <= 0)
             return true;
         // Where Qt puts an unscaled picture: on the nearest whole pixel.
-        const QPoint at(qRound(x) + picture->offset.x(), qRound(y) + picture->offset.y());
+        const QRect at(QPoint(qRound(x) + picture->offset.x(), qRound(y) + picture->offset.y()),
+                       QSize(picture->inkSize.width(), inkRows));
         if (CanBlendDirectly()) {
-            BlendDirectly(ink, QRect(at, QSize(ink.width(), inkRows)));
+            BlendDirectly(picture->ink, picture->inkSize.width(), at);
             return true;
         }
-        WriteFills(QRect(at, ink.size()));
-        m_painter.drawImage(at, ink, QRect(0, 0, ink.width(), inkRows));
+        const QImage ink(reinterpret_cast<const uchar*>(picture->ink), picture->inkSize.width(), inkRows,
+                         picture->inkSize.width() * 4, QImage::Format_ARGB32_Premultiplied);
+        WriteFills(at);
+        m_painter.drawImage(at.topLeft(), ink);
         return true;
     }
     if (cut)

@@ -60,8 +60,9 @@ private:
     bool CanFillDirectly() const;
     // Pictures blend straight into pixels kept premultiplied (or opaque).
     bool CanBlendDirectly() const;
-    // The premultiplied `picture` over the pixels of `at`, inside the clip.
-    void BlendDirectly(const QImage& picture, const QRect& at);
+    // The premultiplied `picture` (`perLine` pixels a line) over the pixels
+    // of `at`, inside the clip.
+    void BlendDirectly(const std::uint32_t* picture, int perLine, const QRect& at);
     // Where pixels may be written directly now: the clip inside the
     // writable part of the image.
     CRect DirectClip() const;

@@ -5,11 +5,10 @@
 #include <QStaticText>
 #include <QString>
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,47 +33,44 @@ public:
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
         struct Picture {
-            QImage ink;       // the part of the line with ink, none when blank
+            // The part of the line with ink, premultiplied, inkSize.width()
+            // pixels a line; null when the line has none.
+            const std::uint32_t* ink = nullptr;
+            QSize inkSize;
             QPoint offset;    // of the ink from the line's top-left corner
             QSizeF lineSize;  // the laid-out line's
         };
         // Looked up by the caller's own text, so that a line drawn again
-        // needs no conversion to a QString.
-        const Picture& GetPicture(std::wstring_view text, QRgb colour);
+        // needs no conversion to a QString. Valid until the next picture.
+        Picture GetPicture(std::wstring_view text, QRgb colour);
 
     private:
+        // A kept picture is one block: this header, the text, then the ink,
+        // so that finding and copying a line reads one place in memory.
+        struct PictureHeader {
+            QRgb colour;
+            std::uint32_t length;
+            QSize inkSize;
+            QPoint offset;
+            QSizeF lineSize;
+        };
+        struct PictureSlot {
+            std::size_t hash = 0;
+            std::unique_ptr<std::byte[]> block;   // none in an empty slot
+        };
+        static constexpr std::size_t kPictureSlots = 2 * kMaxLines;   // a power of two
+
+        static Picture PictureOf(const std::byte* block);
+        static bool Holds(const std::byte* block, std::wstring_view text, QRgb colour);
+        std::unique_ptr<std::byte[]> MakePicture(std::wstring_view text, QRgb colour);
+
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
         QHash<QString, int> m_widths;
-        // Pictures by colour and text, found by a view of the text.
-        struct PictureKey {
-            QRgb colour;
-            std::wstring text;
-        };
-        struct PictureKeyView {
-            QRgb colour;
-            std::wstring_view text;
-        };
-        struct PictureKeyHash {
-            using is_transparent = void;
-            std::size_t operator()(const PictureKeyView& key) const
-            {
-                return std::hash<std::wstring_view>()(key.text) ^ (std::size_t{key.colour} * 0x9E3779B97F4A7C15ull);
-            }
-            std::size_t operator()(const PictureKey& key) const { return (*this)(PictureKeyView{key.colour, key.text}); }
-        };
-        struct PictureKeyEqual {
-            using is_transparent = void;
-            static PictureKeyView View(const PictureKey& key) { return {key.colour, key.text}; }
-            static PictureKeyView View(const PictureKeyView& key) { return key; }
-            template <class A, class B>
-            bool operator()(const A& a, const B& b) const
-            {
-                return View(a).colour == View(b).colour && View(a).text == View(b).text;
-            }
-        };
-        std::unordered_map<PictureKey, Picture, PictureKeyHash, PictureKeyEqual> m_pictures;
+        // Open addressing by the hash of colour and text.
+        std::vector<PictureSlot> m_pictures;
+        int m_pictureCount = 0;
     };
 
     static QtStaticTextCache& ForThisThread();
