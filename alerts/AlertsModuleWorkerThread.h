@@ -4,8 +4,11 @@
 #include "platform/threading/OWinThread.h"
 #include "platform/threading/SafeCriticalSection.h"
 
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AlertExprArgList;
@@ -17,10 +20,15 @@ class AlertModule;
 // and the linked alerts evaluated, vanished arguments dropped, and source id
 // changes collected for the UI thread.
 //
-// A producer only copies the event into the queue under a short lock. One
-// thread message wakes the worker for a whole batch: it is posted when an
-// event finds the queue empty, and the worker takes everything queued at
-// once. The queue's lock is never held while an event is applied.
+// A producer only copies the event into the queue under a short lock; the
+// worker takes everything queued at once, in exchange for its emptied batch.
+// One thread message wakes the worker for as long as it has work: it is
+// posted only when the worker went back to waiting. A worker that has
+// drained the queue looks out for more before it waits again, for twice the
+// latest time it had nothing to do when that is at most 200 µs, else 5 µs:
+// while values come faster than a wake-up takes, it stays awake and fires
+// at once; a slower stream lets it sleep. The queue's lock is never held while an
+// event is applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
     static constexpr unsigned kDataQueued = 1025;
@@ -58,6 +66,8 @@ protected:
 private:
     bool Queue(DataElement element);
     void ApplyQueued();
+    // Looks out for a producer to queue more; true when one did.
+    bool AwaitMore() const;
     void ApplyBatch();
     void Apply(const DataElement& element);
     void HandOverNextChange();
@@ -67,5 +77,14 @@ private:
     // Swapped with the worker's batch, so both keep their storage.
     std::vector<DataElement> m_queue;
     std::vector<DataElement> m_batch;   // worker thread
+    // Since when the worker has found the queue empty, and how long it last
+    // had nothing to do (worker thread).
+    std::optional<std::chrono::steady_clock::time_point> m_idleSince;
+    std::chrono::steady_clock::duration m_lastGap{};
+    // A wake-up is posted or the worker is still at work: producers post none.
+    bool m_wakeupPending = false;
+    // Something was queued since the worker last took the queue; read by the
+    // worker without the lock while it looks out for more.
+    std::atomic<bool> m_queued{false};
     SafeCriticalSection m_lock;
 };
