@@ -110,17 +110,11 @@ void AlertsModuleWorkerThread::ApplyQueued()
             }
         }
         if (m_batch.empty()) {
-            if (!m_idleSince)
-                m_idleSince = std::chrono::steady_clock::now();
             AwaitMore();
             awaited = true;
             continue;
         }
         awaited = false;
-        if (m_idleSince) {
-            m_lastGap = std::chrono::steady_clock::now() - *m_idleSince;
-            m_idleSince.reset();
-        }
         ApplyBatch();
         m_batch.clear();
     }
@@ -128,12 +122,11 @@ void AlertsModuleWorkerThread::ApplyQueued()
 
 bool AlertsModuleWorkerThread::AwaitMore() const
 {
-    constexpr std::chrono::steady_clock::duration kShortest = std::chrono::microseconds(5);
-    constexpr std::chrono::steady_clock::duration kLongest = std::chrono::microseconds(200);
-    // A stream slower than the longest look-out gets the shortest one.
-    const auto wanted = 2 * m_lastGap;
-    const auto lookOut = wanted <= kLongest ? std::max(wanted, kShortest) : kShortest;
-    const auto until = std::chrono::steady_clock::now() + lookOut;
+    // Long enough for a producer in full flow to queue its next value; a
+    // longer look-out costs a busy core and, on a loaded machine, a later
+    // turn for the worker when it is woken.
+    constexpr auto kLookOut = std::chrono::microseconds(5);
+    const auto until = std::chrono::steady_clock::now() + kLookOut;
     do {
         for (int i = 0; i < 32; ++i) {
             if (m_queued.load(std::memory_order_acquire))

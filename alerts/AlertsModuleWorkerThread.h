@@ -5,10 +5,8 @@
 #include "platform/threading/SafeCriticalSection.h"
 
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class AlertExprArgList;
@@ -24,11 +22,9 @@ class AlertModule;
 // worker takes everything queued at once, in exchange for its emptied batch.
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
-// drained the queue looks out for more before it waits again, for twice the
-// latest time it had nothing to do when that is at most 200 µs, else 5 µs:
-// while values come faster than a wake-up takes, it stays awake and fires
-// at once; a slower stream lets it sleep. The queue's lock is never held while an
-// event is applied.
+// drained the queue looks out for more for 5 µs before it waits again, so a
+// producer in full flow costs no wake-ups. The queue's lock is never held
+// while an event is applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
     static constexpr unsigned kDataQueued = 1025;
@@ -77,10 +73,6 @@ private:
     // Swapped with the worker's batch, so both keep their storage.
     std::vector<DataElement> m_queue;
     std::vector<DataElement> m_batch;   // worker thread
-    // Since when the worker has found the queue empty, and how long it last
-    // had nothing to do (worker thread).
-    std::optional<std::chrono::steady_clock::time_point> m_idleSince;
-    std::chrono::steady_clock::duration m_lastGap{};
     // A wake-up is posted or the worker is still at work: producers post none.
     bool m_wakeupPending = false;
     // Something was queued since the worker last took the queue; read by the
