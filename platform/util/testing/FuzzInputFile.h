@@ -9,12 +9,20 @@
 #include <fstream>
 #include <string>
 
-// The fuzzer process's own temporary folder.
+// The fuzzer process's own temporary folder, removed when the process ends.
 inline const std::filesystem::path& FuzzFolder()
 {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("fuzz-" + std::to_string(::getpid()));
-    return folder;
+    struct OwnFolder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("fuzz-" + std::to_string(::getpid()));
+        ~OwnFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const OwnFolder folder;
+    return folder.path;
 }
 
 // A fuzzer's input as a file, for readers that take a path: the file `name`
