@@ -45,6 +45,9 @@ struct Program {
         ON_CALL(mediator, GetRunningProvider(_)).WillByDefault(Return(&provider));
         ON_CALL(mediator, GetCurrentProvider()).WillByDefault(Return(&provider));
         PluginBase::Init(&mediator);
+        // The program lives until the process ends: its windows may still
+        // call the mediator from the exit handlers.
+        ::testing::Mock::AllowLeak(&mediator);
         modules = {&chart, &table, &filesGenerator, &details, &offers, &trades, &monitor, &ordersSheet, &alerts};
     }
 
