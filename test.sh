@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the terminal and its tests, and runs
 # the whole suite headless: the unit and widget tests, then the fuzzers for a
-# bounded time in a separate clang build of only what they need. Prints the
-# time each stage took.
+# bounded time in a separate clang build, which also compiles the program and
+# every library it links (no tests), so that code clang does not take fails.
+# Prints the time each stage took.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 jobs="$(nproc)"
@@ -14,7 +15,7 @@ fuzz_build_fuzzers() {
     CC=clang CXX=clang++ cmake -S "$VALMORO_ROOT" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVALMORO_FUZZ=ON
   fi
-  cmake --build "$fuzz_build" --target fuzzers
+  cmake --build "$fuzz_build" --target fuzzers program_with_clang
 }
 
 # The times so far, also when a stage fails.

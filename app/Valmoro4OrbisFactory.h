@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Valmoro4FactoryBase.h"
+#include "styles/StylePreviewGalleryHelper.h"
 
 // The factory of the "Valmoro 4 ORBIS" edition (edition code 2).
 class Valmoro4OrbisFactory : public Valmoro4FactoryBase {

@@ -176,4 +176,7 @@ BENCHMARK(BM_LiveTickThreeIndicators)->Unit(benchmark::kMicrosecond);
 
 }   // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunOffscreenBenchmarks(argc, argv);
+}

@@ -6,16 +6,16 @@
 #include "app/MainFrame.h"
 #include "app/PulpitFrameV4Orbis.h"
 #include "app/Valmoro4OrbisFactory.h"
-#include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OPath.h"
+
+#include "OffscreenBenchHost.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,19 +75,10 @@ void BM_LoadDesktop_Frame(benchmark::State& state)
 }
 BENCHMARK(BM_LoadDesktop_Frame)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-QtUIHost& OffscreenQt()
-{
-    static int argc = 1;
-    static char name[] = "bench_desktop_load";
-    static char* argv[] = {name, nullptr};
-    static QtUIHost host((setenv("QT_QPA_PLATFORM", "offscreen", 1), argc), argv);
-    return host;
-}
-
 void BM_LoadDesktop_MainWindow(benchmark::State& state)
 {
     BenchFolder folder;
-    OffscreenQt();
+    OffscreenBenchHost();
     AppMediator::Instance();
     {
         MainFrame frame(nullptr, false, nullptr);
@@ -104,4 +95,7 @@ BENCHMARK(BM_LoadDesktop_MainWindow)->RangeMultiplier(10)->Range(10, 10000)->Uni
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunOffscreenBenchmarks(argc, argv);
+}

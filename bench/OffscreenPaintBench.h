@@ -2,23 +2,12 @@
 // What the paint benchmarks share: the offscreen Qt application that text
 // needs, and the blank frame each frame is compared with.
 #include "platform/qt/QtImageSurface.h"
-#include "platform/qt/QtUIHost.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Wnd.h"
 
+#include "OffscreenBenchHost.h"
+
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-inline QtUIHost& OffscreenBenchHost()
-{
-    static int argc = 1;
-    static char name[] = "bench_paint";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QtUIHost host(argc, argv);
-    return host;
-}
 
 // A frame of the size that is only filled.
 inline void PaintBlankFrames(benchmark::State& state, int width, int height)

@@ -156,4 +156,7 @@ BENCHMARK(BM_PanePairRefreshRows10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunOffscreenBenchmarks(argc, argv);
+}

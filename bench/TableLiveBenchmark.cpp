@@ -109,4 +109,7 @@ BENCHMARK(BM_TableSecondOfUpdates400x20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunOffscreenBenchmarks(argc, argv);
+}

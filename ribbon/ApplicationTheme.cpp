@@ -55,7 +55,12 @@ bool ApplicationTheme::Load(const std::wstring& path, const IApplicationThemeHos
         m_mapWindowStyles[styles.GetName()] = id;
     }
 
-    m_pPreview = LoadPreview(OPath::Combine(OPath::GetFolder(path), PreviewFileName(skinName)));
+    // The picture lies beside the theme: a skin name that is no plain file
+    // name (a separator, "..") would reach outside the folder.
+    const std::wstring previewName = PreviewFileName(skinName);
+    m_pPreview = LoadPreview(OPath::IsSafePathComponent(previewName)
+                                 ? OPath::Combine(OPath::GetFolder(path), previewName)
+                                 : std::wstring());
     const std::wstring name = OPath::GetFileNameWithoutExtension(path);
     m_strName = name.substr(std::min(name.find_first_not_of(L'_'), name.size()));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ribbon/EmptyTabsCreator.h"
+#include "ribbon/IDynamicGalleryHelper.h"
 
 #include <list>
 #include <memory>
@@ -8,7 +9,6 @@
 class RibbonsFactory;
 class RibbonStyleEditTabs;
 class RibbonTabsCreator;
-class StylePreviewGalleryHelper;
 class ValmoroRibbonBar;
 
 // What the ribbons factory asks of the edition: the tab creators and the
@@ -38,7 +38,9 @@ public:
     }
 
     // A new module tab's style-gallery helper, owned by the caller (the gallery).
-    virtual StylePreviewGalleryHelper* CreateModuleStyleGalleryHelper(int styleType, const std::wstring& noun) = 0;
+    // The ribbon knows it by its gallery interface only: the style galleries
+    // live in a layer above the ribbon.
+    virtual IDynamicGalleryHelper* CreateModuleStyleGalleryHelper(int styleType, const std::wstring& noun) = 0;
     // Appends the edition's style-edit tab creators to `creators`.
     virtual void CreateStyleEditTabs(std::list<std::shared_ptr<RibbonStyleEditTabs>>& creators,
                                      RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;

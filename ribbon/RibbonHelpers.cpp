@@ -12,7 +12,6 @@
 #include "ribbon/RibbonText.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
-#include "styles/StylePreviewGalleryHelper.h"
 
 #include <algorithm>
 

@@ -241,7 +241,7 @@ TEST_F(ChartOffscreenTest, IndicatorParametersAreAskedOnAddingAndChangedFromTheS
         // A click in the indicator's pane selects it; its tab's row asks again.
         const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
         const CRect pane = layout.panes.at(0);
-        const CPoint inPane((pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2);
+        const CPoint inPane{(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2};
         chart.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(inPane.x, inPane.y));
         chart.SendMessage(WM_LBUTTONUP, 0, MakeLParam(inPane.x, inPane.y));
         ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();

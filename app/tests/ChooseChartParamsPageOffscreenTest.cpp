@@ -59,7 +59,7 @@ TEST_F(ChooseChartParamsPageOffscreenTest, AClickOpensTheIntervalList)
     // Where the user sees the field, found as Qt finds the widget under the mouse.
     CRect field = combo->GetWindowRect();
     frame.ScreenToClient(field);
-    const CPoint at(field.left + 20, field.top + 5);
+    const CPoint at{field.left + 20, field.top + 5};
     EXPECT_EQ(QtTestInput::WindowAt(frame, at), combo) << "another window lies over the field";
     ASSERT_TRUE(QtTestInput::ClickAt(frame, at));
     ASSERT_TRUE(OffscreenUI::DrainPosted(ui));

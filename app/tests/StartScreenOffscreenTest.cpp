@@ -100,7 +100,7 @@ TEST_F(StartScreenOffscreenTest, TheFirstPaintShowsTheEnabledStatesAndTheProvide
 
     const CRect rect = bar->GetPaneRect(pane);
     const std::wstring tip = QtTestInput::ToolTipAt(
-        *bar, CPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
+        *bar, CPoint{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2});
     EXPECT_EQ(tip.rfind(L"Ortelan OnLine – symulacja rynku: ", 0), 0u) << TextHelper::ToUtf8(tip);
     ui.ProcessEvents(300ms);
     EXPECT_TRUE(QtTestInput::SaveToolTipScreenshot(OffscreenUI::OutputFolder() / "start-provider-tooltip.png"));

@@ -18,7 +18,10 @@ public:
         int transactions = 0;
     };
 
-    enum EAssetStatisticType { Rising = 0, Falling = 1, Turnover = 2, Transactions = 3 };
+    // Types arrive as list numbers (`static_cast` from a loop or a saved
+    // index); the fixed underlying type makes any int a valid value, so an
+    // unknown one reaches the range check instead of being undefined.
+    enum EAssetStatisticType : int { Rising = 0, Falling = 1, Turnover = 2, Transactions = 3 };
     static constexpr int kTypeCount = 4;
 
     using AssetList = std::vector<std::shared_ptr<AssetStatistics>>;

@@ -222,6 +222,14 @@ TEST_F(ApplicationThemesTest, PreviewIsThePictureNamedAfterTheSkinOrBlank)
     EXPECT_EQ(blank.GetWidth(), ApplicationTheme::kPreviewWidth);
     EXPECT_EQ(blank.GetHeight(), ApplicationTheme::kPreviewHeight);
     EXPECT_EQ(blank.GetPixel(10, 10), 0u);
+
+    // A skin name is no path: a picture outside the theme's folder is never read.
+    WriteTheme(L"Obcy.v4theme", L"../Office2010;Black");
+    std::filesystem::copy_file(shipped, m_root / "Office2010_Black.png");
+    ApplicationTheme outside;
+    ASSERT_TRUE(outside.Load(OPath::Combine(Folder(), L"Obcy.v4theme"), m_host));
+    EXPECT_EQ(outside.GetPreview().GetWidth(), ApplicationTheme::kPreviewWidth);
+    EXPECT_EQ(outside.GetPreview().GetPixel(10, 10), 0u);
 }
 
 TEST_F(ApplicationThemesTest, ShippedThemesIncludeCzarnyAndEverySkinVariantLoads)

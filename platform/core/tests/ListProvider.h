@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Asset.h"
 #include "platform/core/ProviderBase.h"
 
 #include <atomic>

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
 
 namespace {
 
@@ -142,7 +141,9 @@ bool DetailsWnd::LoadState(const Settings& node, std::wstring& error)
             order.push_back(static_cast<int>(rows[L"Row" + std::to_wstring(i)]));
         std::vector<int> sorted = order;
         std::ranges::sort(sorted);
-        if (std::ranges::equal(sorted, std::views::iota(0, static_cast<int>(RowCount))))
+        std::vector<int> whole(RowCount);
+        std::iota(whole.begin(), whole.end(), 0);
+        if (sorted == whole)
             m_rows = order;
     }
     return GridWnd::LoadState(node, error);

@@ -183,9 +183,9 @@ TEST_F(ChartConsumerTest, NewIndicatorParametersRecomputeItInPlaceAndComeBackWit
     const IChartLineSeries* series = chart->GetModel().LineSeries()[1].get();
     // A click on the upper band selects the bands.
     const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
-    const CPoint onBand(layout.prices.left + static_cast<int>(chart->GetModel().XOfBar(25, layout.PlotWidth())),
+    const CPoint onBand{layout.prices.left + static_cast<int>(chart->GetModel().XOfBar(25, layout.PlotWidth())),
                         static_cast<int>(std::lround(ChartFormationFrame(chart->GetModel(), chart->GetClientRect())
-                                                         .ValueToY(series->LineValueAt(1, 25)))) + 2);
+                                                         .ValueToY(series->LineValueAt(1, 25)))) + 2};
     chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onBand.x, onBand.y));
     chart->SendMessage(WM_LBUTTONUP, 0, MakeLParam(onBand.x, onBand.y));
     ASSERT_EQ(chart->GetSelectedSeries()->GetId(), bollinger);
