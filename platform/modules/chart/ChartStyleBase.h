@@ -9,6 +9,23 @@
 // before a parameter existed still reads.
 class ChartStyleBase : public StyleBase {
 public:
+    // What a numbered value means, so a value read from a file or handed in
+    // by a dialog is checked before anything paints with it.
+    enum class ValueKind { Colour, Flag, ElementWidth, LineType, Symbol };
+    // The value as the kind allows it: a flag becomes 0 or 1, a width is
+    // clamped to 1..100; a colour or line type out of range is refused.
+    static std::optional<int> CheckedValue(ValueKind kind, int value);
+    // A pen or font made safe to paint with: the width 0..7, an unknown
+    // line type solid, the size within 6..72 pixels.
+    static Pen CheckedPen(Pen pen);
+    static Font CheckedFont(Font font);
+    static constexpr int kMaxPenWidth = 7;
+    static constexpr int kMinFontPixels = 6;
+    static constexpr int kMaxFontPixels = 72;
+
+    // Colours unless the class says otherwise.
+    virtual ValueKind KindOf(int /*parameter*/) const { return ValueKind::Colour; }
+
     int GetValue(int parameter) const override;
     // Parameters the class does not have are left alone.
     void SetValue(int parameter, int value) override;
