@@ -50,36 +50,15 @@ void LogOutOfRange(const std::wstring& type, const std::wstring& name, const std
 
 std::optional<int> ChartStyleBase::CheckedValue(ValueKind kind, int value)
 {
-    constexpr int kMaxColour = 0xFFFFFF;
     constexpr int kMaxElementWidth = 100;
     switch (kind) {
-    case ValueKind::Colour: return value >= 0 && value <= kMaxColour ? std::optional<int>(value) : std::nullopt;
-    case ValueKind::Flag: return value != 0 ? 1 : 0;
+    case ValueKind::Colour: return StyleValueRange::Colour(value);
+    case ValueKind::Flag: return StyleValueRange::Flag(value);
     case ValueKind::ElementWidth: return std::clamp(value, 1, kMaxElementWidth);
-    case ValueKind::LineType:
-        return value >= Pen::Solid && value <= Pen::DashDotDot ? std::optional<int>(value) : std::nullopt;
+    case ValueKind::LineType: return StyleValueRange::LineType(value);
     case ValueKind::Symbol: return value >= 0 ? std::optional<int>(value) : std::nullopt;
     }
     return std::nullopt;
-}
-
-Pen ChartStyleBase::CheckedPen(Pen pen)
-{
-    pen.width = std::clamp(pen.width, 0, kMaxPenWidth);
-    if (pen.style < Pen::Solid || pen.style > Pen::Null)
-        pen.style = Pen::Solid;
-    pen.color &= 0xFFFFFF;
-    return pen;
-}
-
-Font ChartStyleBase::CheckedFont(Font font)
-{
-    if (font.height != 0) {
-        const int pixels = std::clamp(font.height < 0 ? -font.height : font.height, kMinFontPixels, kMaxFontPixels);
-        font.height = font.height < 0 ? -pixels : pixels;
-    }
-    font.weight = std::clamp(font.weight, 100, 900);
-    return font;
 }
 
 ChartStyleBase::ChartStyleBase(std::map<int, int> values, std::map<int, StyleGdiObject> objects)

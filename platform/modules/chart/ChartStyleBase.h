@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/StyleBase.h"
+#include "platform/core/StyleValueRange.h"
 
 #include <map>
 
@@ -15,13 +16,12 @@ public:
     // The value as the kind allows it: a flag becomes 0 or 1, a width is
     // clamped to 1..100; a colour or line type out of range is refused.
     static std::optional<int> CheckedValue(ValueKind kind, int value);
-    // A pen or font made safe to paint with: the width 0..7, an unknown
-    // line type solid, the size within 6..72 pixels.
-    static Pen CheckedPen(Pen pen);
-    static Font CheckedFont(Font font);
-    static constexpr int kMaxPenWidth = 7;
-    static constexpr int kMinFontPixels = 6;
-    static constexpr int kMaxFontPixels = 72;
+    // Pens and fonts are made safe to paint with (StyleValueRange).
+    static Pen CheckedPen(Pen pen) { return StyleValueRange::CheckedPen(pen); }
+    static Font CheckedFont(Font font) { return StyleValueRange::CheckedFont(font); }
+    static constexpr int kMaxPenWidth = StyleValueRange::kMaxPenWidth;
+    static constexpr int kMinFontPixels = StyleValueRange::kMinFontPixels;
+    static constexpr int kMaxFontPixels = StyleValueRange::kMaxFontPixels;
 
     // Colours unless the class says otherwise.
     virtual ValueKind KindOf(int /*parameter*/) const { return ValueKind::Colour; }
