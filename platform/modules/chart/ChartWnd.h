@@ -192,6 +192,7 @@ public:
     // the chart is active.
     CmdTarget* GetCmdTarger() const override;
     std::wstring GetWindowName() const override { return m_name; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"wykresu"; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
