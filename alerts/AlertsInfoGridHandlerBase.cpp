@@ -1,6 +1,9 @@
 #include "alerts/AlertsInfoGridHandlerBase.h"
 
 #include "alerts/IAlertsGridOwner.h"
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/StyleBase.h"
 #include "platform/controls/ITableView.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Pen.h"
@@ -11,11 +14,34 @@
 
 namespace {
 
-constexpr COLORREF kEvenBackground = RGB(255, 255, 255);
-constexpr COLORREF kOddBackground = RGB(240, 240, 240);
-constexpr COLORREF kGridLine = RGB(200, 200, 200);
-constexpr COLORREF kFocusFrame = RGB(51, 153, 255);
-constexpr int kTextHeight = 16;
+// Lines without a table style.
+constexpr COLORREF kPlainBackground = 0xC8C8C8;
+constexpr int kPlainTextHeight = 10;
+// The table style's text fields of odd and even elements, its grid pen and
+// its grid switches.
+constexpr int kOddElements = 1;
+constexpr int kEvenElements = 2;
+constexpr int kGridPen = 0;
+constexpr int kHorizontalGrid = 3;
+constexpr int kVerticalGrid = 4;
+constexpr int kTextHeight = 1;
+constexpr int kTextColour = 2;
+constexpr int kBackground = 3;
+constexpr int kFont = 0;
+
+std::shared_ptr<StyleBase> DefaultTableStyle()
+{
+    std::shared_ptr<StyleBase> style;
+    if (const IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->GetDefaultTableStyle(style);
+    return style;
+}
+
+std::shared_ptr<StyleBase> RowStyle(int line)
+{
+    const auto table = DefaultTableStyle();
+    return table ? table->GetRelatedStyle(line % 2 == 0 ? kOddElements : kEvenElements) : nullptr;
+}
 
 } // namespace
 
@@ -74,8 +100,8 @@ int AlertsInfoGridHandlerBase::GetRowHeight(int /*row*/)
 {
     if (m_rowHeight == 0) {
         const auto measure = ScreenGraphics::Create();
-        measure->SetFont(m_owner.GetNormalFont());
-        m_rowHeight = std::max(kTextHeight, static_cast<int>(measure->GetTextExtent(L"Ag").cy)) + kRowPadding;
+        const auto row = RowStyle(0);
+        m_rowHeight = (row ? std::max(1, row->GetValue(kTextHeight)) : kPlainTextHeight) + kRowPadding;
     }
     return m_rowHeight;
 }
@@ -114,7 +140,20 @@ TableCell AlertsInfoGridHandlerBase::HitTest(int x, int /*y*/)
 
 AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::LookOf(int line) const
 {
-    return {RGB(0, 0, 0), line % 2 == 0 ? kEvenBackground : kOddBackground};
+    const auto row = RowStyle(line);
+    if (!row)
+        return {RGB(0, 0, 0), kPlainBackground, std::nullopt};
+    RowLook look{static_cast<COLORREF>(row->GetValue(kTextColour)), static_cast<COLORREF>(row->GetValue(kBackground)),
+                 std::nullopt};
+    if (const auto font = row->GetGdiObject(kFont); font && std::holds_alternative<Font>(*font))
+        look.font = std::get<Font>(*font);
+    return look;
+}
+
+COLORREF AlertsInfoGridHandlerBase::ThemeColour(int index)
+{
+    const IAppMediator* mediator = PluginBase::GetAppMediator();
+    return mediator ? static_cast<COLORREF>(mediator->GetThemeColor(index)) : RGB(0, 0, 0);
 }
 
 AlertsInfoGridHandlerBase::RowLook AlertsInfoGridHandlerBase::BeginRow(Graphics& dc, int line, const CRect& rect) const
@@ -145,10 +184,23 @@ std::vector<AlertsInfoGridHandlerBase::Cell> AlertsInfoGridHandlerBase::CellsOf(
 
 void AlertsInfoGridHandlerBase::DrawGridLines(Graphics& dc, const CRect& rowRect, const std::vector<Cell>& cells) const
 {
-    const Pen pen{Pen::Solid, 1, kGridLine};
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i)
-        dc.DrawLine({cells[i].rect.right - 1, rowRect.top}, {cells[i].rect.right - 1, rowRect.bottom}, pen);
-    dc.DrawLine({rowRect.left, rowRect.bottom - 1}, {rowRect.right, rowRect.bottom - 1}, pen);
+    // The table style's pen and switches; without one both kinds in the
+    // theme's grid colour.
+    const auto table = DefaultTableStyle();
+    Pen pen{Pen::Solid, 1, ThemeColour(kThemeGrid)};
+    bool vertical = true;
+    bool horizontal = true;
+    if (table) {
+        if (const auto object = table->GetGdiObject(kGridPen); object && std::holds_alternative<Pen>(*object))
+            pen = std::get<Pen>(*object);
+        vertical = table->GetValue(kVerticalGrid) != 0;
+        horizontal = table->GetValue(kHorizontalGrid) != 0;
+    }
+    if (vertical)
+        for (std::size_t i = 0; i + 1 < cells.size(); ++i)
+            dc.DrawLine({cells[i].rect.right - 1, rowRect.top}, {cells[i].rect.right - 1, rowRect.bottom}, pen);
+    if (horizontal)
+        dc.DrawLine({rowRect.left, rowRect.bottom - 1}, {rowRect.right, rowRect.bottom - 1}, pen);
 }
 
 void AlertsInfoGridHandlerBase::DrawFocusFrame(Graphics& dc, int line, const CRect& rowRect) const
@@ -158,9 +210,10 @@ void AlertsInfoGridHandlerBase::DrawFocusFrame(Graphics& dc, int line, const CRe
     CRect frame = rowRect;
     if (line > 0)
         frame.top -= 1;
-    dc.DrawRectangle(frame, Pen{Pen::Solid, 1, kFocusFrame});
+    const Pen pen{Pen::Solid, 1, ThemeColour(kThemeFocusFrame)};
+    dc.DrawRectangle(frame, pen);
     frame = {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
-    dc.DrawRectangle(frame, Pen{Pen::Solid, 1, kFocusFrame});
+    dc.DrawRectangle(frame, pen);
 }
 
 void AlertsInfoGridHandlerBase::DrawCellText(Graphics& dc, const std::wstring& text, CRect rect, unsigned alignment)

@@ -1,11 +1,12 @@
 #pragma once
 #include "platform/controls/ITableHandler.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class Font;
 class Graphics;
 class IAlertsGridOwner;
 
@@ -40,11 +41,21 @@ public:
     int GetColumnWidthNeeded(int columnId) override;
 
 protected:
+    // A line's text colour, background and font (none: the owner's), from
+    // the quote tables' default style: its odd-element text field for lines
+    // 0, 2, 4 ..., its even-element one for the others.
     struct RowLook {
         COLORREF text;
         COLORREF background;
+        std::optional<Font> font;
     };
     RowLook LookOf(int line) const;
+    // Theme colours the grids use: the grid without a table style, the
+    // text of an inactive alert, the focus frame.
+    static constexpr int kThemeGrid = 40;
+    static constexpr int kThemeInactiveText = 52;
+    static constexpr int kThemeFocusFrame = 32;
+    static COLORREF ThemeColour(int index);
     // The row's background and a transparent text mode; its look.
     RowLook BeginRow(Graphics& dc, int line, const CRect& rect) const;
     // The cell rectangles of a row, in display order; empty widths skipped,

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr COLORREF kInactiveText = RGB(140, 140, 140);
 // A cloud row's name leaves room for the cloud mark.
 constexpr int kCloudMarkRoom = 22;
 
@@ -23,8 +22,8 @@ int DefinedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rect)
     const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
     if (!row)
         return rect.Height();
-    dc.SetFont(m_owner.GetNormalFont());
-    dc.SetTextColor(row->IsActive() && row->IsEditable() ? look.text : kInactiveText);
+    dc.SetFont(look.font ? *look.font : m_owner.GetNormalFont());
+    dc.SetTextColor(row->IsActive() && row->IsEditable() ? look.text : ThemeColour(kThemeInactiveText));
     const bool cloud = row->GetKind() == IAlertListRow::kCloud;
     const auto cells = CellsOf(rect);
     for (const Cell& cell : cells) {

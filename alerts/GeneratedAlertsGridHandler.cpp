@@ -24,7 +24,11 @@ int GeneratedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rec
     const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
     if (!row)
         return rect.Height();
-    dc.SetFont(row->IsHighlightOver() ? m_owner.GetNormalFont() : m_owner.GetHighlightFont());
+    // A new alert stays in the highlight font until its highlight is over.
+    if (!row->IsHighlightOver())
+        dc.SetFont(m_owner.GetHighlightFont());
+    else
+        dc.SetFont(look.font ? *look.font : m_owner.GetNormalFont());
     dc.SetTextColor(look.text);
     const auto cells = CellsOf(rect);
     for (const Cell& cell : cells) {

@@ -785,6 +785,12 @@ void AppMediator::MoveActiveModuleWndToPanel(const std::wstring& caption)
     }
 }
 
+void AppMediator::GetDefaultTableStyle(std::shared_ptr<StyleBase>& style) const
+{
+    const TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr;
+    style = tables ? tables->DefaultStyle() : nullptr;
+}
+
 void AppMediator::ShowPrintDialog(const std::shared_ptr<IPrintSource>& source)
 {
     if (!source || Wnd::FromHandle(m_printDialog))

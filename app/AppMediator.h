@@ -168,6 +168,8 @@ public:
     // The print dialog closed: the frame's layout back, the printed window
     // (null when it has gone) active again.
     void ActivateWindowAfterPrint(Wnd* window);
+    // The quote-table module's default style; empty before the modules load.
+    void GetDefaultTableStyle(std::shared_ptr<StyleBase>& style) const override; // 72
     void SetApplicationState(const ApplicationState& state) override;          // 73
     ApplicationState GetApplicationState() const override;                     // 74
     void RedrawFilesGeneratorAfterStyleChange() override;                      // 75

@@ -3,8 +3,10 @@
 // and filled. Target: under 4 ms and under five times the blank frame; the
 // same painted as a window on screen. And one live trade on a chart with 3
 // indicators: under 2 µs.
+#include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartModel.h"
 #include "platform/modules/chart/ChartPainter.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/TAPointerLineSeries.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/ui/Graphics.h"
@@ -82,6 +84,20 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
 BENCHMARK(BM_ChartFrameTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
+
+// What a chart window adds to each frame before painting: its style copied
+// with the window's own display values on it and made into the look.
+void BM_ChartLookFromStyleAndDisplayValues(benchmark::State& state)
+{
+    const auto style = std::make_shared<StyleChartWindow>();
+    const ChartDisplayParams::Values values{{6, 0x202020}, {35, 0x404040}, {36, 2}, {33, 2}, {26, 0x00FF00}};
+    for (auto _ : state) {
+        const auto copy = std::static_pointer_cast<StyleChartWindow>(style->Copy());
+        ChartDisplayParams::ApplyTo(0, values, *copy);
+        benchmark::DoNotOptimize(copy->MakeLook());
+    }
+}
+BENCHMARK(BM_ChartLookFromStyleAndDisplayValues)->Unit(benchmark::kMicrosecond);
 
 // A window that paints the chart as a chart window does.
 class ChartBenchWnd : public Wnd {

@@ -69,7 +69,7 @@ public:
     void OnWindowActivate() override;
     void OnWindowDeactivate() override;
     // The noun of the style-edit caption.
-    static std::wstring GetMainStyleMenuDescrPart() { return L"arkusza zleceń"; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"arkusza zleceń"; }
 
     // Window files and desktops.
     void SerializeSheetState(Settings& node, bool embedStyles) const;

@@ -407,8 +407,9 @@ void SessionStatisticsModule::SetModuleStyle(int styleId)
     m_defaultStyle = style ? style : StyleSessionStatistics::CreateInstance();
 }
 
-void SessionStatisticsModule::SerialiseWindowSettings(Settings& node) const
+void SessionStatisticsModule::SerialiseWindowSettings(Settings& node, bool embedStyles)
 {
+    SerialiseStyles(node, embedStyles);
     node[L"TopPaneVisible"] = m_topPaneVisible ? 1 : 0;
     node[L"BottomPaneVisible"] = m_bottomPaneVisible ? 1 : 0;
     if (m_window)
@@ -417,6 +418,7 @@ void SessionStatisticsModule::SerialiseWindowSettings(Settings& node) const
 
 void SessionStatisticsModule::UnserialiseWindowSettings(const Settings& node, Wnd* parent)
 {
+    UnserialiseStyles(node);
     if (node.Exists(L"TopPaneVisible"))
         m_topPaneVisible = static_cast<int>(node[L"TopPaneVisible"]) != 0;
     if (node.Exists(L"BottomPaneVisible"))
@@ -428,12 +430,12 @@ void SessionStatisticsModule::UnserialiseWindowSettings(const Settings& node, Wn
 }
 
 bool SessionStatisticsModule::SaveWindowToFile(Wnd* window, const std::wstring& path, int /*flags*/,
-                                               bool /*embedStyles*/)
+                                               bool embedStyles)
 {
     if (!OwnWindow(window))
         return false;
     Settings settings;
-    SerialiseWindowSettings(settings);
+    SerialiseWindowSettings(settings, embedStyles);
     if (settings.SaveToFile(path, kModuleName))
         return true;
     PluginBase::LogError(kSource, L"SessionStatisticsModule::SaveWindowToFile", __LINE__,

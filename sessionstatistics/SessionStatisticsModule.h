@@ -129,7 +129,9 @@ public:
 
     // The pane flags and the window's state ("ManWindow"), as window files
     // keep them; reading a node with the window's state makes the window.
-    void SerialiseWindowSettings(Settings& node) const;
+    // The module's style (its named style embedded when asked), the pane
+    // flags and the window's state.
+    void SerialiseWindowSettings(Settings& node, bool embedStyles);
     void UnserialiseWindowSettings(const Settings& node, Wnd* parent);
 
     // On the worker.

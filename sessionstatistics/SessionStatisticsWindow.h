@@ -66,6 +66,7 @@ public:
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
     std::wstring GetWindowName() const override { return kCaption; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"statystyki sesji"; }
     bool IsContextRibbonAvailable() const override { return true; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;

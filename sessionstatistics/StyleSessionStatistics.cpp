@@ -117,6 +117,7 @@ void StyleSessionStatistics::SetGdiObject(int parameter, const StyleGdiObject& o
 void StyleSessionStatistics::Serialize(Settings& node) const
 {
     StyleBase::Serialize(node);
+    SerializeChangedMarks(node);
     SerializeRelated(node, ListNames());
     node[L"GridRowHighlightType"] = static_cast<unsigned int>(m_highlightType);
     node[L"GridRowHighlightColor"] = static_cast<unsigned long>(m_highlightColor);
@@ -129,6 +130,7 @@ void StyleSessionStatistics::Serialize(Settings& node) const
 void StyleSessionStatistics::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
+    UnserializeChangedMarks(node);
     UnserializeRelated(node, ListNames(), StyleTextField::Type);
     if (node.Exists(L"GridRowHighlightType"))
         m_highlightType = static_cast<int>(static_cast<unsigned int>(node[L"GridRowHighlightType"]));
@@ -146,6 +148,50 @@ void StyleSessionStatistics::Unserialize(const Settings& node)
     if (node.Exists(L"OverallWindow"))
         m_overall.Unserialize(node[L"OverallWindow"]);
     InvalidatePreview();
+}
+
+namespace {
+
+// The changed marks' keys and parameters, in the order they are written.
+struct ChangedMark {
+    const wchar_t* key;
+    int parameter;
+};
+constexpr ChangedMark kChangedMarks[] = {
+    {L"Parameter_EHorizontalGridVisibility", StyleSessionStatistics::EHorizontalGridVisibility},
+    {L"Parameter_EVerticalGridVisibility", StyleSessionStatistics::EVerticalGridVisibility},
+    {L"Parameter_EGridLineStyle", StyleSessionStatistics::EGridLineStyle},
+    {L"Parameter_EGridLineColor", StyleSessionStatistics::EGridLineColor},
+    {L"Parameter_EGridLineWidth", StyleSessionStatistics::EGridLineWidth},
+    {L"Parameter_EHighLightType", StyleSessionStatistics::EHighLightType},
+    {L"Parameter_EHighlightColor", StyleSessionStatistics::EHighlightColor},
+    {L"Parameter_EOverallWindowTitleFontColor", StyleSessionStatistics::EOverallWindowTitleFontColor},
+    {L"Parameter_EOverallWindowIncreasedBarColor", StyleSessionStatistics::EOverallWindowIncreasedBarColor},
+    {L"Parameter_EOverallWindowNoChangeBarColor", StyleSessionStatistics::EOverallWindowNoChangeBarColor},
+    {L"Parameter_EOverallWindowDecreasedBarColor", StyleSessionStatistics::EOverallWindowDecreasedBarColor},
+    {L"Parameter_EOverallWindowBkColor", StyleSessionStatistics::EOverallWindowBkColor},
+};
+
+} // namespace
+
+void StyleSessionStatistics::SerializeChangedMarks(Settings& node) const
+{
+    node.DetachNamedNode(L"Changed");
+    if (GetId() != OWN_STYLE_ID)
+        return;
+    for (const ChangedMark& mark : kChangedMarks)
+        node[mark.key] = IsChangedParameter(mark.parameter);
+}
+
+void StyleSessionStatistics::UnserializeChangedMarks(const Settings& node)
+{
+    // Files of earlier builds kept the marks in the one list every style
+    // has, which the base has read.
+    if (!node.Exists(kChangedMarks[0].key))
+        return;
+    ResetModFlags();
+    for (const ChangedMark& mark : kChangedMarks)
+        SetChangedParameter(mark.parameter, static_cast<bool>(node[mark.key]));
 }
 
 std::shared_ptr<StyleBase> StyleSessionStatistics::DefaultStyle() const

@@ -66,6 +66,11 @@ public:
     const IOverallWindowStyle& GetOverallStyle() const { return m_overall; }
 
 private:
+    // The changed marks as the twelve "Parameter_E..." keys, written for an
+    // own style only, in place of the one list other styles keep.
+    void SerializeChangedMarks(Settings& node) const;
+    void UnserializeChangedMarks(const Settings& node);
+
     int m_highlightType = HighlightBold;
     COLORREF m_highlightColor = RGB(0, 200, 0);
     Pen m_gridPen{Pen::Solid, 1, RGB(255, 34, 88)};

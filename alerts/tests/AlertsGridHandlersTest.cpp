@@ -3,6 +3,8 @@
 #include "alerts/DefinedAlertsGridHandler.h"
 #include "alerts/GeneratedAlertsGridHandler.h"
 #include "alerts/IAlertsGridOwner.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -95,6 +97,102 @@ TEST_F(AlertsGridHandlersTest, DeleteAndDoubleClickActOnTheDefinedGridOnly)
     historyHandler.OnDoubleClick();
     EXPECT_EQ(owner.deletes, 1);
     EXPECT_EQ(owner.edits, 1);
+}
+
+// The quote tables' default style as the alerts grids see it: text fields of
+// odd and even elements, a grid pen and the two grid switches.
+class FakeTableStyle : public StyleBase {
+public:
+    FakeTableStyle()
+    {
+        AddOwnStyle(1, StyleTextField::Type);
+        AddOwnStyle(2, StyleTextField::Type);
+    }
+    int GetValue(int parameter) const override { return parameter == 3 ? horizontal : parameter == 4 ? vertical : 0; }
+    std::optional<StyleGdiObject> GetGdiObject(int parameter) const override
+    {
+        return parameter == 0 ? std::optional<StyleGdiObject>(pen) : std::nullopt;
+    }
+    std::wstring GetTypeName() const override { return L"FakeTableStyle"; }
+    StyleType GetType() const override { return &kTag; }
+
+    inline static const char kTag = 0;
+    Pen pen{Pen::Dash, 2, 0x0A0B0C};
+    int horizontal = 1;
+    int vertical = 0;
+};
+
+class StyleMediator : public testing::NiceMock<MockAppMediator> {
+public:
+    void GetDefaultTableStyle(std::shared_ptr<StyleBase>& table) const override { table = style; }
+    std::uint32_t GetThemeColor(int index) const override { return 0x010000u + static_cast<std::uint32_t>(index); }
+    std::shared_ptr<StyleBase> style;
+};
+
+class ProbeHandler : public DefinedAlertsGridHandler {
+public:
+    using DefinedAlertsGridHandler::DefinedAlertsGridHandler;
+    using AlertsInfoGridHandlerBase::DrawFocusFrame;
+    using AlertsInfoGridHandlerBase::DrawGridLines;
+    using AlertsInfoGridHandlerBase::LookOf;
+};
+
+class PenRecorder : public FixedPitchGraphics {
+public:
+    void DrawLine(CPoint, CPoint, const Pen& pen) override { lines.push_back(pen); }
+    void DrawRectangle(const CRect&, const Pen& pen) override { frames.push_back(pen); }
+    std::vector<Pen> lines, frames;
+};
+
+// Lines take their colours, font and height from the default table style's
+// odd and even text fields and the grid its pen and switches; without a
+// table style the theme's colours 40 (grid) and 32 (focus) serve.
+TEST(AlertsGridLookTest, RowsFollowTheDefaultTableStyleAndTheTheme)
+{
+    StyleMediator mediator;
+    PluginBase::Init(&mediator);
+    FakeGridOwner owner;
+    BLAlertsListGrid model;
+    ProbeHandler handler(owner, model);
+    FakeTableView view;
+    handler.SetTable(&view);
+
+    const auto plain = handler.LookOf(0);
+    EXPECT_EQ(plain.background, 0xC8C8C8u);
+    EXPECT_FALSE(plain.font);
+    PenRecorder noStyle;
+    handler.DrawGridLines(noStyle, {0, 0, 100, 20}, {});
+    ASSERT_EQ(noStyle.lines.size(), 1u);
+    EXPECT_EQ(noStyle.lines[0].color, 0x010000u + 40);
+
+    auto style = std::make_shared<FakeTableStyle>();
+    style->GetRelatedStyle(1)->SetValue(StyleTextField::BkColor, 0x111111);
+    style->GetRelatedStyle(2)->SetValue(StyleTextField::BkColor, 0x222222);
+    style->GetRelatedStyle(2)->SetValue(StyleTextField::TextColor, 0x333333);
+    style->GetRelatedStyle(1)->SetGdiObject(StyleTextField::FontParam, Font{L"Arial", -17});
+    mediator.style = style;
+    EXPECT_EQ(handler.LookOf(0).background, 0x111111u);
+    EXPECT_EQ(handler.LookOf(2).background, 0x111111u);
+    EXPECT_EQ(handler.LookOf(1).background, 0x222222u);
+    EXPECT_EQ(handler.LookOf(1).text, 0x333333u);
+    EXPECT_EQ(handler.LookOf(0).font->faceName, L"Arial");
+    EXPECT_EQ(handler.GetRowHeight(0), 17 + AlertsInfoGridHandlerBase::kRowPadding);
+
+    PenRecorder styled;
+    handler.DrawGridLines(styled, {0, 0, 100, 20}, {});
+    ASSERT_EQ(styled.lines.size(), 1u);
+    EXPECT_EQ(styled.lines[0], style->pen);
+    style->horizontal = 0;
+    PenRecorder off;
+    handler.DrawGridLines(off, {0, 0, 100, 20}, {});
+    EXPECT_TRUE(off.lines.empty());
+
+    handler.OnClick(0, {1, 1});
+    PenRecorder focus;
+    handler.DrawFocusFrame(focus, 0, {0, 0, 100, 20});
+    ASSERT_EQ(focus.frames.size(), 2u);
+    EXPECT_EQ(focus.frames[0].color, 0x010000u + 32);
+    PluginBase::NullifyAppMediator();
 }
 
 } // namespace

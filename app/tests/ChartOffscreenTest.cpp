@@ -19,7 +19,10 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/Formation.h"
+#include "platform/qt/QtImageSurface.h"
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/StyleChartElement.h"
@@ -591,6 +594,95 @@ TEST_F(ChartOffscreenTest, TheChartDrawsWithAChosenStyle)
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
     StylesContainer::Instance().RemoveStyle(dark);
+}
+
+// The chart window's, its price series' and its selected drawing's display
+// parameters changed at once, each to a colour of its own: every one that
+// fills or strokes shows in the painted window (text colours and fonts are
+// checked on the look), and the screenshot shows them all.
+TEST_F(ChartOffscreenTest, EveryChangedDisplayParameterShowsOnTheChart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    StartWithDailyKrwChart(ui, run);
+    ChartWnd& chart = *RunningCharts().front();
+    ASSERT_TRUE(chart.AddIndicator(TA_EMA, {}));
+    ASSERT_TRUE(chart.AddIndicator(TA_BOLLINGER, {}));
+    ASSERT_TRUE(chart.AddIndicator(TA_RSI, {}));
+    chart.SelectSeries(1);
+    const CRect client = chart.GetClientRect();
+    const ChartFormationFrame frame(chart.GetModel(), client);
+    const CRect pane = frame.PaneRect();
+    auto drawing = Formation::Create(Segment);
+    drawing->Points() = {{frame.XToTime(pane.left + 80), frame.YToValue(pane.bottom - 60)},
+                         {frame.XToTime(pane.left + 260), frame.YToValue(pane.top + 90)}};
+    drawing->SetParameter(FormationParam::ExtendAfter, SimpleValue(true));
+    chart.GetFormations().Add(drawing, true);
+    chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(pane.left + 300, pane.top + 150));
+
+    const auto grab = [&] {
+        QtImageSurface surface(client.Width(), client.Height());
+        EXPECT_TRUE(surface.PaintWindow(chart));
+        return surface.GetImage(client.Width(), client.Height());
+    };
+    const auto count = [](const Image& image, COLORREF colour) {
+        const std::uint32_t rgb = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        int found = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                found += (image.GetPixel(x, y) & 0xFFFFFF) == rgb ? 1 : 0;
+        return found;
+    };
+    struct Case {
+        int context;
+        int param;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {0, 6, RGB(250, 243, 222)},  {0, 35, RGB(0, 170, 60)},   {0, 16, RGB(200, 0, 200)},
+        {0, 17, RGB(255, 0, 0)},     {0, 26, RGB(0, 0, 250)},    {0, 27, RGB(120, 0, 120)},
+        {0, 28, RGB(0, 120, 120)},   {0, 29, RGB(13, 201, 77)},  {1, 30, RGB(90, 60, 10)},
+        {2, 3, RGB(0, 60, 0)},       {2, 4, RGB(90, 0, 0)},      {2, 6, RGB(150, 230, 150)},
+        {2, 7, RGB(250, 160, 160)},  {3, 11, RGB(10, 10, 160)},  {3, 14, RGB(160, 10, 10)},
+    };
+    const Image before = grab();
+    for (const Case& c : cases) {
+        EXPECT_EQ(count(before, c.colour), 0) << c.context << "/" << c.param << ": a colour of its own";
+        ActiveObjectsContainer::ChangeCbsParams(c.context, c.param, static_cast<int>(c.colour));
+    }
+    // The rest: text colours and fonts (checked on the look), widths and types.
+    const Case texts[] = {{0, 8, RGB(0, 90, 160)},  {0, 9, RGB(0, 140, 0)},    {0, 10, RGB(190, 0, 0)},
+                          {0, 11, RGB(90, 40, 0)},   {0, 12, RGB(255, 255, 0)}, {0, 13, RGB(0, 255, 255)},
+                          {0, 14, RGB(40, 40, 40)},  {0, 15, RGB(140, 0, 140)}};
+    for (const Case& c : texts)
+        ActiveObjectsContainer::ChangeCbsParams(c.context, c.param, static_cast<int>(c.colour));
+    ActiveObjectsContainer::ChangeCbsParams(0, 36, 2);
+    ActiveObjectsContainer::ChangeCbsParams(0, 34, Pen::Solid);
+    ActiveObjectsContainer::ChangeCbsParams(3, 12, 3);
+    ActiveObjectsContainer::ChangeCbsParams(0, 33, ChartDisplayParams::kFontLarger);
+    ActiveObjectsContainer::ChangeCbsParams(0, 33, ChartDisplayParams::kFontLarger);
+    ActiveObjectsContainer::ChangeCbsParams(0, 32, ChartDisplayParams::kFontLarger);
+    ActiveObjectsContainer::ApplyCbsParams();
+    OffscreenUI::DrainPosted(ui);
+    const Image after = grab();
+    for (const Case& c : cases)
+        EXPECT_GT(count(after, c.colour), 0) << c.context << "/" << c.param << " shows";
+    const ChartPainter::Look look = chart.GetPaintLook();
+    for (const Case& c : texts)
+        EXPECT_EQ(ActiveObjectsContainer::GetCbsParams(c.context, c.param), static_cast<int>(c.colour));
+    EXPECT_EQ(look.titleFont.height, ChartPainter::Look{}.titleFont.height - 2);
+    EXPECT_EQ(look.gridPen.width, 2);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-every-display-parameter.png"));
+
+    // Restored: the chart paints as before.
+    for (int context = 0; context <= 3; ++context)
+        ActiveObjectsContainer::CbsRestore(context);
+    const Image restored = grab();
+    for (const Case& c : cases)
+        EXPECT_EQ(count(restored, c.colour), 0) << c.context << "/" << c.param << " restored";
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }
 
 TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)

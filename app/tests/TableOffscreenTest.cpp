@@ -20,6 +20,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/ShowedRange.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -129,9 +130,26 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         // with the program's styles and the table keeps it.
         auto dark = std::make_shared<StyleTable>();
         dark->SetName(L"Ciemny");
-        dark->SetValue(StyleTable::OddBack, RGB(30, 30, 40));
-        dark->SetValue(StyleTable::EvenBack, RGB(45, 45, 60));
-        dark->SetValue(StyleTable::Text, RGB(230, 230, 230));
+        // Every parameter away from the default, so the screenshot shows each.
+        const auto odd = dark->GetRelatedStyle(StyleTable::OddElements);
+        const auto even = dark->GetRelatedStyle(StyleTable::EvenElements);
+        odd->SetValue(StyleTextField::BkColor, RGB(30, 30, 40));
+        even->SetValue(StyleTextField::BkColor, RGB(45, 45, 60));
+        odd->SetValue(StyleTextField::TextColor, RGB(230, 230, 230));
+        even->SetValue(StyleTextField::TextColor, RGB(255, 220, 120));
+        for (const auto& field : {odd, even}) {
+            field->SetValue(StyleTextField::RiseTextColor, RGB(90, 255, 120));
+            field->SetValue(StyleTextField::FallTextColor, RGB(255, 110, 110));
+            field->SetValue(StyleTextField::RiseBkColor, RGB(20, 90, 40));
+            field->SetValue(StyleTextField::FallBkColor, RGB(110, 30, 30));
+        }
+        even->SetGdiObject(StyleTextField::FontParam, Font{L"DejaVu Serif", -14, Font::Bold, true, false, false});
+        dark->SetGdiObject(StyleTable::GridPen, Pen{Pen::Dot, 1, RGB(200, 170, 60)});
+        dark->SetValue(StyleTable::VerticalGrid, 1);
+        dark->SetValue(StyleTable::ChangeHighlight, 0);
+        dark->SetValue(StyleTable::RowHighlight, RGB(70, 60, 20));
+        dark->SetValue(StyleTable::BoldChanges, 1);
+        dark->SetValue(StyleTable::Cursor, RGB(255, 60, 200));
         const int darkId = StylesContainer::Instance().AddStyle(dark);
         GetTableConsumer()->OnTableActivated(&table);
         ASSERT_TRUE(GetTableConsumer()->PreviewActiveStyle(darkId));
@@ -261,7 +279,8 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         TableWnd* table = OnlyTable();
         ASSERT_NE(table, nullptr);
         EXPECT_GE(table->GetTable().GetItemCount(), 10);
-        EXPECT_EQ(table->Look().oddBack, RGB(30, 30, 40));
+        EXPECT_EQ(table->Look().odd.back, RGB(30, 30, 40));
+        EXPECT_EQ(table->Look().grid, (Pen{Pen::Dot, 1, RGB(200, 170, 60)}));
         // The argument taken from the cell before the restart still names a
         // value the table offers.
         EXPECT_TRUE(GetTableConsumer()->IsArgumentSupported(argument));

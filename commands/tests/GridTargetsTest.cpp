@@ -75,6 +75,7 @@ public:
     void CancelDSParam() override { g_calls.push_back("cancel"); }
     void ApplyDSParam() override { g_calls.push_back("apply"); }
     void RestoreDSParam() override { g_calls.push_back("restore"); }
+    std::shared_ptr<StyleBase> Style() const override { return nullptr; }
     void ManageAssets() override { g_calls.push_back("manage"); }
 };
 

@@ -48,6 +48,9 @@ public:
     // The frame made the window its active module window, or another one.
     virtual void OnWindowActivate() {}
     virtual void OnWindowDeactivate() {}
+    // The window's kind as the main style menu names it ("tabeli",
+    // "wykresu" ...); empty: the menu offers nothing for it.
+    virtual std::wstring GetMainStyleMenuDescrPart() const { return {}; }
 
     // Told of every module window as it goes, so that whoever keeps a
     // pointer to one (the frame's active window) drops it. One handler per

@@ -1,7 +1,11 @@
 #include "platform/core/ObjectWithStyle.h"
 
+#include "platform/core/PluginBase.h"
+#include "platform/core/Settings.h"
 #include "platform/core/StyleBase.h"
 #include "platform/core/StylesContainer.h"
+
+#include <exception>
 
 std::shared_ptr<StyleBase> ObjectWithStyle::Style()
 {
@@ -104,4 +108,48 @@ void ObjectWithStyle::ApplyPreviewStyle()
 {
     m_styleId = m_pendingStyleId;
     m_backup.reset();
+}
+
+void ObjectWithStyle::SerialiseStyles(Settings& node, bool embedStyles)
+{
+    const auto named = m_styleId != 0 ? StylesContainer::Instance().FindStyle(m_styleId) : nullptr;
+    node[L"StyleId"] = named ? m_styleId : 0;
+    node[L"OriginGuid"] = named ? named->GetGuid() : std::wstring();
+    if (const auto own = Style())
+        StyleBase::SafeSerialize(own, node[L"StyleOwn"]);
+    if (named && embedStyles)
+        StyleBase::SafeSerialize(named, node[L"StyleNamed"]);
+}
+
+void ObjectWithStyle::UnserialiseStyles(const Settings& node)
+{
+    StylesContainer& container = StylesContainer::Instance();
+    const auto defaultStyle = DefaultStyle();
+    const StyleType type = defaultStyle ? defaultStyle->GetType() : nullptr;
+    int id = 0;
+    if (const std::wstring guid = static_cast<std::wstring>(node[L"OriginGuid"]); !guid.empty())
+        if (const int found = container.FindStyle(guid); found != 0 && container.FindStyle(found, type))
+            id = found;
+    if (id == 0 && node.Exists(L"StyleId"))
+        if (const int stored = static_cast<int>(node[L"StyleId"]); stored != 0 && container.FindStyle(stored, type))
+            id = stored;
+    if (id == 0 && node.Exists(L"StyleNamed"))
+        if (const auto embedded = StyleBase::LoadStyle(node[L"StyleNamed"]); embedded && embedded->IsKindOf(type))
+            id = container.AddStyle(embedded);
+    m_styleId = id;
+    m_pendingStyleId = id;
+    m_style.reset();
+    m_backup.reset();
+    const auto own = Style();
+    if (own && node.Exists(L"StyleOwn")) {
+        try {
+            own->Unserialize(node[L"StyleOwn"]);
+            own->SetId(StyleBase::OWN_STYLE_ID);
+        } catch (const std::exception&) {
+            PluginBase::LogError(L"Style", L"ObjectWithStyle::UnserialiseStyles", __LINE__,
+                                 L"Własny styl okna nie daje się odczytać: okno bierze styl, za którym idzie");
+            m_style.reset();
+        }
+    }
+    OnStyleChanged();
 }

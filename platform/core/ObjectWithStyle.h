@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+class Settings;
 class StyleBase;
 
 // Something drawn with a display style of its own: a copy that follows a
@@ -38,6 +39,15 @@ public:
     void CancelPreviewStyle();
     void ApplyPreviewStyle();
 
+    // The style in a window file: the named style followed ("StyleId" and
+    // its GUID "OriginGuid") and the own copy with the user's changes
+    // ("StyleOwn"). With `embedStyles` the named style goes along in full
+    // ("StyleNamed"), so the file brings it to another computer.
+    void SerialiseStyles(Settings& node, bool embedStyles);
+    // Follows the named style found by GUID, else by id, else the embedded
+    // one (added to the container), else the default; the own copy's values
+    // lie over it. A copy that does not read is logged and dropped.
+    void UnserialiseStyles(const Settings& node);
     // Tells the owner to redraw with the style as it is now.
     void ForceStyleChangedNotification() { OnStyleChanged(); }
 

@@ -85,6 +85,49 @@ TEST(StyleSessionStatisticsTest, AStoredStyleReadsBackWithEveryValueAndItsListSt
     EXPECT_NE(loaded->GetRelatedStyle(S::TurnoverGridText), style->GetRelatedStyle(S::TurnoverGridText));
 }
 
+// An own style keeps its changed marks as the twelve "Parameter_E..." keys;
+// a named style writes none; the one list of earlier builds still reads.
+TEST(StyleSessionStatisticsTest, ChangedMarksAreTheTwelveParameterKeysOfAnOwnStyle)
+{
+    auto style = std::make_shared<S>();
+    style->SetValue(S::EGridLineColor, int(RGB(1, 2, 3)));
+    style->SetValue(S::EOverallWindowBkColor, int(RGB(4, 5, 6)));
+    ASSERT_EQ(style->GetId(), StyleBase::OWN_STYLE_ID);
+    Settings own;
+    StyleBase::SafeSerialize(style, own);
+    EXPECT_FALSE(own.Exists(L"Changed"));
+    const wchar_t* const keys[] = {
+        L"Parameter_EHorizontalGridVisibility",      L"Parameter_EVerticalGridVisibility",
+        L"Parameter_EGridLineStyle",                 L"Parameter_EGridLineColor",
+        L"Parameter_EGridLineWidth",                 L"Parameter_EHighLightType",
+        L"Parameter_EHighlightColor",                L"Parameter_EOverallWindowTitleFontColor",
+        L"Parameter_EOverallWindowIncreasedBarColor", L"Parameter_EOverallWindowNoChangeBarColor",
+        L"Parameter_EOverallWindowDecreasedBarColor", L"Parameter_EOverallWindowBkColor"};
+    for (const wchar_t* key : keys)
+        EXPECT_TRUE(own.Exists(key)) << std::wstring(key);
+    EXPECT_TRUE(static_cast<bool>(own[L"Parameter_EGridLineColor"]));
+    EXPECT_FALSE(static_cast<bool>(own[L"Parameter_EGridLineWidth"]));
+    const auto loaded = StyleBase::LoadStyle(own);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsChangedParameter(S::EGridLineColor));
+    EXPECT_TRUE(loaded->IsChangedParameter(S::EOverallWindowBkColor));
+    EXPECT_FALSE(loaded->IsChangedParameter(S::EGridLineWidth));
+
+    style->SetId(7);
+    Settings named;
+    StyleBase::SafeSerialize(style, named);
+    EXPECT_FALSE(named.Exists(L"Parameter_EGridLineColor"));
+    EXPECT_FALSE(named.Exists(L"Changed"));
+
+    Settings earlier;
+    StyleBase::SafeSerialize(style, earlier);   // a named style: no keys of its own
+    earlier[L"Changed"] = std::wstring(L"5,17");
+    const auto read = StyleBase::LoadStyle(earlier);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsChangedParameter(S::EHighlightColor));
+    EXPECT_TRUE(read->IsChangedParameter(S::EGridLineColor));
+}
+
 TEST(StyleSessionStatisticsTest, PreviewSourceKeepsAboutThreeToTwo)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "platform/core/ObjectWithStyle.h"
+#include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/core/tests/StyleExamplePanel.h"
@@ -78,4 +79,45 @@ TEST_F(ObjectWithStyleTest, ANamedStyleIsPreviewedAppliedAndRestoredKeepingTheUs
     EXPECT_EQ(module.GetDSParam(0, StyleExamplePanel::GridVisible), 0);
     EXPECT_FALSE(module.Style()->IsStyleModified());
     EXPECT_NE(module.Style(), named) << "the module never draws with the shared object";
+}
+
+// A window file keeps the named style followed and the own changes; with
+// the styles embedded it brings the named style to a container without it.
+TEST_F(ObjectWithStyleTest, TheWindowFileKeepsTheStyleAndEmbedsTheNamedOne)
+{
+    auto named = StyleExamplePanel::CreateInstance();
+    named->SetName(L"Zielony");
+    named->SetValue(kGrid, 0x00AA00);
+    const int id = StylesContainer::Instance().AddStyle(named);
+    module.OnPreviewStyleChanged(id);
+    module.ApplyPreviewStyle();
+    module.ChangeDSParam(StyleExamplePanel::EvenRows, kText, 0x123456);
+    module.ApplyDSParam();
+
+    Settings plain;
+    Settings embedded;
+    module.SerialiseStyles(plain, false);
+    module.SerialiseStyles(embedded, true);
+    EXPECT_FALSE(plain.Exists(L"StyleNamed"));
+
+    PanelModule read;
+    read.UnserialiseStyles(plain);
+    EXPECT_EQ(read.StyleId(), id);
+    EXPECT_EQ(read.GetDSParam(0, kGrid), 0x00AA00);
+    EXPECT_EQ(read.GetDSParam(StyleExamplePanel::EvenRows, kText), 0x123456);
+    EXPECT_EQ(read.notifications, 1);
+
+    // Another computer: the named style is not there.
+    StylesContainer::Instance().Release();
+    PanelModule bare;
+    bare.UnserialiseStyles(plain);
+    EXPECT_EQ(bare.StyleId(), 0) << "the default is followed";
+    EXPECT_EQ(bare.GetDSParam(StyleExamplePanel::EvenRows, kText), 0x123456) << "the own changes stay";
+    PanelModule brought;
+    brought.UnserialiseStyles(embedded);
+    ASSERT_NE(brought.StyleId(), 0);
+    const auto added = StylesContainer::Instance().FindStyle(brought.StyleId());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetName(), L"Zielony");
+    EXPECT_EQ(added->GetValue(kGrid), 0x00AA00);
 }

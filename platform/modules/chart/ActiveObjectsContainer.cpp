@@ -653,20 +653,39 @@ int ActiveObjectsContainer::GetActiveElementStyleId(int context)
 
 void ActiveObjectsContainer::OnChangeStyle(int context, int styleId)
 {
-    if (ChartWnd* chart = GetActiveChart(); chart && context == 3)
+    ChartWnd* chart = GetActiveChart();
+    if (!chart)
+        return;
+    if (context == 3)
         chart->PreviewActiveFormationStyle(styleId);
+    else if (context >= 0 && context <= 2)
+        chart->PreviewStyle(context == 2 ? ChartWnd::kSeriesStyleKind : ChartWnd::kWindowStyleKind, styleId);
 }
 
 void ActiveObjectsContainer::OnCancelStyle()
 {
-    if (ChartWnd* chart = GetActiveChart())
-        chart->CancelActiveFormationStylePreview();
+    ChartWnd* chart = GetActiveChart();
+    if (!chart)
+        return;
+    chart->CancelActiveFormationStylePreview();
+    chart->CancelPreviewStyle(ChartWnd::kWindowStyleKind);
+    chart->CancelPreviewStyle(ChartWnd::kSeriesStyleKind);
 }
 
 void ActiveObjectsContainer::OnApplyStyle()
 {
-    if (ChartWnd* chart = GetActiveChart())
-        chart->ApplyActiveFormationStylePreview();
+    ChartWnd* chart = GetActiveChart();
+    if (!chart)
+        return;
+    chart->ApplyActiveFormationStylePreview();
+    chart->ApplyPreviewStyle(ChartWnd::kWindowStyleKind);
+    chart->ApplyPreviewStyle(ChartWnd::kSeriesStyleKind);
+}
+
+std::shared_ptr<StyleBase> ActiveObjectsContainer::GetStyle(int context)
+{
+    const ChartWnd* chart = GetActiveChart();
+    return chart ? chart->GetPartStyle(context) : nullptr;
 }
 
 void ActiveObjectsContainer::ReCreateActiveChart()

@@ -173,14 +173,19 @@ public:
     static void AttachSerieToActiveFormation(const SeriesObj& series);
     static void RemoveAllFormations();
 
-    // Styles by activation context (3 the selected drawing): the style a
-    // new element of that context takes, the selected element's named
-    // style id, a preview of another style on it, and its end.
+    // Styles by activation context (0, 1 the window, 2 the price series, 3
+    // the selected drawing): the style a new element of that context takes,
+    // the selected element's named style id, a preview of another style on
+    // it, and its end (for every context at once).
     static std::shared_ptr<StyleBase> GetAutoStyle(int context);
     static int GetActiveElementStyleId(int context);
     static void OnChangeStyle(int context, int styleId);
     static void OnCancelStyle();
     static void OnApplyStyle();
+    // The style of a display-parameter context (0 window, 1 pane, 2 price
+    // series, 3 drawing) as painted, its own values on it: a copy a new
+    // named style is made from. Null without a chart (or drawing).
+    static std::shared_ptr<StyleBase> GetStyle(int context);
     // Rebuilds and repaints the active chart after a style change.
     static void ReCreateActiveChart();
 

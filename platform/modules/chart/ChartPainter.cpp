@@ -22,6 +22,11 @@ constexpr double kPricePadding = 0.06;
 // The instrument and the values of the bar under the mouse, above the prices.
 constexpr int kTitleHeight = 36;
 constexpr std::int64_t kDayMs = 86'400'000;
+// The series under the mouse is underlaid with a wider line; a selected
+// one carries small squares.
+constexpr int kHighlightWidth = 4;
+constexpr int kMarkerHalf = 2;
+constexpr int kMarkerSpacing = 40;
 
 
 // The drawing each chart type shares: the line variants draw as a line,
@@ -163,6 +168,7 @@ public:
 
     void Paint(const ChartPainter::Frame& frame)
     {
+        m_frame = &frame;
         g.FillSolidRect(m_client, m_look.back);
         g.SetFont(m_look.axisFont);
         g.SetBkMode(Graphics::BkMode::Transparent);
@@ -523,8 +529,10 @@ private:
     void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
     {
         const ChartLineValues values(series, line);
-        const COLORREF color = series.GetLineColor(line);
-        if (FillLineColumns(values, map, color))
+        const COLORREF color = LineColor(series, line);
+        const bool highlighted = m_frame && m_frame->highlighted == &series;
+        const bool selected = m_frame && m_frame->selected == &series;
+        if (!highlighted && !selected && FillLineColumns(values, map, color))
             return;
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
@@ -533,8 +541,34 @@ private:
             if (std::isfinite(value))
                 points.push_back({column.x, map.Y(value)});
         }
-        if (points.size() > 1)
-            g.DrawPolyline(points, Pen{Pen::Solid, 1, color});
+        if (points.size() < 2)
+            return;
+        if (highlighted)
+            g.DrawPolyline(points, Pen{Pen::Solid, kHighlightWidth, m_look.highlight});
+        g.DrawPolyline(points, Pen{Pen::Solid, 1, color});
+        if (selected)
+            PaintMarkers(points);
+    }
+
+    // Small squares along a selected line, a few dozen pixels apart.
+    void PaintMarkers(const std::vector<CPoint>& points)
+    {
+        int next = points.front().x;
+        for (const CPoint& point : points) {
+            if (point.x < next)
+                continue;
+            g.FillSolidRect({point.x - kMarkerHalf, point.y - kMarkerHalf, point.x + kMarkerHalf + 1,
+                             point.y + kMarkerHalf + 1},
+                            m_look.markers);
+            next = point.x + kMarkerSpacing;
+        }
+    }
+
+    // Indicators and formulas take their colours from the look's palette.
+    COLORREF LineColor(const IChartLineSeries& series, std::size_t line) const
+    {
+        const auto slot = series.GetPaletteSlot(line);
+        return slot ? m_look.indicators[*slot % m_look.indicators.size()] : series.GetLineColor(line);
     }
 
     // The line's values standing in neighbouring columns, with no gap (a
@@ -591,7 +625,7 @@ private:
                 g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
             PaintLine(*series, map);
             CRect name{area.left + 4, area.top, area.right, area.top + 14};
-            g.SetTextColor(series->GetColor());
+            g.SetTextColor(LineColor(*series, 0));
             g.DrawText(series->GetName(), name, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
             g.Restore();
         }
@@ -678,6 +712,7 @@ private:
     }
 
     Graphics& g;
+    const ChartPainter::Frame* m_frame = nullptr;
     CRect m_client;
     const ChartModel& m_model;
     const ChartPainter::Look& m_look;

@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Pen.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,14 @@ public:
         COLORREF lastTextDown = RGB(255, 255, 255);
         COLORREF lastBackUp = RGB(22, 150, 90);
         COLORREF lastBackDown = RGB(214, 52, 52);
+        // Indicators and formulas by their palette slot; readable on dark
+        // and light backgrounds and apart from the candles' colours.
+        static constexpr std::array<COLORREF, 6> kIndicatorColors{RGB(255, 200, 40),  RGB(80, 170, 255),
+                                                                  RGB(235, 90, 235),  RGB(90, 230, 200),
+                                                                  RGB(255, 130, 60),  RGB(170, 140, 255)};
+        std::array<COLORREF, 6> indicators = kIndicatorColors;
+        COLORREF markers = RGB(240, 160, 0);     // a selected series' points, a drawing's handles
+        COLORREF highlight = RGB(255, 200, 0);   // the series under the mouse
 
         // The body of bars `spacing` pixels apart: at least one pixel, at
         // most the spacing.
@@ -65,6 +74,9 @@ public:
         bool values = true;                 // the values of the bar under the mouse
         // A ruler dragged from the first point to the second.
         std::optional<std::pair<CPoint, CPoint>> ruler;
+        // Line series to set apart: the one under the mouse and the selected one.
+        const IChartLineSeries* highlighted = nullptr;
+        const IChartLineSeries* selected = nullptr;
     };
 
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,

@@ -1,9 +1,12 @@
 #include "platform/modules/chart/ChartStyleBase.h"
 
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/LogFontRecord.h"
 #include "platform/ui/LogPenRecord.h"
 #include "platform/util/BinaryStringSerializer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,7 +40,26 @@ std::optional<StyleGdiObject> ObjectFromText(const std::wstring& text, const Sty
     return std::nullopt;
 }
 
+void LogOutOfRange(const std::wstring& type, const std::wstring& name, const std::wstring& outcome, int line)
+{
+    PluginBase::LogWarning(L"Wykresy", L"ChartStyleBase::Unserialize", line,
+                           L"Styl " + type + L": " + name + L" poza zakresem, " + outcome);
+}
+
 } // namespace
+
+std::optional<int> ChartStyleBase::CheckedValue(ValueKind kind, int value)
+{
+    constexpr int kMaxElementWidth = 100;
+    switch (kind) {
+    case ValueKind::Colour: return StyleValueRange::Colour(value);
+    case ValueKind::Flag: return StyleValueRange::Flag(value);
+    case ValueKind::ElementWidth: return std::clamp(value, 1, kMaxElementWidth);
+    case ValueKind::LineType: return StyleValueRange::LineType(value);
+    case ValueKind::Symbol: return value >= 0 ? std::optional<int>(value) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 ChartStyleBase::ChartStyleBase(std::map<int, int> values, std::map<int, StyleGdiObject> objects)
     : m_values(std::move(values)), m_objects(std::move(objects))
@@ -53,9 +75,10 @@ int ChartStyleBase::GetValue(int parameter) const
 void ChartStyleBase::SetValue(int parameter, int value)
 {
     const auto found = m_values.find(parameter);
-    if (found == m_values.end())
+    const auto checked = CheckedValue(KindOf(parameter), value);
+    if (found == m_values.end() || !checked)
         return;
-    found->second = value;
+    found->second = *checked;
     SetChangedParameter(parameter, true);
     InvalidatePreview();
 }
@@ -71,7 +94,8 @@ void ChartStyleBase::SetGdiObject(int parameter, const StyleGdiObject& object)
     const auto found = m_objects.find(parameter);
     if (found == m_objects.end() || found->second.index() != object.index())
         return;
-    found->second = object;
+    found->second = std::holds_alternative<Font>(object) ? StyleGdiObject{CheckedFont(std::get<Font>(object))}
+                                                         : StyleGdiObject{CheckedPen(std::get<Pen>(object))};
     SetChangedParameter(parameter, true);
     InvalidatePreview();
 }
@@ -88,15 +112,31 @@ void ChartStyleBase::Serialize(Settings& node) const
 void ChartStyleBase::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
-    for (auto& [parameter, value] : m_values)
-        if (node.Exists(ValueName(parameter)))
-            value = static_cast<int>(node[ValueName(parameter)]);
+    for (auto& [parameter, value] : m_values) {
+        const std::wstring name = ValueName(parameter);
+        if (!node.Exists(name))
+            continue;
+        const int read = static_cast<int>(node[name]);
+        if (const auto checked = CheckedValue(KindOf(parameter), read))
+            value = *checked;
+        else
+            LogOutOfRange(GetTypeName(), name + L" = " + std::to_wstring(read), L"pominięta", __LINE__);
+    }
     for (auto& [parameter, object] : m_objects) {
         const std::wstring name = ObjectName(parameter, object);
         if (!node.Exists(name))
             continue;
-        if (const auto read = ObjectFromText(static_cast<std::wstring>(node[name]), object))
-            object = *read;
+        const auto read = ObjectFromText(static_cast<std::wstring>(node[name]), object);
+        if (!read) {
+            LogOutOfRange(GetTypeName(), name, L"pominięta", __LINE__);
+            continue;
+        }
+        const StyleGdiObject checked = std::holds_alternative<Font>(*read)
+                                           ? StyleGdiObject{CheckedFont(std::get<Font>(*read))}
+                                           : StyleGdiObject{CheckedPen(std::get<Pen>(*read))};
+        if (checked != *read)
+            LogOutOfRange(GetTypeName(), name, L"poprawiona", __LINE__);
+        object = checked;
     }
     InvalidatePreview();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/StyleBase.h"
+#include "platform/core/StyleValueRange.h"
 
 #include <map>
 
@@ -9,6 +10,22 @@
 // before a parameter existed still reads.
 class ChartStyleBase : public StyleBase {
 public:
+    // What a numbered value means, so a value read from a file or handed in
+    // by a dialog is checked before anything paints with it.
+    enum class ValueKind { Colour, Flag, ElementWidth, LineType, Symbol };
+    // The value as the kind allows it: a flag becomes 0 or 1, a width is
+    // clamped to 1..100; a colour or line type out of range is refused.
+    static std::optional<int> CheckedValue(ValueKind kind, int value);
+    // Pens and fonts are made safe to paint with (StyleValueRange).
+    static Pen CheckedPen(Pen pen) { return StyleValueRange::CheckedPen(pen); }
+    static Font CheckedFont(Font font) { return StyleValueRange::CheckedFont(font); }
+    static constexpr int kMaxPenWidth = StyleValueRange::kMaxPenWidth;
+    static constexpr int kMinFontPixels = StyleValueRange::kMinFontPixels;
+    static constexpr int kMaxFontPixels = StyleValueRange::kMaxFontPixels;
+
+    // Colours unless the class says otherwise.
+    virtual ValueKind KindOf(int /*parameter*/) const { return ValueKind::Colour; }
+
     int GetValue(int parameter) const override;
     // Parameters the class does not have are left alone.
     void SetValue(int parameter, int value) override;

@@ -386,49 +386,85 @@ void ChartWnd::ResetZoom()
 
 void ChartWnd::ChangeDisplayParam(int part, int param, int value)
 {
-    m_pendingParams[{part, param}] = value;
-    Redraw();
+    if (m_display.Change(part, param, value, AppliedValues(part)))
+        Redraw();
 }
 
 int ChartWnd::GetDisplayParam(int part, int param) const
 {
-    for (const auto* params : {&m_pendingParams, &m_params}) {
-        const auto found = params->find({part, param});
-        if (found != params->end())
-            return found->second;
-    }
-    return kStyleValue;
+    const auto style = GetPartStyle(part);
+    if (!style)
+        return kStyleValue;
+    return ChartDisplayParams::ReadFrom(part, param, *style, m_display.Effective(part, AppliedValues(part)));
 }
 
 void ChartWnd::ApplyDisplayParams()
 {
-    for (const auto& [key, value] : std::exchange(m_pendingParams, {})) {
-        if (value == kStyleValue)
-            m_params.erase(key);
-        else
-            m_params[key] = value;
-    }
+    for (int part = 0; part <= ChartDisplayParams::kDrawingContext; ++part)
+        m_display.Apply(part, AppliedValues(part));
+    m_noDrawingValues.clear();
     Redraw();
 }
 
 void ChartWnd::CancelDisplayParams()
 {
-    m_pendingParams.clear();
+    m_display.Cancel();
     Redraw();
 }
 
 void ChartWnd::RestoreDisplayParams(int part)
 {
-    std::erase_if(m_params, [part](const auto& entry) { return entry.first.first == part; });
-    std::erase_if(m_pendingParams, [part](const auto& entry) { return entry.first.first == part; });
+    if (part < 0 || part > ChartDisplayParams::kDrawingContext)
+        return;
+    m_display.Restore(part, AppliedValues(part));
     Redraw();
 }
 
 void ChartWnd::RestoreAllDisplayParams()
 {
-    m_params.clear();
-    m_pendingParams.clear();
+    for (int part = 0; part <= ChartDisplayParams::kDrawingContext; ++part)
+        m_display.Restore(part, AppliedValues(part));
     Redraw();
+}
+
+ChartDisplayParams::Values& ChartWnd::AppliedValues(int part)
+{
+    if (part >= 0 && part < ChartDisplayParams::kDrawingContext)
+        return m_display.Applied(part);
+    Formation* formation = m_formations.Active();
+    return formation ? formation->DisplayValues() : m_noDrawingValues;
+}
+
+const ChartDisplayParams::Values& ChartWnd::AppliedValues(int part) const
+{
+    return const_cast<ChartWnd*>(this)->AppliedValues(part);
+}
+
+std::shared_ptr<StyleBase> ChartWnd::GetPartStyle(int part) const
+{
+    if (part < 0 || part > ChartDisplayParams::kDrawingContext)
+        return nullptr;
+    std::shared_ptr<StyleBase> style;
+    if (part == ChartDisplayParams::kDrawingContext) {
+        const Formation* formation = m_formations.Active();
+        if (!formation)
+            return nullptr;
+        const auto drawing = FormationStyle(*formation);
+        return drawing ? drawing->Copy() : std::make_shared<StyleFormation>();
+    }
+    if (part == 2) {
+        const auto series = GetSeriesStyle();
+        style = series ? series->Copy() : std::make_shared<StyleChartElement>();
+    } else {
+        const auto window = GetWindowStyle();
+        style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
+        // The pane's own values lie over the window's.
+        ChartDisplayParams::ApplyTo(0, m_display.Effective(0, AppliedValues(0)), *style);
+        if (part != 1)
+            return style;
+    }
+    ChartDisplayParams::ApplyTo(part, m_display.Effective(part, AppliedValues(part)), *style);
+    return style;
 }
 
 int ChartWnd::GetStyleId(int kind) const
@@ -484,25 +520,32 @@ std::shared_ptr<StyleBase> ChartWnd::GetSeriesStyle() const
 
 ChartPainter::Look ChartWnd::PaintLook() const
 {
-    const auto style = GetWindowStyle();
-    ChartPainter::Look look = style ? style->MakeLook(GetSeriesStyle()) : ChartPainter::Look{};
-    const auto take = [this](int part, int param, COLORREF& color) {
-        const int value = GetDisplayParam(part, param);
-        if (value != kStyleValue && value >= 0)
-            color = static_cast<COLORREF>(value);
-    };
-    // The pane's own values win over the window's.
-    for (int part : {0, 1}) {
-        take(part, kParamBackground, look.back);
-        take(part, kParamPointer, look.crosshair);
-        take(part, kParamLabels, look.axisText);
+    const auto window = std::dynamic_pointer_cast<StyleChartWindow>(GetPartStyle(1));
+    return window ? window->MakeLook(GetPartStyle(2)) : ChartPainter::Look{};
+}
+
+ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
+{
+    ChartPainter::Frame frame{Title(), std::nullopt, false, {}};
+    if (withMouse) {
+        frame.crosshair = m_module.IsCrossVisible() ? m_mouse : std::nullopt;
+        frame.values = m_module.IsInspectorOn();
+        if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
+            frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
+        if (const Series* hovered = FindSeries(GetHighlightedSeries()))
+            frame.highlighted = hovered->line.get();
+        if (const Series* selected = FindSeries(m_selectedSeries); selected && !selected->hidden)
+            frame.selected = selected->line.get();
     }
-    take(2, kParamLine, look.line);
-    take(2, kParamFrameUp, look.frameUp);
-    take(2, kParamFrameDown, look.frameDown);
-    take(2, kParamBodyUp, look.up);
-    take(2, kParamBodyDown, look.down);
-    return look;
+    return frame;
+}
+
+int ChartWnd::GetHighlightedSeries() const
+{
+    if (!m_mouse || m_dragFrom)
+        return 0;
+    const ChartLayout layout = ChartLayout::Make(GetClientRect(), m_model);
+    return layout.prices.PtInRect(*m_mouse) ? PriceLineAt(layout, *m_mouse) : 0;
 }
 
 ChartWnd::~ChartWnd()
@@ -654,11 +697,9 @@ std::wstring ChartWnd::Title() const
 
 void ChartWnd::OnPaint(Graphics& graphics)
 {
-    ChartPainter::Frame frame{Title(), m_module.IsCrossVisible() ? m_mouse : std::nullopt, m_module.IsInspectorOn(), {}};
-    if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
-        frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
-    ChartPainter::Paint(graphics, GetClientRect(), m_model, frame, PaintLook());
-    PaintFormations(graphics, true);
+    const ChartPainter::Look look = PaintLook();
+    ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(true), look);
+    PaintFormations(graphics, true, look.markers);
 }
 
 void ChartWnd::PrintWindowContent()
@@ -674,8 +715,9 @@ std::shared_ptr<IPrintSource> ChartWnd::MakePrintSource()
         return WindowPrintSource::Layout{{client.Width(), client.Height()}, client.IsRectEmpty() ? 0 : 1};
     };
     const auto paint = [this](Graphics& graphics, int) {
-        ChartPainter::Paint(graphics, GetClientRect(), m_model, {Title(), std::nullopt, false, {}}, PaintLook());
-        PaintFormations(graphics, false);
+        const ChartPainter::Look look = PaintLook();
+        ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(false), look);
+        PaintFormations(graphics, false, look.markers);
     };
     return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
@@ -806,18 +848,30 @@ void ChartWnd::ApplyFormationEffect(unsigned effect)
 
 std::shared_ptr<StyleFormation> ChartWnd::FormationStyle(const Formation& formation) const
 {
+    const bool active = &formation == m_formations.Active();
     int id = formation.StyleId();
-    if (&formation == m_formations.Active() && m_formationStylePreview)
+    if (active && m_formationStylePreview)
         id = *m_formationStylePreview;
-    if (id == 0)
-        return nullptr;
-    return std::dynamic_pointer_cast<StyleFormation>(StylesContainer::Instance().FindStyle(id, StyleFormation::Type));
+    std::shared_ptr<StyleBase> style;
+    if (id != 0)
+        style = StylesContainer::Instance().FindStyle(id, StyleFormation::Type);
+    // Without a named style a drawing takes the window style's.
+    if (const auto window = GetWindowStyle(); !style && window)
+        style = window->GetRelatedStyle(StyleChartWindow::FormationStyle);
+    const auto values = active ? m_display.Effective(ChartDisplayParams::kDrawingContext, formation.DisplayValues())
+                               : formation.DisplayValues();
+    if (!values.empty()) {
+        style = style ? style->Copy() : std::make_shared<StyleFormation>();
+        ChartDisplayParams::ApplyTo(ChartDisplayParams::kDrawingContext, values, *style);
+    }
+    return std::dynamic_pointer_cast<StyleFormation>(style);
 }
 
-void ChartWnd::PaintFormations(Graphics& graphics, bool withPending) const
+void ChartWnd::PaintFormations(Graphics& graphics, bool withPending, COLORREF markers) const
 {
     FormationsPainter::Options options;
     options.showLabels = m_module.ShowLabelsOnFormations() != 0;
+    options.markers = markers;
     options.style = [this](const Formation& formation) { return FormationStyle(formation); };
     // A half-made drawing of a tool the ribbon switched off meanwhile is gone.
     const Formation* pending = m_formationEditor.Pending();

@@ -3,6 +3,7 @@
 #include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/ODropTarget.h"
+#include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartFormations.h"
 #include "platform/modules/chart/ChartMargins.h"
 #include "platform/modules/chart/ChartModel.h"
@@ -39,7 +40,7 @@ public:
     static constexpr unsigned kLiveTimer = 1;
     static constexpr unsigned kLivePeriodMs = 250;
     // Display parameters: "no own value, the style's".
-    static constexpr int kStyleValue = 0x7FFFFFFF;
+    static constexpr int kStyleValue = ChartDisplayParams::kStyleValue;
     // Colour parameters of the window and pane parts (0, 1) and of the
     // series part (2).
     static constexpr int kParamBackground = 6;
@@ -139,15 +140,25 @@ public:
     void ZoomStep(bool in);
     void ResetZoom();
 
-    // Display parameters by part (0 the window, 1 the pane, 2 the series):
-    // a changed value shows at once and stays pending until applied or
-    // cancelled; kStyleValue (0x7FFFFFFF) takes the style's value again.
+    // Display parameters by part (0 the window, 1 the pane, 2 the price
+    // series, 3 the selected drawing), as ChartDisplayParams keeps them: a
+    // changed value shows at once and stays pending until applied or
+    // cancelled; kStyleValue takes the style's value again. A value the
+    // part does not take is refused (logged).
     void ChangeDisplayParam(int part, int param, int value);
+    // The value painted now: the part's style under its own values.
     int GetDisplayParam(int part, int param) const;
     void ApplyDisplayParams();
     void CancelDisplayParams();
     void RestoreDisplayParams(int part);
     void RestoreAllDisplayParams();
+    // The style of a part with the part's own values on it, as painted: a
+    // copy, so a new named style can be made from it. Null for part 3
+    // without a selected drawing.
+    std::shared_ptr<StyleBase> GetPartStyle(int part) const;
+
+    // The series under the mouse, painted highlighted (0: none).
+    int GetHighlightedSeries() const;
 
     // Styles by kind: the window's (kWindowStyleKind) or its price
     // series' (kSeriesStyleKind). 0: the default, else a named style's id.
@@ -181,6 +192,7 @@ public:
     // the chart is active.
     CmdTarget* GetCmdTarger() const override;
     std::wstring GetWindowName() const override { return m_name; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"wykresu"; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
@@ -227,6 +239,12 @@ private:
     void Redraw();
     void ApplyStateToModel();
     ChartPainter::Look PaintLook() const;
+    // The applied display values of a part; part 3's are the selected
+    // drawing's (a scratch set without one).
+    ChartDisplayParams::Values& AppliedValues(int part);
+    const ChartDisplayParams::Values& AppliedValues(int part) const;
+    // The frame's title and the series it sets apart.
+    ChartPainter::Frame PaintFrame(bool withMouse) const;
     const Series* FindSeries(int id) const;
     // The over-price series whose line passes by the point, else 0.
     int PriceLineAt(const ChartLayout& layout, CPoint point) const;
@@ -238,7 +256,7 @@ private:
     FormationMouseEditor::Tool FormationTool() const;
     void ApplyFormationEffect(unsigned effect);
     std::shared_ptr<StyleFormation> FormationStyle(const Formation& formation) const;
-    void PaintFormations(Graphics& graphics, bool withPending) const;
+    void PaintFormations(Graphics& graphics, bool withPending, COLORREF markers) const;
     void UpdateFormationsOhlc();
 
     ChartConsumer& m_module;
@@ -260,7 +278,7 @@ private:
     std::optional<int> m_formationStylePreview;   // on the selected drawing
     int m_selectedSeries = 0;
     int m_selectedView = 0;
-    std::map<std::pair<int, int>, int> m_params;
-    std::map<std::pair<int, int>, int> m_pendingParams;
+    ChartDisplayParams m_display;
+    mutable ChartDisplayParams::Values m_noDrawingValues;   // part 3 without a selected drawing
     std::map<int, int> m_previewStyleIds;   // by style kind
 };

@@ -49,6 +49,11 @@ public:
     // be computed from other prices than the close.
     void SetOhlcAvailable(bool available);
 
+    // The drawing's own display values over its style (parameter -> value,
+    // as ChartDisplayParams numbers them for a drawing).
+    std::map<int, int>& DisplayValues() { return m_displayValues; }
+    const std::map<int, int>& DisplayValues() const { return m_displayValues; }
+
     // A copy that shares no level list with this one.
     std::shared_ptr<Formation> Clone() const;
 
@@ -58,6 +63,7 @@ private:
     FormationType m_type;
     std::vector<FormationPoint> m_points;
     std::map<int, SimpleValue> m_params;
+    std::map<int, int> m_displayValues;
     int m_styleId = 0;
     int m_symbolId = 0;
     int m_boundSeriesId = 0;

@@ -16,6 +16,7 @@ namespace {
 constexpr int kFillAlpha = 110;
 constexpr int kHandleHalf = 3;
 constexpr int kLabelPadding = 3;
+constexpr int kConnectorLength = 12;
 
 COLORREF Color(const StyleFormation& style, int parameter)
 {
@@ -47,7 +48,7 @@ public:
             formation.Type() != TextLabel)
             PaintLabel(formation, *style);
         if (active)
-            PaintHandles(formation, *style);
+            PaintHandles(formation);
     }
 
 private:
@@ -109,9 +110,18 @@ private:
         g.SetFont(Object<Font>(style, StyleFormation::TextFont));
         const CSize extent = g.GetTextExtent(name);
         const FormationPoint& first = formation.Points().front();
-        const int x = static_cast<int>(std::lround(m_frame.TimeToX(first.time))) + kLabelPadding;
-        const int y = static_cast<int>(std::lround(m_frame.ValueToY(first.value))) - kLabelPadding;
+        const CPoint at{static_cast<int>(std::lround(m_frame.TimeToX(first.time))),
+                        static_cast<int>(std::lround(m_frame.ValueToY(first.value)))};
+        // A connector leads from the point to the label, unless the drawing
+        // switched it off.
+        const SimpleValue connector = formation.GetParameter(FormationParam::ShowConnector);
+        const bool connected = connector.IsEmpty() || connector.AsBool();
+        const int offset = connected ? kConnectorLength : kLabelPadding;
+        const int x = at.x + offset;
+        const int y = at.y - offset;
         CRect box{x, y - extent.cy - 2 * kLabelPadding, x + extent.cx + 2 * kLabelPadding, y};
+        if (connected)
+            g.DrawLine(at, {box.left, box.bottom}, Pen{Pen::Solid, 1, Color(style, StyleFormation::Connector)});
         g.FillSolidRect(box, Color(style, StyleFormation::LabelBack));
         g.DrawRectangle(box, Pen{Pen::Solid, 1, Color(style, StyleFormation::LabelFrame)});
         g.SetTextColor(Color(style, StyleFormation::LabelText));
@@ -119,15 +129,14 @@ private:
         g.DrawText(name, box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
-    void PaintHandles(const Formation& formation, const StyleFormation& style)
+    void PaintHandles(const Formation& formation)
     {
-        const Pen pen = Object<Pen>(style, StyleFormation::BaseLine);
         for (const FormationPoint& point : formation.Points()) {
             const int x = static_cast<int>(std::lround(m_frame.TimeToX(point.time)));
             const int y = static_cast<int>(std::lround(m_frame.ValueToY(point.value)));
             const CRect handle{x - kHandleHalf, y - kHandleHalf, x + kHandleHalf + 1, y + kHandleHalf + 1};
             g.FillSolidRect(handle, RGB(255, 255, 255));
-            g.DrawRectangle(handle, Pen{Pen::Solid, 1, pen.color});
+            g.DrawRectangle(handle, Pen{Pen::Solid, 1, m_options.markers});
         }
     }
 

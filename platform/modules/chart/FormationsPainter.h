@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Color.h"
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,8 @@ public:
         // The style a drawing is painted with; the default one when this
         // gives none.
         std::function<std::shared_ptr<StyleFormation>(const Formation&)> style;
+        // The frames of the selected drawing's point handles.
+        COLORREF markers = RGB(240, 160, 0);
     };
 
     static void Paint(Graphics& graphics, const FormationFrame& frame, const ChartFormations& formations,

@@ -2,6 +2,7 @@
 
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/FiboFormationParamValue.h"
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationShapes.h"
@@ -17,6 +18,8 @@ namespace {
 // More would be a damaged file rather than a chart anyone reads.
 constexpr int kMaxFormations = 10000;
 constexpr int kMaxLevels = 100;
+// A drawing's display values are numbered up to the extension's line type.
+constexpr int kLastDisplayParam = 16;
 
 std::wstring Numbered(const wchar_t* prefix, std::size_t index)
 {
@@ -131,6 +134,27 @@ void SaveFormation(const Formation& formation, Settings& node)
     for (const auto& [param, value] : formation.Parameters())
         if (param != FormationParam::OhlcAvailable)   // the chart's data decides it
             SaveParameter(value, params[Numbered(L"P", static_cast<std::size_t>(param))]);
+    if (!formation.DisplayValues().empty()) {
+        Settings& display = node[L"Display"];
+        for (const auto& [param, value] : formation.DisplayValues())
+            display[Numbered(L"D", static_cast<std::size_t>(param))] = value;
+    }
+}
+
+// The drawing's own display values; one out of range is left out (logged).
+void LoadDisplayValues(const Settings& node, Formation& formation)
+{
+    if (!node.Exists(L"Display"))
+        return;
+    const Settings& display = node[L"Display"];
+    for (int param = 0; param <= kLastDisplayParam; ++param) {
+        const std::wstring key = Numbered(L"D", static_cast<std::size_t>(param));
+        if (!display.Exists(key))
+            continue;
+        if (const auto value =
+                ChartDisplayParams::Checked(ChartDisplayParams::kDrawingContext, param, static_cast<int>(display[key])))
+            formation.DisplayValues()[param] = *value;
+    }
 }
 
 // Null, with the reason, for an entry that does not make a drawing.
@@ -171,6 +195,7 @@ std::shared_ptr<Formation> LoadFormation(const Settings& node, std::wstring& err
             return nullptr;
         }
     }
+    LoadDisplayValues(node, *formation);
     return formation;
 }
 

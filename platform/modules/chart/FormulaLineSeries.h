@@ -23,6 +23,7 @@ public:
     double LineValueAt(std::size_t line, std::size_t bar) const override;
     std::span<const double> LineValues(std::size_t line) const override;
     COLORREF GetLineColor(std::size_t line) const override;
+    std::optional<std::size_t> GetPaletteSlot(std::size_t line) const override { return m_firstColor + line; }
 
 private:
     std::wstring m_alias;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // them out on request through LineValueAt.
     virtual std::span<const double> LineValues(std::size_t /*line*/) const { return {}; }
     virtual COLORREF GetLineColor(std::size_t /*line*/) const { return GetColor(); }
+    // The slot of the chart's indicator palette a line is drawn in, for
+    // series that take their colours from the chart's style; none keeps
+    // GetLineColor.
+    virtual std::optional<std::size_t> GetPaletteSlot(std::size_t /*line*/) const { return std::nullopt; }
     // The range of its own pane over bars [from, to) when the series fixes
     // it (an oscillator's 0..100); false fits the pane to the visible values.
     virtual bool GetPaneRange(std::size_t /*from*/, std::size_t /*to*/, double& /*low*/, double& /*high*/) const

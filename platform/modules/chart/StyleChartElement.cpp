@@ -19,6 +19,16 @@ StyleChartElement::StyleChartElement()
 {
 }
 
+ChartStyleBase::ValueKind StyleChartElement::KindOf(int parameter) const
+{
+    switch (parameter) {
+    case WidthInPercent: return ValueKind::Flag;
+    case Width: return ValueKind::ElementWidth;
+    case LineType: return ValueKind::LineType;
+    default: return ValueKind::Colour;
+    }
+}
+
 namespace {
 const bool kRegistered = StyleBase::RegisterInstanceCreator(StyleChartElement::kTypeName, StyleChartElement::Type,
                                                             &StyleChartElement::CreateInstance);

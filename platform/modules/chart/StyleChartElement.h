@@ -24,6 +24,7 @@ public:
     StyleChartElement();
     static std::shared_ptr<StyleBase> CreateInstance() { return std::make_shared<StyleChartElement>(); }
 
+    ValueKind KindOf(int parameter) const override;
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
 };

@@ -39,15 +39,13 @@ std::map<int, int> WindowValues()
         {StyleChartWindow::LabelBackUp, Colour(look.lastBackUp)},
         {StyleChartWindow::LabelBackDown, Colour(look.lastBackDown)},
         {StyleChartWindow::Pointer, Colour(look.crosshair)},
-        {StyleChartWindow::Markers, Colour(RGB(240, 160, 0))},
+        {StyleChartWindow::Markers, Colour(look.markers)},
         {StyleChartWindow::BuyAlertSymbol, 0},
         {StyleChartWindow::SellAlertSymbol, 1},
-        {StyleChartWindow::SeriesHighlight, Colour(RGB(255, 200, 0))},
+        {StyleChartWindow::SeriesHighlight, Colour(look.highlight)},
     };
-    static constexpr COLORREF kIndicators[] = {RGB(230, 120, 0),  RGB(120, 60, 200), RGB(0, 150, 160),
-                                               RGB(200, 40, 120), RGB(90, 140, 30),  RGB(100, 100, 100)};
     for (int i = StyleChartWindow::FirstIndicatorColor; i <= StyleChartWindow::LastIndicatorColor; ++i)
-        values[i] = Colour(kIndicators[i - StyleChartWindow::FirstIndicatorColor]);
+        values[i] = Colour(look.indicators[static_cast<std::size_t>(i - StyleChartWindow::FirstIndicatorColor)]);
     return values;
 }
 
@@ -85,6 +83,10 @@ ChartPainter::Look StyleChartWindow::MakeLook(const std::shared_ptr<StyleBase>& 
     look.lastBackUp = static_cast<COLORREF>(GetValue(LabelBackUp));
     look.lastBackDown = static_cast<COLORREF>(GetValue(LabelBackDown));
     look.crosshair = static_cast<COLORREF>(GetValue(Pointer));
+    look.markers = static_cast<COLORREF>(GetValue(Markers));
+    look.highlight = static_cast<COLORREF>(GetValue(SeriesHighlight));
+    for (std::size_t i = 0; i < look.indicators.size(); ++i)
+        look.indicators[i] = static_cast<COLORREF>(GetValue(FirstIndicatorColor + static_cast<int>(i)));
     if (const auto pen = GetGdiObject(GridPen))
         look.gridPen = std::get<Pen>(*pen);
     if (const auto font = GetGdiObject(HeaderFont))
@@ -104,6 +106,18 @@ ChartPainter::Look StyleChartWindow::MakeLook(const std::shared_ptr<StyleBase>& 
     if (const auto volume = GetRelatedStyle(VolumeStyle))
         look.volume = static_cast<COLORREF>(volume->GetValue(StyleChartElement::LineColor));
     return look;
+}
+
+ChartStyleBase::ValueKind StyleChartWindow::KindOf(int parameter) const
+{
+    switch (parameter) {
+    case HorizontalGrid:
+    case VerticalGrid:
+    case ColorLabels: return ValueKind::Flag;
+    case BuyAlertSymbol:
+    case SellAlertSymbol: return ValueKind::Symbol;
+    default: return ValueKind::Colour;
+    }
 }
 
 void StyleChartWindow::Serialize(Settings& node) const

@@ -48,6 +48,7 @@ public:
 
     void Serialize(Settings& node) const override;
     void Unserialize(const Settings& node) override;
+    ValueKind KindOf(int parameter) const override;
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
 };

@@ -1,5 +1,6 @@
 #include "platform/modules/chart/TAPointerLineSeries.h"
 
+#include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/IncrementalSeries.h"
 #include "platform/modules/indicators/TAPointer.h"
 
@@ -8,9 +9,7 @@
 
 namespace {
 
-// Readable on the dark chart background and apart from the candles' colours.
-constexpr std::array kPalette{RGB(255, 200, 40), RGB(80, 170, 255), RGB(235, 90, 235), RGB(90, 230, 200),
-                              RGB(255, 130, 60), RGB(170, 140, 255), RGB(200, 230, 90), RGB(255, 110, 140)};
+constexpr const auto& kPalette = ChartPainter::Look::kIndicatorColors;
 
 }   // namespace
 

@@ -30,6 +30,7 @@ public:
     double LineValueAt(std::size_t line, std::size_t bar) const override;
     std::span<const double> LineValues(std::size_t line) const override;
     COLORREF GetLineColor(std::size_t line) const override;
+    std::optional<std::size_t> GetPaletteSlot(std::size_t line) const override { return m_firstColor + line; }
     bool GetPaneRange(std::size_t from, std::size_t to, double& low, double& high) const override;
     std::vector<double> GetLevels() const override;
 

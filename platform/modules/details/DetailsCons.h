@@ -28,6 +28,7 @@ public:
     virtual void RedrawActiveDetails() { RedrawActive(); }
 
     virtual int GetActiveDetailsStyleID() const { return GetActiveStyleId(); }
+    std::shared_ptr<StyleBase> GetActiveDetailsStyle() const { return GetActiveStyle(); }
     virtual bool OnActiveDetailsPreviewStyleChanged(int styleId) { return PreviewActiveStyle(styleId); }
     virtual void CancelActiveDetailsPreviewStyle() { CancelActivePreviewStyle(); }
     virtual void ApplyActiveDetailsPreviewStyle() { ApplyActivePreviewStyle(); }

@@ -28,6 +28,7 @@ public:
     static std::wstring RowName(int row);
 
     const wchar_t* RootName() const override { return L"Details"; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"szczegółów"; }
     std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;

@@ -164,6 +164,11 @@ int GridConsumer::GetActiveStyleId() const
     return m_active ? m_active->GetStyleId() : GridWnd::kDefaultStyleId;
 }
 
+std::shared_ptr<StyleBase> GridConsumer::GetActiveStyle() const
+{
+    return m_active ? m_active->GetStyle() : nullptr;
+}
+
 bool GridConsumer::PreviewActiveStyle(int styleId)
 {
     return m_active && m_active->PreviewStyle(styleId);

@@ -46,6 +46,8 @@ public:
     void RestoreActiveParams();
     void RedrawActive();
     int GetActiveStyleId() const;
+    // The active window's style (named or the default); null without one.
+    std::shared_ptr<StyleBase> GetActiveStyle() const;
     // True when the window's style changed.
     bool PreviewActiveStyle(int styleId);
     void CancelActivePreviewStyle();

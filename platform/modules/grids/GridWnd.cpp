@@ -238,15 +238,18 @@ void GridWnd::CancelPreviewStyle()
     }
 }
 
-void GridWnd::TakeStyleLook()
+std::shared_ptr<StyleBase> GridWnd::GetStyle() const
 {
-    // A named style of the kind, else (id 0, or a style since removed) the
-    // module's default style.
     const std::shared_ptr<StyleBase> defaultStyle = m_consumer.DefaultStyle();
     std::shared_ptr<StyleBase> style;
     if (GetStyleId() != kDefaultStyleId && defaultStyle)
         style = StylesContainer::Instance().FindStyle(GetStyleId(), defaultStyle->GetType());
-    const auto grid = std::dynamic_pointer_cast<GridStyle>(style ? style : defaultStyle);
+    return style ? style : defaultStyle;
+}
+
+void GridWnd::TakeStyleLook()
+{
+    const auto grid = std::dynamic_pointer_cast<GridStyle>(GetStyle());
     m_params.SetLook(grid ? grid->Look() : m_consumer.DefaultLook());
     Redraw();
 }

@@ -14,6 +14,7 @@
 
 class GridConsumer;
 class Settings;
+class StyleBase;
 
 // A grid module window in a panel: a table control filling it, the live data
 // of the instruments it watches (taken on a UI timer), its display parameters
@@ -51,6 +52,9 @@ public:
     // Style previews: the window draws with the named style of the id (of
     // its module's style type), or with the module's default style.
     int GetStyleId() const { return m_previewStyleId.value_or(m_styleId); }
+    // The style the window paints with: the named one, else (id 0, or a
+    // style since removed) the module's default style.
+    std::shared_ptr<StyleBase> GetStyle() const;
     bool PreviewStyle(int styleId);
     void CancelPreviewStyle();
     void ApplyPreviewStyle();

@@ -29,6 +29,7 @@ public:
     virtual void RedrawActiveOffers() { RedrawActive(); }
 
     virtual int GetActiveOffersStyleID() const { return GetActiveStyleId(); }
+    std::shared_ptr<StyleBase> GetActiveOffersStyle() const { return GetActiveStyle(); }
     virtual bool OnActiveOffersPreviewStyleChanged(int styleId) { return PreviewActiveStyle(styleId); }
     virtual void CancelActiveOffersPreviewStyle() { CancelActivePreviewStyle(); }
     virtual void ApplyActiveOffersPreviewStyle() { ApplyActivePreviewStyle(); }

@@ -21,6 +21,7 @@ public:
     void ToggleLayout();
 
     const wchar_t* RootName() const override { return L"Offers"; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"ofert"; }
     std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;

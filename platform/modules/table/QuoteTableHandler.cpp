@@ -10,6 +10,9 @@
 #include "platform/ui/Pen.h"
 #include "platform/ui/VirtualKeys.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include <algorithm>
 
 namespace {
@@ -28,11 +31,14 @@ bool FollowsTrend(int field)
     return field == TableFieldType::kChangePercent || field == 2 /* price */;
 }
 
-Font FontOf(const TableDisplayDefaults& defaults, int steps)
+// A field's font made `steps` points larger (smaller when negative), bold
+// when asked.
+Font FontOf(const TableDisplayDefaults::Field& field, int steps, bool bold)
 {
-    Font font;
-    font.faceName = defaults.fontFace;
-    font.height = -std::max(6, (defaults.fontSize + steps) * 4 / 3);
+    Font font = field.font;
+    font.height = -std::max(6, std::abs(font.height) + steps * 4 / 3);
+    if (bold)
+        font.weight = Font::Bold;
     return font;
 }
 
@@ -85,7 +91,6 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     if (!view)
         return rect.Height();
     const TableDisplayDefaults& defaults = m_window.Look();
-    const Font font = FontOf(defaults, 0);
     const TableSettings& settings = m_window.GetSettings();
     const QuoteTableModel& model = m_window.GetModel();
     const unsigned id = InstrumentAt(row);
@@ -96,13 +101,19 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     const CRect clip = dc.GetClipBox();
     const TableCell cursor = GetCurrentCell();
     const bool cellCursor = !settings.rowCursor && cursor.row == row;
+    const int right = std::min(rect.right, clip.right);
 
     dc.SetBkMode(Graphics::BkMode::Transparent);
-    const COLORREF rowBack = odd ? defaults.oddBack : defaults.evenBack;
-    dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, std::min(rect.right, clip.right), rect.bottom}, rowBack);
+    // A change highlights the whole row in the row colour, or its cells.
+    Trend rowFlash = Trend::None;
+    if (defaults.highlight == TableDisplayDefaults::HighlightRows)
+        for (int i = 0; i < view->GetColumnCount() && rowFlash == Trend::None; ++i)
+            for (int line = 0; line < lines && rowFlash == Trend::None; ++line)
+                rowFlash = model.GetFlash(id, FieldOfColumn(view->GetColumnId(i)), line);
+    const COLORREF rowBack = rowFlash != Trend::None ? defaults.rowHighlight : defaults.FieldAt(row, 0).back;
+    dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, right, rect.bottom}, rowBack);
     int left = rect.left;
-    int fontSteps = 0;
-    dc.SetFont(font);
+    std::optional<Font> shownFont;
     for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
         const int field = FieldOfColumn(view->GetColumnId(i));
         // A merged cell covers the next column too and shows its own value.
@@ -114,39 +125,47 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         i += merged ? 1 : 0;
         if (width <= 0 || cell.right <= clip.left)
             continue;
+        const TableDisplayDefaults::Field& look = defaults.FieldAt(row, first);
         const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, odd);
-        if (set.fontSteps != fontSteps) {
-            fontSteps = set.fontSteps;
-            dc.SetFont(fontSteps == 0 ? font : FontOf(defaults, fontSteps));
-        }
-        const COLORREF back = Pick(set.colours[1], rowBack);
+        const COLORREF back = Pick(set.colours[1], rowFlash != Trend::None ? rowBack : look.back);
         if (back != rowBack)
             dc.FillSolidRect(cell, back);
-        COLORREF text = Pick(set.colours[0], defaults.text);
+        COLORREF text = Pick(set.colours[0], look.text);
         if (FollowsTrend(field) && trend != Trend::None)
-            text = trend == Trend::Up ? Pick(set.colours[2], defaults.textUp) : Pick(set.colours[4], defaults.textDown);
+            text = trend == Trend::Up ? Pick(set.colours[2], look.textUp) : Pick(set.colours[4], look.textDown);
         const unsigned format = (field == TableFieldType::kName ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
         for (int line = 0; line < lines; ++line) {
             const CRect lineRect{cell.left, cell.top + line * m_lineHeight, cell.right, cell.top + (line + 1) * m_lineHeight};
-            const Trend flash = model.GetFlash(id, field, line);
-            if (flash != Trend::None)
-                dc.FillSolidRect(lineRect, flash == Trend::Up ? Pick(set.colours[3], defaults.backUp)
-                                                              : Pick(set.colours[5], defaults.backDown));
+            const Trend flash = defaults.highlight == TableDisplayDefaults::HighlightNone
+                                    ? Trend::None
+                                    : model.GetFlash(id, field, line);
+            if (flash != Trend::None && defaults.highlight == TableDisplayDefaults::HighlightCells)
+                dc.FillSolidRect(lineRect, flash == Trend::Up ? Pick(set.colours[3], look.backUp)
+                                                              : Pick(set.colours[5], look.backDown));
             const std::wstring value = model.GetText(id, field, line, settings);
             if (value.empty())
                 continue;
+            // The font changes only where a cell needs another one.
+            const Font font = FontOf(look, set.fontSteps, defaults.boldChanges && flash != Trend::None);
+            if (!shownFont || *shownFont != font) {
+                dc.SetFont(font);
+                shownFont = font;
+            }
             dc.SetTextColor(text);
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
             dc.DrawText(value, textRect, format);
         }
-        if (cellCursor && cursor.column >= first && cursor.column <= i)
-            dc.DrawRectangle({cell.left, cell.top, cell.right - 1, cell.bottom - 1}, Pen{Pen::Solid, 2, defaults.cursor});
+        if (defaults.verticalGrid)
+            dc.DrawLine({cell.right - 1, cell.top}, {cell.right - 1, cell.bottom}, defaults.grid);
+        if (cellCursor && cursor.column >= first && cursor.column <= i && defaults.cursor != TableDisplayDefaults::kTransparent)
+            dc.DrawRectangle({cell.left, cell.top, cell.right - 1, cell.bottom - 1},
+                             Pen{Pen::Solid, 2, static_cast<COLORREF>(defaults.cursor)});
         // Over the cursor's frame, so a note shows on the current cell too.
         if (instrument && instrument->notes.contains(field))
-            DrawNoteMark(dc, cell, defaults.textDown);
+            DrawNoteMark(dc, cell, look.textDown);
     }
-    dc.DrawLine({rect.left, rect.bottom - 1}, {std::min(rect.right, clip.right), rect.bottom - 1},
-                Pen{Pen::Solid, 1, defaults.gridLine});
+    if (defaults.horizontalGrid)
+        dc.DrawLine({rect.left, rect.bottom - 1}, {right, rect.bottom - 1}, defaults.grid);
     return rect.Height();
 }
 

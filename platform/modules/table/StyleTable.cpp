@@ -1,104 +1,242 @@
 #include "platform/modules/table/StyleTable.h"
 
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StyleValueRange.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace {
 
-// The colour fields by parameter, Text to Cursor.
-constexpr std::array<COLORREF TableDisplayDefaults::*, 9> kColours{
-    &TableDisplayDefaults::text,     &TableDisplayDefaults::textUp,   &TableDisplayDefaults::textDown,
-    &TableDisplayDefaults::oddBack,  &TableDisplayDefaults::evenBack, &TableDisplayDefaults::backUp,
-    &TableDisplayDefaults::backDown, &TableDisplayDefaults::gridLine, &TableDisplayDefaults::cursor};
+const std::map<int, std::wstring>& FieldNames()
+{
+    static const std::map<int, std::wstring> names{{StyleTable::OddElements, L"OddElements"},
+                                                   {StyleTable::EvenElements, L"EvenElements"}};
+    return names;
+}
 
-constexpr int kMinFontSize = 6;
-constexpr int kMaxFontSize = 40;
+std::wstring ValueName(int parameter) { return L"V" + std::to_wstring(parameter); }
+
+void LogOutOfRange(const std::wstring& name, int value)
+{
+    PluginBase::LogWarning(L"Tabele", L"StyleTable::Unserialize", __LINE__,
+                           L"Styl tabeli: " + name + L" = " + std::to_wstring(value) + L" poza zakresem, pominięta");
+}
+
+// The text field's look as a table field.
+TableDisplayDefaults::Field FieldOf(const StyleBase& style)
+{
+    TableDisplayDefaults::Field field;
+    if (const auto font = style.GetGdiObject(StyleTextField::FontParam); font && std::holds_alternative<Font>(*font))
+        field.font = StyleValueRange::CheckedFont(std::get<Font>(*font));
+    if (field.font.height == 0)
+        field.font.height = TableDisplayDefaults::Field{}.font.height;
+    const auto colour = [&style](int parameter) { return static_cast<COLORREF>(style.GetValue(parameter)) & 0xFFFFFF; };
+    field.text = colour(StyleTextField::TextColor);
+    field.back = colour(StyleTextField::BkColor);
+    field.textUp = colour(StyleTextField::RiseTextColor);
+    field.backUp = colour(StyleTextField::RiseBkColor);
+    field.textDown = colour(StyleTextField::FallTextColor);
+    field.backDown = colour(StyleTextField::FallBkColor);
+    return field;
+}
+
+void SetField(StyleBase& style, const TableDisplayDefaults::Field& field)
+{
+    style.SetGdiObject(StyleTextField::FontParam, field.font);
+    const auto set = [&style](int parameter, COLORREF colour) { style.SetValue(parameter, static_cast<int>(colour)); };
+    set(StyleTextField::TextColor, field.text);
+    set(StyleTextField::BkColor, field.back);
+    set(StyleTextField::RiseTextColor, field.textUp);
+    set(StyleTextField::RiseBkColor, field.backUp);
+    set(StyleTextField::FallTextColor, field.textDown);
+    set(StyleTextField::FallBkColor, field.backDown);
+    style.ResetModFlags();
+}
 
 } // namespace
 
+StyleTable::StyleTable()
+{
+    const TableDisplayDefaults& defaults = TableDisplayDefaults::Get();
+    m_values = {{HorizontalGrid, defaults.horizontalGrid ? 1 : 0},
+                {VerticalGrid, defaults.verticalGrid ? 1 : 0},
+                {ChangeHighlight, defaults.highlight},
+                {Gradient, defaults.gradient ? 1 : 0},
+                {Animate, defaults.animate ? 1 : 0},
+                {BoldChanges, defaults.boldChanges ? 1 : 0},
+                {RowHighlight, static_cast<int>(defaults.rowHighlight)},
+                {Cursor, defaults.cursor},
+                {AlternateColouring, defaults.alternateColumns ? 1 : 0},
+                {FlashMs, defaults.flashMs}};
+    m_grid = defaults.grid;
+    AddOwnStyle(OddElements, StyleTextField::Type);
+    AddOwnStyle(EvenElements, StyleTextField::Type);
+    SetField(*GetOwnStyle(OddElements), defaults.odd);
+    SetField(*GetOwnStyle(EvenElements), defaults.even);
+}
+
+const TableDisplayDefaults& StyleTable::Values() const
+{
+    m_look.grid = m_grid;
+    m_look.horizontalGrid = GetValue(HorizontalGrid) != 0;
+    m_look.verticalGrid = GetValue(VerticalGrid) != 0;
+    m_look.highlight = GetValue(ChangeHighlight);
+    m_look.gradient = GetValue(Gradient) != 0;
+    m_look.animate = GetValue(Animate) != 0;
+    m_look.boldChanges = GetValue(BoldChanges) != 0;
+    m_look.rowHighlight = static_cast<COLORREF>(GetValue(RowHighlight));
+    m_look.cursor = GetValue(Cursor);
+    m_look.alternateColumns = GetValue(AlternateColouring) != 0;
+    m_look.flashMs = GetValue(FlashMs);
+    const auto odd = GetRelatedStyle(OddElements);
+    const auto even = GetRelatedStyle(EvenElements);
+    m_look.odd = odd ? FieldOf(*odd) : TableDisplayDefaults::Get().odd;
+    m_look.even = even ? FieldOf(*even) : TableDisplayDefaults::Get().even;
+    return m_look;
+}
+
+std::optional<int> StyleTable::Checked(int parameter, int value)
+{
+    switch (parameter) {
+    case HorizontalGrid:
+    case VerticalGrid:
+    case Gradient:
+    case Animate:
+    case BoldChanges: return StyleValueRange::Flag(value);
+    case ChangeHighlight: return StyleValueRange::Choice(value, 3);
+    case AlternateColouring: return StyleValueRange::Choice(value, 2);
+    case RowHighlight: return StyleValueRange::Colour(value);
+    case Cursor: return value == TableDisplayDefaults::kTransparent ? value : StyleValueRange::Colour(value);
+    case FlashMs: return std::clamp(value, 0, kMaxFlashMs);
+    default: return std::nullopt;
+    }
+}
+
 int StyleTable::GetValue(int parameter) const
 {
-    if (parameter >= Text && parameter <= Cursor)
-        return static_cast<int>(m_values.*kColours[static_cast<std::size_t>(parameter - Text)]);
-    if (parameter == FlashMs)
-        return m_values.flashMs;
-    return parameter == FontSize ? m_values.fontSize : 0;
+    const auto found = m_values.find(parameter);
+    return found != m_values.end() ? found->second : 0;
 }
 
 void StyleTable::SetValue(int parameter, int value)
 {
-    if (parameter >= Text && parameter <= Cursor)
-        m_values.*kColours[static_cast<std::size_t>(parameter - Text)] = static_cast<COLORREF>(value);
-    else if (parameter == FlashMs)
-        m_values.flashMs = std::max(0, value);
-    else if (parameter == FontSize)
-        m_values.fontSize = std::clamp(value, kMinFontSize, kMaxFontSize);
-    else
+    const auto found = m_values.find(parameter);
+    const auto checked = Checked(parameter, value);
+    if (found == m_values.end() || !checked)
         return;
+    found->second = *checked;
     SetChangedParameter(parameter, true);
     InvalidatePreview();
 }
 
 std::optional<StyleGdiObject> StyleTable::GetGdiObject(int parameter) const
 {
-    if (parameter != FontParameter)
-        return std::nullopt;
-    Font font;
-    font.faceName = m_values.fontFace;
-    font.height = -m_values.fontSize;
-    return font;
+    return parameter == GridPen ? std::optional<StyleGdiObject>(m_grid) : std::nullopt;
 }
 
 void StyleTable::SetGdiObject(int parameter, const StyleGdiObject& object)
 {
-    if (parameter != FontParameter || !std::holds_alternative<Font>(object))
+    if (parameter != GridPen || !std::holds_alternative<Pen>(object))
         return;
-    const Font& font = std::get<Font>(object);
-    m_values.fontFace = font.faceName;
-    m_values.fontSize = std::clamp(std::abs(font.height), kMinFontSize, kMaxFontSize);
+    m_grid = StyleValueRange::CheckedPen(std::get<Pen>(object));
     SetChangedParameter(parameter, true);
     InvalidatePreview();
-}
-
-std::wstring StyleTable::ValueName(int parameter)
-{
-    return L"V" + std::to_wstring(parameter);
 }
 
 void StyleTable::Serialize(Settings& node) const
 {
     StyleBase::Serialize(node);
-    node[L"FontFace"] = m_values.fontFace;
-    for (int parameter = kFirstValue; parameter <= kLastValue; ++parameter)
-        node[ValueName(parameter)] = GetValue(parameter);
+    node[L"Numbering"] = kNumbering;
+    node[L"GridPenStyle"] = m_grid.style;
+    node[L"GridPenWidth"] = m_grid.width;
+    node[L"GridPenColor"] = static_cast<unsigned long>(m_grid.color);
+    for (const auto& [parameter, value] : m_values)
+        node[ValueName(parameter)] = value;
+    SerializeRelated(node, FieldNames());
 }
 
 void StyleTable::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
-    if (node.Exists(L"FontFace"))
-        m_values.fontFace = static_cast<std::wstring>(node[L"FontFace"]);
-    for (int parameter = kFirstValue; parameter <= kLastValue; ++parameter) {
+    if (static_cast<int>(node[L"Numbering"]) != kNumbering) {
+        UnserializeEarlierNumbering(node);
+        InvalidatePreview();
+        return;
+    }
+    if (node.Exists(L"GridPenColor"))
+        m_grid = StyleValueRange::CheckedPen(Pen{static_cast<int>(node[L"GridPenStyle"]),
+                                                 static_cast<int>(node[L"GridPenWidth"]),
+                                                 static_cast<COLORREF>(static_cast<unsigned long>(node[L"GridPenColor"]))});
+    for (auto& [parameter, value] : m_values) {
         if (!node.Exists(ValueName(parameter)))
             continue;
-        // Reading is not the user's change.
-        const bool changed = IsChangedParameter(parameter);
-        SetValue(parameter, static_cast<int>(node[ValueName(parameter)]));
-        SetChangedParameter(parameter, changed);
+        const int read = static_cast<int>(node[ValueName(parameter)]);
+        if (const auto checked = Checked(parameter, read))
+            value = *checked;
+        else
+            LogOutOfRange(ValueName(parameter), read);
     }
+    UnserializeRelated(node, FieldNames(), StyleTextField::Type);
     InvalidatePreview();
+}
+
+// The earlier numbering: 2 text, 3 text after a rise, 4 after a fall, 5 odd
+// and 6 even backgrounds, 7 and 8 the rise and fall backgrounds, 9 the grid
+// colour, 10 the cursor, 11 the highlight's length, 12 the font size in
+// points with "FontFace"; one font and one set of colours for both fields.
+void StyleTable::UnserializeEarlierNumbering(const Settings& node)
+{
+    PluginBase::LogInfo(L"Tabele", L"StyleTable::Unserialize", __LINE__,
+                        L"Styl tabeli \"" + GetName() + L"\" zapisany w dawnej numeracji: przeniesiony do obecnej");
+    // The marks were numbered the earlier way too.
+    ResetModFlags();
+    const auto read = [&node](int parameter) -> std::optional<int> {
+        if (!node.Exists(ValueName(parameter)))
+            return std::nullopt;
+        return static_cast<int>(node[ValueName(parameter)]);
+    };
+    const auto colour = [&](int parameter) -> std::optional<COLORREF> {
+        const auto value = read(parameter);
+        if (value && !StyleValueRange::Colour(*value)) {
+            LogOutOfRange(ValueName(parameter), *value);
+            return std::nullopt;
+        }
+        return value ? std::optional<COLORREF>(static_cast<COLORREF>(*value)) : std::nullopt;
+    };
+    for (const int key : {OddElements, EvenElements}) {
+        TableDisplayDefaults::Field field = key == OddElements ? TableDisplayDefaults::Get().odd
+                                                               : TableDisplayDefaults::Get().even;
+        if (node.Exists(L"FontFace"))
+            field.font.faceName = static_cast<std::wstring>(node[L"FontFace"]);
+        if (const auto points = read(12))
+            field.font = StyleValueRange::CheckedFont(Font{field.font.faceName, -std::abs(*points) * 4 / 3});
+        field.text = colour(2).value_or(field.text);
+        field.textUp = colour(3).value_or(field.textUp);
+        field.textDown = colour(4).value_or(field.textDown);
+        field.back = colour(key == OddElements ? 5 : 6).value_or(field.back);
+        field.backUp = colour(7).value_or(field.backUp);
+        field.backDown = colour(8).value_or(field.backDown);
+        AddOwnStyle(key, StyleTextField::Type);
+        SetField(*GetOwnStyle(key), field);
+    }
+    if (const auto grid = colour(9))
+        m_grid.color = *grid;
+    if (const auto cursor = colour(10))
+        m_values[Cursor] = static_cast<int>(*cursor);
+    if (const auto flash = read(11))
+        m_values[FlashMs] = *Checked(FlashMs, *flash);
 }
 
 void StyleTable::CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& source)
 {
     if (!source)
         return;
-    for (int parameter = kFirstValue; parameter <= kLastValue; ++parameter)
+    for (const auto& [parameter, value] : m_values)
         CopyValuesFromSelectedStyle(source, parameter);
-    StyleBase::UpdateChangedParameter(source, FontParameter);
+    StyleBase::UpdateChangedParameter(source, GridPen);
     StyleBase::CopySettingsFromSelectedStyle(source);
 }
 

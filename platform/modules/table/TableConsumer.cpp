@@ -114,6 +114,11 @@ int TableConsumer::GetActiveStyleId() const
     return Active() ? Active()->GetStyleId() : 0;
 }
 
+std::shared_ptr<StyleBase> TableConsumer::GetTableStyle() const
+{
+    return Active() ? Active()->GetStyle() : nullptr;
+}
+
 bool TableConsumer::PreviewActiveStyle(int styleId)
 {
     return Active() && Active()->PreviewStyle(styleId);

@@ -171,6 +171,8 @@ public:
     std::shared_ptr<StyleBase> DefaultStyle() const;
     // The active table's style id and its previews from the style gallery.
     int GetActiveStyleId() const;
+    // The active table's style (named or the module's); null without one.
+    std::shared_ptr<StyleBase> GetTableStyle() const;
     bool PreviewActiveStyle(int styleId);
     void CancelActivePreviewStyle();
     void ApplyActivePreviewStyle();

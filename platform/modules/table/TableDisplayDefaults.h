@@ -1,25 +1,57 @@
 #pragma once
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Pen.h"
 
-#include <string>
-
-// The look a quote table has where nothing of its own was set: the font and
-// the colours of odd and even rows, of rises and falls, and of a changed
-// cell's flash. The table style sits on these values.
+// What a quote table paints with, as its style gives it: the text fields of
+// odd and even elements (rows, or columns when the colouring alternates
+// columns), the grid, how a change is highlighted, and the cursor. The
+// defaults are the look a table had before styles.
 struct TableDisplayDefaults {
-    std::wstring fontFace = L"Tahoma";
-    int fontSize = 9;
-    COLORREF text = RGB(30, 30, 30);
-    COLORREF textUp = RGB(0, 130, 50);
-    COLORREF textDown = RGB(200, 30, 30);
-    COLORREF oddBack = RGB(255, 255, 255);
-    COLORREF evenBack = RGB(243, 246, 250);
-    COLORREF backUp = RGB(200, 240, 205);
-    COLORREF backDown = RGB(250, 205, 205);
-    COLORREF gridLine = RGB(222, 226, 232);
-    COLORREF cursor = RGB(0, 90, 200);
-    // How long a changed cell shows its rise or fall colours.
+    // One text field: the font and the text and background colours, plain,
+    // after a rise and after a fall.
+    struct Field {
+        Font font{L"Tahoma", -12};
+        COLORREF text = RGB(30, 30, 30);
+        COLORREF back = RGB(255, 255, 255);
+        COLORREF textUp = RGB(0, 130, 50);
+        COLORREF backUp = RGB(200, 240, 205);
+        COLORREF textDown = RGB(200, 30, 30);
+        COLORREF backDown = RGB(250, 205, 205);
+    };
+    // How a change shows: the whole row, the cell, or not at all.
+    enum Highlight { HighlightRows = 0, HighlightCells = 1, HighlightNone = 2 };
+    // A cursor colour that draws no cursor.
+    static constexpr int kTransparent = -2;
+
+    Field odd;
+    Field even = EvenField();
+    Pen grid{Pen::Solid, 1, RGB(222, 226, 232)};
+    bool horizontalGrid = true;
+    bool verticalGrid = false;
+    int highlight = HighlightCells;
+    bool gradient = false;
+    bool animate = false;
+    bool boldChanges = false;
+    COLORREF rowHighlight = RGB(255, 240, 190);
+    int cursor = static_cast<int>(RGB(0, 90, 200));
+    bool alternateColumns = false;
+    // How long a change stays highlighted.
     int flashMs = 800;
 
+    // The field of a cell: odd or even by its row, or by its column.
+    const Field& FieldAt(int row, int column) const
+    {
+        return (alternateColumns ? column : row) % 2 == 0 ? odd : even;
+    }
+
     static const TableDisplayDefaults& Get();
+
+private:
+    static Field EvenField()
+    {
+        Field field;
+        field.back = RGB(243, 246, 250);
+        return field;
+    }
 };

@@ -831,14 +831,19 @@ void TableWnd::ApplyPreviewStyle()
         m_settings.styleId = *std::exchange(m_previewStyleId, std::nullopt);
 }
 
-const TableDisplayDefaults& TableWnd::Look() const
+std::shared_ptr<StyleTable> TableWnd::GetStyle() const
 {
     std::shared_ptr<StyleBase> style;
     if (GetStyleId() != 0)
         style = StylesContainer::Instance().FindStyle(GetStyleId(), StyleTable::Type);
     if (!style)
         style = m_module.DefaultStyle();
-    m_style = std::dynamic_pointer_cast<StyleTable>(style);
+    return std::dynamic_pointer_cast<StyleTable>(style);
+}
+
+const TableDisplayDefaults& TableWnd::Look() const
+{
+    m_style = GetStyle();
     return m_style ? m_style->Values() : TableDisplayDefaults::Get();
 }
 

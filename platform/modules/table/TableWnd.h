@@ -85,7 +85,8 @@ public:
     bool PreviewStyle(int styleId);
     void CancelPreviewStyle();
     void ApplyPreviewStyle();
-    // The font and colours of the current style.
+    // The current style and what it paints with.
+    std::shared_ptr<StyleTable> GetStyle() const;
     const TableDisplayDefaults& Look() const;
     // Takes the values that came since the last call (the live timer's work).
     void ApplyLiveChanges();
@@ -152,6 +153,7 @@ public:
     CmdTarget* GetCmdTarger() const override;
     bool IsContextRibbonAvailable() const override { return true; }
     std::wstring GetWindowName() const override { return m_name; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"tabeli"; }
     std::wstring GetRibbonCaptionString() const override { return m_name; }
     void SetWindowName(std::wstring name) { m_name = std::move(name); }
     bool Visible() const override { return IsWindowVisible(); }

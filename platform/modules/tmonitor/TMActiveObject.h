@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+class StyleBase;
 
 // One value the transactions monitor answers or takes by context.
 struct SimpleValue {
@@ -28,6 +31,8 @@ public:
     virtual void CancelDSParam() = 0;
     virtual void ApplyDSParam() = 0;
     virtual void RestoreDSParam() = 0;
+    // The style the monitor paints with.
+    virtual std::shared_ptr<StyleBase> Style() const = 0;
 
     // The monitor's own management of its instruments.
     virtual void ManageAssets() = 0;

@@ -38,9 +38,11 @@ public:
     void CancelDSParam() override;
     void ApplyDSParam() override;
     void RestoreDSParam() override;
+    std::shared_ptr<StyleBase> Style() const override { return GetStyle(); }
     void ManageAssets() override;
 
     const wchar_t* RootName() const override { return L"TransactionsMonitor"; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"monitora transakcji"; }
     std::wstring GetRibbonCaptionString() const override { return L"Monitor transakcji"; }
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;

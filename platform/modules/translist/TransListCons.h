@@ -36,6 +36,7 @@ public:
     virtual void RedrawActiveTransList() { RedrawActive(); }
 
     virtual int GetActiveTransListStyleID() const { return GetActiveStyleId(); }
+    std::shared_ptr<StyleBase> ActiveTransListStyle() const { return GetActiveStyle(); }
     virtual bool OnActiveTransListPreviewStyleChanged(int styleId) { return PreviewActiveStyle(styleId); }
     virtual void CancelActiveTranslistPreviewStyle() { CancelActivePreviewStyle(); }
     virtual void ApplyActiveTranslistPreviewStyle() { ApplyActivePreviewStyle(); }

@@ -42,6 +42,7 @@ public:
     std::size_t GetTradeCount() const { return m_trades.size(); }
 
     const wchar_t* RootName() const override { return L"TransactionList"; }
+    std::wstring GetMainStyleMenuDescrPart() const override { return L"transakcji"; }
     std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;

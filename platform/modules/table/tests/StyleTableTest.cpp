@@ -1,5 +1,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/StylesContainer.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StyleValueRange.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/tests/TableTestSupport.h"
 #include "platform/ui/FixedPitchGraphics.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -32,26 +35,88 @@ TEST(StyleTableTest, DefaultsAreTheTablesOldLookAndChangesRoundTrip)
     const auto style = std::dynamic_pointer_cast<StyleTable>(StyleBase::CreateStyleFromTypeName(StyleTable::kTypeName));
     ASSERT_NE(style, nullptr);
     const TableDisplayDefaults& old = TableDisplayDefaults::Get();
-    EXPECT_EQ(style->GetValue(StyleTable::OddBack), static_cast<int>(old.oddBack));
-    EXPECT_EQ(style->GetValue(StyleTable::Cursor), static_cast<int>(old.cursor));
-    EXPECT_EQ(style->GetValue(StyleTable::FontSize), old.fontSize);
-    EXPECT_EQ(style->Values().fontFace, old.fontFace);
+    EXPECT_EQ(style->Values().odd.back, old.odd.back);
+    EXPECT_EQ(style->Values().even.back, old.even.back);
+    EXPECT_EQ(style->Values().grid, old.grid);
+    EXPECT_EQ(style->GetValue(StyleTable::Cursor), old.cursor);
+    EXPECT_EQ(style->Values().odd.font, old.odd.font);
+    EXPECT_FALSE(style->GetRelatedStyle(StyleTable::OddElements)->IsStyleModified());
 
-    style->SetValue(StyleTable::TextDown, 0x112233);
-    style->SetValue(StyleTable::FontSize, 500); // clamped, a damaged size must not blow the rows up
-    Font font;
-    font.faceName = L"Arial";
-    font.height = -11;
-    style->SetGdiObject(StyleTable::FontParameter, font);
+    style->SetValue(StyleTable::ChangeHighlight, 2);
+    style->SetValue(StyleTable::AlternateColouring, 1);
+    style->SetValue(StyleTable::Cursor, TableDisplayDefaults::kTransparent);
+    style->SetGdiObject(StyleTable::GridPen, Pen{Pen::Dash, 3, 0x445566});
+    style->GetRelatedStyle(StyleTable::EvenElements)->SetValue(StyleTextField::FallTextColor, 0x112233);
+    style->GetRelatedStyle(StyleTable::OddElements)->SetGdiObject(StyleTextField::FontParam, Font{L"Arial", -15});
     Settings node;
     StyleBase::SafeSerialize(style, node);
     const auto loaded = std::dynamic_pointer_cast<StyleTable>(StyleBase::LoadStyle(node));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->GetValue(StyleTable::TextDown), 0x112233);
-    EXPECT_EQ(loaded->GetValue(StyleTable::FontSize), 11);
-    EXPECT_EQ(loaded->Values().fontFace, L"Arial");
-    EXPECT_TRUE(loaded->IsChangedParameter(StyleTable::TextDown));
-    EXPECT_FALSE(loaded->IsChangedParameter(StyleTable::OddBack));
+    const TableDisplayDefaults& look = loaded->Values();
+    EXPECT_EQ(look.highlight, TableDisplayDefaults::HighlightNone);
+    EXPECT_TRUE(look.alternateColumns);
+    EXPECT_EQ(look.cursor, TableDisplayDefaults::kTransparent);
+    EXPECT_EQ(look.grid, (Pen{Pen::Dash, 3, 0x445566}));
+    EXPECT_EQ(look.even.textDown, 0x112233u);
+    EXPECT_EQ(look.odd.textDown, old.odd.textDown);
+    EXPECT_EQ(look.odd.font.faceName, L"Arial");
+    EXPECT_TRUE(loaded->IsChangedParameter(StyleTable::ChangeHighlight));
+    EXPECT_FALSE(loaded->IsChangedParameter(StyleTable::RowHighlight));
+}
+
+// A style stored in the earlier numbering (one font and set of colours as
+// values 2 to 12) is read into the text fields, grid and cursor; values out
+// of range are refused when read and when set.
+TEST(StyleTableTest, AStyleInTheEarlierNumberingIsReadIntoTheNewOne)
+{
+    Settings node;
+    node[L"StyleType"] = std::wstring(StyleTable::kTypeName);
+    node[L"Name"] = std::wstring(L"Dawny");
+    node[L"FontFace"] = std::wstring(L"Verdana");
+    const int earlier[][2] = {{2, 0x010101}, {3, 0x020202}, {4, 0x030303}, {5, 0x040404}, {6, 0x050505},
+                              {7, 0x060606}, {8, 0x070707}, {9, 0x080808}, {10, 0x090909}, {11, 500},
+                              {12, 12}};
+    for (const auto& [parameter, value] : earlier)
+        node[L"V" + std::to_wstring(parameter)] = value;
+    const auto style = std::dynamic_pointer_cast<StyleTable>(StyleBase::LoadStyle(node));
+    ASSERT_NE(style, nullptr);
+    const TableDisplayDefaults& look = style->Values();
+    for (const auto* field : {&look.odd, &look.even}) {
+        EXPECT_EQ(field->text, 0x010101u);
+        EXPECT_EQ(field->textUp, 0x020202u);
+        EXPECT_EQ(field->textDown, 0x030303u);
+        EXPECT_EQ(field->backUp, 0x060606u);
+        EXPECT_EQ(field->backDown, 0x070707u);
+        EXPECT_EQ(field->font, (Font{L"Verdana", -16}));
+    }
+    EXPECT_EQ(look.odd.back, 0x040404u);
+    EXPECT_EQ(look.even.back, 0x050505u);
+    EXPECT_EQ(look.grid.color, 0x080808u);
+    EXPECT_EQ(look.cursor, 0x090909);
+    EXPECT_EQ(look.flashMs, 500);
+    EXPECT_EQ(look.horizontalGrid, TableDisplayDefaults::Get().horizontalGrid) << "not the earlier value 3";
+    EXPECT_EQ(look.highlight, TableDisplayDefaults::Get().highlight) << "not the earlier value 5";
+
+    // Written again, it reads back the same in the new numbering.
+    Settings again;
+    StyleBase::SafeSerialize(style, again);
+    const auto reread = std::dynamic_pointer_cast<StyleTable>(StyleBase::LoadStyle(again));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->Values().even.back, 0x050505u);
+    EXPECT_EQ(reread->Values().grid.color, 0x080808u);
+
+    again[L"V5"] = 3;          // no such highlighting
+    again[L"V9"] = -7;         // a damaged colour
+    again[L"GridPenWidth"] = 50;
+    const auto damaged = std::dynamic_pointer_cast<StyleTable>(StyleBase::LoadStyle(again));
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->Values().highlight, TableDisplayDefaults::Get().highlight);
+    EXPECT_EQ(damaged->Values().rowHighlight, TableDisplayDefaults::Get().rowHighlight);
+    EXPECT_EQ(damaged->Values().grid.width, StyleValueRange::kMaxPenWidth);
+    damaged->SetValue(StyleTable::AlternateColouring, 2);
+    damaged->SetValue(StyleTable::Cursor, -5);
+    EXPECT_FALSE(damaged->Values().alternateColumns);
+    EXPECT_EQ(damaged->Values().cursor, 0x090909);
 }
 
 using StyleTableWndTest = TableFixture;
@@ -63,33 +128,51 @@ TEST_F(StyleTableWndTest, TablePaintsWithTheChosenStyle)
     TableWnd& table = OpenTable();
     m_consumer.OnTableActivated(&table);
     struct Case {
-        int parameter;
+        std::function<void(StyleTable&)> set;
         int row;
+        COLORREF painted;
     };
-    const Case cases[] = {{StyleTable::OddBack, 0},
-                          {StyleTable::EvenBack, 1},
-                          {StyleTable::Text, 0},
-                          {StyleTable::GridLine, 1}};
+    const auto field = [](int key, int parameter) {
+        return [key, parameter](StyleTable& style) { style.GetRelatedStyle(key)->SetValue(parameter, 0x0A0B0C); };
+    };
+    const Case cases[] = {
+        {field(StyleTable::OddElements, StyleTextField::BkColor), 0, 0x0A0B0C},
+        {field(StyleTable::EvenElements, StyleTextField::BkColor), 1, 0x0A0B0C},
+        {field(StyleTable::OddElements, StyleTextField::TextColor), 0, 0x0A0B0C},
+        {[](StyleTable& style) { style.SetGdiObject(StyleTable::GridPen, Pen{Pen::Solid, 1, 0x0A0B0C}); }, 1, 0x0A0B0C},
+        {[](StyleTable& style) {
+             style.SetGdiObject(StyleTable::GridPen, Pen{Pen::Solid, 1, 0x0D0E0F});
+             style.SetValue(StyleTable::HorizontalGrid, 0);
+             style.SetValue(StyleTable::VerticalGrid, 1);
+         },
+         0, 0x0D0E0F},
+        {[](StyleTable& style) {
+             style.SetValue(StyleTable::AlternateColouring, 1);
+             style.GetRelatedStyle(StyleTable::EvenElements)->SetValue(StyleTextField::BkColor, 0x0A0B0C);
+         },
+         0, 0x0A0B0C},
+    };
     std::vector<std::shared_ptr<StyleBase>> added;
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         auto named = std::make_shared<StyleTable>();
-        named->SetValue(c.parameter, 0x0A0B0C);
+        c.set(*named);
         added.push_back(named);
         const int id = StylesContainer::Instance().AddStyle(named);
         const auto paint = [&] {
             RecordingGraphics graphics;
             table.GetHandler().DrawRow(graphics, c.row, {0, 0, 900, 18});
-            return graphics.Painted(0x0A0B0C);
+            return graphics.Painted(c.painted);
         };
-        EXPECT_FALSE(paint()) << c.parameter;
+        EXPECT_FALSE(paint()) << i;
         EXPECT_TRUE(m_consumer.PreviewActiveStyle(id));
-        EXPECT_TRUE(paint()) << c.parameter;
+        EXPECT_TRUE(paint()) << i;
         m_consumer.CancelActivePreviewStyle();
-        EXPECT_FALSE(paint()) << c.parameter;
+        EXPECT_FALSE(paint()) << i;
         m_consumer.PreviewActiveStyle(id);
         m_consumer.ApplyActivePreviewStyle();
         EXPECT_EQ(m_consumer.GetActiveStyleId(), id);
-        EXPECT_TRUE(paint()) << c.parameter;
+        EXPECT_TRUE(paint()) << i;
 
         Settings node;
         table.GetSettings().Save(node);
