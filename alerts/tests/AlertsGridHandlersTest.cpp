@@ -2,27 +2,9 @@
 
 #include "alerts/DefinedAlertsGridHandler.h"
 #include "alerts/GeneratedAlertsGridHandler.h"
-#include "alerts/IAlertsGridOwner.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace {
-
-class FakeGridOwner : public IAlertsGridOwner {
-public:
-    int GetActiveTab() const override { return 0; }
-    bool HasWindow() const override { return true; }
-    const Font& GetNormalFont() const override { return font; }
-    const Font& GetHighlightFont() const override { return font; }
-    void UpdateRibbonCaption() override { ++captionUpdates; }
-    void DeleteSelectedAlert() override { ++deletes; }
-    void EditSelectedAlert() override { ++edits; }
-
-    Font font;
-    int captionUpdates = 0;
-    int deletes = 0;
-    int edits = 0;
-};
 
 class AlertsGridHandlersTest : public testing::Test {
 protected:
