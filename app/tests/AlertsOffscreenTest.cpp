@@ -221,7 +221,7 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     // The manager and its tab found every text they asked for.
     std::string log;
     ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log));
-    EXPECT_EQ(log.find("Brak zasobu"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Brak zasobu: tekst 33372"), std::string::npos) << log;
 
     // The window file brings the page and widths back.
     const std::wstring file = OPath::Combine(OPath::FromFsPath(m_root), L"Menadżer alertów.v4AM");

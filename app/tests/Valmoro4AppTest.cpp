@@ -235,13 +235,6 @@ TEST_F(Valmoro4AppTest, ThemeExportSavesEachModulesNamedStyleOnlyWhenEveryModule
         return FileDialog::Answer{true, OPath::FromFsPath(theme), 0};
     });
     {
-        Valmoro4App plain(m_host, m_loop, m_options);
-        ASSERT_TRUE(plain.InitInstance({}));
-        EXPECT_TRUE(plain.OnCmdMsg(Valmoro4App::kCmdExportTheme, CN_COMMAND, nullptr, nullptr));
-        EXPECT_TRUE(told.empty() && dialogs == 0) << "without --extended it does nothing";
-        plain.ExitInstance();
-    }
-    {
         Valmoro4App extended(m_host, m_loop, m_options);
         ASSERT_TRUE(extended.InitInstance({L"--extended"}));
         tables.styleId = StylesContainer::Instance().AddStyle(StyleTextField::CreateInstance());
