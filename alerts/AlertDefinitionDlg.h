@@ -34,6 +34,7 @@ public:
     AlertDefinitionModel& GetModel() { return m_model; }
     // The expression rows of a side (AlertDefinitionModel::kBuySide or kSellSide).
     AlertSubexpressionsReportControl& GetSideReport(int side);
+    AlertDefinitionReportControl& GetDefinitionReport() { return m_report; }
 
     // An alert argument dropped at a point of the screen: on an operand of
     // a side's row it becomes that operand, on "Informuj o:" the associated

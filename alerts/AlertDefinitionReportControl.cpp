@@ -1,14 +1,19 @@
 #include "alerts/AlertDefinitionReportControl.h"
 
+#include "alerts/AlertGridPainting.h"
 #include "alerts/DirectAlertPanelDlg.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/WindowStyles.h"
+
+#include <utility>
 
 namespace {
 
 constexpr COLORREF kGroupBack = RGB(222, 227, 235);
 constexpr COLORREF kGroupLine = RGB(160, 168, 180);
 constexpr COLORREF kAddText = RGB(16, 64, 100);
+constexpr wchar_t kAddCaption[] = L"dodaj nowe wyrażenie";
 const wchar_t* const kCaptions[] = {L"Alert kupna", L"Alert sprzedaży", L"Właściowości alertu"};
 
 } // namespace
@@ -93,9 +98,25 @@ void AlertDefinitionReportControl::DrawRow(Graphics& dc, int row, const CRect& r
     dc.DrawText(kCaptions[group], caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (group < 2 && m_expanded[static_cast<std::size_t>(group)]) {
         dc.SetTextColor(kAddText);
-        CRect add{rect.right - 170, rect.top, rect.right - 6, rect.bottom};
-        dc.DrawText(L"+ dodaj nowe wyrażenie", add, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        CRect add = AddButtonIn(rect);
+        // Held down over it: the button sinks a pixel.
+        if (group == m_pressedGroup && m_pressedOver)
+            add = {add.left + 1, add.top + 1, add.right + 1, add.bottom + 1};
+        const Image& picture = AlertGridPainting::Picture(AlertGridPainting::kAddExpression);
+        const int textLeft = add.right - dc.GetTextExtent(kAddCaption).cx;
+        dc.DrawImage(picture, CPoint{textLeft - picture.GetWidth() - 5, add.top + (add.Height() - picture.GetHeight()) / 2});
+        dc.DrawText(kAddCaption, add, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
+}
+
+CRect AlertDefinitionReportControl::AddButtonIn(const CRect& groupRow)
+{
+    return {groupRow.right - 170, groupRow.top, groupRow.right - 6, groupRow.bottom};
+}
+
+CRect AlertDefinitionReportControl::GetAddButtonRect(int group) const
+{
+    return AddButtonIn(GetRowRect(group * 2));
 }
 
 void AlertDefinitionReportControl::OnItemClick(int row, int /*column*/, CPoint point)
@@ -103,10 +124,39 @@ void AlertDefinitionReportControl::OnItemClick(int row, int /*column*/, CPoint p
     if (row % 2 != 0)
         return;
     const int group = row / 2;
-    const CRect rect = GetRowRect(row);
-    if (group < 2 && m_expanded[static_cast<std::size_t>(group)] && point.x >= rect.right - 170) {
-        (group == 0 ? m_buy : m_sell)->GetReport().AddExpressionRow();
+    if (group < 2 && m_expanded[static_cast<std::size_t>(group)] && GetAddButtonRect(group).PtInRect(point)) {
+        m_pressedGroup = group;
+        m_pressedOver = true;
+        SetCapture();
+        Invalidate(false);
         return;
     }
     SetExpanded(group, !m_expanded[static_cast<std::size_t>(group)]);
+}
+
+void AlertDefinitionReportControl::OnMouseMove(unsigned flags, CPoint point)
+{
+    if (m_pressedGroup >= 0) {
+        const bool over = GetAddButtonRect(m_pressedGroup).PtInRect(point);
+        if (over != m_pressedOver) {
+            m_pressedOver = over;
+            Invalidate(false);
+        }
+    }
+    ReportControl::OnMouseMove(flags, point);
+}
+
+void AlertDefinitionReportControl::OnLButtonUp(unsigned flags, CPoint point)
+{
+    if (m_pressedGroup < 0) {
+        ReportControl::OnLButtonUp(flags, point);
+        return;
+    }
+    const int group = std::exchange(m_pressedGroup, -1);
+    m_pressedOver = false;
+    ReleaseCapture();
+    // Only a release over the button adds: pressing and sliding off is a change of mind.
+    if (GetAddButtonRect(group).PtInRect(point))
+        (group == 0 ? m_buy : m_sell)->GetReport().AddExpressionRow();
+    Invalidate(false);
 }

@@ -23,6 +23,8 @@ public:
     void FitHeightToRows();
     bool IsExpanded(int group) const { return m_expanded[static_cast<std::size_t>(group)]; }
     void SetExpanded(int group, bool expanded);
+    // Where a side group's "dodaj nowe wyrażenie" is, in client pixels.
+    CRect GetAddButtonRect(int group) const;
 
 protected:
     int GetRowCount() const override { return 6; }
@@ -30,11 +32,19 @@ protected:
     void DrawRow(Graphics& dc, int row, const CRect& rect) override;
     Wnd* GetRowWindow(int row) const override;
     void OnItemClick(int row, int column, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
 
 private:
+    static CRect AddButtonIn(const CRect& groupRow);
+
     std::function<void(int)> m_resized;
     DirectAlertPanelDlg* m_buy = nullptr;
     DirectAlertPanelDlg* m_sell = nullptr;
     Wnd* m_properties = nullptr;
     std::array<bool, 3> m_expanded{true, true, true};
+    // The side group whose add button is held down (-1 none), and whether
+    // the mouse is still over it: a row is added on release over it only.
+    int m_pressedGroup = -1;
+    bool m_pressedOver = false;
 };

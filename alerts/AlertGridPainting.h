@@ -3,14 +3,27 @@
 #include "platform/util/Geometry.h"
 
 class Graphics;
+class Image;
 
-// Small marks of the alert grids, drawn rather than loaded.
+// The pictures of the alert windows, read once from the program's images.
 namespace AlertGridPainting {
 
-// A filled arrow, up and green for buy (side 1), down and red otherwise,
-// `size` pixels square at `topLeft`.
-void DrawSideArrow(Graphics& dc, CPoint topLeft, int size, int side);
-// A cloud 24 x 16 whose left edge is 26 pixels before `cellRight`, centred
+// Picture ids.
+inline constexpr unsigned kBuyArrow = 361;
+inline constexpr unsigned kSellArrow = 362;
+inline constexpr unsigned kCloudOnDark = 1446;
+inline constexpr unsigned kCloudOnLight = 1505;
+inline constexpr unsigned kAddExpression = 1470;
+inline constexpr unsigned kRemoveExpression = 1471;
+
+// The image of the id, read on first use (UI thread); a null image when it
+// is missing (logged once by the reader).
+const Image& Picture(unsigned pngId);
+
+// The grid's side arrow, 10 x 10: up and green for buy (side 1), down and red
+// otherwise, at `topLeft`.
+void DrawSideArrow(Graphics& dc, CPoint topLeft, int side);
+// The cloud 24 x 16 whose left edge is 26 pixels before `cellRight`, centred
 // in the row: white filled on dark backgrounds, a black outline on light.
 void DrawCloudMark(Graphics& dc, int cellRight, const CRect& row, COLORREF background);
 

@@ -1,9 +1,11 @@
 #include "alerts/AlertSubexpressionsReportControl.h"
 
 #include "alerts/AlertDefinitionModel.h"
+#include "alerts/AlertGridPainting.h"
 #include "alerts/AlertTexts.h"
 #include "platform/res/MenuItem.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/MenuTracker.h"
 
 namespace {
@@ -97,9 +99,31 @@ void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRec
     dc.DrawRectangle({op.left + 2, op.top + 6, op.right - 2, op.bottom - 6}, Pen{Pen::Solid, 1, kShadow});
     dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (GetRowCount() > 1) {
-        CRect remove = GetItemRect(row, Remove);
-        dc.SetTextColor(kError);
-        dc.DrawText(L"×", remove, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        const CRect remove = GetItemRect(row, Remove);
+        const Image& picture = AlertGridPainting::Picture(AlertGridPainting::kRemoveExpression);
+        dc.DrawImage(picture, CPoint{remove.left + (remove.Width() - picture.GetWidth()) / 2,
+                                     remove.top + (remove.Height() - picture.GetHeight()) / 2});
+    }
+}
+
+std::wstring AlertSubexpressionsReportControl::GetToolTipText(CPoint point, CRect& area) const
+{
+    static constexpr wchar_t kDragHere[] =
+        L"W to miejsce przeciągnij z wykresu, tabeli, statystyki lub innego okna\nserię danych, która ma być stroną "
+        L"warunku";
+    static constexpr wchar_t kTypeOrDragHere[] =
+        L"W tym miejscu wpisz wartość lub przeciągnij z wykresu, tabeli, statystyki lub innego okna\nserię danych, "
+        L"która ma być stroną warunku";
+    const Hit hit = HitTest(point);
+    if (hit.row < 0)
+        return {};
+    area = GetItemRect(hit.row, hit.column);
+    switch (hit.column) {
+    case LeftName:
+    case RightName: return kDragHere;
+    case LeftValue:
+    case RightValue: return kTypeOrDragHere;
+    default: return {};
     }
 }
 

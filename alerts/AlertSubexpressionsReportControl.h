@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/kit/ReportControl.h"
+#include "platform/ui/IToolTipSource.h"
 
 #include <functional>
 
@@ -9,7 +10,7 @@ class AlertExprArgDesc;
 // The expression rows of one alert side: the left operand, the operator,
 // the right operand (an argument or a typed number) and the remove button,
 // shown from the definition model and changed through it. UI thread only.
-class AlertSubexpressionsReportControl : public ReportControl {
+class AlertSubexpressionsReportControl : public ReportControl, public IToolTipSource {
 public:
     static constexpr int kRowHeight = 34;
     enum EColumn { LeftName = 0, LeftValue = 1, Operator = 2, RightName = 3, RightValue = 4, Remove = 5 };
@@ -23,6 +24,9 @@ public:
     // on an operand it takes its place; refused elsewhere or when invalid.
     bool DropArgumentAt(CPoint point, const AlertExprArgDesc& argument);
     void AddExpressionRow();
+    // A name cell asks for a dragged series, a value cell for a number typed
+    // or a dragged series.
+    std::wstring GetToolTipText(CPoint point, CRect& area) const override;
 
 protected:
     int GetRowCount() const override;

@@ -177,8 +177,8 @@ std::vector<AlertsInfoGridHandlerBase::Cell> AlertsInfoGridHandlerBase::CellsOf(
         cells.push_back({m_view->GetColumnId(i), {left, rowRect.top, left + width, rowRect.bottom}});
         left += width;
     }
-    if (!cells.empty())
-        cells.back().rect.right = std::max(cells.back().rect.right, rowRect.right);
+    // Each text stays under its own header, the last one too: a right-aligned
+    // time would otherwise stand past "Czas", where no column is.
     return cells;
 }
 

@@ -4,6 +4,7 @@
 #include "alerts/NotificationPopupLayout.h"
 #include "platform/kit/MultiMonitor.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -21,10 +22,14 @@ constexpr COLORREF kFrame = RGB(210, 210, 210);
 constexpr COLORREF kEdge = RGB(250, 250, 250);
 constexpr COLORREF kRule = RGB(78, 78, 78);
 constexpr COLORREF kText = RGB(254, 254, 254);
-constexpr COLORREF kCloudMark = RGB(120, 170, 230);
+// The side icons, local and cloud, and the small mark.
+constexpr unsigned kBuyIcon = 1461;
+constexpr unsigned kSellIcon = 1462;
+constexpr unsigned kCloudBuyIcon = 1447;
+constexpr unsigned kCloudSellIcon = 1448;
+constexpr unsigned kMark = 1459;
 constexpr int kBandMargin = 15;
 constexpr int kBottomMargin = 10;
-constexpr int kIconSize = 24;
 // The queue and display time of the last request, for the notifications
 // that wait for room.
 LatestAlertNotification* waitingQueue = nullptr;
@@ -217,9 +222,11 @@ void CloudAlertNotificationPopup::OnPaint(Graphics& dc)
     const bool buy = m_data.side == 1;
     const int edgeX = buy ? 0 : w - 1;
     dc.DrawLine({edgeX, 0}, {edgeX, h}, Pen{Pen::Solid, 1, kEdge});
-    AlertGridPainting::DrawSideArrow(dc, {13, 13}, kIconSize, m_data.side);
-    if (m_data.source == LatestAlertNotification::Cloud)
-        dc.FillSolidRect({105, 11, 119, 25}, kCloudMark);
+    const bool cloud = m_data.source == LatestAlertNotification::Cloud;
+    dc.DrawImage(AlertGridPainting::Picture(buy ? (cloud ? kCloudBuyIcon : kBuyIcon) : (cloud ? kCloudSellIcon : kSellIcon)),
+                 CPoint{13, 13});
+    const Image& mark = AlertGridPainting::Picture(kMark);
+    dc.DrawImage(mark, {105, 11, 119, 25}, {0, 0, mark.GetWidth(), mark.GetHeight()});
     dc.DrawLine({10, h - 57}, {w - 10, h - 57}, Pen{Pen::Solid, 2, kRule});
 
     dc.SetBkMode(Graphics::BkMode::Transparent);

@@ -38,7 +38,7 @@ int GeneratedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rec
             continue;
         }
         const int arrowTop = cell.rect.top + (cell.rect.Height() - kArrowSize) / 2;
-        AlertGridPainting::DrawSideArrow(dc, {cell.rect.left + kCellPadding, arrowTop}, kArrowSize, row->GetSide());
+        AlertGridPainting::DrawSideArrow(dc, {cell.rect.left + kCellPadding, arrowTop}, row->GetSide());
         CRect text = cell.rect;
         text.left += kCellPadding + kArrowSize;
         if (row->IsCloudEvent())

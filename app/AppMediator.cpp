@@ -18,6 +18,7 @@
 #include "app/MessagePopupManager.h"
 #include "app/IPulpitFrame.h"
 #include "app/ReadNewsInfo.h"
+#include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -1015,7 +1016,8 @@ IGenericModule* AppMediator::FindModuleByName(const std::wstring& name) const
         return consumer;
     for (IGenericModule* module :
          std::initializer_list<IGenericModule*>{m_ordersSheetManager.get(), m_alertModule.get(),
-                                                &CloudManager::Instance(), m_sessionStatisticsModule.get()}) {
+                                                &CloudManager::Instance(), m_sessionStatisticsModule.get(),
+                                                OFLFasade::GenericModuleInterface()}) {
         if (module && module->GetModuleName() == name)
             return module;
     }
@@ -1025,8 +1027,10 @@ IGenericModule* AppMediator::FindModuleByName(const std::wstring& name) const
 std::vector<IGenericModule*> AppMediator::StateModules() const
 {
     std::vector<IGenericModule*> modules;
+    // The formula language's module comes last, in each pass.
     for (IGenericModule* module : std::initializer_list<IGenericModule*>{
-             m_alertModule.get(), m_sessionStatisticsModule.get(), m_ordersSheetManager.get()}) {
+             m_alertModule.get(), m_sessionStatisticsModule.get(), m_ordersSheetManager.get(),
+             OFLFasade::GenericModuleInterface()}) {
         if (module)
             modules.push_back(module);
     }
@@ -1045,9 +1049,9 @@ void AppMediator::SaveModulesStatesToV5Format(V5Settings& node)
 {
     V5Settings& states = node[TextHelper::ToUtf8(kModulesStatesNode)];
     m_consumerManager->SaveStatesToV5(states);
-    // Version 5 knows no local alerts.
+    // Version 5 knows no local alerts and no formula-language state.
     for (IGenericModule* module : StateModules()) {
-        if (module != m_alertModule.get())
+        if (module != m_alertModule.get() && module != OFLFasade::GenericModuleInterface())
             module->SaveV5PanelState(states[TextHelper::ToUtf8(module->GetV5ModuleName())]);
     }
 }

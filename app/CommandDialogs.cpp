@@ -15,6 +15,12 @@ namespace {
 constexpr int kEmbedStylesFilter = 2;
 constexpr wchar_t kProfileSection[] = L"PathSettings";
 
+// The product's own folder under the user's documents.
+std::wstring ProductDocumentsFolder()
+{
+    return OPath::Combine(OPath::GetDocumentsFolder(), OPath::GetProductName());
+}
+
 } // namespace
 
 std::optional<ICommandDialogs::SaveChoice> CommandDialogs::Ask(bool open, const Folder& folder,
@@ -26,7 +32,7 @@ std::optional<ICommandDialogs::SaveChoice> CommandDialogs::Ask(bool open, const 
     FileDialog dialog(open, defaultExtension, fileName, flags, filter, m_parent);
     std::wstring initial = AppProfile::GetProfileString(kProfileSection, folder.profileKey);
     if (initial.empty()) {
-        initial = OPath::Combine(OPath::GetDocumentsFolder(), folder.name);
+        initial = OPath::Combine(ProductDocumentsFolder(), folder.name);
         OFiles::CreateFolders(initial);
     }
     dialog.SetInitialFolder(initial);

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@ class IAppFrame;
 
 // The services the application object starts and stops, in the order it
 // calls them; the central object behind them in the program, a fake in tests.
+class IGenericModule;
+
 class IAppStartHost {
 public:
     virtual ~IAppStartHost() = default;
@@ -33,4 +36,6 @@ public:
     virtual std::shared_ptr<const AboutDlgData> GetAboutDlgData() const { return nullptr; }
     // Writes the additional log buffer to its file.
     virtual void SaveAdditionalLogBuffer() {}
+    // The modules whose windows have display styles, for the theme export.
+    virtual void CollectModulesWithStyles(std::vector<IGenericModule*>& /*modules*/) const {}
 };

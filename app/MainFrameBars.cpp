@@ -159,8 +159,11 @@ void MainFrameBars::SetRibbonMinimized(bool minimized)
 
 void MainFrameBars::EnableRibbon(bool enable)
 {
-    if (ValmoroRibbonBar* bar = m_factory ? m_factory->GetRibbonBar() : nullptr)
-        bar->EnableWindow(enable);
+    // Blocked, not disabled: the caption's buttons still take clicks while printing.
+    if (ValmoroRibbonBar* bar = m_factory ? m_factory->GetRibbonBar() : nullptr) {
+        bar->SetInputBlocked(!enable);
+        bar->Invalidate();
+    }
 }
 
 CRect MainFrameBars::RecalcLayout(const CRect& client)

@@ -99,3 +99,9 @@ void MediatorStartHost::SaveAdditionalLogBuffer()
 {
     Mediator().SaveAdditionalLogBuffer();
 }
+
+void MediatorStartHost::CollectModulesWithStyles(std::vector<IGenericModule*>& modules) const
+{
+    if (AppMediator* mediator = AppMediator::InstanceIfMade())
+        mediator->CollectModulesWithStyles(modules);
+}

@@ -43,6 +43,7 @@ public:
     void DestroyServices() override;
     std::shared_ptr<const AboutDlgData> GetAboutDlgData() const override;
     void SaveAdditionalLogBuffer() override;
+    void CollectModulesWithStyles(std::vector<IGenericModule*>& modules) const override;
 
 private:
     AppMediator& Mediator() const;

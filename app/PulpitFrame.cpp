@@ -38,7 +38,9 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/MinMaxInfo.h"
+#include "platform/ui/TaskbarProgress.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -395,6 +397,13 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             return true;
         }
     }
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        if (const unsigned command = ShortcutCommand(static_cast<unsigned>(message.wParam), InputState::IsKeyDown(VK_CONTROL),
+                                                     InputState::IsKeyDown(VK_SHIFT), message.message == WM_SYSKEYDOWN)) {
+            Wnd::PostMessage(WM_COMMAND, command);
+            return true;
+        }
+    }
     if (message.hwnd == GetSafeHwnd() && HandlePrivateMessage(message))
         return true;
     if (message.message == ShowLatestAlertMessage().GetId()) {
@@ -418,6 +427,21 @@ unsigned PulpitFrame::AcceleratorCommand(unsigned key)
     case VK_F6: return kCmdNewOffers;
     case VK_F7: return kCmdNewTransList;
     case VK_F8: return kCmdNewTransactionsMonitor;
+    default: return 0;
+    }
+}
+
+unsigned PulpitFrame::ShortcutCommand(unsigned key, bool control, bool shift, bool alt)
+{
+    if (alt)
+        return !control && !shift && key == '1' ? kCmdAltOne : 0;
+    if (control)
+        return key == 'S' ? (shift ? kCmdSaveDesktop : kCmdSaveWindow) : 0;
+    if (shift)
+        return 0;
+    switch (key) {
+    case VK_F1: return kCmdHelp;
+    case VK_F1 + 9: return kCmdPap;   // F10
     default: return 0;
     }
 }
@@ -448,7 +472,8 @@ bool PulpitFrame::HandlePrivateMessage(const Msg& message)
             ShowProviderStatusPane(reinterpret_cast<ProviderBase*>(message.wParam), message.lParam != 0);
         return true;
     case kMsgInstrumentsAdded:
-        if (mediator)
+        // Before the desktop is in place there are no tables to refresh.
+        if (mediator && m_bSessionLoaded)
             mediator->RefreshTablesAfterInstrumentsChanged();
         return true;
     default:
@@ -549,6 +574,7 @@ void PulpitFrame::ShowProgress(bool show)
     if (m_bars)
         m_bars->ShowProgressPane(show);
     m_taskbarState = show ? TaskbarState::Normal : TaskbarState::None;
+    TaskbarProgress::Show(show, m_taskbarValue);
 }
 
 void PulpitFrame::SetProgressPosition(int percent)
@@ -556,6 +582,7 @@ void PulpitFrame::SetProgressPosition(int percent)
     if (m_bars)
         m_bars->SetProgress(percent);
     m_taskbarValue = std::clamp(percent, 0, 100);
+    TaskbarProgress::Show(m_taskbarState == TaskbarState::Normal, m_taskbarValue);
 }
 
 void PulpitFrame::RepaintStatusBar()
@@ -1036,6 +1063,9 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
         ModuleWndBase::SetTakeIntoAccountWndId(false);
     }
     m_bSessionLoaded = true;
+    // Instruments the provider added while the desktop loaded reach its tables.
+    if (AppMediator* mediator = AppMediator::InstanceIfMade())
+        mediator->RefreshTablesAfterInstrumentsChanged();
     AlertFrameHooks::RemoveIncompleteAlerts();
     return 1;
 }

@@ -49,8 +49,17 @@ public:
     static constexpr unsigned kCmdNewOffers = 32993;
     static constexpr unsigned kCmdNewTransList = 32994;
     static constexpr unsigned kCmdNewTransactionsMonitor = 33837;
+    static constexpr unsigned kCmdSaveWindow = 32886;
+    static constexpr unsigned kCmdSaveDesktop = 32913;
+    static constexpr unsigned kCmdHelp = 33577;
+    static constexpr unsigned kCmdPap = 72;
+    static constexpr unsigned kCmdAltOne = 33671;
     // The command of a function key the frame handles itself, 0 for none.
     static unsigned AcceleratorCommand(unsigned key);
+    // The frame's keys with modifiers, and F1 and F10: Ctrl+S saves the
+    // window, Ctrl+Shift+S the desktop, F1 help, F10 "PAP", Alt+1 goes to the
+    // active module window's own target. 0 for any other key.
+    static unsigned ShortcutCommand(unsigned key, bool control, bool shift, bool alt);
     enum class TaskbarState { None, Normal };
 
     PulpitFrame();

@@ -6,16 +6,21 @@
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
 #include "cloud/CloudLog.h"
+#include "ribbon/ApplicationSkin.h"
 #include "platform/instance/AppRunningDetector.h"
 #include "platform/instance/FileHandOffServer.h"
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/instance/RuntimeFolder.h"
 #include "platform/instance/TerminationSignals.h"
+#include "platform/core/IGenericModule.h"
+#include "platform/core/Settings.h"
 #include "platform/core/SettingsManager.h"
 #include "platform/core/SettingsPaths.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/threading/Log.h"
 #include "platform/threading/LogBuffer.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
@@ -30,6 +35,8 @@
 namespace {
 
 const wchar_t kSource[] = L"Valmoro 4";
+// A module's first named window style: its windows use their own style.
+constexpr int kOwnStyleMark = -2;
 
 // Sets the busy flag of the hand-off record for one open, also when it throws.
 class BusyScope {
@@ -45,6 +52,7 @@ public:
 BEGIN_MESSAGE_MAP(Valmoro4App, CmdTarget)
     E::Command<&ThisClass::OnAppAbout>(kCmdAbout),
     E::Command<&ThisClass::OnSaveAdditionalLog>(kCmdSaveAdditionalLog),
+    E::Command<&ThisClass::ExportTheme>(kCmdExportTheme),
 END_MESSAGE_MAP()
 
 Valmoro4App::Valmoro4App(IAppStartHost& host, UILoop& loop, Options options)
@@ -324,6 +332,40 @@ void Valmoro4App::OnAppAbout()
     }
     if (Wnd::IsWindow(m_aboutDlg->GetSafeHwnd()))
         m_aboutDlg->ShowOverParent();
+}
+
+void Valmoro4App::CollectThemeWindowStyles(Settings& node, std::wstring& ownStyles) const
+{
+    std::vector<IGenericModule*> modules;
+    m_host.CollectModulesWithStyles(modules);
+    for (const IGenericModule* module : modules) {
+        const int styleId = module->GetFirstNamedWindowStyleId();
+        if (styleId == kOwnStyleMark)
+            ownStyles += L"\n" + module->GetModuleName();
+        else if (styleId != 0)
+            node[module->GetModuleName()] = StylesContainer::Instance().GetStyleGuid(styleId);
+    }
+}
+
+void Valmoro4App::ExportTheme()
+{
+    if (!m_extended)
+        return;
+    Wnd* parent = Wnd::FromHandle(m_frameWindow);
+    Settings tree;
+    std::wstring ownStyles;
+    CollectThemeWindowStyles(tree[L"WindowStyles"], ownStyles);
+    if (!ownStyles.empty()) {
+        MessageBox(parent, L"Moduły\n" + ownStyles + L"\n posiadają styl własny bądź nie mają otwartego okna.",
+                   m_host.GetProductName(), MB_OK);
+        return;
+    }
+    tree[L"ApplicationStyle"] = ApplicationSkin::GetApplicationSkinName(ApplicationSkin::GetCurrentIndex());
+    FileDialog dialog(false, L".xml", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"Themes (*.v4theme)|*.v4theme||");
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (!tree.SaveToFile(dialog.GetPathName(), L"V4Theme"))
+        m_host.ShowError(L"Nie udało się zapisać motywu " + dialog.GetPathName() + L".");
 }
 
 void Valmoro4App::OnSaveAdditionalLog()

@@ -16,6 +16,7 @@ class ArgumentParser;
 class FileHandOffServer;
 class IAppFrame;
 class IAppStartHost;
+class Settings;
 class TerminationSignals;
 class UILoop;
 
@@ -27,6 +28,7 @@ class Valmoro4App : public CmdTarget {
 public:
     static constexpr unsigned kCmdAbout = 57664;
     static constexpr unsigned kCmdSaveAdditionalLog = 33687;
+    static constexpr unsigned kCmdExportTheme = 33601;
 
     static constexpr wchar_t kInstanceMutexName[] = L"@Ortelan_Valmoro4_Synchro_Mutex@";
 
@@ -80,6 +82,15 @@ public:
     // Command 33687: the additional log buffer written to its file.
     void OnSaveAdditionalLog();
     AboutDlg* GetAboutDlg() const { return m_aboutDlg.get(); }
+    // Command 33601, with "--extended" only: the named window style of every
+    // module and the skin, saved as a theme file ("V4Theme"); a module that
+    // has no named style (its own, or no window) is listed instead and
+    // nothing is saved.
+    void ExportTheme();
+    // Under `node`, each module's name and the guid of its first named
+    // window style; the names of modules with their own style, each after a
+    // line break, go to `ownStyles`.
+    void CollectThemeWindowStyles(Settings& node, std::wstring& ownStyles) const;
 
     // The display styles: the installed ones, then the user's (or, once,
     // those of the earlier single settings file, moved to the folder form).

@@ -116,6 +116,12 @@ void CloudHttpControlResults::Show(const std::wstring& text)
     ShowInfo(text);
 }
 
+bool CloudHttpControlResults::IsUnavailable(long status)
+{
+    return status == 12007 || status == 0 || status == 408 || status == 429 || (status >= 300 && status < 400) ||
+           status >= 500;
+}
+
 void CloudHttpControlResults::ShowInfo(const std::wstring& text)
 {
     if (text.empty())

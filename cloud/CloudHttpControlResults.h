@@ -21,6 +21,11 @@ public:
     // text does nothing. Any thread.
     static void ShowInfo(const std::wstring& text);
 
+    // The service was not reached, or answered that it cannot serve now: a
+    // time-out, too many requests, a server error, or a redirect (never
+    // followed: the credentials stay with the named host).
+    static bool IsUnavailable(long status);
+
     static std::wstring StatusText(int code, int kind);
     static std::wstring ReturnCodeText(int code);
     static std::wstring NotificationErrorText(int code);

@@ -14,6 +14,7 @@
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 
@@ -30,6 +31,13 @@ void ReplaceFirst(std::wstring& text, const std::wstring& from, const std::wstri
 bool Succeeded(long status)
 {
     return status >= 200 && status < 300;
+}
+
+std::wstring Formatted(const wchar_t* format, long value)
+{
+    wchar_t text[256];
+    std::swprintf(text, std::size(text), format, static_cast<int>(value));
+    return text;
 }
 
 ProviderBase* OnlineProvider()
@@ -108,6 +116,9 @@ bool CloudHttpThread::AddRequest(const std::wstring& url, const std::wstring& bo
     } else {
         m_queue.push_back({url, body, kind});
     }
+    // Asked for while paused: the user acted, the held requests go now.
+    if (m_paused.load())
+        m_resumeAsked.store(true);
     return m_current.url.empty();
 }
 
@@ -138,6 +149,13 @@ void CloudHttpThread::SetToken(const std::wstring& token)
     m_token = token;
 }
 
+void CloudHttpThread::OnAddressChanged()
+{
+    m_addressChanged.store(true);
+    m_resumeAsked.store(true);
+    PostThreadMessage(CloudMessages::kNextRequest);
+}
+
 std::wstring CloudHttpThread::GetToken() const
 {
     SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::GetToken");
@@ -155,8 +173,10 @@ bool CloudHttpThread::InitInstance()
     HttpsExchange::Options options;
     options.connectTimeout = m_timings.connectTimeout;
     options.timeout = m_timings.transferTimeout;
+    options.maxBodyBytes = m_timings.maxAnswerBytes;
     options.caBundle = m_manager.GetSettings().GetCaBundle();
     m_exchange.SetOptions(options);
+    m_pause = m_timings.pauseAfterOutage;
     const bool addressSet = m_manager.IsServerAddressSet();
     if (!addressSet)
         m_manager.RequestUser();
@@ -208,7 +228,7 @@ void CloudHttpThread::OnPollTimer()
         return;
     {
         SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::OnPollTimer");
-        if (!m_current.url.empty() || m_loginRefused || m_retry)
+        if (!m_current.url.empty() || m_loginRefused || !m_delayed.empty())
             return;
         // One user request waiting is enough.
         if (std::any_of(m_queue.begin(), m_queue.end(), [](const CloudRequest& r) { return r.kind == eGetUser; }))
@@ -231,16 +251,40 @@ void CloudHttpThread::OnNoticeTimer()
 
 void CloudHttpThread::OnRetryTimer()
 {
-    KillThreadTimer(m_retryTimer);
-    m_retryTimer = 0;
-    if (!m_retry)
-        return;
-    {
-        SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::OnRetryTimer");
-        m_queue.push_front(std::move(*m_retry));
-    }
-    m_retry.reset();
+    ReleaseDelayed();
     ContinueQueue();
+}
+
+void CloudHttpThread::ReleaseDelayed()
+{
+    if (m_retryTimer != 0)
+        KillThreadTimer(m_retryTimer);
+    m_retryTimer = 0;
+    m_paused.store(false);
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ReleaseDelayed");
+    m_queue.insert(m_queue.begin(), m_delayed.begin(), m_delayed.end());
+    m_delayed.clear();
+}
+
+void CloudHttpThread::ResumeIfAsked()
+{
+    if (!m_resumeAsked.exchange(false))
+        return;
+    if (m_addressChanged.exchange(false)) {
+        // What was held was meant for the old address.
+        SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ResumeIfAsked");
+        m_delayed.clear();
+        m_loginRefused = false;
+        m_unauthorizedInRow = 0;
+        m_outageReported = false;
+        m_pauseReported = false;
+        m_pause = m_timings.pauseAfterOutage;
+    } else if (!m_paused.load()) {
+        return;
+    }
+    for (CloudRequest& request : m_delayed)
+        request.attempts = 0;
+    ReleaseDelayed();
 }
 
 void CloudHttpThread::StartNoticeTimer()
@@ -255,12 +299,32 @@ void CloudHttpThread::StopNoticeTimer()
         KillThreadTimer(timer);
 }
 
-void CloudHttpThread::ScheduleRetry(CloudRequest request)
+std::chrono::milliseconds CloudHttpThread::BackOff(int attempts) const
 {
-    const int shift = std::min(request.attempts, 8);
-    ++request.attempts;
-    m_retry = std::move(request);
-    m_retryTimer = SetThreadTimer(m_timings.retryBase * (1 << shift));
+    return std::min(m_timings.retryBase * (1 << std::clamp(attempts, 0, 16)), m_timings.longestPause);
+}
+
+void CloudHttpThread::Delay(CloudRequest request, std::chrono::milliseconds delay)
+{
+    m_delayed.push_back(std::move(request));
+    // One timer for all held requests: the latest wish counts.
+    if (m_retryTimer != 0)
+        KillThreadTimer(m_retryTimer);
+    m_retryTimer = SetThreadTimer(delay);
+}
+
+void CloudHttpThread::Pause(CloudRequest request, std::chrono::milliseconds retryAfter)
+{
+    // The reads still queued would only fail the same way.
+    std::erase_if(m_queue, [](const CloudRequest& r) { return CloudRequestKinds::IsRepeatable(r.kind); });
+    // After the pause one try, then the next, longer pause.
+    request.attempts = m_timings.maxRetries;
+    m_paused.store(true);
+    Delay(std::move(request), std::min(std::max(m_pause, retryAfter), m_timings.longestPause));
+    m_pause = std::min(m_pause * 2, m_timings.longestPause);
+    if (!m_pauseReported)
+        CloudHttpControlResults::ShowInfo(CloudTexts::kServiceUnavailable);
+    m_pauseReported = true;
 }
 
 bool CloudHttpThread::WaitUntilReady()
@@ -285,6 +349,7 @@ void CloudHttpThread::ContinueQueue()
     while (true) {
         if (!WaitUntilReady())
             return;
+        ResumeIfAsked();
         bool hasRequest = false;
         {
             SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ContinueQueue");
@@ -343,6 +408,7 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
         ClearCurrent();
         return Step::Continue;
     }
+    const bool withLogin = exchange.user != L"_token";
     exchange.url = request.url;
     exchange.body = TextHelper::ToUtf8(request.body);
     const HttpsExchange::Result result = m_exchange.Perform(exchange, m_abort.get_token());
@@ -351,16 +417,16 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
         return Step::Stop;
     }
     if (result.refused) {
-        CloudLog::Instance().Write(L"ExecuteRequest catch kind:" + CloudRequestKinds::LogName(request.kind) +
-                                   request.url + L" status: " + result.error);
+        CloudLog::Instance().Write(CloudLog::FailureText(CloudRequestKinds::LogName(request.kind), request.url,
+                                                         result.error));
         LogLine(L"CloudHttpThread::ExecuteRequest", __LINE__, L"Żądanie Chmury odrzucone: " + result.error);
         ClearCurrent();
         return Step::Continue;
     }
-    if (result.status == HttpsExchange::kNoConnection)
-        CloudLog::Instance().Write(L"ExecuteRequest catch kind:" + CloudRequestKinds::LogName(request.kind) +
-                                   request.url + L" status: HTTP 12007 " + result.error);
-    const Step step = ServeAnswer(request, result.status, TextHelper::FromUtf8(result.text));
+    if (result.status == HttpsExchange::kNoConnection || result.tooLarge)
+        CloudLog::Instance().Write(CloudLog::FailureText(CloudRequestKinds::LogName(request.kind), request.url,
+                                                         Formatted(L"HTTP %d", result.status) + L" " + result.error));
+    const Step step = ServeAnswer(request, result, withLogin);
     // Only a change the service took is followed by its notice.
     if (CloudRequestKinds::ChangesDefinitions(request.kind) && Succeeded(result.status))
         StartNoticeTimer();
@@ -368,47 +434,39 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
     return step;
 }
 
-CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, long rawStatus,
-                                                  const std::wstring& text)
+CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, const HttpsExchange::Result& result,
+                                                  bool withLogin)
 {
-    const long status = rawStatus == 1223 ? 204 : rawStatus;
-    const bool noConnection = status == HttpsExchange::kNoConnection;
+    const long status = result.status == 1223 ? 204 : result.status;
+    const std::wstring text = TextHelper::FromUtf8(result.text);
     SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ServeAnswer");
-    // One message per outage: a lost connection is told once until an
-    // exchange gets through again.
-    if (!(noConnection && m_outageReported))
-        CloudHttpControlResults(text, request.kind, static_cast<int>(status)).Check(request.kind == eGetAllAlerts);
-    if (noConnection) {
-        m_outageReported = true;
+    if (result.tooLarge) {
+        // Not read, and not fetched again soon: it would be as large again.
+        const auto limit = static_cast<long>(m_exchange.GetOptions().maxBodyBytes >> 10);
+        CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kAnswerTooLarge, limit));
         if (CloudRequestKinds::IsRepeatable(request.kind)) {
-            if (request.attempts < m_timings.maxRetries) {
-                ScheduleRetry(request);
-                return Step::Stop;
-            }
-            // Given up: the reads still queued would only fail the same way.
-            std::erase_if(m_queue, [](const CloudRequest& r) { return CloudRequestKinds::IsRepeatable(r.kind); });
-            CloudHttpControlResults::ShowInfo(CloudTexts::kServiceUnavailable);
-            return Step::Stop;
+            m_pauseReported = true;
+            Pause(request, std::chrono::milliseconds(0));
         }
+        return Step::Stop;
+    }
+    const bool unavailable = CloudHttpControlResults::IsUnavailable(status);
+    // One message per outage: it is told once until an exchange gets through.
+    if (!(unavailable && m_outageReported))
+        CloudHttpControlResults(text, request.kind, static_cast<int>(status)).Check(request.kind == eGetAllAlerts);
+    if (unavailable) {
+        if (!m_outageReported && status != HttpsExchange::kNoConnection)
+            CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kServiceError, status));
+        m_outageReported = true;
+        if (CloudRequestKinds::IsRepeatable(request.kind))
+            return OnUnavailable(request, result.retryAfter);
     } else {
         m_outageReported = false;
+        m_pauseReported = false;
+        m_pause = m_timings.pauseAfterOutage;
     }
-    if (status == kUnauthorized) {
-        // Bounded twice: refusals in a row, and replays of one request (a
-        // token that keeps being refused between successes).
-        if (++m_unauthorizedInRow >= m_timings.maxUnauthorized || request.attempts + 1 >= m_timings.maxUnauthorized) {
-            m_loginRefused = true;
-            m_queue.clear();
-            m_token.clear();
-            CloudHttpControlResults::ShowInfo(CloudTexts::kLoginRefused);
-            return Step::Stop;
-        }
-        CloudRequest replay = request;
-        ++replay.attempts;
-        m_queue.push_front(std::move(replay));
-        m_token = kTokenNotValid;
-        return Step::Continue;
-    }
+    if (status == kUnauthorized)
+        return OnUnauthorized(request, withLogin);
     if (Succeeded(status))
         m_unauthorizedInRow = 0;
     m_answer.serial = ++m_lastSerial & 0xFFFFu;
@@ -426,6 +484,48 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         m_ready = true;
         m_waitingSerial = 0;
     }
+    return Step::Continue;
+}
+
+CloudHttpThread::Step CloudHttpThread::OnUnavailable(const CloudRequest& request, std::chrono::milliseconds retryAfter)
+{
+    if (request.attempts >= m_timings.maxRetries) {
+        Pause(request, retryAfter);
+        return Step::Stop;
+    }
+    CloudRequest again = request;
+    ++again.attempts;
+    Delay(std::move(again), std::min(std::max(BackOff(request.attempts), retryAfter), m_timings.longestPause));
+    return Step::Stop;
+}
+
+CloudHttpThread::Step CloudHttpThread::OnUnauthorized(const CloudRequest& request, bool withLogin)
+{
+    if (withLogin && ++m_unauthorizedInRow >= m_timings.maxUnauthorized) {
+        // The login itself is refused, again and again.
+        m_loginRefused = true;
+        m_queue.clear();
+        m_token.clear();
+        CloudHttpControlResults::ShowInfo(CloudTexts::kLoginRefused);
+        return Step::Stop;
+    }
+    if (!withLogin && request.refusals + 1 >= m_timings.maxUnauthorized) {
+        // The service grants tokens but refuses this one request: no refused
+        // login, the request is asked for again later.
+        LogLine(L"CloudHttpThread::OnUnauthorized", __LINE__,
+                L"Usługa Chmury odmawia dostępu do " + CloudRequestKinds::LogName(request.kind) +
+                    L" mimo nowego tokenu; ponowna próba później.");
+        CloudRequest later = request;
+        later.refusals = 0;
+        ++later.attempts;
+        Delay(std::move(later), BackOff(request.attempts));
+        return Step::Stop;
+    }
+    // The token was refused: a new one first, then this request again.
+    CloudRequest replay = request;
+    ++replay.refusals;
+    m_queue.push_front(std::move(replay));
+    m_token = kTokenNotValid;
     return Step::Continue;
 }
 

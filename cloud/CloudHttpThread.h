@@ -56,6 +56,11 @@ public:
     void Acknowledge(unsigned serial);
     // The token of the token answer; written before the acknowledgement.
     void SetToken(const std::wstring& token);
+    // The base address changed: a pause after an outage ends and the
+    // refusals of the old address are forgotten.
+    void OnAddressChanged();
+    // Whether the worker stopped asking after an outage (any thread).
+    bool IsPaused() const { return m_paused.load(); }
 
     // Aborts a transfer in progress, stops the thread and waits for it.
     void Shutdown();
@@ -81,13 +86,22 @@ private:
     // Waits for the acknowledgement of the last answer; false when stopping.
     bool WaitUntilReady();
     Step ExecuteRequest();
-    Step ServeAnswer(const CloudRequest& request, long status, const std::wstring& text);
+    Step ServeAnswer(const CloudRequest& request, const HttpsExchange::Result& result, bool withLogin);
+    Step OnUnauthorized(const CloudRequest& request, bool withLogin);
+    // A read the service could not answer: repeated after a back-off, then
+    // held for the long pause.
+    Step OnUnavailable(const CloudRequest& request, std::chrono::milliseconds retryAfter);
+    void Pause(CloudRequest request, std::chrono::milliseconds retryAfter);
+    void Delay(CloudRequest request, std::chrono::milliseconds delay);
+    // Resumes the held requests at once after a user action or a new address.
+    void ResumeIfAsked();
+    void ReleaseDelayed();
+    std::chrono::milliseconds BackOff(int attempts) const;
     void OnPollTimer();
     void OnNoticeTimer();
     void OnRetryTimer();
     void StartNoticeTimer();
     void StopNoticeTimer();
-    void ScheduleRetry(CloudRequest request);
     void RegisterReceiver();
     void UnregisterReceiver();
     bool Post(unsigned message, WParam wParam = 0, LParam lParam = 0) const;
@@ -119,9 +133,16 @@ private:
     unsigned m_pollTimer = 0;
     std::atomic<unsigned> m_noticeTimer{0};
     unsigned m_retryTimer = 0;
-    std::optional<CloudRequest> m_retry;
+    // Requests waiting for the retry timer.
+    std::deque<CloudRequest> m_delayed;
+    std::chrono::milliseconds m_pause{0};
     int m_unauthorizedInRow = 0;
     bool m_outageReported = false;
+    bool m_pauseReported = false;
+    // Set by other threads, taken by the worker.
+    std::atomic<bool> m_paused{false};
+    std::atomic<bool> m_resumeAsked{false};
+    std::atomic<bool> m_addressChanged{false};
     bool m_emptyLoginReported = false;
     std::shared_ptr<AlertReceiver> m_receiver;
 };

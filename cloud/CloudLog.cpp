@@ -23,6 +23,20 @@ std::wstring CloudLog::FormatLine(int hour, int minute, int second, const std::w
     return clock + shown + L"\n";
 }
 
+std::wstring CloudLog::FailureText(const std::wstring& kindName, const std::wstring& url, const std::wstring& status)
+{
+    static constexpr wchar_t kMark[] = L"...";
+    const std::wstring head = L"ExecuteRequest catch kind:" + kindName;
+    const std::wstring tail = L" status: " + status;
+    std::wstring shown = url;
+    const std::size_t fixed = head.size() + tail.size();
+    if (fixed + shown.size() > kMaxTextLength) {
+        const std::size_t room = kMaxTextLength > fixed + 3 ? kMaxTextLength - fixed - 3 : 0;
+        shown = url.substr(0, room - room / 3) + kMark + url.substr(url.size() - room / 3);
+    }
+    return head + shown + tail;
+}
+
 void CloudLog::Write(const std::wstring& text)
 {
     std::lock_guard lock(m_mutex);

@@ -20,6 +20,9 @@ public:
     void SetWriter(Writer writer);
     // Appends the lines to the file at `path` (UTF-8).
     void AttachFile(const std::wstring& path);
+    // The line of a failed exchange, its address shortened in the middle so
+    // that the status at its end survives the cut.
+    static std::wstring FailureText(const std::wstring& kindName, const std::wstring& url, const std::wstring& status);
     // "%2d-%2d-%2d %s\n" of the local time and the (cut) text.
     static std::wstring FormatLine(int hour, int minute, int second, const std::wstring& text);
 

@@ -41,6 +41,9 @@ const CloudAlertsGeneralSettingsBase& CloudManager::GetCloudAlertsSettings() con
 
 void CloudManager::SetServerNewIp(const std::string& address)
 {
+    const std::wstring before = m_settings->GetServerRest();
     m_settings->SetServerNewIp(TextHelper::FromUtf8(address));
     m_messages->SetServerAddressSet();
+    if (m_settings->GetServerRest() != before)
+        m_messages->OnServerAddressChanged();
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -33,11 +34,11 @@ bool Succeeded(int status)
     return status >= 200 && status < 300;
 }
 
-// A status that says the service was not reached or failed: the answer
-// carries no data and no refusal.
-bool IsServiceFailure(int status)
+std::wstring Formatted(const wchar_t* format, int value)
 {
-    return status == 12007 || status >= 500 || status == 0;
+    wchar_t text[256];
+    std::swprintf(text, std::size(text), format, value);
+    return text;
 }
 
 } // namespace
@@ -119,6 +120,12 @@ bool CloudMessageManager::HasUserId() const
 {
     const auto worker = Worker();
     return worker && worker->HasUserId();
+}
+
+void CloudMessageManager::OnServerAddressChanged()
+{
+    if (const auto worker = Worker())
+        worker->OnAddressChanged();
 }
 
 bool CloudMessageManager::PostToWorker(unsigned message)
@@ -257,6 +264,7 @@ void CloudMessageManager::ChangeUserEmail(const std::wstring& address)
 {
     if (address == m_userData.email)
         return;
+    m_changeNotReached = false;
     RequestUser();
     AddRequest(Base() + L"user/new_email",
                L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><request><user><new_email>" + CloudXml::Escape(address) +
@@ -268,6 +276,7 @@ void CloudMessageManager::ChangeUserTelNumber(const std::wstring& number)
 {
     if (number == m_userData.phoneNo)
         return;
+    m_changeNotReached = false;
     RequestUser();
     AddRequest(Base() + L"user/new_phoneno",
                L"<?xml version=\"1.0\" encoding=\"UTF-8\"?><request><user><new_phoneno>" + CloudXml::Escape(number) +
@@ -316,8 +325,15 @@ void CloudMessageManager::OnAnswer(const std::wstring& text, int kind, int statu
 {
     try {
         const bool contactChange = kind >= eChangeUserEmail && kind <= eSendTelNumberToken;
+        const bool unavailable = CloudHttpControlResults::IsUnavailable(status);
+        const bool changeAsked = kind == eChangeUserEmail || kind == eChangeUserTelNumber || kind == eSendTelNumberToken;
+        // A change the service never took is no refusal of it.
+        if (changeAsked && unavailable) {
+            OnContactChangeNotReached(kind, status);
+            return;
+        }
         // A failed status carries no data: it is never read as an answer.
-        if (!Succeeded(status) && (!contactChange || IsServiceFailure(status))) {
+        if (!Succeeded(status) && (!contactChange || unavailable)) {
             OnFailedAnswer(kind, status);
             return;
         }
@@ -511,8 +527,26 @@ void CloudMessageManager::OnChangeTelNumberAnswer(int status)
     RequestUserCloudData();
 }
 
+void CloudMessageManager::OnContactChangeNotReached(int kind, int status)
+{
+    Acknowledge();
+    CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kContactChangeFailed, status));
+    // The change-error request still follows, but its answer tells of no limit.
+    m_changeNotReached = kind != eSendTelNumberToken;
+    if (kind == eChangeUserEmail)
+        RequestChangeEmailError();
+    else if (kind == eChangeUserTelNumber)
+        RequestChangeTelNumberError();
+    RequestUserCloudData();
+}
+
 void CloudMessageManager::OnContactChangeErrorAnswer()
 {
+    if (std::exchange(m_changeNotReached, false)) {
+        Acknowledge();
+        RequestUserCloudData();
+        return;
+    }
     switch (CloudXml::ParseInt(m_userData.newEmailLimitCode)) {
     case 0:
     case 1: CloudHttpControlResults::ShowInfo(CloudTexts::kPendingChangesLimit); break;

@@ -39,6 +39,8 @@ public:
     bool HasUserId() const;
     bool IsServerAddressSet() const { return m_serverAddressSet.load(); }
     void SetServerAddressSet() { m_serverAddressSet.store(true); }
+    // A worker held back by an outage tries the new address at once.
+    void OnServerAddressChanged();
     void ClearEventsRequested() { m_eventsRequested.store(false); }
     bool AreEventsRequested() const { return m_eventsRequested.load(); }
     WndHandle GetWindow() const { return m_window.load(); }
@@ -84,6 +86,9 @@ private:
     void OnChangeEmailAnswer(int status);
     void OnChangeTelNumberAnswer(int status);
     void OnContactChangeErrorAnswer();
+    // A contact change that did not reach the service (or that it could not
+    // serve): told, and the user data read again.
+    void OnContactChangeNotReached(int kind, int status);
     void OnTelNumberTokenAnswer(int status);
     void OnFailedAnswer(int kind, int status);
     void Acknowledge();
@@ -95,6 +100,7 @@ private:
     CloudTimings m_timings;
     CloudUserLogData m_userData;
     bool m_firstTokenPending = true;
+    bool m_changeNotReached = false;
     std::atomic<bool> m_serverAddressSet{false};
     std::atomic<bool> m_eventsRequested{false};
     std::atomic<WndHandle> m_window{};

@@ -10,4 +10,6 @@ struct CloudRequest {
     int kind = eRequestNotSet;
     // How often a failed read was already repeated.
     int attempts = 0;
+    // How often the service refused it with a token it had just granted.
+    int refusals = 0;
 };

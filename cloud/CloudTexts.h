@@ -28,6 +28,11 @@ inline constexpr wchar_t kRemoveAllQuestion[] = L"Nastąpi usunięcie wszystkich
 inline constexpr wchar_t kChangeNotSaved[] = L"Nie udało się zapisać zmiany alertu w Chmurze (HTTP %d).";
 inline constexpr wchar_t kServiceUnavailable[] =
     L"Usługa Chmury jest niedostępna. Kolejne próby połączenia zostały wstrzymane.";
+inline constexpr wchar_t kServiceError[] = L"Usługa Chmury odpowiada błędem (HTTP %d). Spróbuję ponownie później.";
+inline constexpr wchar_t kAnswerTooLarge[] =
+    L"Odpowiedź usługi Chmury była zbyt duża (ponad %d kB) i nie została odczytana.";
+inline constexpr wchar_t kContactChangeFailed[] =
+    L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP %d). Spróbuj ponownie później.";
 inline constexpr wchar_t kLoginRefused[] =
     L"Serwer Chmury odrzucił dane logowania. Kolejne próby logowania zostały wstrzymane.";
 

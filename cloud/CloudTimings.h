@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 
 // The periods and bounds of the cloud worker; tests shorten them.
 struct CloudTimings {
@@ -15,9 +16,16 @@ struct CloudTimings {
     // time, at most `maxRetries` times.
     ms retryBase{2000};
     int maxRetries = 3;
+    // Once the repeats are used up the worker stops asking for this long
+    // (doubled after each pause, up to `longestPause`), unless the user acts
+    // or the address changes first.
+    ms pauseAfterOutage{5 * 60 * 1000};
+    ms longestPause{30 * 60 * 1000};
     // Refused logins in a row before the worker stops asking.
     int maxUnauthorized = 3;
     // The exchange's own limits.
     ms connectTimeout{15000};
     ms transferTimeout{60000};
+    // The longest answer read; a longer one is told and not fetched again.
+    std::size_t maxAnswerBytes = 16u << 20;
 };

@@ -24,6 +24,8 @@ public:
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
     std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return consumer->DefaultStyle(); }
     void Redraw(int) override { consumer->RedrawActiveOffers(); }
+    // The offers window shows a dialog's colour only once it is applied.
+    void AfterCustomColour(int) override { consumer->ApplyOdsParams(); }
 };
 
 namespace {

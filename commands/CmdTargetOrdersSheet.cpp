@@ -744,6 +744,11 @@ bool CmdTargetOrdersSheet::OnFont(unsigned id)
                 window->RedrawAllPanes();
             } else {
                 window->SetDisplayOptionValue(kFontSizeParameter, field, larger ? 1 : 0);
+                // The order rows' fonts set the rows' height; the price row's does not.
+                if (field != Field::CurrentPriceRow) {
+                    window->UpdateRowHeights();
+                    window->RedrawAllPanes();
+                }
             }
         }
         return true;

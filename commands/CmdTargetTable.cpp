@@ -1,5 +1,6 @@
 #include "commands/CmdTargetTable.h"
 
+#include "platform/kit/RibbonTabNotify.h"
 #include "platform/core/Asset.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ModuleWndBase.h"
@@ -830,7 +831,7 @@ void CmdTargetTable::OnTabSelected(unsigned tabId)
 
 void CmdTargetTable::OnTabNotify(NotifyHeader* header, LResult*)
 {
-    const auto* notify = static_cast<const ControlNotifyHeader*>(header);
-    if (header && notify->control)
-        OnTabSelected(static_cast<unsigned>(notify->control->GetID()));
+    const auto* notify = static_cast<const RibbonTabNotifyHeader*>(header);
+    if (header && notify->tab)
+        OnTabSelected(notify->tab->GetID());
 }

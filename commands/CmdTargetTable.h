@@ -2,6 +2,7 @@
 #include "commands/CmdTargetBase.h"
 #include "commands/DisplayOptions.h"
 #include "commands/TableDisplayOptionsModule.h"
+#include "platform/kit/RibbonTabNotify.h"
 
 #include <functional>
 #include <set>
@@ -23,8 +24,8 @@ public:
     // Asks the user a yes/no question; true on Yes.
     using Question = std::function<bool(const std::wstring& caption, const std::wstring& text)>;
 
-    static constexpr unsigned kTabControl = 9604;
-    static constexpr int kTabChanged = 0xFDD9;
+    static constexpr unsigned kTabControl = RibbonControlTab::ControlId;
+    static constexpr int kTabChanged = RibbonTabNotifyHeader::SelectionChangedCode;
     static constexpr unsigned kTableName = 33932;
     static constexpr unsigned kColumnName = 32815;
 

@@ -103,7 +103,7 @@ void DisplayOptions::ColourPreviewApplied(IDisplayOptionsModule* module)
         const auto current = static_cast<COLORREF>(module->GetParam(pending->part, pending->param));
         if (const auto chosen = m_colourDialog(current)) {
             module->ChangeParam(pending->part, pending->param, static_cast<int>(*chosen));
-            module->Redraw(pending->part);
+            module->AfterCustomColour(pending->part);
         }
     }
     // Commits also after a cancelled dialog: earlier changes are not lost.

@@ -36,4 +36,6 @@ public:
 
     // Shows the changes; modules that redraw by themselves do nothing.
     virtual void Redraw(int part) = 0;
+    // A colour chosen in the colour dialog was set: shown at once.
+    virtual void AfterCustomColour(int part) { Redraw(part); }
 };

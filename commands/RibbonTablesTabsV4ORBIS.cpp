@@ -4,7 +4,7 @@
 #include "commands/MoreTableOptionsPopupManager.h"
 #include "commands/TableGalleryHelpers.h"
 #include "commands/TableTab.h"
-#include "platform/kit/ControlEdit.h"
+#include "ribbon/RibbonEditExControl.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -52,7 +52,10 @@ bool AddCheckBox(RibbonGroup* group, unsigned id, unsigned captionId, bool begin
 
 bool AddEdit(RibbonGroup* group, unsigned id)
 {
-    return AddGroupControlObject(group, std::make_unique<ControlEdit>(), id) != nullptr;
+    // The table's and the column's name: text set 3 pixels in from the frame.
+    auto edit = std::make_unique<RibbonEditExControl>();
+    edit->SetLeftOffset(3);
+    return AddGroupControlObject(group, std::move(edit), id) != nullptr;
 }
 
 } // namespace

@@ -111,14 +111,13 @@ bool RibbonAlertsTabs::FillParametersGroup(RibbonTabGroup* group)
     if (const auto& maker = NameValidatorMaker())
         name->SetupTextValueValidator(maker());
 
-    Control* label = AddGroupControl(group, ControlType::Label, kNotifyLabel);
+    // A caption only: no tooltip text is looked up for it.
+    Control* label = group->GetControls().Add(ControlType::Label, kNotifyLabel);
     if (!label)
         return false;
     label->SetCaption(kNotifyLabelCaption);
     label->SetStyle(ControlStyle::Caption);
     label->SetFlags(label->GetFlags() & ~kControlFlag8);
-    label->SetTooltip({});
-    label->SetDescription({});
 
     for (const auto& [id, caption] : {std::pair{kNotifySound, L"Dźwięk"}, std::pair{kNotifyWindow, L"Okno"},
                                       std::pair{kNotifyMail, L"Mail"}, std::pair{kNotifySms, L"SMS"},

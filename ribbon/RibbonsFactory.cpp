@@ -34,6 +34,7 @@
 namespace {
 
 constexpr unsigned kSkinMenuId = 151;
+constexpr unsigned kExportThemeId = 33601;
 constexpr int kExpandCollapseStrip = 700;
 constexpr int kFileCommandsStrip = 278;
 // The chart line colour, whose button offers the chart's default colour.
@@ -175,6 +176,11 @@ void RibbonsFactory::AddSkinMenu()
     auto items = std::make_unique<PopupBar>();
     items->SetCommandBars(GetCommandBars());
     MenuBarLoader::Fill(*items, menu->front().items);
+    // The theme export goes with the skins: both only with "--extended".
+    if (Control* exportTheme = items->GetControls().Add(ControlType::Button, kExportThemeId)) {
+        exportTheme->SetCaption(L"Eksportuj motyw...");
+        exportTheme->SetBeginGroup(true);
+    }
     popup->SetCommandBar(std::move(items));
     m_pRibbonBar->GetControls().Add(std::move(popup), static_cast<unsigned>(-1));
 }

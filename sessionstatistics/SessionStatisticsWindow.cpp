@@ -5,6 +5,7 @@
 #include "sessionstatistics/SessionStatisticsModule.h"
 #include "sessionstatistics/StatisticsColumnLayout.h"
 #include "sessionstatistics/StatisticsStyleParts.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
@@ -60,6 +61,7 @@ int SessionStatisticsWindow::OnCreate()
         !m_overall.Create(L"", paneStyle, kFirstPlace, this, kOverallPaneId))
         return -1;
     m_lists.SetWindow(this);
+    m_icon = ImageManager::LoadPng(kWindowImage);
     m_menu = std::make_shared<SessionStatisticsContextMenu>(this);
     m_lists.SetContextMenu(m_menu);
     m_overall.SetContextMenu(m_menu);
@@ -237,6 +239,9 @@ void SessionStatisticsWindow::ForceActivate()
 
 void SessionStatisticsWindow::RedrawAfterLayoutMayChanged()
 {
+    // The named style may have been edited meanwhile: take it afresh.
+    m_module.OnPreviewStyleChanged(m_module.StyleId());
+    m_module.ApplyPreviewStyle();
     m_relayout = true;
 }
 

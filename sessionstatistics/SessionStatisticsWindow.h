@@ -2,6 +2,7 @@
 #include "sessionstatistics/OverallWnd.h"
 #include "sessionstatistics/SessionStatisticsTabWnd.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Wnd.h"
 
 #include <atomic>
@@ -65,6 +66,8 @@ public:
     // ModuleWndBase
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
+    static constexpr unsigned kWindowImage = 506;
+    const Image* GetImage() const override { return m_icon.IsNull() ? nullptr : &m_icon; }
     std::wstring GetWindowName() const override { return kCaption; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"statystyki sesji"; }
     bool IsContextRibbonAvailable() const override { return true; }
@@ -92,6 +95,7 @@ private:
     int OverallHeight() const { return m_overall.GetPainter().paneHeight; }
 
     SessionStatisticsModule& m_module;
+    Image m_icon;
     std::shared_ptr<SessionStatisticsContextMenu> m_menu;
     SessionStatisticsTabWnd m_lists;
     OverallWnd m_overall;

@@ -3,8 +3,12 @@
 #include "alerts/AlertTexts.h"
 #include "alerts/BLAlertsListRow.h"
 #include "alerts/BLGeneratedAlertDescription.h"
+#include "alerts/GeneratedAlertsGridHandler.h"
 #include "alerts/RowHighlight.h"
 #include "platform/controls/TableCtrl.h"
+#include "platform/ui/FixedPitchGraphics.h"
+
+#include <map>
 
 namespace {
 
@@ -116,6 +120,44 @@ TEST_F(AlertGridsTest, TheHistoryFillsARealTableControl)
     ASSERT_EQ(table.GetItemCount(), 2);
     for (int line = 0; line < table.GetItemCount(); ++line)
         EXPECT_NE(reinterpret_cast<const IGeneratedAlertListRow*>(table.GetItemData(line))->GetAlertId(), 2);
+    history.ResetGridViewRef();
+}
+
+// Where each text of a row went.
+class TextPlaces : public FixedPitchGraphics {
+public:
+    int DrawText(const std::wstring& text, CRect& rect, unsigned format) override
+    {
+        places[text] = rect;
+        return FixedPitchGraphics::DrawText(text, rect, format);
+    }
+    std::map<std::wstring, CRect> places;
+};
+
+TEST_F(AlertGridsTest, EveryHistoryTextStaysUnderItsHeaderInARowWiderThanTheColumns)
+{
+    BLAlertsHistory& history = module->GetAlertsHistory();
+    TableCtrl table;
+    ASSERT_TRUE(table.Wnd::Create(L"", 0, {0, 0, 900, 200}));
+    history.SetAndInitGridView(&table);
+    history.RefreshCloudAlertsEvents({std::make_shared<CloudEventRow>(7)});
+    ASSERT_EQ(table.GetItemCount(), 1);
+    FakeGridOwner owner;
+    owner.activeTab = 1;
+    GeneratedAlertsGridHandler handler(owner, history);
+    handler.SetTable(&table);
+    int columnsRight = 0;
+    for (int i = 0; i < table.GetColumnCount(); ++i)
+        columnsRight += table.GetColumnWidth(i);
+    ASSERT_LT(columnsRight, 900);
+
+    TextPlaces dc;
+    handler.DrawRow(dc, 0, {0, 0, 900, 20});
+    const auto row = reinterpret_cast<const IGeneratedAlertListRow*>(table.GetItemData(0));
+    const auto time = dc.places.find(row->GetCellText(3));
+    ASSERT_NE(time, dc.places.end());
+    EXPECT_LE(time->second.right, columnsRight) << "the time stands under \"Czas\"";
+    EXPECT_GE(time->second.left, columnsRight - table.GetColumnWidth(3));
     history.ResetGridViewRef();
 }
 

@@ -10,22 +10,6 @@
 
 namespace {
 
-class FakeGridOwner : public IAlertsGridOwner {
-public:
-    int GetActiveTab() const override { return 0; }
-    bool HasWindow() const override { return true; }
-    const Font& GetNormalFont() const override { return font; }
-    const Font& GetHighlightFont() const override { return font; }
-    void UpdateRibbonCaption() override { ++captionUpdates; }
-    void DeleteSelectedAlert() override { ++deletes; }
-    void EditSelectedAlert() override { ++edits; }
-
-    Font font;
-    int captionUpdates = 0;
-    int deletes = 0;
-    int edits = 0;
-};
-
 class AlertsGridHandlersTest : public testing::Test {
 protected:
     void SetView(int lines, int columns)

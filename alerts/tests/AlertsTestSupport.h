@@ -6,6 +6,7 @@
 #include "alerts/IAlertModuleHost.h"
 #include "alerts/IAlertSoundPlayer.h"
 #include "alerts/IAlertWindowFactory.h"
+#include "alerts/IAlertsGridOwner.h"
 #include "alerts/IAlertsManagerWindow.h"
 #include "platform/controls/ITableHandler.h"
 #include "platform/controls/ITableView.h"
@@ -15,6 +16,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/core/tests/TestFolders.h"
+#include "platform/ui/Font.h"
 #include "platform/util/OPath.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,24 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// The alerts manager window as its grid handlers see it, counting what they ask.
+class FakeGridOwner : public IAlertsGridOwner {
+public:
+    int GetActiveTab() const override { return activeTab; }
+    bool HasWindow() const override { return true; }
+    const Font& GetNormalFont() const override { return font; }
+    const Font& GetHighlightFont() const override { return font; }
+    void UpdateRibbonCaption() override { ++captionUpdates; }
+    void DeleteSelectedAlert() override { ++deletes; }
+    void EditSelectedAlert() override { ++edits; }
+
+    Font font;
+    int activeTab = 0;
+    int captionUpdates = 0;
+    int deletes = 0;
+    int edits = 0;
+};
 
 // Waits until `condition` holds (the worker thread runs on its own); false
 // when it did not within a generous limit, which only a fault reaches.

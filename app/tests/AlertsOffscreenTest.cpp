@@ -25,6 +25,7 @@
 #include "platform/net/MailSender.h"
 #include "platform/net/testing/SmtpSink.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "ribbon/RibbonsFactory.h"
@@ -217,6 +218,10 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-history.png"));
     EXPECT_FALSE(manager->IsDefinedAlertsTabActive());
+    // The manager and its tab found every text they asked for.
+    std::string log;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log));
+    EXPECT_EQ(log.find("Brak zasobu: tekst 33372"), std::string::npos) << log;
 
     // The window file brings the page and widths back.
     const std::wstring file = OPath::Combine(OPath::FromFsPath(m_root), L"Menadżer alertów.v4AM");
@@ -224,6 +229,48 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     manager->GetTabs().SetCurSel(1);
     ASSERT_TRUE(alerts->OpenWindowFromFile(manager->GetParent(), file, 1));
     EXPECT_FALSE(manager->IsDefinedAlertsTabActive());
+}
+
+TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+    ASSERT_NE(definition, nullptr);
+    ui.Host().ProcessEvents(100ms);
+    const auto buyRows = [&] { return definition->GetModel().Side(AlertDefinitionModel::kBuySide).GetRows().size(); };
+    const std::size_t rows = buyRows();
+    AlertDefinitionReportControl& report = definition->GetDefinitionReport();
+    const CRect add = report.GetAddButtonRect(0);
+    const int x = add.right - 20;
+    const int y = (add.top + add.bottom) / 2;
+
+    // Pressed, then slid off and released elsewhere: a change of mind.
+    report.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(x, y));
+    EXPECT_EQ(buyRows(), rows) << "the press alone adds nothing";
+    report.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(x, add.bottom + 60));
+    report.SendMessage(WM_LBUTTONUP, 0, MakeLParam(x, add.bottom + 60));
+    EXPECT_EQ(buyRows(), rows);
+
+    // Pressed and released over it: one row more.
+    report.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(x, y));
+    report.SendMessage(WM_LBUTTONUP, 0, MakeLParam(x, y));
+    EXPECT_EQ(buyRows(), rows + 1);
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-added-row.png"));
+
+    // The operand cells say what they take.
+    AlertSubexpressionsReportControl& operands = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+    CRect area;
+    const CRect left = operands.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
+    EXPECT_EQ(operands.GetToolTipText({left.left + 4, left.top + 4}, area).rfind(L"W to miejsce przeciągnij", 0), 0u);
+    EXPECT_EQ(area, left);
+    const CRect right = operands.GetItemRect(0, AlertSubexpressionsReportControl::RightValue);
+    EXPECT_EQ(operands.GetToolTipText({right.left + 4, right.top + 4}, area).rfind(L"W tym miejscu wpisz wartość", 0),
+              0u);
 }
 
 TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreListed)

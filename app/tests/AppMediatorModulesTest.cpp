@@ -139,6 +139,7 @@ TEST_F(AppMediatorModules, FindModuleByNameIgnoresCaseOnlyForConsumers)
         {L"SessionStatistics", L"SessionStatistics"}, {L"sessionstatistics", L"<none>"},
         {L"CloudAlert", L"CloudAlert"},               {L"AlertModule", L"AlertModule"},
         {L"alertmodule", L"<none>"},                  {L"Nieznany", L"<none>"},
+        {L"OFL", L"OFL"},
     };
     for (const auto& [name, found] : cases)
         EXPECT_EQ(ModuleName(name), found) << name;
@@ -199,6 +200,7 @@ TEST_F(AppMediatorModules, ModuleStatesGoUnderModulesStatesAndComeBackInTwoPasse
     EXPECT_TRUE(states.Exists(L"AlertModule"));
     EXPECT_TRUE(states.Exists(L"SessionStatistics"));
     EXPECT_TRUE(states.Exists(L"Arkusz zlecen"));
+    EXPECT_TRUE(states.Exists(L"OFL")) << "the formula language's node, last";
 
     const std::wstring path = OPath::Combine(ProgramFolder().wstring(), L"pulpit.v4s");
     ASSERT_TRUE(desktop.SaveToFile(path, L"LastSession"));

@@ -51,7 +51,7 @@ TEST_F(CommandDialogsTest, SecondFilterMeansEmbeddedStyles)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(requests[0].open);
     EXPECT_EQ(requests[0].filters.size(), 3u);
-    EXPECT_EQ(requests[0].folder, OPath::Combine(OPath::GetDocumentsFolder(), L"Pulpity"));
+    EXPECT_EQ(requests[0].folder, OPath::Combine(OPath::Combine(OPath::GetDocumentsFolder(), OPath::GetProductName()), L"Pulpity"));
 
     answer.filterIndex = 0;
     choice = dialogs.AskSaveDesktopFileName(filter, L".v4s");
@@ -63,14 +63,14 @@ TEST_F(CommandDialogsTest, WindowDialogsStartInOknaThenInTheLastFolder)
 {
     ASSERT_TRUE(dialogs.AskOpenWindowFileName(L".v4sCh", L"Wykres (*.v4sCh)|*.v4sCh||"));
     EXPECT_TRUE(requests[0].open);
-    EXPECT_EQ(requests[0].folder, OPath::Combine(OPath::GetDocumentsFolder(), L"Okna"));
+    EXPECT_EQ(requests[0].folder, OPath::Combine(OPath::Combine(OPath::GetDocumentsFolder(), OPath::GetProductName()), L"Okna"));
     ASSERT_TRUE(dialogs.AskSaveWindowFileName(L"wykres", L"Wykres (*.v4sCh)|*.v4sCh||", L".v4sCh"));
     EXPECT_EQ(requests[1].folder, OPath::FromFsPath(root / "d" / "Okna"));
     EXPECT_EQ(requests[1].fileName, L"wykres");
 
     answer.accepted = false;
     EXPECT_FALSE(dialogs.AskOpenDesktopFileName(L"Pliki stanu pulpitu (*.v4s)|*.v4s||"));
-    EXPECT_TRUE(std::filesystem::is_directory(OPath::ToFsPath(OPath::Combine(OPath::GetDocumentsFolder(), L"Pulpity"))))
+    EXPECT_TRUE(std::filesystem::is_directory(OPath::ToFsPath(OPath::Combine(OPath::Combine(OPath::GetDocumentsFolder(), OPath::GetProductName()), L"Pulpity"))))
         << "the default folder is made when missing";
 
     // The next run of the program starts where this one ended.

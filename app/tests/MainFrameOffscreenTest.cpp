@@ -6,6 +6,8 @@
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OPath.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,15 @@ TEST_F(MainFrameOffscreenTest, ShowsTheFrameTakesAScreenshotAndSavesTheSessionOn
         const fs::path screenshot = m_root / "frame.png";
         EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*frame, OPath::FromFsPath(screenshot)));
         EXPECT_GT(fs::file_size(screenshot), 0u);
+
+        // While printing the ribbon is blocked, not disabled: its caption still takes clicks.
+        ValmoroRibbonBar* bar = GetGlobalRibbonsFactory()->GetRibbonBar();
+        ASSERT_NE(bar, nullptr);
+        frame->GetFrameBars().EnableRibbon(false);
+        EXPECT_TRUE(bar->IsInputBlocked());
+        EXPECT_TRUE(bar->IsWindowEnabled());
+        frame->GetFrameBars().EnableRibbon(true);
+        EXPECT_FALSE(bar->IsInputBlocked());
 
         const fs::path lastSession = OPath::ToFsPath(frame->GetLastSessionPath());
         EXPECT_FALSE(fs::exists(lastSession));

@@ -4,6 +4,7 @@
 #include "app/StyleEditModeHandler.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/TaskbarProgress.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace {
@@ -214,6 +215,61 @@ TEST_F(PulpitFrameTest, SavedPositionOffTheMonitorsIsMovedOntoTheNearestOne)
     ASSERT_TRUE(fresh.LoadFrame());
     EXPECT_TRUE(fresh.IsMaximizedSaved());
     EXPECT_EQ(fresh.GetNormalRect(), CRect{});
+}
+
+// Every command the frame routes, in order.
+class CommandLog : public CmdTarget {
+public:
+    bool OnCmdMsg(unsigned id, int code, void*, CmdHandlerInfo*) override
+    {
+        if (code == CN_COMMAND)
+            ids.push_back(id);
+        return code == CN_COMMAND;
+    }
+    std::vector<unsigned> ids;
+};
+
+TEST_F(PulpitFrameTest, FrameKeysRunTheirCommands)
+{
+    const struct {
+        unsigned key;
+        bool control, shift, alt;
+        unsigned command;
+    } keys[] = {{VK_F1, false, false, false, 33577}, {VK_F1 + 9, false, false, false, 72},
+                {'S', true, false, false, 32886},    {'S', true, true, false, 32913},
+                {'1', false, false, true, 33671},    {'S', false, false, false, 0},
+                {'1', false, false, false, 0},       {VK_F1, true, false, false, 0},
+                {'S', true, false, true, 0}};
+    for (const auto& key : keys)
+        EXPECT_EQ(PulpitFrame::ShortcutCommand(key.key, key.control, key.shift, key.alt), key.command) << key.key;
+
+    // Through the frame: F1 and F10 go to the targets as commands.
+    auto log = std::make_shared<CommandLog>();
+    auto routed = std::make_unique<TestFrame>();
+    routed->targets = {log};
+    ASSERT_TRUE(routed->LoadFrame());
+    frame = std::move(routed);
+    for (unsigned key : {VK_F1, VK_F1 + 9}) {
+        Msg down{frame->GetSafeHwnd(), WM_KEYDOWN, key, 0};
+        EXPECT_TRUE(frame->PreTranslateMessage(down));
+    }
+    Msg letter{frame->GetSafeHwnd(), WM_KEYDOWN, 'S', 0};
+    EXPECT_FALSE(frame->PreTranslateMessage(letter)) << "a plain letter is typed, not a command";
+    loop.PumpUntilIdle();
+    EXPECT_EQ(log->ids, (std::vector<unsigned>{33577, 72}));
+}
+
+TEST_F(PulpitFrameTest, ProgressReachesTheDesktopsLauncherEntry)
+{
+    std::vector<std::pair<bool, double>> shown;
+    TaskbarProgress::SetPresenter([&](bool visible, double fraction) { shown.emplace_back(visible, fraction); });
+    frame->ShowProgress(true);
+    frame->SetProgressPosition(40);
+    frame->SetProgressPosition(150);
+    frame->ShowProgress(false);
+    TaskbarProgress::SetPresenter({});
+    frame->ShowProgress(true);   // no presenter: nothing, and no fault
+    EXPECT_EQ(shown, (std::vector<std::pair<bool, double>>{{true, 0.0}, {true, 0.4}, {true, 1.0}, {false, 1.0}}));
 }
 
 } // namespace

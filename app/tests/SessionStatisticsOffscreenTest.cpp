@@ -81,6 +81,8 @@ TEST_F(SessionStatisticsOffscreenTest, F9ShowsTheSimulatedSessionAndAStatisticBe
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(module->IsWindowVisible());
         EXPECT_EQ(window->GetParent(), run.frame->GetActivePanelView());
+        ASSERT_NE(window->GetImage(), nullptr) << "the window's own picture";
+        EXPECT_EQ(window->GetImage()->GetWidth(), 16);
         ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ListsFilled(*window); }, 30s))
             << "the simulated provider's statistics reach the five tables and the bars";
         ui.ProcessEvents(300ms);

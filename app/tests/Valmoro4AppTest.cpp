@@ -2,10 +2,16 @@
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
 #include "app/Valmoro4App.h"
+#include "platform/core/IGenericModule.h"
+#include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/instance/AppRunningDetector.h"
 #include "platform/instance/RunAssocFileMessage.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
@@ -66,6 +72,20 @@ private:
 };
 
 // Writes down each step; `fail` names the step that answers false.
+// A module with display styles, as the theme export sees it.
+class StyledModule : public IGenericModule {
+public:
+    StyledModule(std::wstring name, int styleId) : m_name(std::move(name)), styleId(styleId) {}
+    std::wstring GetModuleName() const override { return m_name; }
+    int GetFirstNamedWindowStyleId() const override { return styleId; }
+
+private:
+    std::wstring m_name;
+
+public:
+    int styleId;
+};
+
 class FakeHost : public IAppStartHost {
 public:
     std::vector<std::string> log;
@@ -105,6 +125,11 @@ public:
     void RunUpdaterHidden() override { log.push_back("updater"); }
     void AskToUpdate() override { log.push_back("ask"); }
     void DestroyServices() override { log.push_back("destroy"); }
+    void CollectModulesWithStyles(std::vector<IGenericModule*>& modules) const override
+    {
+        modules.insert(modules.end(), styled.begin(), styled.end());
+    }
+    std::vector<IGenericModule*> styled;
 
 private:
     bool Step(const std::string& name)
@@ -190,6 +215,50 @@ TEST_F(Valmoro4AppTest, StartsAndEndsInOrder)
     // The destructor's shutdown finds it done already.
     EXPECT_EQ(m_host.log, (std::vector<std::string>{"destroy", "ask"}));
     EXPECT_NE(ReadFile(UserFolder() / "Log.txt").find("KONIEC VALMORÓW"), std::string::npos);
+}
+
+TEST_F(Valmoro4AppTest, ThemeExportSavesEachModulesNamedStyleOnlyWhenEveryModuleHasOne)
+{
+    StyledModule tables(L"Tabele", 0);
+    StyledModule charts(L"Wykresy", -2);
+    StyledModule closed(L"Oferty", 0);
+    m_host.styled = {&tables, &charts, &closed};
+    std::vector<std::wstring> told;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+        told.push_back(text);
+        return static_cast<int>(IDOK);
+    });
+    const fs::path theme = m_root / "motyw.v4theme";
+    int dialogs = 0;
+    FileDialog::SetShower([&](const FileDialog::Request&) {
+        ++dialogs;
+        return FileDialog::Answer{true, OPath::FromFsPath(theme), 0};
+    });
+    {
+        Valmoro4App extended(m_host, m_loop, m_options);
+        ASSERT_TRUE(extended.InitInstance({L"--extended"}));
+        tables.styleId = StylesContainer::Instance().AddStyle(StyleTextField::CreateInstance());
+        const std::wstring guid = StylesContainer::Instance().GetStyleGuid(tables.styleId);
+        ASSERT_FALSE(guid.empty());
+        extended.ExportTheme();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], L"Moduły\n\nWykresy\n posiadają styl własny bądź nie mają otwartego okna.");
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_FALSE(fs::exists(theme)) << "nothing saved";
+
+        m_host.styled = {&tables, &closed};
+        extended.ExportTheme();
+        EXPECT_EQ(dialogs, 1);
+        Settings saved;
+        ASSERT_TRUE(saved.LoadFromFile(OPath::FromFsPath(theme), L"V4Theme"));
+        EXPECT_EQ(std::wstring(saved[L"WindowStyles"][L"Tabele"]), guid);
+        EXPECT_FALSE(saved[L"WindowStyles"].Exists(L"Oferty"));
+        EXPECT_FALSE(std::wstring(saved[L"ApplicationStyle"]).empty());
+        extended.ExitInstance();
+    }
+    SetMessageBoxHook({});
+    FileDialog::SetShower({});
+    StylesContainer::Instance().Release();
 }
 
 TEST_F(Valmoro4AppTest, AStyleFileThatDoesNotReadIsSetAsideAndTold)

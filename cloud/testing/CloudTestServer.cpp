@@ -91,6 +91,7 @@ const char* StatusText(int status)
     case 404: return "Not Found";
     case 422: return "Unprocessable Entity";
     case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Status";
     }
 }
@@ -297,10 +298,11 @@ void CloudTestServer::Serve(int client)
         request.password = colon == std::string::npos ? std::string() : pair.substr(colon + 1);
     }
     const Reply reply = Handle(request, client);
-    if (m_stop && reply.status == 0)
+    if ((m_stop && reply.status == 0) || reply.drop)
         return;
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + StatusText(reply.status) + "\r\n";
     out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+    out += reply.headers;
     out += "Content-Type: text/xml; charset=UTF-8\r\n\r\n" + reply.body;
     SSL_write(ssl.get(), out.data(), static_cast<int>(out.size()));
     SSL_shutdown(ssl.get());
@@ -351,7 +353,7 @@ CloudTestServer::Reply CloudTestServer::Handle(const Received& request, int clie
             return {0, {}};
         }
         std::this_thread::sleep_for(fault->delay);
-        return {fault->status, fault->body};
+        return {fault->status, fault->body, fault->headers, fault->drop};
     }
     return HandleRest(request, path, client);
 }

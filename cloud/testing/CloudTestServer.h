@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class TestTlsContext;
@@ -22,17 +23,30 @@ class TestTlsContext;
 //     poll, lines "event <seq> <id_event> <id_alert> <B|S> <unix time>
 //     <price>" and "modified <seq>"), with the user's login and password;
 //   - "/admin/fire?alert=<id>&price=<p>&side=<B|S>": fires an alert (tests);
-//   - faults set per request kind: a status, a body, a hang, a delay.
+//   - faults set per request kind: a status, a body, extra headers, a hang,
+//     a delay, a connection closed without an answer.
 // Each connection has its own thread; one request per connection.
 class CloudTestServer {
 public:
     struct Fault {
+        Fault(int status_ = 500, std::string body_ = {}, bool hang_ = false,
+              std::chrono::milliseconds delay_ = std::chrono::milliseconds(0), int count_ = -1,
+              std::string headers_ = {}, bool drop_ = false)
+            : status(status_), body(std::move(body_)), hang(hang_), delay(delay_), count(count_),
+              headers(std::move(headers_)), drop(drop_)
+        {
+        }
         int status = 500;
         std::string body;
         bool hang = false;
         std::chrono::milliseconds delay{0};
         // How many requests it applies to; -1 for all.
         int count = -1;
+        // Header lines added to the answer, each ending in "\r\n" (a
+        // Retry-After, a Location).
+        std::string headers;
+        // The connection is closed without an answer.
+        bool drop = false;
     };
     struct Received {
         std::string method;
@@ -92,8 +106,14 @@ private:
         bool modified = false;
     };
     struct Reply {
+        Reply(int status_ = 200, std::string body_ = {}, std::string headers_ = {}, bool drop_ = false)
+            : status(status_), body(std::move(body_)), headers(std::move(headers_)), drop(drop_)
+        {
+        }
         int status = 200;
         std::string body;
+        std::string headers;
+        bool drop = false;
     };
 
     void ServeLoop();

@@ -76,4 +76,18 @@ TEST(CloudLogTest, LinesAreCutAndStampedOnlyWithAWriter)
     EXPECT_EQ(CloudLog::FormatLine(9, 5, 3, L"abc"), L" 9- 5- 3 abc\n");
 }
 
+TEST(CloudLogTest, FailureLineKeepsItsStatusReadableAfterTheCut)
+{
+    const std::wstring url = L"https://cloud.example/rest/alertdefinition.xml?offset=0&limit=1000&_ts=" +
+                             std::wstring(120, L'7');
+    const std::wstring text = CloudLog::FailureText(L"eGetAllAlerts", url, L"HTTP 12007 connection refused");
+    const std::wstring line = CloudLog::FormatLine(1, 2, 3, text);
+    EXPECT_NE(line.find(L"status: HTTP 12007 connection refused\n"), std::wstring::npos) << line;
+    EXPECT_EQ(line.find(L"......"), std::wstring::npos) << "no cut at the end";
+    EXPECT_EQ(text.rfind(L"ExecuteRequest catch kind:eGetAllAlertshttps://cloud.example/rest/", 0), 0u);
+    // A short address stays whole.
+    EXPECT_EQ(CloudLog::FailureText(L"eGetUser", L"https://a/rest/user.xml", L"HTTP 500"),
+              L"ExecuteRequest catch kind:eGetUserhttps://a/rest/user.xml status: HTTP 500");
+}
+
 } // namespace

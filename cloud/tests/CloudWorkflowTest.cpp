@@ -164,7 +164,8 @@ TEST_F(CloudWorkflowTest, FailedListAnswersKeepTheDefinitions)
     for (const auto& fault : faults) {
         server->SetFault("GET", "alertdefinition.xml", {fault.status, fault.body, false, 0ms, 1});
         cloud->GetMessageManager().RequestAllAlerts();
-        ++lists;
+        // A service that cannot answer now is asked again after a back-off.
+        lists += fault.status >= 500 ? 2 : 1;
         ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists; }));
         PumpFor(50ms);
         EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u) << fault.body;
@@ -246,6 +247,95 @@ TEST_F(CloudWorkflowTest, ServerGoneIsToldOnceAndReadsAreRetriedABoundedNumberOf
     EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 0u);
 }
 
+TEST_F(CloudWorkflowTest, OutageStopsTheAttemptsUntilTheUserActsOrTheLongPauseEnds)
+{
+    timings.pauseAfterOutage = 600ms;
+    cloud->GetMessageManager().SetTimings(timings);
+    server->SetFault("GET", "user.xml", {0, "", false, 0ms, -1, "", true});
+    const auto users = [&] { return server->CountRequests("GET", "/rest/user.xml"); };
+    const int cycle = 1 + timings.maxRetries;
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kServiceUnavailable) == 1; }));
+    // The poll asks every 50 ms, yet nothing goes out while paused.
+    PumpFor(300ms);
+    EXPECT_EQ(users(), cycle);
+    EXPECT_TRUE(cloud->GetMessageManager().Worker()->IsPaused());
+
+    // The user acts: one more round of tries, and the same outage is not told again.
+    cloud->GetMessageManager().RequestUserCloudData();
+    ASSERT_TRUE(PumpUntil([&] { return users() == 2 * cycle; }));
+    PumpFor(300ms);
+    EXPECT_EQ(users(), 2 * cycle);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 1);
+
+    // The service is back: the long pause ends by itself and the start goes on.
+    server->ClearFaults();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 1; }));
+    EXPECT_EQ(cloud->GetMessageManager().GetUserData().userId, L"17");
+}
+
+TEST_F(CloudWorkflowTest, NewAddressEndsThePauseAtOnce)
+{
+    cloud->SetServerNewIp("https://127.0.0.1:1/rest/");
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kServiceUnavailable) == 1; }));
+    cloud->SetServerNewIp(server->BaseUrl());
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 1; }, 3000ms));
+}
+
+TEST_F(CloudWorkflowTest, UnavailableServiceOnTheStartBacksOffHonouringRetryAfterAndIsToldOnce)
+{
+    server->SetFault("GET", "user.xml", {503, "<html>busy</html>", false, 0ms, 2, "Retry-After: 1\r\n"});
+    const auto before = std::chrono::steady_clock::now();
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 1; }));
+    // Two waits of the second the service asked for, not the 40 ms back-off.
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 1900ms);
+    EXPECT_EQ(server->CountRequests("GET", "/rest/user.xml"), 3);
+    EXPECT_EQ(mediator.CountShown(L"Usługa Chmury odpowiada błędem (HTTP 503)"), 1);
+
+    // A redirect is no answer either: never followed, tried again later.
+    server->SetFault("GET", "user.xml", {302, "", false, 0ms, 1, "Location: https://elsewhere.example/rest/\r\n"});
+    const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
+    EXPECT_EQ(mediator.CountShown(L"Usługa Chmury odpowiada błędem (HTTP 302)"), 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 0);
+}
+
+TEST_F(CloudWorkflowTest, ResourceRefusedDespiteAFreshTokenIsAskedForLaterNotARefusedLogin)
+{
+    StartAndSettle();
+    server->AddDefinition("A", "PL0000000001");
+    server->SetFault("GET", "alertdefinition.xml", {401, "", false, 0ms, -1});
+    const auto lists = [&] { return server->CountRequests("GET", "/rest/alertdefinition.xml"); };
+    const int before = lists();
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return lists() >= before + timings.maxUnauthorized + 1; }));
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kLoginRefused), 0);
+    EXPECT_EQ(mediator.CountLogged(L"mimo nowego tokenu"), 1);
+
+    server->ClearFaults();
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetCloudAlertsCount() == 1; }));
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kLoginRefused), 0);
+}
+
+TEST_F(CloudWorkflowTest, OversizeAnswerIsToldAsSuchAndNotFetchedAgain)
+{
+    timings.maxAnswerBytes = 4096;
+    cloud->GetMessageManager().SetTimings(timings);
+    StartAndSettle();
+    server->SetFault("GET", "alertdefinition.xml", {200, std::string(20000, 'x'), false, 0ms, -1});
+    const int before = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(L"Odpowiedź usługi Chmury była zbyt duża (ponad 4 kB)") == 1; }));
+    PumpFor(400ms);
+    EXPECT_EQ(server->CountRequests("GET", "/rest/alertdefinition.xml"), before + 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 0);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 0);
+}
+
 TEST_F(CloudWorkflowTest, HangingServerTimesOutAndReleaseAbortsATransferAtOnce)
 {
     StartAndSettle();
@@ -288,13 +378,27 @@ TEST_F(CloudWorkflowTest, AnswerStatusesReadAsTheRequestObjectReportsThem)
         return change != targets.end() && std::find(change, targets.end(), "GET /rest/user.xml") != targets.end();
     })) << testing::PrintToString(Targets());
 
-    // A change that never reached the service is no limit refusal.
+    // A change that never reached the service is told, is no limit
+    // refusal, and the user's data are read again.
     server->SetFault("PUT", "user/new_email", {503, "", false, 0ms, 1});
     cloud->GetMessageManager().ChangeUserEmail(L"nowy@example.com");
-    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("PUT", "/rest/user/new_email") == 1; }))
-        << testing::PrintToString(Targets());
+    ASSERT_TRUE(PumpUntil([&] {
+        return mediator.CountShown(L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP 503)") == 1;
+    })) << testing::PrintToString(Targets());
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::vector<std::string> targets = Targets();
+        const auto change = std::find(targets.begin(), targets.end(), "PUT /rest/user/new_email");
+        return change != targets.end() && std::count(change, targets.end(), "GET /rest/user.xml") >= 2;
+    })) << testing::PrintToString(Targets());
     PumpFor(150ms);
     EXPECT_EQ(mediator.CountShown(CloudTexts::kPendingChangesLimit), 0);
+    server->SetFault("PUT", "user/new_phoneno", {0, "", false, 0ms, 1, "", true});
+    cloud->GetMessageManager().ChangeUserTelNumber(L"600300400");
+    ASSERT_TRUE(PumpUntil([&] {
+        return mediator.CountShown(L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP 12007)") == 1;
+    }));
+    // Its change-error request and the fresh read of the user's data.
+    PumpFor(400ms);
     // The same address again queues nothing.
     const std::size_t sent = server->GetRequests().size();
     cloud->GetMessageManager().ChangeUserEmail(L"jan@example.com");

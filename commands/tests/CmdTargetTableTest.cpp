@@ -5,7 +5,9 @@
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlNotify.h"
+#include "platform/kit/RibbonBar.h"
 #include "platform/modules/table/tests/TableTestSupport.h"
 #include "platform/ui/CmdUI.h"
 #include "ribbon/CheckBoxGalleryControl.h"
@@ -99,13 +101,38 @@ TEST_F(CmdTargetTableTest, LineCountMenusSetEveryInstrumentOrTheSelectedOne)
     EXPECT_EQ(Checked(33059), 0);
 }
 
+// Hands what the ribbon sends to the table's target, as the frame's routing does.
+class RoutingFrame : public Wnd {
+public:
+    explicit RoutingFrame(CmdTarget& target) : m_target(target) {}
+
+protected:
+    bool OnNotify(WParam, LParam lParam, LResult* result) override
+    {
+        auto* header = reinterpret_cast<NotifyHeader*>(lParam);
+        NotifyExtra extra{header, result};
+        return m_target.OnCmdMsg(header->idFrom, NotifyCode(header->code), &extra, nullptr);
+    }
+
+private:
+    CmdTarget& m_target;
+};
+
 TEST_F(CmdTargetTableTest, TheInstrumentTabTurnsTheRowCursorOnAndTheCellTabsOff)
 {
-    m_target.OnTabSelected(13);
+    RoutingFrame frame(m_target);
+    ASSERT_TRUE(frame.Create(L"", WS_VISIBLE, {0, 0, 800, 600}));
+    CommandBars bars{&frame};
+    RibbonBar* ribbon = bars.Add<RibbonBar>(L"Wstążka", BarPosition::Top);
+    ASSERT_NE(ribbon, nullptr);
+    RibbonTab* instrument = ribbon->AddTab(L"Instrument", 11);
+    RibbonTab* column = ribbon->AddTab(L"Kolumna", 13);
+    RibbonTab* cell = ribbon->AddTab(L"Komórka", 14);
+    column->Select();
     EXPECT_FALSE(m_consumer.IsRowCursor());
-    m_target.OnTabSelected(11);
+    instrument->Select();
     EXPECT_TRUE(m_consumer.IsRowCursor());
-    m_target.OnTabSelected(14);
+    cell->Select();
     EXPECT_FALSE(m_consumer.IsRowCursor());
     EXPECT_TRUE(Run(32782));
     EXPECT_EQ(Checked(32782), 1);

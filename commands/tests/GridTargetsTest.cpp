@@ -51,6 +51,10 @@ class FakeOffers : public OffersConsumer {
 public:
     void ToggleActiveOffersView() override { g_calls.push_back("toggle"); }
     int GetOdsParams(int part, int param) const override { return part * 100 + param; }
+    void ChangeOdsParams(int part, int param, int value) override { g_calls.push_back(Call("change", {part, param, value})); }
+    void CancelOdsParams() override { g_calls.push_back("cancel"); }
+    void ApplyOdsParams() override { g_calls.push_back("apply"); }
+    void RedrawActiveOffers() override { g_calls.push_back("redraw"); }
 };
 
 class FakeTransList : public TransListCons {
@@ -172,6 +176,25 @@ TEST_F(GridTargetsTest, DetailsCommandsReachTheConsumer)
                                                  "redraw"}));
     EXPECT_EQ(Update(target, CmdTargetDetails::kLockColumns).GetCheck(), 1);
     EXPECT_EQ(Update(target, CmdTargetDetails::kConnect).GetEnabled(), false) << "no quote table is open";
+}
+
+TEST_F(GridTargetsTest, OffersApplyADialogColourAtOnceAndAgainAtTheEnd)
+{
+    CmdTargetOffers target([] -> OffersConsumer* { return g_offers; }, dialog);
+    const CmdTargetBase::ColourParam& colour = CmdTargetOffers::kColours[0];
+    Gallery more(DisplayOptions::kMoreColoursItem);
+    Notify(target, colour.id, CmdTargetBase::kNotifyPreviewChange, &more.header);
+    g_calls.clear();
+    Notify(target, colour.id, CmdTargetBase::kNotifyPreviewApply, &more.header);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{Call("change", {colour.part, colour.param, 0x123456}), "apply", "apply"}));
+
+    // Cancelled: applied once, unchanged.
+    dialogAnswer.reset();
+    Notify(target, colour.id, CmdTargetBase::kNotifyPreviewChange, &more.header);
+    g_calls.clear();
+    Notify(target, colour.id, CmdTargetBase::kNotifyPreviewApply, &more.header);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"apply"}));
 }
 
 TEST_F(GridTargetsTest, OffersLayoutToggles)

@@ -1,4 +1,5 @@
 #include "platform/kit/RibbonBar.h"
+#include "platform/kit/RibbonTabNotify.h"
 
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/RibbonGroupsLayout.h"
@@ -29,11 +30,21 @@ RibbonTab* RibbonBar::InsertTab(int index, std::unique_ptr<RibbonTab> tab, const
     return m_controlTab->InsertItem(index, std::move(tab), caption, id);
 }
 
-void RibbonBar::OnTabChanged(RibbonTab* /*tab*/)
+void RibbonBar::OnTabChanged(RibbonTab* tab)
 {
     // The old tab's controls are no longer where a click may land.
     SetControlPlaces({});
     Invalidate();
+    // The command targets follow the tab (a table's cursor kind, for one).
+    Wnd* target = GetSafeHwnd() != WndHandle{} ? GetCommandTarget() : nullptr;
+    if (!target)
+        return;
+    RibbonTabNotifyHeader header;
+    header.hwndFrom = GetSafeHwnd();
+    header.idFrom = RibbonControlTab::ControlId;
+    header.code = RibbonTabNotifyHeader::SelectionChangedCode;
+    header.tab = tab;
+    target->SendMessage(WM_NOTIFY, RibbonControlTab::ControlId, reinterpret_cast<LParam>(&header));
 }
 
 ControlPopup* RibbonBar::AddSystemButton(unsigned id)

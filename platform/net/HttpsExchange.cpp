@@ -74,6 +74,15 @@ HttpsExchange::Result HttpsExchange::Perform(const Request& request, std::stop_t
         curl.UseTestAuthorityFor(parsed.host);
 
     const CURLcode code = curl_easy_perform(handle);
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        // The server answered, at more length than any answer may have.
+        result.status = ReportedStatus(status);
+        result.tooLarge = true;
+        result.error = prefix + L"answer larger than " + std::to_wstring(m_options.maxBodyBytes) + L" bytes";
+        return result;
+    }
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         result.aborted = true;
         result.error = prefix + L"Cancelled";
@@ -85,9 +94,10 @@ HttpsExchange::Result HttpsExchange::Perform(const Request& request, std::stop_t
         result.error = prefix + curl.ErrorText(code);
         return result;
     }
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     result.status = ReportedStatus(status);
     result.text = std::move(transfer.body);
+    curl_off_t retryAfter = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+        result.retryAfter = std::chrono::seconds(retryAfter);
     return result;
 }

@@ -33,6 +33,11 @@ public:
         // started (address not https, no libcurl); status 0 then.
         bool aborted = false;
         bool refused = false;
+        // The answer was longer than the body limit; its status is kept, its
+        // text dropped.
+        bool tooLarge = false;
+        // The server's Retry-After, when it sent one (seconds, 0 when none).
+        std::chrono::seconds retryAfter{0};
         // Why, for the log; never carries the credentials or the query.
         std::wstring error;
     };

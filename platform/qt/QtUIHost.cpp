@@ -1,6 +1,7 @@
 #include "platform/qt/QtUIHost.h"
 
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtLauncherProgress.h"
 #include "platform/qt/QtFileDialogShower.h"
 #include "platform/qt/QtPagePrinter.h"
 #include "platform/qt/QtPaintWatcher.h"
@@ -70,6 +71,7 @@ struct QtUIHost::Impl {
         FileDialog::SetShower(&QtFileDialogShower::Show);
         PagePrinter::SetBackend(QtPagePrinter::MakeBackend());
         QtClipboard::Install();
+        QtLauncherProgress::Install();
     }
 
     ~Impl()
@@ -78,6 +80,7 @@ struct QtUIHost::Impl {
         FileDialog::SetShower({});
         PagePrinter::SetBackend({});
         QtClipboard::Uninstall();
+        QtLauncherProgress::Uninstall();
     }
 
     std::unique_ptr<QApplication> application;

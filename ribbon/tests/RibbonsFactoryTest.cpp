@@ -141,6 +141,7 @@ TEST(RibbonsFactoryTest, ExtendedModeAddsTheSkinMenuToTheTabRow)
     EXPECT_TRUE(skins->GetFlags() & xtpFlagRightAlign);
     ASSERT_TRUE(skins->GetCommandBar());
     EXPECT_TRUE(skins->GetCommandBar()->GetControls().Find(33604));
+    EXPECT_TRUE(skins->GetCommandBar()->GetControls().Find(33601)) << "the theme export";
 }
 
 TEST(RibbonsFactoryTest, RegistriesKeepOrderAndTheLastTabOfAnId)

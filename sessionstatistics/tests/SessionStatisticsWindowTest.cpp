@@ -1,6 +1,7 @@
 #include "sessionstatistics/SessionStatisticsWindow.h"
 
 #include "sessionstatistics/SessionStatisticsModule.h"
+#include "sessionstatistics/StyleSessionStatistics.h"
 #include "platform/core/Settings.h"
 #include "sessionstatistics/tests/StatisticsProvider.h"
 #include "platform/ui/UILoop.h"
@@ -42,6 +43,18 @@ protected:
     SessionStatisticsModule module{SessionStatisticsModule::Services{}};
     SessionStatisticsWindow* window = nullptr;
 };
+
+TEST_F(SessionStatisticsWindowTest, LeavingTheStyleEditTakesTheEditedStyleAfresh)
+{
+    ASSERT_NE(window, nullptr);
+    const auto own = module.Style();
+    const int background = own->GetValue(StyleSessionStatistics::EOverallWindowBkColor);
+    // The style edit changed the style the window follows.
+    window->EnterEditStyleMode();
+    module.DefaultStyle()->SetValue(StyleSessionStatistics::EOverallWindowBkColor, background ^ 0x00FFFFFF);
+    window->LeaveEditStyleMode();
+    EXPECT_EQ(module.Style()->GetValue(StyleSessionStatistics::EOverallWindowBkColor), background ^ 0x00FFFFFF);
+}
 
 TEST_F(SessionStatisticsWindowTest, ProcessedDataReachesTheTablesAndBarsThroughTheUIThread)
 {

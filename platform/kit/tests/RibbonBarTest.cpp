@@ -7,6 +7,7 @@
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/kit/RibbonTabNotify.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/tests/MockGraphics.h"
 #include "platform/ui/CmdUI.h"
@@ -42,11 +43,17 @@ public:
 public:
     // Gallery picks as (code, selected item).
     std::vector<std::pair<int, int>> picks;
+    // The tabs selected, as the bar told.
+    std::vector<const RibbonTab*> tabs;
 
 protected:
     bool OnNotify(WParam /*wParam*/, LParam lParam, LResult* /*result*/) override
     {
         const auto* header = reinterpret_cast<const ControlNotifyHeader*>(lParam);
+        if (header->code == RibbonTabNotifyHeader::SelectionChangedCode) {
+            tabs.push_back(static_cast<const RibbonTabNotifyHeader*>(header)->tab);
+            return true;
+        }
         const auto* gallery = dynamic_cast<const ControlGallery*>(header->control);
         picks.emplace_back(header->code, gallery ? gallery->GetSelectedItem() : -2);
         return true;
@@ -78,6 +85,7 @@ TEST_F(RibbonFixture, FirstTabAddedIsSelectedAndLaterOnesLeaveTheSelection)
     RibbonTab* first = ribbon->AddTab(L"Narzędzia główne", 1);
     RibbonTab* second = ribbon->AddTab(L"Wykres", 2);
     EXPECT_EQ(ribbon->GetSelectedTab(), first);
+    EXPECT_EQ(frame.tabs, (std::vector<const RibbonTab*>{first})) << "the target hears of the selection";
     EXPECT_EQ(ribbon->FindTab(2), second);
     EXPECT_EQ(ribbon->GetTabCount(), 2);
 

@@ -1605,4 +1605,116 @@ void DrawingModes(IconCanvas& c)
     Handle(c, 2.5, 13.5);
 }
 
+namespace {
+
+// Three puffs over a flat base, in a 24 x 16 cell.
+QPainterPath CloudPath()
+{
+    QPainterPath cloud;
+    // The puffs overlap: their union, not their alternate areas.
+    cloud.setFillRule(Qt::WindingFill);
+    cloud.addEllipse(QRectF(1.5, 6.5, 9, 8));
+    cloud.addEllipse(QRectF(6.5, 2.5, 10, 10));
+    cloud.addEllipse(QRectF(13.5, 5.5, 9, 9));
+    cloud.addRect(QRectF(5, 9.5, 13, 5));
+    return cloud.simplified();
+}
+
+void SideArrow(IconCanvas& c, bool buy, qreal cx, qreal top, qreal size, const QColor& colour)
+{
+    const qreal bottom = top + size;
+    if (buy) {
+        c.ArrowHead({cx, bottom}, {cx, top}, size * 0.62, colour);
+        c.Fill(cx - size * 0.17, top + size * 0.5, size * 0.34, size * 0.5, colour);
+    } else {
+        c.ArrowHead({cx, top}, {cx, bottom}, size * 0.62, colour);
+        c.Fill(cx - size * 0.17, top, size * 0.34, size * 0.5, colour);
+    }
+}
+
+// A round badge with a side arrow: the notification's big icon.
+void PopupSide(IconCanvas& c, bool buy)
+{
+    c.Circle(8, 8, 7.5, buy ? kLightGreen : kLightRed);
+    c.Ring(8, 8, 7, buy ? kGreen : kRed, 1);
+    SideArrow(c, buy, 8, 3, 10, buy ? kGreen : kRed);
+}
+
+void SmallCloud(IconCanvas& c, qreal x, qreal y, qreal scale)
+{
+    c.Push(x, y, scale);
+    c.Shape(CloudPath(), kPaper, kBlue, 1.5);
+    c.Pop();
+}
+
+void OperatorText(IconCanvas& c, const QString& text)
+{
+    c.Box(0.5, 0.5, 15, 15, kPaper, kGrey);
+    c.Text(0, 0, 16, 16, text, kInk, 10);
+}
+
+} // namespace
+
+void AlertBuyArrow(IconCanvas& c) { SideArrow(c, true, 5, 0.5, 9.5, kGreen); }
+
+void AlertSellArrow(IconCanvas& c) { SideArrow(c, false, 5, 0, 9.5, kRed); }
+
+void CloudFilledWhite(IconCanvas& c) { c.Shape(CloudPath(), kPaper, QColor()); }
+
+void CloudOutlineBlack(IconCanvas& c) { c.Shape(CloudPath(), QColor(), QColor(0, 0, 0), 1); }
+
+void PopupBuy(IconCanvas& c) { PopupSide(c, true); }
+
+void PopupSell(IconCanvas& c) { PopupSide(c, false); }
+
+void PopupCloudBuy(IconCanvas& c)
+{
+    PopupSide(c, true);
+    SmallCloud(c, 8, 9, 0.33);
+}
+
+void PopupCloudSell(IconCanvas& c)
+{
+    PopupSide(c, false);
+    SmallCloud(c, 8, 9, 0.33);
+}
+
+void PopupMark(IconCanvas& c)
+{
+    c.Push(0, 2, 16.0 / 24.0);
+    c.Shape(CloudPath(), kLightBlue, kBlue, 1.5);
+    c.Pop();
+    Bell(c);
+}
+
+void AddExpression(IconCanvas& c)
+{
+    c.Circle(8, 8, 7.5, kGreen);
+    c.Line({{8, 3.5}, {8, 12.5}}, kPaper, 2.5);
+    c.Line({{3.5, 8}, {12.5, 8}}, kPaper, 2.5);
+}
+
+void RemoveExpression(IconCanvas& c)
+{
+    c.Circle(8, 8, 7.5, kLightRed);
+    c.Ring(8, 8, 7, kRed, 1);
+    c.Line({{5, 5}, {11, 11}}, kRed, 2);
+    c.Line({{11, 5}, {5, 11}}, kRed, 2);
+}
+
+void RemoveExpressionSelected(IconCanvas& c)
+{
+    c.Circle(8, 8, 7.5, kRed);
+    c.Line({{5, 5}, {11, 11}}, kPaper, 2);
+    c.Line({{11, 5}, {5, 11}}, kPaper, 2);
+}
+
+void OperatorGreater(IconCanvas& c) { OperatorText(c, QStringLiteral(">")); }
+void OperatorGreaterOrEqual(IconCanvas& c) { OperatorText(c, QStringLiteral(">=")); }
+void OperatorLess(IconCanvas& c) { OperatorText(c, QStringLiteral("<")); }
+void OperatorLessOrEqual(IconCanvas& c) { OperatorText(c, QStringLiteral("<=")); }
+void OperatorEqual(IconCanvas& c) { OperatorText(c, QStringLiteral("==")); }
+void OperatorNotEqual(IconCanvas& c) { OperatorText(c, QStringLiteral("<>")); }
+
 } // namespace Glyphs
+

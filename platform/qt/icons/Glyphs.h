@@ -183,4 +183,25 @@ void DrawSymbols(IconCanvas& c);
 void TextTool(IconCanvas& c);
 void DrawingModes(IconCanvas& c);
 
+// The alert windows' pictures. Side arrows on a grid of 10, clouds on one of
+// 24 x 16, the rest on 16.
+void AlertBuyArrow(IconCanvas& c);
+void AlertSellArrow(IconCanvas& c);
+void CloudFilledWhite(IconCanvas& c);
+void CloudOutlineBlack(IconCanvas& c);
+void PopupBuy(IconCanvas& c);
+void PopupSell(IconCanvas& c);
+void PopupCloudBuy(IconCanvas& c);
+void PopupCloudSell(IconCanvas& c);
+void PopupMark(IconCanvas& c);
+void AddExpression(IconCanvas& c);
+void RemoveExpression(IconCanvas& c);
+void RemoveExpressionSelected(IconCanvas& c);
+void OperatorGreater(IconCanvas& c);
+void OperatorGreaterOrEqual(IconCanvas& c);
+void OperatorLess(IconCanvas& c);
+void OperatorLessOrEqual(IconCanvas& c);
+void OperatorEqual(IconCanvas& c);
+void OperatorNotEqual(IconCanvas& c);
+
 } // namespace Glyphs

@@ -262,6 +262,24 @@ std::vector<IconStrip> AllIconStrips()
     // The symbols of the drawing tools, in their id order.
     strips.push_back(Square(1600, 16, {SymbolArrowUp, SymbolArrowDown, SymbolCircle, SymbolCross, SymbolStar,
                                        SymbolFlag, SymbolExclamation, SymbolQuestion}));
+    // The alert windows: side arrows and cloud marks of the grids, the
+    // notification's icons and mark, the expression rows' buttons.
+    strips.push_back({361, 10, 10, 10, {AlertBuyArrow}});
+    // The statistics window's own picture.
+    strips.push_back(Square(506, 16, {Statistics}));
+    strips.push_back({362, 10, 10, 10, {AlertSellArrow}});
+    strips.push_back({1446, 24, 16, 24, {CloudFilledWhite}});
+    strips.push_back({1505, 24, 16, 24, {CloudOutlineBlack}});
+    strips.push_back(Square(1461, 24, {PopupBuy}));
+    strips.push_back(Square(1462, 24, {PopupSell}));
+    strips.push_back(Square(1447, 24, {PopupCloudBuy}));
+    strips.push_back(Square(1448, 24, {PopupCloudSell}));
+    strips.push_back(Square(1459, 20, {PopupMark}));
+    strips.push_back(Square(1470, 14, {AddExpression}));
+    strips.push_back(Square(329, 14, {AddExpression}));
+    strips.push_back(Square(1471, 14, {RemoveExpression}));
+    strips.push_back(Square(327, 14, {OperatorGreater, OperatorGreaterOrEqual, OperatorLess, OperatorLessOrEqual,
+                                      OperatorEqual, OperatorNotEqual, RemoveExpression, RemoveExpressionSelected}));
     return strips;
 }
 
