@@ -83,6 +83,7 @@ public:
     void CleanResources(bool save);
     void LoadWindowPosition();
     void SaveWindowPosition();
+    bool StoreWindowPosition(const CRect& rect, bool maximized);
     // Opens a visible new panel and names it ("Ekran %d" when `name` is empty).
     PanelView* OpenNewPanel(const std::wstring& name = {}, bool visible = true);
     PanelView* SetUpNewPanel(PanelDoc* document, const std::wstring& name);
