@@ -51,9 +51,9 @@ const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb col
     QHash<QString, QImage>& ofColour = m_pictures[colour];
     if (const auto found = ofColour.constFind(text); found != ofColour.constEnd())
         return *found;
-    if (m_pictureCount >= kMaxLines) {
+    if (m_pictureBytes >= kMaxPictureBytes) {
         m_pictures.clear();
-        m_pictureCount = 0;
+        m_pictureBytes = 0;
     }
     const QStaticText& line = Get(text);
     QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
@@ -64,7 +64,11 @@ const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb col
         painter.setFont(m_font);
         painter.setPen(QColor::fromRgb(colour));
         painter.drawStaticText(0, 0, line);
+        painter.end();
+        // An image keeps the paint engine it was drawn with, several times
+        // its pixels for a short line; a copy has none.
+        picture = picture.copy();
     }
-    ++m_pictureCount;
+    m_pictureBytes += picture.sizeInBytes() + text.size() * qsizetype(sizeof(QChar));
     return *m_pictures[colour].insert(text, std::move(picture));
 }

@@ -11,10 +11,12 @@
 
 // Laid-out single lines of plain text by font, so that grids repainting the
 // same texts (prices, names) skip Qt's text layout. One cache per thread;
-// each font keeps at most kMaxLines lines and is emptied when full.
+// each font keeps at most kMaxLines lines and kMaxPictureBytes of pictures,
+// and is emptied when full: live prices make new texts without end.
 class QtStaticTextCache {
 public:
     static constexpr int kMaxLines = 8192;
+    static constexpr qsizetype kMaxPictureBytes = 2 * 1024 * 1024;
     static constexpr std::size_t kMaxFonts = 8;
 
     // The lines of one font; a painter looks it up once per font change.
@@ -30,6 +32,8 @@ public:
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
         const QImage& GetPicture(const QString& text, QRgb colour);
+        // What the pictures held now take.
+        qsizetype GetPictureBytes() const { return m_pictureBytes; }
 
     private:
         QFont m_font;
@@ -37,7 +41,7 @@ public:
         QHash<QString, QStaticText> m_lines;
         QHash<QString, int> m_widths;
         QHash<QRgb, QHash<QString, QImage>> m_pictures;
-        int m_pictureCount = 0;
+        qsizetype m_pictureBytes = 0;
     };
 
     static QtStaticTextCache& ForThisThread();
