@@ -42,6 +42,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/ProcessMemory.h"
 #include "platform/util/UniqueMessage.h"
 #include "ribbon/ApplicationSkin.h"
 #include "ribbon/ApplicationThemes.h"
@@ -241,6 +242,7 @@ int PulpitFrame::CreateSteps()
     SetTimer(kTimerProgress, 1500);
     SetTimer(kTimerStatusBar, 5000);
     SetTimer(kTimerNews, 60000);
+    SetTimer(kTimerReturnMemory, 60000);
     return 0;
 }
 
@@ -511,6 +513,9 @@ void PulpitFrame::OnTimer(unsigned id)
         KillTimer(kTimerNews);
         if (mediator)
             mediator->StartNewsViewer();
+        break;
+    case kTimerReturnMemory:
+        ProcessMemory::ReturnFreePages();
         break;
     case kTimerNewsFailed:
         KillTimer(kTimerNewsFailed);
@@ -1134,6 +1139,10 @@ void PulpitFrame::LoadWindowPosition()
         return;
     const CRect saved = static_cast<CRect>(position[L"Rect"]);
     m_bMaximized = static_cast<bool>(position[L"Maximized"]);
+    // No rectangle at all is the program's own "no normal place yet": the
+    // frame takes its default one.
+    if (saved == CRect{})
+        return;
     if (!m_monitors) {
         m_rcNormal = saved.IsRectEmpty() ? CRect{} : saved;
         m_bMaximized = m_bMaximized || saved.IsRectEmpty();
@@ -1196,6 +1205,7 @@ void PulpitFrame::OnClose()
     KillTimer(kTimerStatusBar);
     KillTimer(kTimerNews);
     KillTimer(kTimerNewsFailed);
+    KillTimer(kTimerReturnMemory);
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->SetMainFrame(nullptr);
     CleanResources(true);

@@ -228,8 +228,10 @@ TEST_F(PulpitFrameTest, BrokenOrHugeSavedPositionComesUpOnTheMonitorAndReplacesT
         bool maximized;
     };
     // Empty and inverted rectangles open maximised over the default place;
-    // larger than the work area is cut to it, however far the edges lie.
-    for (const Case& c : {Case{{300, 300, 100, 100}, {0, 0, 1280, 800}, true},
+    // larger than the work area is cut to it, however far the edges lie. No
+    // rectangle at all is what a frame without a normal place saves: kept.
+    for (const Case& c : {Case{{0, 0, 0, 0}, {0, 0, 0, 0}, false},
+                          Case{{300, 300, 100, 100}, {0, 0, 1280, 800}, true},
                           Case{{500, 500, 500, 900}, {0, 0, 1280, 800}, true},
                           Case{{kMax, kMax, kMin, kMin}, {0, 0, 1280, 800}, true},
                           Case{{kMin, kMin, kMax, kMax}, {0, 0, 1920, 1040}, false},
