@@ -40,6 +40,8 @@ public:
     static constexpr unsigned kTimerNews = 4;
     // Tells the user why the news panel closed, once it has closed.
     static constexpr unsigned kTimerNewsFailed = 5;
+    // Once a minute the heap's free pages go back to the system.
+    static constexpr unsigned kTimerReturnMemory = 6;
     static constexpr unsigned kCmdEscapeStyle = 33463;
     // "Wykres (F2)".
     static constexpr unsigned kCmdNewChart = 32990;
