@@ -4,8 +4,9 @@
 // offers, a transaction list, a transactions monitor, an orders sheet and
 // the session statistics). The resident set is printed at the start, after
 // the first minute and at the end. Target: after the first minute it grows
-// by less than 1 MB a minute. VALMORO_SOAK_MINUTES sets the length (default
-// 5). The run is a process of its own (Qt starts once per process);
+// by less than 1 MB a minute (the caches fill in the second minute, then it
+// stays flat). VALMORO_SOAK_MINUTES sets the length (default 10). The run
+// is a process of its own (Qt starts once per process);
 // VALMORO_SOAK_IN_PROCESS=1 runs it in the benchmark's process instead, for
 // a heap profiler that does not follow a fork.
 #include "app/MainFrame.h"
@@ -60,7 +61,7 @@ double ResidentMb()
 std::chrono::minutes SoakLength()
 {
     const char* text = std::getenv("VALMORO_SOAK_MINUTES");
-    const int minutes = text ? std::atoi(text) : 5;
+    const int minutes = text ? std::atoi(text) : 10;
     return std::chrono::minutes(minutes >= 2 ? minutes : 2);
 }
 
