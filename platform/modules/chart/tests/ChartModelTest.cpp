@@ -101,18 +101,18 @@ TEST(ChartModelTest, TradesMoveTheLastBarOrOpenANewOneAndTellTheLineSeries)
     EXPECT_FALSE(model.AddTrade(NDateTime::FromMilliseconds(0), 1.0, 1.0));
 }
 
-// A tick chart fed for hours keeps at most kMaxBars, the newest; a view
+// A chart fed live trades for long keeps at most kMaxBars, the newest; a view
 // scrolled back stays on the bars it showed, and the line series start over.
 TEST(ChartModelTest, LiveTradesKeepAtMostTheBarsAChartCanShow)
 {
     ChartModel model;
-    model.SetPeriod(BarPeriod(EInterval(1), 1));
+    model.SetPeriod(BarPeriod(EInterval(3), 1));
     auto series = std::make_shared<RecordingSeries>();
     model.AddLineSeries(series);
-    const NDateTime start = NDateTime::FromMilliseconds(1'700'000'000'000);
+    const NDateTime start = NDateTime::FromMilliseconds(1'699'999'980'000);   // on a minute
     std::size_t added = 0;
     const auto trade = [&] {
-        ASSERT_TRUE(model.AddTrade(start.AddMilliseconds(static_cast<long long>(added) * 10), 100.0 + added % 7, 1.0));
+        ASSERT_TRUE(model.AddTrade(start.AddMilliseconds(static_cast<long long>(added) * 60'000), 100.0 + added % 7, 1.0));
         ++added;
     };
     while (added < ChartModel::kMaxBars)
@@ -124,7 +124,7 @@ TEST(ChartModelTest, LiveTradesKeepAtMostTheBarsAChartCanShow)
     const NDateTime shownTime = model.Bars()[shownBefore].time;
     trade();
     EXPECT_EQ(model.Bars().size(), ChartModel::kMaxBars - ChartModel::kMaxBars / 10);
-    EXPECT_EQ(model.Bars().back().time, start.AddMilliseconds(static_cast<long long>(added - 1) * 10));
+    EXPECT_EQ(model.Bars().back().time, start.AddMilliseconds(static_cast<long long>(added - 1) * 60'000));
     EXPECT_EQ(model.Bars()[model.BarAtPosition(model.RightEdge())].time, shownTime);
     EXPECT_EQ(series->lastFirstChanged, 0u);
     for (int i = 0; i < 1000; ++i)
