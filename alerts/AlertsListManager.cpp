@@ -243,15 +243,20 @@ void AlertsListManager::GatherAssociatedAlertsInfo(const AlertExprArgDesc& descr
         alerts.insert(BasicAlertInfo(alert->GetProps().Name));
 }
 
+// The arguments in their order (the links are hashed), so that the copies
+// come in the same order whatever the hashes.
 std::vector<std::shared_ptr<BLAlert>> AlertsListManager::CollectAlertsForChangeRequest(unsigned oldId) const
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::CollectAlertsForChangeRequest");
+    std::vector<const LinksMap::value_type*> entries;
+    for (const auto& entry : m_links)
+        if (entry.first.GetBaseArgumentSourceID() == oldId)
+            entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     std::vector<const BLAlert*> seen;
     std::vector<std::shared_ptr<BLAlert>> copies;
-    for (const auto& [description, alerts] : m_links) {
-        if (description.GetBaseArgumentSourceID() != oldId)
-            continue;
-        for (const BLAlert* alert : alerts) {
+    for (const auto* entry : entries) {
+        for (const BLAlert* alert : entry->second) {
             if (std::find(seen.begin(), seen.end(), alert) != seen.end())
                 continue;
             seen.push_back(alert);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class AlertExprArgList;
@@ -128,7 +129,10 @@ private:
     void CheckLoadedAlert(BLAlert& alert) const;
 
     AlertModule* m_module;
-    std::map<AlertExprArgDesc, std::deque<BLAlert*>> m_links;
+    // For every argument the alerts that use it, in the order they were
+    // linked (the order they run in); hashed, as every value looks here.
+    using LinksMap = std::unordered_map<AlertExprArgDesc, std::vector<BLAlert*>>;
+    LinksMap m_links;
     std::set<std::wstring> m_names;
     AlertsMap m_alerts;
     unsigned m_idCounter = 0;

@@ -6,6 +6,22 @@
 #include "platform/threading/SafeAutoLock.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// A pause between looks at a flag another core sets.
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+} // namespace
 
 AlertsModuleWorkerThread::AlertsModuleWorkerThread(AlertModule* module)
     : OWinThread(L"AlertsModuleWorkerThread"), m_module(module), m_lock(L"AlertsModuleWorkerThread::dataQueue")
@@ -19,14 +35,15 @@ AlertsModuleWorkerThread::~AlertsModuleWorkerThread()
 
 bool AlertsModuleWorkerThread::Queue(DataElement element)
 {
-    bool wasEmpty = false;
+    bool wake = false;
     {
         SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Queue");
-        wasEmpty = m_queue.empty();
         m_queue.push_back(std::move(element));
+        m_queued.store(true, std::memory_order_release);
+        wake = !m_wakeupPending;
+        m_wakeupPending = true;
     }
-    // A queue that held events already has its wake-up on the way.
-    return !wasEmpty || PostThreadMessage(kDataQueued);
+    return !wake || PostThreadMessage(kDataQueued);
 }
 
 bool AlertsModuleWorkerThread::OnUpdateArgValue(const AlertExprArgDesc& description, const AlertExprArgValue& value)
@@ -77,18 +94,47 @@ bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
     return OWinThread::ProcessMessage(message);
 }
 
+// Returns with the queue empty and the wake-up flag down, so that the next
+// event posts a new wake-up.
 void AlertsModuleWorkerThread::ApplyQueued()
 {
+    bool awaited = false;
     for (;;) {
         {
             SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::GetFirstData");
             m_batch.swap(m_queue);
+            m_queued.store(false, std::memory_order_relaxed);
+            if (m_batch.empty() && awaited) {
+                m_wakeupPending = false;
+                return;
+            }
         }
-        if (m_batch.empty())
-            return;
+        if (m_batch.empty()) {
+            AwaitMore();
+            awaited = true;
+            continue;
+        }
+        awaited = false;
         ApplyBatch();
         m_batch.clear();
     }
+}
+
+bool AlertsModuleWorkerThread::AwaitMore() const
+{
+    // Long enough for a producer in full flow to queue its next value; a
+    // longer look-out costs a busy core and, on a loaded machine, a later
+    // turn for the worker when it is woken.
+    constexpr auto kLookOut = std::chrono::microseconds(5);
+    const auto until = std::chrono::steady_clock::now() + kLookOut;
+    do {
+        for (int i = 0; i < 32; ++i) {
+            if (m_queued.load(std::memory_order_acquire))
+                return true;
+            CpuRelax();
+        }
+    } while (std::chrono::steady_clock::now() < until);
+    return m_queued.load(std::memory_order_acquire);
 }
 
 // Values are applied in runs under one hold of the alert list's lock, which

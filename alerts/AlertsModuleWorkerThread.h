@@ -4,6 +4,7 @@
 #include "platform/threading/OWinThread.h"
 #include "platform/threading/SafeCriticalSection.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -17,10 +18,13 @@ class AlertModule;
 // and the linked alerts evaluated, vanished arguments dropped, and source id
 // changes collected for the UI thread.
 //
-// A producer only copies the event into the queue under a short lock. One
-// thread message wakes the worker for a whole batch: it is posted when an
-// event finds the queue empty, and the worker takes everything queued at
-// once. The queue's lock is never held while an event is applied.
+// A producer only copies the event into the queue under a short lock; the
+// worker takes everything queued at once, in exchange for its emptied batch.
+// One thread message wakes the worker for as long as it has work: it is
+// posted only when the worker went back to waiting. A worker that has
+// drained the queue looks out for more for 5 µs before it waits again, so a
+// producer in full flow costs no wake-ups. The queue's lock is never held
+// while an event is applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
     static constexpr unsigned kDataQueued = 1025;
@@ -58,6 +62,8 @@ protected:
 private:
     bool Queue(DataElement element);
     void ApplyQueued();
+    // Looks out for a producer to queue more; true when one did.
+    bool AwaitMore() const;
     void ApplyBatch();
     void Apply(const DataElement& element);
     void HandOverNextChange();
@@ -67,5 +73,10 @@ private:
     // Swapped with the worker's batch, so both keep their storage.
     std::vector<DataElement> m_queue;
     std::vector<DataElement> m_batch;   // worker thread
+    // A wake-up is posted or the worker is still at work: producers post none.
+    bool m_wakeupPending = false;
+    // Something was queued since the worker last took the queue; read by the
+    // worker without the lock while it looks out for more.
+    std::atomic<bool> m_queued{false};
     SafeCriticalSection m_lock;
 };

@@ -83,10 +83,10 @@ void ArgumentsListManager::DropIfUnused(const AlertExprArgDesc& description, con
 bool ArgumentsListManager::UpdateArgument(const AlertExprArgDesc& description, int precision, double value)
 {
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::UpdateArgument");
-    const auto argument = FindLocked(description);
-    if (!argument || !argument->InUse())
+    const auto found = m_arguments.find(description);
+    if (found == m_arguments.end() || !found->second->InUse())
         return false;
-    argument->SetValue(value, precision);
+    found->second->SetValue(value, precision);
     return true;
 }
 

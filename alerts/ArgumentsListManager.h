@@ -3,8 +3,8 @@
 #include "platform/core/AlertExprArgDesc.h"
 #include "platform/threading/SafeCriticalSection.h"
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 class AlertModule;
 
@@ -58,6 +58,7 @@ private:
     void DropIfUnused(const AlertExprArgDesc& description, const std::shared_ptr<Argument>& argument);
 
     AlertModule* m_owner = nullptr;
-    std::map<AlertExprArgDesc, std::shared_ptr<Argument>> m_arguments;
+    // Hashed: every value a source sends looks its argument up here.
+    std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>> m_arguments;
     mutable SafeCriticalSection m_lock;
 };

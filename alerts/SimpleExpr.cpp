@@ -207,32 +207,6 @@ bool SimpleExpr::IsReady()
     return IsReady(m_left) && IsReady(m_right);
 }
 
-bool SimpleExpr::IsFresh() const
-{
-    const auto fresh = [](const Operand& o) { return o.constant.IsConstant() || o.updated; };
-    return fresh(m_left) && fresh(m_right);
-}
-
-void SimpleExpr::MarkArgumentUpdated(const AlertExprArgDesc& description)
-{
-    for (Operand* operand : {&m_left, &m_right})
-        if (operand->argument.IsValid() && operand->argument == description)
-            operand->updated = true;
-}
-
-void SimpleExpr::ClearUpdatedFlags()
-{
-    for (Operand* operand : {&m_left, &m_right})
-        if (!operand->constant.IsConstant() && operand->argument.IsValid())
-            operand->updated = false;
-}
-
-bool SimpleExpr::UsesArgument(const AlertExprArgDesc& description) const
-{
-    const auto uses = [&description](const Operand& o) { return o.argument.IsValid() && o.argument == description; };
-    return uses(m_left) || uses(m_right);
-}
-
 bool SimpleExpr::HasValidArgumentNames() const
 {
     for (const Operand* operand : {&m_left, &m_right})

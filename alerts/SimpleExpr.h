@@ -46,11 +46,23 @@ public:
 
     // Every operand is a constant or an argument that has a value.
     bool IsReady();
-    // Every operand is a constant or has been updated.
-    bool IsFresh() const;
-    void MarkArgumentUpdated(const AlertExprArgDesc& description);
-    void ClearUpdatedFlags();
-    bool UsesArgument(const AlertExprArgDesc& description) const;
+    // Every operand is a constant or has been updated. These four run for
+    // every value of every linked alert: they stay here to be inlined.
+    bool IsFresh() const { return IsFresh(m_left) && IsFresh(m_right); }
+    void MarkArgumentUpdated(const AlertExprArgDesc& description)
+    {
+        m_left.updated = m_left.updated || Uses(m_left, description);
+        m_right.updated = m_right.updated || Uses(m_right, description);
+    }
+    void ClearUpdatedFlags()
+    {
+        ClearUpdated(m_left);
+        ClearUpdated(m_right);
+    }
+    bool UsesArgument(const AlertExprArgDesc& description) const
+    {
+        return Uses(m_left, description) || Uses(m_right, description);
+    }
     bool HasValidArgumentNames() const;
     // Links every argument operand to the alert in the alert list, or unlinks it.
     void UpdateLinks(AlertsListManager& list) const;
@@ -84,6 +96,16 @@ private:
         std::shared_ptr<Argument> entry;
     };
 
+    static bool IsFresh(const Operand& o) { return o.constant.IsConstant() || o.updated; }
+    static bool Uses(const Operand& o, const AlertExprArgDesc& description)
+    {
+        return o.argument.IsValid() && o.argument == description;
+    }
+    static void ClearUpdated(Operand& o)
+    {
+        if (!o.constant.IsConstant() && o.argument.IsValid())
+            o.updated = false;
+    }
     Operand& At(EOperand operand) { return operand == Left ? m_left : m_right; }
     const Operand& At(EOperand operand) const { return operand == Left ? m_left : m_right; }
     ArgumentsListManager* Registry() const;

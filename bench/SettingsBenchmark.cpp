@@ -1,9 +1,14 @@
 // Saving and loading the settings tree of a large desktop: 50 panels of 20
-// windows with 100 keys each.
+// windows with 100 keys each (100,000 keys).
+//
+// BM_ParseBaseline is what no loader can beat: pugixml parsing the same
+// bytes into its own tree, with nothing read out of it. BM_LoadFromUtf8 is
+// the load from the same bytes in memory; BM_LoadFromFile adds the file.
 #include "platform/core/Settings.h"
 #include "platform/util/OPath.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include <unistd.h>
 
@@ -83,6 +88,41 @@ void BM_LoadFromFile(benchmark::State& state)
     }
 }
 
+const std::string& DesktopBytes()
+{
+    static const std::string bytes = [] {
+        std::string text;
+        LargeDesktop().SaveToUtf8(L"LastSession", text);
+        return text;
+    }();
+    return bytes;
+}
+
+void BM_ParseBaseline(benchmark::State& state)
+{
+    const std::string& bytes = DesktopBytes();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const auto result = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+        if (!result)
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(document.first_child());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_LoadFromUtf8(benchmark::State& state)
+{
+    const std::string& bytes = DesktopBytes();
+    std::wstring error;
+    for (auto _ : state) {
+        Settings loaded;
+        if (!loaded.LoadFromUtf8(bytes, L"LastSession", error))
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(loaded.ChildCount());
+    }
+}
+
 // A named child among the 2000 keys of a panel.
 void BM_NamedLookup(benchmark::State& state)
 {
@@ -100,6 +140,8 @@ void BM_NamedLookup(benchmark::State& state)
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_SaveToUtf8)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ParseBaseline)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_LoadFromUtf8)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_NamedLookup);
 
 int main(int argc, char** argv)

@@ -33,9 +33,11 @@ valmoro_configure() {
   fi
 }
 
+# The program alone (target "program"): what ./run.sh needs before the
+# window opens. The tests and benchmarks are built by ./test.sh.
 valmoro_build() {
   valmoro_configure
-  cmake --build "$VALMORO_BUILD"
+  cmake --build "$VALMORO_BUILD" --target program
 }
 
 # Registers the built program with the user's desktop (menu entry, icon and

@@ -33,6 +33,14 @@ protected:
     {
         return AlertExprArgValue(NDateTime(2024, 3, 1, 10, 0, second), value, 2);
     }
+    std::vector<std::wstring> FiredNames()
+    {
+        std::lock_guard lock(host.mutex);
+        std::vector<std::wstring> names;
+        for (const auto& info : host.generated)
+            names.push_back(info.GetAlertName());
+        return names;
+    }
     std::vector<int> FiredSeconds()
     {
         std::lock_guard lock(host.mutex);
@@ -66,6 +74,79 @@ TEST_F(AlertsModuleWorkerThreadTest, QueuedBeforeItRunsAndClearedIsNeverApplied)
     ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
     EXPECT_EQ(FiredSeconds(), std::vector<int>{4});
     worker.Stop();
+}
+
+// Everything queued before the worker runs is one batch: the values are
+// applied in the order queued, and the alerts of one value fire in the order
+// they were linked.
+TEST_F(AlertsModuleWorkerThreadTest, OneBatchFiresInQueueOrderThenLinkOrder)
+{
+    StoreRisingAlert(L"Pierwszy na 1", Arg(1));
+    StoreRisingAlert(L"Na 2", Arg(2));
+    StoreRisingAlert(L"Drugi na 1", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    worker.OnUpdateArgValue(Arg(2), Value(1, 1));
+    worker.OnUpdateArgValue(Arg(1), Value(1, 2));
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 3; }));
+    EXPECT_EQ(FiredNames(), (std::vector<std::wstring>{L"Na 2", L"Pierwszy na 1", L"Drugi na 1"}));
+    worker.Stop();
+}
+
+// Values still queued when an alert goes: it never fires, the alert that
+// still watches the argument does, and once the argument's last alert has
+// gone its queued values are dropped.
+TEST_F(AlertsModuleWorkerThreadTest, AnAlertRemovedWhileItsValuesWaitNeverFires)
+{
+    StoreRisingAlert(L"Zostaje", Arg(1));
+    const int removed = StoreRisingAlert(L"Usunięty", Arg(1))->GetId();
+    const int last = StoreRisingAlert(L"Ostatni na 2", Arg(2))->GetId();
+    AlertsModuleWorkerThread worker(module.get());
+    worker.OnUpdateArgValue(Arg(1), Value(1, 1));
+    worker.OnUpdateArgValue(Arg(2), Value(1, 2));
+    module->RemoveAlert(removed);
+    module->RemoveAlert(last);
+    EXPECT_EQ(UseCount(Arg(1)), 1);
+    EXPECT_EQ(UseCount(Arg(2)), 0);
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
+    worker.OnUpdateArgValue(Arg(1), Value(-1, 3));   // behind the others: all applied once this is
+    ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == -1; }));
+    EXPECT_EQ(FiredNames(), std::vector<std::wstring>{L"Zostaje"});
+    EXPECT_FALSE(Registry().Find(Arg(2)));
+    worker.Stop();
+}
+
+// An argument given up by its last alert and taken again by a new one is a
+// new entry: it has no value until one arrives, and the new alert fires on it.
+TEST_F(AlertsModuleWorkerThreadTest, AnArgumentTakenAgainStartsWithoutAValue)
+{
+    const int first = StoreRisingAlert(L"Pierwszy", Arg(1))->GetId();
+    module->OnUpdateArgValue(Arg(1), Value(1, 1));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
+    module->RemoveAlert(first);
+    EXPECT_FALSE(Registry().Find(Arg(1)));
+
+    StoreRisingAlert(L"Następca", Arg(1));
+    EXPECT_FALSE(Registry().ArgumentInitialised(Arg(1)));
+    module->OnUpdateArgValue(Arg(1), Value(2, 2));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 2; }));
+    EXPECT_EQ(FiredNames(), (std::vector<std::wstring>{L"Pierwszy", L"Następca"}));
+    EXPECT_EQ(Registry().ArgumentValue(Arg(1)), 2);
+}
+
+// The worker goes back to waiting between values that come apart; each of
+// them must wake it again.
+TEST_F(AlertsModuleWorkerThreadTest, ValuesThatComeApartEachWakeTheWorker)
+{
+    StoreRisingAlert(L"Budzik", Arg(1));
+    for (int round = 1; round <= 20; ++round) {
+        module->OnUpdateArgValue(Arg(1), Value(round % 2 == 1 ? 1 : -1, round));
+        ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == (round % 2 == 1 ? 1 : -1); }))
+            << "round " << round;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(host.GeneratedCount(), 10u);
 }
 
 TEST_F(AlertsModuleWorkerThreadTest, AValueFedThroughTheModuleFiresWithItsHistoryRowOnTop)

@@ -51,6 +51,26 @@ void AlertExprArgDesc::Refresh()
     m_baseSourceId = m_data ? m_data->baseSourceId : 0;
     m_seriesBased = m_data && m_data->seriesBased;
     m_seriesId = m_data ? m_data->series.GetSeriesID() : 0;
+    m_hash = ComputeHash();
+}
+
+// Of what Compare looks at, and nothing of an invalid description: all
+// invalid descriptions are equal.
+std::size_t AlertExprArgDesc::ComputeHash() const
+{
+    if (!m_valid)
+        return 0;
+    std::size_t hash = 0;
+    const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+    const std::hash<std::wstring> text;
+    mix(m_baseSourceId);
+    mix(m_seriesBased);
+    mix(static_cast<std::size_t>(m_seriesId));
+    mix(text(m_data->sourceModuleName));
+    mix(text(m_data->argumentName));
+    mix(text(m_data->asset.GetShortName()));
+    mix(text(m_data->asset.GetMarket()));
+    return hash;
 }
 
 void AlertExprArgDesc::Reset()

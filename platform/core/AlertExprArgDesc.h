@@ -3,6 +3,8 @@
 #include "platform/core/DSProp.h"
 
 #include <compare>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +76,16 @@ public:
     // An invalid description writes "\t\tArgument\n\t\t-\n".
     void LogAlertsState(std::wstring& out) const;
 
-    // Copies of one description are equal at once, without a look inside.
-    bool operator==(const AlertExprArgDesc& other) const { return m_data == other.m_data || Compare(other) == 0; }
+    // Consistent with ==: descriptions that compare equal hash alike. Worked
+    // out once, when the description is made or changed.
+    std::size_t Hash() const { return m_hash; }
+
+    // Copies of one description are equal at once, without a look inside;
+    // different hashes tell most others apart without one.
+    bool operator==(const AlertExprArgDesc& other) const
+    {
+        return m_data == other.m_data || (m_hash == other.m_hash && Compare(other) == 0);
+    }
     std::weak_ordering operator<=>(const AlertExprArgDesc& other) const { return Compare(other); }
 
 private:
@@ -84,6 +94,7 @@ private:
     // Keeps the copied fields in step with the data.
     void Refresh();
     std::weak_ordering Compare(const AlertExprArgDesc& other) const;
+    std::size_t ComputeHash() const;
 
     std::shared_ptr<const Data> m_data;
     // Copies of what comparisons and evaluations ask first, so that a map
@@ -93,4 +104,12 @@ private:
     bool m_seriesBased = false;
     bool m_valid = false;
     bool m_nameValid = true;
+    std::size_t m_hash = 0;
 };
+
+// For hashed containers keyed by description.
+namespace std {
+template <> struct hash<AlertExprArgDesc> {
+    std::size_t operator()(const AlertExprArgDesc& description) const noexcept { return description.Hash(); }
+};
+} // namespace std

@@ -46,6 +46,62 @@ void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, st
     }
 }
 
+// Source over of premultiplied pixels: s + d * (255 - alpha of s) / 255,
+// rounded as Qt's raster engine rounds, so that the result is Qt's to the
+// bit. An opaque source pixel gives itself and a clear one leaves the pixel
+// as it is, so no pixel needs a test of its own. `Pixels` is one pixel or a
+// vector of them, blended into `d`; inlined into each build of its callers.
+template <class Pixels>
+[[gnu::always_inline]] inline void SourceOver(const Pixels& s, Pixels& d)
+{
+    const Pixels a = 255 - (s >> 24);
+    Pixels redBlue = (d & 0xff00ff) * a;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    Pixels alphaGreen = ((d >> 8) & 0xff00ff) * a;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    d = s + (alphaGreen | redBlue);
+}
+
+// Pixels in vectors of a cache line, half and a quarter of one.
+using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
+using HalfLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 2)));
+using QuarterLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 4)));
+
+// `count` premultiplied pixels over `row` from `x` on, a vector of them at
+// a time while whole vectors last; answers where it stopped.
+template <class Pixels>
+[[gnu::always_inline]] inline int BlendVectors(std::uint32_t* row, const std::uint32_t* source, int x, int count)
+{
+    constexpr int kWidth = sizeof(Pixels) / sizeof(std::uint32_t);
+    for (; x + kWidth <= count; x += kWidth) {
+        Pixels s;
+        Pixels d;
+        std::memcpy(&s, source + x, sizeof s);
+        std::memcpy(&d, row + x, sizeof d);
+        SourceOver(s, d);
+        std::memcpy(row + x, &d, sizeof d);
+    }
+    return x;
+}
+
+// `rows` rows of `count` premultiplied pixels over `row` and the rows
+// below: a cache line of them in a vector operation, then the few left in
+// narrower ones (a text line is only a few cache lines wide).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void BlendRows(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source, std::ptrdiff_t sourceStride,
+               int rows, int count)
+{
+    for (; rows > 0; --rows, row += stride, source += sourceStride) {
+        int x = BlendVectors<LinePixels>(row, source, 0, count);
+        x = BlendVectors<HalfLinePixels>(row, source, x, count);
+        x = BlendVectors<QuarterLinePixels>(row, source, x, count);
+        for (; x < count; ++x)
+            SourceOver(source[x], row[x]);
+    }
+}
+
 }   // namespace
 
 BandedFills::BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
@@ -128,12 +184,24 @@ void BandedFills::Write(const CRect& area)
     const int firstBlock = BlockOf(left);
     const int lastBlock = BlockOf(right - 1);
     for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-        WriteSharedRects(band, firstBlock, lastBlock);
+        // A rectangle first in line across the band (a table's row) is
+        // written along all of it, wherever the area ends: rows written
+        // whole stream through memory, pieces of them do not.
+        WriteSharedRects(band, 0, m_blocks - 1);
         for (int block = firstBlock; block <= lastBlock; ++block)
             WriteCell(band, block);
     }
     if (IsEmpty())
         ClearLists();
+}
+
+void BandedFills::Blend(const CRect& area, const std::uint32_t* source, std::ptrdiff_t sourcePerLine)
+{
+    if (area.IsRectEmpty())
+        return;
+    Write(area);
+    BlendRows(m_pixels + area.top * m_pixelsPerLine + area.left, m_pixelsPerLine, source, sourcePerLine, area.Height(),
+              area.Width());
 }
 
 void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)

@@ -42,6 +42,11 @@ public:
     void AddTile(int tile, int from, int to, const TileRuns& runs);
     // Writes what was added to the cells that `area` meets.
     void Write(const CRect& area);
+    // Blends the premultiplied picture `source` (`sourcePerLine` pixels a
+    // line) over the pixels of `area` (inside the image) at once, source
+    // over as Qt blends it, after the fills waiting there: a cached text
+    // line copied without a pass through Qt's painter.
+    void Blend(const CRect& area, const std::uint32_t* source, std::ptrdiff_t sourcePerLine);
     bool IsEmpty() const { return m_waitingCells == 0; }
 
 private:

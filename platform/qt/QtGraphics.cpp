@@ -56,6 +56,11 @@ QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_state.clip = QtConvert::ToQRect(area);
     m_painter.setClipRect(m_state.clip);
+    const QPaintDevice* device = m_painter.device();
+    m_pixelsOneToOne = device &&
+                       (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
+                        device->devType() == QInternal::Pixmap) &&
+                       device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate;
     WritePixelsDirectly();
 }
 
@@ -86,6 +91,7 @@ void QtGraphics::WritePixelsDirectly()
     m_fills.emplace(origin, image->bytesPerLine() / 4, image->width() - offset.x(), image->height() - offset.y());
     m_runs.emplace(*m_fills, image->width() - offset.x());
     m_imageRect = writable.translated(-offset);
+    m_premultiplied = image->format() != QImage::Format_ARGB32;
 }
 
 QtGraphics::~QtGraphics()
@@ -170,6 +176,16 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
     m_runs->AddRuns(left, runs, inside, [colors](std::size_t i) { return OpaquePixel(colors[i]); });
 }
 
+void QtGraphics::BlendDirectly(const std::uint32_t* picture, int perLine, const QRect& at)
+{
+    const QRect inside = at & m_state.clip & m_imageRect;
+    if (inside.isEmpty())
+        return;
+    m_runs->Flush();
+    m_fills->Blend(QtConvert::ToCRect(inside), picture + (inside.top() - at.top()) * perLine + (inside.left() - at.left()),
+                   perLine);
+}
+
 CRect QtGraphics::DirectClip() const
 {
     return QtConvert::ToCRect(m_state.clip & m_imageRect);
@@ -178,6 +194,11 @@ CRect QtGraphics::DirectClip() const
 bool QtGraphics::CanFillDirectly() const
 {
     return m_runs && m_painter.opacity() == 1.0;
+}
+
+bool QtGraphics::CanBlendDirectly() const
+{
+    return m_premultiplied && CanFillDirectly();
 }
 
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
@@ -265,9 +286,9 @@ void QtGraphics::FillPolygon(std::span<const CPoint> points, COLORREF color, int
 
 int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
 {
-    QString shown = QtConvert::ToQString(text);
-    if (!(format & DT_CALCRECT) && DrawCachedLine(shown, QtConvert::ToQRect(rect), format))
+    if (!(format & DT_CALCRECT) && DrawCachedLine(text, QtConvert::ToQRect(rect), format))
         return m_state.lines->GetLineHeight();
+    QString shown = QtConvert::ToQString(text);
     const int flags = TextFlags(format);
     const QFontMetrics metrics(m_state.qtFont);
     if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
@@ -303,7 +324,7 @@ QtStaticTextCache::Lines& QtGraphics::CachedLines()
     return *m_state.lines;
 }
 
-bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned format)
+bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, unsigned format)
 {
     // Plain single lines on a clear background that fit their rectangle (so
     // an end ellipsis is never needed); the rest goes through the full
@@ -311,8 +332,13 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const unsigned plain = DT_SINGLELINE | DT_NOPREFIX;
     if ((format & plain) != plain || m_state.bkMode != BkMode::Transparent)
         return false;
-    const QStaticText& line = CachedLines().Get(text);
-    const QSizeF size = line.size();
+    // On pixels drawn one to one (a window, a picture) a picture of the line
+    // is copied, far cheaper than a glyph at a time; printers, PDF files and
+    // scaled painters get the glyphs themselves.
+    std::optional<QtStaticTextCache::Lines::Picture> picture;
+    if (m_pixelsOneToOne)
+        picture = CachedLines().GetPicture(text, OpaquePixel(m_state.textColor));
+    const QSizeF size = picture ? picture->lineSize : CachedLines().Get(QtConvert::ToQString(text)).size();
     // A top-aligned line a little taller than its rectangle (dialog texts
     // are often a pixel shorter than the font's line) is cut at the bottom
     // as the full layout clips it.
@@ -325,18 +351,23 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     const qreal y = (format & DT_VCENTER)  ? area.top() + (area.height() - size.height()) / 2
                     : (format & DT_BOTTOM) ? area.top() + area.height() - size.height()
                                            : area.top();
-    // On pixels drawn one to one (a window, a picture) a picture of the line
-    // is copied, far cheaper than a glyph at a time; printers, PDF files and
-    // scaled painters get the glyphs themselves.
-    const QPaintDevice* device = m_painter.device();
-    const bool pixels = device && (device->devType() == QInternal::Image || device->devType() == QInternal::Widget ||
-                                   device->devType() == QInternal::Pixmap);
-    if (pixels && device->devicePixelRatio() == 1.0 && m_painter.transform().type() <= QTransform::TxTranslate) {
-        const QColor colour = QtConvert::ToQColor(m_state.textColor);
-        const QImage& picture = m_state.lines->GetPicture(text, colour.rgb());
-        // A pixel around for where the copy rounds to.
-        WriteFills(QRectF(x, y, picture.width(), picture.height()).toAlignedRect().adjusted(-1, -1, 1, 1));
-        m_painter.drawImage(QPointF(x, y), picture, QRectF(0, 0, picture.width(), cut ? area.height() : picture.height()));
+    if (picture) {
+        // Ink below the rectangle's bottom stays out when the line is cut.
+        const int inkRows = cut ? std::min(picture->inkSize.height(), area.height() - picture->offset.y())
+                                : picture->inkSize.height();
+        if (!picture->ink || inkRows <= 0)
+            return true;
+        // Where Qt puts an unscaled picture: on the nearest whole pixel.
+        const QRect at(QPoint(qRound(x) + picture->offset.x(), qRound(y) + picture->offset.y()),
+                       QSize(picture->inkSize.width(), inkRows));
+        if (CanBlendDirectly()) {
+            BlendDirectly(picture->ink, picture->inkSize.width(), at);
+            return true;
+        }
+        const QImage ink(reinterpret_cast<const uchar*>(picture->ink), picture->inkSize.width(), inkRows,
+                         picture->inkSize.width() * 4, QImage::Format_ARGB32_Premultiplied);
+        WriteFills(at);
+        m_painter.drawImage(at.topLeft(), ink);
         return true;
     }
     if (cut)
@@ -344,7 +375,7 @@ bool QtGraphics::DrawCachedLine(const QString& text, const QRect& area, unsigned
     WriteFills();
     m_painter.setFont(m_state.qtFont);
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
-    m_painter.drawStaticText(QPointF(x, y), line);
+    m_painter.drawStaticText(QPointF(x, y), CachedLines().Get(QtConvert::ToQString(text)));
     return true;
 }
 

@@ -51,13 +51,18 @@ public:
 private:
     // A plain single line drawn from the text cache; false when the text
     // needs the full layout.
-    bool DrawCachedLine(const QString& text, const QRect& area, unsigned format);
+    bool DrawCachedLine(const std::wstring& text, const QRect& area, unsigned format);
     // The text cache of the font selected now.
     QtStaticTextCache::Lines& CachedLines();
     // Qt fills a rectangle row by row with a call per row, so on a plain
     // opaque image rectangles (the chart's dense bars, grids, background)
     // are written straight into its pixels, a band of rows at a time.
     bool CanFillDirectly() const;
+    // Pictures blend straight into pixels kept premultiplied (or opaque).
+    bool CanBlendDirectly() const;
+    // The premultiplied `picture` (`perLine` pixels a line) over the pixels
+    // of `at`, inside the clip.
+    void BlendDirectly(const std::uint32_t* picture, int perLine, const QRect& at);
     // Where pixels may be written directly now: the clip inside the
     // writable part of the image.
     CRect DirectClip() const;
@@ -93,6 +98,9 @@ private:
     std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
     QRect m_imageRect;
+    bool m_premultiplied = false;
+    // The painter's pixels are the device's, unscaled (not a printer).
+    bool m_pixelsOneToOne = false;
     State m_state;
     std::vector<State> m_saved;
 };

@@ -5,6 +5,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <functional>
+#include <new>
+#include <string_view>
 
 QtStaticTextCache::Lines::Lines(const QFont& font) : m_font(font), m_lineHeight(QFontMetrics(font).height()) {}
 
@@ -46,16 +51,70 @@ int QtStaticTextCache::Lines::GetWidth(const QString& text)
     return *m_widths.insert(text, QFontMetrics(m_font).horizontalAdvance(text));
 }
 
-const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb colour)
+namespace {
+
+// The smallest part of a premultiplied picture holding every pixel that is
+// not clear: the rest blends to nothing.
+QRect InkBounds(const QImage& picture)
 {
-    QHash<QString, QImage>& ofColour = m_pictures[colour];
-    if (const auto found = ofColour.constFind(text); found != ofColour.constEnd())
-        return *found;
-    if (m_pictureBytes >= kMaxPictureBytes) {
-        m_pictures.clear();
-        m_pictureBytes = 0;
+    int top = picture.height();
+    int bottom = -1;
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
     }
-    const QStaticText& line = Get(text);
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)
+{
+    const std::size_t hash = std::hash<std::wstring_view>()(text) ^ (std::size_t{colour} * 0x9E3779B97F4A7C15ull);
+    if (m_pictureCount >= kMaxLines || m_pictures.empty()) {
+        m_pictures.clear();
+        m_pictures.resize(kPictureSlots);
+        m_pictureCount = 0;
+    }
+    for (std::size_t slot = hash % kPictureSlots;; slot = (slot + 1) % kPictureSlots) {
+        PictureSlot& held = m_pictures[slot];
+        if (!held.block) {
+            held = {hash, MakePicture(text, colour)};
+            ++m_pictureCount;
+            return PictureOf(held.block.get());
+        }
+        if (held.hash == hash && Holds(held.block.get(), text, colour))
+            return PictureOf(held.block.get());
+    }
+}
+
+QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::PictureOf(const std::byte* block)
+{
+    const auto* header = reinterpret_cast<const PictureHeader*>(block);
+    const auto* ink = reinterpret_cast<const std::uint32_t*>(block + sizeof(PictureHeader) + header->length * sizeof(wchar_t));
+    return {header->inkSize.isEmpty() ? nullptr : ink, header->inkSize, header->offset, header->lineSize};
+}
+
+bool QtStaticTextCache::Lines::Holds(const std::byte* block, std::wstring_view text, QRgb colour)
+{
+    const auto* header = reinterpret_cast<const PictureHeader*>(block);
+    return header->colour == colour && header->length == text.size() &&
+           std::wmemcmp(reinterpret_cast<const wchar_t*>(block + sizeof(PictureHeader)), text.data(), text.size()) == 0;
+}
+
+std::unique_ptr<std::byte[]> QtStaticTextCache::Lines::MakePicture(std::wstring_view text, QRgb colour)
+{
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t) && sizeof(PictureHeader) % alignof(std::uint32_t) == 0);
+    const QStaticText& line = Get(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
     QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     // A line of no width (blanks only) makes a null picture nothing can paint on.
@@ -64,11 +123,15 @@ const QImage& QtStaticTextCache::Lines::GetPicture(const QString& text, QRgb col
         painter.setFont(m_font);
         painter.setPen(QColor::fromRgb(colour));
         painter.drawStaticText(0, 0, line);
-        painter.end();
-        // An image keeps the paint engine it was drawn with, several times
-        // its pixels for a short line; a copy has none.
-        picture = picture.copy();
     }
-    m_pictureBytes += picture.sizeInBytes() + text.size() * qsizetype(sizeof(QChar));
-    return *m_pictures[colour].insert(text, std::move(picture));
+    const QRect ink = InkBounds(picture);
+    const std::size_t textBytes = text.size() * sizeof(wchar_t);
+    const std::size_t inkBytes = static_cast<std::size_t>(ink.width()) * static_cast<std::size_t>(ink.height()) * 4;
+    auto block = std::make_unique<std::byte[]>(sizeof(PictureHeader) + textBytes + inkBytes);
+    new (block.get()) PictureHeader{colour, static_cast<std::uint32_t>(text.size()), ink.size(), ink.topLeft(), line.size()};
+    std::memcpy(block.get() + sizeof(PictureHeader), text.data(), textBytes);
+    std::byte* pixels = block.get() + sizeof(PictureHeader) + textBytes;
+    for (int y = 0; y < ink.height(); ++y, pixels += ink.width() * 4)
+        std::memcpy(pixels, picture.constScanLine(ink.top() + y) + ink.left() * 4, static_cast<std::size_t>(ink.width()) * 4);
+    return block;
 }

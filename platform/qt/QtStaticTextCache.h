@@ -5,18 +5,19 @@
 #include <QStaticText>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 // Laid-out single lines of plain text by font, so that grids repainting the
 // same texts (prices, names) skip Qt's text layout. One cache per thread;
-// each font keeps at most kMaxLines lines and kMaxPictureBytes of pictures,
-// and is emptied when full: live prices make new texts without end.
+// each font keeps at most kMaxLines lines and is emptied when full.
 class QtStaticTextCache {
 public:
     static constexpr int kMaxLines = 8192;
-    static constexpr qsizetype kMaxPictureBytes = 2 * 1024 * 1024;
     static constexpr std::size_t kMaxFonts = 8;
 
     // The lines of one font; a painter looks it up once per font change.
@@ -31,17 +32,45 @@ public:
         int GetWidth(const QString& text);
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
-        const QImage& GetPicture(const QString& text, QRgb colour);
-        // What the pictures held now take.
-        qsizetype GetPictureBytes() const { return m_pictureBytes; }
+        struct Picture {
+            // The part of the line with ink, premultiplied, inkSize.width()
+            // pixels a line; null when the line has none.
+            const std::uint32_t* ink = nullptr;
+            QSize inkSize;
+            QPoint offset;    // of the ink from the line's top-left corner
+            QSizeF lineSize;  // the laid-out line's
+        };
+        // Looked up by the caller's own text, so that a line drawn again
+        // needs no conversion to a QString. Valid until the next picture.
+        Picture GetPicture(std::wstring_view text, QRgb colour);
 
     private:
+        // A kept picture is one block: this header, the text, then the ink,
+        // so that finding and copying a line reads one place in memory.
+        struct PictureHeader {
+            QRgb colour;
+            std::uint32_t length;
+            QSize inkSize;
+            QPoint offset;
+            QSizeF lineSize;
+        };
+        struct PictureSlot {
+            std::size_t hash = 0;
+            std::unique_ptr<std::byte[]> block;   // none in an empty slot
+        };
+        static constexpr std::size_t kPictureSlots = 2 * kMaxLines;   // a power of two
+
+        static Picture PictureOf(const std::byte* block);
+        static bool Holds(const std::byte* block, std::wstring_view text, QRgb colour);
+        std::unique_ptr<std::byte[]> MakePicture(std::wstring_view text, QRgb colour);
+
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
         QHash<QString, int> m_widths;
-        QHash<QRgb, QHash<QString, QImage>> m_pictures;
-        qsizetype m_pictureBytes = 0;
+        // Open addressing by the hash of colour and text.
+        std::vector<PictureSlot> m_pictures;
+        int m_pictureCount = 0;
     };
 
     static QtStaticTextCache& ForThisThread();

@@ -47,40 +47,40 @@ void SafeCriticalSection::SetWaitReportThreshold(std::chrono::milliseconds thres
 void SafeCriticalSection::Lock(const wchar_t* source, const wchar_t* function, int line)
 {
     const auto self = std::this_thread::get_id();
-    std::unique_lock lock(m_state);
-    if (m_depth > 0 && m_owner == self) {
+    if (m_owner.load(std::memory_order_relaxed) == self) {
         ++m_depth;
         return;
     }
-    const auto isFree = [this] { return m_depth == 0; };
-    // A free lock is taken without reading the clock for a wait.
-    if (!isFree()) {
-        ++m_waiters;
-        if (!m_released.wait_for(lock, std::chrono::milliseconds(waitReportThresholdMs.load()), isFree)) {
-            const Place holder = m_holder;
-            lock.unlock();
-            ReportLongWait({source, function, line}, holder);
-            lock.lock();
-            m_released.wait(lock, isFree);
-        }
-        --m_waiters;
-    }
-    m_owner = self;
+    if (!m_mutex.try_lock())
+        TakeAfterWaiting({source, function, line});
+    m_owner.store(self, std::memory_order_relaxed);
     m_depth = 1;
-    m_holder = {source, function, line};
+    m_holderSource.store(source, std::memory_order_relaxed);
+    m_holderFunction.store(function, std::memory_order_relaxed);
+    m_holderLine.store(line, std::memory_order_relaxed);
+}
+
+// A free lock is taken without reading the clock for a wait.
+void SafeCriticalSection::TakeAfterWaiting(const Place& waiter)
+{
+    if (m_mutex.try_lock_for(std::chrono::milliseconds(waitReportThresholdMs.load())))
+        return;
+    const Place holder{m_holderSource.load(std::memory_order_relaxed),
+                       m_holderFunction.load(std::memory_order_relaxed),
+                       m_holderLine.load(std::memory_order_relaxed)};
+    ReportLongWait(waiter, holder);
+    m_mutex.lock();
 }
 
 void SafeCriticalSection::Unlock()
 {
-    std::unique_lock lock(m_state);
     if (--m_depth > 0)
         return;
-    m_owner = std::thread::id();
-    m_holder = {};
-    const bool waited = m_waiters > 0;
-    lock.unlock();
-    if (waited)
-        m_released.notify_one();
+    m_owner.store(std::thread::id(), std::memory_order_relaxed);
+    m_holderSource.store(nullptr, std::memory_order_relaxed);
+    m_holderFunction.store(nullptr, std::memory_order_relaxed);
+    m_holderLine.store(0, std::memory_order_relaxed);
+    m_mutex.unlock();
 }
 
 void SafeCriticalSection::ReportLongWait(const Place& waiter, const Place& holder) const

@@ -1,6 +1,6 @@
 #pragma once
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,6 +10,10 @@
 // waits for it longer than the report threshold writes one warning to the
 // log naming the lock, its own place and the holder's place, then keeps
 // waiting. Take it through SafeAutoLock.
+//
+// The alerts' worker and the data threads take these locks for every value,
+// so a free lock costs one atomic operation to take and one to let go, and
+// taking it again on the holding thread none.
 class SafeCriticalSection {
 public:
     explicit SafeCriticalSection(std::wstring name);
@@ -32,15 +36,17 @@ private:
         int line = 0;
     };
 
+    void TakeAfterWaiting(const Place& waiter);
     void ReportLongWait(const Place& waiter, const Place& holder) const;
 
     const std::wstring m_name;
-    // A re-entrant lock made of a plain one, so that a waiter can read the
-    // holder's place consistently and wait with a time limit.
-    std::mutex m_state;
-    std::condition_variable m_released;
-    std::thread::id m_owner;
-    int m_depth = 0;
-    int m_waiters = 0;
-    Place m_holder;   // the place of the outermost hold
+    std::timed_mutex m_mutex;
+    // Written by the holder alone; another thread can only ever read its own
+    // id here when it holds the lock itself.
+    std::atomic<std::thread::id> m_owner{};
+    int m_depth = 0;   // the holder's
+    // The place of the outermost hold, read by a waiter for its report.
+    std::atomic<const wchar_t*> m_holderSource{nullptr};
+    std::atomic<const wchar_t*> m_holderFunction{nullptr};
+    std::atomic<int> m_holderLine{0};
 };

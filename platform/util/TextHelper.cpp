@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <type_traits>
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+
+// How many bytes from the start are ASCII, eight at a time: most text is.
+std::size_t AsciiPrefix(std::string_view s)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
 
 bool IsScalarValue(char32_t cp)
 {
@@ -137,9 +155,14 @@ std::wstring MapText(std::wstring_view text, Case to)
 
 std::string TextHelper::ToUtf8(std::wstring_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (wchar_t c : text)
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<std::make_unsigned_t<wchar_t>>(text[ascii]) < 0x80)
+        ++ascii;
+    std::string out(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii));
+    if (ascii == text.size())
+        return out;
+    out.reserve(text.size() + (text.size() - ascii) * 3);
+    for (wchar_t c : text.substr(ascii))
         AppendUtf8(out, static_cast<char32_t>(c));
     return out;
 }
@@ -147,8 +170,12 @@ std::string TextHelper::ToUtf8(std::wstring_view text)
 std::wstring TextHelper::FromUtf8(std::string_view text)
 {
     std::wstring out;
+    std::size_t i = AsciiPrefix(text);
+    out.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i == text.size())
+        return out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+    while (i < text.size()) {
         const Decoded d = DecodeUtf8(text, i);
         out += static_cast<wchar_t>(d.cp);
         i += d.length;
@@ -173,7 +200,11 @@ bool TextHelper::TryFromUtf8(std::string_view text, std::wstring& out)
 
 bool TextHelper::IsValidUtf8(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = AsciiPrefix(text); i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            i += AsciiPrefix(text.substr(i));
+            continue;
+        }
         const Decoded d = DecodeUtf8(text, i);
         if (!d.ok)
             return false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -60,6 +61,12 @@ TEST(AlertExprArgDesc, IdentityLeavesOutTheDescriptionText)
 
     std::set<AlertExprArgDesc> set{Statistic(2), Statistic(1), a, b, Series(L"KGHM", 1), Series(L"KGHM", 1)};
     EXPECT_EQ(set.size(), 3u);
+    // Hashed the same way: equal descriptions made apart hash alike.
+    std::unordered_set<AlertExprArgDesc> hashed{Statistic(2), Statistic(1), a, b, Series(L"KGHM", 1),
+                                                Series(L"KGHM", 1), Series(L"KGHM", 2), Series(L"PKOBP", 1),
+                                                AlertExprArgDesc(), AlertExprArgDesc()};
+    EXPECT_EQ(hashed.size(), 6u);
+    EXPECT_EQ(a.Hash(), b.Hash());
 }
 
 TEST(AlertExprArgDesc, SourceIdsAndCopiesChangeIndependently)
@@ -97,6 +104,7 @@ TEST(AlertExprArgDesc, RoundTripFindsTheInstrumentInTheSortedList)
     ASSERT_TRUE(delisted.Unserialize(node, Asset(), Listed({L"ALIOR", L"KGH"})));
     EXPECT_FALSE(delisted.GetAlertNameValid());
     EXPECT_EQ(delisted, stored);   // still the same argument
+    EXPECT_EQ(delisted.Hash(), stored.Hash());
 }
 
 TEST(AlertExprArgDesc, WithoutInstrumentTakesTheGivenAsset)

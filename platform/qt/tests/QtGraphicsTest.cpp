@@ -394,6 +394,54 @@ TEST(QtGraphicsTest, DirectFillsAndQtDrawingKeepTheirOrder)
     EXPECT_EQ(direct, byQt.toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// Cached lines blended straight into an image's pixels come out as Qt
+// draws them: placed where Qt rounds a line to, over fills waiting beneath,
+// cut by the clip and by a rectangle shorter than the line. An image kept
+// unpremultiplied goes through Qt and is the reference.
+TEST(QtGraphicsTest, LinesBlendedIntoPixelsAreQtsOwn)
+{
+    constexpr int kWidth = 300;
+    constexpr int kHeight = 90;
+    const auto paint = [](Graphics& g) {
+        g.FillSolidRect({0, 0, kWidth, kHeight}, RGB(250, 250, 240));
+        g.FillSolidRect({0, 20, kWidth, 40}, RGB(0, 140, 60));
+        g.SetBkMode(Graphics::BkMode::Transparent);
+        g.SetFont(Font{L"Arial", -12, Font::Normal});
+        const wchar_t* texts[] = {L"123,45", L"Wolumen", L"-0,07%", L"Kurs"};
+        const unsigned formats[] = {DT_RIGHT | DT_VCENTER, DT_CENTER | DT_VCENTER, DT_LEFT, DT_RIGHT | DT_BOTTOM};
+        const COLORREF colours[] = {RGB(200, 30, 30), RGB(255, 255, 255), RGB(0, 0, 0), RGB(30, 60, 200)};
+        for (const int shift : {0, 33}) {
+            if (shift != 0) {
+                g.Save();
+                g.IntersectClipRect({35, 0, 180, 62});
+            }
+            for (int i = 0; i < 4; ++i) {
+                g.SetTextColor(colours[i]);
+                CRect cell{i * 71 + 3, 10 + i * 5 + shift, i * 71 + 68, 29 + i * 5 + shift};
+                g.DrawText(texts[i], cell, formats[i] | DT_SINGLELINE | DT_NOPREFIX);
+            }
+            if (shift != 0)
+                g.Restore();
+        }
+        CRect shorter{200, 70, 290, 70 + g.GetTextExtent(L"Ogryg").cy - 4};
+        g.DrawText(L"Ogryg", shorter, DT_SINGLELINE | DT_NOPREFIX);
+    };
+    const auto draw = [&](QImage::Format format) {
+        QImage image(kWidth, kHeight, format);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        {
+            QtGraphics graphics(painter, CRect{0, 0, kWidth, kHeight});
+            paint(graphics);
+        }
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage byQt = draw(QImage::Format_ARGB32);
+    EXPECT_EQ(draw(QImage::Format_RGB32), byQt);
+    EXPECT_EQ(draw(QImage::Format_ARGB32_Premultiplied), byQt);
+}
+
 // What waits is written when the drawing ends, also where a clip left
 // narrowed at the end no longer reaches.
 TEST(QtGraphicsTest, WaitingFillsAreWrittenWhateverClipIsLeft)

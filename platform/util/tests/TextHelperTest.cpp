@@ -38,6 +38,22 @@ TEST(TextHelper, StrictDecodingRefusesMalformedInput)
     EXPECT_EQ(out, std::wstring(1, static_cast<wchar_t>(0x10FFFF)));
 }
 
+// Long ASCII runs are taken eight bytes at a time: what follows a run, or
+// sits between two, is still decoded and checked.
+TEST(TextHelper, AsciiRunsAroundOtherText)
+{
+    const std::string run = "Settings value 0123456789";
+    EXPECT_TRUE(TextHelper::IsValidUtf8(run + "\xC4\x85" + run + "\xE2\x82\xAC" + run));
+    for (const char* bad : {"\xC4", "\x80", "\xED\xA0\x80"}) {
+        EXPECT_FALSE(TextHelper::IsValidUtf8(run + bad)) << bad;
+        EXPECT_FALSE(TextHelper::IsValidUtf8(run + bad + run)) << bad;
+    }
+    const std::wstring wide = L"Settings value 0123456789ąę€ and more ASCII text😀";
+    EXPECT_EQ(TextHelper::FromUtf8(TextHelper::ToUtf8(wide)), wide);
+    EXPECT_EQ(TextHelper::ToUtf8(L"0123456789ą"), "0123456789\xC4\x85");
+    EXPECT_EQ(TextHelper::FromUtf8(run + "\xC4" + "x"), L"Settings value 0123456789\uFFFDx");
+}
+
 TEST(TextHelper, LenientDecodingReplacesEachBadSequenceOnce)
 {
     EXPECT_EQ(TextHelper::FromUtf8("a\xE2\x82" "b"), L"a\uFFFDb");
