@@ -37,6 +37,16 @@ std::wstring ArgumentParser::GetFileArgument(const std::vector<std::wstring>& ar
     return arguments.front();
 }
 
+std::wstring ArgumentParser::GetRefusal(const std::vector<std::wstring>& arguments)
+{
+    if (arguments.size() > 1)
+        return L"Program otwiera jeden plik naraz i przyjmuje jeden argument; pominięto argumenty wiersza poleceń (" +
+               std::to_wstring(arguments.size()) + L").";
+    if (arguments.size() == 1 && arguments.front().empty())
+        return L"Pominięto pusty argument wiersza poleceń: nie wskazuje żadnego pliku.";
+    return {};
+}
+
 std::wstring ArgumentParser::GetInfoText(const std::vector<std::wstring>& arguments, const std::wstring& productName)
 {
     if (arguments.size() != 1)

@@ -24,6 +24,9 @@ public:
 
     // The one file argument of a command line, or empty (no file, or the switch).
     static std::wstring GetFileArgument(const std::vector<std::wstring>& arguments);
+    // Why a command line that names something is not looked at (more than
+    // one argument, an empty one), to tell the user; empty when it is.
+    static std::wstring GetRefusal(const std::vector<std::wstring>& arguments);
     // For the one argument "--help" the usage, for "--version" the product
     // and version; empty for any other command line (the program starts).
     static std::wstring GetInfoText(const std::vector<std::wstring>& arguments, const std::wstring& productName);

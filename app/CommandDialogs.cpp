@@ -9,6 +9,8 @@
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
+#include <algorithm>
+
 namespace {
 
 // The filter lists put the "with embedded styles" entry second.
@@ -22,6 +24,17 @@ std::wstring ProductDocumentsFolder()
 }
 
 } // namespace
+
+std::vector<std::wstring> CommandDialogs::StartFolders()
+{
+    std::vector<std::wstring> folders;
+    for (const Folder& folder : {kWindows, kDesktops})
+        for (const std::wstring& path : {OPath::Combine(OPath::GetDocumentsFolder(), folder.name),
+                                         AppProfile::GetProfileString(kProfileSection, folder.profileKey)})
+            if (!path.empty() && std::find(folders.begin(), folders.end(), path) == folders.end())
+                folders.push_back(path);
+    return folders;
+}
 
 std::optional<ICommandDialogs::SaveChoice> CommandDialogs::Ask(bool open, const Folder& folder,
                                                                const std::wstring& fileName,

@@ -1,6 +1,9 @@
 #pragma once
 #include "commands/ICommandDialogs.h"
 
+#include <string>
+#include <vector>
+
 class Wnd;
 
 // The command targets' dialogs on the window layer: the file dialog starting
@@ -10,6 +13,10 @@ class Wnd;
 class CommandDialogs : public ICommandDialogs {
 public:
     explicit CommandDialogs(Wnd* parent) : m_parent(parent) {}
+
+    // The folders the file dialogs start in: each kind's default folder and
+    // the last one chosen; those that are set, repeats left out.
+    static std::vector<std::wstring> StartFolders();
 
     std::optional<SaveChoice> AskSaveWindowFileName(const std::wstring& fileName, const std::wstring& filter,
                                                     const std::wstring& defaultExtension) override;

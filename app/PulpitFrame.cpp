@@ -44,6 +44,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/ProcessMemory.h"
 #include "platform/util/UniqueMessage.h"
 #include "ribbon/ApplicationSkin.h"
 #include "ribbon/ApplicationThemes.h"
@@ -59,6 +60,25 @@
 namespace {
 
 constexpr const wchar_t* kSource = L"Valmoro 4";
+constexpr const wchar_t* kWindowPositionFile = L"MainWndPosition.state";
+// The normal place of a frame without a usable saved one, from the work
+// area's top-left corner.
+constexpr CRect kDefaultPlace{0, 0, 1280, 800};
+
+std::wstring RectText(const CRect& rect)
+{
+    return std::to_wstring(rect.left) + L"," + std::to_wstring(rect.top) + L"," + std::to_wstring(rect.right) + L"," +
+           std::to_wstring(rect.bottom);
+}
+
+// Larger than the work area; in 64 bits, as a rectangle read from a file may
+// span the whole int range.
+bool IsLargerThan(const CRect& rect, const CRect& workArea)
+{
+    const auto span = [](int from, int to) { return static_cast<long long>(to) - from; };
+    return span(rect.left, rect.right) > workArea.Width() || span(rect.top, rect.bottom) > workArea.Height();
+}
+
 constexpr unsigned kCmdNewPanel = 32916;
 constexpr unsigned kCmdNewPanelTab = 32989;
 constexpr unsigned kCmdScreenshot = 33931;
@@ -170,7 +190,7 @@ PulpitFrame::~PulpitFrame()
 bool PulpitFrame::LoadFrame()
 {
     LoadWindowPosition();
-    const CRect rect = m_rcNormal.IsRectEmpty() ? CRect{0, 0, 1280, 800} : m_rcNormal;
+    const CRect rect = m_rcNormal.IsRectEmpty() ? kDefaultPlace : m_rcNormal;
     // Created hidden; ApplyWindowPosition shows it.
     return Create(OPath::GetProductName(), WS_OVERLAPPEDWINDOW & ~WS_VISIBLE, rect);
 }
@@ -224,6 +244,7 @@ int PulpitFrame::CreateSteps()
     SetTimer(kTimerProgress, 1500);
     SetTimer(kTimerStatusBar, 5000);
     SetTimer(kTimerNews, 60000);
+    SetTimer(kTimerReturnMemory, 60000);
     return 0;
 }
 
@@ -517,6 +538,9 @@ void PulpitFrame::OnTimer(unsigned id)
         KillTimer(kTimerNews);
         if (mediator)
             mediator->StartNewsViewer();
+        break;
+    case kTimerReturnMemory:
+        ProcessMemory::ReturnFreePages();
         break;
     case kTimerNewsFailed:
         KillTimer(kTimerNewsFailed);
@@ -1135,19 +1159,51 @@ bool PulpitFrame::SaveDesktopToV5Format(const std::wstring& path)
 
 void PulpitFrame::LoadWindowPosition()
 {
+    constexpr const wchar_t* kFunction = L"PulpitFrame::LoadWindowPosition";
     if (m_rcNormal != CRect{})
         return;
     m_bMaximized = true;
     Settings position;
-    if (!position.LoadFromFile(OPath::Combine(GetUserFolder(), L"MainWndPosition.state"), L"MainWnd"))
+    const std::wstring path = OPath::Combine(GetUserFolder(), kWindowPositionFile);
+    if (!position.LoadFromFile(path, L"MainWnd"))
         return;
-    m_rcNormal = static_cast<CRect>(position[L"Rect"]);
+    const CRect saved = static_cast<CRect>(position[L"Rect"]);
     m_bMaximized = static_cast<bool>(position[L"Maximized"]);
-    if (!m_monitors)
+    // No rectangle at all is the program's own "no normal place yet": the
+    // frame takes its default one.
+    if (saved == CRect{})
         return;
-    const CRect work = m_monitors->NearestWorkArea(m_rcNormal);
-    if (!work.PtInRect({m_rcNormal.left, m_rcNormal.top}) && !work.PtInRect({m_rcNormal.right - 1, m_rcNormal.top}))
-        m_rcNormal = IMonitorLayout::MoveAndClipRect(m_rcNormal, work);
+    if (!m_monitors) {
+        m_rcNormal = saved.IsRectEmpty() ? CRect{} : saved;
+        m_bMaximized = m_bMaximized || saved.IsRectEmpty();
+        return;
+    }
+    const CRect work = m_monitors->NearestWorkArea(saved);
+    if (saved.IsRectEmpty()) {
+        // An empty or inverted rectangle would show no window: the frame
+        // opens maximised over the default place, and the file says so.
+        m_bMaximized = true;
+        const CRect place{work.left, work.top, work.left + kDefaultPlace.Width(), work.top + kDefaultPlace.Height()};
+        m_rcNormal = IMonitorLayout::MoveAndClipRect(place, work);
+    } else {
+        m_rcNormal = saved;
+        // Moved only when neither top corner is on the monitor; a window
+        // larger than the monitor's work area is always cut to it.
+        const bool cornerOn =
+            work.PtInRect({saved.left, saved.top}) || work.PtInRect({saved.right - 1, saved.top});
+        const bool tooLarge = IsLargerThan(saved, work);
+        if (cornerOn && !tooLarge)
+            return;
+        m_rcNormal = IMonitorLayout::MoveAndClipRect(saved, work);
+        // A window moved onto the nearest monitor is the ordinary case.
+        if (!tooLarge)
+            return;
+    }
+    Log::WriteWarning(L"Zapisane położenie okna głównego w pliku " + path + L" (" + RectText(saved) +
+                          L") nie mieści się na ekranie; zastąpiono je położeniem " + RectText(m_rcNormal) +
+                          (m_bMaximized ? L" (okno zmaksymalizowane)." : L"."),
+                      kSource, kFunction, __LINE__);
+    StoreWindowPosition(m_rcNormal, m_bMaximized);
 }
 
 void PulpitFrame::ApplyWindowPosition()
@@ -1161,11 +1217,16 @@ void PulpitFrame::SaveWindowPosition()
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveWindowPosition";
     Log::WriteInfo(L"Zapisywanie stanu okna", kSource, kFunction, __LINE__);
-    Settings position;
-    position[L"Rect"] = IsZoomed() || IsIconic() ? m_rcNormal : Wnd::GetWindowRect();
-    position[L"Maximized"] = IsZoomed();
-    if (position.SaveToFile(OPath::Combine(GetUserFolder(), L"MainWndPosition.state"), L"MainWnd"))
+    if (StoreWindowPosition(IsZoomed() || IsIconic() ? m_rcNormal : Wnd::GetWindowRect(), IsZoomed()))
         Log::WriteInfo(L"Zapisano stan okna", kSource, kFunction, __LINE__);
+}
+
+bool PulpitFrame::StoreWindowPosition(const CRect& rect, bool maximized)
+{
+    Settings position;
+    position[L"Rect"] = rect;
+    position[L"Maximized"] = maximized;
+    return position.SaveToFile(OPath::Combine(GetUserFolder(), kWindowPositionFile), L"MainWnd");
 }
 
 void PulpitFrame::OnClose()
@@ -1174,6 +1235,7 @@ void PulpitFrame::OnClose()
     KillTimer(kTimerStatusBar);
     KillTimer(kTimerNews);
     KillTimer(kTimerNewsFailed);
+    KillTimer(kTimerReturnMemory);
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->SetMainFrame(nullptr);
     CleanResources(true);

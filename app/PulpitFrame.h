@@ -40,6 +40,8 @@ public:
     static constexpr unsigned kTimerNews = 4;
     // Tells the user why the news panel closed, once it has closed.
     static constexpr unsigned kTimerNewsFailed = 5;
+    // Once a minute the heap's free pages go back to the system.
+    static constexpr unsigned kTimerReturnMemory = 6;
     static constexpr unsigned kCmdEscapeStyle = 33463;
     // "Wykres (F2)".
     static constexpr unsigned kCmdNewChart = 32990;
@@ -92,6 +94,7 @@ public:
     void CleanResources(bool save);
     void LoadWindowPosition();
     void SaveWindowPosition();
+    bool StoreWindowPosition(const CRect& rect, bool maximized);
     // Opens a visible new panel and names it ("Ekran %d" when `name` is empty).
     PanelView* OpenNewPanel(const std::wstring& name = {}, bool visible = true);
     PanelView* SetUpNewPanel(PanelDoc* document, const std::wstring& name);

@@ -2,12 +2,15 @@
 
 #include "app/AboutDlg.h"
 #include "app/AppVersion.h"
+#include "app/CommandDialogs.h"
+#include "app/OwnedFolder.h"
 #include "app/ArgumentParser.h"
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
 #include "cloud/CloudLog.h"
 #include "ribbon/ApplicationSkin.h"
 #include "platform/instance/AppRunningDetector.h"
+#include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "platform/instance/FileHandOffServer.h"
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/instance/RuntimeFolder.h"
@@ -28,8 +31,10 @@
 #include "platform/util/AtomicWriteTemporaries.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 
 #include <clocale>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -105,6 +110,36 @@ void Valmoro4App::SendFileToRunningInstance(const std::vector<std::wstring>& arg
     m_handOffResult = FileHandOffClient::Send(m_detector->GetSocketPath(),
                                               GetRunAssocFileMessageName(m_options.programPath), path,
                                               m_options.handOffTimeout);
+    // The running instance's log is not this process's to write: the user
+    // hears it on the terminal and in a message box.
+    std::wstring text = ArgumentParser::GetRefusal(arguments);
+    if (const std::wstring failure = HandOffFailureText(*m_handOffResult, path); !failure.empty())
+        text += (text.empty() ? L"" : L"\n") + failure;
+    if (text.empty())
+        return;
+    m_handOffFailure = text;
+    std::fprintf(stderr, "%s: %s\n", TextHelper::ToUtf8(m_host.GetProductName()).c_str(), TextHelper::ToUtf8(text).c_str());
+    MessageBox(nullptr, text, m_host.GetProductName(), MB_OK | MB_ICONWARNING);
+}
+
+std::wstring Valmoro4App::HandOffFailureText(FileHandOffClient::Result result, const std::wstring& path) const
+{
+    const std::wstring what = path.empty() ? L"Nie udało się przywołać okna działającego programu"
+                                           : L"Nie udało się przekazać pliku " + path + L" działającemu programowi";
+    switch (result) {
+    case FileHandOffClient::Result::Opened:
+        return {};
+    case FileHandOffClient::Result::NoInstance:
+        return what + L": program już działa, ale nie przyjmuje plików (jeszcze się uruchamia, kończy albo nie "
+                      L"odpowiada). Spróbuj ponownie za chwilę.";
+    case FileHandOffClient::Result::NotOpened:
+        return path.empty() ? what + L"." : L"Działający program nie otworzył pliku " + path + L"; powód podał w swoim oknie.";
+    case FileHandOffClient::Result::NoAnswer:
+        return what + L": nie odpowiedział w ciągu " +
+               std::to_wstring(std::chrono::duration_cast<std::chrono::seconds>(m_options.handOffTimeout).count()) +
+               L" s.";
+    }
+    return {};
 }
 
 void Valmoro4App::OpenLogs()
@@ -121,9 +156,19 @@ void Valmoro4App::OpenLogs()
 
 void Valmoro4App::RemoveStaleTemporaries()
 {
-    for (const std::wstring& path : AtomicWriteTemporaries::RemoveStale(OPath::GetProductAppDataFolder()))
-        Log::WriteInfo(L"Usunięto plik tymczasowy pozostały po przerwanym zapisie: " + path, kSource,
-                       L"Valmoro4App::InitInstance", __LINE__);
+    // The program's own folders whole; the folders the user saves desktops
+    // and window files in only as deep as the program's folders go in them.
+    const std::wstring documents = OPath::GetDocumentsFolder();
+    std::vector<std::pair<std::wstring, std::wstring>> folders = {
+        {OPath::GetProductAppDataFolder(), L""},
+        {OPath::Combine(documents, m_host.GetProductName()), L""},
+        {OPath::Combine(documents, AppFilesGeneratorConsumer::kOutputFolderName), L""}};
+    for (const std::wstring& folder : CommandDialogs::StartFolders())
+        folders.emplace_back(folder, OwnedFolder::kMarkerName);
+    for (const auto& [folder, marker] : folders)
+        for (const std::wstring& path : AtomicWriteTemporaries::RemoveStale(folder, marker))
+            Log::WriteInfo(L"Usunięto plik tymczasowy pozostały po przerwanym zapisie: " + path, kSource,
+                           L"Valmoro4App::InitInstance", __LINE__);
 }
 
 bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
@@ -219,6 +264,10 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
     m_argumentParser->OpenFileArgument(arguments, [this](const std::wstring& path, bool asDesktop) {
         return asDesktop && OpenGivenFile(path);
     });
+    if (const std::wstring refusal = ArgumentParser::GetRefusal(arguments); !refusal.empty()) {
+        Log::WriteError(refusal, kSource, L"Valmoro4App::InitInstance", __LINE__);
+        m_host.ShowError(refusal);
+    }
     m_host.RunUpdaterHidden();
     // The ribbon and bars show their enabled states from the first paint on,
     // not only once some input has run the loop's idle pass.
@@ -281,11 +330,17 @@ bool Valmoro4App::OpenGivenFile(const std::wstring& path)
 {
     std::wstring reason;
     std::error_code ec;
-    const std::filesystem::path file = OPath::ToFsPath(path);
-    if (!std::filesystem::exists(file, ec))
+    // Followed through links: a name may stand for a device or a pipe, which
+    // a reader would wait on or read without end.
+    const std::filesystem::file_status status = std::filesystem::status(OPath::ToFsPath(path), ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        reason = L"nie można go sprawdzić (" + TextHelper::FromUtf8(ec.message()) + L")";
+    else if (!std::filesystem::exists(status))
         reason = L"plik nie istnieje";
-    else if (std::filesystem::is_directory(file, ec))
+    else if (std::filesystem::is_directory(status))
         reason = L"to jest folder, a nie plik";
+    else if (!std::filesystem::is_regular_file(status))
+        reason = L"to nie jest zwykły plik, lecz urządzenie, potok albo gniazdo";
     else if (m_host.OpenFile(path, true) || m_host.OpenFile(path, false))
         return true;
     // A desktop file that did not load has been told by the loader, with

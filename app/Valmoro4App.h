@@ -59,6 +59,9 @@ public:
     bool IsExtended() const { return m_extended; }
     // What the hand-off of a second instance answered; none when it sent nothing.
     std::optional<FileHandOffClient::Result> GetHandOffResult() const { return m_handOffResult; }
+    // What a second start told the user when it could not hand over; empty
+    // when it did.
+    const std::wstring& GetHandOffFailure() const { return m_handOffFailure; }
     // The frame while its window exists, else null.
     IAppFrame* GetPulpitFrame() const;
 
@@ -107,6 +110,7 @@ private:
     void OpenLogs();
     // Temporary files of writes cut short by a kill, in the user's folder.
     void RemoveStaleTemporaries();
+    std::wstring HandOffFailureText(FileHandOffClient::Result result, const std::wstring& path) const;
     void CloseFrame();
     // The product's "Styles" folder in the user's data (its parent made
     // when missing) or beside the program; empty when there is none.
@@ -123,6 +127,7 @@ private:
     IAppFrame* m_frame = nullptr;
     WndHandle m_frameWindow{}; // m_frame is valid only while this window exists
     std::optional<FileHandOffClient::Result> m_handOffResult;
+    std::wstring m_handOffFailure;
     bool m_extended = false;
     bool m_started = false;
     bool m_logsOpen = false;

@@ -25,6 +25,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/PathBytes.h"
 #include "platform/util/TextHelper.h"
 
 #include <cstdio>
@@ -207,8 +208,9 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
 int main(int argc, char** argv)
 {
     std::vector<std::wstring> arguments;
+    // As bytes: a file whose name is not UTF-8 opens all the same.
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(TextHelper::FromUtf8(argv[i]));
+        arguments.push_back(PathBytes::ToText(argv[i]));
     // Answered before anything starts: no lock, no log, no window.
     const std::wstring info = ArgumentParser::GetInfoText(arguments, Valmoro4OrbisFactory().GetProductName());
     if (!info.empty()) {

@@ -7,6 +7,8 @@
 #include "platform/ui/TaskbarProgress.h"
 #include "platform/ui/VirtualKeys.h"
 
+#include <limits>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -270,6 +272,58 @@ TEST_F(PulpitFrameTest, ProgressReachesTheDesktopsLauncherEntry)
     TaskbarProgress::SetPresenter({});
     frame->ShowProgress(true);   // no presenter: nothing, and no fault
     EXPECT_EQ(shown, (std::vector<std::pair<bool, double>>{{true, 0.0}, {true, 0.4}, {true, 1.0}, {false, 1.0}}));
+}
+
+TEST_F(PulpitFrameTest, BrokenOrHugeSavedPositionComesUpOnTheMonitorAndReplacesTheFile)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        CRect saved;
+        CRect expected;
+        bool maximized;
+    };
+    // Empty and inverted rectangles open maximised over the default place;
+    // larger than the work area is cut to it, however far the edges lie. No
+    // rectangle at all is what a frame without a normal place saves: kept.
+    for (const Case& c : {Case{{0, 0, 0, 0}, {0, 0, 0, 0}, false},
+                          Case{{300, 300, 100, 100}, {0, 0, 1280, 800}, true},
+                          Case{{500, 500, 500, 900}, {0, 0, 1280, 800}, true},
+                          Case{{kMax, kMax, kMin, kMin}, {0, 0, 1280, 800}, true},
+                          Case{{kMin, kMin, kMax, kMax}, {0, 0, 1920, 1040}, false},
+                          Case{{0, 0, 100000000, 100000000}, {0, 0, 1920, 1040}, false},
+                          Case{{200, 100, 900, 100000000}, {200, 0, 900, 1040}, false}}) {
+        const fs::path file = UserFolder() / "MainWndPosition.state";
+        Settings position;
+        position[L"Rect"] = c.saved;
+        position[L"Maximized"] = false;
+        ASSERT_TRUE(position.SaveToFile(OPath::FromFsPath(file), L"MainWnd"));
+        OneMonitor monitors;
+        TestFrame restored;
+        restored.SetMonitorLayout(&monitors);
+        ASSERT_TRUE(restored.LoadFrame());
+        EXPECT_EQ(restored.GetNormalRect(), c.expected) << c.saved.left << "," << c.saved.right;
+        EXPECT_EQ(restored.IsMaximizedSaved(), c.maximized);
+        Settings replaced;
+        ASSERT_TRUE(replaced.LoadFromFile(OPath::FromFsPath(file), L"MainWnd"));
+        EXPECT_EQ(static_cast<CRect>(replaced[L"Rect"]), c.expected);
+        EXPECT_EQ(static_cast<bool>(replaced[L"Maximized"]), c.maximized);
+    }
+    fs::remove(UserFolder() / "MainWndPosition.state");
+}
+
+TEST(MonitorLayoutTest, MoveAndClipRectKeepsToTheWorkAreaWithoutOverflow)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const CRect work{-1920, 0, 0, 1080};
+    EXPECT_EQ(IMonitorLayout::MoveAndClipRect({kMin, kMin, kMax, kMax}, work), work);
+    EXPECT_EQ(IMonitorLayout::MoveAndClipRect({kMax - 10, 5, kMax, 25}, work), (CRect{-10, 5, 0, 25}));
+    EXPECT_EQ(IMonitorLayout::MoveAndClipRect({kMin, kMin, kMin + 100, kMin + 50}, work), (CRect{-1920, 0, -1820, 50}));
+    // An inverted rectangle stays empty, in the work area.
+    const CRect inverted = IMonitorLayout::MoveAndClipRect({kMax, kMax, kMin, kMin}, work);
+    EXPECT_TRUE(inverted.IsRectEmpty());
+    EXPECT_TRUE(work.PtInRect({inverted.left - 1, inverted.top - 1}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
 #include "app/Valmoro4App.h"
+#include "platform/core/AppProfile.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/OPath.h"
+#include "platform/util/PathBytes.h"
+#include "platform/util/TextHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,20 +280,45 @@ TEST_F(Valmoro4AppTest, AStyleFileThatDoesNotReadIsSetAsideAndTold)
 }
 
 // A kill during an atomic write left its temporary file: the next start
-// removes it and says so in the log.
+// removes it and says so in the log, in every folder the program writes: its
+// own folders whole, and the folders desktops and window files are saved in
+// as deep as the program's marked folders go.
 TEST_F(Valmoro4AppTest, StartRemovesTheTemporaryFilesOfCutWrites)
 {
-    fs::create_directories(UserFolder() / "Pulpity");
-    const fs::path stale = UserFolder() / "Pulpity" / ".Ostatnia sesja.v4s.q7Rx2P";
-    const fs::path desktop = UserFolder() / "Pulpity" / "Ostatnia sesja.v4s";
-    std::ofstream(stale) << "<Pulpit";
-    std::ofstream(desktop) << "<Pulpit/>";
+    OPath::SetProductName(L"Valmoro 4 ORBIS");
+    const fs::path documents = OPath::ToFsPath(OPath::GetDocumentsFolder());
+    const fs::path chosen = m_root / "Moje pulpity";
+    fs::create_directories(UserFolder());
+    ASSERT_TRUE(AppProfile::WriteProfileString(L"PathSettings", L"LastDesktopPath", OPath::FromFsPath(chosen)));
+    for (const fs::path& folder : {documents / "Pulpity" / "Rynek~new" / "Wykresy", chosen / "Sesja" / "Panel",
+                                   chosen / "cudzy", documents / "Valmoro 4 ORBIS", documents / "Pliki tekstowe",
+                                   UserFolder() / "Pulpity"})
+        fs::create_directories(folder);
+    for (const fs::path& marked : {documents / "Pulpity" / "Rynek~new", documents / "Pulpity" / "Rynek~new" / "Wykresy",
+                                   chosen / "Sesja", chosen / "Sesja" / "Panel"})
+        std::ofstream(marked / ".valmoro-folder");
+    const fs::path stale[] = {UserFolder() / "Pulpity" / ".Ostatnia sesja.v4s.q7Rx2P",
+                              documents / "Pulpity" / ".Rynek~new.v4s.a1b2C3",
+                              documents / "Pulpity" / "Rynek~new" / "Wykresy" / ".okno.v4c.Zz0099",
+                              chosen / ".Sesja.v4s.commit.x1y2z3",
+                              chosen / "Sesja" / "Panel" / ".Panel.v4s.AAAAAA",
+                              documents / "Valmoro 4 ORBIS" / ".zrzut.png.b7b7b7",
+                              documents / "Pliki tekstowe" / ".KGHM.txt.c8c8c8"};
+    const fs::path kept[] = {UserFolder() / "Pulpity" / "Ostatnia sesja.v4s", chosen / "cudzy" / ".notatki.txt.q7Rx2P",
+                             chosen / ".Sesja.v4s.commit.x1y2z"};
+    for (const fs::path& path : stale)
+        std::ofstream(path) << "<Pulpit";
+    for (const fs::path& path : kept)
+        std::ofstream(path) << "<Pulpit/>";
     auto app = MakeApp();
     ASSERT_TRUE(app->InitInstance({}));
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(desktop));
     const std::string log = ReadFile(UserFolder() / "Log.txt");
-    EXPECT_NE(log.find(".Ostatnia sesja.v4s.q7Rx2P"), std::string::npos) << log;
+    for (const fs::path& path : stale) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+        EXPECT_NE(log.find(path.string()), std::string::npos) << path;
+    }
+    for (const fs::path& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
     app->ExitInstance();
 }
 
@@ -316,36 +345,51 @@ TEST_F(Valmoro4AppTest, FailedStepEndsTheStartAndExitSavesNoStyles)
 
 // The command-line file opens into the restored session, and a file that
 // does not open never stops the session from loading or the start; the
-// user is told why (a desktop that did not load is told by its loader).
+// user is told why (a desktop that did not load is told by its loader), and
+// why a command line is not looked at.
 TEST_F(Valmoro4AppTest, CommandLine)
 {
     const std::wstring desktop = OPath::FromFsPath(m_root / "Pulpit.v4s");
     const std::wstring brokenDesktop = OPath::FromFsPath(m_root / "Zepsuty.v4s");
     const std::wstring text = OPath::FromFsPath(m_root / "notatka.txt");
-    for (const std::wstring& file : {desktop, brokenDesktop, text})
+    // A Latin-2 name: its bytes are not UTF-8, and it opens all the same.
+    const std::wstring latin2 = PathBytes::ToText((m_root / "Pulpit \xb1.v4s").string());
+    for (const std::wstring& file : {desktop, brokenDesktop, text, latin2})
         std::ofstream(OPath::ToFsPath(file)) << "x";
     const std::wstring missing = OPath::FromFsPath(m_root / "missing.v4s");
     const std::wstring folder = OPath::FromFsPath(m_root / "run");
+    const std::wstring fifo = OPath::FromFsPath(m_root / "potok.v4s");
+    ASSERT_EQ(mkfifo(OPath::ToFsPath(fifo).c_str(), 0600), 0);
+    const std::wstring device = OPath::FromFsPath(m_root / "zera.v4s");
+    fs::create_symlink("/dev/zero", OPath::ToFsPath(device));
+    const std::wstring special = L"to nie jest zwykły plik, lecz urządzenie, potok albo gniazdo";
+    const std::wstring oneFile = L"Program otwiera jeden plik naraz";
     struct Case {
         std::vector<std::wstring> arguments;
         bool extended;
         std::vector<std::string> opens;
-        std::wstring reason; // told to the user; empty: nothing told
+        std::wstring told; // a part of what the user is told; empty: nothing told
     };
     const Case cases[] = {
         {{}, false, {}, L""},
         {{L"--extended"}, true, {}, L""},
-        {{L"--EXTENDED"}, false, {}, L"plik nie istnieje"},
-        {{L"--extended", L"a.v4s"}, false, {}, L""},
+        {{L"--EXTENDED"}, false, {}, L"--EXTENDED: plik nie istnieje"},
+        {{L"--extended", L"a.v4s"}, false, {}, oneFile},
+        {{desktop, text}, false, {}, oneFile},
+        {{L""}, false, {}, L"pusty argument"},
         {{desktop}, false, {"open desktop"}, L""},
+        {{latin2}, false, {"open desktop"}, L""},
         {{brokenDesktop}, false, {"open desktop", "open window"}, L""},
-        {{missing}, false, {}, L"plik nie istnieje"},
-        {{folder}, false, {}, L"to jest folder, a nie plik"},
-        {{text}, false, {"open desktop", "open window"}, L"to nie jest plik pulpitu (.v4s) ani plik okna programu"},
+        {{missing}, false, {}, missing + L": plik nie istnieje"},
+        {{folder}, false, {}, folder + L": to jest folder, a nie plik"},
+        {{fifo}, false, {}, fifo + L": " + special},
+        {{device}, false, {}, device + L": " + special},
+        {{text}, false, {"open desktop", "open window"},
+         text + L": to nie jest plik pulpitu (.v4s) ani plik okna programu"},
     };
     for (const Case& c : cases) {
         FakeHost host;
-        host.desktops = {desktop};
+        host.desktops = {desktop, latin2};
         // A window file opens as a window; this text file is none.
         host.windowFilesOpen = false;
         Valmoro4App app(host, m_loop, m_options);
@@ -355,13 +399,20 @@ TEST_F(Valmoro4AppTest, CommandLine)
         expected.insert(expected.end(), c.opens.begin(), c.opens.end());
         expected.push_back("updater");
         EXPECT_EQ(host.log, expected) << c.arguments.size() << " arguments";
-        if (c.reason.empty()) {
+        if (c.told.empty()) {
             EXPECT_TRUE(host.told.empty());
         } else {
-            ASSERT_EQ(host.told.size(), 1u);
-            EXPECT_NE(host.told[0].find(c.arguments[0] + L": " + c.reason), std::wstring::npos) << host.told[0];
+            ASSERT_EQ(host.told.size(), 1u) << TextHelper::ToUtf8(c.told);
+            EXPECT_NE(host.told[0].find(c.told), std::wstring::npos) << TextHelper::ToUtf8(host.told[0]);
         }
     }
+    // The file opened by its own bytes.
+    FakeHost host;
+    host.desktops = {latin2};
+    Valmoro4App app(host, m_loop, m_options);
+    ASSERT_TRUE(app.InitInstance({latin2}));
+    EXPECT_EQ(host.opened, std::vector<std::wstring>{latin2});
+    EXPECT_TRUE(fs::exists(OPath::ToFsPath(host.opened[0])));
 }
 
 // The running instance's logs survive a second start: the lock is taken
@@ -380,6 +431,8 @@ TEST_F(Valmoro4AppTest, SecondInstanceLeavesTheRunningOnesLogsAlone)
         EXPECT_FALSE(app->IsStarted());
         // Nobody listens: the running instance has no frame yet.
         EXPECT_EQ(app->GetHandOffResult(), FileHandOffClient::Result::NoInstance);
+        // ... and the user is told why nothing happened.
+        EXPECT_NE(app->GetHandOffFailure().find(L"nie przyjmuje plików"), std::wstring::npos);
     }
     EXPECT_EQ(ReadFile(UserFolder() / "LogError.txt"), "running instance\n");
     EXPECT_EQ(ReadFile(UserFolder() / "Log.txt"), "running instance\n");

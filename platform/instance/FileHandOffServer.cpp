@@ -4,6 +4,7 @@
 #include "platform/util/TextHelper.h"
 #include "platform/util/UniqueMessage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,9 +14,14 @@
 
 namespace {
 
-// A second instance that connects and then says nothing does not hold the
-// listener up for long.
-constexpr std::chrono::seconds kReadTimeout{5};
+using Clock = std::chrono::steady_clock;
+
+// The whole message must arrive within this of the connection: a second
+// instance sends it at once, so a client that trickles or says nothing is
+// dropped and holds nothing up.
+constexpr std::chrono::milliseconds kMessageDeadline{3000};
+// Connections read at the same time; beyond it the oldest goes.
+constexpr std::size_t kMaxPending = 32;
 
 } // namespace
 
@@ -72,28 +78,73 @@ void FileHandOffServer::StopListening()
 
 void FileHandOffServer::Listen()
 {
-    pollfd entries[2] = {{m_socket.Get(), POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    // Every client is read as its bytes come, side by side, each against its
+    // own deadline.
+    std::vector<Pending> pending;
+    std::vector<pollfd> entries;
     for (;;) {
-        if (poll(entries, 2, -1) < 0) {
+        entries.assign({{m_socket.Get(), POLLIN, 0}, {m_wake[0], POLLIN, 0}});
+        for (const Pending& client : pending)
+            entries.push_back({client.socket.Get(), POLLIN, 0});
+        int timeout = -1;
+        if (!pending.empty()) {
+            const auto first = std::min_element(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+                return a.deadline < b.deadline;
+            });
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(first->deadline - Clock::now());
+            timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        }
+        if (poll(entries.data(), entries.size(), timeout) < 0) {
             if (errno == EINTR)
                 continue;
             return;
         }
         if (entries[1].revents != 0)
             return;
+        // Read before the new ones are added: the entries follow `pending`.
+        for (std::size_t i = pending.size(); i-- > 0;)
+            if (entries[i + 2].revents != 0 && !Read(pending[i]))
+                pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto now = Clock::now();
+        std::erase_if(pending, [now](const Pending& client) { return client.deadline <= now; });
         if (entries[0].revents & POLLIN)
-            Accept();
+            Accept(pending);
     }
 }
 
-void FileHandOffServer::Accept()
+void FileHandOffServer::Accept(std::vector<Pending>& pending)
 {
-    LocalSocket client(accept4(m_socket.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+    LocalSocket client(accept4(m_socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
     if (!client.IsOpen() || !client.IsPeerSameUser())
         return;
-    std::string bytes;
-    if (!client.ReceiveAll(bytes, HandOffMessage::kMaxBytes, kReadTimeout))
-        return;
+    if (pending.size() >= kMaxPending)
+        pending.erase(std::min_element(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+            return a.deadline < b.deadline;
+        }));
+    pending.push_back({std::move(client), {}, Clock::now() + kMessageDeadline});
+}
+
+bool FileHandOffServer::Read(Pending& client)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t received = recv(client.socket.Get(), buffer, sizeof(buffer), 0);
+        if (received < 0 && errno == EINTR)
+            continue;
+        if (received < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        if (received == 0) {
+            Handle(std::move(client.socket), client.bytes);
+            return false;
+        }
+        if (client.bytes.size() + static_cast<std::size_t>(received) > HandOffMessage::kMaxBytes)
+            return false;
+        client.bytes.append(buffer, static_cast<std::size_t>(received));
+    }
+}
+
+void FileHandOffServer::Handle(LocalSocket client, const std::string& bytes)
+{
     const std::optional<HandOffMessage> message = HandOffMessage::Decode(bytes);
     // Only this installation's message, and only an absolute path: a relative
     // one would be read against this process's folder. An empty path asks

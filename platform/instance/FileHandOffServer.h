@@ -7,10 +7,13 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+#include <chrono>
 
-// The running instance's end of the hand-off: a listener thread accepts a
-// second instance on the per-user socket, reads its path and posts it to the
-// UI thread, where the open handler runs; the second instance gets the
+// The running instance's end of the hand-off: a listener thread accepts
+// second instances on the per-user socket, reads their paths side by side
+// (a client that has not sent its whole message within a few seconds is
+// dropped) and posts each to the UI thread, where the open handler runs; the second instance gets the
 // handler's answer once the file has been opened.
 //
 // It is a hidden window so the UI loop can deliver to it; the handler never
@@ -42,8 +45,18 @@ private:
         std::wstring path;
     };
 
+    // A client whose message is still coming in.
+    struct Pending {
+        LocalSocket socket;
+        std::string bytes;
+        std::chrono::steady_clock::time_point deadline;
+    };
+
     void Listen();
-    void Accept();
+    void Accept(std::vector<Pending>& pending);
+    // False once the client is done with: answered, or dropped.
+    bool Read(Pending& client);
+    void Handle(LocalSocket client, const std::string& bytes);
     bool Answer(std::uintptr_t requestId);
 
     const std::wstring m_messageName;

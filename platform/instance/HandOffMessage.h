@@ -5,9 +5,9 @@
 #include <string_view>
 
 // What a second instance sends the running one: the hand-off message's name
-// (the receiver refuses another installation's) and an absolute path, each
-// UTF-8 and ended by a NUL. The receiver answers one byte: kOpened or
-// kNotOpened.
+// (UTF-8; the receiver refuses another installation's) and an absolute path
+// (the file name's bytes, UTF-8 or not), each ended by a NUL. The receiver
+// answers one byte: kOpened or kNotOpened.
 struct HandOffMessage {
     static constexpr std::size_t kMaxBytes = 64 * 1024;
     static constexpr char kOpened = '1';

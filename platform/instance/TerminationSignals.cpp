@@ -3,8 +3,13 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <poll.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,9 +31,21 @@ void OnSignal(int signal)
     errno = savedErrno;
 }
 
+// The window did not close in time: the signal's default action ends the
+// process, as if the program had never caught it.
+[[noreturn]] void EndProcess(int signal, std::chrono::milliseconds grace)
+{
+    std::fprintf(stderr, "Valmoro 4: okno główne nie zamknęło się w ciągu %lld ms od sygnału %d; koniec programu.\n",
+                 static_cast<long long>(grace.count()), signal);
+    std::signal(signal, SIG_DFL);
+    kill(getpid(), signal);
+    std::_Exit(128 + signal);
+}
+
 } // namespace
 
-TerminationSignals::TerminationSignals(UILoop& loop) : m_loop(loop)
+TerminationSignals::TerminationSignals(UILoop& loop, std::chrono::milliseconds closeGrace)
+    : m_loop(loop), m_closeGrace(closeGrace)
 {
     if (g_writeEnd.load() >= 0 || pipe2(m_pipe, O_CLOEXEC) != 0)
         return;
@@ -71,13 +88,35 @@ void TerminationSignals::SetCloseTarget(WndHandle window)
 
 void TerminationSignals::Watch()
 {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    int firstSignal = SIGTERM;
     for (;;) {
+        int timeout = -1;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        }
+        pollfd entry{m_pipe[0], POLLIN, 0};
+        const int ready = poll(&entry, 1, timeout);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            return;
+        if (ready == 0) {
+            EndProcess(firstSignal, m_closeGrace);
+            return;
+        }
         char byte = kStop;
         const ssize_t received = read(m_pipe[0], &byte, 1);
         if (received < 0 && errno == EINTR)
             continue;
         if (received <= 0 || byte == kStop)
             return;
+        if (!deadline) {
+            deadline = Clock::now() + m_closeGrace;
+            firstSignal = byte;
+        }
         m_requested = true;
         PostClose();
     }

@@ -2,6 +2,7 @@
 #include "platform/ui/Msg.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -12,9 +13,15 @@ class UILoop;
 // watcher thread posts WM_CLOSE to the window on the UI loop. A signal that
 // comes before the window exists is kept and posted once it is set; the
 // start-up asks IsRequested to end early. One object per process.
+//
+// A window that has not closed within `closeGrace` of the first signal (a
+// UI thread busy for minutes) does not keep the process alive: the signal's
+// default action then ends it.
 class TerminationSignals {
 public:
-    explicit TerminationSignals(UILoop& loop);
+    static constexpr std::chrono::milliseconds kCloseGrace{10000};
+
+    explicit TerminationSignals(UILoop& loop, std::chrono::milliseconds closeGrace = kCloseGrace);
     // Restores the earlier handlers.
     ~TerminationSignals();
     TerminationSignals(const TerminationSignals&) = delete;
@@ -30,6 +37,7 @@ private:
     void PostClose();
 
     UILoop& m_loop;
+    const std::chrono::milliseconds m_closeGrace;
     int m_pipe[2] = {-1, -1};
     std::thread m_watcher;
     std::atomic<bool> m_requested{false};

@@ -7,7 +7,9 @@ namespace {
 
 QScreen* ScreenOf(const CRect& rect)
 {
-    const QPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    // In 64 bits: the sum of two far edges overflows an int.
+    const auto middle = [](int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); };
+    const QPoint centre(middle(rect.left, rect.right), middle(rect.top, rect.bottom));
     QScreen* screen = QGuiApplication::screenAt(centre);
     return screen ? screen : QGuiApplication::primaryScreen();
 }

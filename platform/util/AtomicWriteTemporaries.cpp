@@ -25,14 +25,21 @@ bool AtomicWriteTemporaries::IsTemporaryName(std::string_view fileName)
     return true;
 }
 
-std::vector<std::wstring> AtomicWriteTemporaries::RemoveStale(const std::wstring& folder)
+std::vector<std::wstring> AtomicWriteTemporaries::RemoveStale(const std::wstring& folder,
+                                                              const std::wstring& subfolderMarker)
 {
+    const fs::path marker = OPath::ToFsPath(subfolderMarker);
     std::vector<std::wstring> removed;
     std::error_code ec;
     fs::recursive_directory_iterator it(OPath::ToFsPath(folder), fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::directory_entry& entry = *it;
         std::error_code typeError;
+        if (!marker.empty() && entry.is_directory(typeError) && !entry.is_symlink(typeError) &&
+            !fs::is_regular_file(entry.path() / marker, typeError)) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (!entry.is_regular_file(typeError) || entry.is_symlink(typeError) ||
             !IsTemporaryName(entry.path().filename().string()))
             continue;

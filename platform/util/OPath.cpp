@@ -1,6 +1,7 @@
 #include "platform/util/OPath.h"
 
 #include "platform/util/OFiles.h"
+#include "platform/util/PathBytes.h"
 #include "platform/util/TextHelper.h"
 
 #include <pwd.h>
@@ -210,12 +211,12 @@ std::wstring OPath::MakeAbsolute(const std::wstring& path)
 
 fs::path OPath::ToFsPath(const std::wstring& path)
 {
-    return fs::path(TextHelper::ToUtf8(path));
+    return fs::path(PathBytes::FromText(path));
 }
 
 std::wstring OPath::FromFsPath(const fs::path& path)
 {
-    return TextHelper::FromUtf8(path.native());
+    return PathBytes::ToText(path.native());
 }
 
 bool OPath::IsSafePathComponent(std::wstring_view name, std::wstring_view extension)

@@ -4,13 +4,14 @@
 #include "plugins/simprovider/TickSizeTable.h"
 #include "platform/threading/SafeAutoLock.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 SimTradeTape::SimTradeTape(const std::vector<std::vector<PriceBar>>& leadIn)
 {
     for (const std::vector<PriceBar>& bars : leadIn)
-        m_trades.push_back(FromMinuteBars(bars));
+        m_tapes.push_back({bars, {}});
 }
 
 std::vector<TradeRecord> SimTradeTape::FromMinuteBars(const std::vector<PriceBar>& bars)
@@ -39,27 +40,43 @@ std::vector<TradeRecord> SimTradeTape::FromMinuteBars(const std::vector<PriceBar
 void SimTradeTape::AppendTrades(std::uint32_t instrument, std::vector<TradeRecord>& trades) const
 {
     SAFE_AUTO_LOCK(m_lock, L"SimTradeTape::AppendTrades");
-    if (instrument < m_trades.size())
-        trades.insert(trades.end(), m_trades[instrument].begin(), m_trades[instrument].end());
+    if (instrument >= m_tapes.size())
+        return;
+    const Tape& tape = m_tapes[instrument];
+    const std::vector<TradeRecord> older = FromMinuteBars(tape.minutes);
+    trades.insert(trades.end(), older.begin(), older.end());
+    trades.insert(trades.end(), tape.trades.begin(), tape.trades.end());
+}
+
+void SimTradeTape::Fold(Tape& tape) const
+{
+    // A minute is folded whole: its made-up trades must not come after real
+    // ones of the same minute.
+    const NDateTime cut = m_minute.StartOf(tape.trades[tape.trades.size() / 2].time);
+    const auto kept = std::find_if(tape.trades.begin(), tape.trades.end(),
+                                   [&cut](const TradeRecord& trade) { return !(trade.time < cut); });
+    for (auto trade = tape.trades.begin(); trade != kept; ++trade)
+        m_minute.AddTrade(tape.minutes, trade->time, trade->price, trade->volume);
+    tape.trades.erase(tape.trades.begin(), kept);
 }
 
 void SimTradeTape::OnMarketEvents(std::span<const SimEvent> events)
 {
     SAFE_AUTO_LOCK(m_lock, L"SimTradeTape::OnMarketEvents");
     for (const SimEvent& event : events) {
-        if (event.instrument >= m_trades.size())
+        if (event.instrument >= m_tapes.size())
             continue;
-        std::vector<TradeRecord>& tape = m_trades[event.instrument];
+        Tape& tape = m_tapes[event.instrument];
         switch (event.kind) {
         case SimEventKind::NewSession:
-            tape.clear();
+            tape = {};
             break;
         case SimEventKind::Trade:
         case SimEventKind::AuctionTrade:
-            if (tape.size() >= kMaxTrades)
-                tape.erase(tape.begin(), tape.begin() + static_cast<std::ptrdiff_t>(kMaxTrades / 10));
-            tape.push_back({SimSeries::MarketTime(event.quote.tradeTime), TickSizeTable::ToQuote(event.quote.last),
-                            static_cast<double>(event.quote.lastVolume), event.quote.trades});
+            if (tape.trades.size() >= kMaxTrades)
+                Fold(tape);
+            tape.trades.push_back({SimSeries::MarketTime(event.quote.tradeTime), TickSizeTable::ToQuote(event.quote.last),
+                                   static_cast<double>(event.quote.lastVolume), event.quote.trades});
             break;
         case SimEventKind::Quote:
         case SimEventKind::Phase:

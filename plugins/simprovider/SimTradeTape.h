@@ -1,5 +1,6 @@
 #pragma once
 #include "plugins/simprovider/ISimMarketListener.h"
+#include "platform/core/BarPeriod.h"
 #include "platform/core/PriceBar.h"
 #include "platform/core/TradeRecord.h"
 #include "platform/threading/SafeCriticalSection.h"
@@ -8,13 +9,15 @@
 #include <vector>
 
 // The trades of every instrument in the current session: those made up for
-// the minutes before the simulation started, then the engine's own. A new
-// session starts an empty tape. Fed on the engine's thread, read from any
-// thread.
+// the minutes before the simulation started, then the engine's own. The
+// newest kMaxTrades of an instrument are kept as they came; older ones are
+// folded into minute bars and read back as the trades those stand for, as
+// past sessions are: at ten times the rate a full tape of every instrument
+// would grow by megabytes a minute. A new session starts an empty tape. Fed
+// on the engine's thread, read from any thread.
 class SimTradeTape : public ISimMarketListener {
 public:
-    // A session keeps at most this many trades of an instrument.
-    static constexpr std::size_t kMaxTrades = 50000;
+    static constexpr std::size_t kMaxTrades = 2000;
 
     // `leadIn` holds each instrument's minute bars before the start.
     explicit SimTradeTape(const std::vector<std::vector<PriceBar>>& leadIn);
@@ -28,6 +31,15 @@ public:
     void OnMarketEvents(std::span<const SimEvent> events) override;
 
 private:
+    struct Tape {
+        std::vector<PriceBar> minutes;     // the older part, oldest first
+        std::vector<TradeRecord> trades;   // the newest, oldest first
+    };
+
+    // Folds the older half of the trades, whole minutes only, into the bars.
+    void Fold(Tape& tape) const;
+
+    const BarPeriod m_minute{EInterval(3), 1};
     mutable SafeCriticalSection m_lock{L"SimTradeTape::Trades"};
-    std::vector<std::vector<TradeRecord>> m_trades;   // per instrument, oldest first
+    std::vector<Tape> m_tapes;   // per instrument
 };

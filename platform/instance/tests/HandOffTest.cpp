@@ -6,9 +6,11 @@
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/instance/tests/TempFolder.h"
 #include "platform/ui/UILoop.h"
+#include "platform/util/PathBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <future>
@@ -73,6 +75,14 @@ std::future<std::string> SendRawInThread(const std::wstring& socketPath, std::st
     });
 }
 
+// The server closed its end without an answer (an end of stream, or a reset
+// when it left bytes unread).
+bool IsClosedByServer(const LocalSocket& socket, std::chrono::milliseconds timeout)
+{
+    char byte = 0;
+    return socket.WaitReadable(timeout) && recv(socket.Get(), &byte, 1, 0) <= 0;
+}
+
 // The child's exit code, pumping the running instance's loop meanwhile.
 int WaitForChild(pid_t child, RunningInstance& running)
 {
@@ -103,8 +113,14 @@ TEST(HandOffMessageTest, DecodeAcceptsExactlyTwoFields)
     EXPECT_EQ(decoded->path, message.path);
 
     using namespace std::string_literals;
+    // A name that is not UTF-8 travels as its bytes.
+    const auto latin2 = HandOffMessage::Decode("name\0/home/\xb1\0"s);
+    ASSERT_TRUE(latin2);
+    EXPECT_EQ(PathBytes::FromText(latin2->path), "/home/\xb1");
+    EXPECT_EQ(HandOffMessage::Decode(latin2->Encode())->path, latin2->path);
+
     for (const std::string& bad : {""s, "name"s, "name\0"s, "name\0/p"s, "name\0/p\0extra"s, "name\0/p\0\0"s,
-                                   "name\0/\xff\0"s, std::string(HandOffMessage::kMaxBytes, 'a') + "\0/p\0"s})
+                                   "n\xffme\0/p\0"s, std::string(HandOffMessage::kMaxBytes, 'a') + "\0/p\0"s})
         EXPECT_FALSE(HandOffMessage::Decode(bad)) << bad.substr(0, 20);
 }
 
@@ -210,4 +226,53 @@ TEST(HandOffTest, StoppedListenerIsGoneForSecondInstances)
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(socketPath)));
     EXPECT_EQ(FileHandOffClient::Send(socketPath, kMessage, L"/a.v4s", 30s), Result::NoInstance);
     EXPECT_TRUE(running.opened.empty());
+}
+
+// Clients that connect and say nothing, or trickle their message a byte at a
+// time, hold no one up: a second instance beside them is served at once,
+// and each of them is dropped once its deadline for the whole message is
+// over, whatever it still sends.
+TEST(HandOffTest, SlowAndIdleClientsAreDroppedWithoutBlockingOthers)
+{
+    TempFolder runtime;
+    RunningInstance running(runtime.Wide());
+    ASSERT_TRUE(running.Start());
+    const std::wstring socketPath = running.detector.GetSocketPath();
+
+    std::vector<LocalSocket> idle(10);
+    std::wstring error;
+    for (LocalSocket& socket : idle)
+        ASSERT_TRUE(socket.Connect(socketPath, error)) << error;
+    const std::string message = HandOffMessage{kMessage, L"/tmp/powolny.v4s"}.Encode();
+    std::atomic<bool> stop{false};
+    auto trickler = std::async(std::launch::async, [&] {
+        LocalSocket socket;
+        std::wstring connectError;
+        if (!socket.Connect(socketPath, connectError))
+            return false;
+        const auto started = std::chrono::steady_clock::now();
+        for (char byte : message) {
+            if (stop || !socket.SendAll(std::string(1, byte)))
+                break;
+            std::this_thread::sleep_for(400ms);
+        }
+        // Dropped: the server closes its end well before the whole message
+        // could have come, and never answers.
+        return IsClosedByServer(socket, 10s) && std::chrono::steady_clock::now() - started < 8s;
+    });
+
+    const auto sent = std::chrono::steady_clock::now();
+    auto valid = SendInThread(socketPath, kMessage, L"/tmp/pulpit.v4s");
+    EXPECT_EQ(running.PumpUntil(valid), Result::Opened);
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 2s);
+    EXPECT_EQ(running.opened, std::vector<std::wstring>{L"/tmp/pulpit.v4s"});
+
+    while (trickler.wait_for(0s) != std::future_status::ready)
+        running.loop.RunFor(10ms);
+    stop = true;
+    EXPECT_TRUE(trickler.get());
+    // The idle ones are closed as well.
+    for (LocalSocket& socket : idle)
+        EXPECT_TRUE(IsClosedByServer(socket, 5s));
+    EXPECT_EQ(running.opened.size(), 1u);
 }

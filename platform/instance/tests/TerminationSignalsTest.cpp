@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -64,4 +66,24 @@ TEST(TerminationSignalsTest, EachSignalPostsWmCloseToTheTarget)
     struct sigaction current {};
     sigaction(SIGTERM, nullptr, &current);
     EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
+
+// A UI thread that never gets to the posted close (painting for minutes)
+// does not keep the process alive past the grace: the signal ends it.
+TEST(TerminationSignalsDeathTest, WindowThatDoesNotCloseInTimeEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            UILoop loop;
+            ClosingWnd frame;
+            frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 100, 100});
+            TerminationSignals signals(loop, 200ms);
+            signals.SetCloseTarget(frame.GetSafeHwnd());
+            raise(SIGTERM);
+            // The loop is never run, as while a long paint holds it.
+            std::this_thread::sleep_for(20s);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "nie zamknęło się");
 }

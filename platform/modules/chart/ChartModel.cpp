@@ -64,10 +64,24 @@ bool ChartModel::AddTrade(const NDateTime& time, double price, double volume)
     if (!m_period.AddTrade(m_bars, time, price, volume))
         return false;
     m_hasVolume = m_hasVolume || volume > 0.0;
+    if (m_bars.size() > kMaxBars) {
+        DropOldest(m_bars.size() - kMaxBars + kMaxBars / 10);
+        return true;
+    }
     const std::size_t changed = m_bars.size() > before ? before : before - 1;
     PlaceBars(changed);
     NotifyLines(changed);
     return true;
+}
+
+void ChartModel::DropOldest(std::size_t count)
+{
+    const double shift = PositionOf(count);
+    m_bars.erase(m_bars.begin(), m_bars.begin() + static_cast<std::ptrdiff_t>(count));
+    PlaceBars(0);
+    NotifyLines(0);
+    if (!m_following)
+        m_rightEdge -= shift;
 }
 
 void ChartModel::AddLineSeries(std::shared_ptr<IChartLineSeries> series)

@@ -23,6 +23,10 @@ public:
     static constexpr double kMaxBarWidth = 80.0;
     // Empty bars kept right of the last one while following it.
     static constexpr double kRightMargin = 3.0;
+    // Live trades add bars without end on a tick chart: it keeps what the
+    // narrowest bars show across a 4K plot (3840 / kMinBarWidth), and drops
+    // the oldest tenth when more come.
+    static constexpr std::size_t kMaxBars = 192000;
 
     struct Range {
         std::size_t first = 0;
@@ -133,6 +137,8 @@ private:
     void NotifyLines(std::size_t firstChanged);
     // The slots of the bars from `first` on.
     void PlaceBars(std::size_t first);
+    // Drops the `count` oldest bars; the view stays on the bars it showed.
+    void DropOldest(std::size_t count);
 
     BarPeriod m_period{EInterval(5), 1};
     EChartType m_chartType = ectCandle;

@@ -101,6 +101,37 @@ TEST(ChartModelTest, TradesMoveTheLastBarOrOpenANewOneAndTellTheLineSeries)
     EXPECT_FALSE(model.AddTrade(NDateTime::FromMilliseconds(0), 1.0, 1.0));
 }
 
+// A chart fed live trades for long keeps at most kMaxBars, the newest; a view
+// scrolled back stays on the bars it showed, and the line series start over.
+TEST(ChartModelTest, LiveTradesKeepAtMostTheBarsAChartCanShow)
+{
+    ChartModel model;
+    model.SetPeriod(BarPeriod(EInterval(3), 1));
+    auto series = std::make_shared<RecordingSeries>();
+    model.AddLineSeries(series);
+    const NDateTime start = NDateTime::FromMilliseconds(1'699'999'980'000);   // on a minute
+    std::size_t added = 0;
+    const auto trade = [&] {
+        ASSERT_TRUE(model.AddTrade(start.AddMilliseconds(static_cast<long long>(added) * 60'000), 100.0 + added % 7, 1.0));
+        ++added;
+    };
+    while (added < ChartModel::kMaxBars)
+        trade();
+    EXPECT_EQ(model.Bars().size(), ChartModel::kMaxBars);
+    // Scrolled back 100 bars from the end.
+    model.Pan(100 * model.BarWidth());
+    const std::size_t shownBefore = model.BarAtPosition(model.RightEdge());
+    const NDateTime shownTime = model.Bars()[shownBefore].time;
+    trade();
+    EXPECT_EQ(model.Bars().size(), ChartModel::kMaxBars - ChartModel::kMaxBars / 10);
+    EXPECT_EQ(model.Bars().back().time, start.AddMilliseconds(static_cast<long long>(added - 1) * 60'000));
+    EXPECT_EQ(model.Bars()[model.BarAtPosition(model.RightEdge())].time, shownTime);
+    EXPECT_EQ(series->lastFirstChanged, 0u);
+    for (int i = 0; i < 1000; ++i)
+        trade();
+    EXPECT_LE(model.Bars().size(), ChartModel::kMaxBars);
+}
+
 TEST(ChartModelTest, PriceRangeTakesOverlaysButNotOwnPanes)
 {
     ChartModel model;

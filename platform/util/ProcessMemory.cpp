@@ -1,0 +1,8 @@
+#include "platform/util/ProcessMemory.h"
+
+#include <malloc.h>
+
+void ProcessMemory::ReturnFreePages()
+{
+    malloc_trim(0);
+}
