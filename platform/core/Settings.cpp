@@ -43,8 +43,12 @@
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
 #include "platform/util/OFiles.h"
+#include "platform/util/TextHelper.h"
+
+#include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -68,16 +72,47 @@ void WriteAttrib(Markup& xml, const wchar_t* name, const Settings::Value& value)
 }
 
 // An absent attribute keeps `out`; a present one must parse as T.
-template <typename T> bool ReadAttrib(const Markup& xml, const wchar_t* name, T& out)
+template <typename T> bool ReadAttrib(const pugi::xml_attribute& attribute, T& out)
 {
-    if (!xml.HasAttrib(name))
+    if (!attribute)
         return true;
     Settings::Value value;
-    if (!SettingsValue::FromText(SettingsValue::TypeName(Settings::Value(T())), xml.GetAttrib(name), value))
+    if (!SettingsValue::FromUtf8(static_cast<int>(Settings::Value(T()).index()), attribute.value(), value))
         return false;
     out = std::get<T>(value);
     return true;
 }
+
+template <typename T> bool ReadAttrib(const pugi::xml_node& element, const char* name, T& out)
+{
+    return ReadAttrib(element.attribute(name), out);
+}
+
+bool Is(const char* a, const char* b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
+// The attributes a node element may carry, found in one pass.
+struct NodeAttribs {
+    pugi::xml_attribute name, type, value, version, displayName, displayType;
+
+    explicit NodeAttribs(const pugi::xml_node& element)
+    {
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+            const char* n = a.name();
+            pugi::xml_attribute* slot = Is(n, "name")          ? &name
+                                        : Is(n, "type")        ? &type
+                                        : Is(n, "value")       ? &value
+                                        : Is(n, "version")     ? &version
+                                        : Is(n, "displayName") ? &displayName
+                                        : Is(n, "displayType") ? &displayType
+                                                               : nullptr;
+            if (slot)
+                *slot = a;
+        }
+    }
+};
 
 bool SameInfos(const Settings::AdditionalInfos& a, const Settings::AdditionalInfos& b)
 {
@@ -206,6 +241,14 @@ void Settings::AppendChild(std::shared_ptr<Settings> child)
     if (child->m_named)
         m_node->index.insert(child.get());
     m_node->children.push_back(std::move(child));
+}
+
+bool Settings::AppendUniqueChild(std::shared_ptr<Settings> child)
+{
+    if (child->m_named && !m_node->index.insert(child.get()).second)
+        return false;
+    m_node->children.push_back(std::move(child));
+    return true;
 }
 
 bool Settings::Exists(const std::wstring& name) const
@@ -539,7 +582,7 @@ bool Settings::LoadFromUtf8(std::string_view bytes, const std::wstring& rootName
         return Fail(error, SettingsFile::OtherRootError(rootName));
     if (xml.GetAttrib(L"format") != kFormat)
         return Fail(error, L"nieznany format");
-    if (!loaded.ReadXml(xml, 0, error))
+    if (!loaded.ReadXml(xml.MainElement(), 0, error))
         return false;
     TakeContent(loaded);
     return true;
@@ -577,7 +620,7 @@ bool Settings::ParseXml(Markup& xml)
 {
     Settings loaded;
     std::wstring error;
-    if (!loaded.ReadXml(xml, 0, error)) {
+    if (!loaded.ReadXml(xml.MainElement(), 0, error)) {
         Log::WriteError(L"Nie udało się odczytać ustawień: " + error, kLogSource, L"Settings::ParseXml", __LINE__);
         return false;
     }
@@ -664,95 +707,98 @@ void Settings::WriteInfosXml(Markup& xml) const
     }
 }
 
-bool Settings::ReadXml(Markup& xml, std::size_t depth, std::wstring& error)
+bool Settings::ReadXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error)
 {
     if (depth > kMaxDepth)
         return Fail(error, L"zbyt głębokie zagnieżdżenie");
+    if (!element)
+        return Fail(error, L"brak elementu");
     Node& n = *m_node;
-    if ((xml.HasAttrib(L"type") || xml.HasAttrib(L"value")) &&
-        !SettingsValue::FromText(xml.GetAttrib(L"type"), xml.GetAttrib(L"value"), n.value))
+    const NodeAttribs attribs(element);
+    if ((attribs.type || attribs.value) &&
+        !SettingsValue::FromUtf8(SettingsValue::TypeIndex(attribs.type.value()), attribs.value.value(), n.value))
         return Fail(error, L"błędna wartość");
     int type = evtGroup;
-    if (!ReadAttrib(xml, L"version", n.version) || !ReadAttrib(xml, L"displayType", type) ||
+    if (!ReadAttrib(attribs.version, n.version) || !ReadAttrib(attribs.displayType, type) ||
         std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
         return Fail(error, L"błędny opis węzła");
-    if (type != evtGroup || xml.HasAttrib(L"displayName")) {
+    if (type != evtGroup || attribs.displayName) {
         EditDescription().type = static_cast<EVariableTypes>(type);
-        EditDescription().displayName = xml.GetAttrib(L"displayName");
+        EditDescription().displayName = TextHelper::FromUtf8(attribs.displayName.value());
     }
 
-    xml.ResetChildPos();
-    if (!xml.IntoElem())
-        return Fail(error, L"brak elementu");
-    bool ok = true;
-    while (ok && xml.FindElem()) {
-        const std::wstring tag = xml.GetTagName();
-        if (tag == kNodeElement) {
-            auto child = ReadNodeXml(xml, depth + 1, error);
-            ok = child && (!child->IsNamed() || !Exists(child->GetName()) || Fail(error, L"powtórzona nazwa węzła"));
-            if (ok)
-                AppendChild(std::move(child));
-        } else if (tag == kOptionsElement) {
-            ok = ReadOptionsXml(xml, depth, error);
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* tag = child.name();
+        bool ok = false;
+        if (Is(tag, "Node")) {
+            auto node = ReadNodeXml(child, depth + 1, error);
+            ok = node && (AppendUniqueChild(std::move(node)) || Fail(error, L"powtórzona nazwa węzła"));
+        } else if (Is(tag, "Options")) {
+            ok = ReadOptionsXml(child, depth, error);
         } else {
-            ok = ReadInfoXml(xml, tag, error);
+            ok = ReadInfoXml(child, error);
         }
+        if (!ok)
+            return false;
     }
-    xml.OutOfElem();
-    return ok;
+    return true;
 }
 
-std::shared_ptr<Settings> Settings::ReadNodeXml(Markup& xml, std::size_t depth, std::wstring& error)
+std::shared_ptr<Settings> Settings::ReadNodeXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error)
 {
     auto node = std::make_shared<Settings>();
-    node->m_named = xml.HasAttrib(L"name");
-    node->m_name = xml.GetAttrib(L"name");
-    return node->ReadXml(xml, depth, error) ? node : nullptr;
+    if (const pugi::xml_attribute name = element.attribute("name")) {
+        node->m_named = true;
+        node->m_name = TextHelper::FromUtf8(name.value());
+    }
+    return node->ReadXml(element, depth, error) ? node : nullptr;
 }
 
-bool Settings::ReadOptionsXml(Markup& xml, std::size_t depth, std::wstring& error)
+bool Settings::ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error)
 {
     SettingsOptionList& options = EditDescription().options;
     if (options.Size() != 0 || options.CurrentOptionID() != -1)
         return Fail(error, L"powtórzona lista opcji");
     int current = -1;
-    if (!ReadAttrib(xml, L"current", current))
+    if (!ReadAttrib(element, "current", current))
         return Fail(error, L"błędna bieżąca opcja");
     options.SetCurrentOptionID(current);
-    xml.IntoElem();
-    bool ok = true;
-    while (ok && xml.FindElem()) {
-        auto option = xml.GetTagName() == kNodeElement ? ReadNodeXml(xml, depth + 2, error) : nullptr;
-        ok = option || Fail(error, error.empty() ? L"nieznany element listy opcji" : error);
-        if (ok)
-            options.m_options.push_back(std::move(option));
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        auto option = Is(child.name(), "Node") ? ReadNodeXml(child, depth + 2, error) : nullptr;
+        if (!option)
+            return Fail(error, error.empty() ? L"nieznany element listy opcji" : error);
+        options.m_options.push_back(std::move(option));
     }
-    xml.OutOfElem();
-    return ok;
+    return true;
 }
 
-bool Settings::ReadInfoXml(Markup& xml, const std::wstring& tag, std::wstring& error)
+bool Settings::ReadInfoXml(const pugi::xml_node& element, std::wstring& error)
 {
     AdditionalInfos& infos = EditDescription().infos;
+    const char* tag = element.name();
     bool ok = false;
     bool repeated = false;
-    if (tag == L"FilePath") {
+    if (Is(tag, "FilePath")) {
         repeated = infos.filePath.has_value();
         auto& info = infos.filePath.emplace();
-        ok = ReadAttrib(xml, L"extension", info.extension) && ReadAttrib(xml, L"filter", info.filter);
-    } else if (tag == L"Numeric") {
+        ok = ReadAttrib(element, "extension", info.extension) && ReadAttrib(element, "filter", info.filter);
+    } else if (Is(tag, "Numeric")) {
         repeated = infos.numeric.has_value();
         auto& info = infos.numeric.emplace(NumericAdditionalInfo());   // clang 14 wants the argument
-        ok = ReadAttrib(xml, L"minimum", info.minimum) && ReadAttrib(xml, L"maximum", info.maximum) &&
-             ReadAttrib(xml, L"spinButtons", info.spinButtons);
-    } else if (tag == L"YesNo") {
+        ok = ReadAttrib(element, "minimum", info.minimum) && ReadAttrib(element, "maximum", info.maximum) &&
+             ReadAttrib(element, "spinButtons", info.spinButtons);
+    } else if (Is(tag, "YesNo")) {
         repeated = infos.yesNo.has_value();
         auto& info = infos.yesNo.emplace(YesNoAdditionalInfo());
-        ok = ReadAttrib(xml, L"yesCaption", info.yesCaption) && ReadAttrib(xml, L"noCaption", info.noCaption) &&
-             ReadAttrib(xml, L"asCheckBox", info.asCheckBox);
-    } else if (tag == L"DateTime") {
+        ok = ReadAttrib(element, "yesCaption", info.yesCaption) && ReadAttrib(element, "noCaption", info.noCaption) &&
+             ReadAttrib(element, "asCheckBox", info.asCheckBox);
+    } else if (Is(tag, "DateTime")) {
         repeated = infos.dateTime.has_value();
-        ok = ReadAttrib(xml, L"format", infos.dateTime.emplace().format);
+        ok = ReadAttrib(element, "format", infos.dateTime.emplace().format);
     } else {
         return Fail(error, L"nieznany element");
     }

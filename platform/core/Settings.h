@@ -14,6 +14,9 @@
 #include <vector>
 
 class Markup;
+namespace pugi {
+class xml_node;
+}
 
 // Display types of a settings parameter, as the options dialog shows it.
 enum EVariableTypes {
@@ -193,11 +196,12 @@ private:
     std::shared_ptr<Settings> ChildAt(std::size_t index) const;
     bool Holds(const Settings* node) const;
     void AppendChild(std::shared_ptr<Settings> child);
+    bool AppendUniqueChild(std::shared_ptr<Settings> child);   // false for a name already taken
     void TakeContent(Settings& from);
     bool WriteXml(Markup& xml, std::size_t depth) const;
     void WriteInfosXml(Markup& xml) const;
-    bool ReadXml(Markup& xml, std::size_t depth, std::wstring& error);
-    static std::shared_ptr<Settings> ReadNodeXml(Markup& xml, std::size_t depth, std::wstring& error);
-    bool ReadOptionsXml(Markup& xml, std::size_t depth, std::wstring& error);
-    bool ReadInfoXml(Markup& xml, const std::wstring& tag, std::wstring& error);
+    bool ReadXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error);
+    static std::shared_ptr<Settings> ReadNodeXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error);
+    bool ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error);
+    bool ReadInfoXml(const pugi::xml_node& element, std::wstring& error);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/util/TextHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -146,34 +147,49 @@ std::wstring SettingsValue::ToText(const Value& value)
                       value);
 }
 
+int SettingsValue::TypeIndex(std::string_view typeName)
+{
+    for (std::size_t i = 1; i < std::size(kTypes); ++i) {
+        const std::wstring_view name = kTypes[i].name;
+        if (std::equal(name.begin(), name.end(), typeName.begin(), typeName.end()))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Value& value)
 {
-    const TypeEntry* entry = nullptr;
-    for (const TypeEntry& candidate : kTypes) {
-        if (!candidate.name.empty() && candidate.name == type)
-            entry = &candidate;
-    }
-    if (!entry)
+    std::string narrowType;
+    const int index = Narrow(type, narrowType) ? TypeIndex(narrowType) : -1;
+    if (index < 0)
         return false;
-    if (std::holds_alternative<std::wstring>(entry->empty)) {
+    if (std::holds_alternative<std::wstring>(kTypes[index].empty)) {
         value = std::wstring(text);
         return true;
     }
     std::string narrow;
-    if (!Narrow(text, narrow))
+    return Narrow(text, narrow) && FromUtf8(index, narrow, value);
+}
+
+bool SettingsValue::FromUtf8(int typeIndex, std::string_view text, Value& value)
+{
+    if (typeIndex <= 0 || typeIndex >= static_cast<int>(std::size(kTypes)))
         return false;
-    Value parsed = entry->empty;
+    Value parsed = kTypes[typeIndex].empty;
     const bool ok = std::visit(Overloaded{
                                    [](std::monostate) { return false; },
-                                   [](std::wstring&) { return false; },
-                                   [&](bool& v) {
-                                       v = narrow == "1";
-                                       return v || narrow == "0";
+                                   [&](std::wstring& v) {
+                                       v = TextHelper::FromUtf8(text);
+                                       return true;
                                    },
-                                   [&](CRect& v) { return ParseFields(narrow, v.left, v.top, v.right, v.bottom); },
-                                   [&](CSize& v) { return ParseFields(narrow, v.cx, v.cy); },
-                                   [&](COleDateTime& v) { return ParseDate(narrow, v); },
-                                   [&](auto& v) { return ParseNumber(narrow, v); },
+                                   [&](bool& v) {
+                                       v = text == "1";
+                                       return v || text == "0";
+                                   },
+                                   [&](CRect& v) { return ParseFields(text, v.left, v.top, v.right, v.bottom); },
+                                   [&](CSize& v) { return ParseFields(text, v.cx, v.cy); },
+                                   [&](COleDateTime& v) { return ParseDate(text, v); },
+                                   [&](auto& v) { return ParseNumber(text, v); },
                                },
                                parsed);
     if (ok)

@@ -15,6 +15,10 @@ public:
     static std::wstring ToText(const Settings::Value& value);
     // Strict: false unless `text` is exactly the form ToText writes for `type`.
     static bool FromText(std::wstring_view type, std::wstring_view text, Settings::Value& value);
+    // The same on a file's UTF-8 text, with the type given by its index in
+    // Settings::Value (TypeIndex: -1 for an unknown or empty type name).
+    static int TypeIndex(std::string_view typeName);
+    static bool FromUtf8(int typeIndex, std::string_view text, Settings::Value& value);
     // Same type and same text: unlike ==, NaN equals NaN and 0 differs
     // from -0, as the file tells them.
     static bool Same(const Settings::Value& a, const Settings::Value& b);

@@ -242,6 +242,11 @@ std::wstring Markup::GetAttrib(const std::wstring& name) const
     return Wide(m_impl->pos.attribute(Utf8(name).c_str()).value());
 }
 
+pugi::xml_node Markup::MainElement() const
+{
+    return m_impl->pos;
+}
+
 bool Markup::SetAttrib(const std::wstring& name, const std::wstring& value)
 {
     if (!m_impl->pos || name.empty())

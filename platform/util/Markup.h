@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace pugi {
+class xml_node;
+}
+
 // An XML document walked by position, with wide-text names and values.
 //
 // Three positions are kept: the parent element, the current (main) element
@@ -56,6 +60,10 @@ public:
     bool HasAttrib(const std::wstring& name) const;
     std::wstring GetAttrib(const std::wstring& name) const;
     bool SetAttrib(const std::wstring& name, const std::wstring& value);
+
+    // The main element itself, for readers that walk a large subtree faster
+    // than position by position (null when there is none).
+    pugi::xml_node MainElement() const;
 
 private:
     struct Impl;
