@@ -39,6 +39,7 @@
 
 #include "platform/core/SettingsCrypt.h"
 #include "platform/core/SettingsFile.h"
+#include "platform/core/SettingsNameIndex.h"
 #include "platform/core/SettingsValue.h"
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
@@ -50,7 +51,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -100,16 +100,20 @@ struct NodeAttribs {
     explicit NodeAttribs(const pugi::xml_node& element)
     {
         for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-            const char* n = a.name();
-            pugi::xml_attribute* slot = Is(n, "name")          ? &name
-                                        : Is(n, "type")        ? &type
-                                        : Is(n, "value")       ? &value
-                                        : Is(n, "version")     ? &version
-                                        : Is(n, "displayName") ? &displayName
-                                        : Is(n, "displayType") ? &displayType
-                                                               : nullptr;
-            if (slot)
+            if (pugi::xml_attribute* slot = Slot(a.name()))
                 *slot = a;
+        }
+    }
+
+    // Dispatched on the first letter: this runs for every attribute of a file.
+    pugi::xml_attribute* Slot(const char* n)
+    {
+        switch (n[0]) {
+        case 'n': return Is(n, "name") ? &name : nullptr;
+        case 't': return Is(n, "type") ? &type : nullptr;
+        case 'v': return Is(n, "value") ? &value : Is(n, "version") ? &version : nullptr;
+        case 'd': return Is(n, "displayName") ? &displayName : Is(n, "displayType") ? &displayType : nullptr;
+        default: return nullptr;
         }
     }
 };
@@ -123,19 +127,6 @@ bool SameInfos(const Settings::AdditionalInfos& a, const Settings::AdditionalInf
                                      SettingsValue::Same(x->maximum, y->maximum) && x->spinButtons == y->spinButtons));
     return sameNumeric && a.filePath == b.filePath && a.yesNo == b.yesNo && a.dateTime == b.dateTime;
 }
-
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>()(name); }
-    std::size_t operator()(const Settings* node) const { return (*this)(node->GetName()); }
-};
-
-struct NameEqual {
-    using is_transparent = void;
-    static std::wstring_view Name(std::wstring_view name) { return name; }
-    static std::wstring_view Name(const Settings* node) { return node->GetName(); }
-    template <typename A, typename B> bool operator()(const A& a, const B& b) const { return Name(a) == Name(b); }
-};
 
 bool Fail(std::wstring& error, const std::wstring& text)
 {
@@ -164,8 +155,7 @@ struct Settings::Node {
     unsigned version = 0;
     std::unique_ptr<Description> description;
     std::vector<std::shared_ptr<Settings>> children;
-    // The named children, found by their own names: the index keeps no copy.
-    std::unordered_set<Settings*, NameHash, NameEqual> index;
+    SettingsNameIndex index;
 
     Node() = default;
     Node(const Node& other)
@@ -176,7 +166,7 @@ struct Settings::Node {
         for (const auto& child : other.children) {
             children.push_back(std::make_shared<Settings>(*child));
             if (child->m_named)
-                index.insert(children.back().get());
+                index.Insert(children.back().get());
         }
     }
 };
@@ -208,8 +198,7 @@ Settings::~Settings() = default;
 
 Settings* Settings::FindChild(const std::wstring& name) const
 {
-    const auto found = m_node->index.find(std::wstring_view(name));
-    return found != m_node->index.end() ? *found : nullptr;
+    return m_node->index.Find(name);
 }
 
 Settings& Settings::operator[](const std::wstring& name)
@@ -239,13 +228,13 @@ Settings& Settings::AddUnnamed()
 void Settings::AppendChild(std::shared_ptr<Settings> child)
 {
     if (child->m_named)
-        m_node->index.insert(child.get());
+        m_node->index.Insert(child.get());
     m_node->children.push_back(std::move(child));
 }
 
 bool Settings::AppendUniqueChild(std::shared_ptr<Settings> child)
 {
-    if (child->m_named && !m_node->index.insert(child.get()).second)
+    if (child->m_named && !m_node->index.Insert(child.get()))
         return false;
     m_node->children.push_back(std::move(child));
     return true;
@@ -314,8 +303,8 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
     auto& children = m_node->children;
     const auto slot =
         std::find_if(children.begin(), children.end(), [old](const auto& child) { return child.get() == old; });
-    m_node->index.erase(old);
-    m_node->index.insert(node.get());
+    m_node->index.Erase(old);
+    m_node->index.Insert(node.get());
     *slot = std::move(node);
     return true;
 }
@@ -325,7 +314,7 @@ std::shared_ptr<Settings> Settings::DetachNamedNode(const std::wstring& name)
     Settings* found = FindChild(name);
     if (!found)
         return nullptr;
-    m_node->index.erase(found);
+    m_node->index.Erase(found);
     auto& children = m_node->children;
     const auto slot =
         std::find_if(children.begin(), children.end(), [found](const auto& child) { return child.get() == found; });

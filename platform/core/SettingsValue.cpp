@@ -2,7 +2,6 @@
 
 #include "platform/util/TextHelper.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -149,9 +148,12 @@ std::wstring SettingsValue::ToText(const Value& value)
 
 int SettingsValue::TypeIndex(std::string_view typeName)
 {
-    for (std::size_t i = 1; i < std::size(kTypes); ++i) {
-        const std::wstring_view name = kTypes[i].name;
-        if (std::equal(name.begin(), name.end(), typeName.begin(), typeName.end()))
+    // The names of kTypes, narrow, in the same order.
+    static constexpr std::string_view kNames[] = {"",       "text",  "bool", "int",  "uint", "ulong",
+                                                  "float", "double", "rect", "size", "date"};
+    static_assert(std::size(kNames) == std::size(kTypes));
+    for (std::size_t i = 1; i < std::size(kNames); ++i) {
+        if (kNames[i] == typeName)
             return static_cast<int>(i);
     }
     return -1;
