@@ -15,7 +15,7 @@ fuzz_build_fuzzers() {
     CC=clang CXX=clang++ cmake -S "$VALMORO_ROOT" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVALMORO_FUZZ=ON
   fi
-  cmake --build "$fuzz_build" --target fuzzers
+  cmake --build "$fuzz_build" --target fuzzers program_with_clang
 }
 
 # The times so far, also when a stage fails.
