@@ -11,6 +11,7 @@ valmoro_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libpugixml-dev libsodium-dev libcurl4-openssl-dev libssl-dev libcanberra-dev libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+  desktop-file-utils xdg-utils
   clang libclang-rt-14-dev
 )
 
