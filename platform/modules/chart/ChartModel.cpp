@@ -191,6 +191,14 @@ void ChartModel::ResetView()
     m_following = true;
 }
 
+void ChartModel::FitAllBars(int width)
+{
+    if (m_bars.empty() || width <= 0)
+        return;
+    m_barWidth = std::clamp(width / (EndPosition() + kRightMargin), kMinBarWidth, kMaxBarWidth);
+    m_following = true;
+}
+
 void ChartModel::SetBarWidth(double width)
 {
     m_barWidth = std::clamp(width, kMinBarWidth, kMaxBarWidth);

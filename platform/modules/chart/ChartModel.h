@@ -97,6 +97,9 @@ public:
     bool IsZoomed() const { return !m_following || m_barWidth != kDefaultBarWidth; }
     // The default width, following the last bar.
     void ResetView();
+    // Every bar across a plot `width` pixels wide (within the bar widths
+    // allowed), following the last bar.
+    void FitAllBars(int width);
     void SetBarWidth(double width);
 
     // Lowest low and highest high of the bars in the range and of the line

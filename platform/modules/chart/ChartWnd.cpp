@@ -374,14 +374,28 @@ std::vector<bool> ChartWnd::GetRecordsColumns() const
 void ChartWnd::ZoomStep(bool in)
 {
     const int width = PlotWidth();
+    m_fitView = false;
     m_model.Zoom(in ? kWheelZoom : 1.0 / kWheelZoom, width, width);
     Redraw();
 }
 
 void ChartWnd::ResetZoom()
 {
-    m_model.ResetView();
+    FitView();
     Redraw();
+}
+
+void ChartWnd::FitView()
+{
+    m_fitView = true;
+    m_model.FitAllBars(PlotWidth());
+}
+
+void ChartWnd::OnSize(unsigned type, int cx, int cy)
+{
+    Wnd::OnSize(type, cx, cy);
+    if (m_fitView)
+        m_model.FitAllBars(PlotWidth());
 }
 
 void ChartWnd::ChangeDisplayParam(int part, int param, int value)
@@ -605,6 +619,8 @@ void ChartWnd::LoadBars()
         PluginBase::LogWarning(L"Wykresy", L"ChartWnd::LoadBars", __LINE__,
                                L"Dostawca \"" + provider->GetName() + L"\" nie ma historii " + m_asset.GetShortName());
     m_model.SetBars(std::move(bars));
+    // A new range of history shows whole until the user zooms or moves it.
+    FitView();
     UpdateFormationsOhlc();
 }
 
@@ -625,6 +641,9 @@ void ChartWnd::ShowAsset(const Asset& asset)
     m_asset = asset;
     m_state.provider = asset.GetProvider()->GetName();
     m_state.ticker = asset.GetShortName();
+    // The window list, the save dialog and the file names follow the instrument.
+    m_name = m_module.UniqueWindowName(asset.GetShortName());
+    SetWindowText(m_name);
     LoadBars();
     m_live = m_feed && asset.GetProvider()->RegisterReceiver(m_feed.get(), m_asset);
     Invalidate(false);
@@ -734,6 +753,7 @@ void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
     ApplyFormationEffect(effect);
     const bool panning = m_dragFrom && !(effect & FormationMouseEditor::Handled);
     if (panning && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
+        m_fitView = false;
         m_model.Pan(point.x - m_dragFrom->x);
         m_dragFrom = point;
     }
@@ -972,6 +992,7 @@ void ChartWnd::OnLButtonUp(unsigned, CPoint point)
     // In zoom mode a drag picks the bars to fit into the plot.
     if (m_module.IsZommModeTurnOn() && m_zoomFrom && std::abs(point.x - m_zoomFrom->x) > 3) {
         const int left = ChartLayout::Make(GetClientRect(), m_model).prices.left;
+        m_fitView = false;
         m_model.ZoomToRange(m_zoomFrom->x - left, point.x - left, PlotWidth());
         Redraw();
     }
@@ -985,7 +1006,7 @@ void ChartWnd::OnLButtonDblClk(unsigned flags, CPoint point)
         OnLButtonDown(flags, point);
         return;
     }
-    m_model.ResetView();
+    FitView();
     Invalidate(false);
 }
 
@@ -993,6 +1014,7 @@ bool ChartWnd::OnMouseWheel(unsigned, short delta, CPoint point)
 {
     ScreenToClient(point);
     const double notches = static_cast<double>(delta) / kWheelNotch;
+    m_fitView = false;
     m_model.Zoom(std::pow(kWheelZoom, notches), point.x, PlotWidth());
     Invalidate(false);
     return true;
