@@ -52,6 +52,8 @@
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 
+#include "platform/ui/FileDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -699,6 +701,15 @@ TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)
     run.frame->SendMessage(WM_COMMAND, 33677);
     PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
     ASSERT_NE(dialog, nullptr);
+    // "Zapisz jako PDF..." starts in the user's documents.
+    std::wstring pdfFolder;
+    FileDialog::SetShower([&](const FileDialog::Request& request) {
+        pdfFolder = request.folder;
+        return FileDialog::Answer{};
+    });
+    dialog->SendMessage(WM_COMMAND, PrintDialog_ver2::kIdSavePdf);
+    FileDialog::SetShower({});
+    EXPECT_EQ(pdfFolder, OPath::GetDocumentsFolder());
     dialog->DestroyWindow();
     EXPECT_FALSE(run.frame->GetPrintLayout().IsMinTrackSizeSet());
     EXPECT_TRUE(RunningCharts().front()->IsWindowEnabled());

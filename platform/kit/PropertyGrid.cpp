@@ -4,6 +4,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -230,8 +231,16 @@ void PropertyGrid::EndEdit(bool take)
         SetFocus();
     m_edit.DestroyWindow();
     m_combo.DestroyWindow();
-    if (take && text != item->GetValue() && item->SetValue(text))
-        NotifyValueChanged(*item);
+    if (take && text != item->GetValue()) {
+        if (item->SetValue(text))
+            NotifyValueChanged(*item);
+        else
+            // A value the field cannot take is said, never dropped in silence.
+            MessageBox(GetTopLevelParent(),
+                       L"Wartość \"" + text + L"\" nie pasuje do pola \"" + item->GetCaption() +
+                           L"\". Pozostaje \"" + item->GetValue() + L"\".",
+                       item->GetCaption(), MB_OK | MB_ICONWARNING);
+    }
     Invalidate();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/kit/PropertyGridItemEnum.h"
 #include "platform/kit/PropertyGridItemNumber.h"
 #include "platform/kit/PropertyGridItemReadOnly.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -103,9 +104,18 @@ TEST_F(PropertyGridFixture, TypingEditsInPlaceAndEnterTakesAReadableValueOnce)
     EXPECT_EQ(port->GetNumber(), 8443);
     EXPECT_EQ(owner.changed, (std::vector<std::wstring>{L"8443"}));
 
+    std::vector<std::wstring> told;
+    SetMessageBoxHook([&](const std::wstring& message, const std::wstring&, unsigned) {
+        told.push_back(message);
+        return IDOK;
+    });
     Type(L"x");
     Key(VK_RETURN);
+    SetMessageBoxHook({});
     EXPECT_EQ(port->GetNumber(), 8443) << "a text that does not read keeps the value";
+    EXPECT_EQ(told, (std::vector<std::wstring>{
+                        L"Wartość \"x\" nie pasuje do pola \"Port\". Pozostaje \"8443\"."}))
+        << "and the user is told";
     Key(VK_RETURN);
     ASSERT_TRUE(grid.IsEditing());
     EXPECT_EQ(grid.GetInplaceEditor()->GetWindowText(), L"8443");
