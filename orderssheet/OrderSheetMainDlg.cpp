@@ -2,6 +2,7 @@
 
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OSContextMenu.h"
+#include "orderssheet/OSSummaryStyle.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetCellStyleResolver.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/threading/SafeAutoLock.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -361,6 +363,13 @@ LResult OrderSheetMainDlg::WindowProc(unsigned message, WParam wParam, LParam lP
     default:
         return Wnd::WindowProc(message, wParam, lParam);
     }
+}
+
+bool OrderSheetMainDlg::OnEraseBkgnd(Graphics& graphics)
+{
+    graphics.FillSolidRect(GetClientRect(), SummaryStyleColor(&GetSheetSettings(), OSSummaryColor::PanelBkg,
+                                                              RGB(100, 100, 100)));
+    return true;
 }
 
 void OrderSheetMainDlg::OnSize(unsigned type, int cx, int cy)
