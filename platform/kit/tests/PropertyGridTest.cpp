@@ -4,6 +4,7 @@
 #include "platform/kit/PropertyGridItemNumber.h"
 #include "platform/kit/PropertyGridItemReadOnly.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -91,6 +92,22 @@ TEST_F(PropertyGridFixture, RowsKeepTheOrderOfAddingAndFollowExpansion)
     inner->Collapse();
     grid.SendMessage(WM_KEYDOWN, VK_LEFT);
     EXPECT_EQ(grid.GetSelectedItem(), inner) << "Left goes to the parent";
+}
+
+TEST_F(PropertyGridFixture, TheNamesColumnWidensForALongNameUpToThreeFifths)
+{
+    const int width = grid.GetClientRect().Width();
+    EXPECT_EQ(grid.GetSplitterPos(), width * 2 / 5) << "short names";
+    const auto measure = ScreenGraphics::Create();
+    measure->SetFont(Font{});
+    const std::wstring name = L"Zakładki ekranów i okien";
+    PropertyGridItem& top = *grid.GetCategories()[0];
+    top.AddChildItem(std::make_unique<PropertyGridItem>(name, L"19"));
+    ASSERT_EQ(grid.GetVisibleRows().back()->GetCaption(), name);
+    EXPECT_GT(grid.GetSplitterPos(), PropertyGrid::IndentWidth + measure->GetTextExtent(name).cx);
+    EXPECT_LE(grid.GetSplitterPos(), width * 3 / 5);
+    top.AddChildItem(std::make_unique<PropertyGridItem>(std::wstring(200, L'W'), L"1"));
+    EXPECT_EQ(grid.GetSplitterPos(), width * 3 / 5) << "some room stays for the values";
 }
 
 TEST_F(PropertyGridFixture, TypingEditsInPlaceAndEnterTakesAReadableValueOnce)
