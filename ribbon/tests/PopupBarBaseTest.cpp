@@ -10,7 +10,9 @@
 #include "ribbon/PopupWindowManagerEx.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 
+#include "platform/ui/DialogControl.h"
 #include "platform/ui/tests/MockGraphics.h"
+#include "ribbon/PopupBarBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,19 @@ TEST(BasePopupBarDlg, PaintsTheGradientBehindItsOwnChildrenOnly)
     EXPECT_EQ(dialog.SendMessage(WM_KIT_PAINTCHILDBACKGROUND, static_cast<WParam>(stranger.GetSafeHwnd()),
                                  reinterpret_cast<LParam>(&graphics)),
               0);
+}
+
+TEST(BasePopupBarDlg, UnderADarkSkinTheLabelsStayReadableOnTheLightFace)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    const KitPalette before = PaintManager::Get().GetPalette();
+    KitPalette dark = before;
+    dark.barBack = RGB(20, 20, 20);
+    PaintManager::Get().SetPalette(dark);
+    MockGraphics graphics;
+    EXPECT_CALL(graphics, FillSolidRect(CRect{0, 0, 80, 40}, DialogControl::Look::Face));
+    DrawPopupBarBackground({0, 0, 80, 40}, graphics);
+    PaintManager::Get().SetPalette(before);
 }
 
 // Keeps the commands its children send.
