@@ -77,8 +77,8 @@ TEST_F(SoundPlayerTest, AlsaComplaintsGoToTheLogNotToStandardError) {
 
 // A driver's "not found" names the device when the file is there.
 TEST_F(SoundPlayerTest, AFailureSaysWhetherTheFileOrTheDeviceIsMissing) {
-    const std::wstring sound = OPath::Combine(OPath::GetProgramFolder(), L"buy.wav");
-    ASSERT_TRUE(OFiles::FileExists(sound));
+    const std::wstring sound = OPath::FromFsPath(m_root / "dzwiek.wav");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(sound, "RIFF"));
     EXPECT_EQ(SoundPlayer::FailureReason(CA_ERROR_NOTFOUND, sound).rfind(L"brak urządzenia dźwiękowego", 0), 0u);
     EXPECT_EQ(SoundPlayer::FailureReason(CA_ERROR_NOTFOUND, OPath::FromFsPath(m_root / "brak.wav")),
               L"plik nie istnieje");
