@@ -208,6 +208,43 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
     }
 }
 
+// F4 in a fresh program with a current instrument: its sheet with the
+// simulated book's orders on both sides, the second summary box the demand
+// side.
+TEST_F(OrdersSheetWindowOffscreenTest, F4ShowsTheOrdersOfTheCurrentInstrumentOnBothSides)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    AppMediator::Instance()->SetCurrentAsset(FirstAsset());
+    ui.ProcessEvents(300ms);
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(VK_F4);
+    OrderSheetMainDlg* sheet = nullptr;
+    ui.ProcessEventsUntil([&] {
+        sheet = Sheets() ? dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow()) : nullptr;
+        return sheet && sheet->IsWindowVisible();
+    }, 5s);
+    ASSERT_NE(sheet, nullptr);
+    OrdersSheetPaneManager& panes = sheet->GetPaneManager();
+    ui.ProcessEventsUntil([&] {
+        return panes.GetUpperPane()->GetRowCount() > 0 && panes.GetLowerPane()->GetRowCount() > 0;
+    }, 10s);
+    ui.ProcessEvents(500ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-f4.png"));
+    EXPECT_TRUE(sheet->HasInstrument()) << "the current instrument";
+    EXPECT_GT(panes.GetUpperPane()->GetRowCount(), 0) << "sell orders";
+    EXPECT_GT(panes.GetLowerPane()->GetRowCount(), 0) << "buy orders";
+    auto* demand = dynamic_cast<OrderSheetDlgContainer*>(panes.GetSummaryPane(1));
+    ASSERT_NE(demand, nullptr);
+    ASSERT_NE(demand->GetSummary(), nullptr);
+    EXPECT_EQ(demand->GetSummary()->GetGroup(false).GetWindowText().rfind(L"Popyt", 0), 0u);
+    EXPECT_EQ(demand->GetSummary()->GetGroup(true).GetWindowText().rfind(L"Popyt", 0), 0u);
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
 TEST_F(OrdersSheetWindowOffscreenTest, ARightClickOnATableOpensTheSheetsMenuWhoseModeItemSwitchesTheMode)
 {
     OffscreenUI offscreen;
