@@ -9,9 +9,11 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OPath.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 using ::testing::_;
@@ -36,9 +38,12 @@ TEST_F(TableWndTest, LiveValuesReachTheCellsAndTheRegisteredAlertArguments)
     const AlertExprArgDesc price = m_consumer.DescribeArgument(AssetOf(1), dsiPrice);
     ASSERT_TRUE(m_consumer.RegisterArgument(price));
 
-    // One value of a registered argument goes as one value, nothing else is sent.
+    // One value of a registered argument goes as one value, nothing else is
+    // sent; it is stamped in Warsaw time, as every window shows time.
     EXPECT_CALL(m_alerts, OnUpdateArgValue(price, Truly([](const AlertExprArgValue& value) {
-                                               return value.GetValue() == 48.5 && value.GetPrecision() == 2;
+                                               const std::int64_t warsaw = WarsawClock::NowMilliseconds();
+                                               return value.GetValue() == 48.5 && value.GetPrecision() == 2 &&
+                                                      std::llabs(value.GetTime().GetMilliseconds() - warsaw) < 5000;
                                            })));
     EXPECT_CALL(m_alerts, OnUpdateArgListValues(_)).Times(0);
     m_provider.Push(AssetOf(1), dsiPrice, 48.5);
