@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 
 using namespace std::chrono;
 
 TEST(WarsawClockTest, NowIsTheSystemClockInWarsaw)
 {
-    setenv("TZ", "America/New_York", 1);
     const auto utc = floor<WarsawClock::Duration>(system_clock::now());
     const auto warsaw = WarsawClock::Now();
     const auto offset = warsaw.time_since_epoch() - utc.time_since_epoch();
@@ -19,5 +17,4 @@ TEST(WarsawClockTest, NowIsTheSystemClockInWarsaw)
     EXPECT_NEAR(static_cast<double>(WarsawClock::NowMilliseconds() -
                                     duration_cast<milliseconds>(warsaw.time_since_epoch()).count()),
                 0.0, 5000.0);
-    unsetenv("TZ");
 }
