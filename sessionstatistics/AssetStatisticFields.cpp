@@ -1,5 +1,7 @@
 #include "sessionstatistics/AssetStatisticFields.h"
 
+#include "platform/util/PolishNumber.h"
+
 namespace AssetStatisticFields {
 
 const wchar_t* GetHeader(int kind)
