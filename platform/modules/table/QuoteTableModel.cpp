@@ -1,7 +1,5 @@
 #include "platform/modules/table/QuoteTableModel.h"
 
-#include "platform/util/PolishNumber.h"
-
 #include "platform/core/DataSeriesIds.h"
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/modules/table/TableSettings.h"
