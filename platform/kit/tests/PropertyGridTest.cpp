@@ -3,6 +3,7 @@
 #include "platform/kit/PropertyGridItemEnum.h"
 #include "platform/kit/PropertyGridItemNumber.h"
 #include "platform/kit/PropertyGridItemReadOnly.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/UILoop.h"
@@ -124,7 +125,7 @@ TEST_F(PropertyGridFixture, TypingEditsInPlaceAndEnterTakesAReadableValueOnce)
     std::vector<std::wstring> told;
     SetMessageBoxHook([&](const std::wstring& message, const std::wstring&, unsigned) {
         told.push_back(message);
-        return IDOK;
+        return static_cast<int>(IDOK);
     });
     Type(L"x");
     Key(VK_RETURN);

@@ -136,6 +136,25 @@ TEST_F(TableWndTest, SortingByAFieldKeepsRowsWithoutAValueLast)
     EXPECT_EQ(m_consumer.GetSortableTableField()->GetField(), dsiPrice);
 }
 
+TEST_F(TableWndTest, WithAutosortASortedTableStaysSortedAsTicksArrive)
+{
+    TableWnd& table = OpenTable();
+    m_provider.Push(AssetOf(0), dsiPrice, 30.0);
+    m_provider.Push(AssetOf(1), dsiPrice, 20.0);
+    m_provider.Push(AssetOf(2), dsiPrice, 10.0);
+    table.ApplyLiveChanges();
+    table.SortBy(dsiPrice, true);
+    table.GetSettings().autoSort = true;
+    ASSERT_EQ(Rows(table), (std::vector<std::wstring>{L"CCC", L"BBB", L"AAA"}));
+    m_provider.Push(AssetOf(0), dsiPrice, 5.0);
+    table.ApplyLiveChanges();
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"CCC", L"BBB"}));
+    m_provider.Push(AssetOf(2), dsiPrice, 50.0);
+    m_provider.Push(AssetOf(1), dsiPrice, 1.0);
+    table.ApplyLiveChanges();
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"BBB", L"AAA", L"CCC"}));
+}
+
 TEST_F(TableWndTest, ColumnsAreAddedHiddenMovedButTheNameStays)
 {
     TableWnd& table = OpenTable();
