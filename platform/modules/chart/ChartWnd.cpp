@@ -374,7 +374,6 @@ std::vector<bool> ChartWnd::GetRecordsColumns() const
 void ChartWnd::ZoomStep(bool in)
 {
     const int width = PlotWidth();
-    m_fitView = false;
     m_model.Zoom(in ? kWheelZoom : 1.0 / kWheelZoom, width, width);
     Redraw();
 }
@@ -387,14 +386,13 @@ void ChartWnd::ResetZoom()
 
 void ChartWnd::FitView()
 {
-    m_fitView = true;
     m_model.FitAllBars(PlotWidth());
 }
 
 void ChartWnd::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);
-    if (m_fitView)
+    if (m_model.IsFitted())
         m_model.FitAllBars(PlotWidth());
 }
 
@@ -753,7 +751,6 @@ void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
     ApplyFormationEffect(effect);
     const bool panning = m_dragFrom && !(effect & FormationMouseEditor::Handled);
     if (panning && !m_module.IsZommModeTurnOn() && !m_module.IsRulerOn()) {
-        m_fitView = false;
         m_model.Pan(point.x - m_dragFrom->x);
         m_dragFrom = point;
     }
@@ -992,7 +989,6 @@ void ChartWnd::OnLButtonUp(unsigned, CPoint point)
     // In zoom mode a drag picks the bars to fit into the plot.
     if (m_module.IsZommModeTurnOn() && m_zoomFrom && std::abs(point.x - m_zoomFrom->x) > 3) {
         const int left = ChartLayout::Make(GetClientRect(), m_model).prices.left;
-        m_fitView = false;
         m_model.ZoomToRange(m_zoomFrom->x - left, point.x - left, PlotWidth());
         Redraw();
     }
@@ -1014,7 +1010,6 @@ bool ChartWnd::OnMouseWheel(unsigned, short delta, CPoint point)
 {
     ScreenToClient(point);
     const double notches = static_cast<double>(delta) / kWheelNotch;
-    m_fitView = false;
     m_model.Zoom(std::pow(kWheelZoom, notches), point.x, PlotWidth());
     Invalidate(false);
     return true;

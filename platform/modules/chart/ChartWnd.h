@@ -140,7 +140,7 @@ public:
     // until the user zooms or moves it.
     void ZoomStep(bool in);
     void ResetZoom();
-    bool IsFittingView() const { return m_fitView; }
+    bool IsFittingView() const { return m_model.IsFitted(); }
 
     // Display parameters by part (0 the window, 1 the pane, 2 the price
     // series, 3 the selected drawing), as ChartDisplayParams keeps them: a
@@ -270,7 +270,6 @@ private:
     ChartModel m_model;
     std::unique_ptr<ChartLiveFeed> m_feed;
     bool m_live = false;
-    bool m_fitView = true;
     std::optional<CPoint> m_mouse;
     std::optional<CPoint> m_dragFrom;
     ODropTarget m_dropTarget;
