@@ -11,6 +11,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
+#include "orderssheet/SummaryInfoDlg.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
