@@ -126,7 +126,11 @@ bool OrderSheetMainDlg::AttachToCurrentInstrument()
     IAppMediator* mediator = Mediator();
     if (!mediator || mediator->GetActiveModuleWnd() == this)
         return false;
-    const std::shared_ptr<Asset> current = mediator->GetCurrentAssetOfActiveWnd();
+    std::shared_ptr<Asset> current = mediator->GetCurrentAssetOfActiveWnd();
+    // Without an active window of an instrument, the program's current one
+    // (an empty sheet shows no orders at all).
+    if (!current || current->IsEmpty())
+        current = mediator->GetCurrentAsset();
     if (!current || current->IsEmpty())
         return false;
     SetAsset(*current);

@@ -221,8 +221,8 @@ TEST_F(ChooseChartParamsRulesTest, ASessionCountOutOfRangeIsRefusedWithAMessage)
 {
     Make(Model::Setup{}, Model::LastChosen{EInterval(5), 1, Rules::IdRadioSessions, ectLine, etatLinear});
     rules->OnSessionsChanged(10);
-    const NDateTime from = S().from;
     for (const unsigned count : {IntervalLimits::kMaxSessions + 1, 9999999u, 0u}) {
+        const NDateTime from = S().from;
         rules->OnSessionsChanged(count);
         EXPECT_EQ(S().from, from) << count << ": no date before any calendar";
         std::shared_ptr<ShowedRange> range;

@@ -319,7 +319,8 @@ TEST_F(QuickAddDlgTest, EditRefusesTextNoInstrumentBegins)
     EXPECT_EQ(edit.GetWindowText(), L"kgh");
     EXPECT_EQ(m_dlg.GetRefusalNotice(), L"Żaden walor nie zaczyna się od \"kghq\".");
     EXPECT_GE(m_dlg.GetClientRect().bottom, m_dlg.GetNoticeRect().bottom) << "and shown under the edit";
-    edit.SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    edit.SendMessage(WM_CHAR, VK_BACK, 0);
+    EXPECT_EQ(edit.GetWindowText(), L"kg");
     EXPECT_TRUE(m_dlg.GetRefusalNotice().empty());
 }
 
