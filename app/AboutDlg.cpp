@@ -5,6 +5,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <array>
@@ -111,6 +112,19 @@ void AboutDlg::PaintVersion(Graphics& graphics) const
 void AboutDlg::OnLButtonDown(unsigned flags, CPoint point)
 {
     Dialog::OnLButtonDown(flags, point);
+    ShowWindow(SW_HIDE);
+}
+
+void AboutDlg::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
+{
+    if (key == VK_ESCAPE || key == VK_RETURN)
+        ShowWindow(SW_HIDE);
+    else
+        Dialog::OnKeyDown(key, repeatCount, flags);
+}
+
+void AboutDlg::OnCancel()
+{
     ShowWindow(SW_HIDE);
 }
 

@@ -10,7 +10,7 @@ class AboutDlgData;
 
 // The About box: a borderless picture with the program's version written on
 // it where the edition's data says. Used modeless: shown on every About
-// command, hidden again by a click on it or when it loses the focus.
+// command, hidden again by a click on it, Esc, or when it loses the focus.
 class AboutDlg : public Dialog {
 public:
     static constexpr unsigned kTemplateId = 111;
@@ -37,6 +37,9 @@ protected:
     bool OnInitDialog() override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
+    // Esc and Enter hide the box, as a click does.
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnCancel() override;
     void OnKillFocus(Wnd* other) override;
 
 private:

@@ -1000,14 +1000,17 @@ bool AppMediator::OpenFile(const std::wstring& path, bool asDesktop)
         IPulpitFrame* frame = Frame();
         return path.find(L".v4s") != std::wstring::npos && frame && frame->LoadDesktopFile(path) == 1;
     }
-    IGenericModule* module = nullptr;
+    IGenericModule* module = FindModuleForWindowFile(path);
+    return module && module->OpenWindowFromFile(GetActivePanelView(), path, 1);
+}
+
+IGenericModule* AppMediator::FindModuleForWindowFile(const std::wstring& path) const
+{
     const std::wstring sheetExtension = m_ordersSheetManager ? m_ordersSheetManager->GetFileExtension() : L"";
     // An empty extension would claim every file.
     if (!sheetExtension.empty() && path.find(sheetExtension) != std::wstring::npos)
-        module = m_ordersSheetManager.get();
-    else
-        module = m_consumerManager->FindConsumerByFileName(path);
-    return module && module->OpenWindowFromFile(GetActivePanelView(), path, 1);
+        return m_ordersSheetManager.get();
+    return m_consumerManager->FindConsumerByFileName(path);
 }
 
 IGenericModule* AppMediator::FindModuleByName(const std::wstring& name) const

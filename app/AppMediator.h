@@ -210,6 +210,8 @@ public:
     // Opens a desktop (`asDesktop`) or a module window file; false when
     // nothing claims or opens it.
     bool OpenFile(const std::wstring& path, bool asDesktop);
+    // The module whose window files the path's extension names, or null.
+    IGenericModule* FindModuleForWindowFile(const std::wstring& path) const;
     // A consumer of that name (any case), else the program's own module of
     // exactly that name, else null.
     IGenericModule* FindModuleByName(const std::wstring& name) const;

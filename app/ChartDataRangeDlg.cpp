@@ -57,8 +57,10 @@ void ChartDataRangeDlg::OnOK()
     std::shared_ptr<ShowedRange> range;
     const bool chosen = m_rules.FinishRange(range);
     ShowState();
-    if (!chosen)
+    if (!chosen) {
+        ChartRangeControls::ShowRefusal(*this, m_rules.GetState());
         return;
+    }
     m_chart.ChangeRange(*range);
     EndDialog(static_cast<int>(IDOK));
 }

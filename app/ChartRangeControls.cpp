@@ -3,6 +3,7 @@
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -78,4 +79,10 @@ bool ChartRangeControls::OnNotify(Rules& rules, LParam lParam)
     const auto* change = static_cast<const ODateTimeCtrl::DateTimeChangeNotify*>(header);
     rules.OnDateChanged(header->idFrom, change->flags == ODateTimeCtrl::kValidTime ? change->time : NDateTime{});
     return true;
+}
+
+void ChartRangeControls::ShowRefusal(Wnd& dialog, const ChooseChartParamsRules::State& state)
+{
+    if (!state.refusal.empty())
+        MessageBox(&dialog, state.refusal, dialog.GetWindowText(), MB_OK | MB_ICONWARNING);
 }

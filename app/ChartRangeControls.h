@@ -25,6 +25,8 @@ public:
     // radio or the session count, WM_NOTIFY of a picker's change): it went
     // to the rules, which change only the range, shown again in `dialog`.
     bool OnMessage(Wnd& dialog, ChooseChartParamsRules& rules, unsigned message, WParam wParam, LParam lParam);
+    // After a refused finish: tells the user why (the rules have mended the values).
+    static void ShowRefusal(Wnd& dialog, const ChooseChartParamsRules::State& state);
 
 private:
     bool OnCommand(ChooseChartParamsRules& rules, unsigned id, unsigned code);

@@ -119,5 +119,6 @@ bool ChooseChartParamsPropertyPage::OnWizardFinish()
 {
     const bool finished = m_rules.Finish();
     ShowState();
+    ChartRangeControls::ShowRefusal(*this, m_rules.GetState());
     return finished;
 }

@@ -5,10 +5,9 @@
 #include "platform/core/IntervalLimits.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-constexpr unsigned kAnySessionCount = std::numeric_limits<unsigned>::max();
+constexpr unsigned kAnySessionCount = IntervalLimits::kMaxSessions;
 constexpr std::int64_t kSameTimeMs = 500;
 
 bool SameTime(const NDateTime& a, const NDateTime& b)
@@ -138,7 +137,8 @@ void ChooseChartParamsRules::ApplyIntervalDateLimits(EInterval interval)
         return;
     }
     unsigned days = 0;
-    m_state.maxSessions = m_model.GetMaxDaysCount(interval, days) != 0 && days != 0 ? days : kAnySessionCount;
+    m_state.maxSessions =
+        m_model.GetMaxDaysCount(interval, days) != 0 && days != 0 ? std::min(days, kAnySessionCount) : kAnySessionCount;
     NDateTime from;
     NDateTime to;
     if (m_model.GetMaxDatesRange(interval, from, to)) {
@@ -289,7 +289,8 @@ void ChooseChartParamsRules::OnDateChanged(unsigned pickerId, const NDateTime& t
 void ChooseChartParamsRules::OnSessionsChanged(unsigned count)
 {
     m_state.sessions = count;
-    if (m_state.checkedRadio != IdRadioSessions || count == 0)
+    // A count out of range is refused when the user finishes, and moves no date.
+    if (m_state.checkedRadio != IdRadioSessions || !m_state.SessionsValid())
         return;
     const NDateTime now = m_model.Now();
     NDateTime date;
@@ -334,8 +335,9 @@ bool ChooseChartParamsRules::ValidateRange(EInterval interval)
     bool valid = true;
     const NDateTime now = m_model.Now();
     if (!m_state.SessionsValid()) {
+        m_state.refusal = IntervalLimits::SessionsOutOfRangeText(m_state.maxSessions);
         unsigned days = 0;
-        m_state.sessions = m_model.GetDafaultRangeDaysForInterval(0, interval, days) ? days : 1;
+        OnSessionsChanged(m_model.GetDafaultRangeDaysForInterval(0, interval, days) ? days : 1);
         valid = false;
     }
     // A day after today has no data yet: a chart from it would stay empty.
@@ -407,6 +409,7 @@ void ChooseChartParamsRules::BuildRequestParams(std::shared_ptr<DataRequestParam
 
 bool ChooseChartParamsRules::FinishRange(std::shared_ptr<ShowedRange>& range)
 {
+    m_state.refusal.clear();
     if (!ValidateRange(m_state.SelectedInterval()))
         return false;
     std::shared_ptr<DataRequestParams> params;
@@ -416,6 +419,7 @@ bool ChooseChartParamsRules::FinishRange(std::shared_ptr<ShowedRange>& range)
 
 bool ChooseChartParamsRules::Finish()
 {
+    m_state.refusal.clear();
     if (!ValidateChartParams(m_state.SelectedInterval()))
         return false;
     StoreChartParams();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/ChartTypes.h"
 #include "platform/core/DataRequestParams.h"
+#include "platform/core/IntervalLimits.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/ShowedRange.h"
 
@@ -51,7 +52,7 @@ public:
         NDateTime maxDate;
 
         unsigned sessions = 1;
-        unsigned maxSessions = 4294967295u;
+        unsigned maxSessions = IntervalLimits::kMaxSessions;
 
         unsigned checkedRadio = 0; // IdRadioDates or IdRadioSessions
         bool radiosEnabled = true;
@@ -66,6 +67,8 @@ public:
         int scaleType = etatNone;
 
         bool datesSetByUser = false;
+        // Why the last Finish refused the values; empty when it did not.
+        std::wstring refusal;
 
         EInterval SelectedInterval() const;
         bool MultiplicityValid() const;

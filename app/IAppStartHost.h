@@ -25,6 +25,8 @@ public:
     // A created, shown frame whose window exists, or null (the start ends).
     virtual IAppFrame* CreateFrame() = 0;
     virtual bool OpenFile(const std::wstring& path, bool asDesktop) = 0;
+    // The path names a module window file (by its extension), whether or not it reads.
+    virtual bool IsWindowFileName(const std::wstring& path) const = 0;
     // Tells the user (a notification over the frame).
     virtual void ShowError(const std::wstring& text) = 0;
     // A start that failed after the services were started.

@@ -58,6 +58,11 @@ bool MediatorStartHost::OpenFile(const std::wstring& path, bool asDesktop)
     return Mediator().OpenFile(path, asDesktop);
 }
 
+bool MediatorStartHost::IsWindowFileName(const std::wstring& path) const
+{
+    return Mediator().FindModuleForWindowFile(path) != nullptr;
+}
+
 void MediatorStartHost::ShowError(const std::wstring& text)
 {
     Mediator().ShowError(L"", text);

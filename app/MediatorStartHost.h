@@ -36,6 +36,7 @@ public:
     bool LoadThemes() override;
     IAppFrame* CreateFrame() override;
     bool OpenFile(const std::wstring& path, bool asDesktop) override;
+    bool IsWindowFileName(const std::wstring& path) const override;
     void ShowError(const std::wstring& text) override;
     void AbortStart() override;
     void RunUpdaterHidden() override;

@@ -206,6 +206,8 @@ void QuickAddInstrumentDlg::RefreshListKeepingText(bool open)
         ScreenToClient(shown);
         if (m_listShown)
             shown.bottom = std::max(shown.bottom, GetListRect().bottom);
+        else if (!m_refusal.empty())
+            shown.bottom = std::max(shown.bottom, GetNoticeRect().bottom);
         const CRect window = GetWindowRect();
         MoveWindow(window.left, window.top, window.Width(), shown.bottom, false);
     }
@@ -242,6 +244,15 @@ CRect QuickAddInstrumentDlg::GetListRect() const
     const int rows = std::min(m_suggestions.Count(), QuickAddSuggestions::kVisibleRows);
     const int bottom = edit.bottom + rows * RowHeight() + 2;
     return {edit.left, edit.bottom, button.right, m_height > 0 ? std::min(bottom, m_height) : bottom};
+}
+
+CRect QuickAddInstrumentDlg::GetNoticeRect() const
+{
+    CRect edit = m_nameEdit.GetWindowRect();
+    ScreenToClient(edit);
+    CRect button = m_listButton.GetWindowRect();
+    ScreenToClient(button);
+    return {edit.left, edit.bottom, button.right, edit.bottom + 2 * RowHeight() + 2};
 }
 
 CRect QuickAddInstrumentDlg::GetRowRect(int visibleRow) const
@@ -341,6 +352,7 @@ void QuickAddInstrumentDlg::Hide()
     if (Wnd::GetCapture() == this)
         ReleaseCapture();
     m_movementBar.ShowWindow(SW_HIDE);
+    m_refusal.clear();
     ShowWindow(SW_HIDE);
     if (Wnd* previous = Wnd::FromHandle(m_previousFocus))
         previous->SetFocus();
@@ -397,7 +409,15 @@ bool QuickAddInstrumentDlg::OnCommand(WParam wParam, LParam lParam)
     const unsigned id = LoWord(wParam);
     const unsigned code = HiWord(wParam);
     if (id == kNameEditId && code == EN_CHANGE) {
+        if (m_nameEdit.GetWindowText() != m_refusalKept)
+            m_refusal.clear();
         // The typed text stays as typed: the selection shows only on request.
+        RefreshListKeepingText(m_listRequested);
+        return true;
+    }
+    if (id == kNameEditId && code == EN_MAXTEXT) {
+        m_refusal = L"Żaden walor nie zaczyna się od \"" + m_nameEdit.GetRefusedText() + L"\".";
+        m_refusalKept = m_nameEdit.GetWindowText();
         RefreshListKeepingText(m_listRequested);
         return true;
     }
@@ -590,6 +610,15 @@ bool QuickAddInstrumentDlg::OnEraseBkgnd(Graphics& graphics)
             graphics.DrawLine({x, list.top}, {x, list.bottom - 1}, Line());
         }
         DrawList(graphics);
+    } else if (!m_refusal.empty()) {
+        const CRect notice = GetNoticeRect();
+        graphics.FillSolidRect(notice, RGB(255, 255, 255));
+        graphics.DrawRectangle(notice, Line());
+        CRect text{notice.left + 3, notice.top + 2, notice.right - 3, notice.bottom - 1};
+        graphics.SetFont(GetDialogFont());
+        graphics.SetBkMode(Graphics::BkMode::Transparent);
+        graphics.SetTextColor(RGB(180, 0, 0));
+        graphics.DrawText(m_refusal, text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     }
     CRect edit = m_nameEdit.GetWindowRect();
     ScreenToClient(edit);

@@ -63,9 +63,14 @@ public:
     bool IsListShown() const { return m_listShown; }
     const QuickAddSuggestions& GetSuggestions() const { return m_suggestions; }
     ScrollBarCtrl& GetScrollBar() { return m_scrollBar; }
+    // What the popup tells under the edit after letters that match no
+    // instrument were refused; empty once the text changes.
+    const std::wstring& GetRefusalNotice() const { return m_refusal; }
     InstrumentNameRichEdit& GetNameEdit() { return m_nameEdit; }
     // In client coordinates.
     CRect GetListRect() const;
+    // Where the refusal notice shows while the list is closed.
+    CRect GetNoticeRect() const;
     CRect GetRowRect(int visibleRow) const;
 
     bool IsNameValid(const std::wstring& text) const override;
@@ -118,6 +123,9 @@ private:
     InstrumentNameRichEdit m_nameEdit;
     bool m_listRequested = false;
     bool m_listShown = false;
+    std::wstring m_refusal;
+    std::wstring m_refusalKept; // the text the edit kept
+
     int m_hot = -1;
     bool m_pressed = false;
     int m_width = 0;

@@ -347,6 +347,8 @@ bool Valmoro4App::OpenGivenFile(const std::wstring& path)
     // its reason.
     else if (OPath::GetExtension(path) == L".v4s")
         return false;
+    else if (m_host.IsWindowFileName(path))
+        reason = L"plik okna jest uszkodzony albo niepełny i nie daje się odczytać";
     else
         reason = L"to nie jest plik pulpitu (.v4s) ani plik okna programu";
     const std::wstring text = L"Nie można otworzyć pliku " + path + L": " + reason + L".";

@@ -6,7 +6,10 @@
 #include "platform/modules/chart/ChartIntervalLimits.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowMessages.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +38,7 @@ void ChangeIntervalMultiplicityDlg::DoDataExchange(DataExchange& exchange)
 bool ChangeIntervalMultiplicityDlg::OnInitDialog()
 {
     ChartPopupDlg::OnInitDialog();
-    m_sessions.SetLimits(1, 4294967295u);
+    m_sessions.SetLimits(1, IntervalLimits::kMaxSessions);
     for (int kind = 1; kind <= kKinds; ++kind) {
         const int index = m_interval.AddString(IntervalTranslator::TranslateInterwalToLabel(EInterval(kind)));
         m_interval.SetItemData(index, static_cast<std::uintptr_t>(kind));
@@ -131,6 +134,10 @@ void ChangeIntervalMultiplicityDlg::OnOkClicked()
     if (!multiplicityCorrect)
         m_multiplicity.SetMinValue();
     if (!m_sessions.IsValueValid()) {
+        unsigned limit = IntervalLimits::kMaxSessions;
+        ChartIntervalLimits::GetDaysLimit(EInterval(GetSelectedInterval()), limit);
+        MessageBox(this, IntervalLimits::SessionsOutOfRangeText(std::min(limit, IntervalLimits::kMaxSessions)),
+                   L"Interwał", MB_OK | MB_ICONWARNING);
         ApplySessionLimit();
         return;
     }

@@ -20,7 +20,7 @@ constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kGap = 4;
 // Room the title bar's buttons take beside the caption, in pixels.
-constexpr int kCaptionButtons = 60;
+constexpr int kCaptionButtons = 120;
 
 std::wstring Number(double value)
 {
@@ -87,7 +87,13 @@ void TAPointerParamsDlg::BuildTemplate(const std::wstring& name)
         labelWidth = std::max(labelWidth, toX(graphics->GetTextExtent(LabelOf(parameter)).cx) + 2);
         rowsWidth = labelWidth + kGap + kEditWidth;
     }
+    // Window managers write titles larger and bold: measured so, the title shows whole.
+    Font title = FontOf(m_template);
+    title.height = title.height * 3 / 2;
+    title.weight = Font::Bold;
+    graphics->SetFont(title);
     const int captionWidth = toX(graphics->GetTextExtent(m_template.caption).cx + kCaptionButtons);
+    graphics->SetFont(FontOf(m_template));
     m_template.cx = std::max({2 * kMargin + rowsWidth, captionWidth, 2 * kMargin + 2 * kButtonWidth + kGap});
 
     int top = kMargin;

@@ -2,8 +2,11 @@
 
 #include "alerts/AlertTexts.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/WarsawClock.h"
 
+#include <chrono>
 #include <ctime>
+#include <utility>
 #include <cwchar>
 
 CloudAlertEventListRow::CloudAlertEventListRow(int alertId, std::wstring name, std::wstring instrumentText,
@@ -44,20 +47,18 @@ std::wstring CloudAlertEventListRow::GetDisplayText(int column) const
 
 std::wstring CloudAlertEventListRow::FormatEventTime(std::int64_t time, std::int64_t today)
 {
-    const std::time_t eventTime = static_cast<std::time_t>(time);
-    const std::time_t now = static_cast<std::time_t>(today);
-    std::tm event{};
-    std::tm current{};
-    const bool eventOk = localtime_r(&eventTime, &event) != nullptr;
-    const bool nowOk = localtime_r(&now, &current) != nullptr;
+    using namespace std::chrono;
+    const auto warsawDay = [](std::int64_t seconds) {
+        const auto local = WarsawClock::ToLocal(WarsawClock::Instant{std::chrono::seconds{seconds}});
+        return std::pair{year_month_day{floor<days>(local)}, hh_mm_ss{floor<std::chrono::seconds>(local - floor<days>(local))}};
+    };
+    const auto [day, clock] = warsawDay(time);
     wchar_t text[32];
-    if (eventOk && nowOk && event.tm_year == current.tm_year && event.tm_yday == current.tm_yday) {
-        std::swprintf(text, std::size(text), L"%2.2d:%2.2d:%2.2d", event.tm_hour, event.tm_min, event.tm_sec);
-    } else if (eventOk) {
-        std::swprintf(text, std::size(text), L"%4.4d-%2.2d-%2.2d", event.tm_year + 1900, event.tm_mon + 1,
-                      event.tm_mday);
-    } else {
-        std::swprintf(text, std::size(text), L"%4.4d-%2.2d-%2.2d", 0, 0, 0);
-    }
+    if (day == warsawDay(today).first)
+        std::swprintf(text, std::size(text), L"%2.2d:%2.2d:%2.2d", static_cast<int>(clock.hours().count()),
+                      static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()));
+    else
+        std::swprintf(text, std::size(text), L"%4.4d-%2.2u-%2.2u", static_cast<int>(day.year()),
+                      static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
     return text;
 }

@@ -8,7 +8,7 @@
 // A fired cloud alert in the history grid.
 class CloudAlertEventListRow : public IGeneratedAlertListRow {
 public:
-    // `time` in seconds since 1970, shown in local time; `side` 0 buy, 1 sell.
+    // `time` in seconds since 1970 (UTC), shown in Warsaw time; `side` 0 buy, 1 sell.
     CloudAlertEventListRow(int alertId, std::wstring name, std::wstring instrumentText, double value,
                            std::int64_t time, int precision, int side);
 
@@ -22,8 +22,8 @@ public:
     bool IsCloudEvent() const override { return true; }
     bool IsHighlightOver() override { return m_highlight.IsOver(RowHighlight::NowTicks()); }
 
-    // The time column: "HH:MM:SS" for an event of `today` (local), else
-    // "YYYY-MM-DD".
+    // The time column in Warsaw time: "HH:MM:SS" for an event of the day of
+    // `today`, else "YYYY-MM-DD" (both in seconds since 1970, UTC).
     static std::wstring FormatEventTime(std::int64_t time, std::int64_t today);
 
 private:

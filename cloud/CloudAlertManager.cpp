@@ -14,6 +14,8 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/threading/SafeAutoLock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kStatusInstrumentGone = -6;
@@ -95,7 +97,10 @@ void CloudAlertManager::ShowReceivedEvents(const std::vector<CloudAlertEventData
     if (!m_view)
         return;
     m_view->ClearCloudAlertsEvents();
+    // The list shows the newest first, whatever order the service sends.
     m_events = events;
+    std::stable_sort(m_events.begin(), m_events.end(),
+                     [](const CloudAlertEventData& a, const CloudAlertEventData& b) { return a.time > b.time; });
     std::vector<std::shared_ptr<IGeneratedAlertListRow>> rows;
     for (const CloudAlertEventData& event : m_events) {
         if (const auto definition = CheckIfAlertExist(event.alertId))

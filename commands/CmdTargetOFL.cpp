@@ -15,7 +15,8 @@ BEGIN_MESSAGE_MAP(CmdTargetOFL, CmdTargetBase)
     E::Notify<&ThisClass::OnNameExecute>(kNotifyExecute, kFolderName),
     E::UpdateCommandUI<&ThisClass::OnUpdateFolderName>(kFolderName),
     E::Command<&ThisClass::OnAddFolder>(kAddFolder),
-    E::UpdateCommandUI<&ThisClass::OnUpdateFolderSelected>(kAddFolder),
+    // A folder can always be added: the first one too, and after the last was deleted.
+    E::UpdateCommandUI<&ThisClass::EnableAlways>(kAddFolder),
     E::Command<&ThisClass::OnDeleteFolder>(kDeleteFolder),
     E::UpdateCommandUI<&ThisClass::OnUpdateFolderSelected>(kDeleteFolder),
     E::Notify<&ThisClass::OnNameExecute>(kNotifyExecute, kFormulaName),

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -126,13 +127,14 @@ std::wstring OrderSheetDlgContainer::FormatSummaryNumber(int kind, double value)
     const int first = ValidPrecision(precisions.first);
     const int second = ValidPrecision(precisions.second);
     if (!m_summary || m_summary->GetSafeHwnd() == WndHandle{})
-        return Number2String(L"%s", value, 6, 6).GetText();
+        return PolishNumber::FromPointText(Number2String(L"%s", value, 6, 6).GetText());
     auto graphics = ScreenGraphics::Create();
     Font bold = m_summary->GetDialogFont();
     bold.weight = Font::Bold;
     graphics->SetFont(bold);
     const auto measure = [&graphics](const std::wstring& text) { return graphics->GetTextExtent(text).cx; };
-    return Number2String(L"%s", measure, m_summary->GetClientRect().Width(), value, second, first).GetText();
+    return PolishNumber::FromPointText(
+        Number2String(L"%s", measure, m_summary->GetClientRect().Width(), value, second, first).GetText());
 }
 
 OrderSheetDlgContainer::Texts OrderSheetDlgContainer::MakeTexts(int side, int part,
@@ -158,7 +160,7 @@ OrderSheetDlgContainer::Texts OrderSheetDlgContainer::MakeTexts(int side, int pa
         if (border.kind == OSBorderSettings::kStaticLimits)
             texts.caption = (sell ? L"Podaż do " : L"Popyt do ") + format(kValueKind, values.bandLimit);
         else
-            texts.caption = (sell ? L"Podaż " : L"Popyt ") + Number2String::Format(border.fraction * 100.0, 2) + L"%";
+            texts.caption = (sell ? L"Podaż " : L"Popyt ") + PolishNumber::Format(border.fraction * 100.0, 2) + L"%";
     }
     texts.count = format(kCountKind, count);
     texts.value = format(kValueKind, value);

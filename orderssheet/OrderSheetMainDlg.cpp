@@ -2,6 +2,7 @@
 
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OSContextMenu.h"
+#include "orderssheet/OSSummaryStyle.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetCellStyleResolver.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/threading/SafeAutoLock.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -124,7 +126,11 @@ bool OrderSheetMainDlg::AttachToCurrentInstrument()
     IAppMediator* mediator = Mediator();
     if (!mediator || mediator->GetActiveModuleWnd() == this)
         return false;
-    const std::shared_ptr<Asset> current = mediator->GetCurrentAssetOfActiveWnd();
+    std::shared_ptr<Asset> current = mediator->GetCurrentAssetOfActiveWnd();
+    // Without an active window of an instrument, the program's current one
+    // (an empty sheet shows no orders at all).
+    if (!current || current->IsEmpty())
+        current = mediator->GetCurrentAsset();
     if (!current || current->IsEmpty())
         return false;
     SetAsset(*current);
@@ -361,6 +367,13 @@ LResult OrderSheetMainDlg::WindowProc(unsigned message, WParam wParam, LParam lP
     default:
         return Wnd::WindowProc(message, wParam, lParam);
     }
+}
+
+bool OrderSheetMainDlg::OnEraseBkgnd(Graphics& graphics)
+{
+    graphics.FillSolidRect(GetClientRect(), SummaryStyleColor(&GetSheetSettings(), OSSummaryColor::PanelBkg,
+                                                              RGB(100, 100, 100)));
+    return true;
 }
 
 void OrderSheetMainDlg::OnSize(unsigned type, int cx, int cy)

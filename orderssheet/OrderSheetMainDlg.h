@@ -160,6 +160,9 @@ protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
     int OnCreate() override;
     void OnSize(unsigned type, int cx, int cy) override;
+    // The whole client area in the sheet's background: where no pane lies
+    // nothing underneath may show through.
+    bool OnEraseBkgnd(Graphics& graphics) override;
     void OnTimer(unsigned id) override;
     void OnClose() override;
     void PostNcDestroy() override;

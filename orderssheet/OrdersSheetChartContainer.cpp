@@ -6,6 +6,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ std::wstring OrdersSheetChartContainer::FormatTooltip(int side, Kind kind, Point
         text = Number2String(L"%s", number, precisions.second, precisions.first).GetText();
     else
         text = Number2String::Format(number, precisions.first);
-    return kToolTips[side][kind][point] + text;
+    return kToolTips[side][kind][point] + PolishNumber::FromPointText(std::move(text));
 }
 
 void OrdersSheetChartContainer::RedrawChart()

@@ -14,6 +14,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <algorithm>
 #include <variant>
@@ -559,6 +560,7 @@ std::wstring TableHandlerCommon::GetCellText(const OrdersSheetColumnProperties& 
     } else {
         text = Number2String(L"%s", value, precision, minimal).GetText();
     }
+    text = PolishNumber::FromPointText(std::move(text));
     if (m_dataSet->GetCellKind(dataRow) == 2) {
         const auto current = m_dataSet->GetSnapshot()->currentValue;
         if (current && current->tko)

@@ -9,8 +9,9 @@ VALMORO_BUILD="${VALMORO_BUILD:-$VALMORO_ROOT/build}"
 valmoro_packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libpugixml-dev libsodium-dev libcurl4-openssl-dev libssl-dev libcanberra-dev libfontconfig-dev libpng-dev
+  qt6-base-dev libpugixml-dev libsodium-dev libcurl4-openssl-dev libssl-dev libcanberra-dev libasound2-dev libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+  desktop-file-utils xdg-utils
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,7 @@
 #include "sessionstatistics/AssetStatisticFields.h"
 
+#include "platform/util/PolishNumber.h"
+
 namespace AssetStatisticFields {
 
 const wchar_t* GetHeader(int kind)
@@ -39,8 +41,8 @@ std::wstring FormatAssetStatistic(int kind, const Number2String::TextMeasure* me
     const int precision = kind == Change || kind == Price ? 2 : 0;
     const double value = GetAssetStatisticValue(slot, kind);
     if (measure && *measure)
-        return Number2String(L"%s", *measure, width, value, precision, -1).GetText();
-    return Number2String::Format(value, precision);
+        return PolishNumber::FromPointText(Number2String(L"%s", *measure, width, value, precision, -1).GetText());
+    return PolishNumber::Format(value, precision);
 }
 
 bool IsAssetStatisticGreater(const AssetStatisticsWrapper& a, int kind, const AssetStatisticsWrapper& b)

@@ -1,5 +1,7 @@
 #include "sessionstatistics/OverallStatisticsWrapper.h"
 
+#include "platform/util/WarsawClock.h"
+
 void OverallStatisticsWrapper::Update(const NDateTime& time, const SessionStatistics& statistics)
 {
     m_records[Decreasing] = statistics.GetGeneralDecreaseInfo();
@@ -25,7 +27,7 @@ void OverallStatisticsWrapper::Reset()
     // New zero records: the old ones may still be read by a view.
     for (Record& record : m_records)
         record = std::make_shared<SessionStatistics::GeneralData>();
-    m_time = NDateTime::Now();
+    m_time = NDateTime::FromMilliseconds(WarsawClock::NowMilliseconds());
 }
 
 bool OverallStatisticsWrapper::HasData() const

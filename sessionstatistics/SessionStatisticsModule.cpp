@@ -15,6 +15,7 @@
 #include "platform/threading/SafeAutoLock.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/v5/V5Settings.h"
 
 #include <algorithm>
@@ -173,8 +174,9 @@ ProviderBase* SessionStatisticsModule::OnlineProvider() const
 
 bool SessionStatisticsModule::SetNewStatistics(const SessionStatistics& statistics)
 {
-    StatisticsQueueEntry entry{std::make_shared<NDateTime>(NDateTime::Now()),
-                               std::make_shared<SessionStatistics>(statistics)};
+    StatisticsQueueEntry entry{
+        std::make_shared<NDateTime>(NDateTime::FromMilliseconds(WarsawClock::NowMilliseconds())),
+        std::make_shared<SessionStatistics>(statistics)};
     {
         SAFE_AUTO_LOCK(m_queueLock, L"SessionStatisticsModule::SetNewStatistics");
         m_queue.push_back(std::move(entry));

@@ -6,6 +6,7 @@
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -101,7 +102,7 @@ TEST_F(AboutDlgTest, ShownCentredOverItsOwnerAtThePicturesSizeAndHiddenByAClickO
 {
     AboutDlg about(Version(), MakeAboutDlgData(2));
     ASSERT_TRUE(about.CreateAbout(&m_frame));
-    EXPECT_EQ(about.GetWindowText(), L"About Valmoro 4");
+    EXPECT_EQ(about.GetWindowText(), L"O programie Valmoro 4");
     EXPECT_EQ(about.GetClientRect(), (CRect{0, 0, AboutPicture::kSize.cx, AboutPicture::kSize.cy}));
     EXPECT_FALSE(about.IsWindowVisible());
 
@@ -114,6 +115,11 @@ TEST_F(AboutDlgTest, ShownCentredOverItsOwnerAtThePicturesSizeAndHiddenByAClickO
 
     about.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(20, 20));
     EXPECT_FALSE(about.IsWindowVisible());
+
+    about.ShowOverParent();
+    ASSERT_TRUE(about.IsWindowVisible());
+    about.SendMessage(WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_FALSE(about.IsWindowVisible()) << "Esc closes it";
 
     about.ShowOverParent();
     ASSERT_TRUE(about.IsWindowVisible());

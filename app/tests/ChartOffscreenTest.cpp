@@ -52,6 +52,9 @@
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FileDialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -559,6 +562,59 @@ TEST_F(ChartOffscreenTest, FormulaEditorAndStrategyTesterOpenFromTheirRowsOnTheA
     EXPECT_EQ(ui.Run(), 0);
 }
 
+// A new user, with no formulas yet, writes one from the editor's tab: the
+// explorer starts with a folder, the tab's commands are enabled, and the
+// formula is made, typed, checked and saved.
+TEST_F(ChartOffscreenTest, AFirstFormulaIsWrittenCheckedAndSavedFromTheEditorsTab)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    OFLFasade& ofl = OFLFasade::Instance();
+    ASSERT_TRUE(ofl.GetFolders().empty());
+    const auto enabled = [&](unsigned id) {
+        CmdUI update(id);
+        run.frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &update, nullptr);
+        return update.GetEnabled().value_or(false);
+    };
+
+    run.frame->SendMessage(WM_COMMAND, 33935); // "Edytor formuł"
+    ASSERT_TRUE(ofl.IsIDEOpended());
+    OFLEditorWnd& editor = *ofl.GetEditorWnd();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(editor.Explorer().GetCount(), 1) << "a folder to begin with";
+    EXPECT_TRUE(enabled(33939)) << "Dodaj folder";
+    EXPECT_TRUE(enabled(33942)) << "Utwórz formułę";
+    EXPECT_FALSE(enabled(33943)) << "nothing to save yet";
+
+    run.frame->SendMessage(WM_COMMAND, 33942); // "Utwórz formułę"
+    ASSERT_TRUE(ofl.HasActiveScript());
+    ui.ProcessEventsUntil([&] { return editor.Text().IsWindowEnabled(); }, 5s);
+    ASSERT_TRUE(editor.Text().IsWindowEnabled()) << "the new formula takes typing";
+    EXPECT_TRUE(enabled(33943)) << "Zapisz";
+    editor.Text().SetScript(L"");
+    editor.Text().SetFocus();
+    PostTextToFocus(L"plot: MA(C, 10) -");
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(ofl.GetActiveScriptText(), L"plot: MA(C, 10) -");
+    EXPECT_FALSE(editor.CheckScript());
+    EXPECT_TRUE(editor.IsStatusError());
+    editor.Text().SendMessage(WM_KEYDOWN, VK_BACK);
+    run.frame->SendMessage(WM_COMMAND, 33943); // "Zapisz"
+    EXPECT_FALSE(ofl.IsActiveScriptModified());
+    std::string saved;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje formuły"),
+                                                ofl.GetActiveScriptName() + L".ofl"),
+                                 saved));
+    EXPECT_EQ(saved, "plot: MA(C, 10) ");
+    EXPECT_TRUE(editor.CheckScript());
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(editor, "formula-editor-first-formula.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
 // A named dark window style with its own candle colours, chosen for the
 // active chart, on a linear fixed time scale of minutes.
 TEST_F(ChartOffscreenTest, TheChartDrawsWithAChosenStyle)
@@ -699,6 +755,15 @@ TEST_F(ChartOffscreenTest, DrukujPrintsTheActiveChartOnOneLandscapePage)
     run.frame->SendMessage(WM_COMMAND, 33677);
     PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
     ASSERT_NE(dialog, nullptr);
+    // "Zapisz jako PDF..." starts in the user's documents.
+    std::wstring pdfFolder;
+    FileDialog::SetShower([&](const FileDialog::Request& request) {
+        pdfFolder = request.folder;
+        return FileDialog::Answer{};
+    });
+    dialog->SendMessage(WM_COMMAND, PrintDialog_ver2::kIdSavePdf);
+    FileDialog::SetShower({});
+    EXPECT_EQ(pdfFolder, OPath::GetDocumentsFolder());
     dialog->DestroyWindow();
     EXPECT_FALSE(run.frame->GetPrintLayout().IsMinTrackSizeSet());
     EXPECT_TRUE(RunningCharts().front()->IsWindowEnabled());

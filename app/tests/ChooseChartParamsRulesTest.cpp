@@ -9,7 +9,7 @@
 namespace {
 using Rules = ChooseChartParamsRules;
 using Model = BLChooseAssetChartParams;
-constexpr unsigned kAny = std::numeric_limits<unsigned>::max();
+constexpr unsigned kAny = IntervalLimits::kMaxSessions;
 constexpr unsigned kHistory = Model::kHistoryKind;
 
 // A Wednesday afternoon.
@@ -215,6 +215,27 @@ TEST_F(ChooseChartParamsRulesTest, SessionCountSetsTheDatesInSessionMode)
     rules->OnRadio(Rules::IdRadioDates);
     rules->OnSessionsChanged(2);
     EXPECT_EQ(S().from, NDateTime(2026, 12, 3));
+}
+
+TEST_F(ChooseChartParamsRulesTest, ASessionCountOutOfRangeIsRefusedWithAMessage)
+{
+    Make(Model::Setup{}, Model::LastChosen{EInterval(5), 1, Rules::IdRadioSessions, ectLine, etatLinear});
+    rules->OnSessionsChanged(10);
+    for (const unsigned count : {IntervalLimits::kMaxSessions + 1, 9999999u, 0u}) {
+        const NDateTime from = S().from;
+        rules->OnSessionsChanged(count);
+        EXPECT_EQ(S().from, from) << count << ": no date before any calendar";
+        std::shared_ptr<ShowedRange> range;
+        EXPECT_FALSE(rules->FinishRange(range)) << count;
+        EXPECT_EQ(S().refusal, L"Liczba sesji musi być liczbą od 1 do 20000.") << count;
+        EXPECT_TRUE(S().SessionsValid()) << count;
+        EXPECT_TRUE(S().from.IsValid() && S().from.GetYear() > 2000) << count;
+    }
+    rules->OnSessionsChanged(IntervalLimits::kMaxSessions);
+    std::shared_ptr<ShowedRange> range;
+    EXPECT_TRUE(rules->FinishRange(range));
+    EXPECT_TRUE(S().refusal.empty());
+    EXPECT_GT(S().from.GetYear(), 1900);
 }
 
 TEST_F(ChooseChartParamsRulesTest, MultiplicityAboveOneOnTicksLeavesOnlyTheTransactionScale)

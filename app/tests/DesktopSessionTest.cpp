@@ -181,9 +181,13 @@ TEST_F(DesktopSessionTest, ReadFailuresAreToldToTheUser)
     ASSERT_TRUE(Settings().SaveToFile(OPath::FromFsPath(other), L"Panel"));
     const fs::path folder = UserFolder() / "Folder.v4s";
     fs::create_directory(folder);
+    const fs::path cut = UserFolder() / "Urwany.v4s";
+    { std::ofstream(cut) << "<Settings><Panel>"; }
     const std::pair<fs::path, std::wstring> cases[] = {
         {large, L"plik jest za duży (ponad 128 MiB)"},
         {other, L"to nie jest plik pulpitu"},
+        // The XML reader's own words are English: the user reads Polish.
+        {cut, L"znacznik zamykający nie pasuje do otwierającego (bajt "},
         {folder, L""},
     };
     for (const auto& [path, reason] : cases) {
@@ -194,8 +198,7 @@ TEST_F(DesktopSessionTest, ReadFailuresAreToldToTheUser)
             continue;
         }
         ASSERT_EQ(popups->popups.size(), 1u);
-        EXPECT_NE(popups->popups[0].find(L"Nie udało się wczytać pulpitu " + OPath::FromFsPath(path) + L" (" + reason +
-                                         L")."),
+        EXPECT_NE(popups->popups[0].find(L"Nie udało się wczytać pulpitu " + OPath::FromFsPath(path) + L" (" + reason),
                   std::wstring::npos)
             << popups->popups[0];
     }

@@ -56,7 +56,7 @@ TEST(OrdersSheetSummaryOffscreenTest, TheSummaryColumnShowsBothSidesAndTheirShar
     chart.SetSummaryValues(sellValues, buyValues);
     EXPECT_EQ(sell.GetShownGroups(), 2);
     EXPECT_EQ(sell.GetSummary()->GetGroup(true).GetWindowText(), L"Podaż");
-    EXPECT_EQ(buy.GetSummary()->GetGroup(true).GetWindowText(), L"Popyt 25.00%");
+    EXPECT_EQ(buy.GetSummary()->GetGroup(true).GetWindowText(), L"Popyt 25,00%");
 
     ui.Host().ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(300));
     ASSERT_TRUE(OffscreenUI::SaveScreenshot(sheet, "orders-sheet-summary.png"));

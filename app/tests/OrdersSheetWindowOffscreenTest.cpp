@@ -11,6 +11,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
+#include "orderssheet/SummaryInfoDlg.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
@@ -206,6 +207,43 @@ TEST_F(OrdersSheetWindowOffscreenTest, ASheetOnTheCurrentInstrumentToggledByF4An
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-restored.png"));
     }
+}
+
+// F4 in a fresh program with a current instrument: its sheet with the
+// simulated book's orders on both sides, the second summary box the demand
+// side.
+TEST_F(OrdersSheetWindowOffscreenTest, F4ShowsTheOrdersOfTheCurrentInstrumentOnBothSides)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    AppMediator::Instance()->SetCurrentAsset(FirstAsset());
+    ui.ProcessEvents(300ms);
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(VK_F4);
+    OrderSheetMainDlg* sheet = nullptr;
+    ui.ProcessEventsUntil([&] {
+        sheet = Sheets() ? dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow()) : nullptr;
+        return sheet && sheet->IsWindowVisible();
+    }, 5s);
+    ASSERT_NE(sheet, nullptr);
+    OrdersSheetPaneManager& panes = sheet->GetPaneManager();
+    ui.ProcessEventsUntil([&] {
+        return panes.GetUpperPane()->GetRowCount() > 0 && panes.GetLowerPane()->GetRowCount() > 0;
+    }, 10s);
+    ui.ProcessEvents(500ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-f4.png"));
+    EXPECT_TRUE(sheet->HasInstrument()) << "the current instrument";
+    EXPECT_GT(panes.GetUpperPane()->GetRowCount(), 0) << "sell orders";
+    EXPECT_GT(panes.GetLowerPane()->GetRowCount(), 0) << "buy orders";
+    auto* demand = dynamic_cast<OrderSheetDlgContainer*>(panes.GetSummaryPane(1));
+    ASSERT_NE(demand, nullptr);
+    ASSERT_NE(demand->GetSummary(), nullptr);
+    EXPECT_EQ(demand->GetSummary()->GetGroup(false).GetWindowText().rfind(L"Popyt", 0), 0u);
+    EXPECT_EQ(demand->GetSummary()->GetGroup(true).GetWindowText().rfind(L"Popyt", 0), 0u);
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }
 
 TEST_F(OrdersSheetWindowOffscreenTest, ARightClickOnATableOpensTheSheetsMenuWhoseModeItemSwitchesTheMode)

@@ -314,6 +314,14 @@ TEST_F(QuickAddDlgTest, EditRefusesTextNoInstrumentBegins)
         edit.SendMessage(WM_CHAR, character, 0);
     EXPECT_EQ(edit.GetWindowText(), L"kgh");
     EXPECT_EQ(m_dlg.GetSuggestions().Count(), 2);
+    // The refused letter is told until the text changes.
+    edit.SendMessage(WM_CHAR, L'q', 0);
+    EXPECT_EQ(edit.GetWindowText(), L"kgh");
+    EXPECT_EQ(m_dlg.GetRefusalNotice(), L"Żaden walor nie zaczyna się od \"kghq\".");
+    EXPECT_GE(m_dlg.GetClientRect().bottom, m_dlg.GetNoticeRect().bottom) << "and shown under the edit";
+    edit.SendMessage(WM_CHAR, VK_BACK, 0);
+    EXPECT_EQ(edit.GetWindowText(), L"kg");
+    EXPECT_TRUE(m_dlg.GetRefusalNotice().empty());
 }
 
 TEST_F(QuickAddDlgTest, NewInstrumentsFromProviderThreadsReloadOnceOnTheUIThread)

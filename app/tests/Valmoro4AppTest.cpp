@@ -117,6 +117,7 @@ public:
             return nullptr;
         return &frame;
     }
+    bool IsWindowFileName(const std::wstring& path) const override { return OPath::GetExtension(path) == L".v4c"; }
     bool OpenFile(const std::wstring& path, bool asDesktop) override
     {
         log.push_back(asDesktop ? "open desktop" : "open window");
@@ -352,9 +353,10 @@ TEST_F(Valmoro4AppTest, CommandLine)
     const std::wstring desktop = OPath::FromFsPath(m_root / "Pulpit.v4s");
     const std::wstring brokenDesktop = OPath::FromFsPath(m_root / "Zepsuty.v4s");
     const std::wstring text = OPath::FromFsPath(m_root / "notatka.txt");
+    const std::wstring truncated = OPath::FromFsPath(m_root / "Wykres.v4c");
     // A Latin-2 name: its bytes are not UTF-8, and it opens all the same.
     const std::wstring latin2 = PathBytes::ToText((m_root / "Pulpit \xb1.v4s").string());
-    for (const std::wstring& file : {desktop, brokenDesktop, text, latin2})
+    for (const std::wstring& file : {desktop, brokenDesktop, text, truncated, latin2})
         std::ofstream(OPath::ToFsPath(file)) << "x";
     const std::wstring missing = OPath::FromFsPath(m_root / "missing.v4s");
     const std::wstring folder = OPath::FromFsPath(m_root / "run");
@@ -386,6 +388,8 @@ TEST_F(Valmoro4AppTest, CommandLine)
         {{device}, false, {}, device + L": " + special},
         {{text}, false, {"open desktop", "open window"},
          text + L": to nie jest plik pulpitu (.v4s) ani plik okna programu"},
+        {{truncated}, false, {"open desktop", "open window"},
+         truncated + L": plik okna jest uszkodzony albo niepełny i nie daje się odczytać"},
     };
     for (const Case& c : cases) {
         FakeHost host;

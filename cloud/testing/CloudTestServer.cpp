@@ -203,14 +203,14 @@ std::vector<CloudTestServer::Definition> CloudTestServer::GetDefinitions() const
     return m_definitions;
 }
 
-int CloudTestServer::FireAlert(int alertId, double price, char side)
+int CloudTestServer::FireAlert(int alertId, double price, char side, long long time)
 {
     std::lock_guard lock(m_mutex);
     Event event;
     event.eventId = m_nextEventId++;
     event.alertId = alertId;
     event.side = side;
-    event.time = static_cast<long long>(std::time(nullptr));
+    event.time = time != 0 ? time : static_cast<long long>(std::time(nullptr));
     event.price = price;
     AddEventLocked(event);
     return event.eventId;

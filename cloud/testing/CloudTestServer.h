@@ -85,8 +85,9 @@ public:
     void SetPassword(const std::string& password);
     int AddDefinition(const std::string& name, const std::string& isin, int status2 = 3, int notifications = 0x40);
     std::vector<Definition> GetDefinitions() const;
-    // Fires an alert: an event kept for "alertevent.xml" and sent on the feed.
-    int FireAlert(int alertId, double price, char side);
+    // Fires an alert: an event kept for "alertevent.xml" and sent on the feed,
+    // stamped `time` (seconds since 1970) or, with 0, now.
+    int FireAlert(int alertId, double price, char side, long long time = 0);
     // Sends a modification notice on the feed.
     void NotifyModified();
     std::vector<Received> GetRequests() const;

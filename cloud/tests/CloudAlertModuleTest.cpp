@@ -82,4 +82,21 @@ TEST_F(CloudAlertModuleTest, DefinitionsAndFedEventsReachTheAlertsManagerGrids)
     EXPECT_EQ(module->GetAlertsHistory().GetRowCount(), 0u);
 }
 
+TEST_F(CloudAlertModuleTest, EventsReadAtTheStartAreListedNewestFirst)
+{
+    const int id = server->AddDefinition("Chmura", "PL0000000001", 3, CloudNotify::kWindow);
+    // The service lists its events oldest first.
+    const long long now = static_cast<long long>(std::time(nullptr));
+    server->FireAlert(id, 1.0, 'B', now - 120);
+    server->FireAlert(id, 3.0, 'B', now);
+    server->FireAlert(id, 2.0, 'S', now - 60);
+    StartAndSettle();
+
+    const BLAlertsHistory& history = module->GetAlertsHistory();
+    ASSERT_EQ(history.GetRowCount(), 3u);
+    EXPECT_EQ(history.GetRow(0)->GetCellText(2), L"3.000");
+    EXPECT_EQ(history.GetRow(1)->GetCellText(2), L"2.000");
+    EXPECT_EQ(history.GetRow(2)->GetCellText(2), L"1.000");
+}
+
 } // namespace

@@ -8,17 +8,16 @@
 
 namespace {
 
-std::int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+std::int64_t Utc(int year, int month, int day, int hour, int minute, int second)
 {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
+    std::tm utc{};
+    utc.tm_year = year - 1900;
+    utc.tm_mon = month - 1;
+    utc.tm_mday = day;
+    utc.tm_hour = hour;
+    utc.tm_min = minute;
+    utc.tm_sec = second;
+    return static_cast<std::int64_t>(timegm(&utc));
 }
 
 TEST(CloudRowsTest, DefinitionRowIsAnEditableCloudRow)
@@ -35,7 +34,7 @@ TEST(CloudRowsTest, DefinitionRowIsAnEditableCloudRow)
 
 TEST(CloudRowsTest, EventRowShowsValueSideAndTime)
 {
-    CloudAlertEventListRow buy(7, L"A", L"KRW SA", 12.5, LocalTime(2026, 11, 13, 9, 5, 3), 2, 0);
+    CloudAlertEventListRow buy(7, L"A", L"KRW SA", 12.5, Utc(2026, 11, 13, 8, 5, 3), 2, 0);
     EXPECT_EQ(buy.GetName(), L"A");
     EXPECT_EQ(buy.GetCellText(1), L"KRW SA");
     EXPECT_EQ(buy.GetCellText(2), L"12.50");
@@ -53,10 +52,22 @@ TEST(CloudRowsTest, EventRowShowsValueSideAndTime)
     EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -100.0, 0, 2, 0).GetCellText(2), L"PKC");
     EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -20.0, 0, 2, 0).GetDisplayText(2), L"-20.00");
 
-    const std::int64_t event = LocalTime(2026, 11, 13, 9, 5, 3);
-    EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(event, LocalTime(2026, 11, 13, 23, 0, 0)), L"09:05:03");
-    EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(event, LocalTime(2026, 12, 13, 9, 0, 0)), L"2026-11-13");
-    EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(event, LocalTime(2027, 11, 13, 9, 0, 0)), L"2026-11-13");
+    // Warsaw time whatever the computer's zone: UTC+1 in winter, UTC+2 in
+    // summer, and the day is Warsaw's day.
+    const struct {
+        std::int64_t event;
+        std::int64_t today;
+        const wchar_t* text;
+    } times[] = {
+        {Utc(2026, 11, 13, 8, 5, 3), Utc(2026, 11, 13, 22, 0, 0), L"09:05:03"},
+        {Utc(2026, 7, 1, 7, 5, 3), Utc(2026, 7, 1, 12, 0, 0), L"09:05:03"},
+        {Utc(2026, 7, 1, 22, 30, 0), Utc(2026, 7, 2, 6, 0, 0), L"00:30:00"},
+        {Utc(2026, 11, 13, 8, 5, 3), Utc(2026, 11, 13, 23, 0, 0), L"2026-11-13"},
+        {Utc(2026, 11, 13, 8, 5, 3), Utc(2026, 12, 13, 9, 0, 0), L"2026-11-13"},
+        {Utc(2026, 11, 13, 8, 5, 3), Utc(2027, 11, 13, 9, 0, 0), L"2026-11-13"},
+    };
+    for (const auto& each : times)
+        EXPECT_EQ(CloudAlertEventListRow::FormatEventTime(each.event, each.today), each.text) << each.text;
 
     // Highlighted from the first question on.
     EXPECT_FALSE(buy.IsHighlightOver());

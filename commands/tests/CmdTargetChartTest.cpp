@@ -55,27 +55,29 @@ TEST_F(CmdTargetChartTest, CommandsActOnTheActiveChartAndTheirUpdatesFollow)
 {
     struct Row {
         unsigned id;
-        std::function<bool(const ChartWnd&)> changed;
+        // The chart after the command, and its bar width before it.
+        std::function<bool(const ChartWnd&, double)> changed;
         std::optional<int> checkAfter;
     };
     const std::vector<Row> rows = {
-        {C::kLineChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectLine; }, 1},
-        {C::kColumnChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectColumn; }, 1},
-        {C::kBarChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectBar; }, 1},
-        {C::kCandleChart, [](const ChartWnd& c) { return c.GetModel().ChartType() == ectCandle; }, 1},
-        {C::kZoomIn, [](const ChartWnd& c) { return c.GetModel().BarWidth() > ChartModel::kDefaultBarWidth; }, {}},
-        {C::kShowAll, [](const ChartWnd& c) { return !c.GetModel().IsZoomed(); }, {}},
-        {C::kZoomOut, [](const ChartWnd& c) { return c.GetModel().BarWidth() < ChartModel::kDefaultBarWidth; }, {}},
-        {C::kRecords, [](const ChartWnd& c) { return c.IsShowingRecords(); }, 1},
-        {C::kTimeAxis, [](const ChartWnd& c) { return !c.GetModel().ShowsTimeAxis(); }, 0},
-        {C::kPercent, [](const ChartWnd& c) { return c.GetModel().IsPercentScale(); }, 1},
-        {C::kPercentStart, [](const ChartWnd& c) { return c.GetState().percentReference; }, 1},
-        {C::kAddPane, [](const ChartWnd& c) { return c.GetViewCount() == 2 && c.GetSelectedView() == 1; }, {}},
-        {C::kRemovePane, [](const ChartWnd& c) { return c.GetViewCount() == 1; }, {}},
+        {C::kLineChart, [](const ChartWnd& c, double) { return c.GetModel().ChartType() == ectLine; }, 1},
+        {C::kColumnChart, [](const ChartWnd& c, double) { return c.GetModel().ChartType() == ectColumn; }, 1},
+        {C::kBarChart, [](const ChartWnd& c, double) { return c.GetModel().ChartType() == ectBar; }, 1},
+        {C::kCandleChart, [](const ChartWnd& c, double) { return c.GetModel().ChartType() == ectCandle; }, 1},
+        {C::kZoomIn, [](const ChartWnd& c, double before) { return c.GetModel().BarWidth() > before; }, {}},
+        {C::kShowAll, [](const ChartWnd& c, double) { return !c.GetModel().IsZoomed(); }, {}},
+        {C::kZoomOut, [](const ChartWnd& c, double before) { return c.GetModel().BarWidth() < before; }, {}},
+        {C::kRecords, [](const ChartWnd& c, double) { return c.IsShowingRecords(); }, 1},
+        {C::kTimeAxis, [](const ChartWnd& c, double) { return !c.GetModel().ShowsTimeAxis(); }, 0},
+        {C::kPercent, [](const ChartWnd& c, double) { return c.GetModel().IsPercentScale(); }, 1},
+        {C::kPercentStart, [](const ChartWnd& c, double) { return c.GetState().percentReference; }, 1},
+        {C::kAddPane, [](const ChartWnd& c, double) { return c.GetViewCount() == 2 && c.GetSelectedView() == 1; }, {}},
+        {C::kRemovePane, [](const ChartWnd& c, double) { return c.GetViewCount() == 1; }, {}},
     };
     for (const Row& row : rows) {
+        const double before = m_chart->GetModel().BarWidth();
         EXPECT_TRUE(Run(row.id)) << row.id;
-        EXPECT_TRUE(row.changed(*m_chart)) << row.id;
+        EXPECT_TRUE(row.changed(*m_chart, before)) << row.id;
         if (row.checkAfter)
             EXPECT_EQ(Updated(row.id).check, *row.checkAfter) << row.id;
     }

@@ -72,6 +72,19 @@ TEST_F(CmdTargetOFLTest, AFolderWithoutAnOpenScriptEnablesOnlyTheFolderRows)
     EXPECT_EQ(Box(C::kFolderGroup, C::kFolderName).GetEditText(), ofl.GetSelectedFolderName());
 }
 
+TEST_F(CmdTargetOFLTest, WithNothingSelectedAFolderCanStillBeAdded)
+{
+    OFLFasade& ofl = OFLFasade::Instance();
+    ofl.CleanupOFLLibrary();
+    ASSERT_FALSE(ofl.IsFolderSelected());
+    EXPECT_EQ(Enabled(C::kAddFolder), true);
+    for (const unsigned id : {C::kDeleteFolder, C::kAddFormula, C::kDeleteFormula, C::kSaveFormula})
+        EXPECT_EQ(Enabled(id), false) << id;
+    target.OnCmdMsg(C::kAddFolder, 0, nullptr, nullptr);
+    EXPECT_TRUE(ofl.IsFolderSelected());
+    EXPECT_EQ(Enabled(C::kAddFormula), true);
+}
+
 TEST_F(CmdTargetOFLTest, ABoxBeingTypedInKeepsTheUsersText)
 {
     OFLFasade& ofl = OFLFasade::Instance();

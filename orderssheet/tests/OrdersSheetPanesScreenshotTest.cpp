@@ -97,7 +97,7 @@ TEST(OrdersSheetPanesScreenshotTest, ThePanesDrawOneLadder)
     // The current-value row shows the theoretical opening price.
     FixedPitchGraphics measure;
     EXPECT_EQ(sell.GetRowHandler().GetCellText(owner.settings.GetTableSettings().GetColumnAt(1, 1), -1, 1, measure, 80),
-              L"[101.30]");
+              L"[101,30]");
 
     owner.window.ShowWindow(SW_SHOW);
     ASSERT_TRUE(QtUIHost::WaitUntilPainted(owner.window, std::chrono::seconds(10)));

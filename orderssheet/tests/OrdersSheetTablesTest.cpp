@@ -177,16 +177,16 @@ TEST_F(SheetPanes, CellsShowMarketMarkersAndPricesWithTheInstrumentsPrecision)
     const auto worst = RowTexts(sellCells, 1);
     ASSERT_GE(worst.size(), 4u);
     EXPECT_EQ(worst[0], L"3");
-    EXPECT_EQ(worst[1], L"10.50");
+    EXPECT_EQ(worst[1], L"10,50");
     EXPECT_EQ(worst[2], L"200");
-    EXPECT_EQ(worst[3], L"2100.00") << "values keep two decimals";
+    EXPECT_EQ(worst[3], L"2100,00") << "values keep two decimals";
     EXPECT_EQ(RowTexts(sellCells, 3)[1], L"PKC");
     EXPECT_EQ(RowTexts(buy.GetHandler(), 0)[1], L"PCR");
-    EXPECT_EQ(RowTexts(buy.GetHandler(), 1)[1], L"10.00");
+    EXPECT_EQ(RowTexts(buy.GetHandler(), 1)[1], L"10,00");
     // Offer lines: the price column is "Cena".
     owner.settings.GetTableSettings().SetMode(kOffers);
     Build();
-    EXPECT_EQ(RowTexts(sellCells, 1)[2], L"10.50");
+    EXPECT_EQ(RowTexts(sellCells, 1)[2], L"10,50");
     EXPECT_EQ(RowTexts(sellCells, 3)[2], L"PKC");
 }
 
@@ -345,7 +345,7 @@ TEST_F(SheetPanes, TheFocusFollowsItsOrderWhenBetterOrdersArrive)
     Send(Order(1, "20260105090500", 10.2, 1));
     Publish();
     EXPECT_EQ(cells.GetFocusedRow(), 2);
-    EXPECT_EQ(RowTexts(cells, 2)[1], L"10.00");
+    EXPECT_EQ(RowTexts(cells, 2)[1], L"10,00");
 }
 
 TEST_F(SheetPanes, ResizingAColumnResizesItInThePartnerAndTheCurrentValueRow)

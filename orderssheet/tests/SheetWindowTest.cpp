@@ -23,6 +23,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/testing/UniqueTestFolder.h"
+#include "sessionstatistics/tests/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,20 @@ struct RightColumnCase {
     int expectedChart;
     int expectedPreferred;
 };
+
+TEST_F(SheetWindowTest, TheSheetPaintsItsWholeClientArea)
+{
+    OrderSheetMainDlg* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    for (const CRect size : {CRect{0, 0, 1000, 600}, CRect{0, 0, 1600, 900}}) {
+        sheet->MoveWindow(size);
+        loop.PumpUntilIdle();
+        RecordingGraphics graphics;
+        sheet->Paint(graphics);
+        ASSERT_FALSE(graphics.fills.empty()) << size.Width();
+        EXPECT_EQ(graphics.fills.front().rect, sheet->GetClientRect()) << "nothing underneath shows through";
+    }
+}
 
 TEST_F(SheetWindowTest, RightColumnHeightsKeepTheChartCentredAndRememberItsPreferredHeight)
 {

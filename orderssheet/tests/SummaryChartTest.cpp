@@ -92,9 +92,9 @@ TEST_F(SummaryChartFixture, TooltipsNameThePointAndItsNumber)
         return control.GetToolTipText({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, area);
     };
     EXPECT_EQ(tipAt(0, 0), L"Podaż - liczba zleceń:\n3");
-    EXPECT_EQ(tipAt(1, 1), L"Wartość popytu:\n1000.00");
-    EXPECT_EQ(tipAt(3, 1), L"Wartość popytu realnego:\n250.50");
-    EXPECT_EQ(tipAt(2, 2), L"Podaż realna - średnia wartość zlecenia:\n100.00");
+    EXPECT_EQ(tipAt(1, 1), L"Wartość popytu:\n1000,00");
+    EXPECT_EQ(tipAt(3, 1), L"Wartość popytu realnego:\n250,50");
+    EXPECT_EQ(tipAt(2, 2), L"Podaż realna - średnia wartość zlecenia:\n100,00");
     CRect area;
     EXPECT_EQ(control.GetToolTipText({-5, -5}, area), L"");
 }

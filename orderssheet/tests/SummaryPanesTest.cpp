@@ -62,12 +62,12 @@ TEST(SummaryPanesTest, TextsOfEachPartAndSide)
         {"buy totals", 1, 2, {90.0, 3, 0, 0, 0.0, 0.0}, around, {L"Popyt", L"3:3.00", L"4:90.00", L"4:30.00"}},
         {"empty side", 1, 2, {}, around, {L"Popyt", L"3:0.00", L"4:0.00", L"4:0.00"}},
         {"real around the price", 0, 1, {1000.0, 4, 1, 2, 300.0, 51.5}, around,
-         {L"Podaż 25.00%", L"3:3.00", L"4:300.00", L"4:150.00"}},
+         {L"Podaż 25,00%", L"3:3.00", L"4:300.00", L"4:150.00"}},
         {"real up to the limit", 1, 1, {1000.0, 4, 1, 2, 300.0, 51.5}, limits,
          {L"Popyt do 4:51.50", L"3:3.00", L"4:300.00", L"4:150.00"}},
         // Market orders count in the number, never in the average.
         {"only market orders", 0, 1, {500.0, 2, 2, 0, 0.0, 10.0}, around,
-         {L"Podaż 25.00%", L"3:2.00", L"4:0.00", L"4:0.00"}},
+         {L"Podaż 25,00%", L"3:2.00", L"4:0.00", L"4:0.00"}},
     };
     for (const TextsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,11 +102,11 @@ TEST_F(SummaryPaneFixture, AnUpdateFillsTheGroupOfItsPart)
         // The totals face the chart: the sell summary's lower group, the buy summary's upper one.
         const bool totalsLower = side == 0;
         EXPECT_EQ(summary.GetGroup(totalsLower).GetWindowText(), side == 0 ? L"Podaż" : L"Popyt");
-        EXPECT_EQ(summary.GetGroup(!totalsLower).GetWindowText(), side == 0 ? L"Podaż 25.00%" : L"Popyt 25.00%");
+        EXPECT_EQ(summary.GetGroup(!totalsLower).GetWindowText(), side == 0 ? L"Podaż 25,00%" : L"Popyt 25,00%");
         const auto& totals = totalsLower ? SummaryInfoDlg::kLowerValueIds : SummaryInfoDlg::kUpperValueIds;
         EXPECT_EQ(summary.GetStatic(totals[0]).GetWindowText(), L"4");
-        EXPECT_EQ(summary.GetStatic(totals[1]).GetWindowText(), L"1000.00");
-        EXPECT_EQ(summary.GetStatic(totals[2]).GetWindowText(), L"250.00");
+        EXPECT_EQ(summary.GetStatic(totals[1]).GetWindowText(), L"1000,00");
+        EXPECT_EQ(summary.GetStatic(totals[2]).GetWindowText(), L"250,00");
         EXPECT_EQ(summary.GetStatic(totals[1]).GetFont().weight, Font::Bold);
         EXPECT_TRUE(summary.GetGroup(false).IsWindowVisible());
         EXPECT_TRUE(summary.GetGroup(true).IsWindowVisible());

@@ -39,7 +39,9 @@ void InstrumentNameRichEdit::Checked(Edit edit)
     edit();
     if (!m_validator || GetWindowText() == before || m_validator->IsNameValid(GetWindowText()))
         return;
+    m_refused = GetWindowText();
     SetWindowText(before);
     SetSel(start, end);
     NotifyParent(EN_CHANGE);
+    NotifyParent(EN_MAXTEXT);
 }

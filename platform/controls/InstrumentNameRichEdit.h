@@ -4,7 +4,8 @@
 #include <string>
 
 // The edit of an instrument's name: it refuses an edit that leaves a name
-// its validator rejects, and offers each key to its owner first (the
+// its validator rejects (and tells its parent with EN_MAXTEXT, the refused
+// text kept for GetRefusedText), and offers each key to its owner first (the
 // owner's nonzero answer to GetEditKeyDownMessage, virtual key in wParam,
 // takes the key).
 class InstrumentNameRichEdit : public EditCtrl {
@@ -24,6 +25,8 @@ public:
     // that a suggestion "name\nmarket" reads back as the name.
     void SetInstrumentText(const std::wstring& text);
     static unsigned GetEditKeyDownMessage();
+    // The text of the last refused edit.
+    const std::wstring& GetRefusedText() const { return m_refused; }
 
 protected:
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
@@ -36,4 +39,5 @@ private:
 
     const IInstrumentNameValidator* m_validator;
     Wnd* m_keyOwner = nullptr;
+    std::wstring m_refused;
 };

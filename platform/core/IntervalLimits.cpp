@@ -10,3 +10,8 @@ unsigned IntervalLimits::GetLimitMultiplicity(EInterval interval)
         return 1;
     return limits[interval - 1];
 }
+
+std::wstring IntervalLimits::SessionsOutOfRangeText(unsigned maximum)
+{
+    return L"Liczba sesji musi być liczbą od 1 do " + std::to_wstring(maximum) + L".";
+}

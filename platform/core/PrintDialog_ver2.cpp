@@ -127,6 +127,8 @@ void PrintDialog_ver2::AskPdfPathAndSave()
     FileDialog dialog(false, L"pdf", OPath::IsSafePathComponent(title, L".pdf") ? title + L".pdf" : L"Wydruk.pdf",
                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, L"Dokument PDF (*.pdf)|*.pdf||",
                       this);
+    // Where the user keeps documents, not wherever the program was started.
+    dialog.SetInitialFolder(OPath::GetDocumentsFolder());
     if (dialog.DoModal() == IDOK)
         SaveToPdf(dialog.GetPathName());
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -85,7 +87,20 @@ CRect PropertyGrid::GetRowRect(int row) const
     return {0, top, GetClientRect().Width(), top + RowHeight};
 }
 
-int PropertyGrid::GetSplitterPos() const { return std::max(60, GetClientRect().Width() * 2 / 5); }
+int PropertyGrid::GetSplitterPos() const
+{
+    // Two fifths of the width, more (up to three fifths) where a name needs it.
+    const int width = GetClientRect().Width();
+    const int least = std::max(60, width * 2 / 5);
+    int needed = 0;
+    const auto graphics = ScreenGraphics::Create();
+    graphics->SetFont(Font{});
+    for (const PropertyGridItem* item : GetVisibleRows())
+        if (!item->IsCategory())
+            needed = std::max(needed, (item->GetIndent() + 1) * IndentWidth + 2 +
+                                          graphics->GetTextExtent(item->GetCaption()).cx + 4);
+    return std::max(least, std::min(needed, width * 3 / 5));
+}
 
 CRect PropertyGrid::ValueRect(int row) const
 {
@@ -230,8 +245,16 @@ void PropertyGrid::EndEdit(bool take)
         SetFocus();
     m_edit.DestroyWindow();
     m_combo.DestroyWindow();
-    if (take && text != item->GetValue() && item->SetValue(text))
-        NotifyValueChanged(*item);
+    if (take && text != item->GetValue()) {
+        if (item->SetValue(text))
+            NotifyValueChanged(*item);
+        else
+            // A value the field cannot take is said, never dropped in silence.
+            MessageBox(GetTopLevelParent(),
+                       L"Wartość \"" + text + L"\" nie pasuje do pola \"" + item->GetCaption() +
+                           L"\". Pozostaje \"" + item->GetValue() + L"\".",
+                       item->GetCaption(), MB_OK | MB_ICONWARNING);
+    }
     Invalidate();
 }
 

@@ -1,12 +1,17 @@
 #include "platform/media/SoundPlayer.h"
 
 #include "platform/threading/Log.h"
+#include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -30,14 +35,48 @@ void OnFinished(ca_context*, uint32_t, int result, void* user) {
     completion->finished.notify_all();
 }
 
-void LogFailure(const std::wstring& path, const std::string& reason) {
-    Log::WriteWarning(L"Nie można odtworzyć dźwięku \"" + path + L"\": " + TextHelper::FromUtf8(reason),
-                      L"SoundPlayer", L"SoundPlayer::PlayFile", __LINE__);
+void LogFailure(const std::wstring& path, const std::wstring& reason) {
+    Log::WriteWarning(L"Nie można odtworzyć dźwięku \"" + path + L"\": " + reason, L"SoundPlayer",
+                      L"SoundPlayer::PlayFile", __LINE__);
+}
+
+// ALSA writes its complaints (no card, no device) to standard error; they
+// belong in the program's log.
+void AlsaErrorToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    std::string message = std::string("ALSA: ") + text;
+    if (error != 0)
+        message += std::string(" (") + snd_strerror(error) + ")";
+    Log::WriteInfo(TextHelper::FromUtf8(message), L"SoundPlayer", TextHelper::FromUtf8(function ? function : ""),
+                   file ? line : 0);
 }
 
 }   // namespace
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer() {
+    RouteAlsaErrorsToLog();
+}
+
+void SoundPlayer::RouteAlsaErrorsToLog() {
+    static std::once_flag routed;
+    std::call_once(routed, [] { snd_lib_error_set_handler(&AlsaErrorToLog); });
+}
+
+std::wstring SoundPlayer::FailureReason(int result, const std::wstring& path) {
+    std::error_code error;
+    const bool exists = std::filesystem::is_regular_file(OPath::ToFsPath(path), error);
+    if (!exists)
+        return L"plik nie istnieje";
+    // The sound drivers answer "not found" for a device they cannot find too.
+    if (result == CA_ERROR_NOTFOUND || result == CA_ERROR_NODRIVER || result == CA_ERROR_NOTAVAILABLE)
+        return L"brak urządzenia dźwiękowego, które mogłoby go odtworzyć (" + TextHelper::FromUtf8(ca_strerror(result)) +
+               L")";
+    return TextHelper::FromUtf8(ca_strerror(result));
+}
 
 SoundPlayer::~SoundPlayer() {
     Close();
@@ -68,7 +107,7 @@ bool SoundPlayer::PlayFile(const std::wstring& path) {
     std::lock_guard playing(m_mutex);
     std::string error;
     if (!Open(error)) {
-        LogFailure(path, error);
+        LogFailure(path, L"brak urządzenia dźwiękowego (" + TextHelper::FromUtf8(error) + L")");
         return false;
     }
     ca_proplist* properties = nullptr;
@@ -92,7 +131,7 @@ bool SoundPlayer::PlayFile(const std::wstring& path) {
     }
     if (result == CA_SUCCESS)
         return true;
-    LogFailure(path, ca_strerror(result));
+    LogFailure(path, FailureReason(result, path));
     if (result != CA_ERROR_NOTFOUND && result != CA_ERROR_NOTSUPPORTED)
         Close();   // the device may be gone: open again next time
     return false;

@@ -19,6 +19,12 @@ public:
     // and the result is false.
     bool PlayFile(const std::wstring& path);
 
+    // Once per process: ALSA's error lines go to the log, not to standard error.
+    static void RouteAlsaErrorsToLog();
+    // Why a sound did not play, for the log: a missing file, a missing sound
+    // device (which the drivers may call "not found" too), or the driver's words.
+    static std::wstring FailureReason(int result, const std::wstring& path);
+
 private:
     bool Open(std::string& error);
     void Close();

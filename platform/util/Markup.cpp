@@ -63,6 +63,25 @@ public:
     std::string text;
 };
 
+// What went wrong, for the user: the messages of the XML reader are English.
+std::wstring ParseStatusText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_unrecognized_tag: return L"nierozpoznany znacznik";
+    case pugi::status_bad_pi: return L"błędna instrukcja przetwarzania";
+    case pugi::status_bad_comment: return L"błędny komentarz";
+    case pugi::status_bad_cdata: return L"błędna sekcja CDATA";
+    case pugi::status_bad_doctype: return L"błędna deklaracja typu dokumentu";
+    case pugi::status_bad_pcdata: return L"błędny tekst";
+    case pugi::status_bad_start_element: return L"błędny znacznik otwierający";
+    case pugi::status_bad_attribute: return L"błędny atrybut";
+    case pugi::status_bad_end_element: return L"błędny znacznik zamykający";
+    case pugi::status_end_element_mismatch: return L"znacznik zamykający nie pasuje do otwierającego";
+    case pugi::status_no_document_element: return L"brak elementu głównego";
+    default: return L"nie da się odczytać XML";
+    }
+}
+
 } // namespace
 
 struct Markup::Impl {
@@ -90,11 +109,11 @@ bool Markup::SetDocUtf8(std::string_view text)
     ResetPos();
     m_error.clear();
     if (text.size() > kMaxDocumentBytes)
-        m_error = L"document too large";
+        m_error = L"dokument jest za duży";
     else if (text.find('\0') != std::string_view::npos)
-        m_error = L"document holds a NUL character";
+        m_error = L"dokument zawiera znak NUL";
     else if (!TextHelper::IsValidUtf8(text))
-        m_error = L"document is not valid UTF-8";
+        m_error = L"dokument nie jest zapisany w UTF-8";
     if (!m_error.empty())
         return false;
 
@@ -102,11 +121,11 @@ bool Markup::SetDocUtf8(std::string_view text)
         m_impl->doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     // A document of only a declaration is the start of a new one.
     if (!result && result.status != pugi::status_no_document_element) {
-        m_error = Wide(result.description()) + L" at byte " + std::to_wstring(result.offset);
+        m_error = ParseStatusText(result.status) + L" (bajt " + std::to_wstring(result.offset) + L")";
     } else {
         DepthCheck check;
         if (!m_impl->doc.traverse(check))
-            m_error = L"document nested too deep";
+            m_error = L"dokument jest zagnieżdżony zbyt głęboko";
     }
     if (m_error.empty())
         return true;

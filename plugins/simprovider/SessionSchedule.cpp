@@ -1,6 +1,6 @@
 #include "plugins/simprovider/SessionSchedule.h"
 
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 
 #include "plugins/simprovider/IsinCode.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 
 #include <array>
 #include <chrono>

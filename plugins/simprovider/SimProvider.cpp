@@ -21,7 +21,7 @@
 #include "platform/core/UserSettings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 
 #include <algorithm>
 #include <iterator>

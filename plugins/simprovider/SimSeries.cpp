@@ -1,6 +1,6 @@
 #include "plugins/simprovider/SimSeries.h"
 
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/core/CurrentState.h"
 #include "platform/core/DSProp.h"
 #include "platform/core/DataSeriesIds.h"

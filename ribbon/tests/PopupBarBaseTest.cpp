@@ -10,7 +10,9 @@
 #include "ribbon/PopupWindowManagerEx.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 
+#include "platform/ui/DialogControl.h"
 #include "platform/ui/tests/MockGraphics.h"
+#include "ribbon/PopupBarBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,21 @@ TEST_F(PopupBarBaseFixture, EscTheWindowsKeysAndTheMenuKeyCloseItLettersDoNot)
     EXPECT_EQ(observer.closings, 4);
 }
 
+// The kit palette's popup colour for one test.
+class PopupColour {
+public:
+    explicit PopupColour(COLORREF colour) : m_before(PaintManager::Get().GetPalette())
+    {
+        KitPalette palette = m_before;
+        palette.barBack = colour;
+        PaintManager::Get().SetPalette(palette);
+    }
+    ~PopupColour() { PaintManager::Get().SetPalette(m_before); }
+
+private:
+    KitPalette m_before;
+};
+
 TEST(BasePopupBarDlg, PaintsTheGradientBehindItsOwnChildrenOnly)
 {
     UILoop loop{UILoop::TimeSource::Manual};
@@ -145,6 +162,7 @@ TEST(BasePopupBarDlg, PaintsTheGradientBehindItsOwnChildrenOnly)
     ASSERT_TRUE(stranger.Create(L"", WS_POPUP, {0, 0, 50, 20}));
 
     EXPECT_EQ(dialog.SendMessage(WM_KIT_CANPAINTCHILDBACKGROUND), 1);
+    const PopupColour light(RGB(230, 232, 236));
     MockGraphics graphics;
     // Without the central object the panel takes the kit's popup colour;
     // the dialog's height, the child's width.
@@ -155,6 +173,15 @@ TEST(BasePopupBarDlg, PaintsTheGradientBehindItsOwnChildrenOnly)
     EXPECT_EQ(dialog.SendMessage(WM_KIT_PAINTCHILDBACKGROUND, static_cast<WParam>(stranger.GetSafeHwnd()),
                                  reinterpret_cast<LParam>(&graphics)),
               0);
+}
+
+TEST(BasePopupBarDlg, UnderADarkSkinTheLabelsStayReadableOnTheLightFace)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    const PopupColour dark(RGB(20, 20, 20));
+    MockGraphics graphics;
+    EXPECT_CALL(graphics, FillSolidRect(CRect{0, 0, 80, 40}, DialogControl::Look::Face));
+    DrawPopupBarBackground({0, 0, 80, 40}, graphics);
 }
 
 // Keeps the commands its children send.
@@ -214,6 +241,7 @@ TEST(PopupWindowManagerEx, KeepsItsControlAndPaintsTheWholeWindowWithThePopupBac
     Wnd dropDown;
     ASSERT_TRUE(dropDown.Create(L"", WS_POPUP, {0, 0, 120, 50}));
     ASSERT_TRUE(manager->CreateWindowObj(&dropDown));
+    const PopupColour light(RGB(230, 232, 236));
     EXPECT_CALL(graphics, FillSolidRect(CRect{0, 0, 120, 50}, PaintManager::Get().GetPalette().barBack));
     EXPECT_TRUE(manager->FillWindowObjBackground(graphics));
 }

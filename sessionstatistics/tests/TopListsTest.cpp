@@ -100,7 +100,7 @@ TEST(AssetStatisticFieldsTest, SortOrderPutsFilledSlotsFirstAndEqualValuesAreNot
 
     a.asset->price = 12.345;
     a.asset->turnover = 1234567.6;
-    EXPECT_EQ(FormatAssetStatistic(Price, nullptr, a, 0), L"12.35");
+    EXPECT_EQ(FormatAssetStatistic(Price, nullptr, a, 0), L"12,35");
     EXPECT_EQ(FormatAssetStatistic(Name, nullptr, a, 0), L"ALR");
     EXPECT_EQ(GetAssetStatisticValue(a, Transactions), 10.0);
     EXPECT_EQ(GetAssetStatisticValue(empty, Transactions), 0.0);

@@ -3,6 +3,9 @@
 #include "platform/kit/PropertyGridItemEnum.h"
 #include "platform/kit/PropertyGridItemNumber.h"
 #include "platform/kit/PropertyGridItemReadOnly.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -92,6 +95,22 @@ TEST_F(PropertyGridFixture, RowsKeepTheOrderOfAddingAndFollowExpansion)
     EXPECT_EQ(grid.GetSelectedItem(), inner) << "Left goes to the parent";
 }
 
+TEST_F(PropertyGridFixture, TheNamesColumnWidensForALongNameUpToThreeFifths)
+{
+    const int width = grid.GetClientRect().Width();
+    EXPECT_EQ(grid.GetSplitterPos(), width * 2 / 5) << "short names";
+    const auto measure = ScreenGraphics::Create();
+    measure->SetFont(Font{});
+    const std::wstring name = L"Zakładki ekranów i okien";
+    PropertyGridItem& top = *grid.GetCategories()[0];
+    top.AddChildItem(std::make_unique<PropertyGridItem>(name, L"19"));
+    ASSERT_EQ(grid.GetVisibleRows().back()->GetCaption(), name);
+    EXPECT_GT(grid.GetSplitterPos(), PropertyGrid::IndentWidth + measure->GetTextExtent(name).cx);
+    EXPECT_LE(grid.GetSplitterPos(), width * 3 / 5);
+    top.AddChildItem(std::make_unique<PropertyGridItem>(std::wstring(200, L'W'), L"1"));
+    EXPECT_EQ(grid.GetSplitterPos(), width * 3 / 5) << "some room stays for the values";
+}
+
 TEST_F(PropertyGridFixture, TypingEditsInPlaceAndEnterTakesAReadableValueOnce)
 {
     grid.SetSelectedItem(port);
@@ -103,9 +122,18 @@ TEST_F(PropertyGridFixture, TypingEditsInPlaceAndEnterTakesAReadableValueOnce)
     EXPECT_EQ(port->GetNumber(), 8443);
     EXPECT_EQ(owner.changed, (std::vector<std::wstring>{L"8443"}));
 
+    std::vector<std::wstring> told;
+    SetMessageBoxHook([&](const std::wstring& message, const std::wstring&, unsigned) {
+        told.push_back(message);
+        return static_cast<int>(IDOK);
+    });
     Type(L"x");
     Key(VK_RETURN);
+    SetMessageBoxHook({});
     EXPECT_EQ(port->GetNumber(), 8443) << "a text that does not read keeps the value";
+    EXPECT_EQ(told, (std::vector<std::wstring>{
+                        L"Wartość \"x\" nie pasuje do pola \"Port\". Pozostaje \"8443\"."}))
+        << "and the user is told";
     Key(VK_RETURN);
     ASSERT_TRUE(grid.IsEditing());
     EXPECT_EQ(grid.GetInplaceEditor()->GetWindowText(), L"8443");

@@ -4,6 +4,8 @@
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <alsa/asoundlib.h>
+#include <canberra.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -61,4 +63,24 @@ TEST_F(SoundPlayerTest, AMissingFileIsLoggedAndReturns) {
     const std::wstring missing = OPath::FromFsPath(m_root / "brak.wav");
     EXPECT_FALSE(player.PlayFile(missing));
     EXPECT_NE(LogText().find("brak.wav"), std::string::npos);
+}
+
+// Without a sound card ALSA's complaints would reach standard error at each
+// alert; they go to the log.
+TEST_F(SoundPlayerTest, AlsaComplaintsGoToTheLogNotToStandardError) {
+    SoundPlayer player;
+    testing::internal::CaptureStderr();
+    snd_lib_error(__FILE__, __LINE__, __func__, 0, "cannot find card '%d'", 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(LogText().find("ALSA: cannot find card '0'"), std::string::npos) << LogText();
+}
+
+// A driver's "not found" names the device when the file is there.
+TEST_F(SoundPlayerTest, AFailureSaysWhetherTheFileOrTheDeviceIsMissing) {
+    const std::wstring sound = OPath::FromFsPath(m_root / "dzwiek.wav");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(sound, "RIFF"));
+    EXPECT_EQ(SoundPlayer::FailureReason(CA_ERROR_NOTFOUND, sound).rfind(L"brak urządzenia dźwiękowego", 0), 0u);
+    EXPECT_EQ(SoundPlayer::FailureReason(CA_ERROR_NOTFOUND, OPath::FromFsPath(m_root / "brak.wav")),
+              L"plik nie istnieje");
+    EXPECT_EQ(SoundPlayer::FailureReason(CA_ERROR_CORRUPT, sound), L"File or data corrupt");
 }

@@ -113,11 +113,12 @@ public:
 
     // The chart window tells that it is going.
     void OnChartDestroyed(ChartWnd* chart);
+    // "Wykres <ticker>", numbered when another chart has that name.
+    std::wstring UniqueWindowName(const std::wstring& ticker) const;
 
 private:
     ChartWnd* OpenChart(Wnd& parent, const ChartState& state, const Asset& asset);
     ChartWnd* FindChart(const Wnd* window) const;
-    std::wstring UniqueWindowName(const std::wstring& ticker) const;
 
     std::vector<ChartWnd*> m_charts;
     void RedrawCharts();

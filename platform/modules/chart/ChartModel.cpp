@@ -163,6 +163,7 @@ void ChartModel::Pan(double pixels)
     const double edge = std::clamp(RightEdge() - pixels / m_barWidth, std::min(count, 2.0), count + kRightMargin);
     m_following = edge >= count + kRightMargin;
     m_rightEdge = edge;
+    m_fitted = false;
 }
 
 void ChartModel::Zoom(double factor, double x, int width)
@@ -172,6 +173,7 @@ void ChartModel::Zoom(double factor, double x, int width)
     if (!m_following)
         m_rightEdge = anchor + (width - x) / newWidth;
     m_barWidth = newWidth;
+    m_fitted = false;
 }
 
 void ChartModel::ZoomToRange(double x1, double x2, int width)
@@ -183,17 +185,29 @@ void ChartModel::ZoomToRange(double x1, double x2, int width)
     m_barWidth = std::clamp(width / (last - first), kMinBarWidth, kMaxBarWidth);
     m_rightEdge = last;
     m_following = false;
+    m_fitted = false;
 }
 
 void ChartModel::ResetView()
 {
     m_barWidth = kDefaultBarWidth;
     m_following = true;
+    m_fitted = false;
+}
+
+void ChartModel::FitAllBars(int width)
+{
+    if (m_bars.empty() || width <= 0)
+        return;
+    m_barWidth = std::clamp(width / (EndPosition() + kRightMargin), kMinBarWidth, kMaxBarWidth);
+    m_following = true;
+    m_fitted = true;
 }
 
 void ChartModel::SetBarWidth(double width)
 {
     m_barWidth = std::clamp(width, kMinBarWidth, kMaxBarWidth);
+    m_fitted = false;
 }
 
 ChartModel::ValueRange ChartModel::PriceRange(Range range) const

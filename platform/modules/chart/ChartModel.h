@@ -93,10 +93,15 @@ public:
     void Zoom(double factor, double x, int width);
     // Fits the bars between the two x positions to the plot.
     void ZoomToRange(double x1, double x2, int width);
-    // Whether the view differs from the default one.
-    bool IsZoomed() const { return !m_following || m_barWidth != kDefaultBarWidth; }
+    // Whether the view differs from the default one (the fitted one counts as default).
+    bool IsZoomed() const { return !m_following || (!m_fitted && m_barWidth != kDefaultBarWidth); }
     // The default width, following the last bar.
     void ResetView();
+    // Every bar across a plot `width` pixels wide (within the bar widths
+    // allowed), following the last bar; the view stays fitted until it is
+    // zoomed, moved or set otherwise.
+    void FitAllBars(int width);
+    bool IsFitted() const { return m_fitted; }
     void SetBarWidth(double width);
 
     // Lowest low and highest high of the bars in the range and of the line
@@ -149,6 +154,7 @@ private:
     double m_barWidth = kDefaultBarWidth;
     double m_rightEdge = 0.0;   // used while not following
     bool m_following = true;
+    bool m_fitted = false;
     bool m_hasVolume = false;
     std::optional<ValueRange> m_fixedRange;
     unsigned m_topMargin = 0;

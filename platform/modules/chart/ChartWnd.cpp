@@ -380,8 +380,20 @@ void ChartWnd::ZoomStep(bool in)
 
 void ChartWnd::ResetZoom()
 {
-    m_model.ResetView();
+    FitView();
     Redraw();
+}
+
+void ChartWnd::FitView()
+{
+    m_model.FitAllBars(PlotWidth());
+}
+
+void ChartWnd::OnSize(unsigned type, int cx, int cy)
+{
+    Wnd::OnSize(type, cx, cy);
+    if (m_model.IsFitted())
+        m_model.FitAllBars(PlotWidth());
 }
 
 void ChartWnd::ChangeDisplayParam(int part, int param, int value)
@@ -605,6 +617,8 @@ void ChartWnd::LoadBars()
         PluginBase::LogWarning(L"Wykresy", L"ChartWnd::LoadBars", __LINE__,
                                L"Dostawca \"" + provider->GetName() + L"\" nie ma historii " + m_asset.GetShortName());
     m_model.SetBars(std::move(bars));
+    // A new range of history shows whole until the user zooms or moves it.
+    FitView();
     UpdateFormationsOhlc();
 }
 
@@ -625,6 +639,9 @@ void ChartWnd::ShowAsset(const Asset& asset)
     m_asset = asset;
     m_state.provider = asset.GetProvider()->GetName();
     m_state.ticker = asset.GetShortName();
+    // The window list, the save dialog and the file names follow the instrument.
+    m_name = m_module.UniqueWindowName(asset.GetShortName());
+    SetWindowText(m_name);
     LoadBars();
     m_live = m_feed && asset.GetProvider()->RegisterReceiver(m_feed.get(), m_asset);
     Invalidate(false);
@@ -985,7 +1002,7 @@ void ChartWnd::OnLButtonDblClk(unsigned flags, CPoint point)
         OnLButtonDown(flags, point);
         return;
     }
-    m_model.ResetView();
+    FitView();
     Invalidate(false);
 }
 

@@ -136,9 +136,11 @@ public:
     bool IsShowingRecords() const { return m_model.RecordsColumns().has_value(); }
     void SetRecordsColumnVisible(int column, bool visible);
     std::vector<bool> GetRecordsColumns() const;
-    // The view.
+    // The view: the loaded range fills the plot (again after ResetZoom)
+    // until the user zooms or moves it.
     void ZoomStep(bool in);
     void ResetZoom();
+    bool IsFittingView() const { return m_model.IsFitted(); }
 
     // Display parameters by part (0 the window, 1 the pane, 2 the price
     // series, 3 the selected drawing), as ChartDisplayParams keeps them: a
@@ -220,6 +222,7 @@ protected:
     void SelectAt(CPoint point);
     void OnLButtonDblClk(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
+    void OnSize(unsigned type, int cx, int cy) override;
     void OnRButtonDown(unsigned flags, CPoint point) override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
 
@@ -233,6 +236,7 @@ private:
     };
 
     void LoadBars();
+    void FitView();
     std::wstring Title() const;
     void AddSeries(Series series);
     int PlotWidth() const;

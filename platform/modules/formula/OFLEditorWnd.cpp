@@ -3,6 +3,7 @@
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/MenuTracker.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/TextHelper.h"
 
@@ -50,6 +51,7 @@ int OFLEditorWnd::OnCreate()
         !m_thisValue.Create(L"", kChild, none, this, kThisValue))
         return -1;
     Layout();
+    OFLFasade::Instance().PrepareExplorer();
     Reload();
     SetTimer(kFollowTimer, kFollowMs);
     PostMessage(kShowTabMessage);
@@ -66,7 +68,72 @@ bool OFLEditorWnd::PreTranslateMessage(Msg& message)
 {
     if (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN)
         OFLFasade::NotifyEditorActive(true);
+    if (message.message == WM_RBUTTONUP) {
+        for (Wnd* target : {static_cast<Wnd*>(&m_explorer), static_cast<Wnd*>(&m_text)})
+            if (message.hwnd == target->GetSafeHwnd()) {
+                ShowContextMenu(*target, PointFromLParam(message.lParam));
+                return true;
+            }
+    }
     return Wnd::PreTranslateMessage(message);
+}
+
+void OFLEditorWnd::ShowContextMenu(Wnd& target, CPoint point)
+{
+    if (&target == &m_explorer) {
+        if (const int index = m_explorer.ItemFromPoint(point); index >= 0)
+            m_explorer.SelectByUser(index);
+    }
+    target.ClientToScreen(point);
+    if (const unsigned command = MenuTracker::TrackPopupMenu(BuildContextMenu(), TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                             point, this))
+        RunMenuCommand(command);
+}
+
+std::vector<MenuItem> OFLEditorWnd::BuildContextMenu() const
+{
+    const OFLFasade& library = OFLFasade::Instance();
+    const bool folder = library.IsFolderSelected();
+    const bool script = library.IsScriptSelected();
+    const bool open = library.HasActiveScript();
+    const auto command = [](unsigned id, const wchar_t* caption, bool enabled) {
+        MenuItem item;
+        item.id = id;
+        item.caption = caption;
+        item.grayed = !enabled;
+        return item;
+    };
+    MenuItem separator;
+    separator.kind = MenuItem::Kind::Separator;
+    return {command(kMenuNewFolder, L"Nowy folder", true),
+            command(kMenuNewScript, L"Nowa formuła", folder || script),
+            command(kMenuDelete, script ? L"Usuń formułę" : L"Usuń folder", folder || script),
+            separator,
+            command(kMenuSave, L"Zapisz", open),
+            command(kMenuCheck, L"Sprawdź", open)};
+}
+
+void OFLEditorWnd::RunMenuCommand(unsigned command)
+{
+    OFLFasade& library = OFLFasade::Instance();
+    switch (command) {
+    case kMenuNewFolder: library.NewFolder(); break;
+    case kMenuNewScript:
+        library.NewScript();
+        Reload();
+        m_text.SetFocus();
+        return;
+    case kMenuDelete:
+        if (library.IsScriptSelected())
+            library.DeleteSelectedScript();
+        else
+            library.DeleteSelectedFolder();
+        break;
+    case kMenuSave: SaveScript(); return;
+    case kMenuCheck: CheckScript(); return;
+    default: return;
+    }
+    Reload();
 }
 
 LResult OFLEditorWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/modules/formula/FormulaError.h"
 #include "platform/modules/formula/ScriptTextCtrl.h"
+#include "platform/res/MenuItem.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/EditCtrl.h"
 #include "platform/ui/ListBoxCtrl.h"
@@ -19,6 +20,8 @@
 class OFLEditorWnd : public Wnd {
 public:
     enum : unsigned { kExplorer = 100, kText, kSave, kCheck, kThisLabel, kThisValue, kStatus };
+    // The context menu's commands.
+    enum : unsigned { kMenuNewFolder = 200, kMenuNewScript, kMenuDelete, kMenuSave, kMenuCheck };
 
     // A top-level tool window owned by `owner` (may be null).
     bool CreateEditor(Wnd* owner);
@@ -28,6 +31,11 @@ public:
     // The same as the buttons; both show the result in the status line.
     bool SaveScript();
     bool CheckScript();
+
+    // The context menu as it stands now (unusable entries grayed), and its
+    // commands.
+    std::vector<MenuItem> BuildContextMenu() const;
+    void RunMenuCommand(unsigned command);
 
     ScriptTextCtrl& Text() { return m_text; }
     ListBoxCtrl& Explorer() { return m_explorer; }
@@ -50,6 +58,8 @@ private:
     void FillExplorer();
     void ShowActiveScript();
     void OnExplorerSelection();
+    // A right click at a point of `target` (its client coordinates).
+    void ShowContextMenu(Wnd& target, CPoint point);
     // Applies a typed start value of THIS to the script; false when it is no number.
     bool ApplyThisValue();
     void ShowResult(bool ok, const FormulaError& error);

@@ -28,6 +28,7 @@ constexpr const wchar_t* kSource = L"OFL";
 constexpr const wchar_t* kExtension = L".ofl";
 constexpr std::size_t kMaxScriptBytes = 1u << 20;
 constexpr const wchar_t* kNewFolder = L"Nowy folder";
+constexpr const wchar_t* kDefaultFolder = L"Moje formuły";
 constexpr const wchar_t* kNewScript = L"Nowa formuła";
 constexpr const wchar_t* kNewScriptText = L"// Nowa formuła\nplot: MA(C, 20)\n";
 
@@ -312,6 +313,25 @@ std::pair<std::wstring, std::wstring> OFLFasade::GetSelection() const
 {
     std::lock_guard lock(m_lock);
     return {m_selectedFolder, m_selectedScript};
+}
+
+void OFLFasade::PrepareExplorer()
+{
+    std::vector<std::wstring> folders = GetFolders();
+    if (folders.empty()) {
+        if (!OFiles::CreateFolders(FolderPath(kDefaultFolder))) {
+            PluginBase::LogError(kSource, L"PrepareExplorer", __LINE__,
+                                 L"Nie udało się utworzyć folderu " + FolderPath(kDefaultFolder));
+            return;
+        }
+        folders.push_back(kDefaultFolder);
+        NotifyScriptsChanged();
+    }
+    std::lock_guard lock(m_lock);
+    if (m_selectedFolder.empty() || !OFiles::FolderExists(FolderPath(m_selectedFolder))) {
+        m_selectedFolder = folders.front();
+        m_selectedScript.clear();
+    }
 }
 
 void OFLFasade::NewFolder()

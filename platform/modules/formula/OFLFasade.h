@@ -69,6 +69,10 @@ public:
     std::wstring GetSelectedFolderName() const;
     // The selected item: its folder and script (empty for a folder).
     std::pair<std::wstring, std::wstring> GetSelection() const;
+    // What the explorer starts from: with no folder yet "Moje formuły" is
+    // made, and with nothing selected the first folder is selected, so a
+    // new formula can be written at once.
+    void PrepareExplorer();
     // "Nowy folder" (numbered when taken), selected.
     void NewFolder();
     // Removes the folder's scripts, then the folder unless files of others remain.

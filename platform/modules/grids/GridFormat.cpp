@@ -3,7 +3,7 @@
 #include "platform/core/NDateTime.h"
 #include "platform/core/ValueCS.h"
 #include "platform/modules/grids/GridDisplayParams.h"
-#include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <cmath>
 
@@ -21,7 +21,7 @@ bool IsNumber(const ValueCS* value)
 std::wstring Price(double price)
 {
     // Prices under 10 zł trade in tenths of a grosz.
-    return Number2String::Format(price, std::fabs(price) < 10.0 ? 3 : 2);
+    return PolishNumber::Format(price, std::fabs(price) < 10.0 ? 3 : 2);
 }
 
 std::wstring Price(const ValueCS* value)
@@ -31,7 +31,7 @@ std::wstring Price(const ValueCS* value)
 
 std::wstring Volume(double volume)
 {
-    return Number2String::Format(volume, 0);
+    return PolishNumber::Format(volume, 0);
 }
 
 std::wstring Volume(const ValueCS* value)
@@ -41,7 +41,7 @@ std::wstring Volume(const ValueCS* value)
 
 std::wstring Money(const ValueCS* value)
 {
-    return IsNumber(value) ? Number2String::Format(value->GetNumber(), 2) : std::wstring();
+    return IsNumber(value) ? PolishNumber::Format(value->GetNumber(), 2) : std::wstring();
 }
 
 std::wstring Time(const NDateTime& time)
@@ -60,7 +60,7 @@ std::wstring ChangePercent(double price, double reference)
     if (price <= 0.0 || reference <= 0.0)
         return {};
     const double change = 100.0 * (price - reference) / reference;
-    return (change > 0.0 ? L"+" : L"") + Number2String::Format(change, 2);
+    return (change > 0.0 ? L"+" : L"") + PolishNumber::Format(change, 2);
 }
 
 COLORREF ChangeColour(const GridDisplayParams& params, int part, double price, double reference, COLORREF unchanged)

@@ -7,7 +7,8 @@ class GridDisplayParams;
 class NDateTime;
 class ValueCS;
 
-// How the grid windows write their values and colour changes.
+// How the grid windows write their values (with a decimal comma) and colour
+// changes.
 namespace GridFormat {
 
 // Empty for an absent value.

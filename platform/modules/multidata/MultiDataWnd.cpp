@@ -7,7 +7,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/ui/WindowStyles.h"
-#include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::wstring ValueText(const DSProp& series, const ValueCS& value)
     // Times travel as OLE dates.
     if (series.GetSeriesID() == dsiTime)
         return NDateTime(COleDateTime(value.GetNumber())).FormatDateTime();
-    return Number2String::Format(value.GetNumber(), series.GetPrecision());
+    return PolishNumber::Format(value.GetNumber(), series.GetPrecision());
 }
 
 }   // namespace

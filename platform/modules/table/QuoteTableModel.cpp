@@ -3,8 +3,8 @@
 #include "platform/core/DataSeriesIds.h"
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/modules/table/TableSettings.h"
+#include "platform/util/PolishNumber.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -155,17 +155,7 @@ QuoteTableModel::Trend QuoteTableModel::GetTrend(unsigned id, bool againstRefere
 
 std::wstring QuoteTableModel::FormatNumber(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return {};
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{})
-        return {};
-    std::wstring text;
-    text.reserve(static_cast<std::size_t>(result.ptr - buffer));
-    for (const char* c = buffer; c != result.ptr; ++c)
-        text.push_back(*c == '.' ? L',' : static_cast<wchar_t>(*c));
-    return text;
+    return PolishNumber::Format(value, decimals);
 }
 
 std::wstring QuoteTableModel::FormatTime(double oleTime)

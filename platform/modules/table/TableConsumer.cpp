@@ -15,6 +15,7 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/threading/SafeAutoLock.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/util/WarsawClock.h"
 
 #include <algorithm>
 
@@ -844,7 +845,7 @@ void TableConsumer::OnValuesChanged(const TableWnd& table, unsigned instrument, 
             if (!value || !value->IsNumber() || !(argument.GetAsset() == row->asset))
                 continue;
             const auto precision = row->precisions.find(series);
-            values->Attach(argument, AlertExprArgValue(NDateTime::Now(),
+            values->Attach(argument, AlertExprArgValue(NDateTime::FromMilliseconds(WarsawClock::NowMilliseconds()),
                                                        value->GetNumber(),
                                                        precision == row->precisions.end() ? 2 : precision->second));
         }

@@ -1,5 +1,5 @@
 #include "plugins/simprovider/SessionSchedule.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 
 #include <gtest/gtest.h>
 

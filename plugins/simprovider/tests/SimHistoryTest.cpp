@@ -2,7 +2,7 @@
 #include "plugins/simprovider/SimHistory.h"
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "plugins/simprovider/SimOrderBookFeed.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/core/CurrentState.h"
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/DataSheetItemBase.h"

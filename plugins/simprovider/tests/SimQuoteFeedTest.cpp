@@ -2,7 +2,7 @@
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "plugins/simprovider/SimQuoteFeed.h"
 #include "plugins/simprovider/SimSeries.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/core/DataSeriesIds.h"
 
 #include <gtest/gtest.h>

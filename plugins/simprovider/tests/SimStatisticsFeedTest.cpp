@@ -1,7 +1,7 @@
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "plugins/simprovider/SimStatisticsFeed.h"
-#include "plugins/simprovider/WarsawClock.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/core/IStatisticsSessionReceiver.h"
 
 #include <gtest/gtest.h>

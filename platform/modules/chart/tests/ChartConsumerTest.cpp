@@ -147,6 +147,38 @@ TEST_F(ChartConsumerTest, ANewChartLoadsItsHistoryAndComesBackFromItsWindowFile)
     EXPECT_EQ(Charts()[0]->GetModel().Bars().size(), 30u);
 }
 
+TEST_F(ChartConsumerTest, TheLoadedRangeFillsThePlotUntilTheUserZooms)
+{
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    const auto firstBarX = [&] {
+        const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
+        return chart->GetModel().XOfBar(0, layout.PlotWidth()) / layout.PlotWidth();
+    };
+    EXPECT_TRUE(chart->IsFittingView());
+    EXPECT_LT(firstBarX(), 0.1) << "the oldest of the 30 sessions sits at the plot's left";
+    // A new size fits again.
+    chart->MoveWindow(0, 0, 1800, 600);
+    EXPECT_LT(firstBarX(), 0.1);
+    chart->ZoomStep(false);
+    EXPECT_FALSE(chart->IsFittingView());
+    chart->MoveWindow(0, 0, 2400, 600);
+    EXPECT_GT(firstBarX(), 0.1) << "the user's zoom stays";
+    chart->ResetZoom();
+    EXPECT_LT(firstBarX(), 0.1);
+}
+
+TEST_F(ChartConsumerTest, AChartShowingAnotherInstrumentTakesItsName)
+{
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->GetWindowName(), L"Wykres AAA");
+    chart->ShowAsset(m_provider.m_assets[1]);
+    EXPECT_EQ(chart->GetWindowName(), L"Wykres BBB");
+    EXPECT_EQ(chart->GetWindowText(), L"Wykres BBB");
+    EXPECT_EQ(chart->GetState().ticker, L"BBB");
+}
+
 TEST_F(ChartConsumerTest, AnIndicatorPickedGoesOnTheActiveChartAndComesBackWithItsWindowFile)
 {
     EXPECT_FALSE(ActiveObjectsContainer::AddPointer(TA_SMA));   // no chart is active

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -219,3 +220,48 @@ TEST_F(OFLWindowsTest, TesterListsTradesOfTheOpenScriptOverTheChartHistory)
 }
 
 } // namespace
+
+TEST_F(OFLWindowsTest, AFirstUserWritesChecksAndSavesAFormulaFromAnEmptyScriptsFolder)
+{
+    ofl.CleanupOFLLibrary();
+    fs::remove_all(OPath::ToFsPath(OFLFasade::GetScriptsFolder()));
+
+    // The explorer starts with a folder of its own, selected.
+    OFLEditorWnd& editor = OpenEditor();
+    ASSERT_EQ(editor.Explorer().GetCount(), 1);
+    EXPECT_EQ(editor.Explorer().GetText(0), L"[Moje formuły]");
+    EXPECT_EQ(editor.Explorer().GetCurSel(), 0);
+    EXPECT_FALSE(editor.Text().IsWindowEnabled()) << "no formula open yet";
+
+    // Its context menu makes a new formula, which opens for typing.
+    const auto menuEntry = [&](unsigned id) {
+        for (const MenuItem& item : editor.BuildContextMenu())
+            if (item.kind == MenuItem::Kind::Command && item.id == id)
+                return std::optional<bool>(!item.grayed);
+        return std::optional<bool>();
+    };
+    EXPECT_EQ(menuEntry(OFLEditorWnd::kMenuNewFolder), true);
+    EXPECT_EQ(menuEntry(OFLEditorWnd::kMenuNewScript), true);
+    EXPECT_EQ(menuEntry(OFLEditorWnd::kMenuSave), false);
+    editor.RunMenuCommand(OFLEditorWnd::kMenuNewScript);
+    ASSERT_TRUE(ofl.HasActiveScript());
+    EXPECT_EQ(editor.Explorer().GetCount(), 2);
+    ScriptTextCtrl& text = editor.Text();
+    EXPECT_TRUE(text.IsWindowEnabled());
+    EXPECT_EQ(menuEntry(OFLEditorWnd::kMenuSave), true);
+    EXPECT_EQ(menuEntry(OFLEditorWnd::kMenuCheck), true);
+
+    text.SetScript(L"");
+    text.SetFocus();
+    Type(text, L"plot: MA(C, 5) *");
+    editor.RunMenuCommand(OFLEditorWnd::kMenuCheck);
+    EXPECT_TRUE(editor.IsStatusError());
+    text.SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    editor.RunMenuCommand(OFLEditorWnd::kMenuSave);
+    EXPECT_FALSE(editor.IsStatusError()) << editor.GetStatusText();
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::Combine(OFLFasade::GetScriptsFolder(), L"Moje formuły"),
+                                                ofl.GetActiveScriptName() + L".ofl"),
+                                 bytes));
+    EXPECT_EQ(bytes, "plot: MA(C, 5) ");
+}

@@ -64,10 +64,10 @@ TEST(MultiDataConsumerTest, AWindowShowsTheCurrentInstrumentsValuesFollowsItAndC
     MultiDataWnd& window = *consumer.GetWindows()[0];
     EXPECT_EQ(window.GetWindowName(), L"Dane wiązane");
     EXPECT_THAT(window.GetLines(), ElementsAre(Pair(L"Instrument", L"AB"), Pair(L"Czas", L"2026-12-15 10:05:30"),
-                                               Pair(L"Kurs", L"2.00"), Pair(L"Faza", L"Notowania ciągłe")));
+                                               Pair(L"Kurs", L"2,00"), Pair(L"Faza", L"Notowania ciągłe")));
     current = std::make_shared<Asset>(provider.m_assets[1]);
     window.Refresh();
-    EXPECT_EQ(window.GetLines()[2].second, L"4.00");
+    EXPECT_EQ(window.GetLines()[2].second, L"4,00");
 
     const std::wstring file = OPath::FromFsPath(folder / "dane.v4md");
     ASSERT_TRUE(consumer.SaveWindowToFile(&window, file, 0, false));

@@ -9,9 +9,11 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OPath.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 using ::testing::_;
@@ -36,9 +38,12 @@ TEST_F(TableWndTest, LiveValuesReachTheCellsAndTheRegisteredAlertArguments)
     const AlertExprArgDesc price = m_consumer.DescribeArgument(AssetOf(1), dsiPrice);
     ASSERT_TRUE(m_consumer.RegisterArgument(price));
 
-    // One value of a registered argument goes as one value, nothing else is sent.
+    // One value of a registered argument goes as one value, nothing else is
+    // sent; it is stamped in Warsaw time, as every window shows time.
     EXPECT_CALL(m_alerts, OnUpdateArgValue(price, Truly([](const AlertExprArgValue& value) {
-                                               return value.GetValue() == 48.5 && value.GetPrecision() == 2;
+                                               const std::int64_t warsaw = WarsawClock::NowMilliseconds();
+                                               return value.GetValue() == 48.5 && value.GetPrecision() == 2 &&
+                                                      std::llabs(value.GetTime().GetMilliseconds() - warsaw) < 5000;
                                            })));
     EXPECT_CALL(m_alerts, OnUpdateArgListValues(_)).Times(0);
     m_provider.Push(AssetOf(1), dsiPrice, 48.5);
@@ -129,6 +134,25 @@ TEST_F(TableWndTest, SortingByAFieldKeepsRowsWithoutAValueLast)
     EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"CCC", L"BBB"}));
     ASSERT_TRUE(m_consumer.GetSortableTableField());
     EXPECT_EQ(m_consumer.GetSortableTableField()->GetField(), dsiPrice);
+}
+
+TEST_F(TableWndTest, WithAutosortASortedTableStaysSortedAsTicksArrive)
+{
+    TableWnd& table = OpenTable();
+    m_provider.Push(AssetOf(0), dsiPrice, 30.0);
+    m_provider.Push(AssetOf(1), dsiPrice, 20.0);
+    m_provider.Push(AssetOf(2), dsiPrice, 10.0);
+    table.ApplyLiveChanges();
+    table.SortBy(dsiPrice, true);
+    table.GetSettings().autoSort = true;
+    ASSERT_EQ(Rows(table), (std::vector<std::wstring>{L"CCC", L"BBB", L"AAA"}));
+    m_provider.Push(AssetOf(0), dsiPrice, 5.0);
+    table.ApplyLiveChanges();
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"CCC", L"BBB"}));
+    m_provider.Push(AssetOf(2), dsiPrice, 50.0);
+    m_provider.Push(AssetOf(1), dsiPrice, 1.0);
+    table.ApplyLiveChanges();
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"BBB", L"AAA", L"CCC"}));
 }
 
 TEST_F(TableWndTest, ColumnsAreAddedHiddenMovedButTheNameStays)

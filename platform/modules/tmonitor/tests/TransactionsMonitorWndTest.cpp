@@ -90,7 +90,7 @@ TEST_F(TransactionsMonitorWndTest, TradesOfTheWatchedInstrumentsRunNewestFirstWi
     m_monitor->ApplyLiveData();
     ASSERT_EQ(m_monitor->GetRowCount(), 2u);
     EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::AssetColumn), L"BBB");
-    EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::ChangeColumn), L"+5.00");
+    EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::ChangeColumn), L"+5,00");
     EXPECT_EQ(m_monitor->GetCellText(1, TransactionsMonitorWnd::AssetColumn), L"AAA");
     EXPECT_EQ(m_monitor->GetCellText(1, TransactionsMonitorWnd::ChangeColumn), L"") << "no reference yet";
 }

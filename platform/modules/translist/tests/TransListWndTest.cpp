@@ -87,14 +87,14 @@ TEST_F(TransListWndTest, TodaysSessionGoesOnLiveWithoutRepeatingFetchedTrades)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetWindowName(), L"Transakcje AAA");
     EXPECT_FALSE(list->ShowsHistory());
-    EXPECT_EQ(Column(*list, TransListWnd::PriceColumn), (std::vector<std::wstring>{L"10.20", L"10.50", L"10.00"}));
+    EXPECT_EQ(Column(*list, TransListWnd::PriceColumn), (std::vector<std::wstring>{L"10,20", L"10,50", L"10,00"}));
     ASSERT_NE(m_provider.quotes, nullptr);
     const Asset& asset = m_provider.m_assets[0];
     m_provider.quotes->OnTrade(asset, {NDateTime(2026, 12, 15, 9, 2, 0), 10.2, 70, 3});
     m_provider.quotes->OnTrade(asset, {NDateTime(2026, 12, 15, 9, 3, 0), 10.4, 30, 4});
     list->ApplyLiveData();
     EXPECT_EQ(Column(*list, TransListWnd::PriceColumn),
-              (std::vector<std::wstring>{L"10.40", L"10.20", L"10.50", L"10.00"}));
+              (std::vector<std::wstring>{L"10,40", L"10,20", L"10,50", L"10,00"}));
     EXPECT_EQ(Column(*list, TransListWnd::TimeColumn)[0], L"09:03:00");
 }
 
@@ -110,7 +110,7 @@ TEST_F(TransListWndTest, APastSessionIsHistoryAndALaterDayMeansToday)
     EXPECT_TRUE(m_consumer.ActiveTranslistShowsHistory());
     EXPECT_EQ(dates.GetDate(), kYesterday);
     EXPECT_EQ(m_provider.quotes, nullptr) << "history is not live";
-    EXPECT_EQ(Column(*list, TransListWnd::PriceColumn), (std::vector<std::wstring>{L"9.100", L"9.000"}));
+    EXPECT_EQ(Column(*list, TransListWnd::PriceColumn), (std::vector<std::wstring>{L"9,100", L"9,000"}));
 
     m_consumer.SetActiveTransListSessionDate(NDateTime(2026, 12, 20));
     EXPECT_FALSE(m_consumer.ActiveTranslistShowsHistory());

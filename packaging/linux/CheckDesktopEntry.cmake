@@ -1,0 +1,12 @@
+# cmake -DENTRY=<file.desktop> -DPROGRAM=<path> -P CheckDesktopEntry.cmake
+file(STRINGS "${ENTRY}" exec REGEX "^Exec=")
+if(NOT PROGRAM MATCHES "[] \t\"'\\\\><~|&;$*?#()`[]" AND NOT exec STREQUAL "Exec=${PROGRAM} %f")
+  message(FATAL_ERROR "${ENTRY}: '${exec}' is not 'Exec=${PROGRAM} %f'")
+endif()
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND ${validate} "${ENTRY}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR output MATCHES "error")
+    message(FATAL_ERROR "desktop-file-validate ${ENTRY}: ${output}")
+  endif()
+endif()
