@@ -191,6 +191,9 @@ bool AppMediator::Init()
     m_providersManager->SetDefaultProviderNameStore([this](const std::wstring& name) {
         if (m_globalSettings)
             m_globalSettings->SetDefaultProviderName(name);
+        // The tables' alert arguments name the current provider's request.
+        if (TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr)
+            tables->OnCurrentProviderChanged(name);
     });
     if (!m_providersManager->Load())
         return false;

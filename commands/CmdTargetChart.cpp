@@ -14,7 +14,6 @@
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
-#include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
@@ -72,7 +71,7 @@ public:
     std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const override
     {
         if (StyleKind(kind) == ChartWnd::kSeriesStyleKind)
-            return std::make_shared<StyleChartElement>();
+            return AOC::GetAutoStyle(ChartWnd::kSeriesStyleKind);
         ChartConsumer* consumer = GetChartConsumer();
         return consumer ? consumer->DefaultStyle() : nullptr;
     }
@@ -499,8 +498,11 @@ void CmdTargetChart::OnUpdateStyleGallery(CmdUI* ui)
 
 void CmdTargetChart::OnStyleFill(unsigned id, NotifyHeader*, LResult* result)
 {
-    const bool editable = id != kPaneStyleGallery && !(id == kSeriesStyleGallery && AOC::IsActivePointerSerie());
-    m_displayOptions.FillStyleGallery(m_display.get(), StyleKindOf(id), editable, result);
+    const bool series = id == kSeriesStyleGallery;
+    const bool editable = id != kPaneStyleGallery && !(series && AOC::IsActivePointerSerie());
+    // Series previews are drawn over the chart's own background.
+    const long long background = series ? static_cast<long long>(AOC::GetActiveViewBackgroundColor()) : -1;
+    m_displayOptions.FillStyleGallery(m_display.get(), StyleKindOf(id), editable, result, background);
 }
 
 void CmdTargetChart::OnStylePreviewChange(unsigned id, NotifyHeader* header, LResult*)

@@ -7,6 +7,7 @@
 #include "platform/threading/SafeCriticalSection.h"
 #include "platform/ui/Msg.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,7 +36,8 @@ class TableConsumer : public ConsumerBase, public IAlertArgumentSource {
 public:
     static constexpr const wchar_t* kModuleName = L"Tabele";
     static constexpr const wchar_t* kFileExtension = L".v4t";
-    static constexpr unsigned kArgumentSourceId = 1;
+    // The source id of the arguments while no provider is current.
+    static constexpr unsigned kNoProviderSourceId = 1;
 
     TableConsumer();
     ~TableConsumer() override;
@@ -185,7 +187,13 @@ public:
     void CancelTableFieldStyle();
     void ApplyTableFieldStyle();
 
-    // Alert arguments.
+    // Alert arguments. Their source id names the request the tables make of
+    // the current provider: stable for one provider across starts, and
+    // another one when the current provider changes, which the alerts
+    // module is told so that the alerts using the arguments follow.
+    static unsigned ArgumentSourceIdOf(const std::wstring& providerName);
+    unsigned GetArgumentSourceId() const { return m_argumentSourceId.load(); }
+    void OnCurrentProviderChanged(const std::wstring& providerName);
     AlertExprArgDesc DescribeArgument(const Asset& asset, int field) const;
     void SendArgumentValues(std::shared_ptr<AlertExprArgList> values) override;
     void ForwardArgumentEvent(const AlertExprArgDesc& description) override;
@@ -206,6 +214,7 @@ private:
     std::vector<std::shared_ptr<DataForConnectedWindow>> m_windowsData;
     mutable SafeCriticalSection m_argumentsLock{L"TableConsumer::arguments"};
     std::set<AlertExprArgDesc> m_arguments;
+    std::atomic<unsigned> m_argumentSourceId{kNoProviderSourceId};
     mutable std::shared_ptr<StyleBase> m_defaultStyle;
     mutable std::shared_ptr<StyleBase> m_defaultFieldStyle;
 };
