@@ -1132,6 +1132,12 @@ void AppMediator::RefreshTablesAfterInstrumentsChanged()
         tables->RefreshAfterInstrumentsChanged();
 }
 
+void AppMediator::RefreshCurrentTableAfterColumnsEdit()
+{
+    if (TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr)
+        tables->RefreshCurrentTableAfterColumnsEdit();
+}
+
 void AppMediator::StartNewsViewer()
 {
     ProviderBase* provider = GetRunningProvider(kNewsProviderName);

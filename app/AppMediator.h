@@ -225,6 +225,7 @@ public:
     void UpdateConnectedWindowsData();
     // Message 33697: the providers' instrument lists changed.
     void RefreshTablesAfterInstrumentsChanged();
+    void RefreshCurrentTableAfterColumnsEdit();
     // The many-instrument chooser a new table of slot 61 offers (the
     // instruments and groups, the parent; true on OK); none: the new table
     // keeps the current provider's instruments.

@@ -275,6 +275,12 @@ void TableConsumer::RefreshAfterInstrumentsChanged()
         table->ResolveMissingInstruments();
 }
 
+void TableConsumer::RefreshCurrentTableAfterColumnsEdit()
+{
+    if (TableWnd* table = Active())
+        table->FinishColumnsEdit();
+}
+
 // ---- the active table ----
 
 void TableConsumer::RecalcStrings() { RedrawCurrentTable(); }

@@ -76,6 +76,9 @@ public:
     const std::vector<std::shared_ptr<DataForConnectedWindow>>& GetConnectedWindowData() const { return m_windowsData; }
     // The providers' instrument lists changed: names are looked up again.
     void RefreshAfterInstrumentsChanged();
+    // Before the program saves its last session: the active table keeps a
+    // column edit the user is still dragging.
+    void RefreshCurrentTableAfterColumnsEdit();
 
     // The active table, for the ribbon. Without a table each does nothing
     // and each query answers as for an empty table.
