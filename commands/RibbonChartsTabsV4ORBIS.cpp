@@ -1,5 +1,7 @@
 #include "commands/RibbonChartsTabsV4ORBIS.h"
 
+#include "platform/modules/chart/StyleChartWindow.h"
+#include "platform/modules/chart/StyleChartElement.h"
 #include "charttools/ActiveChartObjects.h"
 #include "charttools/AxisValueConnectedSeriesHelper.h"
 #include "charttools/ChangeChartMarginsDlg.h"
@@ -197,7 +199,7 @@ bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)
     if (!group)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 33080, 33081, 0, L"okna wykresu"))
+        !AddStylePreviewGalleryPopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, group, 1329, 1329, 903, 0) && AddButton(factory, group, 1330, 1330, 902, 0) &&
            AddButton(factory, group, 1331, 1331, 919, 0) &&
@@ -220,7 +222,7 @@ bool RibbonChartsTabsV4ORBIS::CreatePanelTabGroups(ValmoroTab& tab)
     if (!display)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(display, 33082, 33083, 0, L"okna wykresu"))
+        !AddStylePreviewGalleryPopup(display, 33082, 33083, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, display, 1338, 1329, 903, 0) && AddButton(factory, display, 1339, 1330, 902, 0) &&
            AddButton(factory, display, 1340, 1331, 919, 0) &&
@@ -297,7 +299,7 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesOptionsControls(RibbonGroup* group)
     if (!AddButton(factory, group, 33027, 33028, 667, 668) || !AddButton(factory, group, 32867, 32868, 663, 664))
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 32879, 32972, 2, L"elementu wykresu"))
+        !AddStylePreviewGalleryPopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu"))
         return false;
     ControlPopup* colour = factory.AddDefaultColorButton(group);
     return colour && AddPopup(factory, group, 1353, 1353, 926, 0);
