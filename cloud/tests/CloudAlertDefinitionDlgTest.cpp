@@ -247,6 +247,28 @@ TEST_F(CloudAlertDefinitionDlgTest, TypingSuggestsAndTheKeysWalkTheSuggestionsWi
     EXPECT_EQ(asset.GetIsinOfInstrumentText(), L"PL0000000002");
 }
 
+// Insert opens the quick-add window for the definition window, whose choice
+// (message 1124) fills the instrument box.
+TEST_F(CloudAlertDefinitionDlgTest, InsertAsksTheQuickAddWindowWhoseChoiceFillsTheInstrument)
+{
+    CloudAlertDefinitionDlg& dlg = Open(nullptr);
+    CloudAlertAssetCtrl& box = dlg.GetAssetSubDlg().GetAssetCtrl();
+    box.SetFocus();
+    PostKey(box, VK_INSERT);
+    PumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(mediator.quickAddFor, &dlg);
+    std::vector<Asset> assets;
+    provider.GetAssets(assets);
+    mediator.quickAddChoice = assets[1];
+    dlg.SendMessage(IAppMediator::kQuickAddChosenMessage);
+    EXPECT_EQ(box.GetWindowText(), L"BNW SA");
+    EXPECT_TRUE(box.IsTouched());
+    EXPECT_EQ(dlg.GetAssetSubDlg().GetIsinOfInstrumentText(), L"PL0000000002");
+    mediator.quickAddChoice = Asset();
+    dlg.SendMessage(IAppMediator::kQuickAddChosenMessage);
+    EXPECT_EQ(box.GetWindowText(), L"BNW SA") << "no choice changes nothing";
+}
+
 TEST(CloudAlertHintsTest, NamesBeginningWithTheTextInAnyCaseSortedOnceEach)
 {
     const auto instrument = [](const wchar_t* shortName, const wchar_t* longName) {
