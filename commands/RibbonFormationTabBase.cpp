@@ -32,8 +32,6 @@ constexpr unsigned kExtendToBeginningCaption = 33488;
 constexpr unsigned kDeleteCaption = 33516;
 constexpr unsigned kDuplicateCaption = 33517;
 constexpr unsigned kStyleCaption = 33573;
-// The placeholder that takes the first four images of the colour strip.
-constexpr unsigned kNullControl = 33576;
 constexpr int kColourStrip = 358;
 constexpr int kSettingsGroupIcon = 1427;
 constexpr int kDisplayGroupIcon = 804;

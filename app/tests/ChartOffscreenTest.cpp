@@ -14,6 +14,7 @@
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
 #include "charttools/TAPointerParamsDlg.h"
+#include "commands/RibbonChartsTabsV4ORBIS.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -40,7 +41,9 @@
 #include "platform/util/OPath.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -421,9 +424,25 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(chart->GetState().interval, EInterval(6));
 
+    // The time-scale gallery drops down its items again, in two rows.
+    ControlGallery* scales = factory->FindGallery(RibbonChartsTabsV4ORBIS::kTimeScaleGallery);
+    ASSERT_NE(scales, nullptr);
+    ASSERT_NE(scales->GetCommandBar(), nullptr);
+    auto* twoRows = dynamic_cast<ControlGallery*>(
+        scales->GetCommandBar()->GetControls().Find(RibbonChartsTabsV4ORBIS::kTimeScaleGallery));
+    ASSERT_NE(twoRows, nullptr);
+    EXPECT_EQ(twoRows->GetSize(), (CSize{136, 102}));
+    EXPECT_EQ(twoRows->GetItems()->GetItemCount(), 3);
+
     // "Seria danych": columns coloured by direction from the column gallery.
     Control* columns = ShowRibbonControl(ui, ribbon, L"KRW", 32876);
     ASSERT_NE(columns, nullptr) << "the series tab is captioned with the series";
+    EXPECT_EQ(columns->GetType(), ControlType::SplitButtonPopup) << "the button sets the kind, the arrow drops";
+    const ImageManager& images = run.frame->GetFrameBars().GetCommandBars()->GetImageManager();
+    EXPECT_EQ(images.GetIcon(1346, 16), (ImageManager::Icon{358, 4}));
+    EXPECT_EQ(images.GetIcon(1350, 16), (ImageManager::Icon{401, 3}));
+    run.frame->SendMessage(WM_COMMAND, 32875);
+    EXPECT_EQ(chart->GetModel().ChartType(), ectLine);
     ASSERT_TRUE(ribbon.OpenPopup(columns));
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(columns), "chart-gallery-columns.png"));

@@ -1,6 +1,9 @@
 #include "commands/CmdTargetChart.h"
 
 #include "commands/CmdTargetChartProcessor.h"
+#include "commands/RibbonChartsTabsV4ORBIS.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
 #include "commands/tests/ControlNotifySupport.h"
 #include "charttools/TAPointerParamsDlg.h"
 #include "platform/kit/ControlNotify.h"
@@ -202,6 +205,19 @@ TEST_F(CmdTargetChartTest, SeriesStyleGalleryTakesTheSeriesStyleAndTheChartsBack
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->backgroundColour, -1);
     ActiveObjectsContainer::CancelCbsParams();
+}
+
+// The time-scale gallery's two-row copy: one or two items side by side,
+// more in two rows.
+TEST(RibbonChartsTabsTest, TheTwoRowTimeScaleGalleryIsSizedByItsItems)
+{
+    const std::pair<int, CSize> cases[] = {{1, {68, 51}}, {2, {136, 51}}, {3, {136, 102}}, {5, {204, 102}}};
+    for (const auto& [count, size] : cases) {
+        auto items = std::make_shared<ControlGalleryItems>(RibbonChartsTabsV4ORBIS::kTimeScaleGallery);
+        for (int i = 0; i < count; ++i)
+            items->AddItem(L"", i);
+        EXPECT_EQ(RibbonChartsTabsV4ORBIS::CreateTwoRowGallery(items)->GetSize(), size) << count;
+    }
 }
 
 TEST_F(CmdTargetChartTest, WithoutAnActiveChartNothingIsEnabledThatNeedsOne)
