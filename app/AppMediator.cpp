@@ -556,7 +556,7 @@ void AppMediator::UpdateRibbonContext(bool atOnce, const ::UpdateRibbonContext& 
 
 std::uint32_t AppMediator::GetThemeColor(int index) const
 {
-    // Until the window layer brings the theme, every colour is the default.
+    // The theme is the frame's; without a frame every colour is 0.
     IPulpitFrame* frame = Frame();
     return frame ? frame->GetThemeColor(index) : 0;
 }
@@ -787,6 +787,11 @@ void AppMediator::MoveActiveModuleWndToPanel(const std::wstring& caption)
             return;
         }
     }
+}
+
+bool AppMediator::IsScriptFileNameReserved(const std::wstring& name) const
+{
+    return !OFLFasade::IsScriptFileNameValid(name);
 }
 
 void AppMediator::GetDefaultTableStyle(std::shared_ptr<StyleBase>& style) const

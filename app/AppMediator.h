@@ -178,6 +178,7 @@ public:
     void GetUserSettings(UserSettings& settings) const override;               // 78
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) override; // 79
     Wnd* FindPanelViewByName(const std::wstring& name) const override;         // 81
+    bool IsScriptFileNameReserved(const std::wstring& name) const override;    // 82
     void ReinstallCrashHandler(const std::wstring& user, const std::wstring& code) override; // 83
     void RemoveAlertByName(const std::wstring& name) override;                 // 84
     void SetCloudServerNewIp(const std::string& address) override;            // 85
