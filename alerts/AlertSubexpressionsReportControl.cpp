@@ -100,7 +100,7 @@ void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRec
     draw(Operand::Left, LeftName);
     draw(Operand::Right, RightValue);
     if (!GetOperatorBox(row)) {
-        const CRect op = GetItemRect(row, Operator);
+        CRect op = GetItemRect(row, Operator);
         dc.SetTextColor(kButtonText);
         dc.DrawRectangle({op.left + 2, op.top + 6, op.right - 2, op.bottom - 6}, Pen{Pen::Solid, 1, kShadow});
         dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
