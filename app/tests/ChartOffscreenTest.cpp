@@ -13,6 +13,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
+#include "charttools/ChartDayBeginEndDlg.h"
 #include "charttools/TAPointerParamsDlg.h"
 #include "commands/RibbonChartsTabsV4ORBIS.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -404,6 +405,25 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     marginsDialog->OnOkClicked();
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(chart->GetMargins(), ChartMargins(20, 0, 0, 10));
+
+    // The day begin/end of the fixed linear scale: two time pickers with
+    // up-downs.
+    ActiveObjectsContainer::ChangeAxisTimeType(etatLinearFixed);
+    Control* day = ShowRibbonControl(ui, ribbon, L"Wykres", 33015);
+    ASSERT_NE(day, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(day));
+    ui.ProcessEvents(200ms);
+    auto* dayManager =
+        dynamic_cast<ChartDayBeginEndManager*>(static_cast<RibbonControlPopupEx*>(day)->GetPopupWindowManager());
+    ASSERT_NE(dayManager, nullptr);
+    ChartDayBeginEndDlg* dayDialog = dayManager->GetDialog();
+    ASSERT_NE(dayDialog, nullptr);
+    dayDialog->GetBeginSpin().Step(true);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(day), "chart-popup-day-begin-end.png"));
+    const double begin = dayDialog->GetBeginEdit().GetTime().value_or(-1);
+    dayDialog->OnOkClicked();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_DOUBLE_EQ(ActiveObjectsContainer::GetLinearScaleDayBeginEnd().first, begin);
 
     // The interval popup: weekly bars.
     Control* interval = ShowRibbonControl(ui, ribbon, L"Wykres", 33010);
