@@ -113,6 +113,19 @@ protected:
         return dynamic_cast<AlertDefinitionDlg*>(alerts.GetActiveDefinitionDlg().get());
     }
 
+    // The started program with the shown definition window of a new alert;
+    // null when either failed.
+    AlertDefinitionDlg* StartWithNewDefinition(OffscreenProgramRun& run)
+    {
+        AlertModule* alerts = run.Start() ? AlertModule::Instance() : nullptr;
+        if (!alerts)
+            return nullptr;
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+        ui.Host().ProcessEvents(100ms);
+        return definition;
+    }
+
     OffscreenUI ui;
 };
 
@@ -237,13 +250,8 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
 TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
 {
     OffscreenProgramRun run(ui.Host(), m_options);
-    ASSERT_TRUE(run.Start());
-    AlertModule* alerts = AlertModule::Instance();
-    ASSERT_NE(alerts, nullptr);
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
     ASSERT_NE(definition, nullptr);
-    ui.Host().ProcessEvents(100ms);
     const auto buyRows = [&] { return definition->GetModel().Side(AlertDefinitionModel::kBuySide).GetRows().size(); };
     const std::size_t rows = buyRows();
     AlertDefinitionReportControl& report = definition->GetDefinitionReport();
@@ -281,13 +289,8 @@ TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
 TEST_F(AlertsOffscreenTest, EachExpressionRowChoosesItsOperatorInItsBox)
 {
     OffscreenProgramRun run(ui.Host(), m_options);
-    ASSERT_TRUE(run.Start());
-    AlertModule* alerts = AlertModule::Instance();
-    ASSERT_NE(alerts, nullptr);
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
     ASSERT_NE(definition, nullptr);
-    ui.Host().ProcessEvents(100ms);
     AlertSubexpressionsReportControl& sell = definition->GetSideReport(AlertDefinitionModel::kSellSide);
     const auto sellOperator = [&] {
         return definition->GetModel().Side(AlertDefinitionModel::kSellSide).GetRows().front().GetOperator();
