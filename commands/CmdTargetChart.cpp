@@ -21,6 +21,7 @@
 #include "ribbon/RibbonsFactory.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -251,13 +252,17 @@ void CmdTargetChart::OnTimeScaleExecute(NotifyHeader* header, LResult* result)
 void CmdTargetChart::OnUpdateTimeScale(CmdUI* ui)
 {
     RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    ControlGallery* gallery = factory ? factory->FindGallery(kTimeScale) : nullptr;
-    if (!gallery)
+    // The gallery in the group and its two-row copy in the drop-down share
+    // their items; each shows the current scale checked.
+    const std::vector<ControlGallery*> galleries =
+        factory ? factory->FindGalleries(kTimeScale) : std::vector<ControlGallery*>{};
+    if (galleries.empty())
         return;
     ui->Enable(true);
     const int current = AOC::GetAxisTimeType();
-    for (int i = 0; gallery->GetItems() && i < gallery->GetItems()->GetItemCount(); ++i) {
-        GalleryItem* item = gallery->GetItems()->GetItem(i);
+    const auto& items = galleries.front()->GetItems();
+    for (int i = 0; items && i < items->GetItemCount(); ++i) {
+        GalleryItem* item = items->GetItem(i);
         const int id = item->GetID();
         bool enabled = false;
         if (id == current)
@@ -268,7 +273,8 @@ void CmdTargetChart::OnUpdateTimeScale(CmdUI* ui)
             enabled = !AOC::IsAtLestOneAssetWithNTickInterval();
         item->SetEnabled(enabled);
     }
-    gallery->SetCheckedItem(current);
+    for (ControlGallery* gallery : galleries)
+        gallery->SetCheckedItem(current);
 }
 
 void CmdTargetChart::OnZoomMode()

@@ -61,6 +61,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -445,9 +446,11 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     EXPECT_EQ(chart->GetState().interval, EInterval(6));
 
     // The time-scale gallery drops down its items again, in two rows.
-    ControlGallery* scales = factory->FindGallery(RibbonChartsTabsV4ORBIS::kTimeScaleGallery);
-    ASSERT_NE(scales, nullptr);
-    ASSERT_NE(scales->GetCommandBar(), nullptr);
+    const std::vector<ControlGallery*> scaleGalleries = factory->FindGalleries(RibbonChartsTabsV4ORBIS::kTimeScaleGallery);
+    ASSERT_EQ(scaleGalleries.size(), 2u) << "the group's gallery and its drop-down copy";
+    const auto inGroup = std::ranges::find_if(scaleGalleries, [](ControlGallery* g) { return g->GetCommandBar() != nullptr; });
+    ASSERT_NE(inGroup, scaleGalleries.end());
+    ControlGallery* scales = *inGroup;
     auto* twoRows = dynamic_cast<ControlGallery*>(
         scales->GetCommandBar()->GetControls().Find(RibbonChartsTabsV4ORBIS::kTimeScaleGallery));
     ASSERT_NE(twoRows, nullptr);
