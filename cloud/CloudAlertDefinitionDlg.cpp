@@ -8,6 +8,7 @@
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/QuickAddMessages.h"
 #include "platform/res/ResourceManager.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/InputState.h"
@@ -272,7 +273,7 @@ LResult CloudAlertDefinitionDlg::WindowProc(unsigned message, WParam wParam, LPa
         DestroyWindow();
         return 0;
     }
-    if (message == IAppMediator::kQuickAddChosenMessage) {
+    if (message == kQuickAddChosenMessage) {
         Asset chosen;
         if (IAppMediator* mediator = PluginBase::GetAppMediator())
             mediator->GetQuickAddSelectedAsset(chosen);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/StyleType.h"
+#include "platform/core/StyleBase.h"
 #include "platform/kit/Control.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/tests/CloudTestSupport.h"
 #include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/QuickAddMessages.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
@@ -260,12 +261,12 @@ TEST_F(CloudAlertDefinitionDlgTest, InsertAsksTheQuickAddWindowWhoseChoiceFillsT
     std::vector<Asset> assets;
     provider.GetAssets(assets);
     mediator.quickAddChoice = assets[1];
-    dlg.SendMessage(IAppMediator::kQuickAddChosenMessage);
+    dlg.SendMessage(kQuickAddChosenMessage);
     EXPECT_EQ(box.GetWindowText(), L"BNW SA");
     EXPECT_TRUE(box.IsTouched());
     EXPECT_EQ(dlg.GetAssetSubDlg().GetIsinOfInstrumentText(), L"PL0000000002");
     mediator.quickAddChoice = Asset();
-    dlg.SendMessage(IAppMediator::kQuickAddChosenMessage);
+    dlg.SendMessage(kQuickAddChosenMessage);
     EXPECT_EQ(box.GetWindowText(), L"BNW SA") << "no choice changes nothing";
 }
 

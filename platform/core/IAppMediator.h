@@ -87,12 +87,8 @@ public:
     virtual void InitSetAllSeries() = 0;                                       // slot 19
     // A provider's instrument list changed; from any thread.
     virtual void NotifyProviderAssetsChanged(ProviderBase* provider) = 0;      // slot 20
-    // What a window the quick-add window was shown for hears once the user
-    // chose an instrument (WM_USER + 100); it reads the instrument with
-    // GetQuickAddSelectedAsset.
-    static constexpr unsigned kQuickAddChosenMessage = 0x464;
-    // Shows the quick-add window at `point` for a window that reads the
-    // choice back (an orders sheet, the cloud alert definition).
+    // Shows the quick-add window at `point` for an orders-sheet window,
+    // which hears the choice as message 0x464.
     virtual void ShowQuickAddInstrumentForOrdersSheet(CPoint /*point*/, int /*placement*/,
                                                       Wnd* /*sheetWindow*/) {} // slot 21
     // Shows the quick-add window at the mouse cursor for a consumer's window.

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/core/StyleType.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Pen.h"
 #include "platform/util/Geometry.h"
@@ -15,6 +14,10 @@
 class Graphics;
 class Image;
 class Settings;
+
+// The key that tells style classes apart: the address of a tag owned by
+// the class, so equal keys mean the same class in every library.
+using StyleType = const void*;
 
 // A font or a pen a style owns; the caller gets a copy.
 using StyleGdiObject = std::variant<Font, Pen>;
