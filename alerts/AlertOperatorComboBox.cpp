@@ -22,6 +22,6 @@ void AlertOperatorComboBox::OnPaint(Graphics& graphics)
     const CRect text{client.left + 1, client.top + 1, client.right - kButtonWidth, client.bottom - 1};
     graphics.FillSolidRect(text, enabled ? Look::Window : Look::Face);
     PrepareText(graphics, enabled);
-    const CRect lower{text.left, text.top + 2, text.right, text.bottom + 2};
+    CRect lower{text.left, text.top + 2, text.right, text.bottom + 2};
     graphics.DrawText(GetWindowText(), lower, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
