@@ -44,6 +44,7 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/kit/CommandBars.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
