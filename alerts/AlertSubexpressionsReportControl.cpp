@@ -2,11 +2,14 @@
 
 #include "alerts/AlertDefinitionModel.h"
 #include "alerts/AlertGridPainting.h"
+#include "alerts/AlertOperatorComboBox.h"
 #include "alerts/AlertTexts.h"
 #include "platform/res/MenuItem.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MenuTracker.h"
+#include "platform/ui/WindowStyles.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ AlertSubexpressionsReportControl::AlertSubexpressionsReportControl(AlertDefiniti
 {
     SetStringValidator(IsNumberPrefix);
 }
+
+AlertSubexpressionsReportControl::~AlertSubexpressionsReportControl() = default;
 
 void AlertSubexpressionsReportControl::Initialize()
 {
@@ -94,10 +99,12 @@ void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRec
     dc.FillSolidRect(rect, kWindow);
     draw(Operand::Left, LeftName);
     draw(Operand::Right, RightValue);
-    CRect op = GetItemRect(row, Operator);
-    dc.SetTextColor(kButtonText);
-    dc.DrawRectangle({op.left + 2, op.top + 6, op.right - 2, op.bottom - 6}, Pen{Pen::Solid, 1, kShadow});
-    dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (!GetOperatorBox(row)) {
+        CRect op = GetItemRect(row, Operator);
+        dc.SetTextColor(kButtonText);
+        dc.DrawRectangle({op.left + 2, op.top + 6, op.right - 2, op.bottom - 6}, Pen{Pen::Solid, 1, kShadow});
+        dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
     if (GetRowCount() > 1) {
         const CRect remove = GetItemRect(row, Remove);
         const Image& picture = AlertGridPainting::Picture(AlertGridPainting::kRemoveExpression);
@@ -153,10 +160,66 @@ void AlertSubexpressionsReportControl::ShowOperatorMenu(int row, CPoint /*point*
     CPoint corner{cell.left, cell.bottom};
     ClientToScreen(corner);
     const unsigned chosen = MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD, corner, this);
-    if (chosen >= 1) {
-        m_model.SetOperator(m_side, record.GetId(), chosen - 1);
-        Invalidate();
+    if (chosen >= 1)
+        SetOperator(row, chosen - 1);
+}
+
+void AlertSubexpressionsReportControl::SetOperator(int row, unsigned op)
+{
+    const SubExpressionRecord& record = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)];
+    m_model.SetOperator(m_side, record.GetId(), op);
+    if (AlertOperatorComboBox* box = GetOperatorBox(row); box && box->GetCurSel() != static_cast<int>(op))
+        box->SetCurSel(static_cast<int>(op));
+    Invalidate();
+}
+
+AlertOperatorComboBox* AlertSubexpressionsReportControl::GetOperatorBox(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_operatorBoxes.size()) ? m_operatorBoxes[static_cast<std::size_t>(row)].get()
+                                                                      : nullptr;
+}
+
+void AlertSubexpressionsReportControl::PlaceCellWindows()
+{
+    const auto rows = static_cast<std::size_t>(GetRowCount());
+    if (m_operatorBoxes.size() > rows)
+        m_operatorBoxes.resize(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        // The cell's rectangle, 3 pixels wider on the left and 1 on the
+        // right, the box one line high in the middle of the row.
+        const CRect cell = GetItemRect(static_cast<int>(row), Operator);
+        CRect place{cell.left - 3, cell.top, cell.right + 1, cell.bottom + 6 * kRowHeight};
+        if (row >= m_operatorBoxes.size()) {
+            auto box = std::make_unique<AlertOperatorComboBox>();
+            if (!box->Create(L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, place, this,
+                             kFirstOperatorBoxId + static_cast<unsigned>(row)))
+                return;
+            m_operatorBoxes.push_back(std::move(box));
+        }
+        AlertOperatorComboBox& box = *m_operatorBoxes[row];
+        box.FillOperators(m_model.Side(m_side).GetRows()[row].GetOperator());
+        const int height = box.GetWindowRect().Height();
+        place.top = cell.top + (cell.Height() - height) / 2;
+        place.bottom = place.top + height;
+        box.MoveWindow(place, true);
     }
+}
+
+bool AlertSubexpressionsReportControl::OnCommand(WParam wParam, LParam lParam)
+{
+    const unsigned id = LoWord(wParam);
+    const int row = static_cast<int>(id) - static_cast<int>(kFirstOperatorBoxId);
+    AlertOperatorComboBox* box = GetOperatorBox(row);
+    const unsigned code = HiWord(wParam);
+    if (!box || (code != CBN_CLOSEUP && code != CBN_SELCHANGE))
+        return ReportControl::OnCommand(wParam, lParam);
+    // A choice from the closed box (arrow keys) counts as much as one from
+    // its list; closing the list gives the focus back to the rows.
+    if (code == CBN_CLOSEUP)
+        SetFocus();
+    if (box->GetCurSel() >= 0)
+        SetOperator(row, static_cast<unsigned>(box->GetCurSel()));
+    return true;
 }
 
 bool AlertSubexpressionsReportControl::IsItemEditable(int row, int column) const

@@ -3,9 +3,12 @@
 #include "platform/ui/IToolTipSource.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class AlertDefinitionModel;
 class AlertExprArgDesc;
+class AlertOperatorComboBox;
 
 // The expression rows of one alert side: the left operand, the operator,
 // the right operand (an argument or a typed number) and the remove button,
@@ -13,10 +16,13 @@ class AlertExprArgDesc;
 class AlertSubexpressionsReportControl : public ReportControl, public IToolTipSource {
 public:
     static constexpr int kRowHeight = 34;
+    // Control ids of the rows' operator boxes, from the first row on.
+    static constexpr unsigned kFirstOperatorBoxId = 2000;
     enum EColumn { LeftName = 0, LeftValue = 1, Operator = 2, RightName = 3, RightValue = 4, Remove = 5 };
 
     // `changed` runs after each change of the rows (counts, arguments).
     AlertSubexpressionsReportControl(AlertDefinitionModel& model, int side, std::function<void()> changed);
+    ~AlertSubexpressionsReportControl() override;
 
     // Columns fitted to the control's width.
     void Initialize();
@@ -27,6 +33,8 @@ public:
     // A name cell asks for a dragged series, a value cell for a number typed
     // or a dragged series.
     std::wstring GetToolTipText(CPoint point, CRect& area) const override;
+    // The operator box over a row's operator cell; null before it is placed.
+    AlertOperatorComboBox* GetOperatorBox(int row) const;
 
 protected:
     int GetRowCount() const override;
@@ -37,13 +45,17 @@ protected:
     std::wstring GetEditText(int row, int column) const override;
     void OnEditDone(int row, int column, const std::wstring& text) override;
     void OnBeginChange() override;
+    void PlaceCellWindows() override;
+    bool OnCommand(WParam wParam, LParam lParam) override;
 
 private:
     void DrawOperand(Graphics& dc, const CRect& rect, const std::wstring& name, const std::wstring& value,
                      bool placeholder, bool invalid);
     void ShowOperatorMenu(int row, CPoint point);
+    void SetOperator(int row, unsigned op);
 
     AlertDefinitionModel& m_model;
     int m_side;
     std::function<void()> m_changed;
+    std::vector<std::unique_ptr<AlertOperatorComboBox>> m_operatorBoxes;
 };

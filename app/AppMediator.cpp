@@ -191,6 +191,9 @@ bool AppMediator::Init()
     m_providersManager->SetDefaultProviderNameStore([this](const std::wstring& name) {
         if (m_globalSettings)
             m_globalSettings->SetDefaultProviderName(name);
+        // The tables' alert arguments name the current provider's request.
+        if (TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr)
+            tables->OnCurrentProviderChanged(name);
     });
     if (!m_providersManager->Load())
         return false;
@@ -553,7 +556,7 @@ void AppMediator::UpdateRibbonContext(bool atOnce, const ::UpdateRibbonContext& 
 
 std::uint32_t AppMediator::GetThemeColor(int index) const
 {
-    // Until the window layer brings the theme, every colour is the default.
+    // The theme is the frame's; without a frame every colour is 0.
     IPulpitFrame* frame = Frame();
     return frame ? frame->GetThemeColor(index) : 0;
 }
@@ -784,6 +787,11 @@ void AppMediator::MoveActiveModuleWndToPanel(const std::wstring& caption)
             return;
         }
     }
+}
+
+bool AppMediator::IsScriptFileNameReserved(const std::wstring& name) const
+{
+    return !OFLFasade::IsScriptFileNameValid(name);
 }
 
 void AppMediator::GetDefaultTableStyle(std::shared_ptr<StyleBase>& style) const
@@ -1130,6 +1138,12 @@ void AppMediator::RefreshTablesAfterInstrumentsChanged()
 {
     if (TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr)
         tables->RefreshAfterInstrumentsChanged();
+}
+
+void AppMediator::RefreshCurrentTableAfterColumnsEdit()
+{
+    if (TableConsumer* tables = m_consumerManager ? m_consumerManager->GetTableConsumer() : nullptr)
+        tables->RefreshCurrentTableAfterColumnsEdit();
 }
 
 void AppMediator::StartNewsViewer()

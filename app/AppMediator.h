@@ -178,6 +178,7 @@ public:
     void GetUserSettings(UserSettings& settings) const override;               // 78
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) override; // 79
     Wnd* FindPanelViewByName(const std::wstring& name) const override;         // 81
+    bool IsScriptFileNameReserved(const std::wstring& name) const override;    // 82
     void ReinstallCrashHandler(const std::wstring& user, const std::wstring& code) override; // 83
     void RemoveAlertByName(const std::wstring& name) override;                 // 84
     void SetCloudServerNewIp(const std::string& address) override;            // 85
@@ -227,6 +228,7 @@ public:
     void UpdateConnectedWindowsData();
     // Message 33697: the providers' instrument lists changed.
     void RefreshTablesAfterInstrumentsChanged();
+    void RefreshCurrentTableAfterColumnsEdit();
     // The many-instrument chooser a new table of slot 61 offers (the
     // instruments and groups, the parent; true on OK); none: the new table
     // keeps the current provider's instruments.

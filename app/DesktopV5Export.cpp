@@ -9,6 +9,7 @@
 #include "platform/core/IGenericModule.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "platform/core/SettingsIterator.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
@@ -143,6 +144,8 @@ bool DesktopV5Export::SavePanel(PanelFrame& panel, const std::wstring& path)
             saved.emplace_back(moduleName, window->GetWindowName());
     }
     V5Settings tree;
+    if (const ChartConsumer* charts = GetChartConsumer(); charts && charts->CanSavePanelSettingsToV5Format())
+        charts->SavePanelSettingsToV5Format(tree["PanelSettings"]);
     for (const auto& [moduleName, windowName] : saved) {
         V5Settings& entry = tree.AddUnnamed();
         entry["ModuleName"] = TextHelper::ToUtf8(moduleName);

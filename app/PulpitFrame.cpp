@@ -1249,8 +1249,10 @@ void PulpitFrame::CleanResources(bool save)
     m_bClosing = true;
     try {
         AppMediator* mediator = AppMediator::Instance();
-        if (mediator)
+        if (mediator) {
+            mediator->RefreshCurrentTableAfterColumnsEdit();
             mediator->CloseMessagePopups();
+        }
         OnBeforeCleanResources();
         StyleEditModeHandler::LeaveEditStyleMode();
         if (mediator && mediator->GetProvidersManager())

@@ -4,6 +4,7 @@
 #include "app/QuickAddInstrumentListBtn.h"
 #include "app/QuickAddSuggestions.h"
 #include "platform/core/Asset.h"
+#include "platform/core/QuickAddMessages.h"
 #include "platform/threading/SafeCriticalSection.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ScrollBarCtrl.h"
@@ -34,7 +35,7 @@ public:
     static constexpr unsigned kSpareEditId = 963;
     static constexpr unsigned kScrollBarId = 37777;
     // Sent to an orders-sheet window once its instrument is chosen.
-    static constexpr unsigned kOrdersSheetAssetChosenMessage = WM_USER + 100;
+    static constexpr unsigned kOrdersSheetAssetChosenMessage = kQuickAddChosenMessage;
 
     explicit QuickAddInstrumentDlg(IQuickAddHost& host);
     ~QuickAddInstrumentDlg() override;

@@ -41,9 +41,9 @@ public:
     virtual PulpitFrame* CreateMainFrame() = 0;
     void SetMainFrameSetup(const MainFrameSetup& setup) { m_frameSetup = setup; }
     // New style-gallery helpers, owned by the caller (the gallery).
-    virtual StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(int styleType, bool renameMode,
+    virtual StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(StyleType styleType, bool renameMode,
                                                                      bool ownMenuOnly) = 0;
-    virtual StylePreviewGalleryHelper* CreateStyleGalleryHelper(int styleType, bool renameMode) = 0;
+    virtual StylePreviewGalleryHelper* CreateStyleGalleryHelper(StyleType styleType, bool renameMode) = 0;
 
     virtual std::shared_ptr<CmdTargetGeneralProcessor> CreateGeneralProcessor() = 0;
     virtual std::shared_ptr<ChooseAssetChartParams> CreateChooseAssetChartParams() = 0;

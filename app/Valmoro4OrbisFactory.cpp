@@ -100,18 +100,18 @@ PulpitFrame* Valmoro4OrbisFactory::CreateMainFrame()
     return new MainFrame(setup.monitors, setup.extended, setup.themes);
 }
 
-StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateChartStyleGalleryHelper(int styleType, bool renameMode,
+StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateChartStyleGalleryHelper(StyleType styleType, bool renameMode,
                                                                                bool ownMenuOnly)
 {
     return new StylePreviewGalleryHelperV4ORBIS(styleType, renameMode, ownMenuOnly);
 }
 
-StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateStyleGalleryHelper(int styleType, bool renameMode)
+StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateStyleGalleryHelper(StyleType styleType, bool renameMode)
 {
     return new StylePreviewGalleryHelperV4ORBIS(styleType, renameMode, false);
 }
 
-StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateModuleStyleGalleryHelper(int styleType,
+StylePreviewGalleryHelper* Valmoro4OrbisFactory::CreateModuleStyleGalleryHelper(StyleType styleType,
                                                                                 const std::wstring& noun)
 {
     return new StylePreviewGalleryHelperV4ORBIS(styleType, noun);

@@ -21,10 +21,10 @@ public:
     std::shared_ptr<RibbonTabsCreator> CreateFormationsTabs(RibbonsFactory* factory, ValmoroRibbonBar* bar) override;
 
     PulpitFrame* CreateMainFrame() override;
-    StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(int styleType, bool renameMode,
+    StylePreviewGalleryHelper* CreateChartStyleGalleryHelper(StyleType styleType, bool renameMode,
                                                              bool ownMenuOnly) override;
-    StylePreviewGalleryHelper* CreateStyleGalleryHelper(int styleType, bool renameMode) override;
-    StylePreviewGalleryHelper* CreateModuleStyleGalleryHelper(int styleType, const std::wstring& noun) override;
+    StylePreviewGalleryHelper* CreateStyleGalleryHelper(StyleType styleType, bool renameMode) override;
+    StylePreviewGalleryHelper* CreateModuleStyleGalleryHelper(StyleType styleType, const std::wstring& noun) override;
 
     std::shared_ptr<CmdTargetGeneralProcessor> CreateGeneralProcessor() override;
     std::shared_ptr<ChooseAssetChartParams> CreateChooseAssetChartParams() override;

@@ -1,22 +1,29 @@
 #include "charttools/ChartDayBeginEndDlg.h"
 
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/VirtualKeys.h"
-
-#include <cmath>
-#include <cwchar>
-
-namespace {
-
-constexpr int kMinutesADay = 24 * 60;
-
-}   // namespace
 
 void ChartDayBeginEndDlg::DoDataExchange(DataExchange& exchange)
 {
     DDX_Control(exchange, kBeginId, m_begin);
+    DDX_Control(exchange, kBeginSpinId, m_beginSpin);
     DDX_Control(exchange, kEndId, m_end);
+    DDX_Control(exchange, kEndSpinId, m_endSpin);
+}
+
+bool ChartDayBeginEndDlg::OnInitDialog()
+{
+    const bool result = ChartPopupDlg::OnInitDialog();
+    for (auto [spin, edit] : {std::pair{&m_beginSpin, &m_begin}, std::pair{&m_endSpin, &m_end}}) {
+        spin->SetBuddy(edit);
+        // Up is a step forward in time.
+        spin->SetRange(0, 1);
+    }
+    return result;
 }
 
 void ChartDayBeginEndDlg::FillFromChart()
@@ -28,8 +35,8 @@ void ChartDayBeginEndDlg::FillFromChart()
 void ChartDayBeginEndDlg::SetDayBeginEnd(double begin, double end)
 {
     m_set = {begin, end};
-    m_begin.SetWindowText(FormatTime(begin));
-    m_end.SetWindowText(FormatTime(end));
+    m_begin.SetTime(begin);
+    m_end.SetTime(end);
     m_focusOnBegin = true;
     FocusAll(m_begin);
     m_focusOnBegin = false;
@@ -37,8 +44,7 @@ void ChartDayBeginEndDlg::SetDayBeginEnd(double begin, double end)
 
 std::pair<double, double> ChartDayBeginEndDlg::GetDayBeginEnd() const
 {
-    return {ParseTime(m_begin.GetWindowText()).value_or(m_set.first),
-            ParseTime(m_end.GetWindowText()).value_or(m_set.second)};
+    return {m_begin.GetTime().value_or(m_set.first), m_end.GetTime().value_or(m_set.second)};
 }
 
 bool ChartDayBeginEndDlg::OnPopupKey(unsigned key)
@@ -51,22 +57,35 @@ bool ChartDayBeginEndDlg::OnPopupKey(unsigned key)
     return ChartPopupDlg::OnPopupKey(key);
 }
 
-std::wstring ChartDayBeginEndDlg::FormatTime(double dayFraction)
+void ChartDayBeginEndDlg::OnOkClicked()
 {
-    const int minutes = static_cast<int>(std::lround(dayFraction * kMinutesADay)) % kMinutesADay;
-    wchar_t text[8];
-    std::swprintf(text, 8, L"%02d:%02d", minutes / 60, minutes % 60);
-    return text;
+    for (TimeUpDownCtrl* picker : {&m_begin, &m_end}) {
+        if (picker->GetTime())
+            continue;
+        const std::wstring text = L"\"" + picker->GetWindowText() + L"\" nie jest godziną. Wpisz ją jako GG:MM.";
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowMessage(L"Zakres liniowej", text, MB_OK | MB_ICONWARNING);
+        FocusAll(*picker);
+        return;
+    }
+    ChartPopupDlg::OnOkClicked();
 }
 
-std::optional<double> ChartDayBeginEndDlg::ParseTime(const std::wstring& text)
+bool ChartDayBeginEndDlg::OnNotify(WParam wParam, LParam lParam, LResult* result)
 {
-    unsigned hours = 0;
-    unsigned minutes = 0;
-    wchar_t rest = 0;
-    if (std::swscanf(text.c_str(), L"%u:%u%lc", &hours, &minutes, &rest) != 2 || hours > 23 || minutes > 59)
-        return std::nullopt;
-    return static_cast<double>(hours * 60 + minutes) / kMinutesADay;
+    const auto* header = reinterpret_cast<const NmUpDown*>(lParam);
+    TimeUpDownCtrl* picker = !header || header->code != UDN_DELTAPOS ? nullptr
+                             : header->idFrom == kBeginSpinId       ? &m_begin
+                             : header->idFrom == kEndSpinId         ? &m_end
+                                                                    : nullptr;
+    if (!picker)
+        return ChartPopupDlg::OnNotify(wParam, lParam, result);
+    picker->SetFocus();
+    picker->Step(header->iDelta);
+    // The time is the picker's; the up-down keeps no position of its own.
+    if (result)
+        *result = 1;
+    return true;
 }
 
 std::pair<double, double> ChartDayBeginEndManager::GetDayBeginEnd() const

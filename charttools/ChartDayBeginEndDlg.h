@@ -1,21 +1,23 @@
 #pragma once
 #include "charttools/ChartPopupDlg.h"
 #include "charttools/ChartPopupManager.h"
-#include "platform/ui/EditCtrl.h"
+#include "platform/controls/TimeUpDownCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 
-#include <optional>
-#include <string>
 #include <utility>
 
 // The day begin/end popup of the fixed linear time scale: two times of
-// day, "HH:mm", travelling as fractions of a day (0.375 is 09:00). Tab
-// alternates the two, starting with "Koniec" after a drop-down. The begin
-// may lie after the end: the chart decides.
+// day, "HH:mm", each with an up-down, travelling as fractions of a day
+// (0.375 is 09:00). Tab alternates the two, starting with "Koniec" after a
+// drop-down. OK refuses a text that is no time, saying so. The begin may
+// lie after the end: the chart decides.
 class ChartDayBeginEndDlg : public ChartPopupDlg {
 public:
     static constexpr unsigned kTemplateId = 685;
     static constexpr unsigned kBeginId = 1108;
+    static constexpr unsigned kBeginSpinId = 1109;
     static constexpr unsigned kEndId = 1111;
+    static constexpr unsigned kEndSpinId = 1112;
 
     explicit ChartDayBeginEndDlg(RibbonControlPopupEx* popupControl) : ChartPopupDlg(kTemplateId, 1113, 1115, popupControl) {}
 
@@ -23,21 +25,24 @@ public:
     void SetDayBeginEnd(double begin, double end);
     // The two times as shown; a text that is no time keeps the last one set.
     std::pair<double, double> GetDayBeginEnd() const;
-    EditCtrl& GetBeginEdit() { return m_begin; }
-    EditCtrl& GetEndEdit() { return m_end; }
+    TimeUpDownCtrl& GetBeginEdit() { return m_begin; }
+    TimeUpDownCtrl& GetEndEdit() { return m_end; }
+    SpinButtonCtrl& GetBeginSpin() { return m_beginSpin; }
+    SpinButtonCtrl& GetEndSpin() { return m_endSpin; }
 
     bool OnPopupKey(unsigned key) override;
-
-    static std::wstring FormatTime(double dayFraction);
-    // "H:mm" or "HH:mm" to a fraction of a day.
-    static std::optional<double> ParseTime(const std::wstring& text);
+    void OnOkClicked() override;
 
 protected:
     void DoDataExchange(DataExchange& exchange) override;
+    bool OnInitDialog() override;
+    bool OnNotify(WParam wParam, LParam lParam, LResult* result) override;
 
 private:
-    EditCtrl m_begin;
-    EditCtrl m_end;
+    TimeUpDownCtrl m_begin;
+    TimeUpDownCtrl m_end;
+    SpinButtonCtrl m_beginSpin;
+    SpinButtonCtrl m_endSpin;
     std::pair<double, double> m_set{0.0, 0.0};
     bool m_focusOnBegin = true;
 };

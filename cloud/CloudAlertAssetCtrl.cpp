@@ -4,6 +4,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "ribbon/KitColor.h"
 
 CloudAlertAssetCtrl::~CloudAlertAssetCtrl()
 {
@@ -74,7 +75,7 @@ void CloudAlertAssetCtrl::OnPaint(Graphics& graphics)
 {
     const CRect client = GetClientRect();
     if (!m_touched) {
-        graphics.FillSolidRect(client, Look::Window);
+        graphics.FillSolidRect(client, KitColor(kKitWindowColour));
         graphics.SetFont(GetFont());
         graphics.SetBkMode(Graphics::BkMode::Transparent);
         graphics.SetTextColor(Look::GrayText);

@@ -1,6 +1,7 @@
 #include "cloud/CloudAlertComboCtrl.h"
 
 #include "platform/ui/Graphics.h"
+#include "ribbon/KitColor.h"
 
 void CloudAlertComboCtrl::FillItems(std::span<const wchar_t* const> items)
 {
@@ -21,7 +22,7 @@ void CloudAlertComboCtrl::OnPaint(Graphics& graphics)
     face.bottom -= 1;
     if (face.IsRectEmpty())
         return;
-    graphics.FillSolidRect(face, Look::Window);
+    graphics.FillSolidRect(face, KitColor(kKitWindowColour));
     const int selected = GetCurSel();
     if (selected < 0)
         return;

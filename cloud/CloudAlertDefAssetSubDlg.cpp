@@ -10,7 +10,6 @@
 #include "platform/ui/Pen.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/TextHelper.h"
-#include "ribbon/KitColor.h"
 
 #include <algorithm>
 #include <map>
@@ -144,13 +143,7 @@ LResult CloudAlertDefAssetSubDlg::WindowProc(unsigned message, WParam wParam, LP
 void CloudAlertDefAssetSubDlg::OnPaint(Graphics& graphics)
 {
     CloudAlertDefSubDlgBase::OnPaint(graphics);
-    CRect frame = m_assetCtrl.GetWindowRect();
-    ScreenToClient(frame);
-    frame.left -= 1;
-    frame.top -= 1;
-    frame.right += 1;
-    frame.bottom += 1;
-    graphics.DrawRectangle(frame, Pen{Pen::Solid, 1, IsWindowEnabled() ? KitColor(61) : DialogControl::Look::Border});
+    PaintControlFrame(graphics, m_assetCtrl, 1);
 }
 
 const Asset* CloudAlertDefAssetSubDlg::FindNamed(const std::vector<Asset>& instruments, const std::wstring& text)

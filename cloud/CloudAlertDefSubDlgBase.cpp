@@ -1,6 +1,9 @@
 #include "cloud/CloudAlertDefSubDlgBase.h"
 
 #include "platform/core/ModuleWndBase.h"
+#include "platform/ui/DialogControl.h"
+#include "platform/ui/Graphics.h"
+#include "ribbon/KitColor.h"
 
 void CloudAlertDefSubDlgBase::ActivateDefinitionDlg()
 {
@@ -24,4 +27,15 @@ void CloudAlertDefSubDlgBase::OnRButtonDown(unsigned flags, CPoint point)
 {
     ActivateDefinitionDlg();
     Dialog::OnRButtonDown(flags, point);
+}
+
+void CloudAlertDefSubDlgBase::PaintControlFrame(Graphics& graphics, const Wnd& control, int gap) const
+{
+    CRect frame = control.GetWindowRect();
+    ScreenToClient(frame);
+    frame.left -= gap;
+    frame.top -= gap;
+    frame.right += gap;
+    frame.bottom += gap;
+    graphics.DrawRectangle(frame, Pen{Pen::Solid, 1, IsWindowEnabled() ? KitColor(61) : DialogControl::Look::Border});
 }

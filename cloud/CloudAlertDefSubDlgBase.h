@@ -14,6 +14,9 @@ protected:
     // Enter and Esc belong to the definition window.
     void OnOK() override {}
     void OnCancel() override {}
+    // A one-pixel frame `gap` pixels outside one of the part's controls, in
+    // the theme's frame colour while the part is enabled.
+    void PaintControlFrame(Graphics& graphics, const Wnd& control, int gap) const;
 
 private:
     void ActivateDefinitionDlg();

@@ -8,8 +8,11 @@
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/QuickAddMessages.h"
 #include "platform/res/ResourceManager.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/InputState.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -270,6 +273,14 @@ LResult CloudAlertDefinitionDlg::WindowProc(unsigned message, WParam wParam, LPa
         DestroyWindow();
         return 0;
     }
+    if (message == kQuickAddChosenMessage) {
+        Asset chosen;
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->GetQuickAddSelectedAsset(chosen);
+        if (!chosen.IsEmpty())
+            m_assetSubDlg->SetAssetIntoControl(chosen);
+        return 0;
+    }
     return CloudAlertDefinitionBaseDlg::WindowProc(message, wParam, lParam);
 }
 
@@ -278,6 +289,16 @@ bool CloudAlertDefinitionDlg::ProcessDroppedObject(std::unique_ptr<DDBaseDataObj
     if (const auto* instrument = dynamic_cast<const DDDataSeriesAsset*>(object.get()))
         m_assetSubDlg->SetAssetIntoControl(instrument->GetAsset());
     return true;
+}
+
+bool CloudAlertDefinitionDlg::PreTranslateMessage(Msg& message)
+{
+    if (message.message == WM_KEYDOWN && message.wParam == VK_INSERT) {
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowQuickAddInstrumentForOrdersSheet(InputState::GetCursorPos(), 0, this);
+        return true;
+    }
+    return CloudAlertDefinitionBaseDlg::PreTranslateMessage(message);
 }
 
 void CloudAlertDefinitionDlg::OnDestroy()

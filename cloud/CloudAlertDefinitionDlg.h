@@ -50,6 +50,9 @@ public:
 
     // DragAndDropDataProcess: a dropped instrument goes into the instrument box.
     bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point) override;
+    // Insert opens the quick-add window for this window; the instrument
+    // chosen there goes into the instrument box.
+    bool PreTranslateMessage(Msg& message) override;
 
 protected:
     bool OnInitDialog() override;

@@ -192,4 +192,5 @@ void CloudAlertKindSubDlg::OnPaint(Graphics& graphics)
 {
     CloudAlertDefSubDlgBase::OnPaint(graphics);
     m_check.PaintFrame(graphics);
+    PaintControlFrame(graphics, m_value, 2);
 }

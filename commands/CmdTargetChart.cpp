@@ -14,7 +14,6 @@
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
-#include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MessageBox.h"
@@ -22,6 +21,7 @@
 #include "ribbon/RibbonsFactory.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -72,7 +72,7 @@ public:
     std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const override
     {
         if (StyleKind(kind) == ChartWnd::kSeriesStyleKind)
-            return std::make_shared<StyleChartElement>();
+            return AOC::GetAutoStyle(ChartWnd::kSeriesStyleKind);
         ChartConsumer* consumer = GetChartConsumer();
         return consumer ? consumer->DefaultStyle() : nullptr;
     }
@@ -252,13 +252,17 @@ void CmdTargetChart::OnTimeScaleExecute(NotifyHeader* header, LResult* result)
 void CmdTargetChart::OnUpdateTimeScale(CmdUI* ui)
 {
     RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    ControlGallery* gallery = factory ? factory->FindGallery(kTimeScale) : nullptr;
-    if (!gallery)
+    // The gallery in the group and its two-row copy in the drop-down share
+    // their items; each shows the current scale checked.
+    const std::vector<ControlGallery*> galleries =
+        factory ? factory->FindGalleries(kTimeScale) : std::vector<ControlGallery*>{};
+    if (galleries.empty())
         return;
     ui->Enable(true);
     const int current = AOC::GetAxisTimeType();
-    for (int i = 0; gallery->GetItems() && i < gallery->GetItems()->GetItemCount(); ++i) {
-        GalleryItem* item = gallery->GetItems()->GetItem(i);
+    const auto& items = galleries.front()->GetItems();
+    for (int i = 0; items && i < items->GetItemCount(); ++i) {
+        GalleryItem* item = items->GetItem(i);
         const int id = item->GetID();
         bool enabled = false;
         if (id == current)
@@ -269,7 +273,8 @@ void CmdTargetChart::OnUpdateTimeScale(CmdUI* ui)
             enabled = !AOC::IsAtLestOneAssetWithNTickInterval();
         item->SetEnabled(enabled);
     }
-    gallery->SetCheckedItem(current);
+    for (ControlGallery* gallery : galleries)
+        gallery->SetCheckedItem(current);
 }
 
 void CmdTargetChart::OnZoomMode()
@@ -499,8 +504,11 @@ void CmdTargetChart::OnUpdateStyleGallery(CmdUI* ui)
 
 void CmdTargetChart::OnStyleFill(unsigned id, NotifyHeader*, LResult* result)
 {
-    const bool editable = id != kPaneStyleGallery && !(id == kSeriesStyleGallery && AOC::IsActivePointerSerie());
-    m_displayOptions.FillStyleGallery(m_display.get(), StyleKindOf(id), editable, result);
+    const bool series = id == kSeriesStyleGallery;
+    const bool editable = id != kPaneStyleGallery && !(series && AOC::IsActivePointerSerie());
+    // Series previews are drawn over the chart's own background.
+    const long long background = series ? static_cast<long long>(AOC::GetActiveViewBackgroundColor()) : -1;
+    m_displayOptions.FillStyleGallery(m_display.get(), StyleKindOf(id), editable, result, background);
 }
 
 void CmdTargetChart::OnStylePreviewChange(unsigned id, NotifyHeader* header, LResult*)

@@ -22,7 +22,7 @@ void DisplayOptions::UpdateStyleGallery(IDisplayOptionsModule* module, int kind,
 }
 
 void DisplayOptions::FillStyleGallery(IDisplayOptionsModule* module, int kind, bool defaultEditable,
-                                      LResult* result)
+                                      LResult* result, long long backgroundColour)
 {
     if (!module)
         return;
@@ -30,6 +30,7 @@ void DisplayOptions::FillStyleGallery(IDisplayOptionsModule* module, int kind, b
     info.defaultStyle = module->GetDefaultStyle(kind);
     info.selectedStyleId = module->GetStyleId(kind);
     info.defaultEditable = defaultEditable;
+    info.backgroundColour = backgroundColour;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 

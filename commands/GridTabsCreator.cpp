@@ -72,7 +72,7 @@ bool GridTabsCreator::AddColumnsPopup(RibbonGroup* group, unsigned id, unsigned 
     return true;
 }
 
-bool GridTabsCreator::AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, int styleType,
+bool GridTabsCreator::AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType styleType,
                                     const std::wstring& noun)
 {
     if (!GetRibbonsFactory()->GetFrame() || !GetRibbonsFactory()->GetFrame()->IsExtendedMode())

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/StyleBase.h"
 #include "ribbon/RibbonTabsCreator.h"
 #include "ribbon/ValmoroTab.h"
 
@@ -38,7 +39,7 @@ protected:
     bool AddColumnsPopup(RibbonGroup* group, unsigned id, unsigned galleryId,
                          std::shared_ptr<IDynamicGalleryHelper> helper);
     // In extended mode the style popup; false when it cannot be added.
-    bool AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, int styleType, const std::wstring& noun);
+    bool AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType styleType, const std::wstring& noun);
     // Colour buttons with "Domyślny"; a listed id in `groupStarts` begins a
     // group; an id of 0 is a disabled blank spacer.
     bool AddColourButtons(RibbonGroup* group, std::span<const unsigned> ids, std::span<const int> icons,

@@ -49,9 +49,9 @@ Control* AddButton(RibbonsFactory& factory, RibbonGroup* group, unsigned command
 }
 
 ControlPopup* AddPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned commandId, unsigned captionId,
-                       int smallIcon, int largeIcon)
+                       int smallIcon, int largeIcon, ControlType type)
 {
-    auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, commandId));
+    auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, type, commandId));
     AttachComplexAreaPopupBar(popup);
     Dress(factory, popup, captionId, smallIcon, largeIcon);
     return popup;

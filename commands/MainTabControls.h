@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/kit/Control.h"
 
-class Control;
 class ControlPopup;
 class RibbonGroup;
 class RibbonTab;
@@ -12,6 +12,10 @@ class RibbonsFactory;
 
 namespace MainTabControls {
 
+// The placeholder command of the menu resources ("NULL_CONTROL") that no
+// control carries: it takes the images of a strip that precede the used one.
+inline constexpr unsigned kNullControl = 33576;
+
 // The title of a string-table text: what follows its last line feed.
 std::wstring TitleOf(unsigned stringId);
 
@@ -20,8 +24,8 @@ RibbonGroup* AddGroup(RibbonsFactory& factory, RibbonTab& tab, unsigned groupId,
 // A button captioned with the title of `captionId`'s string.
 Control* AddButton(RibbonsFactory& factory, RibbonGroup* group, unsigned commandId, unsigned captionId,
                    int smallIcon, int largeIcon, bool beginGroup = false);
-// A popup button with a bar of its own for what it opens.
+// A popup button (or a split button) with a bar of its own for what it opens.
 ControlPopup* AddPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned commandId, unsigned captionId,
-                       int smallIcon, int largeIcon);
+                       int smallIcon, int largeIcon, ControlType type = ControlType::Popup);
 
 } // namespace MainTabControls

@@ -1,5 +1,7 @@
 #include "commands/RibbonChartsTabsV4ORBIS.h"
 
+#include "platform/modules/chart/StyleChartWindow.h"
+#include "platform/modules/chart/StyleChartElement.h"
 #include "charttools/ActiveChartObjects.h"
 #include "charttools/AxisValueConnectedSeriesHelper.h"
 #include "charttools/ChangeChartMarginsDlg.h"
@@ -16,7 +18,10 @@
 #include "commands/MainTabControls.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ImageManager.h"
+#include "platform/kit/MenuBarLoader.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -144,6 +149,7 @@ bool RibbonChartsTabsV4ORBIS::CreateTimeScaleGroup(ValmoroTab& tab)
         items->AddItem(std::move(item));
     }
     items->SetItemSize({68, 51});
+    m_timeScaleItems = items;
     gallery->SetItems(items);
     gallery->ShowScrollBar(false);
     gallery->SetSize({68 * 3, 51});
@@ -151,7 +157,39 @@ bool RibbonChartsTabsV4ORBIS::CreateTimeScaleGroup(ValmoroTab& tab)
     if (!added)
         return false;
     factory.RegisterGallery(kTimeScaleGallery, added);
+    // Its drop-down holds the gallery again, in two rows (OnCreateControl).
+    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(kTimeScaleMenu);
+        menu && !menu->empty()) {
+        auto dropDown = std::make_unique<PopupBar>();
+        dropDown->SetCommandBars(factory.GetCommandBars());
+        MenuBarLoader::Fill(*dropDown, menu->front().items);
+        added->SetCommandBar(std::move(dropDown));
+    }
     return AddManagedPopup(factory, group, 33015, 33016, 644, 645, std::make_shared<ChartDayBeginEndManager>());
+}
+
+bool RibbonChartsTabsV4ORBIS::OnCreateControl(ControlCreateRequest& request)
+{
+    if (request.id != kTimeScaleGallery || !m_timeScaleItems)
+        return false;
+    std::unique_ptr<ControlGallery> gallery = CreateTwoRowGallery(m_timeScaleItems);
+    GetRibbonsFactory()->RegisterGallery(kTimeScaleGallery, gallery.get());
+    request.control = std::move(gallery);
+    return true;
+}
+
+std::unique_ptr<ControlGallery> RibbonChartsTabsV4ORBIS::CreateTwoRowGallery(std::shared_ptr<ControlGalleryItems> items)
+{
+    constexpr CSize kItem{68, 51};
+    const int count = items ? items->GetItemCount() : 0;
+    auto gallery = std::make_unique<ControlGalleryEx>();
+    gallery->SetItems(std::move(items));
+    gallery->ShowScrollBar(false);
+    if (count <= 2)
+        gallery->SetSize({kItem.cx * std::max(count, 1), kItem.cy});
+    else
+        gallery->SetSize({(count + 1) / 2 * kItem.cx, 2 * kItem.cy});
+    return gallery;
 }
 
 bool RibbonChartsTabsV4ORBIS::CreateZoomGroup(ValmoroTab& tab)
@@ -197,7 +235,7 @@ bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)
     if (!group)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 33080, 33081, 0, L"okna wykresu"))
+        !AddStylePreviewGalleryPopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, group, 1329, 1329, 903, 0) && AddButton(factory, group, 1330, 1330, 902, 0) &&
            AddButton(factory, group, 1331, 1331, 919, 0) &&
@@ -220,7 +258,7 @@ bool RibbonChartsTabsV4ORBIS::CreatePanelTabGroups(ValmoroTab& tab)
     if (!display)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(display, 33082, 33083, 0, L"okna wykresu"))
+        !AddStylePreviewGalleryPopup(display, 33082, 33083, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, display, 1338, 1329, 903, 0) && AddButton(factory, display, 1339, 1330, 902, 0) &&
            AddButton(factory, display, 1340, 1331, 919, 0) &&
@@ -267,6 +305,12 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesTabGroups(ValmoroTab& tab)
     RibbonGroup* series = AddGroup(factory, tab, 67, 812);
     if (!series || !CreateSeriesOptionsControls(series))
         return false;
+    // The line colour is the fifth image of the colour strip (the first four
+    // belong to a placeholder); the candle colours have a strip of their own.
+    const unsigned lineColour[] = {kNullControl, kNullControl, kNullControl, kNullControl, 1346};
+    const unsigned candleColours[] = {1347, 1348, 1349, 1350};
+    factory.SetStripIcons(358, lineColour, false);
+    factory.SetStripIcons(401, candleColours, false);
     RibbonGroup* edit = AddGroup(factory, tab, 87, 811);
     return edit && AddButton(factory, edit, 33579, 33579, 591, 592) && AddButton(factory, edit, 414, 414, 1502, 1503);
 }
@@ -274,8 +318,9 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesTabGroups(ValmoroTab& tab)
 bool RibbonChartsTabsV4ORBIS::CreateChartTypeControls(RibbonGroup* group)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
-    ControlPopup* line = AddPopup(factory, group, 32875, 32871, 681, 682);
-    ControlPopup* column = line ? AddPopup(factory, group, 32876, 32872, 683, 684) : nullptr;
+    // Split buttons: the button sets the kind, the arrow offers its variants.
+    ControlPopup* line = AddPopup(factory, group, 32875, 32871, 681, 682, ControlType::SplitButtonPopup);
+    ControlPopup* column = line ? AddPopup(factory, group, 32876, 32872, 683, 684, ControlType::SplitButtonPopup) : nullptr;
     if (!column)
         return false;
     factory.AddDynamicGalleryToPopup(
@@ -297,7 +342,7 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesOptionsControls(RibbonGroup* group)
     if (!AddButton(factory, group, 33027, 33028, 667, 668) || !AddButton(factory, group, 32867, 32868, 663, 664))
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 32879, 32972, 2, L"elementu wykresu"))
+        !AddStylePreviewGalleryPopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu"))
         return false;
     ControlPopup* colour = factory.AddDefaultColorButton(group);
     return colour && AddPopup(factory, group, 1353, 1353, 926, 0);

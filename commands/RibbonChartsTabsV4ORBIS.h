@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class ControlGallery;
+class ControlGalleryItems;
 class RibbonGroup;
 class ValmoroTab;
 
@@ -16,6 +18,8 @@ public:
     static constexpr unsigned kAxisTab = 73;
     static constexpr unsigned kSeriesTab = 79;
     static constexpr unsigned kTimeScaleGallery = 234;
+    // The time-scale gallery's drop-down (one entry, the gallery again).
+    static constexpr unsigned kTimeScaleMenu = 235;
 
     using RibbonTabsCreator::RibbonTabsCreator;
 
@@ -26,6 +30,11 @@ public:
     bool CreatePanelTabGroups(ValmoroTab& tab);
     bool AddValueAxisTabGroups(ValmoroTab& tab);
     bool CreateSeriesTabGroups(ValmoroTab& tab);
+    // The time-scale gallery in its drop-down: the same items in two rows.
+    bool OnCreateControl(ControlCreateRequest& request) override;
+    // The two-row gallery of `items`: 68 x 51 for one item, two side by
+    // side, more in two rows.
+    static std::unique_ptr<ControlGallery> CreateTwoRowGallery(std::shared_ptr<ControlGalleryItems> items);
 
 private:
     bool AddTab(unsigned id, std::unique_ptr<ValmoroTab> tab);
@@ -37,4 +46,6 @@ private:
     bool CreateScaleGroup(ValmoroTab& tab);
     bool CreateChartTypeControls(RibbonGroup* group);
     bool CreateSeriesOptionsControls(RibbonGroup* group);
+
+    std::shared_ptr<ControlGalleryItems> m_timeScaleItems;
 };

@@ -1,5 +1,6 @@
 #include "commands/RibbonDetailsTabsV4ORBIS.h"
 
+#include "platform/modules/details/StyleDetails.h"
 #include "commands/CmdTargetDetails.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "ribbon/RibbonHelpers.h"
@@ -24,7 +25,7 @@ bool RibbonDetailsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     RibbonGroup* display = AddGroup(tab, 94, 33804);
     const unsigned colours[] = {33839, 33840, 33841, 33869, 33870, 33871, 33890, 33843, 33844, 33872, 33873, 33874};
     const unsigned starts[] = {33890};
-    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, 1, L"okna informacji szczegółowych") &&
+    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleDetails::Type, L"okna informacji szczegółowych") &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
                        AddMoreOptions(display, T::kMoreOptions);

@@ -1,5 +1,6 @@
 #include "commands/RibbonFormationTabBase.h"
 
+#include "platform/modules/chart/StyleFormation.h"
 #include "charttools/AttachFormationToSerieHelper.h"
 #include "charttools/FormationsNumericValueEditControlPainter.h"
 #include "commands/FormationTab.h"
@@ -31,13 +32,10 @@ constexpr unsigned kExtendToBeginningCaption = 33488;
 constexpr unsigned kDeleteCaption = 33516;
 constexpr unsigned kDuplicateCaption = 33517;
 constexpr unsigned kStyleCaption = 33573;
-// The placeholder that takes the first four images of the colour strip.
-constexpr unsigned kNullControl = 33576;
 constexpr int kColourStrip = 358;
 constexpr int kSettingsGroupIcon = 1427;
 constexpr int kDisplayGroupIcon = 804;
 // The style kind of the drawings' style gallery (the chart's drawing part).
-constexpr int kFormationStyleType = 3;
 
 // The helpers register every control's tooltip; some controls show none.
 void ClearToolTip(Control& control)
@@ -111,7 +109,7 @@ bool RibbonFormationTabBase::AddDisplayOptionsGroup(FormationTab& tab)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode()) {
         ControlPopup* style =
-            AddStylePreviewGalleryPopupLarge(group, kStylePopup, kStyleGallery, kFormationStyleType, L"formacji");
+            AddStylePreviewGalleryPopupLarge(group, kStylePopup, kStyleGallery, StyleFormation::Type, L"formacji");
         if (!style)
             return false;
         style->SetCaption(TitleOf(kStyleCaption));

@@ -6,6 +6,7 @@
 #include "commands/ShowColumnsListOrdersSheet.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "orderssheet/OrdersSheetSummSettContainer.h"
+#include "orderssheet/StyleOrdersSheet.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
@@ -173,7 +174,7 @@ bool RibbonOrdersSheetV4ORBIS::CreateDisplayOptionsGroup(ValmoroTab& tab)
     RibbonGroup* group = AddGroup(tab, kDisplayGroup, 0);
     if (!group)
         return false;
-    if (!AddStylePopup(group, 458, 490, kStyleType, L"okna pełnego arkusza zleceń"))
+    if (!AddStylePopup(group, 458, 490, StyleOrdersSheet::Type, L"okna pełnego arkusza zleceń"))
         return false;
     if (Control* style = group->GetControls().Find(458))
         style->SetCaption(MainTabControls::TitleOf(487));

@@ -21,8 +21,6 @@ public:
     static constexpr unsigned kContentGroup = 439;
     static constexpr unsigned kVisibilityGroup = 464;
     static constexpr unsigned kDisplayGroup = 245;
-    // The style kind of the sheet's style gallery.
-    static constexpr int kStyleType = 4;
 
     // Without a manager no tab is made (the module is absent).
     RibbonOrdersSheetV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar, OrdersSheetManager* manager);

@@ -1,5 +1,6 @@
 #include "commands/RibbonSessionStatisticsV4ORBIS.h"
 
+#include "sessionstatistics/StyleSessionStatistics.h"
 #include "commands/CmdTargetSessionStatistics.h"
 #include "commands/MainTabControls.h"
 #include "platform/core/IAppMediator.h"
@@ -63,7 +64,7 @@ bool RibbonSessionStatisticsV4ORBIS::CreateDisplayOptionsGroup(ValmoroTab& tab)
     RibbonGroup* group = AddGroup(tab, kDisplayGroup, 33804);
     if (!group)
         return false;
-    AddStylePopup(group, T::kStyle, T::kStyleGallery, 0, L"okna statystyki sesji");
+    AddStylePopup(group, T::kStyle, T::kStyleGallery, StyleSessionStatistics::Type, L"okna statystyki sesji");
     AddFontButtons(group, T::kFontLarger, T::kFontSmaller, T::kFontRestore);
     // The more-options window comes with the option popups.
     AddMoreOptions(group, T::kMoreOptions);

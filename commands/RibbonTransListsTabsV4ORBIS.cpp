@@ -1,5 +1,6 @@
 #include "commands/RibbonTransListsTabsV4ORBIS.h"
 
+#include "platform/modules/translist/StyleTransactionList.h"
 #include "commands/CmdTargetTransList.h"
 #include "commands/ShowColumnsGalleryHelper.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -50,7 +51,7 @@ bool RibbonTransListsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
         return true;
     RibbonGroup* display = AddGroup(tab, 60, 33804);
     const unsigned colours[] = {33875, 33896, 33876, 33879, 33897, 33880, 33877, 33878, 33891, 33881, 33898, 33882};
-    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, 3, L"okna transakcji") &&
+    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionList::Type, L"okna transakcji") &&
                        AddColourButtons(display, colours, kColourIcons, {}) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
                        AddMoreOptions(display, T::kMoreOptions);

@@ -2,6 +2,7 @@
 
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/MenuItemImages.h"
 #include "platform/core/PluginBase.h"
 #include "platform/res/ResourceManager.h"
 #include "platform/ui/BuildMoveToPanelSubmenu.h"
@@ -12,18 +13,6 @@ namespace {
 // Module kinds whose pictures the items show.
 constexpr int kMoveToPanelImageKind = 113;
 constexpr int kModeImageKind = 114;
-
-MenuItem* FindItem(std::vector<MenuItem>& items, unsigned id)
-{
-    for (MenuItem& item : items) {
-        if (item.kind == MenuItem::Kind::Command && item.id == id)
-            return &item;
-        if (item.kind == MenuItem::Kind::Popup)
-            if (MenuItem* found = FindItem(item.items, id))
-                return found;
-    }
-    return nullptr;
-}
 
 std::vector<std::wstring> OtherPanelNames()
 {
@@ -41,29 +30,15 @@ std::vector<MenuItem> OSContextMenu::BuildMenu()
     if (!menu || menu->empty() || menu->front().kind != MenuItem::Kind::Popup)
         return {};
     std::vector<MenuItem> items = menu->front().items;
-    PrepareItemImages(items);
+    m_images.Prepare(items, {{kMoveToPanel, kMoveToPanelImageKind}, {kMode, kModeImageKind}});
     UpdateModeItemText(items);
     BuildMoveToPanelSubmenu(items, kMoveToPanel, OtherPanelNames(), kFirstPanelCommand);
     return items;
 }
 
-void OSContextMenu::PrepareItemImages(std::vector<MenuItem>& items)
-{
-    m_images.clear();
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    for (const auto& [command, kind] : {std::pair{kMoveToPanel, kMoveToPanelImageKind}, std::pair{kMode, kModeImageKind}}) {
-        auto image = std::make_shared<Image>();
-        if (!mediator || !mediator->LoadModuleKindImage(kind, *image))
-            continue;
-        m_images[command] = image;
-        if (MenuItem* item = FindItem(items, command))
-            item->image = image;
-    }
-}
-
 void OSContextMenu::UpdateModeItemText(std::vector<MenuItem>& items) const
 {
-    MenuItem* item = FindItem(items, kMode);
+    MenuItem* item = MenuItemImages::FindCommand(items, kMode);
     if (!item || !m_window)
         return;
     const bool ordersMode = m_window->GetSettings().GetTableSettings().GetMode() == 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/controls/ITableContextMenu.h"
+#include "platform/core/MenuItemImages.h"
 #include "platform/res/MenuItem.h"
 #include "platform/ui/Image.h"
 
@@ -29,12 +30,11 @@ public:
 
     // The menu as Show tracks it.
     std::vector<MenuItem> BuildMenu();
-    const std::map<unsigned, std::shared_ptr<const Image>>& GetItemImages() const { return m_images; }
+    const std::map<unsigned, std::shared_ptr<const Image>>& GetItemImages() const { return m_images.Get(); }
 
 private:
-    void PrepareItemImages(std::vector<MenuItem>& items);
     void UpdateModeItemText(std::vector<MenuItem>& items) const;
 
     OrderSheetMainDlg* m_window;
-    std::map<unsigned, std::shared_ptr<const Image>> m_images;
+    MenuItemImages m_images;
 };

@@ -4,6 +4,7 @@
 #include "orderssheet/OrdersSheetPaneManager.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DragAndDropDataProcess.h"
+#include "platform/core/QuickAddMessages.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/ODropTarget.h"
 #include "platform/ui/Image.h"
@@ -35,7 +36,7 @@ public:
     static constexpr unsigned kRedrawTimer = 1000015;
     static constexpr unsigned kRedrawPeriodMs = 350;
     // The quick-add window's answer: it chose an instrument for this sheet.
-    static constexpr unsigned kQuickAddMessage = 0x464;
+    static constexpr unsigned kQuickAddMessage = kQuickAddChosenMessage;
     static constexpr unsigned kAnsweredWithZeroMessage = 0x8044;
     static constexpr unsigned kDetachRequestMessage = 0x46E;
     static constexpr int kMinimalWidth = 133;

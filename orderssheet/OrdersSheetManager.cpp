@@ -11,6 +11,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StylesContainer.h"
+#include "platform/v5/V5ModuleWindowState.h"
 #include "platform/v5/V5Settings.h"
 
 #include <stdexcept>
@@ -261,6 +262,9 @@ bool OrdersSheetManager::SaveWindowToV5File(Wnd* window, const std::wstring& pat
         return false;
     V5Settings tree;
     sheet->SaveToV5Format(tree);
+    // Version 5 keeps a sheet's client within these bounds whatever this
+    // window's own limits are (0: no largest height).
+    SaveModuleWindowStateToV5(tree, *sheet, V5ClientSizeBounds{161, 240, 100000, 0});
     return tree.SaveToFile(path, GetV5ModuleName());
 }
 

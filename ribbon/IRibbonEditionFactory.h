@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/StyleBase.h"
 #include "ribbon/EmptyTabsCreator.h"
 #include "ribbon/IDynamicGalleryHelper.h"
 
@@ -40,7 +41,7 @@ public:
     // A new module tab's style-gallery helper, owned by the caller (the gallery).
     // The ribbon knows it by its gallery interface only: the style galleries
     // live in a layer above the ribbon.
-    virtual IDynamicGalleryHelper* CreateModuleStyleGalleryHelper(int styleType, const std::wstring& noun) = 0;
+    virtual IDynamicGalleryHelper* CreateModuleStyleGalleryHelper(StyleType styleType, const std::wstring& noun) = 0;
     // Appends the edition's style-edit tab creators to `creators`.
     virtual void CreateStyleEditTabs(std::list<std::shared_ptr<RibbonStyleEditTabs>>& creators,
                                      RibbonsFactory* factory, ValmoroRibbonBar* bar) = 0;

@@ -160,7 +160,7 @@ void AttachComplexAreaPopupBar(ControlPopup* popup)
 }
 
 ControlPopup* AddStylePreviewGalleryPopup(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
-                                          int styleType, const std::wstring& noun)
+                                          StyleType styleType, const std::wstring& noun)
 {
     auto* popup = static_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, controlId));
     if (!popup)
@@ -176,7 +176,7 @@ ControlPopup* AddStylePreviewGalleryPopup(RibbonTabGroup* group, unsigned contro
 }
 
 ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
-                                               int styleType, const std::wstring& noun)
+                                               StyleType styleType, const std::wstring& noun)
 {
     ControlPopup* popup = AddStylePreviewGalleryPopup(group, controlId, galleryId, styleType, noun);
     if (popup)
@@ -185,7 +185,7 @@ ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned c
 }
 
 ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
-                                               int styleType, const std::wstring& noun)
+                                               StyleType styleType, const std::wstring& noun)
 {
     ControlPopup* popup = AddStylePreviewGalleryPopupSmall(group, controlId, galleryId, styleType, noun);
     if (!popup)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/StyleBase.h"
 #include "platform/kit/Control.h"
 
 #include <memory>
@@ -45,11 +46,11 @@ void AttachComplexAreaPopupBar(ControlPopup* popup);
 // helper for `styleType`; `noun` names the window kind ("okna statystyki
 // sesji"). Null without a group. Small and Large add the popup's icon.
 ControlPopup* AddStylePreviewGalleryPopup(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
-                                          int styleType, const std::wstring& noun);
+                                          StyleType styleType, const std::wstring& noun);
 ControlPopup* AddStylePreviewGalleryPopupSmall(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
-                                               int styleType, const std::wstring& noun);
+                                               StyleType styleType, const std::wstring& noun);
 ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned controlId, unsigned galleryId,
-                                               int styleType, const std::wstring& noun);
+                                               StyleType styleType, const std::wstring& noun);
 
 // The edit box of that id in that group of the main frame's ribbon; null
 // when the frame, group or control is missing or of another class.

@@ -2,6 +2,7 @@
 
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/res/ResourceManager.h"
 #include "platform/ui/BuildMoveToPanelSubmenu.h"
 #include "platform/ui/MenuTracker.h"
 
@@ -20,18 +21,24 @@ std::vector<std::wstring> OtherPanels()
 
 } // namespace
 
+std::vector<MenuItem> SessionStatisticsContextMenu::BuildMenu()
+{
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(kMenuId);
+    if (!menu || menu->empty() || menu->front().kind != MenuItem::Kind::Popup)
+        return {};
+    std::vector<MenuItem> items = menu->front().items;
+    m_images.Prepare(items, {{kMoveToPanel, kMoveToPanelImageKind}});
+    BuildMoveToPanelSubmenu(items, kMoveToPanel, OtherPanels(), kFirstPanelCommand);
+    return items;
+}
+
 void SessionStatisticsContextMenu::Show(int x, int y)
 {
-    MenuItem move;
-    move.id = kMoveToPanel;
-    move.caption = L"Przenieś na";
-    MenuItem popup;
-    popup.kind = MenuItem::Kind::Popup;
-    popup.items.push_back(std::move(move));
-    std::vector<MenuItem> menu{std::move(popup)};
-    BuildMoveToPanelSubmenu(menu, kMoveToPanel, OtherPanels(), kFirstPanelCommand);
+    const std::vector<MenuItem> items = BuildMenu();
+    if (items.empty())
+        return;
     const unsigned command =
-        MenuTracker::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, {x, y}, m_window);
+        MenuTracker::TrackPopupMenu(items, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, {x, y}, m_window);
     if (command > 0)
         OnCommand(command);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/v5/V5ModuleWindowState.h"
 #include "platform/v5/V5Settings.h"
 
 namespace {
@@ -283,6 +284,7 @@ bool SessionStatisticsWindow::UnSerializeState(const Settings& node, int /*flag*
 
 void SessionStatisticsWindow::SaveToN5Format(V5Settings& node) const
 {
+    SaveModuleWindowStateToV5(node, *this, {});
     node["ActiveTab"] = m_lists.GetCurSel();
 }
 

@@ -71,7 +71,8 @@ void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
     ClearGallery(gallery);
     const std::optional<LResult> answer = gallery.NotifySite(kNotifyFillRequest);
     const auto* info = answer ? reinterpret_cast<const SpecialStylesInfo*>(*answer) : nullptr;
-    // The kind is the one of the module's default style.
+    // The named styles are those of the gallery's type; a gallery made
+    // without one lists the kind of the module's default style.
     const std::shared_ptr<StyleBase>& sample = info ? (info->defaultStyle ? info->defaultStyle : info->ownStyle)
                                                     : std::shared_ptr<StyleBase>{};
     if (!sample)
@@ -83,7 +84,7 @@ void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
     const int columns = std::max(1, kMaxRowWidth / item.cx);
     int checkedRow = 0;
     int index = 0;
-    for (const Entry& entry : Entries(*info, sample->GetType())) {
+    for (const Entry& entry : Entries(*info, m_styleType ? m_styleType : sample->GetType())) {
         std::shared_ptr<const Image> picture =
             entry.id == kDefaultItemId ? OnWhite(entry.style->Preview()) : entry.style->Preview();
         auto added = std::make_unique<BitmapGalleryItem>(std::move(picture), entry.caption, background);

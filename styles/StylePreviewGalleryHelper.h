@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/StyleBase.h"
 #include "platform/ui/Msg.h"
 #include "ribbon/IDynamicGalleryHelper.h"
 
@@ -10,9 +11,9 @@ class StyleBase;
 // Fills a ribbon gallery with the display styles of one kind, one preview
 // picture each: the module's default style as "Domyślny" (item 0), the
 // window's own style as "Własny" (item -2), then the named styles of the
-// container sorted by name, each item carrying its style's id. The kind and
-// the special entries come from the command target's answer to the fill
-// request; without an answer the gallery stays empty. Picking an item goes
+// container of the gallery's style type sorted by name, each item carrying
+// its style's id. The special entries come from the command target's answer
+// to the fill request; without an answer the gallery stays empty. Picking an item goes
 // on to the target (preview, apply, cancel).
 class StylePreviewGalleryHelper : public IDynamicGalleryHelper {
 public:
@@ -43,11 +44,11 @@ public:
                                   LResult* result);
 
     // A module tab's style gallery; `noun` names the window kind in the edit title.
-    StylePreviewGalleryHelper(int styleType, std::wstring noun)
+    StylePreviewGalleryHelper(StyleType styleType, std::wstring noun)
         : m_styleType(styleType), m_noun(std::move(noun))
     {
     }
-    StylePreviewGalleryHelper(int styleType, bool renameMode, bool ownMenuOnly)
+    StylePreviewGalleryHelper(StyleType styleType, bool renameMode, bool ownMenuOnly)
         : m_styleType(styleType), m_renameMode(renameMode), m_ownMenuOnly(ownMenuOnly)
     {
     }
@@ -57,13 +58,13 @@ public:
     void FillItems(DynamicGallery& gallery) override;
     void OnItemExecuted(DynamicGallery&, GalleryItem&) override {}
 
-    int GetStyleType() const { return m_styleType; }
+    StyleType GetStyleType() const { return m_styleType; }
     const std::wstring& GetNoun() const { return m_noun; }
     bool IsRenameMode() const { return m_renameMode; }
     bool IsOwnMenuOnly() const { return m_ownMenuOnly; }
 
 private:
-    int m_styleType;
+    StyleType m_styleType;
     std::wstring m_noun;
     bool m_renameMode = false;
     bool m_ownMenuOnly = false;

@@ -4,6 +4,8 @@
 // SMTP server, the manager's window file written and opened again.
 #include "alerts/AlertDefinitionDlg.h"
 #include "alerts/AlertModule.h"
+#include "alerts/AlertOperatorComboBox.h"
+#include "alerts/AlertSubexpressionsReportControl.h"
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "alerts/AlertsInfoDlg.h"
 #include "alerts/BLAlert.h"
@@ -25,6 +27,7 @@
 #include "platform/net/MailSender.h"
 #include "platform/net/testing/SmtpSink.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "ribbon/RibbonAlertsTabs.h"
@@ -108,6 +111,19 @@ protected:
         if (!WaitFor([&] { return alerts.GetActiveDefinitionDlg() != nullptr; }))
             return nullptr;
         return dynamic_cast<AlertDefinitionDlg*>(alerts.GetActiveDefinitionDlg().get());
+    }
+
+    // The started program with the shown definition window of a new alert;
+    // null when either failed.
+    AlertDefinitionDlg* StartWithNewDefinition(OffscreenProgramRun& run)
+    {
+        AlertModule* alerts = run.Start() ? AlertModule::Instance() : nullptr;
+        if (!alerts)
+            return nullptr;
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+        ui.Host().ProcessEvents(100ms);
+        return definition;
     }
 
     OffscreenUI ui;
@@ -234,13 +250,8 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
 TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
 {
     OffscreenProgramRun run(ui.Host(), m_options);
-    ASSERT_TRUE(run.Start());
-    AlertModule* alerts = AlertModule::Instance();
-    ASSERT_NE(alerts, nullptr);
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
     ASSERT_NE(definition, nullptr);
-    ui.Host().ProcessEvents(100ms);
     const auto buyRows = [&] { return definition->GetModel().Side(AlertDefinitionModel::kBuySide).GetRows().size(); };
     const std::size_t rows = buyRows();
     AlertDefinitionReportControl& report = definition->GetDefinitionReport();
@@ -271,6 +282,40 @@ TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
     const CRect right = operands.GetItemRect(0, AlertSubexpressionsReportControl::RightValue);
     EXPECT_EQ(operands.GetToolTipText({right.left + 4, right.top + 4}, area).rfind(L"W tym miejscu wpisz wartość", 0),
               0u);
+}
+
+// Each expression row chooses its operator in a drop-down box over its
+// operator cell; the box shows the row's operator.
+TEST_F(AlertsOffscreenTest, EachExpressionRowChoosesItsOperatorInItsBox)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertSubexpressionsReportControl& sell = definition->GetSideReport(AlertDefinitionModel::kSellSide);
+    const auto sellOperator = [&] {
+        return definition->GetModel().Side(AlertDefinitionModel::kSellSide).GetRows().front().GetOperator();
+    };
+    AlertOperatorComboBox* box = sell.GetOperatorBox(0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetCount(), 6);
+    EXPECT_EQ(box->GetWindowText(), L" <");
+    const CRect cell = sell.GetItemRect(0, AlertSubexpressionsReportControl::Operator);
+    CRect place = box->GetWindowRect();
+    sell.ScreenToClient(place);
+    EXPECT_EQ(place.left, cell.left - 3);
+    EXPECT_EQ(place.right, cell.right + 1);
+
+    box->SetFocus();
+    box->SendMessage(WM_KEYDOWN, VK_F4);
+    ASSERT_TRUE(box->GetDroppedState());
+    box->SendMessage(WM_KEYDOWN, VK_DOWN);
+    box->SendMessage(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(sellOperator(), 3u) << "\"<=\" chosen from the list";
+    EXPECT_EQ(Wnd::GetFocus(), &sell) << "the focus goes back to the rows";
+    box->SendMessage(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(sellOperator(), 4u) << "an arrow on the closed box chooses too";
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-operator-box.png"));
 }
 
 TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreListed)

@@ -1,5 +1,6 @@
 #include "app/AppMediator.h"
 #include "app/BLProvidersManager.h"
+#include "app/ConsumerManager.h"
 #include "app/GlobalSettingsV4Plura.h"
 #include "app/tests/AppMediatorTestSupport.h"
 #include "app/tests/TestPlugins.h"
@@ -7,6 +8,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/modules/table/TableConsumer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,6 +120,12 @@ TEST_F(AppMediatorInit, AStoredNameOfNoProviderSelectsTheFirstLoadedAndKeepsItsN
     EXPECT_EQ(AppMediator::Instance()->GetCurrentProvider()->GetModuleName(), L"Test Provider B");
     EXPECT_EQ(AppMediator::Instance()->GetGlobalSettingsShared()->GetDefaultProviderName(), L"Test Provider B");
     EXPECT_EQ(StoredDefaultProviderName(), L"Test Provider B");
+    // The quote tables' alert arguments follow the current provider.
+    const TableConsumer* tables = AppMediator::Instance()->GetConsumerManager()->GetTableConsumer();
+    ASSERT_NE(tables, nullptr);
+    EXPECT_EQ(tables->GetArgumentSourceId(), TableConsumer::ArgumentSourceIdOf(L"Test Provider B"));
+    AppMediator::Instance()->SetCurrentProvider(AppMediator::Instance()->GetRunningProvider(L"Test Provider A"));
+    EXPECT_EQ(tables->GetArgumentSourceId(), TableConsumer::ArgumentSourceIdOf(L"Test Provider A"));
 }
 
 TEST_F(AppMediatorInit, WithoutAnyProviderTheStartEndsSilently)

@@ -290,6 +290,10 @@ TEST_F(AppMediatorModules, EditionAndFolderAnswers)
     EXPECT_EQ(mediator->GetAppName(), L"Valmoro 4 ORBIS");
     EXPECT_EQ(mediator->GetAppVersionNumber().ToString(), L"4.2.211.0");
     EXPECT_EQ(mediator->GetInstallSettingsFolderName(), L"InstallSettings");
+    // Script names the formula language takes as its own words.
+    EXPECT_TRUE(mediator->IsScriptFileNameReserved(L"sma"));
+    EXPECT_TRUE(mediator->IsScriptFileNameReserved(L"a/b"));
+    EXPECT_FALSE(mediator->IsScriptFileNameReserved(L"Moja średnia"));
 
     const std::wstring folder = mediator->GetUserAppDataPath(L"Pulpity");
     EXPECT_TRUE(std::filesystem::is_directory(OPath::ToFsPath(folder))) << folder;

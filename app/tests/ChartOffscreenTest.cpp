@@ -13,7 +13,9 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
+#include "charttools/ChartDayBeginEndDlg.h"
 #include "charttools/TAPointerParamsDlg.h"
+#include "commands/RibbonChartsTabsV4ORBIS.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -40,7 +42,10 @@
 #include "platform/util/OPath.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/ImageManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -60,6 +65,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -405,6 +411,25 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(chart->GetMargins(), ChartMargins(20, 0, 0, 10));
 
+    // The day begin/end of the fixed linear scale: two time pickers with
+    // up-downs.
+    ActiveObjectsContainer::ChangeAxisTimeType(etatLinearFixed);
+    Control* day = ShowRibbonControl(ui, ribbon, L"Wykres", 33015);
+    ASSERT_NE(day, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(day));
+    ui.ProcessEvents(200ms);
+    auto* dayManager =
+        dynamic_cast<ChartDayBeginEndManager*>(static_cast<RibbonControlPopupEx*>(day)->GetPopupWindowManager());
+    ASSERT_NE(dayManager, nullptr);
+    ChartDayBeginEndDlg* dayDialog = dayManager->GetDialog();
+    ASSERT_NE(dayDialog, nullptr);
+    dayDialog->GetBeginSpin().Step(true);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(day), "chart-popup-day-begin-end.png"));
+    const double begin = dayDialog->GetBeginEdit().GetTime().value_or(-1);
+    dayDialog->OnOkClicked();
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_DOUBLE_EQ(ActiveObjectsContainer::GetLinearScaleDayBeginEnd().first, begin);
+
     // The interval popup: weekly bars.
     Control* interval = ShowRibbonControl(ui, ribbon, L"Wykres", 33010);
     ASSERT_NE(interval, nullptr);
@@ -424,9 +449,27 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(chart->GetState().interval, EInterval(6));
 
+    // The time-scale gallery drops down its items again, in two rows.
+    const std::vector<ControlGallery*> scaleGalleries = factory->FindGalleries(RibbonChartsTabsV4ORBIS::kTimeScaleGallery);
+    ASSERT_EQ(scaleGalleries.size(), 2u) << "the group's gallery and its drop-down copy";
+    const auto inGroup = std::ranges::find_if(scaleGalleries, [](ControlGallery* g) { return g->GetCommandBar() != nullptr; });
+    ASSERT_NE(inGroup, scaleGalleries.end());
+    ControlGallery* scales = *inGroup;
+    auto* twoRows = dynamic_cast<ControlGallery*>(
+        scales->GetCommandBar()->GetControls().Find(RibbonChartsTabsV4ORBIS::kTimeScaleGallery));
+    ASSERT_NE(twoRows, nullptr);
+    EXPECT_EQ(twoRows->GetSize(), (CSize{136, 102}));
+    EXPECT_EQ(twoRows->GetItems()->GetItemCount(), 3);
+
     // "Seria danych": columns coloured by direction from the column gallery.
     Control* columns = ShowRibbonControl(ui, ribbon, L"KRW", 32876);
     ASSERT_NE(columns, nullptr) << "the series tab is captioned with the series";
+    EXPECT_EQ(columns->GetType(), ControlType::SplitButtonPopup) << "the button sets the kind, the arrow drops";
+    const ImageManager& images = run.frame->GetFrameBars().GetCommandBars()->GetImageManager();
+    EXPECT_EQ(images.GetIcon(1346, 16), (ImageManager::Icon{358, 4}));
+    EXPECT_EQ(images.GetIcon(1350, 16), (ImageManager::Icon{401, 3}));
+    run.frame->SendMessage(WM_COMMAND, 32875);
+    EXPECT_EQ(chart->GetModel().ChartType(), ectLine);
     ASSERT_TRUE(ribbon.OpenPopup(columns));
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(columns), "chart-gallery-columns.png"));

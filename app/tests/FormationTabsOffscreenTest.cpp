@@ -12,13 +12,16 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/modules/chart/FiboLevelsContainer.h"
+#include "ribbon/DynamicGallery.h"
 #include "ribbon/RibbonHelpers.h"
+#include "styles/StylePreviewGalleryHelper.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationTypeNamesHelper.h"
+#include "platform/modules/chart/StyleFormation.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 
@@ -117,6 +120,13 @@ TEST_F(FormationTabsOffscreenTest, ExtendedModeGivesEachTabItsStyleGallery)
         ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(type)));
     }
     EXPECT_EQ(factory->FindGalleries(33574).size(), 2u);
+    for (ControlGallery* gallery : factory->FindGalleries(33574)) {
+        auto* dynamic = dynamic_cast<DynamicGallery*>(gallery);
+        ASSERT_NE(dynamic, nullptr);
+        auto* helper = dynamic_cast<StylePreviewGalleryHelper*>(dynamic->GetHelper().get());
+        ASSERT_NE(helper, nullptr);
+        EXPECT_EQ(helper->GetStyleType(), StyleFormation::Type) << "the gallery lists the drawings' styles";
+    }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-gann-extended.png"));
 }
 

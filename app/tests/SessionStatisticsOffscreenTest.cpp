@@ -16,9 +16,13 @@
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/kit/RibbonTab.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -87,6 +91,26 @@ TEST_F(SessionStatisticsOffscreenTest, F9ShowsTheSimulatedSessionAndAStatisticBe
             << "the simulated provider's statistics reach the five tables and the bars";
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-window.png"));
+
+        // The tables' context menu shows "Przenieś na" with its picture.
+        std::vector<MenuItem> shown;
+        ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd&) {
+            const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
+            if (levels.empty())
+                return;
+            shown = levels.front()->GetItems();
+            EXPECT_TRUE(OffscreenUI::SaveScreenshot(*levels.front(), "sessionstatistics-context-menu.png"));
+            levels.front()->PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        }});
+        EXPECT_TRUE(script.Start(150));
+        const CRect table = window->GetListsPane().GetTopTable(0).GetWindowRect();
+        CPoint middle{(table.left + table.right) / 2, (table.top + table.bottom) / 2};
+        run.frame->ScreenToClient(middle);
+        EXPECT_TRUE(QtTestInput::RightClickAt(*run.frame, middle));
+        EXPECT_TRUE(script.Finished()) << "no menu opened";
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().caption, L"Przenieś na");
+        EXPECT_NE(shown.front().image, nullptr);
 
         // The context tab: the panes' check boxes follow the module.
         ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();

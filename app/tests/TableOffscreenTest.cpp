@@ -292,6 +292,32 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
     }
 }
 
+// Closing the program while a column border is still being dragged keeps
+// the width the column shows for the next start.
+TEST_F(TableOffscreenTest, AColumnWidthStillBeingDraggedAtCloseIsKept)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    int dragged = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+        TableCtrl& control = OnlyTable()->GetTable();
+        const int border = control.GetColumnWidth(0);
+        control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(border, 10));
+        control.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(border + 40, 10));
+        dragged = control.GetColumnWidth(0);
+        ASSERT_EQ(dragged, border + 40);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_NE(OnlyTable(), nullptr);
+    EXPECT_EQ(OnlyTable()->GetTable().GetColumnWidth(0), dragged);
+}
+
 // "Drukuj..." prints the active table; "Szukaj" finds a row by the first
 // letters of its ticker; "Wykonaj logowanie." writes the table's state into
 // the log and the alerts' state file.

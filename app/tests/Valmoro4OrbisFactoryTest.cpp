@@ -123,16 +123,18 @@ TEST(Valmoro4OrbisFactoryTest, TabCreatorsAreTheEditionsAndKeepTheRibbonTheyAreM
 TEST(Valmoro4OrbisFactoryTest, GalleryHelpersAndFrameBelongToTheCaller)
 {
     Valmoro4OrbisFactory factory;
-    std::unique_ptr<StylePreviewGalleryHelper> chart(factory.CreateChartStyleGalleryHelper(5, true, true));
-    std::unique_ptr<StylePreviewGalleryHelper> style(factory.CreateStyleGalleryHelper(6, true));
-    std::unique_ptr<StylePreviewGalleryHelper> module(factory.CreateModuleStyleGalleryHelper(7, L"tabeli"));
+    static const int kStyleTag = 0;
+    static const int kModuleTag = 0;
+    std::unique_ptr<StylePreviewGalleryHelper> chart(factory.CreateChartStyleGalleryHelper(nullptr, true, true));
+    std::unique_ptr<StylePreviewGalleryHelper> style(factory.CreateStyleGalleryHelper(&kStyleTag, true));
+    std::unique_ptr<StylePreviewGalleryHelper> module(factory.CreateModuleStyleGalleryHelper(&kModuleTag, L"tabeli"));
     EXPECT_EQ(typeid(*chart), typeid(StylePreviewGalleryHelperV4ORBIS));
     EXPECT_TRUE(chart->IsRenameMode());
     EXPECT_TRUE(chart->IsOwnMenuOnly());
-    EXPECT_EQ(style->GetStyleType(), 6);
+    EXPECT_EQ(style->GetStyleType(), &kStyleTag);
     EXPECT_TRUE(style->IsRenameMode());
     EXPECT_FALSE(style->IsOwnMenuOnly());
-    EXPECT_EQ(module->GetStyleType(), 7);
+    EXPECT_EQ(module->GetStyleType(), &kModuleTag);
     EXPECT_EQ(module->GetNoun(), L"tabeli");
 
     std::unique_ptr<PulpitFrame> frame(factory.CreateMainFrame());

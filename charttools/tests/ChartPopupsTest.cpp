@@ -122,6 +122,36 @@ TEST_F(ChartPopupsTest, DayBeginEndShowsTheChartsTimesAndTabAlternates)
     EXPECT_DOUBLE_EQ(popup.manager->GetDayBeginEnd().second, 9.0 / 24) << "no time: the chart's";
 }
 
+// The up-downs step the part of the time the caret is in, around the clock;
+// OK refuses a text that is no time, saying so, and keeps the popup.
+TEST_F(ChartPopupsTest, DayBeginEndPickersStepWithTheirUpDownsAndRefuseTextThatIsNoTime)
+{
+    using ::testing::_;
+    using ::testing::HasSubstr;
+    ActiveObjectsContainer::SetLinearScaleDayBeginEnd(16.0 / 24, 0.0);
+    Popup<ChartDayBeginEndManager> popup(m_panel);
+    ChartDayBeginEndDlg& dlg = *popup.manager->GetDialog();
+    ASSERT_EQ(dlg.GetBeginSpin().GetBuddy(), &dlg.GetBeginEdit());
+    dlg.GetBeginSpin().Step(true);
+    EXPECT_EQ(dlg.GetBeginEdit().GetWindowText(), L"16:01") << "the caret at the end: the minute";
+    dlg.GetBeginEdit().SetSel(1, 1);
+    dlg.GetBeginSpin().Step(true);
+    EXPECT_EQ(dlg.GetBeginEdit().GetWindowText(), L"17:01") << "the caret in the hour";
+    dlg.GetEndEdit().SetSel(5, 5);
+    dlg.GetEndSpin().Step(false);
+    EXPECT_EQ(dlg.GetEndEdit().GetWindowText(), L"23:59") << "around midnight";
+
+    Type(dlg.GetEndEdit(), L"9:7");
+    EXPECT_CALL(m_mediator, ShowMessage(_, HasSubstr(L"\"9:7\" nie jest godziną"), _)).Times(1);
+    dlg.OnOkClicked();
+    EXPECT_EQ(InputState::GetFocus(), &dlg.GetEndEdit()) << "the refused time keeps the focus";
+    ::testing::Mock::VerifyAndClearExpectations(&m_mediator);
+    Type(dlg.GetEndEdit(), L"09:07");
+    EXPECT_CALL(m_mediator, ShowMessage(_, _, _)).Times(0);
+    dlg.OnOkClicked();
+    EXPECT_DOUBLE_EQ(popup.manager->GetDayBeginEnd().second, (9.0 * 60 + 7) / (24 * 60));
+}
+
 TEST_F(ChartPopupsTest, IntervalPresetsLimitsAndSessions)
 {
     m_chart->ChangeInterval(EInterval(3), 15, 60);

@@ -2,6 +2,7 @@
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/tests/CloudTestSupport.h"
 #include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/QuickAddMessages.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
@@ -245,6 +246,28 @@ TEST_F(CloudAlertDefinitionDlgTest, TypingSuggestsAndTheKeysWalkTheSuggestionsWi
     PumpFor(std::chrono::milliseconds(30));
     EXPECT_EQ(box.GetWindowText(), L"BNW SA") << "the suggestion reads back as its name";
     EXPECT_EQ(asset.GetIsinOfInstrumentText(), L"PL0000000002");
+}
+
+// Insert opens the quick-add window for the definition window, whose choice
+// (message 1124) fills the instrument box.
+TEST_F(CloudAlertDefinitionDlgTest, InsertAsksTheQuickAddWindowWhoseChoiceFillsTheInstrument)
+{
+    CloudAlertDefinitionDlg& dlg = Open(nullptr);
+    CloudAlertAssetCtrl& box = dlg.GetAssetSubDlg().GetAssetCtrl();
+    box.SetFocus();
+    PostKey(box, VK_INSERT);
+    PumpFor(std::chrono::milliseconds(30));
+    EXPECT_EQ(mediator.quickAddFor, &dlg);
+    std::vector<Asset> assets;
+    provider.GetAssets(assets);
+    mediator.quickAddChoice = assets[1];
+    dlg.SendMessage(kQuickAddChosenMessage);
+    EXPECT_EQ(box.GetWindowText(), L"BNW SA");
+    EXPECT_TRUE(box.IsTouched());
+    EXPECT_EQ(dlg.GetAssetSubDlg().GetIsinOfInstrumentText(), L"PL0000000002");
+    mediator.quickAddChoice = Asset();
+    dlg.SendMessage(kQuickAddChosenMessage);
+    EXPECT_EQ(box.GetWindowText(), L"BNW SA") << "no choice changes nothing";
 }
 
 TEST(CloudAlertHintsTest, NamesBeginningWithTheTextInAnyCaseSortedOnceEach)

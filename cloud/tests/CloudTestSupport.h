@@ -153,6 +153,9 @@ public:
         ON_CALL(*this, GetMainThreadId()).WillByDefault(testing::Return(std::this_thread::get_id()));
     }
 
+    void ShowQuickAddInstrumentForOrdersSheet(CPoint, int, Wnd* window) override { quickAddFor = window; }
+    void GetQuickAddSelectedAsset(Asset& asset) const override { asset = quickAddChoice; }
+
     std::vector<std::wstring> Shown()
     {
         std::lock_guard lock(mutex);
@@ -177,6 +180,9 @@ public:
     std::wstring password = L"tajne";
     ProviderBase* provider = nullptr;
     int answer = 6;
+    // The window the quick-add window was last shown for, and its choice.
+    Wnd* quickAddFor = nullptr;
+    Asset quickAddChoice;
     std::mutex mutex;
     std::vector<std::wstring> shown;
     std::vector<std::wstring> questions;

@@ -1,9 +1,13 @@
 #include "commands/CmdTargetChart.h"
 
 #include "commands/CmdTargetChartProcessor.h"
+#include "commands/RibbonChartsTabsV4ORBIS.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
 #include "commands/tests/ControlNotifySupport.h"
 #include "charttools/TAPointerParamsDlg.h"
 #include "platform/kit/ControlNotify.h"
+#include "styles/StylePreviewGalleryHelper.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
@@ -183,6 +187,39 @@ TEST_F(CmdTargetChartTest, DisplayColoursPreviewApplyAndRestore)
     ActiveObjectsContainer::ApplyCbsParams();
     EXPECT_TRUE(Run(1337));   // "Przywróć" of the window
     EXPECT_NE(m_chart->GetPaintLook().back, 0x112233u);
+}
+
+// The series gallery shows the active series' style as its default, over
+// the chart's background; the window's gallery has no background.
+TEST_F(CmdTargetChartTest, SeriesStyleGalleryTakesTheSeriesStyleAndTheChartsBackground)
+{
+    ActiveObjectsContainer::ChangeCbsParams(0, ChartWnd::kParamBackground, 0x203040);
+    const auto answer = [&](unsigned gallery) {
+        LResult result = 0;
+        EXPECT_TRUE(SendControlNotify(m_target, gallery, CmdTargetBase::kNotifyStyleFill, nullptr, &result));
+        return reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(result);
+    };
+    const auto* series = answer(C::kSeriesStyleGallery);
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->defaultStyle, m_chart->GetSeriesStyle());
+    EXPECT_EQ(series->backgroundColour, 0x203040);
+    const auto* window = answer(C::kWindowStyleGallery);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->backgroundColour, -1);
+    ActiveObjectsContainer::CancelCbsParams();
+}
+
+// The time-scale gallery's two-row copy: one or two items side by side,
+// more in two rows.
+TEST(RibbonChartsTabsTest, TheTwoRowTimeScaleGalleryIsSizedByItsItems)
+{
+    const std::pair<int, CSize> cases[] = {{1, {68, 51}}, {2, {136, 51}}, {3, {136, 102}}, {5, {204, 102}}};
+    for (const auto& [count, size] : cases) {
+        auto items = std::make_shared<ControlGalleryItems>(RibbonChartsTabsV4ORBIS::kTimeScaleGallery);
+        for (int i = 0; i < count; ++i)
+            items->AddItem(L"", i);
+        EXPECT_EQ(RibbonChartsTabsV4ORBIS::CreateTwoRowGallery(items)->GetSize(), size) << count;
+    }
 }
 
 TEST_F(CmdTargetChartTest, WithoutAnActiveChartNothingIsEnabledThatNeedsOne)

@@ -354,6 +354,30 @@ TEST_F(SheetWindowTest, OpeningADesktopsSheetKeepsTheSheetsRestoredBeforeIt)
     std::filesystem::remove_all(folder);
 }
 
+// The version-5 export bounds the client as version 5 expects, whatever
+// the window's own limits.
+TEST_F(SheetWindowTest, TheVersion5ExportWritesTheClientSizeBounds)
+{
+    OrderSheetMainDlg* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    const std::filesystem::path folder = UniqueTestFolder("sheetv5");
+    std::filesystem::create_directories(folder);
+    const std::wstring file = (folder / "arkusz.v5").wstring();
+    const int minWidth = sheet->GetMinWidth();
+    ASSERT_TRUE(module.SaveWindowToV5File(sheet, file, 0, false));
+    EXPECT_FALSE(module.SaveWindowToV5File(&view, file, 0, false)) << "not a sheet window";
+    Settings tree;
+    ASSERT_TRUE(tree.LoadFromFile(file, module.GetV5ModuleName()));
+    const Settings& bounds = tree[L"ClientSizeBounds"];
+    EXPECT_EQ(static_cast<int>(bounds[L"MinWidth"]), 161);
+    EXPECT_EQ(static_cast<int>(bounds[L"MinHeight"]), 240);
+    EXPECT_EQ(static_cast<int>(bounds[L"MaxWidth"]), 100000);
+    EXPECT_EQ(static_cast<int>(bounds[L"MaxHeight"]), 0);
+    EXPECT_TRUE(tree.Exists(L"WindowRect"));
+    EXPECT_EQ(sheet->GetMinWidth(), minWidth) << "the window's own limit stays";
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SheetWindowTest, F4HidesAndShowsTheSheetStoppingAndResumingItsFeed)
 {
     OrderSheetMainDlg* sheet = OpenSheet();

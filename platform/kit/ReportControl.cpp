@@ -114,6 +114,7 @@ void ReportControl::PlaceRowWindows()
     for (int row = 0; row < GetRowCount(); ++row)
         if (Wnd* window = GetRowWindow(row); window && window->GetSafeHwnd() != WndHandle{})
             window->MoveWindow(GetRowRect(row), true);
+    PlaceCellWindows();
 }
 
 bool ReportControl::OnEraseBkgnd(Graphics& /*graphics*/)

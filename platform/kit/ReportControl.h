@@ -60,6 +60,8 @@ protected:
     virtual void OnEditDone(int /*row*/, int /*column*/, const std::wstring& /*text*/) {}
     // The user began to change a row: marks may go.
     virtual void OnBeginChange() {}
+    // The rows were placed again: child windows over cells follow.
+    virtual void PlaceCellWindows() {}
 
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;

@@ -1,5 +1,6 @@
 #include "ribbon/tests/RibbonTestSupport.h"
 
+#include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
@@ -216,7 +217,7 @@ TEST_F(HelpersFixture, StylePreviewPopupHoldsTheEditionsGalleryWithItsIcons)
     Valmoro4OrbisFactory edition;
     frame.edition = &edition;
     RibbonGroup* group = AddRibbonGroup(tab, 20);
-    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, 33393, 33395, 7, L"okna statystyki sesji");
+    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, 33393, 33395, StyleTextField::Type, L"okna statystyki sesji");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetTooltip(), L"Styl okna statystyki") << "registered twice, shown once";
     auto* gallery = dynamic_cast<DynamicGallery*>(factory->FindGallery(33395));
@@ -224,15 +225,15 @@ TEST_F(HelpersFixture, StylePreviewPopupHoldsTheEditionsGalleryWithItsIcons)
     EXPECT_EQ(popup->GetCommandBar()->GetControls().Find(33395), gallery);
     auto* helper = dynamic_cast<StylePreviewGalleryHelper*>(gallery->GetHelper().get());
     ASSERT_NE(helper, nullptr);
-    EXPECT_EQ(helper->GetStyleType(), 7);
+    EXPECT_EQ(helper->GetStyleType(), StyleTextField::Type);
     EXPECT_EQ(helper->GetNoun(), L"okna statystyki sesji");
     const ImageManager& images = frame.bars.GetImageManager();
     EXPECT_EQ(images.GetIcon(33393, 16), (ImageManager::Icon{354, 4}));
     EXPECT_EQ(images.GetIcon(33393, 32), (ImageManager::Icon{353, 2}));
 
-    EXPECT_NE(AddStylePreviewGalleryPopupSmall(group, 33394, 33396, 7, L"okna"), nullptr);
+    EXPECT_NE(AddStylePreviewGalleryPopupSmall(group, 33394, 33396, StyleTextField::Type, L"okna"), nullptr);
     EXPECT_FALSE(images.GetIcon(33394, 32)) << "the small popup has no large icon";
-    EXPECT_EQ(AddStylePreviewGalleryPopupLarge(nullptr, 33393, 33395, 7, L"okna"), nullptr);
+    EXPECT_EQ(AddStylePreviewGalleryPopupLarge(nullptr, 33393, 33395, StyleTextField::Type, L"okna"), nullptr);
 }
 
 class SilentThemeHost : public IApplicationThemeHost {

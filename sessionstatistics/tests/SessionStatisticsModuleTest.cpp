@@ -249,6 +249,12 @@ TEST_F(SessionStatisticsModuleTest, WindowFilesKeepThePaneFlagsAndOnlyTheOwnWind
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("SessionStatistics"), std::string::npos) << text;
     EXPECT_NE(text.find("name=\"TopPane\" type=\"int\" value=\"0\""), std::string::npos) << text;
+    // The window's node holds its place, whether it shows and its tab.
+    Settings written;
+    ASSERT_TRUE(written.LoadFromFile(v5, module->GetV5ModuleName()));
+    const Settings& main = written[L"MainWindow"];
+    for (const wchar_t* key : {L"WindowRect", L"Visible", L"ClientSizeBounds", L"ActiveTab"})
+        EXPECT_TRUE(main.Exists(key)) << key;
 
     // A save that cannot write says so.
     EXPECT_FALSE(module->SaveWindowToFile(&window, (folder / "brak" / "okno.v4SS").wstring(), 0, true));

@@ -53,7 +53,7 @@ protected:
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     bool answering = true;
     std::shared_ptr<StylePreviewGalleryHelper> helper =
-        std::make_shared<StylePreviewGalleryHelper>(1, L"okna monitora transakcji");
+        std::make_shared<StylePreviewGalleryHelper>(StyleTextField::Type, L"okna monitora transakcji");
     DynamicGallery gallery{helper};
 };
 

@@ -1,3 +1,4 @@
+#include "platform/v5/V5Settings.h"
 #include "platform/modules/chart/ChartConsumer.h"
 
 #include "platform/core/Asset.h"
@@ -177,4 +178,14 @@ void ChartConsumer::FormationToTurnOn(FormationType type)
 bool ChartConsumer::FormationCommandEnabled() const
 {
     return ActiveObjectsContainer::IsSelectedChart();
+}
+
+void ChartConsumer::SavePanelSettingsToV5Format(V5Settings& node) const
+{
+    node["Inspector"] = m_inspector ? 1 : 0;
+    node["Cross"] = m_cross ? 1 : 0;
+    node["Ruler"] = m_ruler ? 1 : 0;
+    node["ZoomMode"] = m_zoomMode ? 1 : 0;
+    node["ShowLabels"] = m_showLabels;
+    node["DefaultPointerParams"] = m_defaultParams ? 1 : 0;
 }

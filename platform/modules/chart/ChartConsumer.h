@@ -16,6 +16,7 @@ class DataRequestParams;
 class GeneralSettingsGroupManagerBase;
 class ModuleWndBase;
 class PtrParams;
+class V5Settings;
 struct ChartState;
 class ShowedRange;
 class StyleBase;
@@ -99,6 +100,10 @@ public:
     // The named drawing style new drawings take (0: the default).
     int DefaultFormationStyle() const { return m_defaultFormationStyle; }
     void DefaultFormationStyle(int styleId) { m_defaultFormationStyle = styleId; }
+    // Version 5 keeps the chart tools' switches with each panel: offered
+    // with every panel the version-5 export writes.
+    bool CanSavePanelSettingsToV5Format() const { return true; }
+    void SavePanelSettingsToV5Format(V5Settings& node) const;
     // Repaints every chart (a style or a drawing switch changed).
     void NotifyStylesChanged() override { RedrawCharts(); }
 

@@ -459,3 +459,9 @@ bool FormulaParser::Parse(std::wstring_view text, FormulaProgram& program, Formu
     }
     return true;
 }
+
+bool FormulaParser::IsReservedName(std::wstring_view name)
+{
+    const std::wstring upper = TextHelper::ToUpper(name);
+    return IsKeyword(upper) || Prices().contains(upper) || Builtins().contains(upper) || IndicatorKind(upper) >= 0;
+}

@@ -47,4 +47,7 @@ class FormulaParser {
 public:
     // The program, or false with the first error and its position.
     static bool Parse(std::wstring_view text, FormulaProgram& program, FormulaError& error);
+    // A word of the language in any letter case: a keyword, a price, a
+    // function or an indicator.
+    static bool IsReservedName(std::wstring_view name);
 };

@@ -203,6 +203,11 @@ bool OFLFasade::IsActiveScriptModified() const
     return m_active && m_active->modified;
 }
 
+bool OFLFasade::IsScriptFileNameValid(const std::wstring& name)
+{
+    return OPath::IsSafePathComponent(name, kExtension) && !FormulaParser::IsReservedName(name);
+}
+
 bool OFLFasade::RenameActiveScript(const std::wstring& name)
 {
     {
@@ -211,7 +216,7 @@ bool OFLFasade::RenameActiveScript(const std::wstring& name)
             return false;
         if (name == m_active->name)
             return true;
-        if (!OPath::IsSafePathComponent(name, kExtension))
+        if (!IsScriptFileNameValid(name))
             return false;
         const std::wstring from = ScriptPath(m_active->folder, m_active->name);
         const std::wstring to = ScriptPath(m_active->folder, name);

@@ -38,6 +38,9 @@ public:
     static void NotifyEditorActive(bool active);
 
     static std::wstring GetScriptsFolder();
+    // A script's name must make a safe file name and may not be a word of
+    // the language, which a formula would read as that word.
+    static bool IsScriptFileNameValid(const std::wstring& name);
     // Parses a script's text: false with the first error.
     static bool CheckSyntax(std::wstring_view text, FormulaError& error);
 

@@ -14,6 +14,7 @@
 #include "platform/modules/table/TableSettings.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/threading/SafeAutoLock.h"
+#include "platform/util/TextHelper.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/util/WarsawClock.h"
 
@@ -273,6 +274,12 @@ void TableConsumer::RefreshAfterInstrumentsChanged()
 {
     for (TableWnd* table : m_tables)
         table->ResolveMissingInstruments();
+}
+
+void TableConsumer::RefreshCurrentTableAfterColumnsEdit()
+{
+    if (TableWnd* table = Active())
+        table->FinishColumnsEdit();
 }
 
 // ---- the active table ----
@@ -778,13 +785,39 @@ void TableConsumer::ResetTdsParams(int kind)
 
 // ---- alert arguments ----
 
+unsigned TableConsumer::ArgumentSourceIdOf(const std::wstring& providerName)
+{
+    if (providerName.empty())
+        return kNoProviderSourceId;
+    // FNV-1a over the lower-case name: the same id at every start, above
+    // the id without a provider and within an int.
+    std::uint32_t hash = 2166136261u;
+    for (const wchar_t c : TextHelper::ToLower(providerName)) {
+        hash ^= static_cast<std::uint32_t>(c);
+        hash *= 16777619u;
+    }
+    return kNoProviderSourceId + 1 + hash % 0x7FFFFFF0u;
+}
+
+void TableConsumer::OnCurrentProviderChanged(const std::wstring& providerName)
+{
+    const unsigned newId = ArgumentSourceIdOf(providerName);
+    const unsigned oldId = m_argumentSourceId.exchange(newId);
+    if (oldId == newId)
+        return;
+    IAppMediator* mediator = Mediator();
+    if (IAlertModule* alerts = mediator ? mediator->GetAlertModule() : nullptr)
+        alerts->OnUpdateArgRequestId(oldId, newId);
+}
+
 AlertExprArgDesc TableConsumer::DescribeArgument(const Asset& asset, int field) const
 {
     if (field <= 0)
         return {};
     const std::wstring label = TableFieldType::DefaultLabel(field);
-    AlertExprArgDesc description(kModuleName, kArgumentSourceId, asset.GetShortName() + L" " + label, L"Tabela: " + label);
-    description.SetSeriesBasedArgumentSourceID(kArgumentSourceId, DSProp(field, label));
+    const unsigned sourceId = GetArgumentSourceId();
+    AlertExprArgDesc description(kModuleName, sourceId, asset.GetShortName() + L" " + label, L"Tabela: " + label);
+    description.SetSeriesBasedArgumentSourceID(sourceId, DSProp(field, label));
     description.SetAsset(asset);
     return description;
 }

@@ -7,6 +7,7 @@
 #include "platform/threading/SafeCriticalSection.h"
 #include "platform/ui/Msg.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,7 +36,8 @@ class TableConsumer : public ConsumerBase, public IAlertArgumentSource {
 public:
     static constexpr const wchar_t* kModuleName = L"Tabele";
     static constexpr const wchar_t* kFileExtension = L".v4t";
-    static constexpr unsigned kArgumentSourceId = 1;
+    // The source id of the arguments while no provider is current.
+    static constexpr unsigned kNoProviderSourceId = 1;
 
     TableConsumer();
     ~TableConsumer() override;
@@ -74,6 +76,9 @@ public:
     const std::vector<std::shared_ptr<DataForConnectedWindow>>& GetConnectedWindowData() const { return m_windowsData; }
     // The providers' instrument lists changed: names are looked up again.
     void RefreshAfterInstrumentsChanged();
+    // Before the program saves its last session: the active table keeps a
+    // column edit the user is still dragging.
+    void RefreshCurrentTableAfterColumnsEdit();
 
     // The active table, for the ribbon. Without a table each does nothing
     // and each query answers as for an empty table.
@@ -185,7 +190,13 @@ public:
     void CancelTableFieldStyle();
     void ApplyTableFieldStyle();
 
-    // Alert arguments.
+    // Alert arguments. Their source id names the request the tables make of
+    // the current provider: stable for one provider across starts, and
+    // another one when the current provider changes, which the alerts
+    // module is told so that the alerts using the arguments follow.
+    static unsigned ArgumentSourceIdOf(const std::wstring& providerName);
+    unsigned GetArgumentSourceId() const { return m_argumentSourceId.load(); }
+    void OnCurrentProviderChanged(const std::wstring& providerName);
     AlertExprArgDesc DescribeArgument(const Asset& asset, int field) const;
     void SendArgumentValues(std::shared_ptr<AlertExprArgList> values) override;
     void ForwardArgumentEvent(const AlertExprArgDesc& description) override;
@@ -206,6 +217,7 @@ private:
     std::vector<std::shared_ptr<DataForConnectedWindow>> m_windowsData;
     mutable SafeCriticalSection m_argumentsLock{L"TableConsumer::arguments"};
     std::set<AlertExprArgDesc> m_arguments;
+    std::atomic<unsigned> m_argumentSourceId{kNoProviderSourceId};
     mutable std::shared_ptr<StyleBase> m_defaultStyle;
     mutable std::shared_ptr<StyleBase> m_defaultFieldStyle;
 };

@@ -723,6 +723,13 @@ void TableWnd::OnColumnsResized()
     }
 }
 
+void TableWnd::FinishColumnsEdit()
+{
+    if (GetCapture() == &m_table)
+        ReleaseCapture();
+    OnColumnsResized();
+}
+
 // ---- sorting ----
 
 void TableWnd::SortBy(int field, bool ascending)

@@ -145,6 +145,9 @@ public:
     bool OnTableKey(unsigned key, unsigned modifiers);
     void OnRowSelected();
     void OnColumnsResized();
+    // Ends a drag of a column border or header the user has not finished:
+    // the settings take the widths the columns show.
+    void FinishColumnsEdit();
     void BeginDrag();
 
     // ModuleWndBase

@@ -1336,6 +1336,22 @@ void LineColour(IconCanvas& c)
     c.Fill(1, 13, 14, 3, kRed);
 }
 
+namespace {
+
+// One candle: its wick and body in `frame`, the body filled with `body`.
+void Candle(IconCanvas& c, const QColor& frame, const QColor& body)
+{
+    c.Fill(7.5, 1, 1, 14, frame);
+    c.Box(4.5, 4, 7, 8, body, frame);
+}
+
+}   // namespace
+
+void CandleFrameUp(IconCanvas& c) { Candle(c, kGreen, kPaper); }
+void CandleFrameDown(IconCanvas& c) { Candle(c, kRed, kPaper); }
+void CandleBodyUp(IconCanvas& c) { Candle(c, kInk, kGreen); }
+void CandleBodyDown(IconCanvas& c) { Candle(c, kInk, kRed); }
+
 } // namespace Glyphs
 
 // The drawing tools of "Formacje": blue drawings with ink handles on their

@@ -151,6 +151,12 @@ void ExtendRays(IconCanvas& c);
 void ChainLink(IconCanvas& c);
 void LinkMark(IconCanvas& c);
 void LineColour(IconCanvas& c);
+// The candle colours of a series: the frame, then the body, of a rising and
+// of a falling candle.
+void CandleFrameUp(IconCanvas& c);
+void CandleFrameDown(IconCanvas& c);
+void CandleBodyUp(IconCanvas& c);
+void CandleBodyDown(IconCanvas& c);
 
 // The program's own icon: white rising candles on a deep blue tile.
 void AppIcon(IconCanvas& c);

@@ -259,6 +259,8 @@ std::vector<IconStrip> AllIconStrips()
     // The line colours of a drawing: the fifth image (the first four belong
     // to a placeholder no control carries).
     strips.push_back(Square(358, 16, {BlankMark, BlankMark, BlankMark, BlankMark, LineColour}));
+    // The candle colours of a series: frames, then bodies, rising first.
+    strips.push_back(Square(401, 16, {CandleFrameUp, CandleFrameDown, CandleBodyUp, CandleBodyDown}));
     // The symbols of the drawing tools, in their id order.
     strips.push_back(Square(1600, 16, {SymbolArrowUp, SymbolArrowDown, SymbolCircle, SymbolCross, SymbolStar,
                                        SymbolFlag, SymbolExclamation, SymbolQuestion}));

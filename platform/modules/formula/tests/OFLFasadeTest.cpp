@@ -118,8 +118,11 @@ TEST_F(OFLFasadeTest, UnsafeOrTakenNamesAreRefusedAndNothingMoves)
     ofl.NewFolder();
     ofl.NewScript();
     ofl.NewScript(); // "Nowa formuła 2", now open
-    for (const wchar_t* name : {L"", L"..", L"../poza", L"a/b", L"zły\x01znak", L"Nowa formuła"})
+    // Words of the language too: a keyword, a price, a function, an indicator.
+    for (const wchar_t* name : {L"", L"..", L"../poza", L"a/b", L"zły\x01znak", L"Nowa formuła", L"plot", L"Close",
+                                L"hhv", L"MA", L"rsi"})
         EXPECT_FALSE(ofl.RenameActiveScript(name)) << std::wstring(name).size();
+    EXPECT_TRUE(OFLFasade::IsScriptFileNameValid(L"Moja RSI"));
     EXPECT_EQ(ofl.GetActiveScriptName(), L"Nowa formuła 2");
     EXPECT_TRUE(ofl.RenameActiveScript(L"Nowa formuła 2"));
 

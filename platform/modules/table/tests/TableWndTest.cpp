@@ -89,6 +89,45 @@ TEST_F(TableWndTest, AnArgumentTakenFromACellStillWorksAfterTheTableIsSavedAndRe
     std::filesystem::remove_all(folder);
 }
 
+// The arguments' source id follows the current provider; each change is
+// told to the alerts module once, and one provider keeps one id.
+TEST_F(TableWndTest, ArgumentSourceIdFollowsTheCurrentProviderAndItsChangesAreTold)
+{
+    const unsigned first = TableConsumer::ArgumentSourceIdOf(L"Testowy");
+    const unsigned second = TableConsumer::ArgumentSourceIdOf(L"Ortelan OnLine");
+    EXPECT_NE(first, TableConsumer::kNoProviderSourceId);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(TableConsumer::ArgumentSourceIdOf(L"TESTOWY"), first) << "names compare without case";
+    EXPECT_EQ(TableConsumer::ArgumentSourceIdOf(L""), TableConsumer::kNoProviderSourceId);
+
+    ::testing::InSequence order;
+    EXPECT_CALL(m_alerts, OnUpdateArgRequestId(TableConsumer::kNoProviderSourceId, first));
+    EXPECT_CALL(m_alerts, OnUpdateArgRequestId(first, second));
+    m_consumer.OnCurrentProviderChanged(L"Testowy");
+    m_consumer.OnCurrentProviderChanged(L"Testowy");
+    EXPECT_EQ(m_consumer.DescribeArgument(AssetOf(0), dsiPrice).GetBaseArgumentSourceID(), first);
+    m_consumer.OnCurrentProviderChanged(L"Ortelan OnLine");
+    const AlertExprArgDesc moved = m_consumer.DescribeArgument(AssetOf(0), dsiPrice);
+    EXPECT_EQ(moved.GetBaseArgumentSourceID(), second);
+    EXPECT_TRUE(m_consumer.RegisterArgument(moved));
+}
+
+// A border drag not yet let go is kept when the table is asked to finish
+// its column edit; the drag ends there.
+TEST_F(TableWndTest, AColumnBorderStillBeingDraggedIsKeptByTheColumnsEditRefresh)
+{
+    TableWnd& table = OpenTable();
+    TableCtrl& control = table.GetTable();
+    const int border = control.GetColumnWidth(0);
+    control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(border, 10));
+    control.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(border + 30, 10));
+    const auto& column = table.GetSettings().columns[static_cast<std::size_t>(control.GetColumnId(0))];
+    ASSERT_NE(column.width, border + 30) << "the settings wait for the button's release";
+    m_consumer.RefreshCurrentTableAfterColumnsEdit();
+    EXPECT_EQ(column.width, border + 30);
+    EXPECT_NE(Wnd::GetCapture(), &control);
+}
+
 TEST_F(TableWndTest, ArgumentsOfOtherSourcesOrWithoutASeriesAreRefused)
 {
     AlertExprArgDesc other(L"SessionStatistics", 1, L"a", L"b");
