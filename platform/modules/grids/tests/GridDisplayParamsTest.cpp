@@ -17,7 +17,7 @@ constexpr int kFont = GridLook::kFontSize;
 
 TEST(GridDisplayParamsTest, PreviewsCommitOrDropAndTheStyleValueRemovesAnOverride)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     const int lookValue = params.Get(0, kBackground);
     params.Change(0, kBackground, 0x123456);
     EXPECT_EQ(params.Get(0, kBackground), 0x123456) << "shown while previewed";
@@ -38,7 +38,7 @@ TEST(GridDisplayParamsTest, PreviewsCommitOrDropAndTheStyleValueRemovesAnOverrid
 
 TEST(GridDisplayParamsTest, FontSizesHoldAtOnceAndStayInRange)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     const int size = params.Get(1, kFont);
     params.Change(1, kFont, GridDisplayParams::kFontLarger);
     params.Cancel();
@@ -53,7 +53,7 @@ TEST(GridDisplayParamsTest, FontSizesHoldAtOnceAndStayInRange)
 
 TEST(GridDisplayParamsTest, RestoreDropsOnePartOrAll)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     params.Change(0, kBackground, 7);
     params.Change(1, kBackground, 8);
     params.Apply();
@@ -66,14 +66,14 @@ TEST(GridDisplayParamsTest, RestoreDropsOnePartOrAll)
 
 TEST(GridDisplayParamsTest, OnlyCommittedOverridesAreSavedAndRead)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     params.Change(0, kBackground, 0x111111);
     params.Apply();
     params.Change(1, kBackground, 0x222222);   // pending only
     Settings node;
     params.Save(node);
 
-    GridDisplayParams read(Look());
+    GridDisplayParams read(Look(), 2);
     read.Load(node);
     EXPECT_EQ(read.Get(0, kBackground), 0x111111);
     EXPECT_EQ(read.Get(1, kBackground), Look().Value(1, kBackground));
@@ -81,7 +81,7 @@ TEST(GridDisplayParamsTest, OnlyCommittedOverridesAreSavedAndRead)
     // A damaged entry is skipped, the others read.
     node[L"Overrides"][L"Override0"] = Settings();
     node[L"Overrides"][L"Count"] = 2;
-    GridDisplayParams damaged(Look());
+    GridDisplayParams damaged(Look(), 2);
     damaged.Load(node);
     EXPECT_EQ(damaged.Get(0, kBackground), Look().Value(0, kBackground));
 }
