@@ -387,11 +387,14 @@ TEST_F(GridStyleWindowTest, TheActiveStyleCarriesTheChangedDisplayParameters)
         EXPECT_EQ(field->GetValue(StyleTextField::BkColor), 0x303030) << "the named field is not written";
         EXPECT_EQ(named->GetValue(kind.horizontal), 0);
 
-        // The theme export asks for the first named window style.
+        // The theme export asks for the first named window style: changed
+        // parameters make a style of the window's own.
+        EXPECT_EQ(consumer->GetFirstNamedWindowStyleId(), StyleBase::OWN_STYLE_ID);
+        consumer->RestoreActiveParams();
         EXPECT_EQ(consumer->GetFirstNamedWindowStyleId(), id);
         consumer->PreviewActiveStyle(GridWnd::kDefaultStyleId);
         consumer->ApplyActivePreviewStyle();
-        EXPECT_EQ(consumer->GetFirstNamedWindowStyleId(), StyleBase::OWN_STYLE_ID);
+        EXPECT_EQ(consumer->GetFirstNamedWindowStyleId(), 0);
         window.DestroyWindow();
     }
 }

@@ -172,10 +172,15 @@ std::shared_ptr<StyleBase> GridConsumer::GetActiveStyle() const
 
 int GridConsumer::GetFirstNamedWindowStyleId() const
 {
-    for (const GridWnd* window : m_windows)
-        if (const int id = window->GetCommittedStyleId(); id != GridWnd::kDefaultStyleId && id != StyleBase::OWN_STYLE_ID)
+    bool own = false;
+    for (const GridWnd* window : m_windows) {
+        // Display parameters changed over the style make a style of its own.
+        if (!window->Params().Overrides().empty())
+            own = true;
+        else if (const int id = window->GetCommittedStyleId(); id != GridWnd::kDefaultStyleId)
             return id;
-    return StyleBase::OWN_STYLE_ID;
+    }
+    return own ? StyleBase::OWN_STYLE_ID : 0;
 }
 
 void GridConsumer::SetModuleStyle(int styleId)

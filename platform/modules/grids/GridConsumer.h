@@ -30,8 +30,9 @@ public:
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     void StopWork() override;
     void Release() override;
-    // The committed style id of the first window on a named style; -2
-    // when none is (own styles, the default, no window).
+    // The committed style id of the first window on a named style and
+    // without changed display parameters; else -2 when a window has such
+    // changes (a style of its own), else 0.
     int GetFirstNamedWindowStyleId() const override;
     // The style of the id (of the module's kind) becomes the default one,
     // else a new default style; windows on the default repaint.

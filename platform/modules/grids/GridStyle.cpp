@@ -141,13 +141,13 @@ void GridStyle::Unserialize(const Settings& node)
 // only whether it coloured trends (2).
 void GridStyle::UnserializeEarlierNumbering(const Settings& node)
 {
+    // The marks were numbered the earlier way too.
+    ResetModFlags();
     const Settings& values = node[L"Values"];
     if (!values.IsValid() && !node.Exists(L"FontFace"))
         return;
     const StyleStoredValues::Who who{m_who, L"Styl " + m_who};
     StyleStoredValues::LogEarlierNumbering(who, GetName());
-    // The marks were numbered the earlier way too.
-    ResetModFlags();
     const auto read = [&values](int part, int param) -> std::optional<int> {
         const std::wstring name = L"V" + std::to_wstring(part) + L"_" + std::to_wstring(param);
         if (!values.IsValid() || !values.Exists(name))
