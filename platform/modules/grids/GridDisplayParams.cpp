@@ -2,6 +2,7 @@
 
 #include "platform/core/Settings.h"
 #include "platform/core/StyleStoredValues.h"
+#include "platform/core/StyleValueRange.h"
 
 #include <algorithm>
 #include <string>
@@ -111,7 +112,7 @@ void GridDisplayParams::Save(Settings& node) const
     }
 }
 
-void GridDisplayParams::Load(const Settings& node, const Renumber& fromEarlier)
+void GridDisplayParams::Load(const Settings& node, const StyleStoredValues::Who& who, const Renumber& fromEarlier)
 {
     Restore();
     if (!node.Exists(L"Overrides") || !node[L"Overrides"].Exists(L"Count"))
@@ -129,6 +130,12 @@ void GridDisplayParams::Load(const Settings& node, const Renumber& fromEarlier)
         const int part = static_cast<int>(one[L"Part"]);
         const int param = static_cast<int>(one[L"Param"]);
         const int value = static_cast<int>(one[L"Value"]);
+        // A text field's colour from a damaged file would paint garbage.
+        const bool colour = part < m_fieldParts && param >= GridLook::kFontColour && param <= GridLook::kFallBackground;
+        if (colour && !StyleValueRange::Colour(value)) {
+            StyleStoredValues::LogRefused(who, L"Override" + std::to_wstring(i), value);
+            continue;
+        }
         m_committed[{part, param}] = earlier ? fromEarlier(part, param, value) : value;
     }
 }

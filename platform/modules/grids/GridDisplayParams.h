@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/StyleStoredValues.h"
 #include "platform/modules/grids/GridLook.h"
 
 #include <functional>
@@ -43,12 +44,13 @@ public:
     Font FontOf(int part) const;
 
     // The committed overrides as "Overrides" children of `node`, with the
-    // mark of their numbering; reading skips entries that are not numbers
-    // and passes each value of the earlier numbering through `fromEarlier`.
+    // mark of their numbering; reading skips entries that are not numbers,
+    // refuses a text field's colour out of range (logged under `who`) and
+    // passes each value of the earlier numbering through `fromEarlier`.
     using Renumber = std::function<int(int part, int param, int value)>;
     static constexpr int kNumbering = 2;
     void Save(Settings& node) const;
-    void Load(const Settings& node, const Renumber& fromEarlier = {});
+    void Load(const Settings& node, const StyleStoredValues::Who& who, const Renumber& fromEarlier = {});
 
 private:
     using Key = std::pair<int, int>;

@@ -191,8 +191,11 @@ int GridWnd::ColouringMode() const
 
 int GridWnd::ElementPart(int row, int columnId) const
 {
+    if (ColouringMode() != GridStyleLayout::kColumns)
+        return RowPart(row);
+    // Past the last column lies the window's background, the even part's.
     const int place = columnId >= 0 ? ColumnIndex(columnId) : -1;
-    return RowPart(ColouringMode() == GridStyleLayout::kColumns && place >= 0 ? place : row);
+    return place >= 0 ? RowPart(place) : GridLook::kEvenRows;
 }
 
 const Font* GridWnd::PartFont(int part) const
@@ -410,7 +413,8 @@ bool GridWnd::LoadState(const Settings& node, std::wstring&)
     // The last visible column stays: a file hiding all shows them all.
     if (std::ranges::all_of(m_hiddenWidths, [](int width) { return width > 0; }))
         m_hiddenWidths.assign(descriptions.size(), 0);
-    m_params.Load(node, [this](int part, int param, int value) { return FromEarlierNumbering(part, param, value); });
+    m_params.Load(node, {m_consumer.GetModuleName(), L"Okno \"" + m_name + L"\""},
+                  [this](int part, int param, int value) { return FromEarlierNumbering(part, param, value); });
     return true;
 }
 

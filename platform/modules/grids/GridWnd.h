@@ -114,7 +114,7 @@ protected:
     // The look of a row's part: odd rows part 0, even rows part 1.
     static int RowPart(int row) { return row % 2 == 0 ? GridLook::kOddRows : GridLook::kEvenRows; }
     // The odd or even part of a cell by the colouring mode: by its row, or
-    // by its column's place (a row's background, column -1, by its row).
+    // by its column's place (a row's background, column -1, the even part).
     int ElementPart(int row, int columnId) const;
     // The style part's colouring mode; rows for a value out of range.
     int ColouringMode() const;

@@ -14,6 +14,7 @@ GridLook Look()
 
 constexpr int kBackground = GridLook::kBackground;
 constexpr int kFont = GridLook::kFontSize;
+const StyleStoredValues::Who kWho{L"Test", L"Okno"};
 
 TEST(GridDisplayParamsTest, PreviewsCommitOrDropAndTheStyleValueRemovesAnOverride)
 {
@@ -74,7 +75,7 @@ TEST(GridDisplayParamsTest, OnlyCommittedOverridesAreSavedAndRead)
     params.Save(node);
 
     GridDisplayParams read(Look(), 2);
-    read.Load(node);
+    read.Load(node, kWho);
     EXPECT_EQ(read.Get(0, kBackground), 0x111111);
     EXPECT_EQ(read.Get(1, kBackground), Look().Value(1, kBackground));
 
@@ -82,8 +83,21 @@ TEST(GridDisplayParamsTest, OnlyCommittedOverridesAreSavedAndRead)
     node[L"Overrides"][L"Override0"] = Settings();
     node[L"Overrides"][L"Count"] = 2;
     GridDisplayParams damaged(Look(), 2);
-    damaged.Load(node);
+    damaged.Load(node, kWho);
     EXPECT_EQ(damaged.Get(0, kBackground), Look().Value(0, kBackground));
+
+    // A text field's colour out of range is refused; the style part's
+    // values are checked where they are painted.
+    Settings& one = node[L"Overrides"][L"Override0"];
+    one[L"Part"] = 1;
+    one[L"Param"] = kBackground;
+    one[L"Value"] = -7;
+    node[L"Overrides"][L"Count"] = 1;
+    damaged.Load(node, kWho);
+    EXPECT_EQ(damaged.Get(1, kBackground), Look().Value(1, kBackground));
+    one[L"Part"] = 2;
+    damaged.Load(node, kWho);
+    EXPECT_EQ(damaged.Get(2, kBackground), -7);
 }
 
 } // namespace
