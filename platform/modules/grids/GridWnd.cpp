@@ -166,6 +166,8 @@ void GridWnd::TakeParams()
     m_rowHeight = std::max(kMinRowHeight, height * 3 / 2);
     m_horizontalGrid = m_params.Get(stylePart, layout.horizontalGrid) != 0;
     m_verticalGrid = m_params.Get(stylePart, layout.verticalGrid) != 0;
+    m_colouring = StyleValueRange::Choice(m_params.Get(stylePart, layout.colouring), layout.colouringModes)
+                      .value_or(GridStyleLayout::kRows);
     m_gridPen = StyleValueRange::CheckedPen(Pen{m_params.Get(stylePart, layout.PenType()),
                                                 m_params.Get(stylePart, layout.PenWidth()),
                                                 m_params.Colour(stylePart, layout.PenColour())});
@@ -184,9 +186,7 @@ int GridWnd::GetRowHeight(int)
 
 int GridWnd::ColouringMode() const
 {
-    const GridStyleLayout& layout = m_consumer.StyleLayout();
-    const int mode = m_params.Get(layout.StylePart(), layout.colouring);
-    return StyleValueRange::Choice(mode, layout.colouringModes).value_or(GridStyleLayout::kRows);
+    return m_colouring;
 }
 
 int GridWnd::ElementPart(int row, int columnId) const

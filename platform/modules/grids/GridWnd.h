@@ -116,7 +116,8 @@ protected:
     // The odd or even part of a cell by the colouring mode: by its row, or
     // by its column's place (a row's background, column -1, the even part).
     int ElementPart(int row, int columnId) const;
-    // The style part's colouring mode; rows for a value out of range.
+    // The style part's colouring mode as the paint takes it; rows for a
+    // value out of range.
     int ColouringMode() const;
     // A cell in the text field of a part: its font and plain colours.
     CellLook PartLook(int part) const;
@@ -165,6 +166,7 @@ private:
     Pen m_gridPen;
     bool m_horizontalGrid = false;
     bool m_verticalGrid = false;
+    int m_colouring = GridStyleLayout::kRows;
     int m_rowHeight = 18;
     TableCtrl m_table;
     GridLiveFeed m_feed;
