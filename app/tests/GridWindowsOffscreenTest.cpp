@@ -156,6 +156,9 @@ TEST_F(GridWindowsOffscreenTest, GridWindowsPaintANonDefaultStyle)
         GridWnd* window = OpenWithKey(ui, run, kind.key, *kind.consumer);
         ASSERT_NE(window, nullptr) << kind.shot;
         ui.ProcessEvents(1500ms);
+        // Stacked, the offers show a text in every row.
+        if (auto* offers = dynamic_cast<OffersWnd*>(window))
+            offers->ToggleLayout();
         const int id = AddDarkStyle(*window, *kind.consumer, kind.colouring);
         EXPECT_EQ(window->GetStyleId(), id);
         ui.ProcessEvents(500ms);
