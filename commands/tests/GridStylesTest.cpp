@@ -1,7 +1,9 @@
+#include "platform/core/DataSeriesIds.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StyleValueRange.h"
 #include "platform/core/StylesContainer.h"
+#include "platform/core/ValueCS.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/details/DetailsWnd.h"
 #include "platform/modules/details/StyleDetails.h"
@@ -349,6 +351,41 @@ TEST_F(GridStyleWindowTest, OffersPriceRowAndTransactionTrends)
     list->ApplyActiveParams();
     EXPECT_EQ(list->GetActiveParam(part, listKind.colouring), GridStyleLayout::kColumns);
     trades.DestroyWindow();
+}
+
+// A price that rose shows in the price row's rise colours, one that fell in
+// its fall colours; an unchanged one in its plain colours.
+TEST_F(GridStyleWindowTest, OffersMarkAPriceMoveInThePriceRowsColours)
+{
+    class Book : public OffersWnd {
+    public:
+        using OffersWnd::OffersWnd;
+        using OffersWnd::OnLiveData;
+    };
+    OffersConsumer consumer;
+    auto* book = static_cast<Book*>(consumer.OpenWindow(m_panel, std::make_unique<Book>(consumer, Asset())));
+    ASSERT_NE(book, nullptr);
+    const auto prices = [](double bid, double ask) {
+        GridLiveFeed::Batch batch;
+        CurrentState state;
+        state.Set(DSProp(dsiBidPrice1, L"Kupno"), ValueCS(bid));
+        state.Set(DSProp(dsiAskPrice1, L"Sprzedaż"), ValueCS(ask));
+        batch.states.push_back({Asset(), state});
+        return batch;
+    };
+    const auto colour = [&consumer](int param) {
+        return static_cast<COLORREF>(consumer.GetOdsParams(OffersWnd::kPricePart, param));
+    };
+    book->OnLiveData(prices(10.0, 10.5));
+    RecordingGraphics first = Paint(*book, 0);
+    EXPECT_TRUE(first.Filled(colour(GridLook::kBackground)));
+    EXPECT_FALSE(first.Filled(colour(GridLook::kRiseBackground)));
+    book->OnLiveData(prices(10.1, 10.4));
+    RecordingGraphics moved = Paint(*book, 0);
+    EXPECT_TRUE(moved.Filled(colour(GridLook::kRiseBackground))) << "the bid rose";
+    EXPECT_TRUE(moved.Filled(colour(GridLook::kFallBackground))) << "the ask fell";
+    EXPECT_TRUE(moved.Wrote(colour(GridLook::kRiseFontColour)));
+    book->DestroyWindow();
 }
 
 // "Utwórz styl" takes the active window's style with the display parameters
