@@ -14,8 +14,14 @@
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/kit/PopupWindowManager.h"
 #include "ribbon/DatePickerWnd.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/details/DetailsWnd.h"
+#include "platform/modules/details/StyleDetails.h"
+#include "platform/modules/offers/StyleOffers.h"
+#include "platform/modules/tmonitor/StyleTransactionsMonitor.h"
+#include "platform/modules/translist/StyleTransactionList.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/offers/OffersWnd.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
@@ -95,7 +101,72 @@ void PickThePreviousWeekday(QtUIHost& ui, MainFrame& frame, const TransListWnd& 
     FAIL() << "the day is not in the calendar";
 }
 
+// A dark named style of the window's kind with every parameter away from
+// the default: both rows' (and the other fields') colours and fonts, both
+// grid lines in a dashed gold pen two pixels wide, and the colouring mode.
+int AddDarkStyle(GridWnd& window, GridConsumer& consumer, int colouring)
+{
+    const auto style = std::dynamic_pointer_cast<GridStyle>(consumer.DefaultStyle()->DefaultStyle());
+    style->SetName(L"Ciemny " + window.GetMainStyleMenuDescrPart());
+    for (const int key : style->GetRelatedStyleKeys()) {
+        const auto field = style->GetRelatedStyle(key);
+        const int shade = 30 + 12 * key;
+        field->SetValue(StyleTextField::BkColor, static_cast<int>(RGB(shade, shade, shade + 15)));
+        field->SetValue(StyleTextField::TextColor, static_cast<int>(key == 2 ? RGB(255, 220, 120) : RGB(230, 230, 230)));
+        field->SetValue(StyleTextField::RiseTextColor, static_cast<int>(RGB(90, 255, 120)));
+        field->SetValue(StyleTextField::FallTextColor, static_cast<int>(RGB(255, 110, 110)));
+        field->SetValue(StyleTextField::RiseBkColor, static_cast<int>(RGB(20, 90 + 10 * key, 40)));
+        field->SetValue(StyleTextField::FallBkColor, static_cast<int>(RGB(110 + 10 * key, 30, 30)));
+        field->SetGdiObject(StyleTextField::FontParam, key == 2 ? Font{L"DejaVu Serif", -15, Font::Bold, true}
+                                                                 : Font{L"Liberation Mono", -13});
+    }
+    const GridStyleLayout& layout = style->Layout();
+    style->SetValue(layout.horizontalGrid, 1);
+    style->SetValue(layout.verticalGrid, 1);
+    style->SetValue(layout.colouring, colouring);
+    style->SetGdiObject(GridStyle::GridPen, Pen{Pen::Dash, 2, RGB(200, 170, 60)});
+    const int id = StylesContainer::Instance().AddStyle(style);
+    consumer.OnWindowActivated(&window);
+    consumer.PreviewActiveStyle(id);
+    consumer.ApplyActivePreviewStyle();
+    return id;
+}
+
 } // namespace
+
+// Each grid window painted with a named style that changes every parameter
+// of its kind: the screenshots show each change against the default ones.
+TEST_F(GridWindowsOffscreenTest, GridWindowsPaintANonDefaultStyle)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    struct Kind {
+        unsigned key;
+        GridConsumer* consumer;
+        int colouring;
+        const char* shot;
+    };
+    const Kind kinds[] = {{VK_F5, GetDetailsConsumer(), GridStyleLayout::kColumns, "grid-details-styled.png"},
+                          {VK_F6, GetOffersConsumer(), GridStyleLayout::kRows, "grid-offers-styled.png"},
+                          {VK_F7, GetTransListConsumer(), GridStyleLayout::kTrends, "grid-translist-styled.png"},
+                          {VK_F8, GetTransactionsMonitorConsumer(), GridStyleLayout::kColumns, "grid-monitor-styled.png"}};
+    for (const Kind& kind : kinds) {
+        GridWnd* window = OpenWithKey(ui, run, kind.key, *kind.consumer);
+        ASSERT_NE(window, nullptr) << kind.shot;
+        ui.ProcessEvents(1500ms);
+        // Stacked, the offers show a text in every row.
+        if (auto* offers = dynamic_cast<OffersWnd*>(window))
+            offers->ToggleLayout();
+        const int id = AddDarkStyle(*window, *kind.consumer, kind.colouring);
+        EXPECT_EQ(window->GetStyleId(), id);
+        ui.ProcessEvents(500ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*window, kind.shot));
+    }
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
 
 TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStartRestores)
 {

@@ -6,6 +6,7 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/modules/details/DetailsCons.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/offers/OffersWnd.h"
@@ -312,8 +313,7 @@ TEST_F(GridTargetsTest, OffersStyleGalleryReachesTheActiveWindow)
     OffersWnd window(consumer, Asset());
     consumer.OnWindowActivated(&window);
     auto named = std::make_shared<StyleOffers>();
-    const int oddBack = GridStyle::ParameterOf(GridLook::kOddRows, GridLook::kBackground);
-    named->SetValue(oddBack, 0x0C0B0A);
+    named->GetRelatedStyle(StyleOffers::OddRows)->SetValue(StyleTextField::BkColor, 0x0C0B0A);
     const int id = StylesContainer::Instance().AddStyle(named);
     const COLORREF old = window.Params().Colour(GridLook::kOddRows, GridLook::kBackground);
 

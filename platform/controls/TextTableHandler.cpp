@@ -21,6 +21,7 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     const COLORREF rowBackground = GetCellLook(dataRow, -1).background;
     dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, std::min(rect.right, clip.right), rect.bottom}, rowBackground);
     int left = rect.left;
+    const Font* shownFont = nullptr;
     for (int i = 0; i < m_view->GetColumnCount() && left < clip.right; ++i) {
         const int width = m_view->GetColumnWidth(i);
         const CRect cell{left, rect.top, left + width, rect.bottom};
@@ -32,6 +33,10 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         const CellLook look = GetCellLook(dataRow, id);
         if (look.background != rowBackground)
             dc.FillSolidRect(cell, look.background);
+        if (look.font && look.font != shownFont) {
+            dc.SetFont(*look.font);
+            shownFont = look.font;
+        }
         dc.SetTextColor(look.text);
         CRect text{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
         dc.DrawText(GetCellText(dataRow, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/controls/ITableHandler.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ public:
         COLORREF text = RGB(0, 0, 0);
         COLORREF background = RGB(255, 255, 255);
         unsigned format = 0; // DT_LEFT, DT_CENTER or DT_RIGHT
+        // The table's font when null; the handler keeps the font it points to.
+        const Font* font = nullptr;
     };
     static constexpr int kCellPadding = 4;
 

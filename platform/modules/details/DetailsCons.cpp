@@ -6,10 +6,17 @@
 
 DetailsCons::DetailsCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki okien szczegółów") {}
 
+const GridStyleLayout& DetailsCons::StyleLayout() const
+{
+    return StyleDetails::StyleLayout();
+}
+
 GridLook DetailsCons::Look()
 {
-    return GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250), RGB(0, 140, 0),
-                          RGB(210, 0, 0), RGB(200, 240, 200), RGB(250, 210, 210));
+    GridLook look = GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(240, 244, 250), RGB(0, 140, 0),
+                                   RGB(210, 0, 0), RGB(200, 240, 200), RGB(250, 210, 210));
+    look.SetGrid(StyleDetails::StyleLayout(), false, false, GridStyleLayout::kRows, GridLook::kDefaultGridPen);
+    return look;
 }
 
 std::unique_ptr<GridWnd> DetailsCons::MakeWindow()

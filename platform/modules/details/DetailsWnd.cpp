@@ -97,12 +97,12 @@ TextTableHandler::CellLook DetailsWnd::GetCellLook(int row, int columnId)
     // Colours follow the shown position, the texts the row.
     const auto shown = std::ranges::find(m_rows, row);
     const int position = static_cast<int>(shown - m_rows.begin());
-    CellLook look = GridWnd::GetCellLook(position, columnId);
+    const int part = ElementPart(position, columnId);
+    CellLook look = PartLook(part);
     if (columnId == NameColumn)
         look.format = DT_LEFT;
     if (columnId == ValueColumn && (row == Price || row == Change))
-        look.text = GridFormat::ChangeColour(Params(), RowPart(position), Number(dsiPrice), Number(dsiReference),
-                                             look.text);
+        look.text = GridFormat::ChangeColour(Params(), part, Number(dsiPrice), Number(dsiReference), look.text);
     return look;
 }
 

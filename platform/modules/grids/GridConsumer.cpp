@@ -3,6 +3,7 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleBase.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/grids/GridWnd.h"
 
 #include <algorithm>
@@ -31,10 +32,10 @@ GridWnd* GridConsumer::FindWindow(const Wnd* window) const
     return found == m_windows.end() ? nullptr : *found;
 }
 
-bool GridConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool)
+bool GridConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool embedStyles)
 {
     const GridWnd* grid = FindWindow(window);
-    return grid && grid->SaveToFile(path);
+    return grid && grid->SaveToFile(path, embedStyles);
 }
 
 bool GridConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)
@@ -166,7 +167,29 @@ int GridConsumer::GetActiveStyleId() const
 
 std::shared_ptr<StyleBase> GridConsumer::GetActiveStyle() const
 {
-    return m_active ? m_active->GetStyle() : nullptr;
+    return m_active ? m_active->GetStyleWithParams() : nullptr;
+}
+
+int GridConsumer::GetFirstNamedWindowStyleId() const
+{
+    bool own = false;
+    for (const GridWnd* window : m_windows) {
+        // Display parameters changed over the style make a style of its own.
+        if (!window->Params().Overrides().empty())
+            own = true;
+        else if (const int id = window->GetCommittedStyleId(); id != GridWnd::kDefaultStyleId)
+            return id;
+    }
+    return own ? StyleBase::OWN_STYLE_ID : 0;
+}
+
+void GridConsumer::SetModuleStyle(int styleId)
+{
+    const std::shared_ptr<StyleBase> made = MakeDefaultStyle();
+    const auto found = made ? StylesContainer::Instance().FindStyle(styleId, made->GetType()) : nullptr;
+    m_defaultStyle = found ? found : made;
+    for (GridWnd* window : m_windows)
+        window->TakeStyleLook();
 }
 
 bool GridConsumer::PreviewActiveStyle(int styleId)

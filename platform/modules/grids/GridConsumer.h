@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/modules/grids/GridLook.h"
+#include "platform/modules/grids/GridStyleLayout.h"
 
 class GridWnd;
 class StyleBase;
@@ -29,7 +30,18 @@ public:
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     void StopWork() override;
     void Release() override;
+    // The committed style id of the first window on a named style and
+    // without changed display parameters; else -2 when a window has such
+    // changes (a style of its own), else 0.
+    int GetFirstNamedWindowStyleId() const override;
+    // The style of the id (of the module's kind) becomes the default one,
+    // else a new default style; windows on the default repaint.
+    void SetModuleStyle(int styleId) override;
 
+    // Names `window` (`name`, else a unique one after its stem), creates it
+    // in the view, lists it and activates it; null (logged) when it could
+    // not be made.
+    GridWnd* OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> window, const std::wstring& name = {});
     // The window of the module activated last that is still open, or null.
     GridWnd* GetActiveWindow() const { return m_active; }
     const std::vector<GridWnd*>& GetWindows() const { return m_windows; }
@@ -46,7 +58,8 @@ public:
     void RestoreActiveParams();
     void RedrawActive();
     int GetActiveStyleId() const;
-    // The active window's style (named or the default); null without one.
+    // The active window's style (named or the default) with its changed
+    // display parameters written in; null without a window.
     std::shared_ptr<StyleBase> GetActiveStyle() const;
     // True when the window's style changed.
     bool PreviewActiveStyle(int styleId);
@@ -55,6 +68,8 @@ public:
 
     // The window kind's default look.
     virtual GridLook DefaultLook() const = 0;
+    // Where the kind's style keeps its values (its display parameters).
+    virtual const GridStyleLayout& StyleLayout() const = 0;
     // The module's default display style, made once; its type is the type
     // of the styles the windows can take.
     virtual std::shared_ptr<StyleBase> DefaultStyle() const;
@@ -70,10 +85,7 @@ protected:
     virtual std::unique_ptr<GridWnd> MakeWindow() = 0;
     // The window name's stem ("Szczegóły KGHM") by what the window shows.
     virtual std::wstring NameStem(const GridWnd& window) const = 0;
-    // Names `window` (`name`, else a unique one after its stem), creates it
-    // in the view, lists it and activates it; null (logged) when it could
-    // not be made.
-    GridWnd* OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> window, const std::wstring& name = {});
+
     // A name no open window has: `stem`, else "stem (n)".
     std::wstring UniqueWindowName(const std::wstring& stem) const;
 

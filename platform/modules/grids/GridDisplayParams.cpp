@@ -1,6 +1,8 @@
 #include "platform/modules/grids/GridDisplayParams.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/StyleStoredValues.h"
+#include "platform/core/StyleValueRange.h"
 
 #include <algorithm>
 #include <string>
@@ -30,7 +32,7 @@ void GridDisplayParams::Change(int part, int param, int value)
 {
     const Key key{part, param};
     // Font sizes come from buttons, never from a preview: they hold at once.
-    if (param == GridLook::kFontSize) {
+    if (param == GridLook::kFontSize && part < m_fieldParts) {
         const int size = value == kStyleValue    ? m_look.Value(part, param)
                          : value == kFontLarger  ? Get(part, param) + 1
                          : value == kFontSmaller ? Get(part, param) - 1
@@ -47,6 +49,18 @@ void GridDisplayParams::Change(int part, int param, int value)
         return;
     }
     m_pending[key] = value;
+}
+
+std::map<std::pair<int, int>, int> GridDisplayParams::Overrides() const
+{
+    std::map<Key, int> shown = m_committed;
+    for (const auto& [key, value] : m_pending) {
+        if (value)
+            shown[key] = *value;
+        else
+            shown.erase(key);
+    }
+    return shown;
 }
 
 void GridDisplayParams::Apply()
@@ -79,7 +93,7 @@ void GridDisplayParams::Restore(int part)
 
 Font GridDisplayParams::FontOf(int part) const
 {
-    Font font = m_look.font;
+    Font font = m_look.FontOf(part);
     font.height = -std::clamp(Get(part, GridLook::kFontSize), kMinFont, kMaxFont);
     return font;
 }
@@ -87,6 +101,7 @@ Font GridDisplayParams::FontOf(int part) const
 void GridDisplayParams::Save(Settings& node) const
 {
     Settings& overrides = node[L"Overrides"];
+    StyleStoredValues::WriteNumbering(overrides, kNumbering);
     overrides[L"Count"] = static_cast<int>(m_committed.size());
     int i = 0;
     for (const auto& [key, value] : m_committed) {
@@ -97,20 +112,30 @@ void GridDisplayParams::Save(Settings& node) const
     }
 }
 
-void GridDisplayParams::Load(const Settings& node)
+void GridDisplayParams::Load(const Settings& node, const StyleStoredValues::Who& who, const Renumber& fromEarlier)
 {
     Restore();
     if (!node.Exists(L"Overrides") || !node[L"Overrides"].Exists(L"Count"))
         return;
     const Settings& overrides = node[L"Overrides"];
+    const bool earlier = !StyleStoredValues::IsNumbering(overrides, kNumbering) && fromEarlier;
     const int count = std::clamp(static_cast<int>(overrides[L"Count"]), 0, kMaxSavedOverrides);
     for (int i = 0; i < count; ++i) {
         const std::wstring name = L"Override" + std::to_wstring(i);
         if (!overrides.Exists(name))
             continue;
         const Settings& one = overrides[name];
-        if (one.Exists(L"Part") && one.Exists(L"Param") && one.Exists(L"Value"))
-            m_committed[{static_cast<int>(one[L"Part"]), static_cast<int>(one[L"Param"])}] =
-                static_cast<int>(one[L"Value"]);
+        if (!one.Exists(L"Part") || !one.Exists(L"Param") || !one.Exists(L"Value"))
+            continue;
+        const int part = static_cast<int>(one[L"Part"]);
+        const int param = static_cast<int>(one[L"Param"]);
+        const int value = static_cast<int>(one[L"Value"]);
+        // A text field's colour from a damaged file would paint garbage.
+        const bool colour = part < m_fieldParts && param >= GridLook::kFontColour && param <= GridLook::kFallBackground;
+        if (colour && !StyleValueRange::Colour(value)) {
+            StyleStoredValues::LogRefused(who, L"Override" + std::to_wstring(i), value);
+            continue;
+        }
+        m_committed[{part, param}] = earlier ? fromEarlier(part, param, value) : value;
     }
 }

@@ -1,36 +1,49 @@
 #pragma once
 #include "platform/core/StyleBase.h"
 #include "platform/modules/grids/GridLook.h"
+#include "platform/modules/grids/GridStyleLayout.h"
 
-// The display style of a grid window kind: a font and the (part, parameter)
-// values of its look, starting from the kind's default look so that a new
-// style draws like the window did before styles. A value parameter is
-// part * kPartStride + parameter; the font is parameter kFontParameter.
-// Each kind derives with its type tag, name and default look.
+#include <map>
+
+// The display style of a grid window kind: the grid pen (0), the grid lines
+// and the colouring mode at the kind's numbers, and the related
+// StyleTextField styles of its keys (GridStyleLayout). A new style draws
+// with the kind's default look. Styles stored in the earlier numbering (one
+// font and (part, parameter) values) are read into this one.
 class GridStyle : public StyleBase {
 public:
-    static constexpr int kPartStride = 100;
-    static constexpr int kFontParameter = 1;
+    static constexpr int GridPen = 0;
+    // Written with the style; an entry without it is in the earlier numbering.
+    static constexpr int kNumbering = 2;
 
-    static constexpr int ParameterOf(int part, int param) { return part * kPartStride + param; }
-
-    const GridLook& Look() const { return m_look; }
+    const GridStyleLayout& Layout() const { return m_layout; }
+    // What a window with this style paints.
+    GridLook Look() const;
+    // A window's display parameter written into the style; a text field
+    // bound to a named style gets an own copy first, so the named one stays.
+    void SetLookValue(int part, int param, int value);
 
     int GetValue(int parameter) const override;
-    // Only the parameters of the kind's look; others are ignored.
+    // A value out of its range is refused.
     void SetValue(int parameter, int value) override;
     std::optional<StyleGdiObject> GetGdiObject(int parameter) const override;
     void SetGdiObject(int parameter, const StyleGdiObject& object) override;
     void Serialize(Settings& node) const override;
-    // A value the stored form lacks keeps the default.
+    // A value the stored form lacks keeps the default; one out of range is
+    // left out with a log line.
     void Unserialize(const Settings& node) override;
     void CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& source) override;
 
 protected:
-    explicit GridStyle(GridLook look) : m_look(std::move(look)) {}
+    // `who` names the kind in log lines.
+    GridStyle(GridStyleLayout layout, const GridLook& defaults, std::wstring who);
 
 private:
-    static std::wstring ValueName(int part, int param);
+    std::optional<int> Checked(int parameter, int value) const;
+    void UnserializeEarlierNumbering(const Settings& node);
 
-    GridLook m_look;
+    GridStyleLayout m_layout;
+    std::map<int, int> m_values;
+    Pen m_grid;
+    std::wstring m_who;
 };

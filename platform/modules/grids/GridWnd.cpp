@@ -4,6 +4,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleValueRange.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/grids/GridConsumer.h"
@@ -18,10 +19,15 @@ namespace {
 
 // Wider would be a damaged file.
 constexpr int kMaxColumnWidth = 2000;
+// The row height of the default 12-pixel fonts.
+constexpr int kMinRowHeight = 18;
 
 } // namespace
 
-GridWnd::GridWnd(GridConsumer& consumer, GridLook look) : m_consumer(consumer), m_params(std::move(look)) {}
+GridWnd::GridWnd(GridConsumer& consumer, GridLook look)
+    : m_consumer(consumer), m_params(std::move(look), consumer.StyleLayout().StylePart())
+{
+}
 
 GridWnd::~GridWnd()
 {
@@ -138,6 +144,7 @@ void GridWnd::Redraw()
 {
     if (!IsWindow(m_table.GetSafeHwnd()))
         return;
+    TakeParams();
     TableCtrl::Look look;
     look.font = m_params.FontOf(GridLook::kOddRows);
     look.window = m_params.Colour(GridLook::kEvenRows, GridLook::kBackground);
@@ -145,10 +152,86 @@ void GridWnd::Redraw()
     m_table.Redraw();
 }
 
-TextTableHandler::CellLook GridWnd::GetCellLook(int row, int)
+void GridWnd::TakeParams()
 {
-    const int part = RowPart(row);
-    return {m_params.Colour(part, GridLook::kFontColour), m_params.Colour(part, GridLook::kBackground), DT_RIGHT};
+    const GridStyleLayout& layout = m_consumer.StyleLayout();
+    const int stylePart = layout.StylePart();
+    m_fonts.resize(static_cast<std::size_t>(stylePart));
+    int height = 0;
+    for (int part = 0; part < stylePart; ++part) {
+        Font& font = m_fonts[static_cast<std::size_t>(part)];
+        font = m_params.FontOf(part);
+        height = std::max(height, std::abs(font.height));
+    }
+    m_rowHeight = std::max(kMinRowHeight, height * 3 / 2);
+    m_horizontalGrid = m_params.Get(stylePart, layout.horizontalGrid) != 0;
+    m_verticalGrid = m_params.Get(stylePart, layout.verticalGrid) != 0;
+    m_colouring = StyleValueRange::Choice(m_params.Get(stylePart, layout.colouring), layout.colouringModes)
+                      .value_or(GridStyleLayout::kRows);
+    m_gridPen = StyleValueRange::CheckedPen(Pen{m_params.Get(stylePart, layout.PenType()),
+                                                m_params.Get(stylePart, layout.PenWidth()),
+                                                m_params.Colour(stylePart, layout.PenColour())});
+}
+
+void GridWnd::OnPaintStart()
+{
+    TextTableHandler::OnPaintStart();
+    TakeParams();
+}
+
+int GridWnd::GetRowHeight(int)
+{
+    return m_rowHeight;
+}
+
+int GridWnd::ColouringMode() const
+{
+    return m_colouring;
+}
+
+int GridWnd::ElementPart(int row, int columnId) const
+{
+    if (ColouringMode() != GridStyleLayout::kColumns)
+        return RowPart(row);
+    // Past the last column lies the window's background, the even part's.
+    const int place = columnId >= 0 ? ColumnIndex(columnId) : -1;
+    return place >= 0 ? RowPart(place) : GridLook::kEvenRows;
+}
+
+const Font* GridWnd::PartFont(int part) const
+{
+    return part >= 0 && static_cast<std::size_t>(part) < m_fonts.size() ? &m_fonts[static_cast<std::size_t>(part)]
+                                                                        : nullptr;
+}
+
+TextTableHandler::CellLook GridWnd::PartLook(int part) const
+{
+    return {m_params.Colour(part, GridLook::kFontColour), m_params.Colour(part, GridLook::kBackground), DT_RIGHT,
+            PartFont(part)};
+}
+
+TextTableHandler::CellLook GridWnd::GetCellLook(int row, int columnId)
+{
+    return PartLook(ElementPart(row, columnId));
+}
+
+int GridWnd::DrawRow(Graphics& dc, int row, const CRect& rect)
+{
+    const int height = TextTableHandler::DrawRow(dc, row, rect);
+    if ((!m_horizontalGrid && !m_verticalGrid) || m_gridPen.style == Pen::Null)
+        return height;
+    int right = rect.left;
+    for (int i = 0; i < m_table.GetColumnCount(); ++i) {
+        const int width = m_table.GetColumnWidth(i);
+        if (width <= 0)
+            continue;
+        right += width;
+        if (m_verticalGrid)
+            dc.DrawLine({right - 1, rect.top}, {right - 1, rect.bottom}, m_gridPen);
+    }
+    if (m_horizontalGrid)
+        dc.DrawLine({rect.left, rect.bottom - 1}, {right, rect.bottom - 1}, m_gridPen);
+    return height;
 }
 
 void GridWnd::OnClick(int row, CPoint point)
@@ -247,6 +330,19 @@ std::shared_ptr<StyleBase> GridWnd::GetStyle() const
     return style ? style : defaultStyle;
 }
 
+std::shared_ptr<StyleBase> GridWnd::GetStyleWithParams() const
+{
+    const std::shared_ptr<StyleBase> style = GetStyle();
+    const auto grid = std::dynamic_pointer_cast<GridStyle>(style);
+    const auto overrides = m_params.Overrides();
+    if (!grid || overrides.empty())
+        return style;
+    const auto copy = std::dynamic_pointer_cast<GridStyle>(grid->Copy());
+    for (const auto& [key, value] : overrides)
+        copy->SetLookValue(key.first, key.second, value);
+    return copy;
+}
+
 void GridWnd::TakeStyleLook()
 {
     const auto grid = std::dynamic_pointer_cast<GridStyle>(GetStyle());
@@ -274,6 +370,7 @@ void GridWnd::LeaveEditStyleMode()
 void GridWnd::SaveState(Settings& node) const
 {
     node[L"StyleId"] = m_styleId;
+    node[L"StyleGuid"] = m_styleId != kDefaultStyleId ? StylesContainer::Instance().GetStyleGuid(m_styleId) : L"";
     node[L"LockColumns"] = m_locked;
     node[L"HideScroll"] = m_scrollHidden;
     Settings& columns = node[L"Columns"];
@@ -292,8 +389,8 @@ void GridWnd::SaveState(Settings& node) const
 
 bool GridWnd::LoadState(const Settings& node, std::wstring&)
 {
-    if (node.Exists(L"StyleId")) {
-        m_styleId = static_cast<int>(node[L"StyleId"]);
+    if (node.Exists(L"StyleId") || node.Exists(L"StyleNamed")) {
+        m_styleId = StyleIdFromFile(node);
         TakeStyleLook();
     }
     if (node.Exists(L"LockColumns"))
@@ -316,15 +413,53 @@ bool GridWnd::LoadState(const Settings& node, std::wstring&)
     // The last visible column stays: a file hiding all shows them all.
     if (std::ranges::all_of(m_hiddenWidths, [](int width) { return width > 0; }))
         m_hiddenWidths.assign(descriptions.size(), 0);
-    m_params.Load(node);
+    m_params.Load(node, {m_consumer.GetModuleName(), L"Okno \"" + m_name + L"\""},
+                  [this](int part, int param, int value) { return FromEarlierNumbering(part, param, value); });
     return true;
 }
 
-bool GridWnd::SaveToFile(const std::wstring& path) const
+bool GridWnd::SaveToFile(const std::wstring& path, bool embedStyles) const
 {
     Settings tree;
     SaveState(tree);
+    if (const auto named = m_styleId != kDefaultStyleId ? StylesContainer::Instance().FindStyle(m_styleId) : nullptr;
+        named && embedStyles)
+        StyleBase::SafeSerialize(named, tree[L"StyleNamed"]);
     return tree.SaveToFile(path, RootName());
+}
+
+int GridWnd::FromEarlierNumbering(int part, int param, int value) const
+{
+    // Only the colouring mode changed meaning: it told trends (2) from
+    // anything else, which painted rows.
+    const GridStyleLayout& layout = m_consumer.StyleLayout();
+    if (part != layout.StylePart() || param != layout.colouring)
+        return value;
+    PluginBase::LogInfo(m_consumer.GetModuleName(), L"GridWnd::LoadState", __LINE__,
+                        L"Okno \"" + m_name + L"\": parametry wyświetlania w dawnej numeracji, przeniesione do obecnej");
+    return value == GridStyleLayout::kTrends && layout.colouringModes > GridStyleLayout::kTrends ? value
+                                                                                              : GridStyleLayout::kRows;
+}
+
+int GridWnd::StyleIdFromFile(const Settings& node) const
+{
+    StylesContainer& container = StylesContainer::Instance();
+    const std::shared_ptr<StyleBase> defaultStyle = m_consumer.DefaultStyle();
+    const StyleType type = defaultStyle ? defaultStyle->GetType() : nullptr;
+    const int stored = node.Exists(L"StyleId") ? static_cast<int>(node[L"StyleId"]) : kDefaultStyleId;
+    if (const std::wstring guid = node.Exists(L"StyleGuid") ? static_cast<std::wstring>(node[L"StyleGuid"]) : L"";
+        !guid.empty())
+        if (const int found = container.FindStyle(guid); found != 0 && container.FindStyle(found, type))
+            return found;
+    if (stored == kDefaultStyleId || container.FindStyle(stored, type))
+        return stored;
+    if (node.Exists(L"StyleNamed"))
+        if (const auto carried = StyleBase::LoadStyle(node[L"StyleNamed"]); carried && carried->IsKindOf(type))
+            return container.AddStyle(carried);
+    PluginBase::LogWarning(m_consumer.GetModuleName(), L"GridWnd::LoadState", __LINE__,
+                           L"Okno \"" + m_name + L"\": brak stylu " + std::to_wstring(stored) +
+                               L" tego rodzaju, okno bierze styl domyślny");
+    return kDefaultStyleId;
 }
 
 void GridWnd::SaveInstrument(Settings& node, const Asset& asset)

@@ -5,6 +5,7 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/modules/grids/GridDisplayParams.h"
 #include "platform/modules/grids/GridLiveFeed.h"
+#include "platform/modules/grids/GridStyleLayout.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Wnd.h"
 
@@ -52,15 +53,23 @@ public:
     // Style previews: the window draws with the named style of the id (of
     // its module's style type), or with the module's default style.
     int GetStyleId() const { return m_previewStyleId.value_or(m_styleId); }
+    // The style id chosen, a preview aside.
+    int GetCommittedStyleId() const { return m_styleId; }
     // The style the window paints with: the named one, else (id 0, or a
     // style since removed) the module's default style.
     std::shared_ptr<StyleBase> GetStyle() const;
+    // The style as the window shows it: its style with the display
+    // parameters changed since written in (a copy), else the style itself.
+    std::shared_ptr<StyleBase> GetStyleWithParams() const;
+    // Paints with the style of its id again (the module's default changed).
+    void TakeStyleLook();
     bool PreviewStyle(int styleId);
     void CancelPreviewStyle();
     void ApplyPreviewStyle();
 
-    // The window file: a settings tree with the subclass's root name.
-    bool SaveToFile(const std::wstring& path) const;
+    // The window file: a settings tree with the subclass's root name; with
+    // `embedStyles` a named style goes along in full ("StyleNamed").
+    bool SaveToFile(const std::wstring& path, bool embedStyles = false) const;
     // Reads the state written by SaveState; false with the reason.
     virtual bool LoadState(const Settings& node, std::wstring& error);
     virtual void SaveState(Settings& node) const;
@@ -74,6 +83,8 @@ public:
     const std::vector<Asset>& GetWatched() const { return m_watched; }
 
     TableCtrl& GetTable() { return m_table; }
+    // What paints the table's rows.
+    ITableHandler& GetHandler() { return *this; }
     bool IsInEditStyleMode() const { return m_editStyleMode; }
 
     // ModuleWndBase
@@ -102,8 +113,23 @@ protected:
     virtual bool OnLiveData(const GridLiveFeed::Batch& batch) = 0;
     // The look of a row's part: odd rows part 0, even rows part 1.
     static int RowPart(int row) { return row % 2 == 0 ? GridLook::kOddRows : GridLook::kEvenRows; }
-    // Odd and even row colours; subclasses colour rises and falls.
+    // The odd or even part of a cell by the colouring mode: by its row, or
+    // by its column's place (a row's background, column -1, the even part).
+    int ElementPart(int row, int columnId) const;
+    // The style part's colouring mode as the paint takes it; rows for a
+    // value out of range.
+    int ColouringMode() const;
+    // A cell in the text field of a part: its font and plain colours.
+    CellLook PartLook(int part) const;
+    // The part's font as painted; the table's font for a part the kind lacks.
+    const Font* PartFont(int part) const;
+    // Odd and even elements' colours; subclasses colour rises and falls.
     CellLook GetCellLook(int row, int columnId) override;
+    // The row's cells, then the grid lines of the style part's pen.
+    int DrawRow(Graphics& dc, int row, const CRect& rect) override;
+    // High enough for the largest font of the parts.
+    int GetRowHeight(int row) override;
+    void OnPaintStart() override;
     void OnClick(int row, CPoint point) override;
     // The display index of a column id, -1 when none.
     int ColumnIndex(int columnId) const;
@@ -121,14 +147,27 @@ protected:
 
 private:
     void Unwatch();
-    // The look of the current (or previewed) style id; redraws.
-    void TakeStyleLook();
+    // The style id a window file names: by the style's GUID, else its id
+    // when the style is of the module's kind, else the style it carries
+    // (added to the styles), else the default with a log line.
+    int StyleIdFromFile(const Settings& node) const;
+    // A display parameter saved in the earlier numbering, in this one.
+    int FromEarlierNumbering(int part, int param, int value) const;
     // The width a hidden column comes back with; 0 for a shown one.
     int HiddenWidth(int columnId) const;
+    // The fonts, grid and row height from the display parameters.
+    void TakeParams();
 
     GridConsumer& m_consumer;
     std::wstring m_name;
     GridDisplayParams m_params;
+    // What the parameters give, taken before each paint.
+    std::vector<Font> m_fonts;   // by text-field part
+    Pen m_gridPen;
+    bool m_horizontalGrid = false;
+    bool m_verticalGrid = false;
+    int m_colouring = GridStyleLayout::kRows;
+    int m_rowHeight = 18;
     TableCtrl m_table;
     GridLiveFeed m_feed;
     std::vector<Asset> m_watched;

@@ -3,6 +3,7 @@
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/ValueCS.h"
 #include "platform/modules/grids/GridFormat.h"
 #include "platform/modules/offers/OffersConsumer.h"
 
@@ -47,9 +48,49 @@ void OffersWnd::ToggleLayout()
 
 bool OffersWnd::OnLiveData(const GridLiveFeed::Batch& batch)
 {
-    for (const GridLiveFeed::StateChange& change : batch.states)
+    for (const GridLiveFeed::StateChange& change : batch.states) {
+        MarkPriceMoves(change.changes);
         m_state.Merge(change.changes);
+    }
     return !batch.states.empty();
+}
+
+void OffersWnd::MarkPriceMoves(const CurrentState& changes)
+{
+    const auto until = std::chrono::steady_clock::now() + kMarkMs;
+    for (const int first : {dsiBidPrice1, dsiAskPrice1}) {
+        for (int series = first; series < first + kLevels; ++series) {
+            const ValueCS* now = changes.Find(series);
+            const ValueCS* shown = m_state.Find(series);
+            if (!now || !shown || !now->IsNumber() || !shown->IsNumber() || shown->GetNumber() == 0.0 ||
+                now->GetNumber() == shown->GetNumber())
+                continue;
+            m_marks[series] = {now->GetNumber() > shown->GetNumber(), until};
+        }
+    }
+}
+
+bool OffersWnd::DropOldMarks()
+{
+    const auto now = std::chrono::steady_clock::now();
+    return std::erase_if(m_marks, [now](const auto& entry) { return entry.second.until <= now; }) > 0;
+}
+
+void OffersWnd::OnTimer(unsigned id)
+{
+    GridWnd::OnTimer(id);
+    if (id == kLiveTimer && DropOldMarks() && IsWindow(GetTable().GetSafeHwnd()))
+        GetTable().Redraw();
+}
+
+int OffersWnd::PriceSeries(int row, int columnId) const
+{
+    if (m_layout == Stacked) {
+        if (columnId != 3)
+            return 0;
+        return row < kLevels ? dsiAskPrice1 + kLevels - 1 - row : dsiBidPrice1 + row - kLevels;
+    }
+    return columnId == 2 ? dsiBidPrice1 + row : columnId == 3 ? dsiAskPrice1 + row : 0;
 }
 
 std::wstring OffersWnd::Level(int firstSeries, int level, bool volume) const
@@ -83,17 +124,13 @@ std::wstring OffersWnd::GetCellText(int row, int columnId)
 
 TextTableHandler::CellLook OffersWnd::GetCellLook(int row, int columnId)
 {
-    CellLook look = GridWnd::GetCellLook(row, columnId);
-    const int part = RowPart(row);
-    // Buyers' prices in the rise colours, sellers' in the fall colours.
-    const bool bidPrice = m_layout == SideBySide ? columnId == 2 : columnId == 3 && row >= kLevels;
-    const bool askPrice = m_layout == SideBySide ? columnId == 3 : columnId == 3 && row < kLevels;
-    if (bidPrice)
-        look = {Params().Colour(part, GridLook::kRiseFontColour), Params().Colour(part, GridLook::kRiseBackground),
-                DT_RIGHT};
-    if (askPrice)
-        look = {Params().Colour(part, GridLook::kFallFontColour), Params().Colour(part, GridLook::kFallBackground),
-                DT_RIGHT};
+    const int series = PriceSeries(row, columnId);
+    CellLook look = PartLook(series != 0 ? kPricePart : ElementPart(row, columnId));
+    if (const auto mark = m_marks.find(series); series != 0 && mark != m_marks.end()) {
+        const bool rose = mark->second.rose;
+        look.text = Params().Colour(kPricePart, rose ? GridLook::kRiseFontColour : GridLook::kFallFontColour);
+        look.background = Params().Colour(kPricePart, rose ? GridLook::kRiseBackground : GridLook::kFallBackground);
+    }
     if (m_layout == Stacked && columnId == 0)
         look.format = DT_LEFT;
     return look;

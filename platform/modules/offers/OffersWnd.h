@@ -2,15 +2,22 @@
 #include "platform/core/CurrentState.h"
 #include "platform/modules/grids/GridWnd.h"
 
+#include <chrono>
+#include <map>
+
 class OffersConsumer;
 
 // An offers window: the best five price levels of both sides of one
 // instrument. Side by side (a row per level: buyers' count, volume and
 // price, then the sellers' price, volume and count), or one above the other
 // (the sellers' levels from the fifth down, then the buyers' from the first).
+// The price cells take the price row's text field (part 2); a price that
+// rose or fell shows in its rise or fall colours for kMarkMs.
 class OffersWnd : public GridWnd {
 public:
     static constexpr int kLevels = 5;
+    static constexpr int kPricePart = 2;
+    static constexpr std::chrono::milliseconds kMarkMs{1500};
     enum Layout { SideBySide, Stacked };
 
     OffersWnd(OffersConsumer& consumer, Asset asset);
@@ -33,12 +40,24 @@ protected:
     void OnTableCreated() override;
     bool OnLiveData(const GridLiveFeed::Batch& batch) override;
     CellLook GetCellLook(int row, int columnId) override;
+    void OnTimer(unsigned id) override;
 
 private:
+    struct Mark {
+        bool rose = false;
+        std::chrono::steady_clock::time_point until;
+    };
+    // The price series a cell shows, 0 for a cell of no price.
+    int PriceSeries(int row, int columnId) const;
+    // Marks the prices of the change that differ from the shown ones.
+    void MarkPriceMoves(const CurrentState& changes);
+    // Drops the marks whose time is over; true when one went.
+    bool DropOldMarks();
     void FillRows();
     std::wstring Level(int firstSeries, int level, bool volume) const;
 
     Asset m_asset;
     CurrentState m_state;
     Layout m_layout = SideBySide;
+    std::map<int, Mark> m_marks;   // by price series
 };

@@ -35,8 +35,7 @@ bool FollowsTrend(int field)
 // when asked.
 Font FontOf(const TableDisplayDefaults::Field& field, int steps, bool bold)
 {
-    Font font = field.font;
-    font.height = -std::max(6, std::abs(font.height) + steps * 4 / 3);
+    Font font = TableDisplayParams::Stepped(field.font, steps);
     if (bold)
         font.weight = Font::Bold;
     return font;

@@ -2,6 +2,7 @@
 
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleStoredValues.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StyleValueRange.h"
 
@@ -17,44 +18,7 @@ const std::map<int, std::wstring>& FieldNames()
     return names;
 }
 
-std::wstring ValueName(int parameter) { return L"V" + std::to_wstring(parameter); }
-
-void LogOutOfRange(const std::wstring& name, int value)
-{
-    PluginBase::LogWarning(L"Tabele", L"StyleTable::Unserialize", __LINE__,
-                           L"Styl tabeli: " + name + L" = " + std::to_wstring(value) + L" poza zakresem, pominięta");
-}
-
-// The text field's look as a table field.
-TableDisplayDefaults::Field FieldOf(const StyleBase& style)
-{
-    TableDisplayDefaults::Field field;
-    if (const auto font = style.GetGdiObject(StyleTextField::FontParam); font && std::holds_alternative<Font>(*font))
-        field.font = StyleValueRange::CheckedFont(std::get<Font>(*font));
-    if (field.font.height == 0)
-        field.font.height = TableDisplayDefaults::Field{}.font.height;
-    const auto colour = [&style](int parameter) { return static_cast<COLORREF>(style.GetValue(parameter)) & 0xFFFFFF; };
-    field.text = colour(StyleTextField::TextColor);
-    field.back = colour(StyleTextField::BkColor);
-    field.textUp = colour(StyleTextField::RiseTextColor);
-    field.backUp = colour(StyleTextField::RiseBkColor);
-    field.textDown = colour(StyleTextField::FallTextColor);
-    field.backDown = colour(StyleTextField::FallBkColor);
-    return field;
-}
-
-void SetField(StyleBase& style, const TableDisplayDefaults::Field& field)
-{
-    style.SetGdiObject(StyleTextField::FontParam, field.font);
-    const auto set = [&style](int parameter, COLORREF colour) { style.SetValue(parameter, static_cast<int>(colour)); };
-    set(StyleTextField::TextColor, field.text);
-    set(StyleTextField::BkColor, field.back);
-    set(StyleTextField::RiseTextColor, field.textUp);
-    set(StyleTextField::RiseBkColor, field.backUp);
-    set(StyleTextField::FallTextColor, field.textDown);
-    set(StyleTextField::FallBkColor, field.backDown);
-    style.ResetModFlags();
-}
+const StyleStoredValues::Who kWho{L"Tabele", L"Styl tabeli"};
 
 } // namespace
 
@@ -74,8 +38,8 @@ StyleTable::StyleTable()
     m_grid = defaults.grid;
     AddOwnStyle(OddElements, StyleTextField::Type);
     AddOwnStyle(EvenElements, StyleTextField::Type);
-    SetField(*GetOwnStyle(OddElements), defaults.odd);
-    SetField(*GetOwnStyle(EvenElements), defaults.even);
+    defaults.odd.WriteTo(*GetOwnStyle(OddElements));
+    defaults.even.WriteTo(*GetOwnStyle(EvenElements));
 }
 
 const TableDisplayDefaults& StyleTable::Values() const
@@ -93,9 +57,40 @@ const TableDisplayDefaults& StyleTable::Values() const
     m_look.flashMs = GetValue(FlashMs);
     const auto odd = GetRelatedStyle(OddElements);
     const auto even = GetRelatedStyle(EvenElements);
-    m_look.odd = odd ? FieldOf(*odd) : TableDisplayDefaults::Get().odd;
-    m_look.even = even ? FieldOf(*even) : TableDisplayDefaults::Get().even;
+    m_look.odd = odd ? TextFieldLook::Of(*odd) : TableDisplayDefaults::Get().odd;
+    m_look.even = even ? TextFieldLook::Of(*even) : TableDisplayDefaults::Get().even;
     return m_look;
+}
+
+std::shared_ptr<StyleBase> StyleTable::WithRowParams(const TableDisplayParams& params) const
+{
+    const auto key = [](int part) { return TableDisplayParams::KeyOf(part, 0, 0); };
+    const auto changes = [&](int part) {
+        if (params.Get(key(part), TableDisplayParams::kFontSize) != 0)
+            return true;
+        for (int parameter = StyleTextField::TextColor; parameter <= StyleTextField::FallBkColor; ++parameter)
+            if (params.Get(key(part), parameter) != TableDisplayParams::kStyleValue)
+                return true;
+        return false;
+    };
+    const std::pair<int, int> rows[] = {{OddElements, TableDisplayParams::OddRows},
+                                        {EvenElements, TableDisplayParams::EvenRows}};
+    if (!changes(TableDisplayParams::OddRows) && !changes(TableDisplayParams::EvenRows))
+        return std::const_pointer_cast<StyleBase>(shared_from_this());
+    const auto copy = std::dynamic_pointer_cast<StyleTable>(Copy());
+    for (const auto& [field, part] : rows) {
+        if (!changes(part))
+            continue;
+        if (!copy->IsOwnBinding(field))
+            copy->BindOwnCopyOf(field, *copy->GetRelatedStyle(field));
+        StyleBase& own = *copy->GetOwnStyle(field);
+        for (int parameter = StyleTextField::TextColor; parameter <= StyleTextField::FallBkColor; ++parameter)
+            if (const std::uint32_t value = params.Get(key(part), parameter); value != TableDisplayParams::kStyleValue)
+                own.SetValue(parameter, static_cast<int>(value & 0xFFFFFF));
+        if (const int steps = static_cast<int>(params.Get(key(part), TableDisplayParams::kFontSize)); steps != 0)
+            own.SetGdiObject(StyleTextField::FontParam, TableDisplayParams::Stepped(TextFieldLook::Of(own).font, steps));
+    }
+    return copy;
 }
 
 std::optional<int> StyleTable::Checked(int parameter, int value)
@@ -149,36 +144,23 @@ void StyleTable::SetGdiObject(int parameter, const StyleGdiObject& object)
 void StyleTable::Serialize(Settings& node) const
 {
     StyleBase::Serialize(node);
-    node[L"Numbering"] = kNumbering;
-    node[L"GridPenStyle"] = m_grid.style;
-    node[L"GridPenWidth"] = m_grid.width;
-    node[L"GridPenColor"] = static_cast<unsigned long>(m_grid.color);
-    for (const auto& [parameter, value] : m_values)
-        node[ValueName(parameter)] = value;
+    StyleStoredValues::WriteNumbering(node, kNumbering);
+    StyleStoredValues::WritePen(node, m_grid);
+    StyleStoredValues::WriteValues(node, m_values);
     SerializeRelated(node, FieldNames());
 }
 
 void StyleTable::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
-    if (static_cast<int>(node[L"Numbering"]) != kNumbering) {
+    if (!StyleStoredValues::IsNumbering(node, kNumbering)) {
         UnserializeEarlierNumbering(node);
         InvalidatePreview();
         return;
     }
-    if (node.Exists(L"GridPenColor"))
-        m_grid = StyleValueRange::CheckedPen(Pen{static_cast<int>(node[L"GridPenStyle"]),
-                                                 static_cast<int>(node[L"GridPenWidth"]),
-                                                 static_cast<COLORREF>(static_cast<unsigned long>(node[L"GridPenColor"]))});
-    for (auto& [parameter, value] : m_values) {
-        if (!node.Exists(ValueName(parameter)))
-            continue;
-        const int read = static_cast<int>(node[ValueName(parameter)]);
-        if (const auto checked = Checked(parameter, read))
-            value = *checked;
-        else
-            LogOutOfRange(ValueName(parameter), read);
-    }
+    if (const auto pen = StyleStoredValues::ReadPen(node, kWho))
+        m_grid = *pen;
+    StyleStoredValues::ReadValues(node, m_values, &StyleTable::Checked, kWho);
     UnserializeRelated(node, FieldNames(), StyleTextField::Type);
     InvalidatePreview();
 }
@@ -189,21 +171,12 @@ void StyleTable::Unserialize(const Settings& node)
 // points with "FontFace"; one font and one set of colours for both fields.
 void StyleTable::UnserializeEarlierNumbering(const Settings& node)
 {
-    PluginBase::LogInfo(L"Tabele", L"StyleTable::Unserialize", __LINE__,
-                        L"Styl tabeli \"" + GetName() + L"\" zapisany w dawnej numeracji: przeniesiony do obecnej");
+    StyleStoredValues::LogEarlierNumbering(kWho, GetName());
     // The marks were numbered the earlier way too.
     ResetModFlags();
-    const auto read = [&node](int parameter) -> std::optional<int> {
-        if (!node.Exists(ValueName(parameter)))
-            return std::nullopt;
-        return static_cast<int>(node[ValueName(parameter)]);
-    };
-    const auto colour = [&](int parameter) -> std::optional<COLORREF> {
-        const auto value = read(parameter);
-        if (value && !StyleValueRange::Colour(*value)) {
-            LogOutOfRange(ValueName(parameter), *value);
-            return std::nullopt;
-        }
+    const auto read = [&node](int parameter) { return StyleStoredValues::Read(node, parameter); };
+    const auto colour = [&node](int parameter) -> std::optional<COLORREF> {
+        const auto value = StyleStoredValues::ReadColour(node, parameter, kWho);
         return value ? std::optional<COLORREF>(static_cast<COLORREF>(*value)) : std::nullopt;
     };
     for (const int key : {OddElements, EvenElements}) {
@@ -220,7 +193,7 @@ void StyleTable::UnserializeEarlierNumbering(const Settings& node)
         field.backUp = colour(7).value_or(field.backUp);
         field.backDown = colour(8).value_or(field.backDown);
         AddOwnStyle(key, StyleTextField::Type);
-        SetField(*GetOwnStyle(key), field);
+        field.WriteTo(*GetOwnStyle(key));
     }
     if (const auto grid = colour(9))
         m_grid.color = *grid;

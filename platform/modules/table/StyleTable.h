@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/StyleBase.h"
 #include "platform/modules/table/TableDisplayDefaults.h"
+#include "platform/modules/table/TableDisplayParams.h"
 
 #include <map>
 
@@ -42,6 +43,9 @@ public:
 
     // What the table paints with now, its text-field styles included.
     const TableDisplayDefaults& Values() const;
+    // The style as a table shows it with the odd and even rows' display
+    // parameters written into a copy's own text fields; itself without any.
+    std::shared_ptr<StyleBase> WithRowParams(const TableDisplayParams& params) const;
 
     int GetValue(int parameter) const override;
     // A value out of its range is refused.

@@ -118,7 +118,8 @@ int TableConsumer::GetActiveStyleId() const
 
 std::shared_ptr<StyleBase> TableConsumer::GetTableStyle() const
 {
-    return Active() ? Active()->GetStyle() : nullptr;
+    const std::shared_ptr<StyleTable> style = Active() ? Active()->GetStyle() : nullptr;
+    return style ? style->WithRowParams(Active()->GetSettings().display) : nullptr;
 }
 
 bool TableConsumer::PreviewActiveStyle(int styleId)

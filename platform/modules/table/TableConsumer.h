@@ -176,7 +176,8 @@ public:
     std::shared_ptr<StyleBase> DefaultStyle() const;
     // The active table's style id and its previews from the style gallery.
     int GetActiveStyleId() const;
-    // The active table's style (named or the module's); null without one.
+    // The active table's style (named or the module's) as it shows, its rows'
+    // display parameters written into a copy; null without a table.
     std::shared_ptr<StyleBase> GetTableStyle() const;
     bool PreviewActiveStyle(int styleId);
     void CancelActivePreviewStyle();

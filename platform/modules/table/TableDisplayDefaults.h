@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/TextFieldLook.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Pen.h"
@@ -10,15 +11,7 @@
 struct TableDisplayDefaults {
     // One text field: the font and the text and background colours, plain,
     // after a rise and after a fall.
-    struct Field {
-        Font font{L"Tahoma", -12};
-        COLORREF text = RGB(30, 30, 30);
-        COLORREF back = RGB(255, 255, 255);
-        COLORREF textUp = RGB(0, 130, 50);
-        COLORREF backUp = RGB(200, 240, 205);
-        COLORREF textDown = RGB(200, 30, 30);
-        COLORREF backDown = RGB(250, 205, 205);
-    };
+    using Field = TextFieldLook;
     // How a change shows: the whole row, the cell, or not at all.
     enum Highlight { HighlightRows = 0, HighlightCells = 1, HighlightNone = 2 };
     // A cursor colour that draws no cursor.

@@ -1,5 +1,7 @@
 #include "platform/modules/table/TableDisplayParams.h"
 
+#include <cstdlib>
+
 #include "platform/core/Settings.h"
 
 #include <algorithm>
@@ -23,6 +25,12 @@ int TableDisplayParams::ColourIndex(int parameter)
 {
     const int index = parameter - kFirstColourParameter;
     return index >= 0 && index < 6 ? index : -1;
+}
+
+Font TableDisplayParams::Stepped(Font font, int steps)
+{
+    font.height = -std::max(6, std::abs(font.height) + steps * 4 / 3);
+    return font;
 }
 
 TableDisplayParams::Key TableDisplayParams::KeyOf(int part, unsigned instrument, int field)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Font.h"
 #include "platform/ui/Color.h"
 
 #include <array>
@@ -44,6 +45,8 @@ public:
 
     // The key of a part for the current instrument and field.
     static Key KeyOf(int part, unsigned instrument, int field);
+    // A font made `steps` points larger (smaller when negative).
+    static Font Stepped(Font font, int steps);
 
     void Change(const Key& key, int parameter, std::uint32_t value);
     std::uint32_t Get(const Key& key, int parameter) const;

@@ -12,10 +12,17 @@ TransactionsMonitorConsumer::TransactionsMonitorConsumer()
 {
 }
 
+const GridStyleLayout& TransactionsMonitorConsumer::StyleLayout() const
+{
+    return StyleTransactionsMonitor::StyleLayout();
+}
+
 GridLook TransactionsMonitorConsumer::Look()
 {
-    return GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(238, 242, 248), RGB(0, 130, 0),
-                          RGB(200, 0, 0), RGB(214, 242, 214), RGB(248, 218, 218));
+    GridLook look = GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(238, 242, 248), RGB(0, 130, 0),
+                                   RGB(200, 0, 0), RGB(214, 242, 214), RGB(248, 218, 218));
+    look.SetGrid(StyleTransactionsMonitor::StyleLayout(), false, false, GridStyleLayout::kRows, GridLook::kDefaultGridPen);
+    return look;
 }
 
 std::unique_ptr<GridWnd> TransactionsMonitorConsumer::MakeWindow()

@@ -27,6 +27,7 @@ public:
     virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
 
     GridLook DefaultLook() const override { return Look(); }
+    const GridStyleLayout& StyleLayout() const override;
     // The default look of the kind, which its style starts from.
     static GridLook Look();
 

@@ -119,11 +119,11 @@ std::wstring TransactionsMonitorWnd::GetCellText(int row, int columnId)
 
 TextTableHandler::CellLook TransactionsMonitorWnd::GetCellLook(int row, int columnId)
 {
-    CellLook look = GridWnd::GetCellLook(row, columnId);
+    const int part = ElementPart(row, columnId);
+    CellLook look = PartLook(part);
     if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size())
         return look;
     const Row& one = m_rows[static_cast<std::size_t>(row)];
-    const int part = RowPart(row);
     if (one.move != 0)
         look.background = Params().Colour(part, one.move > 0 ? GridLook::kRiseBackground : GridLook::kFallBackground);
     if (columnId == ChangeColumn || columnId == PriceColumn)

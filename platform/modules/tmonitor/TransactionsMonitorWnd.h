@@ -38,7 +38,7 @@ public:
     void CancelDSParam() override;
     void ApplyDSParam() override;
     void RestoreDSParam() override;
-    std::shared_ptr<StyleBase> Style() const override { return GetStyle(); }
+    std::shared_ptr<StyleBase> Style() const override { return GetStyleWithParams(); }
     void ManageAssets() override;
 
     const wchar_t* RootName() const override { return L"TransactionsMonitor"; }

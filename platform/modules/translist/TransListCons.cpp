@@ -4,7 +4,14 @@
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/translist/TransListWnd.h"
 
+#include <tuple>
+
 TransListCons::TransListCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki list transakcji") {}
+
+const GridStyleLayout& TransListCons::StyleLayout() const
+{
+    return StyleTransactionList::StyleLayout();
+}
 
 GridLook TransListCons::Look()
 {
@@ -15,12 +22,12 @@ GridLook TransListCons::Look()
                                                       {RGB(0, 110, 0), RGB(205, 235, 205)},
                                                       {RGB(180, 0, 0), RGB(250, 228, 228)},
                                                       {RGB(180, 0, 0), RGB(240, 210, 210)}};
-    for (int part = 2; part <= 5; ++part) {
-        look.values[{part, GridLook::kFontColour}] = static_cast<int>(riseFall[part - 2].first);
-        look.values[{part, GridLook::kBackground}] = static_cast<int>(riseFall[part - 2].second);
-        look.values[{part, GridLook::kFontSize}] = look.Value(GridLook::kOddRows, GridLook::kFontSize);
+    for (int part = TransListWnd::kFirstRisePart; part <= TransListWnd::kSecondFallPart; ++part) {
+        TextFieldLook field = look.Field(GridLook::kOddRows);
+        std::tie(field.text, field.back) = riseFall[part - TransListWnd::kFirstRisePart];
+        look.SetField(part, field);
     }
-    look.values[{TransListWnd::kListPart, TransListWnd::kColouringMode}] = 1;
+    look.SetGrid(StyleTransactionList::StyleLayout(), false, false, GridStyleLayout::kRows, GridLook::kDefaultGridPen);
     return look;
 }
 

@@ -132,19 +132,17 @@ int TransListWnd::RiseFallPart(int index) const
     }
     const int second = index % 2;
     if (direction > 0)
-        return 2 + second;
+        return kFirstRisePart + second;
     if (direction < 0)
-        return 4 + second;
+        return kFirstFallPart + second;
     return RowPart(index);
 }
 
 TextTableHandler::CellLook TransListWnd::GetCellLook(int row, int columnId)
 {
-    if (Params().Get(kListPart, kColouringMode) != kRiseFallMode || row < 0 ||
-        static_cast<std::size_t>(row) >= m_trades.size())
+    if (ColouringMode() != GridStyleLayout::kTrends || row < 0 || static_cast<std::size_t>(row) >= m_trades.size())
         return GridWnd::GetCellLook(row, columnId);
-    const int part = RiseFallPart(row);
-    return {Params().Colour(part, GridLook::kFontColour), Params().Colour(part, GridLook::kBackground), DT_RIGHT};
+    return PartLook(RiseFallPart(row));
 }
 
 void TransListWnd::SaveState(Settings& node) const

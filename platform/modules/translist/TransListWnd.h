@@ -13,14 +13,17 @@ class TransListCons;
 // a past session is history from the provider. Display parameters: parts 0
 // odd and 1 even rows, 2 and 3 the first and second colour of a rise, 4 and
 // 5 of a fall, 6 the list (parameter 9 the colouring mode: kRiseFallMode
-// colours each trade by its move from the one before, any other value by
-// odd and even rows).
+// colours each trade by its move from the one before, else odd and even
+// rows or columns).
 class TransListWnd : public GridWnd {
 public:
     enum Column { TimeColumn, PriceColumn, VolumeColumn, OpenInterestColumn, ColumnCount };
+    static constexpr int kFirstRisePart = 2;
+    static constexpr int kFirstFallPart = 4;
+    static constexpr int kSecondFallPart = 5;
     static constexpr int kListPart = 6;
     static constexpr int kColouringMode = 9;
-    static constexpr int kRiseFallMode = 2;
+    static constexpr int kRiseFallMode = GridStyleLayout::kTrends;
     // A list keeps at most this many trades.
     static constexpr std::size_t kMaxTrades = 100000;
     // How far back a session can be asked for.

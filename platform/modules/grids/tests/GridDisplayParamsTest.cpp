@@ -14,10 +14,11 @@ GridLook Look()
 
 constexpr int kBackground = GridLook::kBackground;
 constexpr int kFont = GridLook::kFontSize;
+const StyleStoredValues::Who kWho{L"Test", L"Okno"};
 
 TEST(GridDisplayParamsTest, PreviewsCommitOrDropAndTheStyleValueRemovesAnOverride)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     const int lookValue = params.Get(0, kBackground);
     params.Change(0, kBackground, 0x123456);
     EXPECT_EQ(params.Get(0, kBackground), 0x123456) << "shown while previewed";
@@ -38,7 +39,7 @@ TEST(GridDisplayParamsTest, PreviewsCommitOrDropAndTheStyleValueRemovesAnOverrid
 
 TEST(GridDisplayParamsTest, FontSizesHoldAtOnceAndStayInRange)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     const int size = params.Get(1, kFont);
     params.Change(1, kFont, GridDisplayParams::kFontLarger);
     params.Cancel();
@@ -53,7 +54,7 @@ TEST(GridDisplayParamsTest, FontSizesHoldAtOnceAndStayInRange)
 
 TEST(GridDisplayParamsTest, RestoreDropsOnePartOrAll)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     params.Change(0, kBackground, 7);
     params.Change(1, kBackground, 8);
     params.Apply();
@@ -66,24 +67,37 @@ TEST(GridDisplayParamsTest, RestoreDropsOnePartOrAll)
 
 TEST(GridDisplayParamsTest, OnlyCommittedOverridesAreSavedAndRead)
 {
-    GridDisplayParams params(Look());
+    GridDisplayParams params(Look(), 2);
     params.Change(0, kBackground, 0x111111);
     params.Apply();
     params.Change(1, kBackground, 0x222222);   // pending only
     Settings node;
     params.Save(node);
 
-    GridDisplayParams read(Look());
-    read.Load(node);
+    GridDisplayParams read(Look(), 2);
+    read.Load(node, kWho);
     EXPECT_EQ(read.Get(0, kBackground), 0x111111);
     EXPECT_EQ(read.Get(1, kBackground), Look().Value(1, kBackground));
 
     // A damaged entry is skipped, the others read.
     node[L"Overrides"][L"Override0"] = Settings();
     node[L"Overrides"][L"Count"] = 2;
-    GridDisplayParams damaged(Look());
-    damaged.Load(node);
+    GridDisplayParams damaged(Look(), 2);
+    damaged.Load(node, kWho);
     EXPECT_EQ(damaged.Get(0, kBackground), Look().Value(0, kBackground));
+
+    // A text field's colour out of range is refused; the style part's
+    // values are checked where they are painted.
+    Settings& one = node[L"Overrides"][L"Override0"];
+    one[L"Part"] = 1;
+    one[L"Param"] = kBackground;
+    one[L"Value"] = -7;
+    node[L"Overrides"][L"Count"] = 1;
+    damaged.Load(node, kWho);
+    EXPECT_EQ(damaged.Get(1, kBackground), Look().Value(1, kBackground));
+    one[L"Part"] = 2;
+    damaged.Load(node, kWho);
+    EXPECT_EQ(damaged.Get(2, kBackground), -7);
 }
 
 } // namespace

@@ -119,6 +119,32 @@ TEST(StyleTableTest, AStyleInTheEarlierNumberingIsReadIntoTheNewOne)
     EXPECT_EQ(damaged->Values().cursor, 0x090909);
 }
 
+// "Utwórz styl" takes the table's style with the rows' display parameters
+// written into a copy; a named text field the style relates to stays.
+TEST(StyleTableTest, WithRowParamsWritesTheRowsIntoACopy)
+{
+    const auto style = std::make_shared<StyleTable>();
+    auto named = std::make_shared<StyleTextField>();
+    named->SetValue(StyleTextField::BkColor, 0x303030);
+    style->SetRelatedStyle(StyleTable::EvenElements, named);
+    TableDisplayParams params;
+    EXPECT_EQ(style->WithRowParams(params), style);
+
+    const auto key = [](int part) { return TableDisplayParams::KeyOf(part, 0, 0); };
+    params.Change(key(TableDisplayParams::EvenRows), StyleTextField::TextColor, 0x0A0B0C);
+    params.Change(key(TableDisplayParams::OddRows), TableDisplayParams::kFontSize, TableDisplayParams::kFontLarger);
+    params.Change(key(TableDisplayParams::OddRows), TableDisplayParams::kFontSize, TableDisplayParams::kFontLarger);
+    params.Change(key(TableDisplayParams::OddRows), TableDisplayParams::kFontSize, TableDisplayParams::kFontLarger);
+    const auto shown = std::dynamic_pointer_cast<StyleTable>(style->WithRowParams(params));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, style);
+    EXPECT_EQ(shown->Values().even.text, 0x0A0B0Cu);
+    EXPECT_EQ(shown->Values().even.back, 0x303030u);
+    EXPECT_EQ(shown->Values().odd.font.height, style->Values().odd.font.height - 4);
+    EXPECT_NE(named->GetValue(StyleTextField::TextColor), 0x0A0B0C) << "the named field is not written";
+    EXPECT_NE(style->Values().even.text, 0x0A0B0Cu);
+}
+
 using StyleTableWndTest = TableFixture;
 
 // The active table paints with a named style while it is previewed and
