@@ -84,6 +84,9 @@ constexpr unsigned kCmdNewPanelTab = 32989;
 constexpr unsigned kCmdScreenshot = 33931;
 constexpr unsigned kMdiClientId = 0xE900;
 constexpr unsigned kTabClientId = 0xE901;
+// Posted to the frame when the active module window went: the window now in
+// front takes over, so that the ribbon serves a window that exists.
+constexpr unsigned kMsgActiveWindowGone = WM_APP + 0x2A2;
 
 const UniqueMessage& UpdateRibbonMessage()
 {
@@ -174,8 +177,11 @@ PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
     m_wndTabClient.SetShowError(TellUser);
     // The active window may go without telling the frame (a closed chart).
     ModuleWndBase::AddDestroyHandler(this, [this](ModuleWndBase* window) {
-        if (window == m_pActiveModuleWnd)
-            m_pActiveModuleWnd = nullptr;
+        if (window != m_pActiveModuleWnd)
+            return;
+        m_pActiveModuleWnd = nullptr;
+        if (!m_bClosing)
+            Wnd::PostMessage(kMsgActiveWindowGone);
     });
 }
 
@@ -477,6 +483,9 @@ bool PulpitFrame::HandlePrivateMessage(const Msg& message)
 {
     AppMediator* mediator = AppMediator::Instance();
     switch (message.message) {
+    case kMsgActiveWindowGone:
+        ActivateWindowInFront();
+        return true;
     case kMsgShowQueuedMessages:
         if (mediator)
             mediator->ShowQueuedMessages();
@@ -750,6 +759,20 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
             m_pActiveModuleWnd->OnWindowActivate();
     }
     UpdateRibbonContext(::UpdateRibbonContext(module, keepTabContext));
+}
+
+void PulpitFrame::ActivateWindowInFront()
+{
+    if (m_bClosing || GetActiveModuleWnd())
+        return;
+    PanelView* view = m_activeView;
+    for (ModuleWndBase* window : view ? view->GetModuleWindows() : std::vector<ModuleWndBase*>{}) {
+        if (window->GetWnd() && window->GetWnd()->IsWindowVisible()) {
+            window->ForceActivate();
+            return;
+        }
+    }
+    ApplyContextWithoutModule();
 }
 
 void PulpitFrame::ClearActiveModuleWnd()
@@ -1111,11 +1134,7 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
         ModuleWndBase::SetTakeIntoAccountWndId(false);
     }
     m_bSessionLoaded = true;
-    // The window in front of the shown panel is the one worked in.
-    if (PanelView* view = m_activeView) {
-        if (ModuleWndBase* top = PanelView::AsModuleWnd(view->GetTopWindow()))
-            top->ForceActivate();
-    }
+    ActivateWindowInFront();
     // Instruments the provider added while the desktop loaded reach its tables.
     if (AppMediator* mediator = AppMediator::InstanceIfMade())
         mediator->RefreshTablesAfterInstrumentsChanged();

@@ -103,6 +103,9 @@ public:
     void ActivatePanel(PanelFrame& panel);
     // The panel after (or before) the shown one in tab order, round.
     void ActivateNextPanel(bool forward);
+    // With no active module window: the first shown one of the active
+    // panel, topmost first, becomes it; none: the ribbon's main tabs.
+    void ActivateWindowInFront();
     // The frame's side of a skin change: the kit's palette from the skin
     // file, then every bar, tab and panel repainted and the module windows
     // and display plug-ins told.

@@ -12,6 +12,7 @@
 #include "platform/core/Settings.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/ui/UILoop.h"
@@ -169,7 +170,8 @@ TEST_F(PanelWindowsOffscreenTest, NewWindowsOpenFramedInFrontAndTheNextStartRest
 
         // Double-click on the offers' caption: maximised over the panel.
         GridWnd& offers = *windows[1];
-        FrameMouse(ui, offers, WM_NCLBUTTONDBLCLK, CaptionPoint(offers));
+        for (const unsigned message : {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK, WM_NCLBUTTONUP})
+            FrameMouse(ui, offers, message, CaptionPoint(offers));
         ui.ProcessEvents(200ms);
         EXPECT_TRUE(offers.IsZoomed());
         EXPECT_EQ(WndFrame::FrameRect(offers), view->GetClientRect());
@@ -218,9 +220,13 @@ TEST_F(PanelWindowsOffscreenTest, NewWindowsOpenFramedInFrontAndTheNextStartRest
     }
 
     // A panel file written before windows had places: they open maximised.
+    int panelFiles = 0;
     for (const fs::path& file : PanelFiles()) {
         Settings saved;
-        ASSERT_TRUE(saved.LoadFromFile(OPath::FromFsPath(file), L"Panel"));
+        // The desktop file itself has another root.
+        if (!saved.LoadFromFile(OPath::FromFsPath(file), L"Panel"))
+            continue;
+        ++panelFiles;
         Settings old;
         SettingsIterator it = saved.IteratorUnnamed();
         while (it.Iterate()) {
@@ -230,6 +236,7 @@ TEST_F(PanelWindowsOffscreenTest, NewWindowsOpenFramedInFrontAndTheNextStartRest
         }
         ASSERT_TRUE(old.SaveToFile(OPath::FromFsPath(file), L"Panel"));
     }
+    ASSERT_EQ(panelFiles, 1);
     {
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());

@@ -317,7 +317,8 @@ TEST_F(MainTabsTest, OpenWindowsGalleryWithManyWindowsStaysOnTheScreenAndScrolls
 
     host.windows.resize(3);
     helper.FillItems(gallery);
-    EXPECT_EQ(gallery.GetSize(), (CSize{item.cx, 3 * item.cy})) << "a few windows: all shown, no scroll bar";
+    const CSize few = gallery.GetItems()->GetItem(0)->GetSize();
+    EXPECT_EQ(gallery.GetSize(), (CSize{few.cx, 3 * few.cy})) << "a few windows: all shown, no scroll bar";
     EXPECT_FALSE(gallery.IsShowScrollBar());
     MultiMonitor::SetWorkAreaSource(nullptr);
 }
