@@ -3,6 +3,7 @@
 #include "app/PanelFrame.h"
 #include "app/PanelView.h"
 #include "app/PulpitFrame.h"
+#include "platform/core/ModuleWndBase.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogStyles.h"
 
@@ -61,7 +62,11 @@ void FrameWindowHelpers::ShowModuleWnd(PulpitFrame& frame, Wnd* window)
         if (auto* panel = dynamic_cast<PanelFrame*>(view->GetParent()))
             frame.ActivatePanel(*panel);
     }
-    window->ShowWindow(SW_SHOWNORMAL);
+    // A minimised window opens again; a maximised one stays so.
+    if (window->IsIconic() && window->GetFrame())
+        window->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    else
+        window->ShowWindow(window->IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     CRect rect = window->GetWindowRect();
     view->ScreenToClient(rect);
     if (LiesWhollyOutside(rect, view->GetClientRect()))
@@ -69,4 +74,7 @@ void FrameWindowHelpers::ShowModuleWnd(PulpitFrame& frame, Wnd* window)
     window->BringWindowToTop();
     window->SetFocus();
     window->SendMessage(kMsgNcActivate, 1);
+    // The ribbon follows the window shown.
+    if (ModuleWndBase* module = PanelView::AsModuleWnd(window))
+        module->ForceActivate();
 }

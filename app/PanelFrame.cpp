@@ -14,6 +14,7 @@
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -111,7 +112,14 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
         Log::WriteError(L"Nie udało się utworzyć katalogu dla panelu: " + error, kSource, kFunction, __LINE__);
         return false;
     }
-    std::vector<std::pair<std::wstring, std::wstring>> saved;
+    struct SavedWindow {
+        std::wstring moduleName;
+        std::wstring windowName;
+        CRect rect;
+        bool maximized = false;
+        bool minimized = false;
+    };
+    std::vector<SavedWindow> saved;
     std::set<ModuleWndBase*> done;
     PanelView* view = panel.GetActiveView();
     for (ModuleWndBase* window : view ? view->GetModuleWindows() : std::vector<ModuleWndBase*>{}) {
@@ -135,17 +143,21 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
             continue;
         }
         const std::wstring file = OPath::Combine(moduleFolder, windowName + extension);
-        if (module->SaveWindowToFile(window->GetWnd(), file, 0, embedStyles))
-            saved.emplace_back(moduleName, windowName);
-        else
+        if (module->SaveWindowToFile(window->GetWnd(), file, 0, embedStyles)) {
+            Wnd& wnd = *window->GetWnd();
+            saved.push_back({moduleName, windowName, PanelView::GetNormalRect(wnd), wnd.IsZoomed(), wnd.IsIconic()});
+        } else
             Log::WriteError(FormatName(L"Nie udało się zapisać stanu okna modułu %s", moduleName), kSource,
                             kFunction, __LINE__);
     }
     Settings tree;
-    for (const auto& [moduleName, windowName] : saved) {
+    for (const SavedWindow& window : saved) {
         Settings& entry = tree.AddUnnamed();
-        entry[L"ModuleName"] = moduleName;
-        entry[L"WindowName"] = windowName;
+        entry[L"ModuleName"] = window.moduleName;
+        entry[L"WindowName"] = window.windowName;
+        entry[L"WindowRect"] = window.rect;
+        entry[L"Maximized"] = window.maximized;
+        entry[L"Minimized"] = window.minimized;
     }
     if (!tree.SaveToFile(path, L"Panel")) {
         Log::WriteError(FormatName(L"Nie udało się zapisać pliku panelu %s", path), kSource, kFunction, __LINE__);
@@ -160,6 +172,7 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
     PanelStateReader reader(path);
     if (!reader.IsLoaded())
         return false;
+    std::vector<WndHandle> opened;
     while (reader.Iterate()) {
         const std::wstring windowName = reader.GetWindowName();
         const std::wstring moduleName = reader.GetModuleName();
@@ -172,7 +185,24 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
                             kSource, L"PanelFrame::LoadPanel", __LINE__);
             continue;
         }
+        const std::vector<ModuleWndBase*> before = view.GetModuleWindows();
         module->OpenWindowFromFile(&view, OPath::Combine(OPath::Combine(panelFolder, moduleName), windowName + extension), 1);
+        for (ModuleWndBase* window : view.GetModuleWindows()) {
+            if (std::find(before.begin(), before.end(), window) != before.end() || !window->GetWnd())
+                continue;
+            Wnd& wnd = *window->GetWnd();
+            // Files from before windows had places: maximised, as they were.
+            if (const auto placement = reader.GetWindowPlacement())
+                view.RestoreWindowPlacement(wnd, placement->rect, placement->maximized, placement->minimized);
+            else
+                view.RestoreWindowPlacement(wnd, PanelView::GetNormalRect(wnd), true, false);
+            opened.push_back(wnd.GetSafeHwnd());
+        }
+    }
+    // The file lists the windows topmost first.
+    for (auto handle = opened.rbegin(); handle != opened.rend(); ++handle) {
+        if (Wnd* window = Wnd::FromHandle(*handle))
+            window->BringWindowToTop();
     }
     BringModuleWindowsIntoView(view, panel, panel.m_host.GetMainWindowRect());
     return true;

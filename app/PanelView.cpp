@@ -2,11 +2,14 @@
 
 #include "app/AlertFrameHooks.h"
 #include "app/IPanelHost.h"
+#include "app/PanelWindowPlacement.h"
 #include "app/VersionInfoView.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WndFrame.h"
 
 ModuleWndBase* PanelView::AsModuleWnd(Wnd* child)
 {
@@ -84,25 +87,72 @@ void PanelView::OnPanelGoingBackground()
 
 void PanelView::FitMaximizedChildren()
 {
-    const CRect client = GetClientRect();
     for (Wnd* child : GetChildren()) {
         if ((child->GetStyle() & WS_MAXIMIZE) != 0)
-            child->MoveWindow(client);
+            WndFrame::FitMaximized(*child);
     }
+}
+
+void PanelView::AdoptNewModuleWindow(Wnd& window)
+{
+    std::vector<CRect> taken;
+    for (Wnd* child : GetChildren()) {
+        if (child != &window && AsModuleWnd(child) && child->IsWindowVisible() && !child->IsZoomed())
+            taken.push_back(WndFrame::FrameRect(*child));
+    }
+    window.ModifyStyle(WS_MAXIMIZE | WS_MINIMIZE, WS_CAPTION);
+    window.MoveWindow(PanelWindowPlacement::NewWindowRect(GetClientRect(), taken));
+    window.BringWindowToTop();
+    PostMessage(kMsgActivateAdopted, 0, static_cast<LParam>(static_cast<std::uint64_t>(window.GetSafeHwnd())));
+}
+
+void PanelView::ActivateAdopted(WndHandle handle)
+{
+    Wnd* window = Wnd::FromHandle(handle);
+    ModuleWndBase* module = window && window->GetParent() == this ? AsModuleWnd(window) : nullptr;
+    // Only while it is still the one in front: a desktop that loads puts
+    // its own window there.
+    if (module && GetTopWindow() == window && m_host.GetActivePanelView() == this && m_host.IsSessionLoaded() &&
+        m_host.GetActiveModuleWnd() != module)
+        module->ForceActivate();
+}
+
+void PanelView::RestoreWindowPlacement(Wnd& window, const CRect& rect, bool maximized, bool minimized)
+{
+    window.ModifyStyle(WS_MAXIMIZE | WS_MINIMIZE, WS_CAPTION);
+    window.MoveWindow(PanelWindowPlacement::KeptInView(rect, GetClientRect()));
+    if (maximized)
+        window.SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    else if (minimized)
+        window.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+}
+
+CRect PanelView::GetNormalRect(Wnd& window)
+{
+    if (WndFrame* frame = window.GetFrame())
+        return frame->GetNormalRect(window);
+    CRect rect = window.GetWindowRect();
+    if (const Wnd* parent = window.GetParent())
+        parent->ScreenToClient(rect);
+    return rect;
 }
 
 bool PanelView::PreTranslateMessage(Msg& message)
 {
     const bool handled = Wnd::PreTranslateMessage(message);
-    if (message.message != WM_NCLBUTTONDOWN)
+    const unsigned kind = message.message;
+    if (kind != WM_NCLBUTTONDOWN && kind != WM_LBUTTONDOWN && kind != WM_RBUTTONDOWN)
         return handled;
     // The frame's minimise and close buttons do their own work.
-    constexpr WParam kMinimizeButton = 8;
-    constexpr WParam kCloseButton = 20;
-    Wnd* target = Wnd::FromHandle(message.hwnd);
-    if (message.wParam == kMinimizeButton || message.wParam == kCloseButton || !target || target->GetParent() != this)
+    if (kind == WM_NCLBUTTONDOWN && (message.wParam == HTMINBUTTON || message.wParam == HTCLOSE))
         return handled;
-    if (ModuleWndBase* window = AsModuleWnd(target))
+    // A press anywhere in a module window, frame or content, makes it the
+    // one in front that the ribbon serves.
+    Wnd* target = Wnd::FromHandle(message.hwnd);
+    while (target && target->GetParent() != this)
+        target = target->GetParent();
+    ModuleWndBase* window = target ? AsModuleWnd(target) : nullptr;
+    if (window && (kind == WM_NCLBUTTONDOWN || m_host.GetActiveModuleWnd() != window))
         window->ForceActivate();
     return handled;
 }
@@ -121,6 +171,16 @@ void PanelView::OnSetFocus(Wnd* other)
 
 LResult PanelView::WindowProc(unsigned message, WParam wParam, LParam lParam)
 {
+    if (message == WM_PARENTNOTIFY && wParam == WM_CREATE) {
+        Wnd* child = Wnd::FromHandle(WndHandle{static_cast<std::uint64_t>(lParam)});
+        if (child && child->GetParent() == this && AsModuleWnd(child))
+            AdoptNewModuleWindow(*child);
+        return 0;
+    }
+    if (message == kMsgActivateAdopted) {
+        ActivateAdopted(WndHandle{static_cast<std::uint64_t>(lParam)});
+        return 0;
+    }
     const LResult result = Wnd::WindowProc(message, wParam, lParam);
     if (message == WM_SIZE)
         FitMaximizedChildren();

@@ -29,6 +29,14 @@ public:
     void OnPanelGoingBackground();
     // Every maximised child fills the client area.
     void FitMaximizedChildren();
+    // A module window made in this view gets its frame, a free place
+    // (PanelWindowPlacement) and the front; its activation follows once
+    // its module has set it up.
+    void AdoptNewModuleWindow(Wnd& window);
+    // The saved place of a window read back from a panel file.
+    void RestoreWindowPlacement(Wnd& window, const CRect& rect, bool maximized, bool minimized);
+    // The place a panel file keeps for a window: its normal rectangle.
+    static CRect GetNormalRect(Wnd& window);
 
     // The background of every panel in the current skin; the selected tab
     // takes it too, so that tab and panel read as one.
@@ -44,5 +52,10 @@ protected:
     bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
+    // Posted to the view: activate the module window (lParam its handle).
+    static constexpr unsigned kMsgActivateAdopted = 0x8000 + 0x2A1;
+
+    void ActivateAdopted(WndHandle handle);
+
     IPanelHost& m_host;
 };

@@ -84,6 +84,9 @@ constexpr unsigned kCmdNewPanelTab = 32989;
 constexpr unsigned kCmdScreenshot = 33931;
 constexpr unsigned kMdiClientId = 0xE900;
 constexpr unsigned kTabClientId = 0xE901;
+// Posted to the frame when the active module window went: the window now in
+// front takes over, so that the ribbon serves a window that exists.
+constexpr unsigned kMsgActiveWindowGone = WM_APP + 0x2A2;
 
 const UniqueMessage& UpdateRibbonMessage()
 {
@@ -174,8 +177,11 @@ PulpitFrame::PulpitFrame() : m_appMenu(std::make_unique<AppMenuPages>(*this))
     m_wndTabClient.SetShowError(TellUser);
     // The active window may go without telling the frame (a closed chart).
     ModuleWndBase::AddDestroyHandler(this, [this](ModuleWndBase* window) {
-        if (window == m_pActiveModuleWnd)
-            m_pActiveModuleWnd = nullptr;
+        if (window != m_pActiveModuleWnd)
+            return;
+        m_pActiveModuleWnd = nullptr;
+        if (!m_bClosing)
+            Wnd::PostMessage(kMsgActiveWindowGone);
     });
 }
 
@@ -412,6 +418,11 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             quickAdd && IsWindow(quickAdd->GetSafeHwnd()))
             quickAdd->SendMessage(WM_MOUSEWHEEL, message.wParam, 0);
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the panels in tab order.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && InputState::IsKeyDown(VK_CONTROL)) {
+        ActivateNextPanel(!InputState::IsKeyDown(VK_SHIFT));
+        return true;
+    }
     if (message.message == WM_KEYDOWN) {
         if (const unsigned command = AcceleratorCommand(static_cast<unsigned>(message.wParam))) {
             Wnd::PostMessage(WM_COMMAND, command);
@@ -448,6 +459,7 @@ unsigned PulpitFrame::AcceleratorCommand(unsigned key)
     case VK_F6: return kCmdNewOffers;
     case VK_F7: return kCmdNewTransList;
     case VK_F8: return kCmdNewTransactionsMonitor;
+    case VK_F1 + 8: return kCmdSessionStatistics;   // F9
     default: return 0;
     }
 }
@@ -471,6 +483,9 @@ bool PulpitFrame::HandlePrivateMessage(const Msg& message)
 {
     AppMediator* mediator = AppMediator::Instance();
     switch (message.message) {
+    case kMsgActiveWindowGone:
+        ActivateWindowInFront();
+        return true;
     case kMsgShowQueuedMessages:
         if (mediator)
             mediator->ShowQueuedMessages();
@@ -722,8 +737,14 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
     IGenericModule* module = nullptr;
     ModuleWndBase* previous = m_pActiveModuleWnd;
     if (activate) {
-        if (!m_bSessionLoaded || !m_bAppActive || !m_activeView)
+        if (!m_bSessionLoaded || !m_activeView)
             return;
+        // The window worked in comes to the front of its panel.
+        if (Wnd* wnd = window ? window->GetWnd() : nullptr; wnd && wnd->GetParent() == m_activeView)
+            wnd->BringWindowToTop();
+        // Also while another program is in front: a window opened then
+        // (a window file handed over, a wizard closing) is the one the
+        // ribbon serves when the user comes back.
         m_pActiveModuleWnd = window;
         module = window && window->IsContextRibbonAvailable() ? window->GetModule() : nullptr;
     } else {
@@ -738,6 +759,20 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
             m_pActiveModuleWnd->OnWindowActivate();
     }
     UpdateRibbonContext(::UpdateRibbonContext(module, keepTabContext));
+}
+
+void PulpitFrame::ActivateWindowInFront()
+{
+    if (m_bClosing || GetActiveModuleWnd())
+        return;
+    PanelView* view = m_activeView;
+    for (ModuleWndBase* window : view ? view->GetModuleWindows() : std::vector<ModuleWndBase*>{}) {
+        if (window->GetWnd() && window->GetWnd()->IsWindowVisible()) {
+            window->ForceActivate();
+            return;
+        }
+    }
+    ApplyContextWithoutModule();
 }
 
 void PulpitFrame::ClearActiveModuleWnd()
@@ -846,7 +881,19 @@ void PulpitFrame::ActivatePanel(PanelFrame& panel)
         previous->OnActivateView(false, view, previous);
     if (view)
         view->OnActivateView(true, view, previous);
+    m_wndTabClient.EnsureVisible(&panel);
     m_wndTabClient.Invalidate();
+}
+
+void PulpitFrame::ActivateNextPanel(bool forward)
+{
+    const std::vector<PanelFrame*>& items = m_wndTabClient.GetItems();
+    if (items.size() < 2 || m_wndTabClient.IsLocked())
+        return;
+    const auto active = std::find(items.begin(), items.end(), m_wndTabClient.GetActiveItem());
+    const auto count = static_cast<std::ptrdiff_t>(items.size());
+    const std::ptrdiff_t index = active == items.end() ? 0 : active - items.begin();
+    ActivatePanel(*items[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)]);
 }
 
 bool PulpitFrame::IsTopPanel(const PanelFrame& panel) const
@@ -1087,6 +1134,7 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
         ModuleWndBase::SetTakeIntoAccountWndId(false);
     }
     m_bSessionLoaded = true;
+    ActivateWindowInFront();
     // Instruments the provider added while the desktop loaded reach its tables.
     if (AppMediator* mediator = AppMediator::InstanceIfMade())
         mediator->RefreshTablesAfterInstrumentsChanged();

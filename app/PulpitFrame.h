@@ -51,6 +51,8 @@ public:
     static constexpr unsigned kCmdNewOffers = 32993;
     static constexpr unsigned kCmdNewTransList = 32994;
     static constexpr unsigned kCmdNewTransactionsMonitor = 33837;
+    // "Statystyka sesji (F9)".
+    static constexpr unsigned kCmdSessionStatistics = 32995;
     static constexpr unsigned kCmdSaveWindow = 32886;
     static constexpr unsigned kCmdSaveDesktop = 32913;
     static constexpr unsigned kCmdHelp = 33577;
@@ -99,6 +101,11 @@ public:
     PanelView* OpenNewPanel(const std::wstring& name = {}, bool visible = true);
     PanelView* SetUpNewPanel(PanelDoc* document, const std::wstring& name);
     void ActivatePanel(PanelFrame& panel);
+    // The panel after (or before) the shown one in tab order, round.
+    void ActivateNextPanel(bool forward);
+    // With no active module window: the first shown one of the active
+    // panel, topmost first, becomes it; none: the ribbon's main tabs.
+    void ActivateWindowInFront();
     // The frame's side of a skin change: the kit's palette from the skin
     // file, then every bar, tab and panel repainted and the module windows
     // and display plug-ins told.

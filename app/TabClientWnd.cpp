@@ -11,6 +11,7 @@
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -34,6 +35,9 @@ constexpr int kTabGap = 2;
 constexpr int kTabInset = 4;
 constexpr int kVerticalTabHeight = 26;
 constexpr int kNewTabSize = 26;
+// The scroll arrows' size along the strip, and one step of scrolling.
+constexpr int kArrowSize = 20;
+constexpr int kScrollStep = 80;
 
 std::wstring TrimTrailingSpaces(const std::wstring& text)
 {
@@ -109,7 +113,7 @@ CRect TabClientWnd::PlaceStrip(const CRect& area)
     return rest;
 }
 
-std::vector<CRect> TabClientWnd::GetTabRects() const
+std::vector<CRect> TabClientWnd::LayoutTabs() const
 {
     std::vector<CRect> rects;
     const CRect client = GetClientRect();
@@ -136,14 +140,94 @@ std::vector<CRect> TabClientWnd::GetTabRects() const
     return rects;
 }
 
+int TabClientWnd::ContentLength(const std::vector<CRect>& laidOut) const
+{
+    if (laidOut.empty())
+        return 0;
+    return (IsVertical() ? laidOut.back().bottom : laidOut.back().right) + kTabInset;
+}
+
+int TabClientWnd::ShownLength(bool overflows) const
+{
+    const CRect client = GetClientRect();
+    const int length = IsVertical() ? client.Height() : client.Width();
+    return std::max(0, length - (overflows ? 2 * kArrowSize : 0));
+}
+
+bool TabClientWnd::Overflows() const
+{
+    return ContentLength(LayoutTabs()) > ShownLength(false);
+}
+
+CRect TabClientWnd::ArrowRect(bool forward) const
+{
+    const CRect client = GetClientRect();
+    const int end = (IsVertical() ? client.bottom : client.right) - (forward ? 0 : kArrowSize);
+    if (IsVertical())
+        return {client.left, end - kArrowSize, client.right, end};
+    return {end - kArrowSize, client.top, end, client.bottom};
+}
+
+std::vector<CRect> TabClientWnd::GetTabRects() const
+{
+    std::vector<CRect> rects = LayoutTabs();
+    for (CRect& rect : rects) {
+        if (IsVertical()) {
+            rect.top -= m_scroll;
+            rect.bottom -= m_scroll;
+        } else {
+            rect.left -= m_scroll;
+            rect.right -= m_scroll;
+        }
+    }
+    return rects;
+}
+
 int TabClientWnd::HitTest(CPoint point) const
 {
+    const bool overflows = Overflows();
+    if (overflows && (IsVertical() ? point.y : point.x) >= ShownLength(true))
+        return -1;
     const std::vector<CRect> rects = GetTabRects();
     for (std::size_t index = 0; index < rects.size(); ++index) {
         if (rects[index].PtInRect(point))
             return static_cast<int>(index);
     }
     return -1;
+}
+
+void TabClientWnd::ScrollBy(int pixels)
+{
+    const std::vector<CRect> laidOut = LayoutTabs();
+    const int most = std::max(0, ContentLength(laidOut) - ShownLength(Overflows()));
+    const int scroll = std::clamp(m_scroll + pixels, 0, most);
+    if (scroll == m_scroll)
+        return;
+    m_scroll = scroll;
+    m_hotTab = -1;
+    Invalidate();
+}
+
+void TabClientWnd::EnsureVisible(const PanelFrame* panel)
+{
+    const int index = IndexOf(panel);
+    if (index < 0)
+        return;
+    const CRect rect = LayoutTabs()[static_cast<std::size_t>(index)];
+    const int start = (IsVertical() ? rect.top : rect.left) - kTabInset;
+    const int end = (IsVertical() ? rect.bottom : rect.right) + kTabInset;
+    const int shown = ShownLength(Overflows());
+    if (start < m_scroll)
+        ScrollBy(start - m_scroll);
+    else if (end > m_scroll + shown)
+        ScrollBy(end - m_scroll - shown);
+}
+
+bool TabClientWnd::OnMouseWheel(unsigned /*flags*/, short delta, CPoint /*point*/)
+{
+    constexpr int kWheelDelta = 120;
+    ScrollBy(-delta * kScrollStep / kWheelDelta);
+    return true;
 }
 
 std::vector<std::wstring> TabClientWnd::GetCaptions() const
@@ -315,6 +399,12 @@ void TabClientWnd::OnLButtonDown(unsigned /*flags*/, CPoint point)
     if (m_renameItem && index == IndexOf(m_renameItem))
         return;
     OnButtonDown();
+    if (Overflows()) {
+        for (const bool forward : {false, true}) {
+            if (ArrowRect(forward).PtInRect(point))
+                return ScrollBy(forward ? kScrollStep : -kScrollStep);
+        }
+    }
     if (index < 0 || !OnBeforeItemClick())
         return;
     if (index >= static_cast<int>(m_items.size())) {
@@ -412,13 +502,41 @@ void TabClientWnd::OnPaint(Graphics& graphics)
         const int y = m_position == 2 ? client.top : client.bottom - 1;
         graphics.DrawLine({client.left, y}, {client.right, y}, edge);
     }
+    const bool overflows = Overflows();
+    const int shown = ShownLength(overflows);
+    graphics.Save();
+    graphics.IntersectClipRect(IsVertical() ? CRect{client.left, client.top, client.right, shown}
+                                            : CRect{client.left, client.top, shown, client.bottom});
     const std::vector<CRect> rects = GetTabRects();
     for (std::size_t index = 0; index < rects.size(); ++index) {
+        const CRect& rect = rects[index];
+        // Only the tabs in sight: a thousand panels cost no more to paint.
+        if ((IsVertical() ? rect.bottom : rect.right) < 0 || (IsVertical() ? rect.top : rect.left) > shown)
+            continue;
         if (index < m_items.size())
-            DrawTab(graphics, static_cast<int>(index), rects[index]);
+            DrawTab(graphics, static_cast<int>(index), rect);
         else
-            DrawNewWindowTab(graphics, rects[index]);
+            DrawNewWindowTab(graphics, rect);
     }
+    graphics.Restore();
+    if (overflows) {
+        DrawArrow(graphics, false);
+        DrawArrow(graphics, true);
+    }
+}
+
+void TabClientWnd::DrawArrow(Graphics& graphics, bool forward) const
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    const CRect box = ArrowRect(forward);
+    graphics.FillSolidRect(box, palette.barBack);
+    const CPoint c{box.left + box.Width() / 2, box.top + box.Height() / 2};
+    constexpr int kHalf = 4;
+    const int sign = forward ? 1 : -1;
+    const CPoint horizontal[] = {{c.x - sign * kHalf / 2, c.y - kHalf}, {c.x + sign * kHalf / 2, c.y}, {c.x - sign * kHalf / 2, c.y + kHalf}};
+    const CPoint vertical[] = {{c.x - kHalf, c.y - sign * kHalf / 2}, {c.x, c.y + sign * kHalf / 2}, {c.x + kHalf, c.y - sign * kHalf / 2}};
+    graphics.FillPolygon(IsVertical() ? std::span<const CPoint>(vertical) : std::span<const CPoint>(horizontal),
+                         palette.tabText);
 }
 
 void TabClientWnd::DrawTab(Graphics& graphics, int index, const CRect& rect) const

@@ -62,10 +62,14 @@ public:
     // Moves the strip to its side of `area` (the panel area) and answers
     // what is left for the MDI client.
     CRect PlaceStrip(const CRect& area);
-    // Where each tab is drawn (client coordinates), in tab order.
+    // Where each tab is drawn (client coordinates, after scrolling), in
+    // tab order.
     std::vector<CRect> GetTabRects() const;
-    // The tab at a client point, or -1.
+    // The tab at a client point, or -1 (also over the scroll arrows).
     int HitTest(CPoint point) const;
+    // Scrolls the strip so that the panel's tab is shown whole.
+    void EnsureVisible(const PanelFrame* panel);
+    int GetScroll() const { return m_scroll; }
 
     // Set while a display style is edited: no panel switch, rename or menu.
     void SetLock(bool locked) { m_locked = locked; }
@@ -108,8 +112,21 @@ protected:
     void OnMouseLeave() override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
+    // The wheel scrolls a strip that holds more tabs than it shows.
+    bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
 
 private:
+    // The tabs laid out from the strip's start, before scrolling.
+    std::vector<CRect> LayoutTabs() const;
+    // The length of the strip the tabs take, and the part shown of it.
+    int ContentLength(const std::vector<CRect>& laidOut) const;
+    int ShownLength(bool overflows) const;
+    bool Overflows() const;
+    // The scroll arrows at the strip's end (back, then forward), while
+    // the tabs do not fit.
+    CRect ArrowRect(bool forward) const;
+    void ScrollBy(int pixels);
+    void DrawArrow(Graphics& graphics, bool forward) const;
     int LastMovableIndex() const;
     bool CheckName(const std::wstring& text);
     bool IsVertical() const { return m_position == 1 || m_position == 3; }
@@ -129,6 +146,8 @@ private:
     std::wstring m_editText;
     bool m_editTextSelected = false;
     int m_hotTab = -1;
+    // How far the tabs are scrolled back, in pixels.
+    int m_scroll = 0;
     TrackPopup m_trackPopup;
     ShowError m_showError;
     ActivatePanel m_activatePanel;

@@ -1,6 +1,8 @@
 #include "commands/ShowedWindowGaleryHelper.h"
 
 #include "commands/IMainTabsHost.h"
+#include "platform/kit/GalleryScrollBar.h"
+#include "platform/kit/MultiMonitor.h"
 #include "platform/ui/Image.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/DynamicGallery.h"
@@ -38,8 +40,16 @@ void ShowedWindowGaleryHelper::FillItems(DynamicGallery& gallery)
         added->SetSize(item);
         gallery.GetItems()->AddItem(std::move(added));
     }
-    // Tall enough for every entry, so it never scrolls.
-    gallery.SetSize({item.cx, item.cy * static_cast<int>(windows.size())});
+    // Every entry while they take up to two thirds of the screen; more
+    // windows scroll, so that the list still opens on the screen.
+    const int rows = static_cast<int>(windows.size());
+    const CRect work = MultiMonitor::GetWorkArea({0, 0, 1, 1});
+    const long long tall = static_cast<long long>(work.Height()) * 2 / 3 / std::max(item.cy, 1);
+    const int fit = work.IsRectEmpty() ? rows : static_cast<int>(std::clamp<long long>(tall, 1, rows));
+    const bool scrolls = fit < rows;
+    gallery.ShowScrollBar(scrolls);
+    gallery.SetScrollPos(0);
+    gallery.SetSize({item.cx + (scrolls ? GalleryScrollBar::kWidth : 0), item.cy * std::min(rows, fit)});
 }
 
 void ShowedWindowGaleryHelper::OnItemExecuted(DynamicGallery&, GalleryItem& item)

@@ -4,6 +4,8 @@
 #include "commands/ValmoroMainTabsV4Orbis.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/GalleryScrollBar.h"
+#include "platform/kit/MultiMonitor.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -297,6 +299,28 @@ TEST_F(MainTabsTest, OpenWindowsGallerySortsWithoutCaseAndShowsThePick)
     helper.FillItems(gallery);
     EXPECT_EQ(gallery.GetItems()->GetItemCount(), 0);
     EXPECT_EQ(gallery.GetSize(), (CSize{0, 0}));
+}
+
+TEST_F(MainTabsTest, OpenWindowsGalleryWithManyWindowsStaysOnTheScreenAndScrolls)
+{
+    MultiMonitor::SetWorkAreaSource([](const CRect&) { return CRect{0, 0, 1280, 600}; });
+    for (int i = 0; i < 300; ++i)
+        host.windows.push_back({WndHandle{static_cast<std::uint64_t>(i + 1)}, nullptr, L"Okno " + std::to_wstring(i)});
+    ShowedWindowGaleryHelper helper(host);
+    DynamicGallery gallery(nullptr);
+    helper.FillItems(gallery);
+    EXPECT_EQ(gallery.GetItems()->GetItemCount(), 300);
+    const CSize item = gallery.GetItems()->GetItem(0)->GetSize();
+    // Two thirds of 600 hold 15 rows of 26.
+    EXPECT_EQ(gallery.GetSize(), (CSize{item.cx + GalleryScrollBar::kWidth, 15 * item.cy}));
+    EXPECT_TRUE(gallery.IsShowScrollBar());
+
+    host.windows.resize(3);
+    helper.FillItems(gallery);
+    const CSize few = gallery.GetItems()->GetItem(0)->GetSize();
+    EXPECT_EQ(gallery.GetSize(), (CSize{few.cx, 3 * few.cy})) << "a few windows: all shown, no scroll bar";
+    EXPECT_FALSE(gallery.IsShowScrollBar());
+    MultiMonitor::SetWorkAreaSource(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndFrame.h"
 
 #include <algorithm>
 #include <atomic>
@@ -46,14 +47,17 @@ void ModuleWndBase::MoveToPanelView(Wnd* panelView)
         return;
     // Panels may differ in size: pull the window back inside the new one,
     // the top-left corner first, so that its caption stays reachable.
-    const CRect area = panelView->GetClientRect();
-    CRect rect = window->GetWindowRect();
-    panelView->ScreenToClient(rect);
-    const int width = rect.Width();
-    const int height = rect.Height();
-    const int left = std::max(0, std::min(rect.left, area.right - width));
-    const int top = std::max(0, std::min(rect.top, area.bottom - height));
-    window->MoveWindow(left, top, width, height);
+    if (window->IsZoomed()) {
+        WndFrame::FitMaximized(*window);
+    } else {
+        const CRect area = panelView->GetClientRect();
+        const CRect frame = WndFrame::FrameRect(*window);
+        const int dx = std::max(0, std::min(frame.left, area.right - frame.Width())) - frame.left;
+        const int dy = std::max(0, std::min(frame.top, area.bottom - frame.Height())) - frame.top;
+        CRect rect = window->GetWindowRect();
+        panelView->ScreenToClient(rect);
+        window->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
+    }
     OnCurrentViewGoingBackground();
     // Gone from the shown panel: the ribbon no longer works on it.
     if (IAppMediator* mediator = PluginBase::GetAppMediator())

@@ -24,3 +24,8 @@ std::wstring PanelStateReader::GetWindowName() const
 {
     return m_impl->GetWindowName();
 }
+
+std::optional<SavedWindowPlacement> PanelStateReader::GetWindowPlacement() const
+{
+    return m_impl->GetWindowPlacement();
+}

@@ -18,6 +18,7 @@ public:
     bool Iterate();
     std::wstring GetModuleName() const;
     std::wstring GetWindowName() const;
+    std::optional<SavedWindowPlacement> GetWindowPlacement() const;
 
 private:
     std::shared_ptr<PanelStateReaderImpl_Ver1> m_impl;

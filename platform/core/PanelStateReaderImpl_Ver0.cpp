@@ -1,5 +1,7 @@
 #include "platform/core/PanelStateReaderImpl_Ver0.h"
 
+#include <cstdlib>
+
 PanelStateReaderImpl_Ver0::PanelStateReaderImpl_Ver0(const std::wstring& path)
     : m_loaded(m_settings.LoadFromFile(path, L"Panel"))
 {
@@ -36,4 +38,26 @@ std::wstring PanelStateReaderImpl_Ver0::ReadCurrent(const std::wstring& key) con
         return {};
     const Settings& entry = m_iterator->Current();
     return static_cast<std::wstring>(entry[key]);
+}
+
+std::optional<SavedWindowPlacement> PanelStateReaderImpl_Ver0::GetWindowPlacement() const
+{
+    if (!m_onEntry)
+        return std::nullopt;
+    const Settings& entry = m_iterator->Current();
+    if (!entry.Exists(L"WindowRect"))
+        return std::nullopt;
+    const CRect rect = static_cast<CRect>(entry[L"WindowRect"]);
+    // Far beyond any screen: a damaged file, not a place.
+    constexpr int kLimit = 1 << 20;
+    for (const int value : {rect.left, rect.top, rect.right, rect.bottom}) {
+        if (std::abs(value) > kLimit)
+            return std::nullopt;
+    }
+    if (rect.IsRectEmpty())
+        return std::nullopt;
+    SavedWindowPlacement placement{rect};
+    placement.maximized = entry.Exists(L"Maximized") && static_cast<bool>(entry[L"Maximized"]);
+    placement.minimized = entry.Exists(L"Minimized") && static_cast<bool>(entry[L"Minimized"]);
+    return placement;
 }

@@ -4,6 +4,14 @@
 #include <optional>
 #include <string>
 
+// Where a module window lay in its panel: its normal rectangle in the
+// panel's client coordinates and whether it was maximised or minimised.
+struct SavedWindowPlacement {
+    CRect rect;
+    bool maximized = false;
+    bool minimized = false;
+};
+
 // Reader of a panel file (root "Panel", one unnamed entry per module window)
 // of the older layout, which names the module in "ConsumerName". Loads the
 // file when made; a file that does not load has no entries.
@@ -21,6 +29,9 @@ public:
     // Names of the current entry; empty when there is none.
     virtual std::wstring GetModuleName() const;
     virtual std::wstring GetWindowName() const;
+    // The current entry's place; none in files written before windows had
+    // places, or when the rectangle is empty or absurd.
+    std::optional<SavedWindowPlacement> GetWindowPlacement() const;
 
     bool IsLoaded() const;
     // Steps to the next entry (the first on the first call); false at the end.

@@ -7,6 +7,7 @@
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/kit/StatusBarPane.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/WndFrame.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,20 @@ PaintManager& PaintManager::Get()
 }
 
 void PaintManager::Install(std::unique_ptr<PaintManager> manager) { Installed() = std::move(manager); }
+
+void PaintManager::SetPalette(const KitPalette& palette)
+{
+    m_palette = palette;
+    WndFrame::Look look;
+    look.activeCaption = palette.accent;
+    look.activeCaptionText = palette.accentText;
+    look.inactiveCaption = palette.barBack;
+    look.inactiveCaptionText = palette.tabText;
+    look.border = palette.controlBorder;
+    look.buttonHot = palette.controlHotBack;
+    look.font = palette.captionFont;
+    WndFrame::SetLook(look);
+}
 
 PaintManager::PaintManager() : m_galleryPaintManager(std::make_unique<ControlGalleryPaintManager>()) {}
 

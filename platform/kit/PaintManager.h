@@ -44,7 +44,8 @@ public:
     static COLORREF ContextColorValue(ContextColor color);
 
     const KitPalette& GetPalette() const { return m_palette; }
-    void SetPalette(const KitPalette& palette) { m_palette = palette; }
+    // Also the look of the module windows' frames (WndFrame).
+    void SetPalette(const KitPalette& palette);
     // What draws galleries' backgrounds and scroll bars; the kit's own until
     // a theme sets another (null goes back to the kit's).
     ControlGalleryPaintManager& GetGalleryPaintManager() const { return *m_galleryPaintManager; }

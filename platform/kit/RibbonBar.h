@@ -3,15 +3,11 @@
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlTab.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <memory>
 
 class RibbonTabGroup;
-
-// What a point of the ribbon's caption row is.
-constexpr int HTNOWHERE = 0;
-constexpr int HTCAPTION = 2;
-constexpr int HTSYSMENU = 3;
 
 // Commands of the ribbon's own context menu.
 constexpr unsigned ID_RIBBON_CUSTOMIZE = 9606;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtWndPeer.h"
 
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFrameWidget.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndFrame.h"
 
 #include <algorithm>
 #include <QIcon>
@@ -40,7 +42,11 @@ CRect PlacementOf(const Wnd& window)
 
 QtWndPeer::QtWndPeer(Wnd& window) : m_window(window)
 {
-    const Wnd* container = window.GetParent() ? window.GetParent() : window.GetOwner();
+    // A child lies in its parent's widget. An owned window is transient for
+    // its owner's top-level window: a window owned by a panel stays over
+    // the main frame whichever panel is shown.
+    Wnd* owner = window.GetOwner();
+    const Wnd* container = window.GetParent() ? window.GetParent() : owner ? owner->GetTopLevelParent() : nullptr;
     QWidget* parentWidget = container ? WidgetOf(*container) : nullptr;
     m_widget = new QtWndWidget(window.GetSafeHwnd(), parentWidget, FlagsOf(window));
     // New children go to the bottom of their siblings, as in the model.
@@ -56,10 +62,47 @@ QtWndPeer::QtWndPeer(Wnd& window) : m_window(window)
 
 QtWndPeer::~QtWndPeer()
 {
-    if (m_widget) {
-        m_widget->hide();
+    if (QWidget* outer = Outer())
+        outer->hide();
+    if (m_widget)
         m_widget->deleteLater();
+    if (m_frame)
+        m_frame->deleteLater();
+}
+
+QWidget* QtWndPeer::Outer() const
+{
+    if (m_frame)
+        return m_frame.data();
+    return m_widget.data();
+}
+
+QWidget* QtWndPeer::OuterOf(const Wnd& window)
+{
+    const auto* peer = dynamic_cast<const QtWndPeer*>(window.GetPeer());
+    return peer ? peer->Outer() : nullptr;
+}
+
+void QtWndPeer::FollowFrame()
+{
+    if (!m_widget)
+        return;
+    const bool framed = WndFrame::IsFramed(m_window);
+    if (framed == (m_frame != nullptr))
+        return;
+    QWidget* parentWidget = Outer()->parentWidget();
+    const bool visible = Outer()->isVisibleTo(parentWidget);
+    if (framed) {
+        m_frame = new QtFrameWidget(m_window.GetSafeHwnd(), parentWidget);
+        m_widget->setParent(m_frame);
+        m_widget->show();
+    } else {
+        m_widget->setParent(parentWidget);
+        m_frame->deleteLater();
+        m_frame = nullptr;
     }
+    Outer()->setVisible(visible);
+    ZOrderChanged();
 }
 
 QtWndWidget* QtWndPeer::WidgetOf(const Wnd& window)
@@ -78,7 +121,17 @@ void QtWndPeer::GeometryChanged()
         const MINMAXINFO info = GetMinMaxInfo(m_window);
         m_widget->setMinimumSize(std::max(info.ptMinTrackSize.x, 0), std::max(info.ptMinTrackSize.y, 0));
     }
-    m_widget->setGeometry(QtConvert::ToQRect(PlacementOf(m_window)));
+    FollowFrame();
+    const CRect placement = PlacementOf(m_window);
+    if (!m_frame) {
+        m_widget->setGeometry(QtConvert::ToQRect(placement));
+        return;
+    }
+    const CRect frame = WndFrame::FrameRect(m_window);
+    m_frame->setGeometry(QtConvert::ToQRect(frame));
+    m_widget->setGeometry(placement.left - frame.left, placement.top - frame.top, placement.Width(), placement.Height());
+    m_widget->setVisible(!m_window.IsIconic());
+    m_frame->update();
 }
 
 void QtWndPeer::TextChanged()
@@ -88,7 +141,7 @@ void QtWndPeer::TextChanged()
     if (m_widget->isWindow())
         m_widget->setWindowTitle(QtConvert::ToQString(m_window.GetWindowText()));
     else
-        m_widget->update();
+        Outer()->update();
 }
 
 void QtWndPeer::IconChanged()
@@ -114,8 +167,14 @@ void QtWndPeer::StateChanged()
     if (m_widget->isWindow())
         m_widget->setWindowOpacity(m_window.GetAlpha() / 255.0);
     const bool visible = (m_window.GetStyle() & WS_VISIBLE) != 0;
-    if (!m_widget->isWindow() || !visible) {
-        m_widget->setVisible(visible);
+    if (!m_widget->isWindow()) {
+        // Maximised, minimised and back: the frame changes its shape.
+        GeometryChanged();
+        Outer()->setVisible(visible);
+        return;
+    }
+    if (!visible) {
+        m_widget->setVisible(false);
         return;
     }
     const Qt::WindowStates wanted = m_window.IsZoomed()   ? Qt::WindowMaximized
@@ -134,10 +193,10 @@ void QtWndPeer::ParentChanged()
     if (!m_widget || !parentWidget)
         return;
     // Qt hides a widget that changes parent; the model's state shows it again.
-    m_widget->setParent(parentWidget);
+    Outer()->setParent(parentWidget);
     GeometryChanged();
     StateChanged();
-    m_widget->raise();
+    Outer()->raise();
 }
 
 void QtWndPeer::ZOrderChanged()
@@ -156,17 +215,27 @@ void QtWndPeer::ZOrderChanged()
     // Brought to the top (the common case, once per panel while a desktop
     // loads): raising it alone is enough; raising every sibling each time
     // made loading many panels cubic.
+    const auto& siblings = parent->GetChildren();
     if (parent->GetTopWindow() == &m_window) {
-        m_widget->raise();
+        Outer()->raise();
+        // The frame in front is drawn active, the one that was in front
+        // no longer.
+        if (m_frame && siblings.size() > 1) {
+            m_frame->update();
+            if (QWidget* previous = OuterOf(*siblings[1]))
+                previous->update();
+        }
         return;
     }
     // Elsewhere in the order: raise from the bottom up, so that the topmost
     // ends on top. Reverse iterators: clang 14 cannot check libstdc++ 12's
     // views here.
-    const auto& siblings = parent->GetChildren();
     for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
-        if (QtWndWidget* widget = WidgetOf(**sibling))
+        if (QWidget* widget = OuterOf(**sibling)) {
             widget->raise();
+            if (WndFrame::IsFramed(**sibling))
+                widget->update();
+        }
     }
 }
 

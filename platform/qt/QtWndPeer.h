@@ -3,12 +3,14 @@
 
 #include <QPointer>
 
+class QtFrameWidget;
 class QtWndWidget;
 class QWidget;
 class Wnd;
 
-// Shows one Wnd as a QtWndWidget: a child widget of its parent's widget, or
-// a window of its own (transient for its owner's). The widget follows every
+// Shows one Wnd as a QtWndWidget: a child widget of its parent's widget
+// (inside a QtFrameWidget while the window has a frame, WndFrame), or a
+// window of its own (transient for its owner's). The widget follows every
 // change of the model; when the window is destroyed it is hidden at once
 // and deleted once Qt is back in its event loop, since the destruction may
 // come from one of the widget's own event handlers.
@@ -32,6 +34,14 @@ public:
     void CursorChanged(CursorShape shape) override;
 
 private:
+    // What lies among the parent widget's children: the frame, or the
+    // window's own widget.
+    QWidget* Outer() const;
+    static QWidget* OuterOf(const Wnd& window);
+    // Puts the widget into a frame, or takes it out, as the style says.
+    void FollowFrame();
+
     Wnd& m_window;
     QPointer<QtWndWidget> m_widget;
+    QPointer<QtFrameWidget> m_frame;
 };

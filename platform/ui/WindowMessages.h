@@ -24,8 +24,12 @@ constexpr unsigned WM_SETICON = 0x0080;
 constexpr unsigned ICON_SMALL = 0;
 constexpr unsigned ICON_BIG = 1;
 constexpr unsigned WM_GETDLGCODE = 0x0087;
-// Button presses on a window's frame; the point is in screen coordinates.
+// Mouse messages on a window's frame: wParam is the HT* part under the
+// mouse, the point is in screen coordinates.
+constexpr unsigned WM_NCMOUSEMOVE = 0x00A0;
 constexpr unsigned WM_NCLBUTTONDOWN = 0x00A1;
+constexpr unsigned WM_NCLBUTTONUP = 0x00A2;
+constexpr unsigned WM_NCLBUTTONDBLCLK = 0x00A3;
 constexpr unsigned WM_NCRBUTTONDOWN = 0x00A4;
 constexpr unsigned WM_NCMBUTTONDOWN = 0x00A7;
 constexpr unsigned WM_KEYDOWN = 0x0100;
@@ -35,6 +39,8 @@ constexpr unsigned WM_SYSKEYDOWN = 0x0104;
 constexpr unsigned WM_SYSKEYUP = 0x0105;
 constexpr unsigned WM_INITDIALOG = 0x0110;
 constexpr unsigned WM_COMMAND = 0x0111;
+// The frame's commands: wParam one of the SC_* values.
+constexpr unsigned WM_SYSCOMMAND = 0x0112;
 constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_HSCROLL = 0x0114;
 constexpr unsigned WM_VSCROLL = 0x0115;
@@ -47,11 +53,37 @@ constexpr unsigned WM_RBUTTONUP = 0x0205;
 constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+// Sent to a child's parent once the child is created: wParam WM_CREATE,
+// lParam the child's handle.
+constexpr unsigned WM_PARENTNOTIFY = 0x0210;
 constexpr unsigned WM_CAPTURECHANGED = 0x0215;
 // The mouse left the window's client area (sent whenever it does).
 constexpr unsigned WM_MOUSELEAVE = 0x02A3;
 constexpr unsigned WM_USER = 0x0400;
 constexpr unsigned WM_APP = 0x8000;
+
+// The parts of a window's frame (WM_NC* wParam).
+constexpr int HTNOWHERE = 0;
+constexpr int HTCLIENT = 1;
+constexpr int HTCAPTION = 2;
+constexpr int HTSYSMENU = 3;
+constexpr int HTMINBUTTON = 8;
+constexpr int HTMAXBUTTON = 9;
+constexpr int HTLEFT = 10;
+constexpr int HTRIGHT = 11;
+constexpr int HTTOP = 12;
+constexpr int HTTOPLEFT = 13;
+constexpr int HTTOPRIGHT = 14;
+constexpr int HTBOTTOM = 15;
+constexpr int HTBOTTOMLEFT = 16;
+constexpr int HTBOTTOMRIGHT = 17;
+constexpr int HTCLOSE = 20;
+
+// WM_SYSCOMMAND commands.
+constexpr unsigned SC_MINIMIZE = 0xF020;
+constexpr unsigned SC_MAXIMIZE = 0xF030;
+constexpr unsigned SC_CLOSE = 0xF060;
+constexpr unsigned SC_RESTORE = 0xF120;
 
 // Key and button state in the wParam of mouse messages.
 constexpr unsigned MK_LBUTTON = 0x0001;

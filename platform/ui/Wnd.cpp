@@ -5,6 +5,7 @@
 #include "platform/ui/IWndPeer.h"
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WndFrame.h"
 
 #include <algorithm>
 #include <map>
@@ -109,6 +110,8 @@ bool Wnd::Create(const std::wstring& text, unsigned style, const CRect& rect, Wn
     SendMessage(WM_MOVE, 0, MakeLParam(m_rect.left, m_rect.top));
     if (m_peer)
         m_peer->StateChanged();
+    if (child && GetSafeHwnd() != WndHandle{})
+        parent->SendMessage(WM_PARENTNOTIFY, WM_CREATE, static_cast<LParam>(static_cast<std::uint64_t>(GetSafeHwnd())));
     return GetSafeHwnd() != WndHandle{};
 }
 
@@ -237,6 +240,11 @@ bool Wnd::ModifyStyle(unsigned remove, unsigned add)
     if (style == m_style)
         return false;
     m_style = style;
+    // The show state follows the style's, as the window system's does.
+    if ((remove | add) & (WS_MAXIMIZE | WS_MINIMIZE))
+        m_showState = (style & WS_MAXIMIZE) ? ShowState::Maximized
+                      : (style & WS_MINIMIZE) ? ShowState::Minimized
+                                              : ShowState::Normal;
     if (m_peer)
         m_peer->StateChanged();
     return true;
@@ -356,19 +364,16 @@ bool Wnd::ShowWindow(int command)
         m_style &= ~WS_VISIBLE;
         break;
     case SW_SHOWMAXIMIZED:
-        m_style |= WS_VISIBLE;
-        m_showState = ShowState::Maximized;
+        SetShowState(ShowState::Maximized);
         break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
     case SW_SHOWMINNOACTIVE:
-        m_style |= WS_VISIBLE;
-        m_showState = ShowState::Minimized;
+        SetShowState(ShowState::Minimized);
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-        m_style |= WS_VISIBLE;
-        m_showState = ShowState::Normal;
+        SetShowState(ShowState::Normal);
         break;
     default:
         m_style |= WS_VISIBLE;
@@ -377,6 +382,15 @@ bool Wnd::ShowWindow(int command)
     if (m_peer)
         m_peer->StateChanged();
     return wasVisible;
+}
+
+void Wnd::SetShowState(ShowState state)
+{
+    m_style |= WS_VISIBLE;
+    m_showState = state;
+    // The style tells the show state, as the window system's does.
+    m_style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+    m_style |= state == ShowState::Maximized ? WS_MAXIMIZE : state == ShowState::Minimized ? WS_MINIMIZE : 0u;
 }
 
 bool Wnd::IsWindowVisible() const
@@ -502,7 +516,25 @@ LResult Wnd::DefWindowProc(unsigned message, WParam wParam, LParam lParam)
 {
     if (message == WM_SETICON)
         return SetIcon(wParam, lParam);
+    if (message == WM_SYSCOMMAND) {
+        if (WndFrame* frame = GetFrame())
+            frame->OnSysCommand(*this, static_cast<unsigned>(wParam));
+        return 0;
+    }
+    if (message >= WM_NCMOUSEMOVE && message <= WM_NCLBUTTONDBLCLK) {
+        if (WndFrame* frame = GetFrame())
+            frame->OnNcMouse(*this, message, static_cast<int>(wParam), PointFromLParam(lParam));
+    }
     return 0;
+}
+
+WndFrame* Wnd::GetFrame()
+{
+    if (!WndFrame::IsFramed(*this))
+        return nullptr;
+    if (!m_frame)
+        m_frame = std::make_unique<WndFrame>();
+    return m_frame.get();
 }
 
 LResult Wnd::SetIcon(WParam size, LParam icon)

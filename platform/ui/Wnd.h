@@ -13,6 +13,7 @@
 class Graphics;
 class Image;
 class IWndPeer;
+class WndFrame;
 
 // A window as the program sees it: id, parent and children, rectangle,
 // text, style (visibility and enabled state are the WS_VISIBLE and
@@ -153,6 +154,8 @@ public:
     // the window.
     void ApplySystemShowState(bool minimized, bool maximized);
     IWndPeer* GetPeer() const { return m_peer.get(); }
+    // The frame of a child window with WS_CAPTION (WndFrame), else null.
+    WndFrame* GetFrame();
 
     // The idle pass offers every visible window the chance to update its
     // controls through `target`, the top-level window it lives in.
@@ -207,6 +210,7 @@ private:
     enum class ShowState { Normal, Minimized, Maximized };
 
     void SetRect(const CRect& rect, bool tellPeer);
+    void SetShowState(ShowState state);
     void Unlink();
     CPoint ScreenOrigin() const;
     LResult SetIcon(WParam size, LParam icon);
@@ -228,4 +232,5 @@ private:
     std::vector<Wnd*> m_owned;
     bool m_destroying = false;
     std::unique_ptr<IWndPeer> m_peer;
+    std::unique_ptr<WndFrame> m_frame;
 };

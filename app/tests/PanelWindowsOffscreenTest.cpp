@@ -1,0 +1,301 @@
+// Module windows as a trader arranges them in the running program: framed
+// windows side by side, each new one in front and active with the ribbon
+// following it, moved and maximised by their frames, F9 and Ctrl+Tab, and
+// the layout coming back with the next start (old panel files: maximised).
+#include "app/AppMediator.h"
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/core/Settings.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/grids/GridWnd.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WndFrame.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+#include "platform/util/OPath.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+#include "sessionstatistics/ISessionStatisticsModule.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PanelWindowsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+
+    // The panel files of the last session.
+    std::vector<fs::path> PanelFiles() const
+    {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(m_root / "user"))
+            if (entry.path().extension() == ".v4s")
+                files.push_back(entry.path());
+        return files;
+    }
+};
+
+bool IsContextTabShown(MainFrame& frame, const std::wstring& caption)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        if (ribbon.GetTab(i)->GetCaption() == caption && ribbon.GetTab(i)->IsVisible())
+            return true;
+    }
+    return false;
+}
+
+// Presses the function key in the frame and waits for the module's window.
+GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridConsumer& consumer)
+{
+    const std::size_t before = consumer.GetWindows().size();
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(key);
+    ui.ProcessEventsUntil([&] { return consumer.GetWindows().size() > before; }, 10s);
+    ui.ProcessEvents(200ms);
+    return consumer.GetWindows().size() > before ? consumer.GetWindows().back() : nullptr;
+}
+
+// The frame's mouse messages as its widget sends them, through the loop
+// so that the panel sees them first.
+void FrameMouse(QtUIHost& ui, Wnd& window, unsigned message, CPoint inView)
+{
+    CPoint screen = inView;
+    window.GetParent()->ClientToScreen(screen);
+    const auto hit = static_cast<WParam>(WndFrame::HitTest(window, inView));
+    ui.GetLoop().Dispatch({window.GetSafeHwnd(), message, hit, MakeLParam(screen.x, screen.y)});
+}
+
+CPoint CaptionPoint(const Wnd& window)
+{
+    const CRect caption = WndFrame::CaptionRect(WndFrame::FrameRect(window));
+    return {caption.left + 20, caption.top + caption.Height() / 2};
+}
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+CRect InView(const Wnd& window)
+{
+    CRect rect = window.GetWindowRect();
+    window.GetParent()->ScreenToClient(rect);
+    return rect;
+}
+
+} // namespace
+
+TEST_F(PanelWindowsOffscreenTest, NewWindowsOpenFramedInFrontAndTheNextStartRestoresTheirPlaces)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    CRect movedDetails;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        Wnd* view = run.frame->GetActivePanelView();
+        ASSERT_NE(view, nullptr);
+
+        struct Opened {
+            unsigned key;
+            GridConsumer* consumer;
+            const wchar_t* tab;
+        };
+        const Opened keys[] = {{VK_F5, GetDetailsConsumer(), L"Szczegóły"},
+                               {VK_F6, GetOffersConsumer(), L"Oferty"},
+                               {VK_F7, GetTransListConsumer(), L"Transakcje"}};
+        std::vector<GridWnd*> windows;
+        for (const Opened& open : keys) {
+            GridWnd* window = OpenWithKey(ui, run, open.key, *open.consumer);
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(WndFrame::IsFramed(*window));
+            EXPECT_FALSE(window->IsZoomed());
+            EXPECT_EQ(view->GetTopWindow(), window) << "a new window opens in front";
+            EXPECT_EQ(run.frame->GetActiveModuleWnd(), window) << "and is the active one";
+            EXPECT_TRUE(IsContextTabShown(*run.frame, open.tab));
+            for (GridWnd* earlier : windows)
+                EXPECT_FALSE(Overlap(WndFrame::FrameRect(*earlier), WndFrame::FrameRect(*window)))
+                    << "side by side";
+            windows.push_back(window);
+        }
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-three-windows.png"));
+
+        // A press on the first window's caption brings it forward and the
+        // ribbon follows; dragging the caption moves it.
+        GridWnd& details = *windows[0];
+        const CPoint grip = CaptionPoint(details);
+        const CRect before = InView(details);
+        FrameMouse(ui, details, WM_NCLBUTTONDOWN, grip);
+        FrameMouse(ui, details, WM_NCMOUSEMOVE, {grip.x + 40, grip.y + 30});
+        FrameMouse(ui, details, WM_NCLBUTTONUP, {grip.x + 40, grip.y + 30});
+        ui.ProcessEvents(200ms);
+        EXPECT_EQ(view->GetTopWindow(), &details);
+        EXPECT_EQ(run.frame->GetActiveModuleWnd(), &details);
+        EXPECT_TRUE(IsContextTabShown(*run.frame, L"Szczegóły"));
+        EXPECT_FALSE(IsContextTabShown(*run.frame, L"Transakcje"));
+        movedDetails = InView(details);
+        EXPECT_EQ(movedDetails.left, before.left + 40);
+        EXPECT_EQ(movedDetails.top, before.top + 30);
+
+        // A click inside the list's content makes it the active one too.
+        GridWnd& list = *windows[2];
+        ui.GetLoop().Dispatch({list.GetTable().GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(30, 30)});
+        ui.GetLoop().Dispatch({list.GetTable().GetSafeHwnd(), WM_LBUTTONUP, 0, MakeLParam(30, 30)});
+        ui.ProcessEvents(200ms);
+        EXPECT_EQ(view->GetTopWindow(), &list);
+        EXPECT_TRUE(IsContextTabShown(*run.frame, L"Transakcje"));
+        EXPECT_FALSE(IsContextTabShown(*run.frame, L"Szczegóły"));
+
+        // Double-click on the offers' caption: maximised over the panel.
+        GridWnd& offers = *windows[1];
+        for (const unsigned message : {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK, WM_NCLBUTTONUP})
+            FrameMouse(ui, offers, message, CaptionPoint(offers));
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(offers.IsZoomed());
+        EXPECT_EQ(WndFrame::FrameRect(offers), view->GetClientRect());
+        EXPECT_EQ(view->GetTopWindow(), &offers);
+        // Back in front: the moved details window, active.
+        FrameMouse(ui, details, WM_NCLBUTTONDOWN, CaptionPoint(details));
+        FrameMouse(ui, details, WM_NCLBUTTONUP, CaptionPoint(details));
+        ui.ProcessEvents(200ms);
+        ASSERT_EQ(view->GetTopWindow(), &details);
+
+        // F9: the session statistics.
+        ISessionStatisticsModule* statistics = AppMediator::Instance()->GetSessionStatisticsModule();
+        ASSERT_NE(statistics, nullptr);
+        EXPECT_FALSE(statistics->IsWindowVisible());
+        run.frame->GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F1 + 8);
+        ui.ProcessEventsUntil([&] { return statistics->IsWindowVisible(); }, 5s);
+        EXPECT_TRUE(statistics->IsWindowVisible());
+        PostKeyToFocus(VK_F1 + 8);
+        ui.ProcessEventsUntil([&] { return !statistics->IsWindowVisible(); }, 5s);
+        EXPECT_FALSE(statistics->IsWindowVisible());
+        details.BringWindowToTop();
+
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        Wnd* view = run.frame->GetActivePanelView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(GetDetailsConsumer()->GetWindows().size(), 1u);
+        ASSERT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
+        ASSERT_EQ(GetTransListConsumer()->GetWindows().size(), 1u);
+        GridWnd& details = *GetDetailsConsumer()->GetWindows()[0];
+        EXPECT_EQ(InView(details), movedDetails);
+        EXPECT_TRUE(GetOffersConsumer()->GetWindows()[0]->IsZoomed());
+        EXPECT_FALSE(GetTransListConsumer()->GetWindows()[0]->IsZoomed());
+        EXPECT_EQ(view->GetTopWindow(), &details) << "the z-order comes back";
+        EXPECT_EQ(run.frame->GetActiveModuleWnd(), &details) << "the window in front is the active one";
+        EXPECT_TRUE(IsContextTabShown(*run.frame, L"Szczegóły"));
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-three-windows-restored.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+
+    // A panel file written before windows had places: they open maximised.
+    int panelFiles = 0;
+    for (const fs::path& file : PanelFiles()) {
+        Settings saved;
+        // The desktop file itself has another root.
+        if (!saved.LoadFromFile(OPath::FromFsPath(file), L"Panel"))
+            continue;
+        ++panelFiles;
+        Settings old;
+        SettingsIterator it = saved.IteratorUnnamed();
+        while (it.Iterate()) {
+            Settings& entry = old.AddUnnamed();
+            entry[L"ModuleName"] = std::wstring(it.Current()[L"ModuleName"]);
+            entry[L"WindowName"] = std::wstring(it.Current()[L"WindowName"]);
+        }
+        ASSERT_TRUE(old.SaveToFile(OPath::FromFsPath(file), L"Panel"));
+    }
+    ASSERT_EQ(panelFiles, 1);
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        Wnd* view = run.frame->GetActivePanelView();
+        ASSERT_EQ(GetDetailsConsumer()->GetWindows().size(), 1u);
+        GridWnd& details = *GetDetailsConsumer()->GetWindows()[0];
+        EXPECT_TRUE(details.IsZoomed());
+        EXPECT_EQ(WndFrame::FrameRect(details), view->GetClientRect());
+        // Restored, it takes a free place of its own.
+        details.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+        EXPECT_FALSE(details.IsZoomed());
+        EXPECT_LT(WndFrame::FrameRect(details).Width(), view->GetClientRect().Width());
+    }
+}
+
+TEST_F(PanelWindowsOffscreenTest, CtrlTabStepsThroughThePanelsAndTheStripScrollsToTheShownTab)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    constexpr unsigned kNewPanel = 32916;
+    constexpr int kPanels = 60;
+    for (int i = 1; i < kPanels; ++i)
+        run.frame->SendMessage(WM_COMMAND, kNewPanel);
+    TabClientWnd& tabs = run.frame->GetTabClient();
+    ASSERT_EQ(static_cast<int>(tabs.GetItems().size()), kPanels);
+    PanelFrame* last = tabs.GetItems().back();
+    EXPECT_EQ(tabs.GetActiveItem(), last) << "the newest panel is shown";
+    const CRect strip = tabs.GetClientRect();
+    const CRect lastTab = tabs.GetTabRects()[static_cast<std::size_t>(kPanels - 1)];
+    EXPECT_GT(tabs.GetScroll(), 0) << "the strip scrolled to the new tab";
+    EXPECT_GE(lastTab.left, strip.left);
+    EXPECT_LE(lastTab.right, strip.right);
+
+    const auto ctrlTab = [&](bool shift) {
+        Wnd* focus = run.frame->GetActivePanelView();
+        focus->SetFocus();
+        focus->PostMessage(WM_KEYDOWN, VK_CONTROL);
+        if (shift)
+            focus->PostMessage(WM_KEYDOWN, VK_SHIFT);
+        focus->PostMessage(WM_KEYDOWN, VK_TAB);
+        focus->PostMessage(WM_KEYUP, VK_TAB);
+        if (shift)
+            focus->PostMessage(WM_KEYUP, VK_SHIFT);
+        focus->PostMessage(WM_KEYUP, VK_CONTROL);
+        ui.ProcessEvents(100ms);
+    };
+    ctrlTab(false);
+    EXPECT_EQ(tabs.GetActiveItem(), tabs.GetItems().front()) << "round to the first";
+    EXPECT_EQ(tabs.GetScroll(), 0);
+    ctrlTab(true);
+    EXPECT_EQ(tabs.GetActiveItem(), last);
+
+    // The wheel scrolls the strip back to its start and forward again.
+    CPoint centre{strip.Width() / 2, strip.Height() / 2};
+    tabs.ClientToScreen(centre);
+    tabs.SendMessage(WM_MOUSEWHEEL, MakeWParam(0, 120 * 100), MakeLParam(centre.x, centre.y));
+    EXPECT_EQ(tabs.GetScroll(), 0);
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-tabs-scrolled.png"));
+}
