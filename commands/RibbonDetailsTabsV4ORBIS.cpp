@@ -1,6 +1,7 @@
 #include "commands/RibbonDetailsTabsV4ORBIS.h"
 
 #include "commands/CmdTargetDetails.h"
+#include "moreoptions/MoreDetailsOptionsPopupDlg.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "ribbon/RibbonHelpers.h"
 
@@ -27,7 +28,7 @@ bool RibbonDetailsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, 1, L"okna informacji szczegółowych") &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
-                       AddMoreOptions(display, T::kMoreOptions);
+                       AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreDetailsOptionsPopupManager>());
     SetStylePreviewIcons(T::kStyle);
     return built;
 }

@@ -1,6 +1,7 @@
 #include "commands/RibbonOffersTabsV4ORBIS.h"
 
 #include "commands/CmdTargetOffers.h"
+#include "moreoptions/MoreOffersOptionsPopupDlg.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "ribbon/RibbonHelpers.h"
 
@@ -27,7 +28,7 @@ bool RibbonOffersTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, 2, L"okna ofert") &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
-                       AddMoreOptions(display, T::kMoreOptions);
+                       AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreOffersOptionsPopupManager>());
     SetStylePreviewIcons(T::kStyle);
     return built;
 }
