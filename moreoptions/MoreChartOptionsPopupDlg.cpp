@@ -41,17 +41,13 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {
     {1208, 278}, {1213, 282}, {1216, 284}, {1219, 286}, {1210, 318}, {1225, 320}, {1228, 322}, {1244, 324}, {1241, 327},
     {1231, 329}, {1234, 331}, {1237, 333}, {1247, 335}, {1250, 337}, {10, 399},   {1286, 88},  {1284, 1372}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreChartOptionsPopupDlg::MoreChartOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                    std::unique_ptr<ChartOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleChartWindow::Type, std::move(module)),
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleChartWindow::Type, kLayout, std::move(module)),
       m_chart(static_cast<ChartOptionsModule*>(&Module()))
 {
-}
-
-const MoreOptionsLayout& MoreChartOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

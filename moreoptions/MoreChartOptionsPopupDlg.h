@@ -16,9 +16,6 @@ public:
     void SetContext(int context) { m_chart->SetContext(context); }
     int GetContext() const { return m_chart->GetContext(); }
 
-protected:
-    const MoreOptionsLayout& Layout() const override;
-
 private:
     ChartOptionsModule* m_chart;
 };

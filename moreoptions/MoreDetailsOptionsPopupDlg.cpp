@@ -16,16 +16,12 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {{1148, 113}, {1153, 115},
                                                        {1168, 131}, {1172, 1396}, {1173, 1397}, {10, 1398},
                                                        {1286, 88},  {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreDetailsOptionsPopupDlg::MoreDetailsOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                        std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleDetails::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleDetails::Type, kLayout, std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreDetailsOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

@@ -10,9 +10,6 @@ public:
 
     MoreDetailsOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                std::unique_ptr<IMoreOptionsModule> module = MakeDetailsOptionsModule());
-
-protected:
-    const MoreOptionsLayout& Layout() const override;
 };
 
 // The manager of its "Więcej opcji" button.

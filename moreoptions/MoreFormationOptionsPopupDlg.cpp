@@ -29,16 +29,12 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {
     {1227, 1379}, {1230, 1380}, {1233, 1381}, {1243, 1382}, {1181, 1383}, {1185, 1384},
     {1188, 1385}, {1192, 1386}, {1196, 1387}, {10, 353},    {1286, 354},  {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreFormationOptionsPopupDlg::MoreFormationOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                            std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleFormation::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleFormation::Type, kLayout, std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreFormationOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

@@ -10,9 +10,6 @@ public:
 
     MoreFormationOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                  std::unique_ptr<IMoreOptionsModule> module = std::make_unique<ChartOptionsModule>(3));
-
-protected:
-    const MoreOptionsLayout& Layout() const override;
 };
 
 // The manager of its "Więcej opcji" button.

@@ -32,16 +32,12 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {
     {1285, 1401}, {1288, 1402}, {1171, 1403}, {1177, 1404}, {1187, 1405}, {1193, 1406}, {1197, 1407},
     {1200, 1408}, {1203, 1409}, {10, 1410},   {1286, 88},   {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreOffersOptionsPopupDlg::MoreOffersOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                      std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleOffers::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleOffers::Type, kLayout, std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreOffersOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

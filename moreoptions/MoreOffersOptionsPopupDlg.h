@@ -11,9 +11,6 @@ public:
 
     MoreOffersOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                               std::unique_ptr<IMoreOptionsModule> module = MakeOffersOptionsModule());
-
-protected:
-    const MoreOptionsLayout& Layout() const override;
 };
 
 // The manager of its "Więcej opcji" button.

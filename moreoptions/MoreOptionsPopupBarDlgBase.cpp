@@ -57,12 +57,11 @@ bool IsColour(int value)
 
 MoreOptionsPopupBarDlgBase::MoreOptionsPopupBarDlgBase(unsigned templateId, Wnd* parent,
                                                        PopupBarBase::IPopupAreaObserver* areaObserver,
-                                                       StyleType styleType, std::unique_ptr<IMoreOptionsModule> module)
-    : BasePopupBarDlg(templateId, parent), m_styleType(styleType), m_module(std::move(module)),
-      m_areaObserver(areaObserver),
+                                                       StyleType styleType, const MoreOptionsLayout& layout,
+                                                       std::unique_ptr<IMoreOptionsModule> module)
+    : BasePopupBarDlg(templateId, parent), m_layout(layout), m_module(std::move(module)),
       m_saveStylePopup(std::make_shared<SaveDisplayStyleToStylePopupDlg>(this, areaObserver, styleType)),
-      m_colorPicker(std::make_unique<ColorPickerPopupWindow>(this, areaObserver)), m_tooltips(&m_toolTipContext, this),
-      m_hoveredColor(kColorInert)
+      m_colorPicker(std::make_unique<ColorPickerPopupWindow>(this, areaObserver)), m_tooltips(&m_toolTipContext, this)
 {
 }
 
@@ -274,7 +273,6 @@ void MoreOptionsPopupBarDlgBase::OnColourClicked(const MoreOptionsControl& contr
 
 void MoreOptionsPopupBarDlgBase::OnColorHover(COLORREF color)
 {
-    m_hoveredColor = color;
     if (!m_currentColour || !Module().Exists())
         return;
     Module().Change(m_currentColour->group, m_currentColour->parameter, PreviewValue(color));
@@ -283,7 +281,6 @@ void MoreOptionsPopupBarDlgBase::OnColorHover(COLORREF color)
 
 void MoreOptionsPopupBarDlgBase::OnColorPicked()
 {
-    m_hoveredColor = kColorInert;
     if (!m_currentColour || !Module().Exists())
         return;
     m_currentColour = nullptr;
@@ -295,7 +292,6 @@ void MoreOptionsPopupBarDlgBase::OnColorPicked()
 
 void MoreOptionsPopupBarDlgBase::OnHoverEnded()
 {
-    m_hoveredColor = kColorInert;
     if (!m_currentColour || !Module().Exists())
         return;
     Module().Cancel();

@@ -38,7 +38,8 @@ public:
     static constexpr int kHtmlToolTipStyle = 6;
 
     MoreOptionsPopupBarDlgBase(unsigned templateId, Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
-                               StyleType styleType, std::unique_ptr<IMoreOptionsModule> module);
+                               StyleType styleType, const MoreOptionsLayout& layout,
+                               std::unique_ptr<IMoreOptionsModule> module);
     ~MoreOptionsPopupBarDlgBase() override;
 
     // Process-wide: whether "Utwórz styl" is offered ("--extended"), and
@@ -63,15 +64,12 @@ public:
 
     // The drop-down the popup hangs in; "Zamknij" and a new style close it.
     void SetPopupControl(RibbonControlPopupEx* control) { m_popupControl = control; }
-    StyleType GetStyleType() const { return m_styleType; }
     SaveDisplayStyleToStylePopupDlg& GetSaveStylePopup() { return *m_saveStylePopup; }
     ColorPickerPopupWindow& GetColorPicker() { return *m_colorPicker; }
     bool IsSaveStylePopupOpen() const;
-    const TooltipMoreOptionsDlgs& GetTooltips() const { return m_tooltips; }
     const ToolTipContext& GetToolTipContext() const { return m_toolTipContext; }
     // The colour control whose colour the picker shows; null for none.
     const MoreOptionsControl* GetCurrentColour() const { return m_currentColour; }
-    COLORREF GetHoveredColor() const { return m_hoveredColor; }
 
     void OnColorPicked() override;
     void OnColorHover(COLORREF color) override;
@@ -83,7 +81,7 @@ public:
     std::wstring GetToolTipText(CPoint point, CRect& area) const override;
 
 protected:
-    virtual const MoreOptionsLayout& Layout() const = 0;
+    const MoreOptionsLayout& Layout() const { return m_layout; }
     IMoreOptionsModule& Module() const { return *m_module; }
     // A colour control was clicked.
     virtual void OnColourClicked(const MoreOptionsControl& control);
@@ -114,9 +112,8 @@ private:
     inline static bool s_extended = false;
     inline static std::function<void()> s_saveStyles;
 
-    StyleType m_styleType;
+    const MoreOptionsLayout& m_layout;
     std::unique_ptr<IMoreOptionsModule> m_module;
-    PopupBarBase::IPopupAreaObserver* m_areaObserver;
     std::shared_ptr<SaveDisplayStyleToStylePopupDlg> m_saveStylePopup;
     std::unique_ptr<ColorPickerPopupWindow> m_colorPicker;
     ToolTipContext m_toolTipContext;
@@ -124,5 +121,4 @@ private:
     std::map<unsigned, std::unique_ptr<Wnd>> m_controls;
     RibbonControlPopupEx* m_popupControl = nullptr;
     const MoreOptionsControl* m_currentColour = nullptr;
-    COLORREF m_hoveredColor;
 };

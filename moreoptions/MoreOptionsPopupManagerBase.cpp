@@ -2,6 +2,12 @@
 
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
 
+MoreOptionsPopupManagerBase::~MoreOptionsPopupManagerBase()
+{
+    m_popupWindow.reset();
+    m_dialog.reset();
+}
+
 bool MoreOptionsPopupManagerBase::CreateWindowObj(Wnd* parent)
 {
     if (GetDialog())

@@ -12,6 +12,9 @@
 // and while the name popup is open keys pass on to it.
 class MoreOptionsPopupManagerBase : public PopupWindowManagerEx, public PopupBarBase::IPopupAreaObserver {
 public:
+    // The popup goes while the manager can still hear its sub-popups close.
+    ~MoreOptionsPopupManagerBase() override;
+
     bool CreateWindowObj(Wnd* parent) override;
     void UpdateWindowObjData() override;
     IEventObserver* GetWindowEventObserver() override { return nullptr; }
@@ -32,8 +35,8 @@ protected:
     virtual void OnDialogCreated(MoreOptionsPopupBarDlgBase& /*dialog*/) {}
 
 private:
-    std::shared_ptr<MoreOptionsPopupBarDlgBase> m_dialog;
     CRect m_popupArea{};
+    std::shared_ptr<MoreOptionsPopupBarDlgBase> m_dialog;
 };
 
 // The manager of the popup `Dialog`.

@@ -21,20 +21,16 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {
     {1148, 113},  {1153, 115}, {1161, 118}, {1164, 125}, {1168, 131}, {1150, 356}, {1159, 1392},
     {1287, 1426}, {1172, 227}, {1173, 229}, {1289, 231}, {10, 1393},  {1286, 88},  {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreOrdersSheetOptionsPopupDlg::MoreOrdersSheetOptionsPopupDlg(Wnd* parent,
                                                                PopupBarBase::IPopupAreaObserver* areaObserver,
                                                                std::unique_ptr<OrdersSheetOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleOrdersSheet::Type, std::move(module)),
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleOrdersSheet::Type, kLayout, std::move(module)),
       m_sheet(static_cast<OrdersSheetOptionsModule*>(&Module()))
 {
-}
-
-const MoreOptionsLayout& MoreOrdersSheetOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }
 
 void MoreOrdersSheetOptionsPopupDlg::OnColorHover(COLORREF color)

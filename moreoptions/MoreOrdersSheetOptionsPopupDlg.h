@@ -22,9 +22,6 @@ public:
     void OnColorHover(COLORREF color) override;
     void OnHoverEnded() override;
 
-protected:
-    const MoreOptionsLayout& Layout() const override;
-
 private:
     // The window's own value before the first hover of this pick; none
     // while nothing is previewed.

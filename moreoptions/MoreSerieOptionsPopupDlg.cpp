@@ -22,18 +22,14 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {{1266, 276}, {1262, 339},
 constexpr const wchar_t* kWidths[] = {L"1", L"2", L"5", L"10", L"20", L"50", L"75", L"100"};
 constexpr int kMaxWidth = 100;
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreSerieOptionsPopupDlg::MoreSerieOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                    std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleChartElement::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleChartElement::Type, kLayout, std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreSerieOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }
 
 int MoreSerieOptionsPopupDlg::ElementWidth(const std::wstring& text)

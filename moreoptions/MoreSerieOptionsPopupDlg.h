@@ -22,8 +22,6 @@ public:
 
     void RefreshFromModel() override;
 
-protected:
-    const MoreOptionsLayout& Layout() const override;
     bool OnInitDialog() override;
     bool OnCommand(WParam wParam, LParam lParam) override;
 

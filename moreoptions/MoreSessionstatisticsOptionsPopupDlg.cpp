@@ -21,16 +21,13 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {
     {1238, 1417}, {1251, 1418}, {1260, 1419}, {1271, 1420}, {1273, 1422}, {1275, 1424}, {1277, 1421},
     {1279, 1423}, {10, 1425},   {1286, 88},   {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreSessionstatisticsOptionsPopupDlg::MoreSessionstatisticsOptionsPopupDlg(
     Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver, std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleSessionStatistics::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleSessionStatistics::Type, kLayout,
+                                 std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreSessionstatisticsOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

@@ -12,9 +12,6 @@ public:
     MoreSessionstatisticsOptionsPopupDlg(
         Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
         std::unique_ptr<IMoreOptionsModule> module = std::make_unique<SessionStatisticsOptionsModule>());
-
-protected:
-    const MoreOptionsLayout& Layout() const override;
 };
 
 // The manager of its "Więcej opcji" button.

@@ -26,16 +26,12 @@ constexpr MoreOptionsControl kControls[] = {
 };
 constexpr unsigned kSeparators[] = {1145, 1146, 1147, 1281};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators};
+
 } // namespace
 
 MoreTableOptionsPopupDlg::MoreTableOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                    std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleTable::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleTable::Type, kLayout, std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreTableOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators};
-    return layout;
 }

@@ -16,16 +16,13 @@ constexpr std::pair<unsigned, unsigned> kTooltips[] = {{1148, 113}, {1153, 115},
                                                        {1168, 131}, {1172, 357}, {1173, 358}, {1179, 359},
                                                        {10, 360},   {1286, 88},  {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreTransListOptionsPopupDlg::MoreTransListOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                                            std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleTransactionList::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleTransactionList::Type, kLayout,
+                                 std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreTransListOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

@@ -10,9 +10,6 @@ public:
 
     MoreTransListOptionsPopupDlg(Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
                                  std::unique_ptr<IMoreOptionsModule> module = MakeTransListOptionsModule());
-
-protected:
-    const MoreOptionsLayout& Layout() const override;
 };
 
 // The manager of its "Więcej opcji" button.

@@ -15,16 +15,13 @@ constexpr unsigned kSeparators[] = {1145, 1147, 1281};
 constexpr std::pair<unsigned, unsigned> kTooltips[] = {{1148, 113}, {1153, 115}, {1161, 118}, {1164, 125}, {1168, 131},
                                                        {1172, 361}, {1173, 362}, {10, 388},   {1286, 88},  {1284, 111}};
 
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, kTooltips};
+
 } // namespace
 
 MoreTransactionsMonitorOptionsPopupDlg::MoreTransactionsMonitorOptionsPopupDlg(
     Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver, std::unique_ptr<IMoreOptionsModule> module)
-    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleTransactionsMonitor::Type, std::move(module))
+    : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleTransactionsMonitor::Type, kLayout,
+                                 std::move(module))
 {
-}
-
-const MoreOptionsLayout& MoreTransactionsMonitorOptionsPopupDlg::Layout() const
-{
-    static const MoreOptionsLayout layout{kControls, kSeparators, kTooltips};
-    return layout;
 }

@@ -11,9 +11,6 @@ public:
     MoreTransactionsMonitorOptionsPopupDlg(
         Wnd* parent, PopupBarBase::IPopupAreaObserver* areaObserver,
         std::unique_ptr<IMoreOptionsModule> module = std::make_unique<TransactionsMonitorOptionsModule>());
-
-protected:
-    const MoreOptionsLayout& Layout() const override;
 };
 
 // The manager of its "Więcej opcji" button.

@@ -3,7 +3,10 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/Control.h"
 
-ToolTipContext* RibbonToolTipsManagement::GetToolTipContext() const { return &m_bars.GetToolTipContext(); }
+ToolTipContext* RibbonToolTipsManagement::GetToolTipContext() const
+{
+    return &m_bars.GetToolTipContext();
+}
 
 std::wstring RibbonToolTipsManagement::Format(const Control& control) const
 {
@@ -12,8 +15,8 @@ std::wstring RibbonToolTipsManagement::Format(const Control& control) const
     const std::wstring& description = control.GetDescription();
     std::wstring caption;
     std::wstring text;
-    return CreateHTMLToolTipContent(description.empty() ? control.GetTooltip() : description + L"\n" + control.GetTooltip(),
-                                    caption, text);
+    return CreateHTMLToolTipContent(
+        description.empty() ? control.GetTooltip() : description + L"\n" + control.GetTooltip(), caption, text);
 }
 
 void RibbonToolTipsManagement::Install(const std::shared_ptr<RibbonToolTipsManagement>& toolTips)

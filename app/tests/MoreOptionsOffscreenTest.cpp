@@ -123,9 +123,9 @@ TEST_F(MoreOptionsOffscreenTest, EveryGridWindowsButtonDropsItsPopup)
                                  Window{VK_F7, GetTransListConsumer(), 33886, "more-options-translist.png"},
                                  Window{VK_F8, GetTransactionsMonitorConsumer(), 33909, "more-options-monitor.png"}}) {
         const std::size_t before = window.consumer->GetWindows().size();
-        ASSERT_TRUE(OpenWithKey(ui, *run.frame, window.key,
-                                [&] { return window.consumer->GetWindows().size() > before; }))
-            << window.file;
+        ASSERT_TRUE(OpenWithKey(ui, *run.frame, window.key, [&] {
+            return window.consumer->GetWindows().size() > before;
+        })) << window.file;
         ui.ProcessEvents(300ms);
         MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, window.button, window.file);
         ASSERT_NE(popup, nullptr) << window.file;
@@ -203,7 +203,8 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
     ChartWnd* chart = ActiveObjectsContainer::GetActiveChart();
     ASSERT_NE(chart, nullptr);
     ui.ProcessEventsUntil([&] { return chart->GetModel().Bars().size() > 40; }, 10s);
-    for (const auto& [button, file] : {std::pair{1336u, "more-options-chart.png"}, {1344u, "more-options-pane.png"}}) {
+    for (const auto& [button, file] :
+         {std::pair{1336u, "more-options-chart.png"}, std::pair{1344u, "more-options-pane.png"}}) {
         MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, button, file);
         ASSERT_NE(popup, nullptr) << file;
         Close(ui, *popup);
