@@ -16,7 +16,6 @@
 #include "ribbon/CommonBitmapButton.h"
 #include "ribbon/TransparentStaticCtrl.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -400,22 +399,25 @@ void MoreOptionsPopupBarDlgBase::CloseDropDown()
         ShowWindow(SW_HIDE);
 }
 
-bool MoreOptionsPopupBarDlgBase::PaintChildBackground(Wnd* child, Graphics& graphics)
+bool MoreOptionsPopupBarDlgBase::OnEraseBkgnd(Graphics& graphics)
 {
-    if (!BasePopupBarDlg::PaintChildBackground(child, graphics))
-        return false;
-    const auto& separators = Layout().separators;
-    if (std::find(separators.begin(), separators.end(), child->GetDlgCtrlID()) == separators.end())
-        return true;
-    // A heading's line runs from after its text to its right end.
-    const CRect rect = child->GetClientRect();
-    const std::wstring& text = static_cast<const TransparentStaticCtrl*>(child)->GetWindowText();
+    const bool erased = BasePopupBarDlg::OnEraseBkgnd(graphics);
+    // The headings draw no background: their lines run behind them, from
+    // after the text to the right end.
     graphics.SetFont(GetDialogFont());
-    const int from = text.empty() ? 0 : graphics.GetTextExtent(text).cx + 4;
-    const int y = rect.Height() / 2;
-    if (from < rect.right)
-        graphics.DrawLine({from, y}, {rect.right, y}, Pen{Pen::Solid, 1, kSeparatorColour});
-    return true;
+    for (unsigned id : Layout().separators) {
+        const Wnd* place = Control(id);
+        if (!place || !IsWindow(place->GetSafeHwnd()))
+            continue;
+        CRect rect = place->GetWindowRect();
+        ScreenToClient(rect);
+        const std::wstring& text = place->GetWindowText();
+        const int from = rect.left + (text.empty() ? 0 : graphics.GetTextExtent(text).cx + 4);
+        const int y = (rect.top + rect.bottom) / 2;
+        if (from < rect.right)
+            graphics.DrawLine({from, y}, {rect.right, y}, Pen{Pen::Solid, 1, kSeparatorColour});
+    }
+    return erased;
 }
 
 int MoreOptionsPopupBarDlgBase::OnToolHitTest(CPoint point) const

@@ -89,8 +89,8 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& exchange) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
-    // The gradient, and behind a heading its line.
-    bool PaintChildBackground(Wnd* child, Graphics& graphics) override;
+    // The gradient and the headings' lines.
+    bool OnEraseBkgnd(Graphics& graphics) override;
 
     // Change, apply when the control says so, redraw.
     void Write(const MoreOptionsControl& control, int value);

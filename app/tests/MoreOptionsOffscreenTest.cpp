@@ -6,13 +6,13 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/AppMediator.h"
+#include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseChartParamsRules.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
 #include "platform/core/Asset.h"
-#include "platform/core/DataRequestParams.h"
 #include "platform/core/ProviderBase.h"
-#include "platform/core/ShowedRange.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -64,8 +64,11 @@ RibbonControlPopupEx* ShowTabWith(QtUIHost& ui, MainFrame& frame, unsigned id)
         ribbon.SetCurrentTab(tab);
         ui.GetLoop().RunIdle();
         for (int g = 0; g < tab->GetGroupCount(); ++g)
-            if (auto* control = dynamic_cast<RibbonControlPopupEx*>(tab->GetGroup(g)->GetControls().Find(id)))
+            if (auto* control = dynamic_cast<RibbonControlPopupEx*>(tab->GetGroup(g)->GetControls().Find(id))) {
+                // Painted, the ribbon knows where the button is.
+                ui.ProcessEvents(150ms);
                 return control;
+            }
     }
     return nullptr;
 }
@@ -76,14 +79,21 @@ MoreOptionsPopupBarDlgBase* DropDown(QtUIHost& ui, MainFrame& frame, unsigned id
 {
     RibbonControlPopupEx* button = ShowTabWith(ui, frame, id);
     ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    if (!button || !ribbon.OpenPopup(button))
+    EXPECT_NE(button, nullptr) << "no tab shows " << id;
+    if (!button || !ribbon.OpenPopup(button)) {
+        ADD_FAILURE() << "the popup of " << id << " does not open";
         return nullptr;
+    }
     ui.ProcessEvents(200ms);
     auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(button->GetPopupWindowManager());
     const PopupBar* bar = PopupBar::OfControl(button);
+    EXPECT_NE(manager, nullptr);
+    EXPECT_NE(bar, nullptr);
     if (!manager || !bar || !manager->GetDialog())
         return nullptr;
     EXPECT_TRUE(QtUIHost::SaveScreenshotPng(frame, {bar}, OPath::FromFsPath(OffscreenUI::OutputFolder() / file)));
+    // The whole popup too: over the window it may reach past the screen's edge.
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*bar, "popup-" + file));
     return manager->GetDialog();
 }
 
@@ -195,12 +205,19 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
     providers.front()->GetAssets(assets);
     ASSERT_FALSE(assets.empty());
 
-    auto params = std::make_shared<DataRequestParams>();
-    params->SetInterval(EInterval(5));
-    params->SetMultiplicity(1);
-    GetChartConsumer()->OpenNewChart(run.frame->GetActivePanelView(), assets.front(), params,
-                                     std::make_shared<ShowedRange>(), ectCandle, etatLinear);
-    ChartWnd* chart = ActiveObjectsContainer::GetActiveChart();
+    // "Wykres" of KRW, through the chart parameters dialog.
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"KRW");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+    ASSERT_TRUE(script.Start(150));
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    ASSERT_TRUE(script.Finished());
+    ChartWnd* chart = nullptr;
+    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* window) { chart = dynamic_cast<ChartWnd*>(window); });
     ASSERT_NE(chart, nullptr);
     ui.ProcessEventsUntil([&] { return chart->GetModel().Bars().size() > 40; }, 10s);
     for (const auto& [button, file] :
