@@ -8,6 +8,7 @@
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
 #include "cloud/CloudLog.h"
+#include "moreoptions/MoreOptionsPopupBarDlgBase.h"
 #include "ribbon/ApplicationSkin.h"
 #include "platform/instance/AppRunningDetector.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
@@ -67,6 +68,7 @@ Valmoro4App::Valmoro4App(IAppStartHost& host, UILoop& loop, Options options)
 
 Valmoro4App::~Valmoro4App()
 {
+    MoreOptionsPopupBarDlgBase::SetStylesSaver({});
     Shutdown();
     m_aboutDlg.reset();
 }
@@ -180,6 +182,9 @@ bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
     m_argumentParser = m_host.CreateArgumentParser();
     if (!m_argumentParser || !m_argumentParser->ParseSwitches(arguments, m_extended))
         return false;
+    // "Utwórz styl" of the option popups is extended; a style made there is saved at once.
+    MoreOptionsPopupBarDlgBase::SetExtendedMode(m_extended);
+    MoreOptionsPopupBarDlgBase::SetStylesSaver([this] { SaveStyles(false); });
     if (!m_host.LoadThemes())
         return false;
     // Only the extended mode edits text-field styles apart from their users.

@@ -4,6 +4,7 @@
 #include "commands/MainTabControls.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/RibbonControlPopupEx.h"
 #include "ribbon/CheckBoxGalleryControl.h"
 #include "ribbon/ConnectedTableGaleryHalper.h"
 #include "ribbon/IRibbonFrame.h"
@@ -108,7 +109,13 @@ bool GridTabsCreator::AddFontButtons(RibbonGroup* group, unsigned larger, unsign
     return AddButton(group, larger, 903, 0, true) && AddButton(group, smaller, 902, 0) && AddButton(group, restore, 919, 0);
 }
 
-bool GridTabsCreator::AddMoreOptions(RibbonGroup* group, unsigned id)
+bool GridTabsCreator::AddMoreOptions(RibbonGroup* group, unsigned id, std::shared_ptr<PopupWindowManager> manager)
 {
-    return AddPopup(group, id, 926, 0, true) != nullptr;
+    Control* more = AddGroupControlObject(group, std::make_unique<RibbonControlPopupEx>(std::move(manager)), id);
+    if (!more)
+        return false;
+    more->SetBeginGroup(true);
+    more->SetCaption(MainTabControls::TitleOf(id));
+    GetRibbonsFactory()->SetControlIcons(id, 926, 0);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 class ControlPopup;
+class PopupWindowManager;
 class IGenericModule;
 class IDynamicGalleryHelper;
 class RibbonGroup;
@@ -45,8 +46,8 @@ protected:
     bool AddColourButtons(RibbonGroup* group, std::span<const unsigned> ids, std::span<const int> icons,
                           std::span<const unsigned> groupStarts);
     bool AddFontButtons(RibbonGroup* group, unsigned larger, unsigned smaller, unsigned restore);
-    // "Więcej opcji": its options window comes with the style editor.
-    bool AddMoreOptions(RibbonGroup* group, unsigned id);
+    // "Więcej opcji": the popup `manager` makes, starting a group.
+    bool AddMoreOptions(RibbonGroup* group, unsigned id, std::shared_ptr<PopupWindowManager> manager);
     // Icons of the grid tabs' colour buttons, in button order.
     static constexpr int kColourIcons[12] = {901, 900, 899, 898, 897, 896, 895, 894, 893, 892, 891, 890};
 

@@ -1,6 +1,7 @@
 #include "commands/OrdersSheetCommandHost.h"
 
 #include "commands/CmdTargetBase.h"
+#include "moreoptions/OrdersSheetOptionsModule.h"
 #include "orderssheet/IOrdersSheetCommandWindow.h"
 #include "orderssheet/IOrdersSheetWindow.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -20,11 +21,7 @@ IOrdersSheetCommandWindow* OrdersSheetCommandHost::GetManagerSheet() const
     return m_manager ? dynamic_cast<IOrdersSheetCommandWindow*>(m_manager->GetLastWindow()) : nullptr;
 }
 
-IOrdersSheetCommandWindow* OrdersSheetCommandHost::GetActiveSheet() const
-{
-    IAppMediator* mediator = PluginBase::GetAppMediator();
-    return mediator ? dynamic_cast<IOrdersSheetCommandWindow*>(mediator->GetActiveModuleWnd()) : nullptr;
-}
+IOrdersSheetCommandWindow* OrdersSheetCommandHost::GetActiveSheet() const { return GetActiveOrderSheetMainDlg(); }
 
 std::shared_ptr<StyleBase> OrdersSheetCommandHost::GetDefaultSheetStyle() const
 {

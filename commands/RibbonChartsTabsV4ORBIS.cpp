@@ -16,6 +16,8 @@
 #include "charttools/VolumeChartTypeGalleryHandler.h"
 #include "commands/IMainTabsHost.h"
 #include "commands/MainTabControls.h"
+#include "moreoptions/MoreChartOptionsPopupDlg.h"
+#include "moreoptions/MoreSerieOptionsPopupDlg.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/ControlCreateRequest.h"
@@ -242,7 +244,7 @@ bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)
            factory.AddColorButtonWithDefault(L"Domyślny", group, 1332) &&
            factory.AddColorButtonWithDefault(L"Domyślny", group, 1333) &&
            factory.AddColorButtonWithDefault(L"Domyślny", group, 1335) &&
-           AddPopup(factory, group, 1336, 1336, 926, 0) &&
+           AddManagedPopup(factory, group, 1336, 1336, 926, 0, std::make_shared<MoreChartOptionsPopupManager>(0)) &&
            AddManagedPopup(factory, group, 33013, 33013, 505, 0, std::make_shared<ChangeMarginsWindowsManager>()) &&
            AddButton(factory, group, 33926, 33926, 930, 0);
 }
@@ -265,7 +267,7 @@ bool RibbonChartsTabsV4ORBIS::CreatePanelTabGroups(ValmoroTab& tab)
            factory.AddColorButtonWithDefault(L"Domyślny", display, 1341) &&
            factory.AddColorButtonWithDefault(L"Domyślny", display, 1342) &&
            factory.AddColorButtonWithDefault(L"Domyślny", display, 1343) &&
-           AddPopup(factory, display, 1344, 1344, 926, 0);
+           AddManagedPopup(factory, display, 1344, 1344, 926, 0, std::make_shared<MoreChartOptionsPopupManager>(1));
 }
 
 bool RibbonChartsTabsV4ORBIS::AddValueAxisTabGroups(ValmoroTab& tab)
@@ -345,5 +347,5 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesOptionsControls(RibbonGroup* group)
         !AddStylePreviewGalleryPopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu"))
         return false;
     ControlPopup* colour = factory.AddDefaultColorButton(group);
-    return colour && AddPopup(factory, group, 1353, 1353, 926, 0);
+    return colour && AddManagedPopup(factory, group, 1353, 1353, 926, 0, std::make_shared<MoreSerieOptionsPopupManager>());
 }

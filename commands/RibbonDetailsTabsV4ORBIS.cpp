@@ -2,6 +2,7 @@
 
 #include "platform/modules/details/StyleDetails.h"
 #include "commands/CmdTargetDetails.h"
+#include "moreoptions/MoreDetailsOptionsPopupDlg.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "ribbon/RibbonHelpers.h"
 
@@ -28,7 +29,7 @@ bool RibbonDetailsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleDetails::Type, L"okna informacji szczegółowych") &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
-                       AddMoreOptions(display, T::kMoreOptions);
+                       AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreDetailsOptionsPopupManager>());
     SetStylePreviewIcons(T::kStyle);
     return built;
 }

@@ -5,7 +5,7 @@
 #include "charttools/FormationsNumericValueEditControlPainter.h"
 #include "commands/FormationTab.h"
 #include "commands/MainTabControls.h"
-#include "commands/MoreFormationOptionsPopupManager.h"
+#include "moreoptions/MoreFormationOptionsPopupDlg.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/RibbonControlPopupEx.h"

@@ -2,6 +2,7 @@
 
 #include "platform/modules/offers/StyleOffers.h"
 #include "commands/CmdTargetOffers.h"
+#include "moreoptions/MoreOffersOptionsPopupDlg.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "ribbon/RibbonHelpers.h"
 
@@ -28,7 +29,7 @@ bool RibbonOffersTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleOffers::Type, L"okna ofert") &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
-                       AddMoreOptions(display, T::kMoreOptions);
+                       AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreOffersOptionsPopupManager>());
     SetStylePreviewIcons(T::kStyle);
     return built;
 }

@@ -1,7 +1,7 @@
 #include "commands/RibbonOrdersSheetV4ORBIS.h"
 
 #include "commands/MainTabControls.h"
-#include "commands/MoreOrdersSheetOptionsPopupManager.h"
+#include "moreoptions/MoreOrdersSheetOptionsPopupDlg.h"
 #include "commands/OrdersSheetTab.h"
 #include "commands/ShowColumnsListOrdersSheet.h"
 #include "orderssheet/OrdersSheetManager.h"

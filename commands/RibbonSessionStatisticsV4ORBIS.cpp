@@ -3,6 +3,7 @@
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "commands/CmdTargetSessionStatistics.h"
 #include "commands/MainTabControls.h"
+#include "moreoptions/MoreSessionstatisticsOptionsPopupDlg.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/PluginBase.h"
@@ -66,7 +67,6 @@ bool RibbonSessionStatisticsV4ORBIS::CreateDisplayOptionsGroup(ValmoroTab& tab)
         return false;
     AddStylePopup(group, T::kStyle, T::kStyleGallery, StyleSessionStatistics::Type, L"okna statystyki sesji");
     AddFontButtons(group, T::kFontLarger, T::kFontSmaller, T::kFontRestore);
-    // The more-options window comes with the option popups.
-    AddMoreOptions(group, T::kMoreOptions);
+    AddMoreOptions(group, T::kMoreOptions, std::make_shared<MoreSessionstatisticsOptionsPopupManager>());
     return true;
 }

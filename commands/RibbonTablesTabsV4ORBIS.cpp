@@ -1,7 +1,7 @@
 #include "commands/RibbonTablesTabsV4ORBIS.h"
 
 #include "commands/MainTabControls.h"
-#include "commands/MoreTableOptionsPopupManager.h"
+#include "moreoptions/MoreTableOptionsPopupDlg.h"
 #include "commands/TableGalleryHelpers.h"
 #include "commands/TableTab.h"
 #include "ribbon/RibbonEditExControl.h"

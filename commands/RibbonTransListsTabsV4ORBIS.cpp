@@ -3,13 +3,14 @@
 #include "platform/modules/translist/StyleTransactionList.h"
 #include "commands/CmdTargetTransList.h"
 #include "commands/ShowColumnsGalleryHelper.h"
+#include "moreoptions/MoreTransListOptionsPopupDlg.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/modules/translist/ActiveTranslistDateManager.h"
+#include "platform/modules/translist/TransListCons.h"
 #include "ribbon/DatePickerPopupWindowManager.h"
 #include "ribbon/RibbonGroup.h"
-#include "ribbon/RibbonsFactory.h"
-#include "platform/modules/translist/TransListCons.h"
 #include "ribbon/RibbonHelpers.h"
+#include "ribbon/RibbonsFactory.h"
 
 using T = CmdTargetTransList;
 
@@ -54,7 +55,7 @@ bool RibbonTransListsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionList::Type, L"okna transakcji") &&
                        AddColourButtons(display, colours, kColourIcons, {}) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
-                       AddMoreOptions(display, T::kMoreOptions);
+                       AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreTransListOptionsPopupManager>());
     SetStylePreviewIcons(T::kStyle);
     return built;
 }

@@ -3,6 +3,7 @@
 #include "platform/modules/tmonitor/StyleTransactionsMonitor.h"
 #include "commands/CmdTargetTransactionsMonitor.h"
 #include "commands/ShowColumnsGalleryHelper.h"
+#include "moreoptions/MoreTransactionsMonitorOptionsPopupDlg.h"
 #include "platform/modules/tmonitor/TMActiveObject.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "ribbon/RibbonHelpers.h"
@@ -43,7 +44,7 @@ bool RibbonTransactionsMonitorTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionsMonitor::Type, L"okna monitora transakcji") &&
                        AddColourButtons(display, colours, icons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
-                       AddMoreOptions(display, T::kMoreOptions);
+                       AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreTransactionsMonitorOptionsPopupManager>());
     SetStylePreviewIcons(T::kStyle);
     return built;
 }

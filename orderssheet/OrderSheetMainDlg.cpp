@@ -713,7 +713,7 @@ void OrderSheetMainDlg::RestoreAllDisplayParameters()
         for (int parameter : {3, 5, 7, 9, 2, 4, 6, 8, 1, 11, 12})
             StyleOrdersSheet::CopyRowStyleParameter(parameter, rowKind, style, origin);
     if (auto* sheet = dynamic_cast<StyleOrdersSheet*>(style.get()))
-        for (int option : {7, 8, 14, 9, 10})
+        for (int option : {5, 6, 7, 8, 14, 9, 10})
             sheet->ResetOverride(MapDisplayOptionToStyleParam(option));
     m_panes.RedrawAllPanes();
 }

@@ -207,6 +207,9 @@ void StyleOrdersSheet::ResetOverride(int parameter)
     case HGridVisible:
         m_hGridOverride.reset();
         break;
+    case HighLight:
+        m_highLightOverride.reset();
+        break;
     case VGridVisible:
         m_vGridOverride.reset();
         break;
@@ -233,6 +236,22 @@ void StyleOrdersSheet::ResetOverride(int parameter)
         return;
     }
     InvalidatePreview();
+}
+
+std::optional<int> StyleOrdersSheet::GetOverride(int parameter) const
+{
+    switch (parameter) {
+    case HighLightColor:
+        return m_highLightColorOverride ? std::optional<int>(static_cast<int>(*m_highLightColorOverride)) : std::nullopt;
+    case CursorColor:
+        return m_cursorColorOverride ? std::optional<int>(static_cast<int>(*m_cursorColorOverride)) : std::nullopt;
+    case GridPenColor:
+    case GridPenStyle:
+    case GridPenWidth:
+        return m_overridePen ? std::optional<int>(PenComponent(*m_overridePen, parameter)) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 void StyleOrdersSheet::CommitPreviewColor()

@@ -66,6 +66,9 @@ public:
     virtual void SetOverride(int parameter, int value);
 
     void ResetOverride(int parameter);
+    // The window's own value of a colour or grid pen parameter (the cursor's
+    // committed one, not its preview); none while the style's holds.
+    std::optional<int> GetOverride(int parameter) const;
     // The previewed cursor colour becomes the window's.
     void CommitPreviewColor();
     std::shared_ptr<StyleBase> GetRowCurrValueStyle() const { return GetRelatedStyle(RowCurrValueStyle); }

@@ -1,5 +1,6 @@
 #include "ribbon/ButtonColor.h"
 
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/ParentBackground.h"
 #include "platform/ui/Graphics.h"
 #include "ribbon/KitColor.h"
@@ -39,10 +40,36 @@ void ButtonColor::OnPaint(Graphics& graphics)
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     const CRect client = GetClientRect();
     const CRect swatch = SwatchRect(client, !caption.empty());
-    graphics.DrawRectangle(swatch, Pen{Pen::Solid, 1, KitColor(kOutlineColour)});
+    if (m_hot) {
+        const KitPalette& palette = PaintManager::Get().GetPalette();
+        graphics.FillSolidRect(swatch, palette.controlHotBack);
+        graphics.DrawRectangle(swatch, Pen{Pen::Solid, 1, palette.accent});
+    } else {
+        graphics.DrawRectangle(swatch, Pen{Pen::Solid, 1, KitColor(kOutlineColour)});
+    }
     graphics.FillSolidRect({swatch.left + 2, swatch.top + 2, swatch.right - 2, swatch.bottom - 2}, m_color);
     if (caption.empty())
         return;
     CRect text{swatch.right + graphics.GetTextExtent(L" ").cx, client.top, client.right, client.bottom};
     graphics.DrawText(caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void ButtonColor::OnMouseMove(unsigned flags, CPoint point)
+{
+    CaptionTakingButton::OnMouseMove(flags, point);
+    SetHot(true);
+}
+
+void ButtonColor::OnMouseLeave()
+{
+    CaptionTakingButton::OnMouseLeave();
+    SetHot(false);
+}
+
+void ButtonColor::SetHot(bool hot)
+{
+    if (m_hot == hot)
+        return;
+    m_hot = hot;
+    Invalidate();
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "ribbon/CaptionTakingButton.h"
 
-// A button showing a colour swatch, with its caption beside it.
+// A button showing a colour swatch, with its caption beside it. While the
+// mouse is over it the swatch is framed as a hot item.
 class ButtonColor : public CaptionTakingButton {
 public:
     static constexpr int kCaptionSwatchSize = 13;
@@ -10,6 +11,7 @@ public:
 
     void SetColor(COLORREF color);
     COLORREF GetColor() const { return m_color; }
+    bool IsHot() const { return m_hot; }
 
     // With a caption a 13 x 13 square at the left, vertically centred;
     // without one a square as high as the button.
@@ -18,8 +20,12 @@ public:
 protected:
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnPaint(Graphics& graphics) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnMouseLeave() override;
 
 private:
+    void SetHot(bool hot);
 
     COLORREF m_color = RGB(0, 0, 0);
+    bool m_hot = false;
 };

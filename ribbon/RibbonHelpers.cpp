@@ -11,6 +11,7 @@
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonText.h"
 #include "ribbon/RibbonsFactory.h"
+#include "ribbon/ToolTipsHTMLBase.h"
 #include "ribbon/ValmoroRibbonBar.h"
 
 #include <algorithm>
@@ -28,13 +29,11 @@ struct ToolTipParts {
     std::wstring description;
 };
 
-// "description\ntitle": the title is the part after the last line feed.
 ToolTipParts SplitToolTip(const std::wstring& text)
 {
-    const size_t lineFeed = text.rfind(L'\n');
-    if (lineFeed == std::wstring::npos)
-        return {text, {}};
-    return {text.substr(lineFeed + 1), text.substr(0, lineFeed)};
+    ToolTipParts parts;
+    ToolTipsHTMLBase::SplitToolTip(text, parts.title, parts.description);
+    return parts;
 }
 
 void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to)

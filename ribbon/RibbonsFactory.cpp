@@ -26,6 +26,7 @@
 #include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonOFLTabsCreator.h"
 #include "ribbon/RibbonStyleEditTabs.h"
+#include "ribbon/RibbonToolTipsManagement.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
 
@@ -160,6 +161,8 @@ bool RibbonsFactory::CreateRibbonBar()
     m_pRibbonBar->EnableFrameTheme(true);
     bars->GetToolTipContext().ShowTitleAndDescription(true);
     bars->GetToolTipContext().ShowImage(true);
+    m_toolTips = std::make_shared<RibbonToolTipsManagement>(bars->GetSite(), *bars);
+    RibbonToolTipsManagement::Install(m_toolTips);
     if (m_pFrame->IsExtendedMode())
         AddSkinMenu();
     return true;

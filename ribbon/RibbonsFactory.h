@@ -22,6 +22,7 @@ struct ControlCreateRequest;
 class IGenericModule;
 class IRibbonFrame;
 class RibbonStyleEditTabs;
+class RibbonToolTipsManagement;
 class RibbonTab;
 class RibbonTabsCreator;
 class UpdateRibbonContext;
@@ -106,6 +107,8 @@ public:
 
     IRibbonFrame* GetFrame() const { return m_pFrame; }
     ValmoroRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
+    // The ribbon's HTML tooltips; null before the ribbon bar is made.
+    RibbonToolTipsManagement* GetRibbonToolTipsManagement() const { return m_toolTips.get(); }
     CommandBars* GetCommandBars() const;
     const std::deque<ValmoroTab*>& GetMainTabs() const { return m_mainTabs; }
     const std::deque<ValmoroTab*>& GetStyleEditTabs() const { return m_styleEditTabs; }
@@ -152,6 +155,7 @@ private:
 
     IRibbonFrame* m_pFrame;
     ValmoroRibbonBar* m_pRibbonBar = nullptr;
+    std::shared_ptr<RibbonToolTipsManagement> m_toolTips;
     std::map<unsigned, RibbonTab*> m_mapTabsById;
     std::deque<ValmoroTab*> m_mainTabs;
     std::deque<ValmoroTab*> m_styleEditTabs;

@@ -45,6 +45,17 @@ bool OpensPopupAt(const ControlPlace& place, CPoint point)
 
 void CommandBar::OnUpdateCmdUI(CmdTarget& target) { m_controls.UpdateCommandUI(target); }
 
+std::wstring CommandBar::GetToolTipText(CPoint point, CRect& area) const
+{
+    for (const ControlPlace& place : m_places) {
+        if (!place.rect.PtInRect(point) || !ShowsControl(place.control))
+            continue;
+        area = place.rect;
+        return m_commandBars ? m_commandBars->FormatToolTip(*place.control) : place.control->GetTooltip();
+    }
+    return {};
+}
+
 Control* CommandBar::HitTestControl(CPoint point) const
 {
     for (const ControlPlace& place : m_places)

@@ -2,6 +2,7 @@
 #include "platform/kit/Controls.h"
 #include "platform/kit/InplaceEdit.h"
 #include "platform/kit/PaintManager.h"
+#include "platform/ui/IToolTipSource.h"
 #include "platform/ui/Wnd.h"
 
 #include <memory>
@@ -23,9 +24,12 @@ enum class BarPosition { Top, Bottom, Left, Right, Floating, Popup };
 // and drop its popup down; a click on an item notifies the frame. A click
 // on an edit box's field lets the user type into it; Enter confirms the
 // text (when the control accepts it) to the frame as a notification.
-class CommandBar : public Wnd {
+class CommandBar : public Wnd, public IToolTipSource {
 public:
     CommandBar() = default;
+
+    // The tooltip of the control under the point, as the bars format it.
+    std::wstring GetToolTipText(CPoint point, CRect& area) const override;
 
     const std::wstring& GetTitle() const { return m_title; }
     void SetTitle(const std::wstring& title) { m_title = title; }

@@ -4,6 +4,7 @@
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/ToolTipContext.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,13 @@ public:
 
     ImageManager& GetImageManager() { return m_images; }
     ToolTipContext& GetToolTipContext() { return m_toolTips; }
+    // How the bars' controls show their tooltips; by default the title.
+    using ToolTipFormatter = std::function<std::wstring(const Control&)>;
+    void SetToolTipFormatter(ToolTipFormatter formatter) { m_toolTipFormatter = std::move(formatter); }
+    std::wstring FormatToolTip(const Control& control) const
+    {
+        return m_toolTipFormatter ? m_toolTipFormatter(control) : control.GetTooltip();
+    }
 
     // A new item collection kept under the id, replacing one kept before.
     std::shared_ptr<ControlGalleryItems> CreateItems(unsigned id);
@@ -49,5 +57,6 @@ private:
     std::vector<std::unique_ptr<CommandBar>> m_bars;
     ImageManager m_images;
     ToolTipContext m_toolTips;
+    ToolTipFormatter m_toolTipFormatter;
     std::map<unsigned, std::shared_ptr<ControlGalleryItems>> m_items;
 };

@@ -28,6 +28,8 @@ int ComboBoxCtrl::OnCreate()
     if (!m_list.Create(L"", WS_POPUP | sort, {}, GetTopLevelParent()))
         return -1;
     m_list.SetFont(GetFont());
+    m_list.SetItemPainter(
+        [this](Graphics& graphics, int index, const CRect& row, bool selected) { return DrawItem(graphics, index, row, selected); });
     if (!IsDropDownList()) {
         const CRect client = GetClientRect();
         if (!m_edit.Create(L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
@@ -313,10 +315,13 @@ void ComboBoxCtrl::OnPaint(Graphics& graphics)
         return;
     PrepareText(graphics, enabled);
     const CRect textArea{2, 2, button.left - 1, client.bottom - 2};
-    if (focused && !m_dropped) {
+    const bool highlighted = focused && !m_dropped;
+    if (highlighted) {
         graphics.FillSolidRect(textArea, Look::Highlight);
         graphics.SetTextColor(Look::HighlightText);
     }
+    if (DrawItem(graphics, GetCurSel(), textArea, highlighted))
+        return;
     CRect text{textArea.left + 2, textArea.top, textArea.right, textArea.bottom};
     graphics.DrawText(GetWindowText(), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

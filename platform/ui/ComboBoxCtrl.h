@@ -53,6 +53,13 @@ public:
     bool PreTranslateMessage(Msg& message) override;
 
 protected:
+    // An owner-drawn combo draws the chosen item of a drop-down list (index
+    // -1 for none) and each item of the dropped list here; false leaves the
+    // text.
+    virtual bool DrawItem(Graphics& /*graphics*/, int /*index*/, const CRect& /*rect*/, bool /*selected*/)
+    {
+        return false;
+    }
     int OnCreate() override;
     void OnDestroy() override;
     unsigned OnGetDlgCode() override;

@@ -312,6 +312,8 @@ void ListBoxCtrl::OnPaint(Graphics& graphics)
         const bool selected = index == m_selection;
         if (selected)
             graphics.FillSolidRect(row, HasFocus() || GetStyle() & WS_POPUP ? Look::Highlight : RGB(217, 217, 217));
+        if (m_itemPainter && m_itemPainter(graphics, index, row, selected))
+            continue;
         graphics.SetTextColor(selected && (HasFocus() || GetStyle() & WS_POPUP) ? Look::HighlightText : Look::Text);
         CRect text{row.left + 3, row.top, row.right - 2, row.bottom};
         graphics.DrawText(m_items[static_cast<std::size_t>(index)].text, text,

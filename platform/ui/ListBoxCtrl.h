@@ -3,6 +3,7 @@
 #include "platform/ui/ScrollBarCtrl.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     int ItemFromPoint(CPoint point) const;
     // Changes the selection as the user does: LBN_SELCHANGE when it changed.
     void SelectByUser(int index);
+    // Draws an item in place of its text (an owner-drawn list); false
+    // leaves the text.
+    using ItemPainter = std::function<bool(Graphics&, int index, const CRect& row, bool selected)>;
+    void SetItemPainter(ItemPainter painter) { m_itemPainter = std::move(painter); }
 
 protected:
     int OnCreate() override;
@@ -68,6 +73,7 @@ private:
     CRect ItemsArea() const;
 
     std::vector<Item> m_items;
+    ItemPainter m_itemPainter;
     int m_selection = -1;
     int m_top = 0;
     bool m_dragging = false;

@@ -1,5 +1,6 @@
 #include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/WindowMessages.h"
 #include "ribbon/ButtonColor.h"
 #include "ribbon/StateIcons.h"
 
@@ -40,6 +41,28 @@ TEST(ButtonColor, SwatchBesideACaptionOrAsHighAsTheButton)
         EXPECT_EQ(button.GetCaption(), c.text);
         EXPECT_EQ(button.GetWindowText(), L"") << "the caption moved out of the window text";
     }
+}
+
+TEST(ButtonColor, TheSwatchIsFramedAsHotWhileTheMouseIsOverIt)
+{
+    UILoop loop{UILoop::TimeSource::Manual};
+    Wnd parent;
+    ASSERT_TRUE(parent.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100}));
+    ButtonColor button;
+    ASSERT_TRUE(button.Create(L"Kolor wierszy", WS_CHILD | WS_VISIBLE, {10, 10, 110, 32}, &parent, 5));
+    button.SetColor(RGB(10, 200, 10));
+    const auto swatchFill = [&button] {
+        FillRecorder graphics;
+        button.Paint(graphics);
+        return graphics.fills.size();
+    };
+    const std::size_t cold = swatchFill();
+    button.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(5, 5));
+    EXPECT_TRUE(button.IsHot());
+    EXPECT_EQ(swatchFill(), cold + 1) << "the hot back under the swatch";
+    button.SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(button.IsHot());
+    EXPECT_EQ(swatchFill(), cold);
 }
 
 TEST(StateIcons, ResourceOfEachStateAndNoneOutside)

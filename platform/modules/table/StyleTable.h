@@ -59,9 +59,10 @@ public:
     void CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& source) override;
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
+    // The value as a parameter may hold it; none when out of its range.
+    static std::optional<int> Checked(int parameter, int value);
 
 private:
-    static std::optional<int> Checked(int parameter, int value);
     void UnserializeEarlierNumbering(const Settings& node);
 
     std::map<int, int> m_values;

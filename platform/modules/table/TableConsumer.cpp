@@ -122,6 +122,30 @@ std::shared_ptr<StyleBase> TableConsumer::GetTableStyle() const
     return style ? style->WithRowParams(Active()->GetSettings().display) : nullptr;
 }
 
+std::shared_ptr<StyleBase> TableConsumer::GetShownTableStyle() const
+{
+    const std::shared_ptr<StyleTable> style = Active() ? Active()->GetStyle() : nullptr;
+    if (!style)
+        return nullptr;
+    auto shown = std::dynamic_pointer_cast<StyleTable>(style->Copy());
+    if (!shown)
+        return nullptr;
+    const TableSettings& settings = Active()->GetSettings();
+    settings.overrides.ApplyTo(*shown);
+    // The rows' colours go onto the style's own text fields, never onto a
+    // named one another style shares.
+    shown->CopyRelatedStyleSettingsToOwn();
+    for (const auto [part, key] : {std::pair{TableDisplayParams::OddRows, StyleTable::OddElements},
+                                   std::pair{TableDisplayParams::EvenRows, StyleTable::EvenElements}}) {
+        const std::shared_ptr<StyleBase> field = shown->GetRelatedStyle(key);
+        for (int parameter = StyleTextField::TextColor; field && parameter <= StyleTextField::FallBkColor; ++parameter)
+            if (const std::uint32_t value = settings.display.Get(TableDisplayParams::KeyOf(part, 0, 0), parameter);
+                value != TableDisplayParams::kStyleValue)
+                field->SetValue(parameter, static_cast<int>(value));
+    }
+    return shown;
+}
+
 bool TableConsumer::PreviewActiveStyle(int styleId)
 {
     return Active() && Active()->PreviewStyle(styleId);
@@ -739,6 +763,10 @@ void TableConsumer::ChangeTdsParams(int part, int parameter, std::uint32_t value
     TableWnd* table = Active();
     if (!table)
         return;
+    if (part == TableStyleOverrides::kPart) {
+        table->GetSettings().overrides.Change(parameter, static_cast<int>(value));
+        return;
+    }
     const int column = table->GetCurrentColumn();
     const int field = column >= 0 ? table->GetSettings().columns[static_cast<std::size_t>(column)].field : 0;
     table->GetSettings().display.Change(TableDisplayParams::KeyOf(part, table->GetSelectedInstrument(), field), parameter,
@@ -750,6 +778,11 @@ std::uint32_t TableConsumer::GetTdsParams(int part, int parameter) const
     TableWnd* table = Active();
     if (!table)
         return TableDisplayParams::kStyleValue;
+    if (part == TableStyleOverrides::kPart) {
+        const auto style = table->GetStyle();
+        return static_cast<std::uint32_t>(table->GetSettings().overrides.Value(
+            parameter, style ? style->Values() : TableDisplayDefaults::Get()));
+    }
     const int column = table->GetCurrentColumn();
     const int field = column >= 0 ? table->GetSettings().columns[static_cast<std::size_t>(column)].field : 0;
     return table->GetSettings().display.Get(TableDisplayParams::KeyOf(part, table->GetSelectedInstrument(), field),
@@ -758,14 +791,18 @@ std::uint32_t TableConsumer::GetTdsParams(int part, int parameter) const
 
 void TableConsumer::CancelTdsParams()
 {
-    if (TableSettings* settings = GetActiveTableProperties())
+    if (TableSettings* settings = GetActiveTableProperties()) {
         settings->display.Cancel();
+        settings->overrides.Cancel();
+    }
 }
 
 void TableConsumer::ApplyTdsParams()
 {
-    if (TableSettings* settings = GetActiveTableProperties())
+    if (TableSettings* settings = GetActiveTableProperties()) {
         settings->display.Apply();
+        settings->overrides.Apply();
+    }
 }
 
 void TableConsumer::ResetTdsParams(int kind)
@@ -774,6 +811,9 @@ void TableConsumer::ResetTdsParams(int kind)
     if (!table)
         return;
     TableDisplayParams& display = table->GetSettings().display;
+    // The table's own values go with the whole table.
+    if (kind == 0 || kind == 1)
+        table->GetSettings().overrides.Reset();
     if (kind == 0) {
         display.ResetAll();
     } else {

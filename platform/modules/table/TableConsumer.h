@@ -168,7 +168,9 @@ public:
     std::uint32_t GetTdsParams(int part, int parameter) const;
     void CancelTdsParams();
     void ApplyTdsParams();
-    // Kinds: 0 everything, 1 table, 2 column, 3 instrument, 4 sister cells, 5 cell.
+    // Kinds: 0 everything, 1 table, 2 column, 3 instrument, 4 sister cells, 5
+    // cell. Part 6 holds the table's own values over its style
+    // (TableStyleOverrides); kinds 0 and 1 reset them.
     void ResetTdsParams(int kind);
 
     // The module's own table style, made once; a table without a named
@@ -179,6 +181,9 @@ public:
     // The active table's style (named or the module's) as it shows, its rows'
     // display parameters written into a copy; null without a table.
     std::shared_ptr<StyleBase> GetTableStyle() const;
+    // A copy of that style with the table's own values (part 6) and its
+    // rows' colours on it.
+    std::shared_ptr<StyleBase> GetShownTableStyle() const;
     bool PreviewActiveStyle(int styleId);
     void CancelActivePreviewStyle();
     void ApplyActivePreviewStyle();

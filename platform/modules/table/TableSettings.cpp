@@ -136,6 +136,7 @@ void TableSettings::Save(Settings& node) const
         }
     }
     display.Save(node[L"Display"]);
+    overrides.Save(node[L"TableOverrides"]);
 }
 
 bool TableSettings::Load(const Settings& node, std::wstring& error)
@@ -221,6 +222,8 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
     read.nextInstrumentId = std::max(Read(node, L"NextInstrumentId", 1u), highest + 1);
     if (node.Exists(L"Display"))
         read.display.Load(node[L"Display"]);
+    if (node.Exists(L"TableOverrides"))
+        read.overrides.Load(node[L"TableOverrides"]);
     *this = std::move(read);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/modules/table/TableDisplayParams.h"
+#include "platform/modules/table/TableStyleOverrides.h"
 
 #include <map>
 #include <set>
@@ -60,6 +61,8 @@ public:
     std::vector<Instrument> instruments;
     unsigned nextInstrumentId = 1;
     TableDisplayParams display;
+    // Table-wide values over the style.
+    TableStyleOverrides overrides;
 
     // The columns a new table starts with.
     static std::vector<Column> DefaultColumns();

@@ -851,7 +851,9 @@ std::shared_ptr<StyleTable> TableWnd::GetStyle() const
 const TableDisplayDefaults& TableWnd::Look() const
 {
     m_style = GetStyle();
-    return m_style ? m_style->Values() : TableDisplayDefaults::Get();
+    m_look = m_style ? m_style->Values() : TableDisplayDefaults::Get();
+    m_settings.overrides.ApplyTo(m_look);
+    return m_look;
 }
 
 // ---- input, drag and link ----

@@ -222,4 +222,6 @@ private:
     std::optional<int> m_previewStyleId;
     // Kept while drawn with, should the style be removed meanwhile.
     mutable std::shared_ptr<StyleTable> m_style;
+    // What the table paints with: the style's values under the table's own.
+    mutable TableDisplayDefaults m_look;
 };

@@ -212,7 +212,9 @@ TEST_F(StyleTableWndTest, TablePaintsWithTheChosenStyle)
     // A removed named style leaves the module's own.
     table.GetSettings().styleId = added.front()->GetId();
     StylesContainer::Instance().RemoveStyle(added.front());
-    EXPECT_EQ(&table.Look(), &std::dynamic_pointer_cast<StyleTable>(m_consumer.DefaultStyle())->Values());
+    const auto own = std::dynamic_pointer_cast<StyleTable>(m_consumer.DefaultStyle());
+    EXPECT_EQ(table.GetStyle(), own);
+    EXPECT_EQ(table.Look().grid, own->Values().grid);
     for (const auto& style : added)
         StylesContainer::Instance().RemoveStyle(style);
 }

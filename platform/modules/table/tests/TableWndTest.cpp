@@ -5,6 +5,8 @@
 #include "platform/core/DataForConnectedWindow.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/modules/table/StyleTable.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -320,3 +322,29 @@ TEST_F(TableWndTest, AnInstrumentItsProviderListsLaterStartsTakingValues)
 }
 
 } // namespace
+
+TEST_F(TableWndTest, TheTablesOwnValuesLieOverItsStyleAndGoIntoAShownCopy)
+{
+    TableWnd& table = OpenTable();
+    const std::shared_ptr<StyleBase> named = table.GetStyle();
+    const bool styleVertical = table.Look().verticalGrid;
+    m_consumer.ChangeTdsParams(TableStyleOverrides::kPart, StyleTable::VerticalGrid, styleVertical ? 0 : 1);
+    EXPECT_NE(table.Look().verticalGrid, styleVertical) << "a pending value shows at once";
+    m_consumer.CancelTdsParams();
+    EXPECT_EQ(table.Look().verticalGrid, styleVertical);
+
+    const std::uint32_t red = RGB(200, 0, 0);
+    m_consumer.ChangeTdsParams(TableStyleOverrides::kPart, TableStyleOverrides::GridColour, red);
+    m_consumer.ChangeTdsParams(TableDisplayParams::OddRows, StyleTextField::BkColor, red);
+    m_consumer.ApplyTdsParams();
+    EXPECT_EQ(m_consumer.GetTdsParams(TableStyleOverrides::kPart, TableStyleOverrides::GridColour), red);
+    const auto shown = std::dynamic_pointer_cast<StyleTable>(m_consumer.GetShownTableStyle());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Values().grid.color, red);
+    EXPECT_EQ(shown->Values().odd.back, red);
+    EXPECT_NE(std::dynamic_pointer_cast<StyleTable>(named)->Values().odd.back, red) << "the style itself is untouched";
+
+    m_consumer.ResetTdsParams(1);
+    EXPECT_TRUE(table.GetSettings().overrides.IsEmpty());
+    EXPECT_NE(table.Look().grid.color, red);
+}

@@ -1,0 +1,262 @@
+// The "Więcej opcji" popups in the real program shown by Qt offscreen,
+// started with "--extended": each module window's button drops its popup
+// over the window; on the quote table a hovered colour shows at once,
+// leaving puts the old one back, a pick keeps it, and "Utwórz styl" makes a
+// style the table then follows and the style galleries list.
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/AppMediator.h"
+#include "app/BLChooseAssetChartParams.h"
+#include "app/ChooseChartParamsRules.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "moreoptions/MoreOptionsPopupManagerBase.h"
+#include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
+#include "platform/core/Asset.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/StylesContainer.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/Formation.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/table/StyleTable.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+#include "sessionstatistics/ISessionStatisticsModule.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class MoreOptionsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};
+
+// Shows the first visible tab that has the control; the control or null.
+RibbonControlPopupEx* ShowTabWith(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (!tab->IsVisible())
+            continue;
+        ribbon.SetCurrentTab(tab);
+        ui.GetLoop().RunIdle();
+        for (int g = 0; g < tab->GetGroupCount(); ++g)
+            if (auto* control = dynamic_cast<RibbonControlPopupEx*>(tab->GetGroup(g)->GetControls().Find(id))) {
+                // Painted, the ribbon knows where the button is.
+                ui.ProcessEvents(150ms);
+                return control;
+            }
+    }
+    return nullptr;
+}
+
+// Drops down the "Więcej opcji" of `id` and saves the frame with the popup
+// over it; the popup, or null when it did not open.
+MoreOptionsPopupBarDlgBase* DropDown(QtUIHost& ui, MainFrame& frame, unsigned id, const std::string& file)
+{
+    RibbonControlPopupEx* button = ShowTabWith(ui, frame, id);
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    EXPECT_NE(button, nullptr) << "no tab shows " << id;
+    if (!button || !ribbon.OpenPopup(button)) {
+        ADD_FAILURE() << "the popup of " << id << " does not open";
+        return nullptr;
+    }
+    ui.ProcessEvents(200ms);
+    auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(button->GetPopupWindowManager());
+    const PopupBar* bar = PopupBar::OfControl(button);
+    EXPECT_NE(manager, nullptr);
+    EXPECT_NE(bar, nullptr);
+    if (!manager || !bar || !manager->GetDialog())
+        return nullptr;
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(frame, {bar}, OPath::FromFsPath(OffscreenUI::OutputFolder() / file)));
+    // The whole popup too: over the window it may reach past the screen's edge.
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*bar, "popup-" + file));
+    return manager->GetDialog();
+}
+
+void Close(QtUIHost& ui, MoreOptionsPopupBarDlgBase& popup)
+{
+    popup.SendMessage(WM_COMMAND, MakeWParam(MoreOptionsPopupBarDlgBase::kCloseId, BN_CLICKED));
+    ui.ProcessEvents(100ms);
+}
+
+// Presses the key in the active program and waits until `opened` holds.
+template <class Opened>
+bool OpenWithKey(QtUIHost& ui, MainFrame& frame, unsigned key, Opened opened)
+{
+    // Offscreen the program is never made the active application.
+    frame.SendMessage(WM_ACTIVATEAPP, 1);
+    frame.GetActivePanelView()->SetFocus();
+    PostKeyToFocus(key);
+    return ui.ProcessEventsUntil(opened, 10s);
+}
+
+} // namespace
+
+TEST_F(MoreOptionsOffscreenTest, EveryGridWindowsButtonDropsItsPopup)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    struct Window {
+        unsigned key;
+        GridConsumer* consumer;
+        unsigned button;
+        const char* file;
+    };
+    for (const Window& window : {Window{VK_F5, GetDetailsConsumer(), 33848, "more-options-details.png"},
+                                 Window{VK_F6, GetOffersConsumer(), 33860, "more-options-offers.png"},
+                                 Window{VK_F7, GetTransListConsumer(), 33886, "more-options-translist.png"},
+                                 Window{VK_F8, GetTransactionsMonitorConsumer(), 33909, "more-options-monitor.png"}}) {
+        const std::size_t before = window.consumer->GetWindows().size();
+        ASSERT_TRUE(OpenWithKey(ui, *run.frame, window.key, [&] {
+            return window.consumer->GetWindows().size() > before;
+        })) << window.file;
+        ui.ProcessEvents(300ms);
+        MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, window.button, window.file);
+        ASSERT_NE(popup, nullptr) << window.file;
+        EXPECT_TRUE(popup->GetDlgItem(MoreOptionsPopupBarDlgBase::kCreateStyleId)->IsWindowVisible());
+        Close(ui, *popup);
+    }
+}
+
+TEST_F(MoreOptionsOffscreenTest, TheTablesPopupPreviewsKeepsAndMakesAStyle)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    ASSERT_TRUE(OpenWithKey(ui, *run.frame, VK_F3, [] { return GetTableConsumer()->GetTables().size() == 1; }));
+    TableWnd& table = *GetTableConsumer()->GetTables().front();
+    ui.ProcessEvents(300ms);
+    MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, 33785, "more-options-table.png");
+    ASSERT_NE(popup, nullptr);
+
+    const COLORREF before = table.Look().grid.color;
+    const COLORREF red = RGB(220, 0, 0);
+    static_cast<ButtonCtrl*>(popup->GetDlgItem(1168))->Click();
+    ASSERT_TRUE(Wnd::IsWindow(popup->GetColorPicker().GetSafeHwnd()));
+    popup->OnColorHover(red);
+    EXPECT_EQ(table.Look().grid.color, red) << "the hovered colour shows at once";
+    popup->OnHoverEnded();
+    EXPECT_EQ(table.Look().grid.color, before) << "leaving the picker puts it back";
+    popup->OnColorHover(red);
+    popup->OnColorPicked();
+    popup->GetColorPicker().DestroyWindow();
+    EXPECT_EQ(table.Look().grid.color, red) << "a pick keeps it";
+    static_cast<ButtonCtrl*>(popup->GetDlgItem(1148))->Click();
+    EXPECT_TRUE(table.Look().verticalGrid);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "more-options-table-changed.png"));
+
+    static_cast<ButtonCtrl*>(popup->GetDlgItem(MoreOptionsPopupBarDlgBase::kCreateStyleId))->Click();
+    SaveDisplayStyleToStylePopupDlg& name = popup->GetSaveStylePopup();
+    ASSERT_TRUE(Wnd::IsWindow(name.GetSafeHwnd()));
+    name.GetNameEdit().SetWindowText(L"Czerwona siatka");
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, {popup->GetParent(), &name},
+                                            OPath::FromFsPath(OffscreenUI::OutputFolder() / "more-options-name.png")));
+    name.OnOK();
+    std::shared_ptr<StyleBase> made;
+    for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(StyleTable::Type))
+        if (style->GetName() == L"Czerwona siatka")
+            made = style;
+    ASSERT_NE(made, nullptr) << "the style galleries list the styles of the kind";
+    EXPECT_EQ(table.GetStyleId(), made->GetId());
+    EXPECT_EQ(table.Look().grid.color, red) << "the new style holds what the table showed";
+    EXPECT_TRUE(table.Look().verticalGrid);
+    EXPECT_TRUE(table.GetSettings().overrides.IsEmpty());
+}
+
+TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    std::vector<ProviderBase*> providers;
+    AppMediator::Instance()->GetProviders(providers);
+    ASSERT_FALSE(providers.empty());
+    std::vector<Asset> assets;
+    providers.front()->GetAssets(assets);
+    ASSERT_FALSE(assets.empty());
+
+    // "Wykres" of KRW, through the chart parameters dialog.
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"KRW");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
+    ASSERT_TRUE(script.Start(150));
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    ASSERT_TRUE(script.Finished());
+    ChartWnd* chart = nullptr;
+    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* window) { chart = dynamic_cast<ChartWnd*>(window); });
+    ASSERT_NE(chart, nullptr);
+    ui.ProcessEventsUntil([&] { return chart->GetModel().Bars().size() > 40; }, 10s);
+    for (const auto& [button, file] :
+         {std::pair{1336u, "more-options-chart.png"}, std::pair{1344u, "more-options-pane.png"}}) {
+        MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, button, file);
+        ASSERT_NE(popup, nullptr) << file;
+        Close(ui, *popup);
+    }
+    chart->SelectSeries(chart->GetSeries(false).front().GetId());
+    OffscreenUI::DrainPosted(ui);
+    MoreOptionsPopupBarDlgBase* series = DropDown(ui, *run.frame, 1353, "more-options-series.png");
+    ASSERT_NE(series, nullptr);
+    Close(ui, *series);
+    const std::vector<PriceBar>& bars = chart->GetModel().Bars();
+    auto line = Formation::Create(Segment);
+    line->Points() = {{static_cast<double>(bars[bars.size() - 30].time.GetMilliseconds()), bars[bars.size() - 30].low},
+                      {static_cast<double>(bars.back().time.GetMilliseconds()), bars.back().high}};
+    chart->GetFormations().Add(std::move(line), true);
+    chart->FormationsChanged();
+    OffscreenUI::DrainPosted(ui);
+    MoreOptionsPopupBarDlgBase* drawing = DropDown(ui, *run.frame, 1355, "more-options-drawing.png");
+    ASSERT_NE(drawing, nullptr);
+    Close(ui, *drawing);
+
+    AppMediator::Instance()->SetCurrentAsset(std::make_shared<Asset>(assets.front()));
+    ASSERT_TRUE(AppMediator::Instance()->OpenNewModuleWindow(104));
+    ui.ProcessEvents(1s);
+    MoreOptionsPopupBarDlgBase* sheet = DropDown(ui, *run.frame, 33794, "more-options-orderssheet.png");
+    ASSERT_NE(sheet, nullptr);
+    Close(ui, *sheet);
+
+    ISessionStatisticsModule* statistics = AppMediator::Instance()->GetSessionStatisticsModule();
+    ASSERT_NE(statistics, nullptr);
+    statistics->ToggleWindow();
+    ui.ProcessEvents(500ms);
+    if (Wnd* window = statistics->GetWindow())
+        window->SetFocus();
+    OffscreenUI::DrainPosted(ui);
+    MoreOptionsPopupBarDlgBase* statisticsPopup = DropDown(ui, *run.frame, 33917, "more-options-statistics.png");
+    ASSERT_NE(statisticsPopup, nullptr);
+    Close(ui, *statisticsPopup);
+}

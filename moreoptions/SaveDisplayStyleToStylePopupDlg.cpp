@@ -1,0 +1,95 @@
+#include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
+
+#include "moreoptions/MoreOptionsPopupBarDlgBase.h"
+#include "platform/core/StylesContainer.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/util/TextHelper.h"
+
+namespace {
+
+std::wstring Trimmed(const std::wstring& text)
+{
+    const size_t first = text.find_first_not_of(L" \t");
+    if (first == std::wstring::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+} // namespace
+
+SaveDisplayStyleToStylePopupDlg::SaveDisplayStyleToStylePopupDlg(MoreOptionsPopupBarDlgBase* owner,
+                                                                 IPopupAreaObserver* areaObserver, StyleType styleType)
+    : PopupBarBase(areaObserver), m_owner(owner), m_styleType(styleType)
+{
+}
+
+SaveDisplayStyleToStylePopupDlg::~SaveDisplayStyleToStylePopupDlg()
+{
+    DestroyWindow();
+}
+
+std::wstring SaveDisplayStyleToStylePopupDlg::CheckName(const std::wstring& name, StyleType styleType)
+{
+    if (Trimmed(name).empty())
+        return L"Podaj nazwę stylu.";
+    for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(styleType))
+        if (style && TextHelper::EqualsNoCase(style->GetName(), Trimmed(name)))
+            return L"Styl o tej nazwie już istnieje.";
+    return {};
+}
+
+bool SaveDisplayStyleToStylePopupDlg::CreatePopupWindow()
+{
+    return GetSafeHwnd() != WndHandle{} || Create(kTemplateId, nullptr);
+}
+
+void SaveDisplayStyleToStylePopupDlg::DoDataExchange(DataExchange& exchange)
+{
+    DDX_Control(exchange, kNameId, m_nameEdit);
+    DDX_Control(exchange, kReasonId, m_reasonText);
+    DDX_Text(exchange, kNameId, m_name);
+}
+
+bool SaveDisplayStyleToStylePopupDlg::OnShown()
+{
+    m_name.clear();
+    m_reasonText.SetTextColor(kReasonColour);
+    ShowReason({});
+    UpdateData(false);
+    GotoDlgCtrl(&m_nameEdit);
+    return true;
+}
+
+void SaveDisplayStyleToStylePopupDlg::ShowReason(const std::wstring& reason)
+{
+    m_reason = reason;
+    if (IsWindow(m_reasonText.GetSafeHwnd()))
+        m_reasonText.SetText(reason);
+}
+
+bool SaveDisplayStyleToStylePopupDlg::OnCommand(WParam wParam, LParam lParam)
+{
+    if (LoWord(wParam) == kOkId && HiWord(wParam) == BN_CLICKED) {
+        OnOK();
+        return true;
+    }
+    return PopupBarBase::OnCommand(wParam, lParam);
+}
+
+void SaveDisplayStyleToStylePopupDlg::OnOK()
+{
+    UpdateData(true);
+    std::wstring reason = CheckName(m_name, m_styleType);
+    if (reason.empty() && m_owner)
+        reason = m_owner->WhyNoStyle();
+    if (!reason.empty()) {
+        ShowReason(reason);
+        GotoDlgCtrl(&m_nameEdit);
+        return;
+    }
+    const std::wstring name = Trimmed(m_name);
+    DestroyWindow();
+    if (m_owner)
+        m_owner->CreateStyleFromParams(name);
+}
