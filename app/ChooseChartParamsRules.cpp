@@ -337,7 +337,7 @@ bool ChooseChartParamsRules::ValidateRange(EInterval interval)
     if (!m_state.SessionsValid()) {
         m_state.refusal = IntervalLimits::SessionsOutOfRangeText(m_state.maxSessions);
         unsigned days = 0;
-        OnSessionsChanged(m_model.GetDafaultRangeDaysForInterval(0, interval, days) ? days : 1);
+        m_state.sessions = m_model.GetDafaultRangeDaysForInterval(0, interval, days) ? days : 1;
         valid = false;
     }
     // A day after today has no data yet: a chart from it would stay empty.

@@ -5,6 +5,7 @@
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 using Rules = ChooseChartParamsRules;
@@ -110,6 +112,11 @@ TEST_F(ChartDataRangeDlgTest, AnulujChangesNothing)
 // it was: zero sessions, or a first day after today.
 TEST_F(ChartDataRangeDlgTest, RefusedInputKeepsTheDialogOpen)
 {
+    std::vector<std::wstring> told;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+        told.push_back(text);
+        return static_cast<int>(IDOK);
+    });
     const int result = Run({[&](Wnd&) { TypeSessions(L"0"); },
                             [&](Wnd&) { m_dialog->SendMessage(WM_COMMAND, IDOK); },
                             [&](Wnd&) {
@@ -123,6 +130,8 @@ TEST_F(ChartDataRangeDlgTest, RefusedInputKeepsTheDialogOpen)
                                 EXPECT_TRUE(m_provider.requestedFrom.empty());
                                 m_dialog->SendMessage(WM_COMMAND, IDCANCEL);
                             }});
+    SetMessageBoxHook({});
     EXPECT_EQ(result, static_cast<int>(IDCANCEL));
     EXPECT_EQ(m_chart->GetState().sessions, 30u);
+    EXPECT_EQ(told, std::vector<std::wstring>{L"Liczba sesji musi być liczbą od 1 do 20000."}) << "the user is told why";
 }
