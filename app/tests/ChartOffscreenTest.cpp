@@ -20,6 +20,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartFormationFrame.h"
@@ -114,6 +115,10 @@ void StartWithDailyKrwChart(QtUIHost& ui, OffscreenProgramRun& run)
         {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
     ASSERT_TRUE(run.Start());
     ASSERT_TRUE(OpenChartThroughWykres(ui, run, L"KRW"));
+    // The tests draw at places of a chart that fills its panel.
+    ASSERT_FALSE(RunningCharts().empty());
+    RunningCharts().back()->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    ASSERT_TRUE(RunningCharts().back()->IsZoomed());
 }
 
 // The control `id` of the ribbon's tab whose caption starts with `tab`,

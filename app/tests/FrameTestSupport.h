@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,21 @@ inline std::vector<std::unique_ptr<ChartLikeWnd>>& ChartWindows()
     return windows;
 }
 
-inline ChartLikeWnd* AddChart(IGenericModule* module, Wnd* view, const std::wstring& name, const CRect& rect = {10, 10, 200, 150})
+// A window the panel gives a free place of its own.
+inline ChartLikeWnd* AddChart(IGenericModule* module, Wnd* view, const std::wstring& name)
 {
     ChartWindows().push_back(std::make_unique<ChartLikeWnd>(module, name));
     ChartLikeWnd* window = ChartWindows().back().get();
-    window->Create(name, WS_CHILD | WS_VISIBLE, rect, view);
+    window->Create(name, WS_CHILD | WS_VISIBLE, {10, 10, 200, 150}, view);
+    return window;
+}
+
+// A window the test puts at `rect` once the panel has placed it.
+inline ChartLikeWnd* AddChart(IGenericModule* module, Wnd* view, const std::wstring& name, const CRect& rect)
+{
+    ChartLikeWnd* window = AddChart(module, view, name);
+    if (Wnd::IsWindow(window->GetSafeHwnd()))
+        window->MoveWindow(rect);
     return window;
 }
 

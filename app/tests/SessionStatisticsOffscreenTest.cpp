@@ -230,7 +230,9 @@ TEST_F(SessionStatisticsOffscreenTest, MovedToAnotherScreenTheWindowShowsThereAn
     EXPECT_LE(window->GetWindowRect().right, second->GetWindowRect().right) << "pulled back inside the panel";
     QtWndWidget* widget = QtWndPeer::WidgetOf(*window);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->parentWidget(), QtWndPeer::WidgetOf(*second));
+    // In its frame, which lies in the new panel.
+    ASSERT_NE(widget->parentWidget(), nullptr);
+    EXPECT_EQ(widget->parentWidget()->parentWidget(), QtWndPeer::WidgetOf(*second));
     EXPECT_TRUE(widget->isVisible());
     EXPECT_NE(AppMediator::Instance()->GetActiveModuleWnd(), window);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "moved-window.png"));

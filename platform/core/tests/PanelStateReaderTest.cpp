@@ -79,3 +79,40 @@ TEST_F(PanelStateReaderTest, OlderReaderKnowsOnlyConsumerName)
 }
 
 }  // namespace
+
+TEST_F(PanelStateReaderTest, AWindowsPlaceIsReadWhenItIsThereAndSound)
+{
+    Settings tree;
+    const auto add = [&tree](const wchar_t* name) -> Settings& {
+        Settings& entry = tree.AddUnnamed();
+        entry[L"ModuleName"] = L"Charts";
+        entry[L"WindowName"] = name;
+        return entry;
+    };
+    Settings& placed = add(L"placed");
+    placed[L"WindowRect"] = CRect{10, 20, 410, 320};
+    placed[L"Maximized"] = true;
+    placed[L"Minimized"] = false;
+    add(L"old");
+    add(L"empty")[L"WindowRect"] = CRect{50, 50, 50, 90};
+    add(L"absurd")[L"WindowRect"] = CRect{0, 0, 2000000000, 100};
+    Settings& text = add(L"text");
+    text[L"WindowRect"] = std::wstring(L"nie prostokąt");
+    const std::wstring path = Path(L"Ekran.v4s");
+    ASSERT_TRUE(tree.SaveToFile(path, L"Panel"));
+
+    PanelStateReader reader(path);
+    ASSERT_TRUE(reader.Iterate());
+    const auto placement = reader.GetWindowPlacement();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->rect, (CRect{10, 20, 410, 320}));
+    EXPECT_TRUE(placement->maximized);
+    EXPECT_FALSE(placement->minimized);
+    // A file from before windows had places, an empty, an absurd and an
+    // unreadable rectangle: no place, the window opens as it used to.
+    for (const wchar_t* name : {L"old", L"empty", L"absurd", L"text"}) {
+        ASSERT_TRUE(reader.Iterate());
+        EXPECT_FALSE(reader.GetWindowPlacement().has_value()) << reader.GetWindowName();
+        EXPECT_EQ(reader.GetWindowName(), name);
+    }
+}
