@@ -73,11 +73,6 @@ std::size_t BLAlert::ExpressionsCount() const
     return m_sell.GetExpressionsCount() + m_buy.GetExpressionsCount();
 }
 
-bool BLAlert::HasValidArgumentNames() const
-{
-    return m_sell.HasValidArgumentNames() && m_buy.HasValidArgumentNames();
-}
-
 // After the first firing only the side that may fire next is of interest,
 // and an update seen already (same series, same time) is not run again.
 bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime& timestamp)

@@ -65,7 +65,7 @@ public:
     bool IsExecuteAllowed() const { return m_executeAllowed; }
     void SetExecuteAllowed(bool allowed) { m_executeAllowed = allowed; }
     // Both sides hold only arguments whose instruments are still listed.
-    bool HasValidArgumentNames() const;
+    bool HasValidArgumentNames() const { return m_sell.HasValidArgumentNames() && m_buy.HasValidArgumentNames(); }
     std::size_t GetSeenUpdatesCount() const { return m_seenUpdates.size(); }
 
     // Short: the firing's line (name, time, side and the deciding

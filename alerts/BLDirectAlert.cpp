@@ -38,24 +38,6 @@ void BLDirectAlert::RemoveExpression(std::size_t position)
     Renumber(position);
 }
 
-bool BLDirectAlert::HasValidExpressions()
-{
-    if (m_expressions.empty())
-        return false;
-    const auto ready = [](SimpleExpr& e) { return e.IsReady(); };
-    if (m_logicOperator == All)
-        return std::all_of(m_expressions.begin(), m_expressions.end(), ready);
-    return std::any_of(m_expressions.begin(), m_expressions.end(), ready);
-}
-
-bool BLDirectAlert::HasFreshValues() const
-{
-    const auto fresh = [](const SimpleExpr& e) { return e.IsFresh(); };
-    if (m_logicOperator == All)
-        return std::all_of(m_expressions.begin(), m_expressions.end(), fresh);
-    return std::any_of(m_expressions.begin(), m_expressions.end(), fresh);
-}
-
 // "Any" stops at the first expression that holds and tests only those that
 // are ready and fresh; "all" stops at the first that fails.
 bool BLDirectAlert::Evaluate(bool synchronous)
@@ -84,22 +66,10 @@ void BLDirectAlert::ClearUpdatedFlags()
         expression.ClearUpdatedFlags();
 }
 
-void BLDirectAlert::MarkArgumentUpdated(const AlertExprArgDesc& description)
-{
-    for (auto& expression : m_expressions)
-        expression.MarkArgumentUpdated(description);
-}
-
 bool BLDirectAlert::UsesArgument(const AlertExprArgDesc& description) const
 {
     return std::any_of(m_expressions.begin(), m_expressions.end(),
                        [&](const SimpleExpr& e) { return e.UsesArgument(description); });
-}
-
-bool BLDirectAlert::HasValidArgumentNames() const
-{
-    return std::all_of(m_expressions.begin(), m_expressions.end(),
-                       [](const SimpleExpr& e) { return e.HasValidArgumentNames(); });
 }
 
 bool BLDirectAlert::DeactivateArgUsage(const AlertExprArgDesc& description)

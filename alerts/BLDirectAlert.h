@@ -2,6 +2,7 @@
 #include "alerts/SimpleExpr.h"
 #include "platform/core/AlertCommon.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -35,13 +36,37 @@ public:
     SimpleExpr& AddExpression(std::size_t position);
     void RemoveExpression(std::size_t position);
 
-    bool HasValidExpressions();
-    bool HasFreshValues() const;
+    // These four run for every value of every linked alert: kept here, so
+    // that they are inlined into the evaluation.
+    bool HasValidExpressions()
+    {
+        if (m_expressions.empty())
+            return false;
+        const auto ready = [](SimpleExpr& e) { return e.IsReady(); };
+        if (m_logicOperator == All)
+            return std::all_of(m_expressions.begin(), m_expressions.end(), ready);
+        return std::any_of(m_expressions.begin(), m_expressions.end(), ready);
+    }
+    bool HasFreshValues() const
+    {
+        const auto fresh = [](const SimpleExpr& e) { return e.IsFresh(); };
+        if (m_logicOperator == All)
+            return std::all_of(m_expressions.begin(), m_expressions.end(), fresh);
+        return std::any_of(m_expressions.begin(), m_expressions.end(), fresh);
+    }
+    void MarkArgumentUpdated(const AlertExprArgDesc& description)
+    {
+        for (auto& expression : m_expressions)
+            expression.MarkArgumentUpdated(description);
+    }
+    bool HasValidArgumentNames() const
+    {
+        return std::all_of(m_expressions.begin(), m_expressions.end(),
+                           [](const SimpleExpr& e) { return e.HasValidArgumentNames(); });
+    }
     bool Evaluate(bool synchronous);
     void ClearUpdatedFlags();
-    void MarkArgumentUpdated(const AlertExprArgDesc& description);
     bool UsesArgument(const AlertExprArgDesc& description) const;
-    bool HasValidArgumentNames() const;
     bool DeactivateArgUsage(const AlertExprArgDesc& description);
     void ChangeArgumentSourceId(unsigned oldId, unsigned newId);
     bool CheckArgumentSources();

@@ -79,29 +79,10 @@ void SimpleExpr::GiveBackUse(Operand& operand)
     operand.argument.Reset();
 }
 
-const Argument* SimpleExpr::Entry(Operand& operand)
+void SimpleExpr::FindEntry(Operand& operand)
 {
-    if ((!operand.entry || operand.entry->IsDetached()) && Registry())
-        operand.entry = Registry()->Find(operand.argument);
-    return operand.entry.get();
-}
-
-double SimpleExpr::Value(Operand& operand)
-{
-    if (operand.constant.IsConstant())
-        return operand.constant.GetValue();
-    const Argument* entry = Entry(operand);
-    return entry ? entry->GetValue() : 0.0;
-}
-
-bool SimpleExpr::IsReady(Operand& operand)
-{
-    if (operand.constant.IsConstant())
-        return true;
-    if (!operand.argument.IsValid())
-        return false;
-    const Argument* entry = Entry(operand);
-    return entry && entry->Initialised();
+    if (ArgumentsListManager* registry = Registry())
+        operand.entry = registry->Find(operand.argument);
 }
 
 // IEEE comparisons: a NaN on either side makes every test false but "!=".
@@ -200,19 +181,6 @@ bool SimpleExpr::CheckArgumentSources(int alertId)
     if (!result)
         AlertLog::AddLog(AlertLog::IncompleteRemoved, L" - " + alertName);
     return result;
-}
-
-bool SimpleExpr::IsReady()
-{
-    return IsReady(m_left) && IsReady(m_right);
-}
-
-bool SimpleExpr::HasValidArgumentNames() const
-{
-    for (const Operand* operand : {&m_left, &m_right})
-        if (operand->argument.IsValid() && !operand->argument.GetAlertNameValid())
-            return false;
-    return true;
 }
 
 void SimpleExpr::UpdateLinks(AlertsListManager& list) const

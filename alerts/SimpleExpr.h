@@ -1,4 +1,5 @@
 #pragma once
+#include "alerts/Argument.h"
 #include "alerts/ConstArgumentValue.h"
 #include "platform/core/AlertExprArgDesc.h"
 
@@ -8,7 +9,6 @@
 
 class AlertModule;
 class AlertsListManager;
-class Argument;
 class ArgumentsListManager;
 class Asset;
 class GeneratedAlertInfo;
@@ -45,7 +45,7 @@ public:
     bool CheckArgumentSources(int alertId);
 
     // Every operand is a constant or an argument that has a value.
-    bool IsReady();
+    bool IsReady() { return IsReady(m_left) && IsReady(m_right); }
     // Every operand is a constant or has been updated. These four run for
     // every value of every linked alert: they stay here to be inlined.
     bool IsFresh() const { return IsFresh(m_left) && IsFresh(m_right); }
@@ -63,7 +63,7 @@ public:
     {
         return Uses(m_left, description) || Uses(m_right, description);
     }
-    bool HasValidArgumentNames() const;
+    bool HasValidArgumentNames() const { return HasValidArgumentName(m_left) && HasValidArgumentName(m_right); }
     // Links every argument operand to the alert in the alert list, or unlinks it.
     void UpdateLinks(AlertsListManager& list) const;
     void RemoveLinks(AlertsListManager& list) const;
@@ -111,10 +111,33 @@ private:
     ArgumentsListManager* Registry() const;
     void TakeUse(Operand& operand);
     void GiveBackUse(Operand& operand);
+    static bool HasValidArgumentName(const Operand& o) { return !o.argument.IsValid() || o.argument.GetAlertNameValid(); }
     // The registry's entry of an argument operand; null when it has none.
-    const Argument* Entry(Operand& operand);
-    double Value(Operand& operand);
-    bool IsReady(Operand& operand);
+    // Kept here with the two below: every evaluation asks them.
+    const Argument* Entry(Operand& operand)
+    {
+        if (!operand.entry || operand.entry->IsDetached())
+            FindEntry(operand);
+        return operand.entry.get();
+    }
+    // Asks the registry for the entry afresh.
+    void FindEntry(Operand& operand);
+    double Value(Operand& operand)
+    {
+        if (operand.constant.IsConstant())
+            return operand.constant.GetValue();
+        const Argument* entry = Entry(operand);
+        return entry ? entry->GetValue() : 0.0;
+    }
+    bool IsReady(Operand& operand)
+    {
+        if (operand.constant.IsConstant())
+            return true;
+        if (!operand.argument.IsValid())
+            return false;
+        const Argument* entry = Entry(operand);
+        return entry && entry->Initialised();
+    }
     void SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey, const wchar_t* argKey) const;
     void UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,
                             const Asset& asset, const std::vector<Asset>& sortedAssets);
