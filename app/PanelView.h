@@ -44,5 +44,9 @@ protected:
     bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
+    // Style-edit mode: a gradient behind the edited window and three lines
+    // around it.
+    void PaintStyleEditBackground(Graphics& graphics, const Wnd& edited) const;
+
     IPanelHost& m_host;
 };

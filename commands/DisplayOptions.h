@@ -35,7 +35,7 @@ public:
     // Style gallery.
     void UpdateStyleGallery(IDisplayOptionsModule* module, int kind, ControlGallery* gallery, CmdUI* ui) const;
     // Answers the fill request with a new record kept until the next one.
-    void FillStyleGallery(IDisplayOptionsModule* module, int kind, bool defaultEditable, LResult* result);
+    void FillStyleGallery(IDisplayOptionsModule* module, int kind, bool editDefaultAllowed, LResult* result);
     void StylePreviewChanged(IDisplayOptionsModule* module, int kind, int part, const ControlGallery* gallery);
     void StylePreviewCancelled(IDisplayOptionsModule* module, int kind, int part);
     void StylePreviewApplied(IDisplayOptionsModule* module, int kind, int part);

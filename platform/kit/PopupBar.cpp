@@ -536,6 +536,30 @@ void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
     gallery->OnItemPressed(screen);
 }
 
+void PopupBar::OnRButtonDown(unsigned /*flags*/, CPoint point)
+{
+    auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point));
+    const int item = gallery && gallery->GetEnabled() ? HitTestGalleryItem(*gallery, point) : -1;
+    if (item < 0)
+        return;
+    gallery->SetSelectedItem(item);
+    CPoint screen = point;
+    ClientToScreen(screen);
+    gallery->OnRButtonDown(screen);
+}
+
+void PopupBar::OnRButtonUp(unsigned /*flags*/, CPoint point)
+{
+    auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point));
+    const int item = gallery && gallery->GetEnabled() ? HitTestGalleryItem(*gallery, point) : -1;
+    if (item < 0)
+        return;
+    gallery->SetSelectedItem(item);
+    CPoint screen = point;
+    ClientToScreen(screen);
+    gallery->OnRButtonUp(screen);
+}
+
 bool PopupBar::PressScrollBar(ControlGallery& gallery, CPoint point)
 {
     if (!gallery.IsShowScrollBar())

@@ -91,6 +91,10 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    // The right button over a gallery item selects it and goes to the
+    // gallery (its menu).
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
     void OnPaint(Graphics& graphics) override;
     int GetGallerySide() const override;
