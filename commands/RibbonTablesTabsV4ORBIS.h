@@ -2,6 +2,7 @@
 #include "ribbon/RibbonTabsCreator.h"
 
 #include <functional>
+#include <string>
 
 class RibbonGroup;
 class RibbonTab;

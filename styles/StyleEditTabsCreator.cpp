@@ -123,8 +123,6 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
     RibbonsFactory* factory = GetRibbonsFactory();
     if (!group || !factory)
         return false;
-    group->SetControlsGrouping(true);
-    group->SetControlsCentering(true);
     const std::pair<unsigned, unsigned> boxes[] = {{ids.horizontal, ids.horizontalCaption},
                                                    {ids.vertical, ids.verticalCaption}};
     for (const auto& [id, caption] : boxes) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class InplaceEdit;
+#include "platform/kit/InplaceEdit.h"
 class StylePreviewGalleryItem;
 
 // The edition's style gallery helper: a right click on a style offers

@@ -144,7 +144,7 @@ std::vector<std::wstring> VisibleTabCaptions(MainFrame& frame)
 std::vector<std::wstring> SelectedTabControls(MainFrame& frame)
 {
     std::vector<std::wstring> captions;
-    RibbonTab* tab = frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar()->GetCurrentTab();
+    RibbonTab* tab = frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar()->GetSelectedTab();
     for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
         for (int c = 0; c < tab->GetGroup(g)->GetControls().GetCount(); ++c)
             captions.push_back(tab->GetGroup(g)->GetControls().GetAt(c)->GetCaption());
@@ -167,9 +167,9 @@ void ExpectEditing(MainFrame& frame, Wnd& window, const std::vector<std::wstring
             EXPECT_FALSE(sibling->IsWindowVisible());
     EXPECT_TRUE(frame.GetTabClient().IsLocked());
     EXPECT_EQ(VisibleTabCaptions(frame), tabs);
-    EXPECT_EQ(SelectedTabControls(frame).size() >= 2 ? std::vector<std::wstring>(SelectedTabControls(frame).end() - 2,
-                                                                                SelectedTabControls(frame).end())
-                                                     : std::vector<std::wstring>{},
+    const std::vector<std::wstring> controls = SelectedTabControls(frame);
+    ASSERT_GE(controls.size(), 2u);
+    EXPECT_EQ(std::vector<std::wstring>(controls.end() - 2, controls.end()),
               (std::vector<std::wstring>{L"Odrzuć", L"Zapisz"}));
     EXPECT_EQ(frame.GetWindowText().find(L"Podgląd i edycja stylu " + noun) != std::wstring::npos, true)
         << std::string(frame.GetWindowText().begin(), frame.GetWindowText().end());
@@ -256,9 +256,8 @@ TEST_F(StyleEditOffscreenTest, AChartsStyleIsEditedAloneDiscardedSavedAndLeftByE
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
         ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyChart() != nullptr; }, 10s));
-        OnlyChart()->ForceActivate();
-        EXPECT_EQ(ActiveObjectsContainer::GetActiveStyle(ChartWnd::kWindowStyleKind)->GetValue(StyleChartWindow::Background),
-                  static_cast<int>(kSaved));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_EQ(OnlyChart()->GetPaintLook().back, kSaved);
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
