@@ -140,3 +140,21 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         control->SetBeginGroup(true);
     return true;
 }
+
+bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)
+{
+    for (unsigned id : common.tabs) {
+        ValmoroTab* tab = AddTab(id);
+        if (!tab)
+            return false;
+        if (id == common.tabs.front()) {
+            if (common.grid && !AddGridLinesGroup(tab, *common.grid))
+                return false;
+            if (!AddStyleGroupControls(AddGroup(tab, common.styleGroup), common.ids, common.type, common.variant,
+                                       common.extras))
+                return false;
+        }
+        RegisterTab(tab);
+    }
+    return true;
+}

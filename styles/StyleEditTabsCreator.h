@@ -4,6 +4,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include <memory>
+#include <vector>
 
 class ControlPopup;
 class RibbonGroup;
@@ -51,4 +52,18 @@ protected:
         unsigned group, horizontal, horizontalCaption, vertical, verticalCaption, colour, lineType, lineWidth;
     };
     bool AddGridLinesGroup(RibbonTab* tab, const GridLineIds& ids);
+
+    // What a creator's tabs hold of the common groups: its tabs in the
+    // order they are registered, the first holding the grid lines (when
+    // `grid` is given) and the style group.
+    struct CommonTabs {
+        std::vector<unsigned> tabs;
+        const GridLineIds* grid = nullptr;
+        unsigned styleGroup = 0;
+        const StyleEditCommandIds& ids;
+        StyleType type;
+        GalleryVariant variant = GalleryVariant::Plain;
+        Extras extras = Extras::IfExtended;
+    };
+    bool CreateCommonTabs(const CommonTabs& common);
 };

@@ -100,6 +100,9 @@ protected:
     int GetGallerySide() const override;
 
 private:
+    // The gallery at the point with the item there selected; null off an item.
+    ControlGallery* SelectGalleryItemAt(CPoint point);
+    CPoint ScreenPointOf(CPoint point) const;
     bool Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup);
     void Layout(Graphics& graphics);
     // Shortens the tallest gallery (to a row at least) and moves the rows
