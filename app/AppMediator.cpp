@@ -37,7 +37,6 @@
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
 #include "orderssheet/OrdersSheetManager.h"
-#include "app/StyleEditModeHandler.h"
 #include "platform/ui/InputState.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ConsumerBase.h"
@@ -59,6 +58,8 @@
 #include "platform/util/UniqueMessage.h"
 #include "platform/v5/V5Settings.h"
 #include "sessionstatistics/SessionStatisticsModule.h"
+#include "styles/StyleEditModeHandler.h"
+#include "styles/StyleServices.h"
 
 #include <array>
 #include <utility>
@@ -159,6 +160,7 @@ AppMediator::AppMediator()
 AppMediator::~AppMediator()
 {
     m_frame.Set(nullptr);
+    StyleServices::SetNotifyStylesChanged(nullptr);
     // The members go in the reverse of their order of ownership while this
     // object is whole: the plug-ins freed last may still log through it.
     m_popups.reset();
@@ -230,7 +232,11 @@ bool AppMediator::Init()
     m_sessionStatisticsModule = std::make_shared<SessionStatisticsModule>();
     m_ordersSheetManager = m_factory->CreateOrdersSheetManager();
     if (m_ordersSheetManager)
-        m_ordersSheetManager->SetStyleEditModeQuery([] { return StyleEditModeHandler::GetCmdTarget() != nullptr; });
+        m_ordersSheetManager->SetStyleEditModeQuery([] { return StyleEditModeHandler::Instance().IsInEditMode(); });
+    StyleServices::SetNotifyStylesChanged([this] {
+        if (m_consumerManager)
+            m_consumerManager->NotifyStylesChanged();
+    });
     m_generalSettingsManager.RegisterGroup(m_globalSettings);
     m_generalSettingsManager.RegisterGroup(m_alertModule->GetGeneralSettings());
     m_generalSettingsManager.RegisterGroup(CloudManager::Instance().GetSettingsGroup());
@@ -669,10 +675,31 @@ std::thread::id AppMediator::GetMainThreadId() const
     return m_uiThreadId;
 }
 
+void AppMediator::UpdateStyleEditedWindowPosition(Wnd* window)
+{
+    StyleEditModeHandler& handler = StyleEditModeHandler::Instance();
+    if (window && handler.IsInEditMode() && handler.GetEditedWindow() == window)
+        handler.UpdateEditedWindowPosition();
+}
+
 unsigned AppMediator::GetStyleEditModeMessage() const
 {
-    static const unsigned id = UniqueMessage::Register(L"StyleEditModeHandler_BeforeEnteringEditMode_Message");
-    return id;
+    return StyleEditModeHandler::Instance().GetBeforeEnteringMessage();
+}
+
+void AppMediator::EditTableStyle(const std::shared_ptr<StyleBase>& style)
+{
+    StyleEditModeHandler::Instance().EditStyle(StyleEditModeHandler::FormatTitle(L"tabeli"), style);
+}
+
+void AppMediator::EditFormationStyle(const std::shared_ptr<StyleBase>& style)
+{
+    StyleEditModeHandler::Instance().EditStyle(StyleEditModeHandler::FormatTitle(L"formacji"), style);
+}
+
+void AppMediator::EditChartWindowStyle(const std::shared_ptr<StyleBase>& style)
+{
+    StyleEditModeHandler::Instance().EditStyle(StyleEditModeHandler::FormatTitle(L"okna wykresu"), style);
 }
 
 void AppMediator::AddOperationsToDoToProgress(int count)

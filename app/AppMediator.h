@@ -151,6 +151,7 @@ public:
     void StopCurrentAssetTracking() override;                                  // 50
     void StartCurrentAssetTracking() override;                                 // 51
     std::thread::id GetMainThreadId() const override;                          // 52
+    void UpdateStyleEditedWindowPosition(Wnd* window) override;                // 53
     unsigned GetStyleEditModeMessage() const override;                         // 54
     void AddOperationsToDoToProgress(int count) override;                      // 56
     void SetOperationsDidToProgress(int count) override;                       // 57
@@ -158,6 +159,9 @@ public:
     void ShowProviderStatusPane(ProviderBase* provider, bool show) override;   // 59
     std::wstring GetInstallSettingsFolderName() const override;                // 60
     bool OpenNewModuleWindow(int kind) override;                               // 61
+    void EditTableStyle(const std::shared_ptr<StyleBase>& style) override;       // 62
+    void EditFormationStyle(const std::shared_ptr<StyleBase>& style) override;   // 63
+    void EditChartWindowStyle(const std::shared_ptr<StyleBase>& style) override; // 64
     bool LoadModuleKindImage(int kind, Image& bitmap) override;                // 65
     bool LoadImagePair704(int index, Image& bitmap) override;                  // 66
     bool LoadImageSet854(int index, Image& bitmap) override;                   // 67

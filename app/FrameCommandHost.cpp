@@ -31,6 +31,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
+#include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
 
@@ -376,3 +377,15 @@ bool FrameCommandHost::InspectorCrossVisible() const { return GetChartConsumer()
 void FrameCommandHost::ShowHideInspectorCross() { GetChartConsumer()->SetCrossVisible(!GetChartConsumer()->IsCrossVisible()); }
 bool FrameCommandHost::IsRulerOn() const { return GetChartConsumer()->IsRulerOn(); }
 void FrameCommandHost::SwitchRuler(Wnd*) { GetChartConsumer()->SetRulerOn(!GetChartConsumer()->IsRulerOn()); }
+
+void FrameCommandHost::DiscardStyleChanges()
+{
+    AppMediator* mediator = AppMediator::Instance();
+    if (mediator && mediator->GetConsumerManager())
+        mediator->GetConsumerManager()->DiscardStyleChanges();
+}
+
+void FrameCommandHost::EditStyle(const std::wstring& title, const std::shared_ptr<StyleBase>& style)
+{
+    StyleEditModeHandler::Instance().EditStyle(title, style);
+}

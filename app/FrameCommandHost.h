@@ -43,8 +43,8 @@ public:
     int GetEditionCode() const override;
     void RunUpdater() override;
     void ShowHelp() override;
-    void DiscardStyleChanges() override {}
-    void EditStyle(const std::wstring&, const std::shared_ptr<StyleBase>&) override {}
+    void DiscardStyleChanges() override;
+    void EditStyle(const std::wstring& title, const std::shared_ptr<StyleBase>& style) override;
     IGenericModule* GetSavedWindowModule(SavedWindowModule module) const override;
     void ShowNewModuleWindow(NewWindowModule module, Wnd* parentView) override;
     void OpenNewChart(Wnd* parentView) override;

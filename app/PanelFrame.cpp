@@ -13,6 +13,7 @@
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
 #include <set>
@@ -81,7 +82,17 @@ int PanelFrame::OnCreate()
 
 void PanelFrame::OnDestroy()
 {
+    // Its module windows go with it; the edited one must be back first.
+    StyleEditModeHandler::Instance().LeaveEditStyleMode();
     m_host.OnPanelDestroyed(*this);
+}
+
+void PanelFrame::UpdateFrameTitle()
+{
+    const StyleEditModeHandler& handler = StyleEditModeHandler::Instance();
+    const Wnd* edited = handler.GetEditedWindow();
+    const bool editedHere = edited && m_view && edited->GetParent() == m_view.get();
+    SetWindowText(editedHere ? handler.GetTitle() : m_document.GetTitle());
 }
 
 void PanelFrame::OnSize(unsigned /*type*/, int cx, int cy)

@@ -38,6 +38,9 @@ public:
     CSize GetMaxTrackSize() const { return m_maxTrackSize; }
     // Shows the panel maximised.
     void ActivateFrame();
+    // The window text: the style-edit title while this panel's window is
+    // edited, else the panel's name.
+    void UpdateFrameTitle();
 
     // Writes the panel file and its module windows' files; false (logged)
     // when the panel folder cannot be made or the panel file not written.

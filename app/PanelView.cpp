@@ -10,6 +10,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndFrame.h"
+#include "styles/StyleEditModeHandler.h"
 
 ModuleWndBase* PanelView::AsModuleWnd(Wnd* child)
 {
@@ -184,6 +185,8 @@ LResult PanelView::WindowProc(unsigned message, WParam wParam, LParam lParam)
     const LResult result = Wnd::WindowProc(message, wParam, lParam);
     if (message == WM_SIZE)
         FitMaximizedChildren();
+    if (message == WM_SIZE || message == WM_MOVE)
+        StyleEditModeHandler::Instance().UpdateEditedWindowPosition();
     return result;
 }
 
@@ -194,6 +197,23 @@ COLORREF PanelView::GetBackColor()
 
 bool PanelView::OnEraseBkgnd(Graphics& graphics)
 {
-    graphics.FillSolidRect(GetClientRect(), GetBackColor());
+    const Wnd* edited = StyleEditModeHandler::Instance().GetEditedWindow();
+    if (!edited || edited->GetParent() != this) {
+        graphics.FillSolidRect(GetClientRect(), GetBackColor());
+        return true;
+    }
+    PaintStyleEditBackground(graphics, *edited);
     return true;
+}
+
+void PanelView::PaintStyleEditBackground(Graphics& graphics, const Wnd& edited) const
+{
+    // A darker field from top to bottom sets the edited window apart.
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    graphics.FillGradient(GetClientRect(), palette.groupsBack, palette.fieldBack, Graphics::Gradient::Vertical);
+    CRect frame = WndFrame::FrameRect(edited);
+    for (COLORREF colour : {palette.accent, palette.controlBorder, palette.groupSeparator}) {
+        frame = {frame.left - 1, frame.top - 1, frame.right + 1, frame.bottom + 1};
+        graphics.DrawRectangle(frame, Pen{Pen::Solid, 1, colour});
+    }
 }

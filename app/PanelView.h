@@ -57,5 +57,9 @@ private:
 
     void ActivateAdopted(WndHandle handle);
 
+    // Style-edit mode: a gradient behind the edited window and three lines
+    // around it.
+    void PaintStyleEditBackground(Graphics& graphics, const Wnd& edited) const;
+
     IPanelHost& m_host;
 };

@@ -18,7 +18,6 @@
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
-#include "app/StyleEditModeHandler.h"
 #include "app/ThemeColors.h"
 #include "app/VersionInfoManager.h"
 #include "app/VersionInfoView.h"
@@ -50,6 +49,8 @@
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/KitSkinFile.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
+#include "ribbon/RibbonsFactory.h"
+#include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -247,6 +248,7 @@ int PulpitFrame::CreateSteps()
         m_bars->CreateStatusPanes();
     SetWindowText(OPath::GetProductName());
     SetAppIcons(this);
+    StyleEditModeHandler::Instance().SetFrame(this);
     SetTimer(kTimerProgress, 1500);
     SetTimer(kTimerStatusBar, 5000);
     SetTimer(kTimerNews, 60000);
@@ -267,6 +269,9 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrame::MakeCmdTargets()
 
 void PulpitFrame::OnDestroy()
 {
+    StyleEditModeHandler::Instance().LeaveEditStyleMode();
+    if (StyleEditModeHandler::Instance().GetFrame() == this)
+        StyleEditModeHandler::Instance().SetFrame(nullptr);
     CloseAllPanels();
     m_wndTabClient.SetFlags(0);
 }
@@ -371,7 +376,9 @@ bool PulpitFrame::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* h
 {
     if (m_bClosing)
         return Wnd::OnCmdMsg(id, code, extra, handlerInfo);
-    if (CmdTarget* styleTarget = StyleEditModeHandler::GetCmdTarget()) {
+    // Held for the whole dispatch: Save and Discard end the mode, which
+    // drops the handler's reference while the target is still running.
+    if (const std::shared_ptr<CmdTarget> styleTarget = StyleEditModeHandler::Instance().GetCommandTarget()) {
         if (styleTarget->OnCmdMsg(id, code, extra, handlerInfo))
             return true;
     } else if (ModuleWndBase* window = GetActiveModuleWnd()) {
@@ -591,6 +598,27 @@ void PulpitFrame::OnSize(unsigned type, int cx, int cy)
         m_mdiClient.MoveWindow(m_wndTabClient.PlaceStrip(m_bars ? m_bars->RecalcLayout(client) : client));
     for (const auto& panel : m_panels)
         panel->MoveWindow(m_mdiClient.GetClientRect());
+    StyleEditModeHandler::Instance().UpdateEditedWindowPosition();
+}
+
+void PulpitFrame::OnMove(int x, int y)
+{
+    Wnd::OnMove(x, y);
+    StyleEditModeHandler::Instance().UpdateEditedWindowPosition();
+}
+
+RibbonsFactory* PulpitFrame::GetStyleEditRibbons() const
+{
+    return m_bars ? GetGlobalRibbonsFactory() : nullptr;
+}
+
+void PulpitFrame::RefreshCaptions()
+{
+    const StyleEditModeHandler& handler = StyleEditModeHandler::Instance();
+    for (const auto& panel : m_panels)
+        panel->UpdateFrameTitle();
+    const std::wstring product = OPath::GetProductName();
+    SetWindowText(handler.IsInEditMode() ? product + L" - [" + handler.GetTitle() + L"]" : product);
 }
 
 // ---- status bar, ribbon ---------------------------------------------------
@@ -656,7 +684,7 @@ void PulpitFrame::UpdateRibbonContext(const ::UpdateRibbonContext& context)
     const AppMediator* mediator = AppMediator::Instance();
     if (mediator && !mediator->GetApplicationState().RibbonUpdateAlgorithmAllowed())
         return;
-    if (StyleEditModeHandler::GetCmdTarget() || !HasWindow() || !m_bars)
+    if (StyleEditModeHandler::Instance().GetCommandTarget() || !HasWindow() || !m_bars)
         return;
     ::UpdateRibbonContext request = context;
     ModuleWndBase* window = GetActiveModuleWnd();
@@ -672,7 +700,7 @@ void PulpitFrame::UpdateRibbonContext(const ::UpdateRibbonContext& context)
 void PulpitFrame::UpdateRibbonCaption()
 {
     ModuleWndBase* window = GetActiveModuleWnd();
-    if (m_bars && !StyleEditModeHandler::GetCmdTarget() && window)
+    if (m_bars && !StyleEditModeHandler::Instance().GetCommandTarget() && window)
         m_bars->SetModuleContextCaption(window->GetModule(), window->GetRibbonCaptionString());
 }
 
@@ -711,6 +739,7 @@ void PulpitFrame::ApplySkin(const std::wstring& skin, const std::wstring& /*reso
     if (ISessionStatisticsModule* statistics = mediator ? mediator->GetSessionStatisticsModule() : nullptr)
         statistics->RefreshAll();
     RefreshModuleWindows();
+    StyleEditModeHandler::Instance().UpdateEditedWindowPosition();
 }
 
 void PulpitFrame::RefreshModuleWindows()
@@ -1302,7 +1331,7 @@ void PulpitFrame::CleanResources(bool save)
             mediator->CloseMessagePopups();
         }
         OnBeforeCleanResources();
-        StyleEditModeHandler::LeaveEditStyleMode();
+        StyleEditModeHandler::Instance().LeaveEditStyleMode();
         if (mediator && mediator->GetProvidersManager())
             mediator->GetProvidersManager()->StopWork();
         if (mediator && mediator->GetConsumerManager())

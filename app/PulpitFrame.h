@@ -7,6 +7,7 @@
 #include "app/PanelView.h"
 #include "app/TabClientWnd.h"
 #include "platform/ui/Wnd.h"
+#include "styles/IStyleEditFrame.h"
 
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ class VersionInfoView;
 // routing, the private messages other threads post, timers, and the
 // desktop: last session, named desktops and the window position.
 // UI thread only, except what IPulpitFrame allows.
-class PulpitFrame : public Wnd, public IPulpitFrame, public IPanelHost, public INewsPanelHost {
+class PulpitFrame : public Wnd, public IPulpitFrame, public IPanelHost, public INewsPanelHost, public IStyleEditFrame {
 public:
     // Private messages posted by the central object.
     static constexpr unsigned kMsgShowQueuedMessages = 33065;
@@ -110,11 +111,11 @@ public:
     // file, then every bar, tab and panel repainted and the module windows
     // and display plug-ins told.
     void ApplySkin(const std::wstring& skin, const std::wstring& resourceIni, const std::wstring& skinIni);
-    void RefreshModuleWindows();
+    void RefreshModuleWindows() override;
     // The application button shows the whole menu, or the reduced one of
     // style-edit mode.
-    void RestoreSystemMenu();
-    void SetReducedSystemMenu();
+    void RestoreSystemMenu() override;
+    void SetReducedSystemMenu() override;
     // Closes the open popups of the ribbon and the other command bars.
     void CloseRibbonPopups();
     // Saves the session and loads it again, so its windows reconnect; false
@@ -190,6 +191,16 @@ public:
     void OnNewsViewActivated() override { ClearActiveModuleWnd(); }
     void OnNewsFailed(const std::wstring& error) override;
 
+    // IStyleEditFrame
+    Wnd* GetEditedPanelView() const override { return m_activeView; }
+    RibbonsFactory* GetStyleEditRibbons() const override;
+    void SetPanelTabsLock(bool locked) override { m_wndTabClient.SetLock(locked); }
+    // The active panel shows the style-edit title while a style is edited,
+    // and the main window "<product> - [<title>]".
+    void RefreshCaptions() override;
+    void InvalidateFrame() override { Invalidate(true); }
+    void UpdateRibbonContextWithoutModule() override { ApplyContextWithoutModule(); }
+
     // IPanelHost
     void OnPanelCreated(PanelFrame& panel) override;
     void OnPanelDestroyed(PanelFrame& panel) override;
@@ -215,6 +226,7 @@ protected:
     void OnActivateApp(bool active) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
     void OnSize(unsigned type, int cx, int cy) override;
+    void OnMove(int x, int y) override;
 
     bool IsTopPanel(const PanelFrame& panel) const;
     IFrameBars* GetBars() const { return m_bars; }

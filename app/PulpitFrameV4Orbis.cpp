@@ -20,7 +20,15 @@
 #include "platform/core/Settings.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OPath.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
 #include "ribbon/IRibbonFrame.h"
+#include "ribbon/MainStylesGalleryCtrl.h"
+#include "sessionstatistics/ISessionStatisticsModule.h"
+#include "styles/MenuMainStyle.h"
 
 #include <algorithm>
 
@@ -61,6 +69,7 @@ bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, b
 
 PulpitFrameV4Orbis::~PulpitFrameV4Orbis()
 {
+    MainStylesGalleryCtrl::SetThemeMenu(nullptr);
     if (IsWindow(GetSafeHwnd()))
         DestroyWindow();
 }
@@ -83,6 +92,7 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
         sheets, [host = m_commandHost.get()](const std::wstring& title, const std::shared_ptr<StyleBase>& style) {
             host->EditStyle(title, style);
         }));
+    InstallThemeMenu();
     // General, alerts, the orders sheet, session statistics, the drawing
     // tools, and the formula language last.
     targets.resize(std::max<std::size_t>(targets.size(), 6));
@@ -93,4 +103,41 @@ std::vector<std::shared_ptr<CmdTarget>> PulpitFrameV4Orbis::MakeCmdTargets()
     targets[4] = std::make_shared<FormationCmdTargetsCollection>();
     targets.back() = std::make_shared<CmdTargetOFL>();
     return targets;
+}
+
+std::shared_ptr<StyleBase> PulpitFrameV4Orbis::DefaultStyleOf(const std::wstring& noun)
+{
+    const AppMediator* mediator = AppMediator::Instance();
+    const auto fromGrid = [](const GridConsumer* consumer) { return consumer ? consumer->DefaultStyle() : nullptr; };
+    if (noun == L"arkusza zleceń") {
+        auto* sheets = mediator ? dynamic_cast<OrdersSheetManager*>(mediator->FindModuleByName(OrdersSheetManager::kModuleName))
+                                : nullptr;
+        return sheets ? sheets->GetDefaultStyle() : nullptr;
+    }
+    if (noun == L"ofert")
+        return fromGrid(GetOffersConsumer());
+    if (noun == L"szczegółów")
+        return fromGrid(GetDetailsConsumer());
+    if (noun == L"transakcji")
+        return fromGrid(GetTransListConsumer());
+    if (noun == L"monitora transakcji")
+        return fromGrid(GetTransactionsMonitorConsumer());
+    if (noun == L"tabeli")
+        return GetTableConsumer() ? GetTableConsumer()->DefaultStyle() : nullptr;
+    if (noun == L"statystyki sesji") {
+        ISessionStatisticsModule* statistics = mediator ? mediator->GetSessionStatisticsModule() : nullptr;
+        return statistics ? statistics->DefaultStyle() : nullptr;
+    }
+    return nullptr;
+}
+
+void PulpitFrameV4Orbis::InstallThemeMenu()
+{
+    MainStylesGalleryCtrl::SetThemeMenu([this](int themeIndex, CPoint point) {
+        ModuleWndBase* window = GetActiveModuleWnd();
+        if (!window)
+            return false;
+        MenuMainStyle menu(*window, m_themes, DefaultStyleOf);
+        return menu.TrackMenu(point, themeIndex);
+    });
 }

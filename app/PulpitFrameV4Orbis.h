@@ -16,10 +16,15 @@ public:
     // window is created.
     void SetApplicationThemes(ApplicationThemes* themes) { m_themes = themes; }
 
+    // The default style a window kind of the main style menu uses, by its noun.
+    static std::shared_ptr<StyleBase> DefaultStyleOf(const std::wstring& noun);
+
 protected:
     bool SaveDesktop(const std::wstring& path, Settings& node, bool embedStyles) override;
     // The general command target first, then the frame's other targets.
     std::vector<std::shared_ptr<CmdTarget>> MakeCmdTargets() override;
+    // The application-theme gallery's menu works on the active module window.
+    void InstallThemeMenu();
 
 private:
     std::unique_ptr<FrameCommandHost> m_commandHost;

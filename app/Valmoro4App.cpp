@@ -33,6 +33,7 @@
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
+#include "styles/StyleServices.h"
 
 #include <clocale>
 #include <cstdio>
@@ -69,6 +70,7 @@ Valmoro4App::Valmoro4App(IAppStartHost& host, UILoop& loop, Options options)
 Valmoro4App::~Valmoro4App()
 {
     MoreOptionsPopupBarDlgBase::SetStylesSaver({});
+    StyleServices::SetSaveStyles(nullptr);
     Shutdown();
     m_aboutDlg.reset();
 }
@@ -179,6 +181,7 @@ bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
         return false;
     // After the plug-ins: the style classes of their libraries are known.
     LoadStyles();
+    StyleServices::SetSaveStyles([this] { return SaveStyles(true); });
     m_argumentParser = m_host.CreateArgumentParser();
     if (!m_argumentParser || !m_argumentParser->ParseSwitches(arguments, m_extended))
         return false;

@@ -125,9 +125,9 @@ void CmdTargetFormationCommon::OnStyleFill(NotifyHeader*, LResult* result)
 {
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = AOC::GetAutoStyle(kFormationContext);
-    info.selectedStyleId = AOC::GetActiveElementStyleId(kFormationContext);
+    info.checkedStyleId = AOC::GetActiveElementStyleId(kFormationContext);
     info.backgroundColour = AOC::GetActiveViewBackgroundColor();
-    info.defaultEditable = true;
+    info.editDefaultAllowed = true;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 

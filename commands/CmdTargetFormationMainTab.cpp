@@ -183,9 +183,9 @@ void CmdTargetFormationMainTab::OnDefaultStyleFill(NotifyHeader*, LResult* resul
 {
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = StyleFormation::CreateInstance();
-    info.selectedStyleId = m_chartConsumer ? m_chartConsumer->DefaultFormationStyle() : 0;
+    info.checkedStyleId = m_chartConsumer ? m_chartConsumer->DefaultFormationStyle() : 0;
     info.backgroundColour = ActiveObjectsContainer::GetActiveViewBackgroundColor();
-    info.defaultEditable = false;
+    info.editDefaultAllowed = false;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 

@@ -523,8 +523,8 @@ void CmdTargetOrdersSheet::OnSheetStyleFill(NotifyHeader*, LResult* result)
     }
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = m_host->GetDefaultSheetStyle();
-    info.selectedStyleId = window->GetSheetSettings().originStyleId;
-    info.defaultEditable = true;
+    info.checkedStyleId = window->GetSheetSettings().originStyleId;
+    info.editDefaultAllowed = true;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 
@@ -577,7 +577,7 @@ void CmdTargetOrdersSheet::OnCellStyleFill(unsigned id, NotifyHeader*, LResult* 
         return;
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = window->GetFocusedCellStyle();
-    info.selectedStyleId =
+    info.checkedStyleId =
         id == kColumnStyleGallery ? window->GetFocusedColumnStyleId() : window->GetFocusedRowStyleId();
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }

@@ -505,8 +505,8 @@ void CmdTargetTable::OnStyleFill(unsigned id, NotifyHeader*, LResult* result)
     const int kind = ValueOf(kStyleGalleries, id, 1);
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = m_consumer->GetAutoStyle(kind);
-    info.selectedStyleId = m_consumer->GetTableFieldStyleId(kind);
-    info.defaultEditable = kind == 1;
+    info.checkedStyleId = m_consumer->GetTableFieldStyleId(kind);
+    info.editDefaultAllowed = kind == 1;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_styleFillAnswer, result);
 }
 

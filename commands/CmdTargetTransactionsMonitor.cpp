@@ -124,8 +124,8 @@ void CmdTargetTransactionsMonitor::OnStyleFill(NotifyHeader*, LResult* result)
         return;
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = GetTransactionsMonitorConsumer()->DefaultStyle();
-    info.selectedStyleId = monitor->GetValue(TMActiveObject::ctxStyleId).value;
-    info.defaultEditable = true;
+    info.checkedStyleId = monitor->GetValue(TMActiveObject::ctxStyleId).value;
+    info.editDefaultAllowed = true;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }
 

@@ -5,12 +5,17 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/ui/CmdUI.h"
+#include "styles/StyleEditModeHandler.h"
 
 #include <utility>
 
 DisplayOptions::DisplayOptions(ColourDialog colourDialog, StyleEditor styleEditor)
     : m_colourDialog(std::move(colourDialog)), m_styleEditor(std::move(styleEditor))
 {
+    if (!m_styleEditor)
+        m_styleEditor = [](const std::wstring& title, const std::shared_ptr<StyleBase>& style) {
+            StyleEditModeHandler::Instance().EditStyle(title, style);
+        };
 }
 
 void DisplayOptions::UpdateStyleGallery(IDisplayOptionsModule* module, int kind, ControlGallery* gallery,
@@ -21,15 +26,15 @@ void DisplayOptions::UpdateStyleGallery(IDisplayOptionsModule* module, int kind,
     ui->Enable(true);
 }
 
-void DisplayOptions::FillStyleGallery(IDisplayOptionsModule* module, int kind, bool defaultEditable,
+void DisplayOptions::FillStyleGallery(IDisplayOptionsModule* module, int kind, bool editDefaultAllowed,
                                       LResult* result, long long backgroundColour)
 {
     if (!module)
         return;
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = module->GetDefaultStyle(kind);
-    info.selectedStyleId = module->GetStyleId(kind);
-    info.defaultEditable = defaultEditable;
+    info.checkedStyleId = module->GetStyleId(kind);
+    info.editDefaultAllowed = editDefaultAllowed;
     info.backgroundColour = backgroundColour;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }

@@ -36,7 +36,7 @@ public:
     void UpdateStyleGallery(IDisplayOptionsModule* module, int kind, ControlGallery* gallery, CmdUI* ui) const;
     // Answers the fill request with a new record kept until the next one;
     // `backgroundColour` is drawn under the previews (-1: none).
-    void FillStyleGallery(IDisplayOptionsModule* module, int kind, bool defaultEditable, LResult* result,
+    void FillStyleGallery(IDisplayOptionsModule* module, int kind, bool editDefaultAllowed, LResult* result,
                           long long backgroundColour = -1);
     void StylePreviewChanged(IDisplayOptionsModule* module, int kind, int part, const ControlGallery* gallery);
     void StylePreviewCancelled(IDisplayOptionsModule* module, int kind, int part);

@@ -86,6 +86,26 @@ bool RibbonTablesTabsV4ORBIS::CreateTabs()
     return true;
 }
 
+bool RibbonTablesTabsV4ORBIS::AddStyleButton(RibbonGroup* group, unsigned id, unsigned galleryId, const std::wstring& noun,
+                                             int icon, unsigned captionId, bool beginGroup)
+{
+    // The style galleries exist only in the extended mode.
+    const IRibbonFrame* frame = GetRibbonsFactory()->GetFrame();
+    if (!frame || !frame->IsExtendedMode())
+        return true;
+    ControlPopup* popup = AddStylePreviewGalleryPopup(group, id, galleryId, 0, noun);
+    if (!popup)
+        return false;
+    popup->SetBeginGroup(beginGroup);
+    if (captionId != 0)
+        popup->SetCaption(MainTabControls::TitleOf(captionId));
+    if (icon != 0)
+        GetRibbonsFactory()->SetControlIcons(id, icon, 0);
+    else
+        SetStylePreviewIcons(id);
+    return true;
+}
+
 bool RibbonTablesTabsV4ORBIS::AddMenuPopup(RibbonGroup* group, unsigned id, unsigned menuId, int icon, bool beginGroup)
 {
     ControlPopup* popup = AddPopup(*GetRibbonsFactory(), group, id, id, icon, 0);
@@ -228,7 +248,7 @@ bool RibbonTablesTabsV4ORBIS::CreateTableDisplayOptions(RibbonTab& tab)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 245, 822);
-    return group && AddColourBlock(group, {33699, 33700, 33701, 33702, 33703, 33704}, 901, false) &&
+    return group && AddStyleButton(group, 33069, 33069, L"tabeli", 0, 33066, false) && AddColourBlock(group, {33699, 33700, 33701, 33702, 33703, 33704}, 901, false) &&
            AddColourBlock(group, {33705, 33706, 33707, 33708, 33709, 33710}, 895, true) &&
            AddFontButtons(group, 33716, 33717, 33751) && AddMoreOptions(group) &&
            AddRows(factory, group, {{33786, 930, 0}});
@@ -238,7 +258,8 @@ bool RibbonTablesTabsV4ORBIS::CreateInstrumentDisplayOptions(RibbonTab& tab)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 20, 824);
-    return group && AddMenuPopup(group, 345, 345, 610, false) && AddRows(factory, group, {{33789, 928, 0}}) &&
+    return group && AddMenuPopup(group, 345, 345, 610, false) &&
+           AddStyleButton(group, 32801, 32840, L"instrumentu", 33804, 0, false) && AddRows(factory, group, {{33789, 928, 0}}) &&
            AddColourBlock(group, {33726, 33727, 33728, 33729, 33730, 33731}, 901, true) &&
            AddFontButtons(group, 33732, 33733, 33753);
 }
@@ -247,7 +268,8 @@ bool RibbonTablesTabsV4ORBIS::CreateColumnDisplayOptions(RibbonTab& tab)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 23, 827);
-    return group && AddEdit(group, 32815) && AddRows(factory, group, {{33791, 928, 0}}) &&
+    return group && AddEdit(group, 32815) && AddStyleButton(group, 32816, 32841, L"kolumny", 33804, 0, false) &&
+           AddRows(factory, group, {{33791, 928, 0}}) &&
            AddColourBlock(group, {33742, 33743, 33744, 33745, 33746, 33747}, 901, true) &&
            AddFontButtons(group, 33748, 33749, 33755);
 }
@@ -257,7 +279,8 @@ bool RibbonTablesTabsV4ORBIS::CreateCellDisplayOptions(RibbonTab& tab)
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* cell = AddGroup(factory, tab, 38, 831);
     RibbonGroup* sisters = AddGroup(factory, tab, 279, 831);
-    return cell && sisters && AddColourBlock(cell, {33758, 33759, 33760, 33776, 33777, 33778}, 901, false) &&
+    return cell && sisters && AddStyleButton(cell, 32824, 32842, L"komórki", 739, 32825, false) &&
+           AddStyleButton(sisters, 32932, 32933, L"komórek", 831, 32934, true) && AddColourBlock(cell, {33758, 33759, 33760, 33776, 33777, 33778}, 901, false) &&
            AddFontButtons(cell, 33764, 33765, 33766) && AddRows(factory, cell, {{33792, 928, 0, true}}) &&
            AddColourBlock(sisters, {33767, 33768, 33769, 33779, 33780, 33781}, 901, true) &&
            AddFontButtons(sisters, 33773, 33774, 33775) && AddRows(factory, sisters, {{33793, 928, 0}});

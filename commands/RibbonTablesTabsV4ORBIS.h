@@ -2,6 +2,7 @@
 #include "ribbon/RibbonTabsCreator.h"
 
 #include <functional>
+#include <string>
 
 class RibbonGroup;
 class RibbonTab;
@@ -43,6 +44,11 @@ private:
     // "Więcej opcji": a popup whose drop-down is its manager's window.
     bool AddMoreOptions(RibbonGroup* group);
     bool AddMenuPopup(RibbonGroup* group, unsigned id, unsigned menuId, int icon, bool beginGroup);
+    // With "--extended": the style popup of `noun`'s window part with its
+    // gallery; `icon` 0 takes the style-preview icons, `captionId` 0 keeps
+    // the command's own caption.
+    bool AddStyleButton(RibbonGroup* group, unsigned id, unsigned galleryId, const std::wstring& noun, int icon,
+                        unsigned captionId, bool beginGroup);
 
     ConsumerGetter m_consumer;
 };

@@ -1,6 +1,7 @@
 #include "ribbon/GalleryItemFont.h"
 
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/ui/Graphics.h"
 #include "ribbon/InstalledFonts.h"
 
 #include <map>
@@ -36,4 +37,14 @@ void GalleryItemFont::FillFontItems(ControlGalleryItems& items)
 {
     for (const std::wstring& family : InstalledFonts::Families())
         items.AddItem(std::make_unique<GalleryItemFont>(family));
+}
+
+void GalleryItemFont::Draw(Graphics& graphics, const CRect& cell, bool, bool) const
+{
+    graphics.Save();
+    graphics.SetFont(*m_font);
+    graphics.SetBkMode(Graphics::BkMode::Transparent);
+    CRect text{cell.left + 4, cell.top, cell.right, cell.bottom};
+    graphics.DrawText(GetCaption(), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    graphics.Restore();
 }

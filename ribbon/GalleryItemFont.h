@@ -13,6 +13,8 @@ public:
     explicit GalleryItemFont(const std::wstring& faceName);
 
     const std::shared_ptr<const Font>& GetFont() const { return m_font; }
+    // The name in its own face, 4 pixels in, ended with "..." when too long.
+    void Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const override;
     // One item for each installed font family, in name order.
     static void FillFontItems(ControlGalleryItems& items);
 

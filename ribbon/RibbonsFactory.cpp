@@ -241,6 +241,7 @@ void RibbonsFactory::RegisterStyleEditTab(ValmoroTab* tab)
 {
     tab->SetVisible(false);
     m_styleEditTabs.push_back(tab);
+    m_mapTabsById[tab->GetID()] = tab;
 }
 
 void RibbonsFactory::RegisterGallery(unsigned commandId, ControlGallery* gallery)
@@ -585,7 +586,7 @@ void RibbonsFactory::AddMainStylesGallery(ControlPopup* popup, const Application
     for (int i = 0; i < themes.GetCount(); ++i) {
         const ApplicationTheme* theme = themes.GetAt(i);
         auto image = std::make_shared<const Image>(theme->GetPreview());
-        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(image, theme->GetName()));
+        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(image, theme->GetName(), theme->GetWindowStyles()));
         item->SetID(i);
         const CSize itemSize = item->GetSize();
         widest = std::max(widest, itemSize.cx);

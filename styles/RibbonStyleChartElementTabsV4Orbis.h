@@ -1,8 +1,10 @@
 #pragma once
-#include "ribbon/EmptyStyleEditTabs.h"
+#include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of chart elements. Stand-in until style editing arrives.
-class RibbonStyleChartElementTabsV4Orbis : public EmptyStyleEditTabs {
+// The style-edit tabs of the chart element (series) style, registered in the order the
+// mode selects from; the style group sits on the first.
+class RibbonStyleChartElementTabsV4Orbis : public StyleEditTabsCreator {
 public:
-    using EmptyStyleEditTabs::EmptyStyleEditTabs;
+    using StyleEditTabsCreator::StyleEditTabsCreator;
+    bool CreateTabs() override;
 };

@@ -1,8 +1,10 @@
 #pragma once
-#include "ribbon/EmptyStyleEditTabs.h"
+#include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of details windows. Stand-in until style editing arrives.
-class RibbonStyleDetailsTabsV4Orbis : public EmptyStyleEditTabs {
+// The style-edit tabs of the details window style, registered in the order the
+// mode selects from; the style group sits on the first.
+class RibbonStyleDetailsTabsV4Orbis : public StyleEditTabsCreator {
 public:
-    using EmptyStyleEditTabs::EmptyStyleEditTabs;
+    using StyleEditTabsCreator::StyleEditTabsCreator;
+    bool CreateTabs() override;
 };

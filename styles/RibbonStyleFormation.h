@@ -1,8 +1,11 @@
 #pragma once
-#include "ribbon/EmptyStyleEditTabs.h"
+#include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of drawing tools. Stand-in until style editing arrives.
-class RibbonStyleFormation : public EmptyStyleEditTabs {
+// The style-edit tab of drawing-tool (formation) styles: the copy-from
+// gallery in a group of its own, hidden without "--extended", then the
+// name box, Discard and Save.
+class RibbonStyleFormation : public StyleEditTabsCreator {
 public:
-    using EmptyStyleEditTabs::EmptyStyleEditTabs;
+    using StyleEditTabsCreator::StyleEditTabsCreator;
+    bool CreateTabs() override;
 };

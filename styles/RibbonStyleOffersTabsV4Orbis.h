@@ -1,8 +1,10 @@
 #pragma once
-#include "ribbon/EmptyStyleEditTabs.h"
+#include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of offers windows. Stand-in until style editing arrives.
-class RibbonStyleOffersTabsV4Orbis : public EmptyStyleEditTabs {
+// The style-edit tabs of the offers window style, registered in the order the
+// mode selects from; the style group sits on the first.
+class RibbonStyleOffersTabsV4Orbis : public StyleEditTabsCreator {
 public:
-    using EmptyStyleEditTabs::EmptyStyleEditTabs;
+    using StyleEditTabsCreator::StyleEditTabsCreator;
+    bool CreateTabs() override;
 };

@@ -1,8 +1,10 @@
 #pragma once
-#include "ribbon/EmptyStyleEditTabs.h"
+#include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of text fields. Stand-in until style editing arrives.
-class RibbonStyleTextFieldTabs : public EmptyStyleEditTabs {
+// The style-edit tabs of the text field style, registered in the order the
+// mode selects from; the style group sits on the first.
+class RibbonStyleTextFieldTabs : public StyleEditTabsCreator {
 public:
-    using EmptyStyleEditTabs::EmptyStyleEditTabs;
+    using StyleEditTabsCreator::StyleEditTabsCreator;
+    bool CreateTabs() override;
 };

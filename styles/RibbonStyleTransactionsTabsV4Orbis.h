@@ -1,8 +1,10 @@
 #pragma once
-#include "ribbon/EmptyStyleEditTabs.h"
+#include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of transaction lists. Stand-in until style editing arrives.
-class RibbonStyleTransactionsTabsV4Orbis : public EmptyStyleEditTabs {
+// The style-edit tabs of the transaction list style, registered in the order the
+// mode selects from; the style group sits on the first.
+class RibbonStyleTransactionsTabsV4Orbis : public StyleEditTabsCreator {
 public:
-    using EmptyStyleEditTabs::EmptyStyleEditTabs;
+    using StyleEditTabsCreator::StyleEditTabsCreator;
+    bool CreateTabs() override;
 };

@@ -3,7 +3,9 @@
 #include "platform/core/StyleBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/ui/Image.h"
+#include "platform/kit/GalleryItemLabel.h"
 #include "ribbon/BitmapGalleryItem.h"
+#include "ribbon/StylePreviewGalleryItem.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/GalleryHelpersCommon.h"
 
@@ -13,6 +15,10 @@
 #include <vector>
 
 namespace {
+
+// The system's vertical scroll bar, and a label row.
+constexpr int kScrollBarWidth = 17;
+constexpr int kLabelHeight = 20;
 
 struct Entry {
     std::wstring caption;
@@ -32,10 +38,16 @@ bool NameLess(const std::shared_ptr<StyleBase>& a, const std::shared_ptr<StyleBa
 std::vector<Entry> Entries(const StylePreviewGalleryHelper::SpecialStylesInfo& info, StyleType kind)
 {
     std::vector<Entry> entries;
-    if (info.defaultStyle)
-        entries.push_back({L"Domyślny", info.defaultStyle, StylePreviewGalleryHelper::kDefaultItemId});
-    if (info.ownStyle)
-        entries.push_back({L"Własny", info.ownStyle, StylePreviewGalleryHelper::kOwnItemId});
+    if (info.defaultStyle) {
+        auto copy = info.defaultStyle->Copy();
+        copy->SetName(L"Domyślny");
+        entries.push_back({L"Domyślny", copy, StylePreviewGalleryHelper::kDefaultItemId});
+    }
+    if (info.ownStyle) {
+        auto copy = info.ownStyle->Copy();
+        copy->SetName(L"Własny");
+        entries.push_back({L"Własny", copy, StylePreviewGalleryHelper::kOwnItemId});
+    }
     std::vector<std::shared_ptr<StyleBase>> named = StylesContainer::Instance().GetAllStylesOfKind(kind);
     std::stable_sort(named.begin(), named.end(), NameLess);
     for (const std::shared_ptr<StyleBase>& style : named)
@@ -66,43 +78,91 @@ std::shared_ptr<const Image> OnWhite(const std::shared_ptr<Image>& preview)
 
 } // namespace
 
+StyleType StylePreviewGalleryHelper::ListedKind(const SpecialStylesInfo* info) const
+{
+    if (!info)
+        return m_listedWithoutAnswer ? m_styleType : nullptr;
+    if (m_styleType)
+        return m_styleType;
+    const std::shared_ptr<StyleBase>& sample = info->defaultStyle ? info->defaultStyle : info->ownStyle;
+    return sample ? sample->GetType() : nullptr;
+}
+
+std::wstring StylePreviewGalleryHelper::GetEditTitle() const
+{
+    return m_noun.empty() ? std::wstring() : L"Podgląd i edycja stylu " + m_noun;
+}
+
 void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
 {
     ClearGallery(gallery);
     const std::optional<LResult> answer = gallery.NotifySite(kNotifyFillRequest);
     const auto* info = answer ? reinterpret_cast<const SpecialStylesInfo*>(*answer) : nullptr;
-    // The named styles are those of the gallery's type; a gallery made
-    // without one lists the kind of the module's default style.
-    const std::shared_ptr<StyleBase>& sample = info ? (info->defaultStyle ? info->defaultStyle : info->ownStyle)
-                                                    : std::shared_ptr<StyleBase>{};
+    m_defaultStyleForEdit.reset();
+    const StyleType kind = ListedKind(info);
+    const std::shared_ptr<StyleBase> sample = kind ? StyleBase::CreateStyleFromType(kind) : nullptr;
     if (!sample)
         return;
-    const COLORREF background = info->backgroundColour < 0 ? BitmapGalleryItem::NoBackground
-                                                           : static_cast<COLORREF>(info->backgroundColour);
     const CSize preview = sample->PreviewSize();
-    const CSize item{std::max(preview.cx, 1), preview.cy + BitmapGalleryItem::CaptionHeight};
-    const int columns = std::max(1, kMaxRowWidth / item.cx);
-    int checkedRow = 0;
-    int index = 0;
-    for (const Entry& entry : Entries(*info, m_styleType ? m_styleType : sample->GetType())) {
+    m_item = {std::max(preview.cx, 1), std::max(preview.cy, 1) + BitmapGalleryItem::CaptionHeight};
+    m_columns = std::max(1, kMaxRowWidth / m_item.cx);
+    const SpecialStylesInfo none;
+    const SpecialStylesInfo& record = info ? *info : none;
+    if (info && info->defaultStyle && info->duplicateDefaultAllowed)
+        m_defaultStyleForDuplicate = info->defaultStyle;
+    if (info && info->editDefaultAllowed)
+        m_defaultStyleForEdit = info->defaultStyle;
+    const COLORREF background = record.backgroundColour < 0 ? BitmapGalleryItem::NoBackground
+                                                            : static_cast<COLORREF>(record.backgroundColour);
+    std::vector<Entry> entries = Entries(record, kind);
+    m_globalCount = static_cast<int>(entries.size());
+    m_usedOwnCount = static_cast<int>(record.usedOwnStyles.size());
+    for (auto used = record.usedOwnStyles.rbegin(); used != record.usedOwnStyles.rend(); ++used)
+        if (*used)
+            entries.push_back({(*used)->GetName(), *used, (*used)->GetId()});
+    const bool sections = static_cast<int>(entries.size()) > m_globalCount;
+    if (sections && m_globalCount != 0)
+        gallery.GetItems()->AddItem(std::make_unique<GalleryItemLabel>(L"Style globalne"));
+    int checkedRow = -1;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const Entry& entry = entries[static_cast<std::size_t>(i)];
+        if (i == m_globalCount)
+            gallery.GetItems()->AddItem(std::make_unique<GalleryItemLabel>(record.usedOwnStylesTitle));
         std::shared_ptr<const Image> picture =
             entry.id == kDefaultItemId ? OnWhite(entry.style->Preview()) : entry.style->Preview();
-        auto added = std::make_unique<BitmapGalleryItem>(std::move(picture), entry.caption, background);
+        auto added = std::make_unique<StylePreviewGalleryItem>(std::move(picture), entry.caption, entry.style, background);
         added->SetID(entry.id);
-        added->SetSize(item);
-        if (entry.id == info->selectedStyleId)
-            checkedRow = index / columns;
+        added->SetSize(m_item);
+        if (entry.id == record.checkedStyleId && checkedRow < 0)
+            checkedRow = i / m_columns;
         gallery.GetItems()->AddItem(std::move(added));
-        ++index;
     }
-    gallery.GetItems()->SetItemSize(item);
-    const int maxRows = std::max(1, kMaxHeight / item.cy);
-    int rows = (index + columns - 1) / columns;
-    gallery.ShowScrollBar(rows > maxRows);
+    gallery.GetItems()->SetItemSize(m_item);
+    SizeGallery(gallery);
+    gallery.SetScrollPos(std::max(checkedRow, 0) * m_item.cy);
+    gallery.SetCheckedItem(record.checkedStyleId);
+}
+
+void StylePreviewGalleryHelper::SizeGallery(DynamicGallery& gallery)
+{
+    const int maxRows = std::max(1, kMaxHeight / m_item.cy);
+    const auto rowsOf = [this](int count) { return (count + m_columns - 1) / m_columns; };
+    int labels = 0;
+    int pictures = 0;
+    for (int i = 0; i < gallery.GetItems()->GetItemCount(); ++i)
+        (gallery.GetItems()->GetItem(i)->IsLabel() ? labels : pictures) += 1;
+    int rows = pictures > m_globalCount ? rowsOf(m_globalCount) + rowsOf(pictures - m_globalCount) : rowsOf(pictures);
+    const bool scrolled = rows > maxRows;
+    gallery.ShowScrollBar(scrolled);
     rows = std::min(rows, maxRows);
-    gallery.SetSize({std::max(columns * item.cx + 2, 8), std::max(rows * item.cy + 2, 8)});
-    gallery.SetScrollPos(checkedRow * item.cy);
-    gallery.SetCheckedItem(info->selectedStyleId);
+    const int width = m_columns * m_item.cx + 2 + (scrolled ? kScrollBarWidth : 0);
+    gallery.SetSize({std::max(width, 8), std::max(rows * m_item.cy + 2, 8) + labels * kLabelHeight});
+}
+
+bool StylePreviewGalleryHelper::OnRButtonDown(DynamicGallery& gallery, CPoint /*point*/)
+{
+    m_rightClickIndex = gallery.GetSelectedItem();
+    return true;
 }
 
 void StylePreviewGalleryHelper::AnswerFillRequest(SpecialStylesInfo info, std::shared_ptr<SpecialStylesInfo>& kept,

@@ -3,24 +3,27 @@
 #include "platform/ui/Msg.h"
 #include "ribbon/IDynamicGalleryHelper.h"
 
+#include <deque>
+#include <limits>
 #include <memory>
 #include <string>
-
-class StyleBase;
 
 // Fills a ribbon gallery with the display styles of one kind, one preview
 // picture each: the module's default style as "Domyślny" (item 0), the
 // window's own style as "Własny" (item -2), then the named styles of the
 // container of the gallery's style type sorted by name, each item carrying
 // its style's id. The special entries come from the command target's answer
-// to the fill request; without an answer the gallery stays empty. Picking an item goes
-// on to the target (preview, apply, cancel).
+// to the fill request; a gallery made without a style type lists the kind of
+// the answer's default style. Picking an item goes on to the target
+// (preview, apply, cancel).
 class StylePreviewGalleryHelper : public IDynamicGalleryHelper {
 public:
     // The notification a gallery sends its command target for the answer.
     static constexpr int kNotifyFillRequest = 0x1111;
     static constexpr int kDefaultItemId = 0;
     static constexpr int kOwnItemId = -2;
+    // Matches no item: not the default (0), the own (-2) or a style id (> 0).
+    static constexpr int kNoCheckedStyle = std::numeric_limits<int>::min();
     // The widest a row of previews goes, and the tallest the gallery.
     static constexpr int kMaxRowWidth = 480;
     static constexpr int kMaxHeight = 600;
@@ -30,9 +33,15 @@ public:
     struct SpecialStylesInfo {
         std::shared_ptr<StyleBase> defaultStyle;
         std::shared_ptr<StyleBase> ownStyle;
-        int selectedStyleId = 0;
-        // The default item may be edited from the gallery's menu.
-        bool defaultEditable = false;
+        // The item checked and scrolled to; by default none (no item has
+        // this id), so an answer that does not say leaves nothing checked.
+        int checkedStyleId = kNoCheckedStyle;
+        // The default item may be edited, or duplicated, from the menu.
+        bool editDefaultAllowed = false;
+        bool duplicateDefaultAllowed = true;
+        // The caption over the used own styles, listed in a second section.
+        std::wstring usedOwnStylesTitle = L"Używane style własne";
+        std::deque<std::shared_ptr<StyleBase>> usedOwnStyles;
         // The active chart panel's background for series styles; -1 none.
         long long backgroundColour = -1;
     };
@@ -43,13 +52,16 @@ public:
     static void AnswerFillRequest(SpecialStylesInfo info, std::shared_ptr<SpecialStylesInfo>& kept,
                                   LResult* result);
 
-    // A module tab's style gallery; `noun` names the window kind in the edit title.
+    // A module tab's style gallery; `noun` names the window kind in the edit
+    // title. Without an answer it stays empty.
     StylePreviewGalleryHelper(StyleType styleType, std::wstring noun)
         : m_styleType(styleType), m_noun(std::move(noun))
     {
     }
+    // A gallery of the styles of `styleType`, listed also without an answer.
     StylePreviewGalleryHelper(StyleType styleType, bool renameMode, bool ownMenuOnly)
-        : m_styleType(styleType), m_renameMode(renameMode), m_ownMenuOnly(ownMenuOnly)
+        : m_styleType(styleType), m_listedWithoutAnswer(styleType != nullptr), m_renameMode(renameMode),
+          m_ownMenuOnly(ownMenuOnly)
     {
     }
     StylePreviewGalleryHelper(const StylePreviewGalleryHelper&) = delete;
@@ -57,15 +69,41 @@ public:
 
     void FillItems(DynamicGallery& gallery) override;
     void OnItemExecuted(DynamicGallery&, GalleryItem&) override {}
+    // Remembers the item under the press (the gallery selected it).
+    bool OnRButtonDown(DynamicGallery& gallery, CPoint point) override;
+    bool OnRButtonUp(DynamicGallery&, CPoint) override { return true; }
 
     StyleType GetStyleType() const { return m_styleType; }
     const std::wstring& GetNoun() const { return m_noun; }
+    // "Podgląd i edycja stylu <noun>", what "Edytuj" opens the mode with.
+    std::wstring GetEditTitle() const;
     bool IsRenameMode() const { return m_renameMode; }
     bool IsOwnMenuOnly() const { return m_ownMenuOnly; }
+    int GetRightClickIndex() const { return m_rightClickIndex; }
+    // Items before the used own styles.
+    int GetGlobalCount() const { return m_globalCount; }
+
+protected:
+    // The styles the menu acts on for the default item; empty when the
+    // last answer did not allow it.
+    const std::shared_ptr<StyleBase>& DefaultStyleForEdit() const { return m_defaultStyleForEdit; }
+    const std::shared_ptr<StyleBase>& DefaultStyleForDuplicate() const { return m_defaultStyleForDuplicate; }
+    // The gallery sized for its items again (after a duplicate or removal).
+    void SizeGallery(DynamicGallery& gallery);
+    // The kind of the listed styles: the helper's own, else the answer's.
+    StyleType ListedKind(const SpecialStylesInfo* info) const;
 
 private:
     StyleType m_styleType;
+    bool m_listedWithoutAnswer = false;
     std::wstring m_noun;
     bool m_renameMode = false;
     bool m_ownMenuOnly = false;
+    int m_rightClickIndex = -1;
+    CSize m_item{1, 1};
+    int m_columns = 1;
+    int m_globalCount = 0;
+    int m_usedOwnCount = 0;
+    std::shared_ptr<StyleBase> m_defaultStyleForEdit;
+    std::shared_ptr<StyleBase> m_defaultStyleForDuplicate;
 };

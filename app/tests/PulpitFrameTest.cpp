@@ -1,11 +1,11 @@
 #include "FrameTestSupport.h"
 
 #include "app/IMonitorLayout.h"
-#include "app/StyleEditModeHandler.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/TaskbarProgress.h"
 #include "platform/ui/VirtualKeys.h"
+#include "styles/StyleEditModeHandler.h"
 
 #include <limits>
 
@@ -60,6 +60,26 @@ private:
     std::vector<std::string>* m_asked;
 };
 
+// Ends style-edit mode from its command, as Save and Discard do, then
+// looks at itself.
+class LeavingTarget : public CmdTarget, public std::enable_shared_from_this<LeavingTarget> {
+public:
+    static constexpr unsigned kId = 5;
+    explicit LeavingTarget(std::vector<std::string>* asked) : m_asked(asked) {}
+    bool OnCmdMsg(unsigned id, int code, void*, CmdHandlerInfo*) override
+    {
+        if (id != kId || code != CN_COMMAND)
+            return false;
+        const std::weak_ptr<LeavingTarget> self = weak_from_this();
+        StyleEditModeHandler::Instance().LeaveEditStyleMode();
+        m_asked->push_back(self.expired() ? "left, gone" : "left, still alive");
+        return true;
+    }
+
+private:
+    std::vector<std::string>* m_asked;
+};
+
 class PulpitFrameTest : public FrameTest {
 protected:
     void SetUp() override
@@ -69,7 +89,7 @@ protected:
     }
     void TearDown() override
     {
-        StyleEditModeHandler::SetCmdTarget(nullptr);
+        StyleEditModeHandler::Instance().LeaveEditStyleMode();
         FrameTest::TearDown();
     }
     RecordingBars recording;
@@ -119,12 +139,20 @@ TEST_F(PulpitFrameTest, CommandsRouteThroughStyleEditOrModuleWindowThenFrameTarg
     frame->SetActiveModuleWnd(true, chart, false);
 
     // A style-edit target is asked first; the module window's never.
-    NamedTarget styleTarget("style", 4, &asked);
-    StyleEditModeHandler::SetCmdTarget(&styleTarget);
+    StyleEditModeHandler::Instance().EnterEditStyleMode(std::make_shared<NamedTarget>("style", 4, &asked), L"Styl", {});
+    ASSERT_TRUE(StyleEditModeHandler::Instance().IsInEditMode());
     asked.clear();
     EXPECT_TRUE(frame->OnCmdMsg(3, CN_COMMAND, nullptr, nullptr) == false);
     EXPECT_EQ(asked, (std::vector<std::string>{"style", "general", "alerts"}));
-    StyleEditModeHandler::SetCmdTarget(nullptr);
+    StyleEditModeHandler::Instance().LeaveEditStyleMode();
+
+    // A target that ends the mode from its own command stays alive until
+    // the command is done.
+    StyleEditModeHandler::Instance().EnterEditStyleMode(std::make_shared<LeavingTarget>(&asked), L"Styl", {});
+    asked.clear();
+    EXPECT_TRUE(frame->OnCmdMsg(LeavingTarget::kId, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(asked, (std::vector<std::string>{"left, still alive"}));
+    EXPECT_FALSE(StyleEditModeHandler::Instance().IsInEditMode());
 
     // Provider commands are enabled; closing leaves only the frame's own map.
     frame->GetProviderCommands()[40000] = [] {};

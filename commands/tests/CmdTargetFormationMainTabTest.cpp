@@ -210,8 +210,8 @@ TEST_F(CmdTargetFormationMainTabTest, DefaultStyleGalleryPicksAndFills)
     const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(answer);
     ASSERT_NE(info, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<StyleFormation>(info->defaultStyle), nullptr);
-    EXPECT_EQ(info->selectedStyleId, 7);
-    EXPECT_FALSE(info->defaultEditable);
+    EXPECT_EQ(info->checkedStyleId, 7);
+    EXPECT_FALSE(info->editDefaultAllowed);
     EXPECT_EQ(info->backgroundColour, static_cast<long long>(ActiveObjectsContainer::GetActiveViewBackgroundColor()));
 }
 

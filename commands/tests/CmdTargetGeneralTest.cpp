@@ -389,8 +389,8 @@ TEST_F(GeneralTargetTest, StatisticsStyleGalleryAnswersThroughTheDisplayOptions)
     EXPECT_TRUE(Notify(G::kStatisticsStyleGallery, G::kNotifyStyleFill, nullptr, &result));
     const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(result);
     ASSERT_EQ(info, target.GetDisplayOptions().GetFillAnswer());
-    EXPECT_EQ(info->selectedStyleId, 7);
-    EXPECT_TRUE(info->defaultEditable);
+    EXPECT_EQ(info->checkedStyleId, 7);
+    EXPECT_TRUE(info->editDefaultAllowed);
     EXPECT_EQ(info->defaultStyle, display.style);
     EXPECT_EQ(info->ownStyle, nullptr);
 

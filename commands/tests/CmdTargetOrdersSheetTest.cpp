@@ -344,11 +344,11 @@ TEST_F(CmdTargetOrdersSheetTest, FocusedStyleGalleriesPreviewCancelAndApply)
     const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(fill);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->defaultStyle, sheet.cellStyle);
-    EXPECT_EQ(info->selectedStyleId, 7);
-    EXPECT_FALSE(info->defaultEditable);
+    EXPECT_EQ(info->checkedStyleId, 7);
+    EXPECT_FALSE(info->editDefaultAllowed);
     EXPECT_EQ(reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(
                   Notify(T::kRowStyleGallery, T::kNotifyStyleFill))
-                  ->selectedStyleId,
+                  ->checkedStyleId,
               8);
 
     Notify(T::kColumnStyleGallery, T::kNotifyPreviewChange, &style);
@@ -369,7 +369,7 @@ TEST_F(CmdTargetOrdersSheetTest, SheetStyleGalleryPreviewsTheStyleAndCancelBring
         Notify(T::kSheetStyleGallery, T::kNotifyStyleFill));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->defaultStyle, host->defaultStyle);
-    EXPECT_TRUE(info->defaultEditable);
+    EXPECT_TRUE(info->editDefaultAllowed);
 
     const auto odd = [&] {
         return sheet.settings.GetStyle()->GetRelatedStyle(0)->GetValue(StyleTextField::TextColor);

@@ -379,7 +379,7 @@ TEST_F(CmdTargetTableTest, StyleGalleriesAnswerTheirKindAndPreviewAStylesColours
         ASSERT_TRUE(Notify(c.id, CmdTargetBase::kNotifyStyleFill, &result)) << c.id;
         const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(result);
         ASSERT_NE(info, nullptr) << c.id;
-        EXPECT_EQ(info->defaultEditable, c.tableStyle) << c.id;
+        EXPECT_EQ(info->editDefaultAllowed, c.tableStyle) << c.id;
         ASSERT_NE(info->defaultStyle, nullptr) << c.id;
         EXPECT_EQ(info->defaultStyle->GetType() == StyleTextField::Type, !c.tableStyle) << c.id;
     }

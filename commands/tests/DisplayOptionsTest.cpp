@@ -113,7 +113,7 @@ TEST_F(DisplayOptionsTest, EachFillAnswerReplacesTheLastAndStyleEditNeedsAStyle)
     options.FillStyleGallery(&module, 0, false, &first);
     options.FillStyleGallery(&module, 0, true, &second);
     EXPECT_EQ(reinterpret_cast<const void*>(second), options.GetFillAnswer());
-    EXPECT_TRUE(options.GetFillAnswer()->defaultEditable);
+    EXPECT_TRUE(options.GetFillAnswer()->editDefaultAllowed);
     EXPECT_EQ(options.GetFillAnswer()->backgroundColour, -1);
 
     options.EditStyle(&module, 0, L"tabeli");

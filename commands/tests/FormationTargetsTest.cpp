@@ -217,8 +217,8 @@ TEST_F(FormationTargetsTest, StyleGalleryPreviewsCancelsAndApplies)
     EXPECT_TRUE(Notify(Common::kStyleGallery, CmdTargetBase::kNotifyStyleFill, &gallery, &answer));
     const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(answer);
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->selectedStyleId, 4);
-    EXPECT_TRUE(info->defaultEditable);
+    EXPECT_EQ(info->checkedStyleId, 4);
+    EXPECT_TRUE(info->editDefaultAllowed);
     EXPECT_NE(info->defaultStyle, nullptr);
 
     // The style shown on the drawing; its own changes only when applied.

@@ -48,6 +48,59 @@ std::wstring SetAside(const std::wstring& path, const std::wstring& why)
     return ec ? path : kept;
 }
 
+namespace fs = std::filesystem;
+
+// Marks a staged set of style files as whole.
+constexpr wchar_t kCompleteMark[] = L".complete";
+
+fs::path StagingFolder(const fs::path& live)
+{
+    return fs::path(live.native() + ".new");
+}
+
+fs::path OldFolder(const fs::path& live)
+{
+    return fs::path(live.native() + ".old");
+}
+
+std::function<bool(StylesContainer::SaveStep)>& SaveStepHook()
+{
+    static std::function<bool(StylesContainer::SaveStep)> hook;
+    return hook;
+}
+
+bool SaveStepAllowed(StylesContainer::SaveStep step)
+{
+    return !SaveStepHook() || SaveStepHook()(step);
+}
+
+// The complete staged folder takes the live one's place; the old set goes
+// last, so at every moment one whole set is there to be found.
+bool SwapInStagedFolder(const fs::path& live)
+{
+    const fs::path staging = StagingFolder(live);
+    const fs::path old = OldFolder(live);
+    std::error_code ec;
+    fs::remove_all(old, ec);
+    if (fs::exists(live, ec)) {
+        if (!SaveStepAllowed(StylesContainer::SaveStep::OldMovedAside))
+            return false;
+        fs::rename(live, old, ec);
+        if (ec)
+            return false;
+    }
+    if (!SaveStepAllowed(StylesContainer::SaveStep::NewInPlace))
+        return false;
+    fs::rename(staging, live, ec);
+    if (ec) {
+        fs::rename(old, live, ec);
+        return false;
+    }
+    fs::remove(live / kCompleteMark, ec);
+    fs::remove_all(old, ec);
+    return true;
+}
+
 bool IsValidGuid(const std::wstring& text)
 {
     Guid guid;
@@ -201,6 +254,8 @@ void StylesContainer::CopyRelatedStylesToOwn()
 
 bool StylesContainer::LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside)
 {
+    if (!installed)
+        CompleteInterruptedSave(folder);
     bool listed = false;
     const std::vector<std::wstring> files = ListStyleFiles(folder, listed);
     if (!listed)
@@ -291,9 +346,15 @@ std::wstring StylesContainer::FileNameFor(const StyleBase& style)
 
 bool StylesContainer::SaveStyles(const std::wstring& folder, bool clean)
 {
-    if (!OFiles::CreateFolders(folder)) {
-        Log::WriteError(L"Nie udało się utworzyć folderu stylów " + folder, kSource, L"StylesContainer::SaveStyles",
-                        __LINE__);
+    constexpr const wchar_t* kFunction = L"StylesContainer::SaveStyles";
+    CompleteInterruptedSave(folder);
+    const fs::path live = OPath::ToFsPath(folder);
+    const fs::path staging = StagingFolder(live);
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    if (!OFiles::CreateFolders(folder) || !OFiles::CreateFolders(OPath::FromFsPath(staging)) || !SaveStepAllowed(SaveStep::Staged)) {
+        Log::WriteError(L"Nie udało się utworzyć folderu stylów " + folder, kSource, kFunction, __LINE__);
+        fs::remove_all(staging, ec);
         return false;
     }
     std::set<std::wstring> written;
@@ -302,24 +363,72 @@ bool StylesContainer::SaveStyles(const std::wstring& folder, bool clean)
         const auto form = StoredForm(*entry.style);
         if (entry.installed && entry.installedForm && *form == *entry.installedForm)
             continue;
-        const std::wstring path = OPath::Combine(folder, FileNameFor(*entry.style));
+        const std::wstring name = FileNameFor(*entry.style);
         std::string bytes;
-        if (!form->SaveToUtf8(kFileRoot, bytes) || !OFiles::WriteFileAtomic(path, bytes)) {
-            Log::WriteError(L"Nie udało się zapisać stylu \"" + entry.style->GetName() + L"\" do pliku " + path,
-                            kSource, L"StylesContainer::SaveStyles", __LINE__);
+        if (!form->SaveToUtf8(kFileRoot, bytes) ||
+            !OFiles::WriteFileAtomic(OPath::FromFsPath(staging / OPath::ToFsPath(name)), bytes)) {
+            Log::WriteError(L"Nie udało się zapisać stylu \"" + entry.style->GetName() + L"\" do pliku " +
+                                OPath::FromFsPath(staging / OPath::ToFsPath(name)),
+                            kSource, kFunction, __LINE__);
             ok = false;
-            continue;
+            break;
         }
-        written.insert(path);
+        written.insert(OPath::Combine(folder, name));
     }
-    if (!ok)
+    // Files this run did not read (styles of modules not loaded, files set
+    // aside) always stay; without `clean` so do the files of removed styles.
+    for (const fs::directory_entry& file : fs::directory_iterator(live, ec)) {
+        const std::wstring path = OPath::FromFsPath(file.path());
+        if (!ok || !file.is_regular_file(ec) || written.count(path) != 0 || (clean && m_knownFiles.count(path) != 0))
+            continue;
+        if (!OFiles::CopyFileOver(path, OPath::FromFsPath(staging / file.path().filename()))) {
+            Log::WriteError(L"Nie udało się przenieść pliku stylu " + path, kSource, kFunction, __LINE__);
+            ok = false;
+        }
+    }
+    if (!ok || !SaveStepAllowed(SaveStep::Written) ||
+        !OFiles::WriteFileAtomic(OPath::FromFsPath(staging / kCompleteMark), "") ||
+        !SaveStepAllowed(SaveStep::Marked)) {
+        fs::remove_all(staging, ec);
         return false;
-    if (clean)
-        for (const std::wstring& path : m_knownFiles)
-            if (written.count(path) == 0)
-                OFiles::DeleteFile(path);
+    }
+    if (!SwapInStagedFolder(live)) {
+        Log::WriteError(L"Nie udało się podmienić folderu stylów " + folder, kSource, kFunction, __LINE__);
+        return false;
+    }
     m_knownFiles = std::move(written);
     return true;
+}
+
+void StylesContainer::SetSaveStepHook(std::function<bool(SaveStep)> hook)
+{
+    SaveStepHook() = std::move(hook);
+}
+
+void StylesContainer::CompleteInterruptedSave(const std::wstring& folder)
+{
+    const fs::path live = OPath::ToFsPath(folder);
+    const fs::path staging = StagingFolder(live);
+    const fs::path old = OldFolder(live);
+    std::error_code ec;
+    if (fs::exists(staging / kCompleteMark, ec)) {
+        Log::WriteWarning(L"Dokończono przerwany zapis stylów w " + folder, kSource,
+                          L"StylesContainer::CompleteInterruptedSave", __LINE__);
+        SwapInStagedFolder(live);
+        return;
+    }
+    if (fs::exists(staging, ec)) {
+        Log::WriteWarning(L"Odrzucono niedokończony zapis stylów w " + folder, kSource,
+                          L"StylesContainer::CompleteInterruptedSave", __LINE__);
+        fs::remove_all(staging, ec);
+    }
+    // The new set was in place; only the old one was left to remove.
+    if (fs::exists(old, ec)) {
+        if (fs::exists(live, ec))
+            fs::remove_all(old, ec);
+        else
+            fs::rename(old, live, ec);
+    }
 }
 
 void StylesContainer::Unserialize(const Settings& node)

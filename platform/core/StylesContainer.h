@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/StyleBase.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,11 +59,22 @@ public:
     // type no library registered is left alone. False when the folder
     // cannot be listed.
     bool LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside = nullptr);
-    // Writes every style that is not an unchanged installed one, each file
-    // atomically. With `clean` the files of styles removed since are deleted,
-    // but only once every write succeeded; a failed save leaves the old
-    // files whole.
+    // Writes every style that is not an unchanged installed one as a whole
+    // set: the new files go to a folder beside `folder` ("<folder>.new"),
+    // which takes the old folder's place once it is complete. With `clean`
+    // the files of styles removed since are not carried over. A failed save
+    // leaves the old files whole; an interrupted one is completed or dropped
+    // by the next load or save (CompleteInterruptedSave).
     bool SaveStyles(const std::wstring& folder, bool clean);
+    // The steps of a save, in order, as the step hook sees them.
+    enum class SaveStep { Staged, Written, Marked, OldMovedAside, NewInPlace };
+    // Called before each step; false fails the save there. Tests stop a save
+    // at each step to check what the next start finds; empty in the program.
+    static void SetSaveStepHook(std::function<bool(SaveStep)> hook);
+    // Finishes or drops a save of `folder` that stopped half-way: a complete
+    // new set takes the old one's place, an incomplete one is removed, so the
+    // folder holds the old or the new styles, never a mix.
+    static void CompleteInterruptedSave(const std::wstring& folder);
     // The styles of the earlier single-file form ("Styles" node, one child
     // per style).
     void Unserialize(const Settings& node);

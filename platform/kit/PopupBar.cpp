@@ -536,6 +536,34 @@ void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
     gallery->OnItemPressed(screen);
 }
 
+void PopupBar::OnRButtonDown(unsigned /*flags*/, CPoint point)
+{
+    if (ControlGallery* gallery = SelectGalleryItemAt(point))
+        gallery->OnRButtonDown(ScreenPointOf(point));
+}
+
+void PopupBar::OnRButtonUp(unsigned /*flags*/, CPoint point)
+{
+    if (ControlGallery* gallery = SelectGalleryItemAt(point))
+        gallery->OnRButtonUp(ScreenPointOf(point));
+}
+
+ControlGallery* PopupBar::SelectGalleryItemAt(CPoint point)
+{
+    auto* gallery = dynamic_cast<ControlGallery*>(HitTestControl(point));
+    const int item = gallery && gallery->GetEnabled() ? HitTestGalleryItem(*gallery, point) : -1;
+    if (item < 0)
+        return nullptr;
+    gallery->SetSelectedItem(item);
+    return gallery;
+}
+
+CPoint PopupBar::ScreenPointOf(CPoint point) const
+{
+    ClientToScreen(point);
+    return point;
+}
+
 bool PopupBar::PressScrollBar(ControlGallery& gallery, CPoint point)
 {
     if (!gallery.IsShowScrollBar())

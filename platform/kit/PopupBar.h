@@ -91,11 +91,18 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    // The right button over a gallery item selects it and goes to the
+    // gallery (its menu).
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    void OnRButtonUp(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
     void OnPaint(Graphics& graphics) override;
     int GetGallerySide() const override;
 
 private:
+    // The gallery at the point with the item there selected; null off an item.
+    ControlGallery* SelectGalleryItemAt(CPoint point);
+    CPoint ScreenPointOf(CPoint point) const;
     bool Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup);
     void Layout(Graphics& graphics);
     // Shortens the tallest gallery (to a row at least) and moves the rows

@@ -5,6 +5,8 @@
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
 #include "ribbon/DynamicGallery.h"
+#include "ribbon/StylePreviewGalleryItem.h"
+#include "styles/StylePreviewGalleryHelperV4ORBIS.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(StylePreviewGalleryHelperTest, ListsTheDefaultTheOwnAndTheNamedStylesOfTheKindByName)
 {
-    info.selectedStyleId = named[2]->GetId(); // "c"
+    info.checkedStyleId = named[2]->GetId(); // "c"
     gallery.CalcDynamicSize();
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Domyślny", L"Własny", L"A", L"b", L"c"}));
     EXPECT_EQ(gallery.GetItems()->GetItem(0)->GetID(), 0);
@@ -76,6 +78,125 @@ TEST_F(StylePreviewGalleryHelperTest, ListsTheDefaultTheOwnAndTheNamedStylesOfTh
     answering = false;
     gallery.CalcDynamicSize();
     EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(StylePreviewGalleryHelperTest, UsedOwnStylesComeLastInReverseUnderTheirLabelAndNothingIsCheckedByDefault)
+{
+    for (const wchar_t* name : {L"u1", L"u2"}) {
+        auto used = std::make_shared<StyleTextField>();
+        used->SetName(name);
+        info.usedOwnStyles.push_back(used);
+    }
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Style globalne", L"Domyślny", L"Własny", L"A", L"b", L"c",
+                                                     L"Używane style własne", L"u2", L"u1"}));
+    EXPECT_EQ(helper->GetGlobalCount(), 5);
+    EXPECT_EQ(gallery.GetCheckedItem(), StylePreviewGalleryHelper::kNoCheckedStyle);
+    EXPECT_EQ(gallery.GetScrollPos(), 0);
+}
+
+TEST_F(StylePreviewGalleryHelperTest, AHelperOfAKindListsItsStylesWithoutAnAnswer)
+{
+    auto kinded = std::make_shared<StylePreviewGalleryHelper>(StyleTextField::Type, true, false);
+    DynamicGallery own{kinded};
+    own.CalcDynamicSize();
+    ASSERT_EQ(own.GetItems()->GetItemCount(), 3);
+    EXPECT_EQ(own.GetItems()->GetItem(0)->GetCaption(), L"A");
+}
+
+class StyleGalleryMenuTest : public StylePreviewGalleryHelperTest {
+protected:
+    std::shared_ptr<StylePreviewGalleryHelperV4ORBIS> menuHelper =
+        std::make_shared<StylePreviewGalleryHelperV4ORBIS>(StyleTextField::Type, false, false);
+    DynamicGallery menuGallery{menuHelper};
+
+    void SetUp() override
+    {
+        StylePreviewGalleryHelperTest::SetUp();
+        menuGallery.SetSite([this](ControlGallery&, int code) -> std::optional<LResult> {
+            if (code != StylePreviewGalleryHelper::kNotifyFillRequest)
+                return std::nullopt;
+            return reinterpret_cast<LResult>(&info);
+        });
+        menuGallery.CalcDynamicSize();
+    }
+    static std::vector<std::pair<unsigned, bool>> Entries(const std::vector<MenuItem>& menu)
+    {
+        std::vector<std::pair<unsigned, bool>> entries;
+        for (const MenuItem& item : menu)
+            entries.emplace_back(item.id, !item.grayed);
+        return entries;
+    }
+    int IndexOf(const std::wstring& caption) const
+    {
+        for (int i = 0; i < menuGallery.GetItems()->GetItemCount(); ++i)
+            if (menuGallery.GetItems()->GetItem(i)->GetCaption() == caption)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(StyleGalleryMenuTest, TheMenuOffersWhatTheItemAllows)
+{
+    using H = StylePreviewGalleryHelperV4ORBIS;
+    const int namedId = named[0]->GetId();
+    EXPECT_EQ(Entries(menuHelper->BuildMenu(namedId)),
+              (std::vector<std::pair<unsigned, bool>>{{H::kCmdEdit, true}, {H::kCmdDuplicate, true}, {H::kCmdRemove, true}}));
+    EXPECT_EQ(Entries(menuHelper->BuildMenu(-2)),
+              (std::vector<std::pair<unsigned, bool>>{{H::kCmdEdit, true}, {H::kCmdDuplicate, true}, {H::kCmdRemove, false}}));
+    // The default may be duplicated (the answer's default) but not edited.
+    EXPECT_EQ(Entries(menuHelper->BuildMenu(0)),
+              (std::vector<std::pair<unsigned, bool>>{{H::kCmdEdit, false}, {H::kCmdDuplicate, true}, {H::kCmdRemove, false}}));
+
+    H renaming(StyleTextField::Type, true, false);
+    EXPECT_EQ(renaming.BuildMenu(namedId).front().id, H::kCmdRename);
+    H ownOnly(StyleTextField::Type, false, true);
+    EXPECT_TRUE(ownOnly.BuildMenu(namedId).empty());
+    EXPECT_EQ(Entries(ownOnly.BuildMenu(-2)), (std::vector<std::pair<unsigned, bool>>{{H::kCmdDuplicate, true}}));
+}
+
+TEST_F(StyleGalleryMenuTest, DuplicatesTakeTheNextFreeNumberAndTheRightClickRunsTheChosenCommand)
+{
+    named.push_back(Named(L"A-2"));
+    EXPECT_EQ(menuHelper->DuplicateName(L"A"), L"A-3");
+    EXPECT_EQ(menuHelper->DuplicateName(L"Nowy"), L"Nowy-2");
+
+    StylePreviewGalleryHelperV4ORBIS::SetTrackMenu([](const std::vector<MenuItem>&) { return StylePreviewGalleryHelperV4ORBIS::kCmdDuplicate; });
+    menuGallery.SetSelectedItem(IndexOf(L"A"));
+    menuGallery.OnRButtonDown({0, 0});
+    menuGallery.OnRButtonUp({0, 0});
+    StylePreviewGalleryHelperV4ORBIS::SetTrackMenu(nullptr);
+    const int copy = IndexOf(L"A-3");
+    ASSERT_EQ(copy, IndexOf(L"A-2") + 1);
+    auto* item = dynamic_cast<StylePreviewGalleryItem*>(menuGallery.GetItems()->GetItem(copy));
+    ASSERT_NE(item, nullptr);
+    named.push_back(item->GetStyle());
+    EXPECT_GT(item->GetID(), 0);
+    EXPECT_NE(item->GetStyle(), named[1]);
+
+    // The own item duplicates as "Nowy-2"; removing a style drops its item.
+    menuHelper->RunCommand(menuGallery, StylePreviewGalleryHelperV4ORBIS::kCmdDuplicate, IndexOf(L"Własny"));
+    ASSERT_GE(IndexOf(L"Nowy-2"), 0);
+    named.push_back(dynamic_cast<StylePreviewGalleryItem*>(menuGallery.GetItems()->GetItem(IndexOf(L"Nowy-2")))->GetStyle());
+    menuHelper->RunCommand(menuGallery, StylePreviewGalleryHelperV4ORBIS::kCmdRemove, IndexOf(L"c"));
+    EXPECT_EQ(IndexOf(L"c"), -1);
+    EXPECT_EQ(StylesContainer::Instance().FindStyle(named[2]->GetId()), nullptr);
+}
+
+TEST_F(StyleGalleryMenuTest, ARenameToAnEmptyOrTakenNameIsRefusedWithTheReason)
+{
+    std::vector<std::wstring> reasons;
+    StylePreviewGalleryHelperV4ORBIS::SetShowRefusal([&](const std::wstring& why) { reasons.push_back(why); });
+    auto* item = dynamic_cast<StylePreviewGalleryItem*>(menuGallery.GetItems()->GetItem(IndexOf(L"b")));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(menuHelper->FinishRename(*item, L""));
+    EXPECT_FALSE(menuHelper->FinishRename(*item, L"a"));
+    EXPECT_TRUE(menuHelper->FinishRename(*item, L"Nowa"));
+    StylePreviewGalleryHelperV4ORBIS::SetShowRefusal(nullptr);
+    EXPECT_EQ(reasons, (std::vector<std::wstring>{L"Nazwa stylu nie może być pusta.",
+                                                  L"Styl o nazwie \"a\" już istnieje. Podaj inną nazwę."}));
+    EXPECT_EQ(item->GetCaption(), L"Nowa");
+    EXPECT_EQ(named[0]->GetName(), L"Nowa");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -130,15 +131,17 @@ TEST_F(StylesContainerFilesTest, AFailedSaveLeavesThePreviousFilesWhole)
 
     Container().RemoveStyle(removed);
     const auto added = AddText(L"Nowy", RGB(3, 3, 3));
-    // Its file cannot be written: a folder stands in its place.
-    fs::create_directories(FileOf(added));
+    // The new files cannot all be written.
+    StylesContainer::SetSaveStepHook([](StylesContainer::SaveStep step) { return step != StylesContainer::SaveStep::Written; });
     EXPECT_FALSE(Container().SaveStyles(Folder(), true));
+    StylesContainer::SetSaveStepHook(nullptr);
     EXPECT_TRUE(fs::exists(FileOf(removed))) << "nothing is cleaned up after a failed write";
+    EXPECT_FALSE(fs::exists(FileOf(added)));
     EXPECT_EQ(Read(FileOf(kept)), keptBytes);
     for (const auto& entry : fs::directory_iterator(folder))
         EXPECT_NE(entry.path().filename().string().front(), '.') << "no temporary is left: " << entry.path();
+    EXPECT_FALSE(fs::exists(folder.native() + ".new"));
 
-    fs::remove(FileOf(added));
     EXPECT_TRUE(Container().SaveStyles(Folder(), true));
     EXPECT_FALSE(fs::exists(FileOf(removed)));
     EXPECT_TRUE(fs::exists(FileOf(added)));
@@ -165,4 +168,57 @@ TEST_F(StylesContainerFilesTest, InstalledStylesAreSavedOnlyWhenChangedAndTheUse
     ASSERT_EQ(Container().GetAllStyles().size(), 1u);
     EXPECT_EQ(Container().GetAllStyles().at(0)->GetValue(StyleTextField::TextColor),
               static_cast<int>(RGB(7, 7, 7)));
+}
+
+namespace {
+
+// What a load of the folder finds: the names of the styles, sorted.
+std::vector<std::wstring> NamesAfterRestart(const std::wstring& folder)
+{
+    StylesContainer::Instance().Release();
+    EXPECT_TRUE(StylesContainer::Instance().LoadStyles(folder, false));
+    std::vector<std::wstring> names;
+    for (const auto& style : StylesContainer::Instance().GetAllStyles())
+        names.push_back(style->GetName());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Killed {};
+
+} // namespace
+
+TEST_F(StylesContainerFilesTest, ASaveKilledAtAnyStepLeavesTheOldOrTheNewStylesNeverAMix)
+{
+    using Step = StylesContainer::SaveStep;
+    // Steps before the mark leave the old set; from the mark on the new one.
+    const std::vector<std::pair<Step, bool>> cases = {{Step::Staged, false},      {Step::Written, false},
+                                                      {Step::Marked, true},       {Step::OldMovedAside, true},
+                                                      {Step::NewInPlace, true}};
+    for (const auto& [killedAt, newExpected] : cases) {
+        SCOPED_TRACE(static_cast<int>(killedAt));
+        fs::remove_all(folder);
+        Container().Release();
+        const auto first = AddText(L"Pierwszy", RGB(1, 1, 1));
+        const auto second = AddText(L"Drugi", RGB(2, 2, 2));
+        ASSERT_TRUE(Container().SaveStyles(Folder(), true));
+
+        second->SetName(L"Drugi zmieniony");
+        Container().RemoveStyle(first);
+        AddText(L"Trzeci", RGB(3, 3, 3));
+        StylesContainer::SetSaveStepHook([killedAt = killedAt](Step step) {
+            if (step == killedAt)
+                throw Killed{};
+            return true;
+        });
+        EXPECT_THROW(Container().SaveStyles(Folder(), true), Killed);
+        StylesContainer::SetSaveStepHook(nullptr);
+
+        const std::vector<std::wstring> oldSet = {L"Drugi", L"Pierwszy"};
+        const std::vector<std::wstring> newSet = {L"Drugi zmieniony", L"Trzeci"};
+        EXPECT_EQ(NamesAfterRestart(Folder()), newExpected ? newSet : oldSet);
+        EXPECT_FALSE(fs::exists(folder.native() + ".new"));
+        EXPECT_FALSE(fs::exists(folder.native() + ".old"));
+        EXPECT_FALSE(fs::exists(folder / ".complete"));
+    }
 }
