@@ -28,6 +28,7 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WndFrame.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -151,14 +152,15 @@ std::vector<std::wstring> SelectedTabControls(MainFrame& frame)
     return captions;
 }
 
-// What every entry shows: the window alone, centred in its panel, disabled,
-// the panel tabs locked and only the style's tabs on the ribbon.
+// What every entry shows: the window alone, its frame centred in its panel,
+// disabled, the panel tabs locked and only the style's tabs on the ribbon.
 void ExpectEditing(MainFrame& frame, Wnd& window, const std::vector<std::wstring>& tabs, const std::wstring& noun)
 {
     ASSERT_TRUE(Handler().IsInEditMode());
     ASSERT_EQ(Handler().GetEditedWindow(), &window);
     const CRect area = window.GetParent()->GetClientRect();
-    const CRect rect = InParent(window);
+    const CRect rect = WndFrame::FrameRect(window);
+    EXPECT_TRUE(WndFrame::IsFramed(window));
     EXPECT_LE(std::abs((rect.left + rect.right) - (area.left + area.right)), 1);
     EXPECT_LE(std::abs((rect.top + rect.bottom) - (area.top + area.bottom)), 1);
     EXPECT_FALSE(window.IsWindowEnabled());
