@@ -14,7 +14,12 @@ inline constexpr unsigned kSellArrow = 362;
 inline constexpr unsigned kCloudOnDark = 1446;
 inline constexpr unsigned kCloudOnLight = 1505;
 inline constexpr unsigned kAddExpression = 1470;
-inline constexpr unsigned kRemoveExpression = 1471;
+// The expression rows' strip of 14 x 14 icons: the operators, then the
+// remove button on a row that is not selected and on the selected row.
+inline constexpr unsigned kExpressionIcons = 327;
+inline constexpr int kExpressionIconSize = 14;
+inline constexpr int kRemoveIcon = 6;
+inline constexpr int kRemoveSelectedIcon = 7;
 
 // The image of the id, read on first use (UI thread); a null image when it
 // is missing (logged once by the reader).

@@ -106,10 +106,13 @@ void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRec
         dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     if (GetRowCount() > 1) {
-        const CRect remove = GetItemRect(row, Remove);
-        const Image& picture = AlertGridPainting::Picture(AlertGridPainting::kRemoveExpression);
-        dc.DrawImage(picture, CPoint{remove.left + (remove.Width() - picture.GetWidth()) / 2,
-                                     remove.top + (remove.Height() - picture.GetHeight()) / 2});
+        using namespace AlertGridPainting;
+        const CRect cell = GetItemRect(row, Remove);
+        const int icon = GetSelectedRow() == row ? kRemoveSelectedIcon : kRemoveIcon;
+        const CPoint at{cell.left + (cell.Width() - kExpressionIconSize) / 2,
+                        cell.top + (cell.Height() - kExpressionIconSize) / 2};
+        dc.DrawImage(Picture(kExpressionIcons), {at.x, at.y, at.x + kExpressionIconSize, at.y + kExpressionIconSize},
+                     {icon * kExpressionIconSize, 0, (icon + 1) * kExpressionIconSize, kExpressionIconSize});
     }
 }
 

@@ -4,6 +4,9 @@
 #include "alerts/CloudAlertNotificationPopup.h"
 #include "alerts/IAlertDefinitionWindow.h"
 #include "app/AppMediator.h"
+#include "cloud/CloudAlertDefinitionDlg.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudManager.h"
 #include "platform/util/UniqueMessage.h"
 
 bool AlertFrameHooks::PreTranslateMessage(const Msg& message)
@@ -43,6 +46,14 @@ void AlertFrameHooks::ReparentSharedWindows(Wnd& view)
     const auto definition = alerts ? alerts->GetActiveDefinitionDlg() : nullptr;
     if (definition && definition->HasWindow() && definition->IsShown())
         definition->MoveToView(view);
+    // The cloud services are made with the central object; without it there
+    // is no cloud window to keep in front.
+    if (!AppMediator::InstanceIfMade())
+        return;
+    // Owned by the frame, it floats over whichever panel is current.
+    if (CloudAlertDefinitionDlg* cloud = CloudManager::Instance().GetAlertManager().GetAlertDefinitionDialog();
+        cloud && cloud->IsWindowVisible())
+        cloud->BringWindowToTop();
 }
 
 void AlertFrameHooks::RemoveIncompleteAlerts()

@@ -20,6 +20,7 @@
 #include "app/ReadNewsInfo.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/PtrsATManager.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
@@ -369,6 +370,18 @@ void AppMediator::ListAllRunningCharts(const std::function<void(ModuleWndBase*)>
 {
     if (ChartConsumer* charts = GetChartConsumer())
         charts->ListAllRunningCharts(callback);
+}
+
+void AppMediator::CreateStrategyDataProvidersIterator(std::shared_ptr<IStrategyDataProvidersIterator>& iterator,
+                                                      const std::wstring& name)
+{
+    const ChartConsumer* charts = GetChartConsumer();
+    iterator = charts ? charts->CreateOFLInvestStrategyDataProvidersIteartor(name) : nullptr;
+}
+
+PtrsATManager* AppMediator::GetPtrsATManager() const
+{
+    return &PtrsATManager::Instance();
 }
 
 ProviderBase* AppMediator::GetRunningProvider(const std::wstring& name) const

@@ -181,12 +181,15 @@ public:
     void CallCurrentProviderSlot51(long value) override;                       // 77
     void GetUserSettings(UserSettings& settings) const override;               // 78
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) override; // 79
+    void CreateStrategyDataProvidersIterator(std::shared_ptr<IStrategyDataProvidersIterator>& iterator,
+                                             const std::wstring& name) override; // 80
     Wnd* FindPanelViewByName(const std::wstring& name) const override;         // 81
     bool IsScriptFileNameReserved(const std::wstring& name) const override;    // 82
     void ReinstallCrashHandler(const std::wstring& user, const std::wstring& code) override; // 83
     void RemoveAlertByName(const std::wstring& name) override;                 // 84
     void SetCloudServerNewIp(const std::string& address) override;            // 85
     bool UpdateSettingsForDataVersion(Settings& providerNode, const std::wstring& providerName) override; // 86
+    PtrsATManager* GetPtrsATManager() const override;                          // 87
     std::shared_ptr<DataVersionUpdater> GetDataVersionUpdater() override;      // 88
     bool IsEditionCodeNotFour() const override;                                // 89
 

@@ -2,6 +2,8 @@
 
 #include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudManager.h"
 #include "app/ConsumerManager.h"
 #include "app/HelpBase.h"
 #include "app/IUpdatesHandler.h"
@@ -17,8 +19,9 @@
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/core/DataForConnectedWindow.h"
+#include "platform/core/IStrategyDataProvidersIterator.h"
 #include "platform/modules/chart/ChartConsumer.h"
-#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/PtrsATManager.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/details/DetailsCons.h"
@@ -297,6 +300,11 @@ std::vector<IGalleryHelpersHost::ConnectedTable> FrameCommandHost::GetConnectedT
     return tables;
 }
 
+unsigned FrameCommandHost::GetCurrentWindowId(const ModuleWndBase& window) const
+{
+    return window.GetWindowId();
+}
+
 bool FrameCommandHost::HasOrdersSheetManager() const
 {
     return GetSavedWindowModule(SavedWindowModule::OrdersSheet) != nullptr;
@@ -332,6 +340,17 @@ bool FrameCommandHost::IsAlertsManagerVisible() const
     return alerts && alerts->GetVisibleAlertsInfoDlg() != nullptr;
 }
 
+bool FrameCommandHost::IsCloudAlertDialogVisible() const
+{
+    return CloudManager::Instance().GetAlertManager().IsAlertDefinitionDialogVisible();
+}
+
+void FrameCommandHost::ShowCloudAlertDefinitionDialog(bool show)
+{
+    // A new definition: the dialog starts empty.
+    CloudManager::Instance().GetAlertManager().ShowAlertDefinitionDialog(show, nullptr);
+}
+
 ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const
 {
     const AppMediator* mediator = AppMediator::Instance();
@@ -351,19 +370,28 @@ bool FrameCommandHost::IsFormulaEditorOpen() const { return OFLFasade::Instance(
 
 void FrameCommandHost::OpenStrategyTester(Wnd* parentView)
 {
-    // The tester reads the chart that is active now each time it runs, so a
-    // run after new ticks sees them; a closed chart gives no history.
-    const auto* chart = dynamic_cast<ChartWnd*>(GetActiveModuleWnd());
-    const WndHandle handle = chart ? chart->GetSafeHwnd() : WndHandle{};
-    OFLFasade::Instance().SetHistorySource([handle](std::vector<PriceBar>& bars, std::wstring& caption) {
-        const auto* window = dynamic_cast<ChartWnd*>(Wnd::FromHandle(handle));
-        if (!window)
-            return false;
-        bars = window->GetModel().Bars();
-        caption = window->GetWindowName();
-        return true;
+    // Each run asks for the charts' histories anew, so a run after new ticks
+    // sees them: the active chart's, else the first open chart's.
+    OFLFasade::Instance().SetHistorySource([](std::vector<PriceBar>& bars, std::wstring& caption) {
+        AppMediator* mediator = AppMediator::InstanceIfMade();
+        std::shared_ptr<IStrategyDataProvidersIterator> charts;
+        if (mediator)
+            mediator->CreateStrategyDataProvidersIterator(charts, OFLFasade::Instance().GetActiveScriptName());
+        return charts && charts->Next(bars, caption);
     });
     OFLFasade::Instance().OpenStrategyTesterIDE(parentView);
+}
+
+void FrameCommandHost::ToggleIndicatorTests()
+{
+    if (const AppMediator* mediator = AppMediator::InstanceIfMade())
+        mediator->GetPtrsATManager()->ToogleDlg(GetChartConsumer(), &m_frame);
+}
+
+bool FrameCommandHost::IsIndicatorTestsVisible() const
+{
+    const AppMediator* mediator = AppMediator::InstanceIfMade();
+    return mediator && mediator->GetPtrsATManager()->IsDlgVisible();
 }
 
 void FrameCommandHost::OpenNewChart(Wnd* parentView)

@@ -66,15 +66,15 @@ public:
     void NewAlert() override;
     bool IsAlertsManagerVisible() const override;
     void ShowAlertsManager(bool show) override;
-    bool IsCloudAlertDialogVisible() const override { return false; }
-    void ShowCloudAlertDefinitionDialog(bool) override {}
+    bool IsCloudAlertDialogVisible() const override;
+    void ShowCloudAlertDefinitionDialog(bool show) override;
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;
     IDisplayOptionsModule* GetSessionStatisticsDisplay() const override;
     void ToggleFormulaEditor(Wnd* parentView) override;
     bool IsFormulaEditorOpen() const override;
     void OpenStrategyTester(Wnd* parentView) override;
-    void ToggleIndicatorTests() override {}
-    bool IsIndicatorTestsVisible() const override { return false; }
+    void ToggleIndicatorTests() override;
+    bool IsIndicatorTestsVisible() const override;
 
     // IMainTabsHost
     std::vector<ModuleImage> CollectModuleImages() const override;
@@ -86,7 +86,7 @@ public:
     IGalleryHelpersHost* GetGalleryHelpersHost() override { return this; }
 
     // IGalleryHelpersHost
-    unsigned GetCurrentWindowId(const ModuleWndBase&) const override { return 0; }
+    unsigned GetCurrentWindowId(const ModuleWndBase& window) const override;
     std::vector<ConnectedTable> GetConnectedTables(WndHandle moduleWindow) const override;
     std::vector<IGalleryHelpersHost::PanelEntry> GetOtherPanels() const override;
 

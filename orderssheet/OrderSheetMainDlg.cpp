@@ -494,6 +494,7 @@ void OrderSheetMainDlg::DetachFromModule()
 void OrderSheetMainDlg::SerializeSheetState(Settings& node, bool embedStyles) const
 {
     node[L"WindowVisible"] = IsWindowVisible() ? 1 : 0;
+    node[L"WindowId"] = GetWindowId();
     CRect rect = GetWindowRect();
     if (const Wnd* parent = GetParent())
         parent->ScreenToClient(rect);
@@ -531,6 +532,8 @@ void OrderSheetMainDlg::SaveToV5Format(V5Settings& node) const
 bool OrderSheetMainDlg::UnSerializeState(const Settings& node, int)
 {
     m_stateVisible = !node.Exists(L"WindowVisible") || static_cast<int>(node[L"WindowVisible"]) != 0;
+    if (node.Exists(L"WindowId"))
+        RestoreWindowId(static_cast<unsigned>(node[L"WindowId"]));
     if (node.Exists(L"WindowPosition") && GetParent()) {
         const Settings& position = node[L"WindowPosition"];
         const auto read = [&](const wchar_t* key, int low, int high) {

@@ -84,7 +84,7 @@ public:
 
     // IOrdersSheetWindow
     WndHandle GetWindowHandle() const override { return GetSafeHwnd(); }
-    int GetCurrentWindowId() const override { return static_cast<int>(GetSafeHwnd()); }
+    int GetCurrentWindowId() const override { return static_cast<int>(GetWindowId()); }
     int GetSheetNumber() const override { return m_windowNumber; }
     int GetStyleId() const override;
     OSBorderSettings GetBorderSettings() const override { return m_panes.GetSettings().border; }

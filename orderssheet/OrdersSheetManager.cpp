@@ -163,6 +163,15 @@ void OrdersSheetManager::CollectWindowIds(std::vector<std::pair<int, WndHandle>>
         instance->GetWindows().AppendWindowIds(ids);
 }
 
+void OrdersSheetManager::CollectWindowIds(std::vector<std::shared_ptr<DataForConnectedWindow>>& data) const
+{
+    std::vector<std::pair<int, WndHandle>> ids;
+    CollectWindowIds(ids);
+    for (const auto& [id, handle] : ids)
+        if (auto* window = dynamic_cast<ModuleWndBase*>(Wnd::FromHandle(handle)))
+            data.push_back(window->GetConnectedWindowData());
+}
+
 bool OrdersSheetManager::DeleteOwnWindow(IOrdersSheetWindow* window)
 {
     if (!m_ownWindows.Erase(window))

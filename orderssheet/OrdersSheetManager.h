@@ -101,9 +101,8 @@ public:
     std::shared_ptr<OrdersSheetGeneralSettingsGroup> GetTemplateGroup() const { return m_group; }
     // (window id, handle) of the own windows, then of every instance's.
     void CollectWindowIds(std::vector<std::pair<int, WndHandle>>& ids) const;
-    // For the quote tables' connection list; appends nothing until that list's
-    // record type exists.
-    void CollectWindowIds(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) const {}
+    // The same windows as entries of the list quote tables link to.
+    void CollectWindowIds(std::vector<std::shared_ptr<DataForConnectedWindow>>& data) const;
 
 private:
     // A new window from the module settings (and the template, when there

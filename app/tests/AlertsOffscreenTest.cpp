@@ -282,6 +282,22 @@ TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
     const CRect right = operands.GetItemRect(0, AlertSubexpressionsReportControl::RightValue);
     EXPECT_EQ(operands.GetToolTipText({right.left + 4, right.top + 4}, area).rfind(L"W tym miejscu wpisz wartość", 0),
               0u);
+
+    // A press selects its row, whose remove button shows its selected
+    // picture; typing into a value cell keeps the row selected, the focus
+    // going elsewhere clears it.
+    const CRect secondName = operands.GetItemRect(1, AlertSubexpressionsReportControl::LeftName);
+    operands.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(secondName.left + 4, secondName.top + 4));
+    operands.SendMessage(WM_LBUTTONUP, 0, MakeLParam(secondName.left + 4, secondName.top + 4));
+    EXPECT_EQ(operands.GetSelectedRow(), 1);
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-selected-row.png"));
+    operands.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(right.left + 4, right.top + 4));
+    EXPECT_TRUE(operands.IsEditing());
+    EXPECT_EQ(operands.GetSelectedRow(), 0) << "the edited row";
+    operands.EndEdit(true);
+    definition->GetSideReport(AlertDefinitionModel::kSellSide).SetFocus();
+    EXPECT_EQ(operands.GetSelectedRow(), -1);
 }
 
 // Each expression row chooses its operator in a drop-down box over its

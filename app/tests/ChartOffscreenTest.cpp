@@ -20,6 +20,11 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/PtrsATManager.h"
+#include "platform/modules/chart/PtrsATWnd.h"
+#include "platform/core/IStrategyDataProvidersIterator.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartDisplayParams.h"
@@ -356,6 +361,102 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-krw-restored.png"));
     }
+}
+
+// "Powiąż" on the chart's tab lists the quote tables; the one picked drives
+// the chart with its selected instrument, and the link is back after a
+// restart, when both windows have been made anew.
+TEST_F(ChartOffscreenTest, PowiazLinksATableThatDrivesTheChartAlsoAfterARestart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const auto selectRow = [](TableWnd& table, int row) {
+        table.SelectInstrument(static_cast<unsigned>(table.GetTable().GetItemData(row)));
+        table.OnRowSelected();
+        return table.GetModel().Find(static_cast<unsigned>(table.GetTable().GetItemData(row)))->asset.GetShortName();
+    };
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+        ChartWnd& chart = *RunningCharts().back();
+        chart.SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+        chart.MoveWindow({0, 0, 700, 500});
+        TableWnd* table = GetTableConsumer()->ShowNewTable(run.frame->GetActivePanelView(), L"Moje spółki");
+        ASSERT_NE(table, nullptr);
+        table->MoveWindow({700, 0, 1200, 500});
+        ASSERT_GE(table->GetTable().GetItemCount(), 3);
+        chart.ForceActivate();
+        OffscreenUI::DrainPosted(ui);
+
+        ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        Control* connect = ShowRibbonControl(ui, ribbon, L"KRW", 33681);
+        ASSERT_NE(connect, nullptr);
+        ASSERT_TRUE(ribbon.OpenPopup(connect));
+        ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(33681);
+        ASSERT_NE(gallery, nullptr);
+        ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
+        EXPECT_EQ(gallery->GetItems()->GetItem(0)->GetCaption(), L"Moje spółki");
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(connect), "chart-powiaz-tables.png"));
+        gallery->SetSelectedItem(0);
+        gallery->OnExecute();
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->GetLinkedWindow() == chart.GetSafeHwnd(); }, 5s));
+
+        const std::wstring second = selectRow(*table, 1);
+        EXPECT_EQ(chart.GetAsset().GetShortName(), second);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        ASSERT_EQ(RunningCharts().size(), 1u);
+        ASSERT_EQ(GetTableConsumer()->GetTables().size(), 1u);
+        ChartWnd& chart = *RunningCharts().front();
+        TableWnd& table = *GetTableConsumer()->GetTables().front();
+        EXPECT_EQ(table.GetLinkedWindow(), chart.GetSafeHwnd());
+        const std::wstring third = selectRow(table, 2);
+        EXPECT_EQ(chart.GetAsset().GetShortName(), third);
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-linked-table-restored.png"));
+    }
+}
+
+// "Testy automatyczne" runs every indicator over the active chart's bars,
+// at once and bar by bar, and shows that both agree; the strategy tester's
+// histories come through the central object, the active chart's first.
+TEST_F(ChartOffscreenTest, AutomaticTestsRunTheIndicatorsOverTheActiveChartAndTheTesterReadsItsHistory)
+{
+    constexpr unsigned kAutomaticTests = 33922;
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    ChartWnd& chart = *RunningCharts().back();
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    ASSERT_NE(mediator->GetPtrsATManager(), nullptr);
+
+    run.frame->SendMessage(WM_COMMAND, kAutomaticTests);
+    PtrsATManager& tests = *mediator->GetPtrsATManager();
+    ASSERT_TRUE(tests.IsDlgVisible());
+    const PtrsATWnd& window = *tests.GetDlg();
+    EXPECT_EQ(window.GetResults().size(), static_cast<std::size_t>(kTAPointersCount));
+    EXPECT_EQ(window.GetFailedCount(), 0);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(window, "chart-automatic-tests.png"));
+    run.frame->SendMessage(WM_COMMAND, kAutomaticTests);
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_FALSE(tests.IsDlgVisible());
+
+    std::shared_ptr<IStrategyDataProvidersIterator> histories;
+    mediator->CreateStrategyDataProvidersIterator(histories, L"Moja strategia");
+    ASSERT_NE(histories, nullptr);
+    std::vector<PriceBar> bars;
+    std::wstring caption;
+    ASSERT_TRUE(histories->Next(bars, caption));
+    EXPECT_EQ(caption, chart.GetWindowName());
+    EXPECT_EQ(bars.size(), chart.GetModel().Bars().size());
+    EXPECT_FALSE(histories->Next(bars, caption)) << "one chart open";
 }
 
 TEST_F(ChartOffscreenTest, AnIndexInFiveMinuteBarsHasNoVolumeAndTakesItsLiveValues)

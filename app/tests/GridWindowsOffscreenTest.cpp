@@ -8,6 +8,9 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "commands/CmdTargetTransList.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
@@ -24,6 +27,9 @@
 #include "platform/modules/translist/StyleTransactionList.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/offers/OffersWnd.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/core/DataForConnectedWindow.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
 #include "platform/modules/translist/TransListCons.h"
@@ -247,4 +253,52 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         ui.ProcessEvents(500ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-restored.png"));
     }
+}
+
+// "Powiąż" on the details tab links a quote table, whose selected row the
+// details window then shows; the monitor, which shows many instruments, is
+// no window a table can drive.
+TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedInstrument)
+{
+    constexpr unsigned kConnectDetails = 33678;
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    TableWnd* table = GetTableConsumer()->ShowNewTable(run.frame->GetActivePanelView(), L"Notowania");
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->GetTable().GetItemCount(), 3);
+    ASSERT_NE(OpenWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()), nullptr);
+    GridWnd* opened = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    ASSERT_NE(opened, nullptr);
+    auto& details = dynamic_cast<DetailsWnd&>(*opened);
+
+    std::vector<std::shared_ptr<DataForConnectedWindow>> windows;
+    GetTransactionsMonitorConsumer()->CollectWindowsData(windows);
+    EXPECT_TRUE(windows.empty());
+    GetDetailsConsumer()->CollectWindowsData(windows);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows.front()->GetWindow(), details.GetSafeHwnd());
+    EXPECT_EQ(windows.front()->GetWindowId(), details.GetWindowId());
+
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    OffscreenUI::DrainPosted(ui);
+    ui.GetLoop().RunIdle();
+    Control* connect = FindControl(ribbon, kConnectDetails);
+    ASSERT_NE(connect, nullptr);
+    ASSERT_TRUE(ribbon.OpenPopup(connect));
+    ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(kConnectDetails);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
+    gallery->SetSelectedItem(0);
+    gallery->OnExecute();
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->GetLinkedWindow() == details.GetSafeHwnd(); }, 5s));
+
+    const unsigned second = static_cast<unsigned>(table->GetTable().GetItemData(1));
+    table->SelectInstrument(second);
+    table->OnRowSelected();
+    EXPECT_EQ(details.GetAsset().GetShortName(), table->GetModel().Find(second)->asset.GetShortName());
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-linked-to-table.png"));
 }

@@ -8,9 +8,16 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudManager.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryItem.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -298,4 +305,65 @@ TEST_F(PanelWindowsOffscreenTest, CtrlTabStepsThroughThePanelsAndTheStripScrolls
     EXPECT_EQ(tabs.GetScroll(), 0);
     ui.ProcessEvents(100ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-tabs-scrolled.png"));
+}
+
+// "Przenieś na" of the main tab lists the other panels; the one picked
+// takes the active window, which shows there when that panel is shown.
+TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPickedInItsGallery)
+{
+    constexpr unsigned kMoveTo = 33599;
+    constexpr unsigned kNewPanel = 32916;
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    Wnd* first = run.frame->GetActivePanelView();
+    run.frame->SendMessage(WM_COMMAND, kNewPanel);
+    Wnd* second = run.frame->GetActivePanelView();
+    ASSERT_NE(second, first);
+    TabClientWnd& tabs = run.frame->GetTabClient();
+    run.frame->ActivatePanel(*tabs.GetItems().front());
+    ui.ProcessEvents(100ms);
+    ASSERT_EQ(run.frame->GetActivePanelView(), first);
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    ASSERT_NE(details, nullptr);
+    ASSERT_EQ(run.frame->GetActiveModuleWnd(), details);
+
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    Control* moveTo = nullptr;
+    for (int i = 0; i < ribbon.GetTabCount() && !moveTo; ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        for (int g = 0; g < tab->GetGroupCount() && !moveTo; ++g)
+            if (Control* control = tab->GetGroup(g)->GetControls().Find(kMoveTo)) {
+                ribbon.SetCurrentTab(tab);
+                moveTo = control;
+            }
+    }
+    ASSERT_NE(moveTo, nullptr);
+    OffscreenUI::DrainPosted(ui);
+    ui.GetLoop().RunIdle();
+    ASSERT_TRUE(ribbon.OpenPopup(moveTo));
+    ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(kMoveTo);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1) << "every panel but the shown one";
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(moveTo), "panel-move-to-gallery.png"));
+    gallery->SetSelectedItem(0);
+    gallery->OnExecute();
+    ui.ProcessEvents(100ms);
+
+    EXPECT_EQ(details->GetParent(), second);
+    EXPECT_EQ(first->GetTopWindow(), nullptr) << "nothing left in the first panel";
+    // The cloud alert definition window stays over whichever panel is shown.
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    cloud.ShowAlertDefinitionDialog(true, nullptr);
+    ASSERT_TRUE(cloud.IsAlertDefinitionDialogVisible());
+    run.frame->ActivatePanel(*tabs.GetItems().back());
+    ui.ProcessEvents(200ms);
+    EXPECT_EQ(run.frame->GetActivePanelView(), second);
+    EXPECT_TRUE(details->IsWindowVisible());
+    EXPECT_TRUE(cloud.IsAlertDefinitionDialogVisible());
+    cloud.ShowAlertDefinitionDialog(false, nullptr);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-moved-window.png"));
 }

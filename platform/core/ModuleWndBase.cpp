@@ -1,5 +1,6 @@
 #include "platform/core/ModuleWndBase.h"
 
+#include "platform/core/DataForConnectedWindow.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/ui/Wnd.h"
@@ -11,6 +12,8 @@
 
 namespace {
 std::atomic<bool> g_takeIntoAccountWndId{false};
+// Module windows live on the UI thread only.
+unsigned g_nextWindowId = 1;
 
 // Module windows live on the UI thread only, so the handlers need no lock.
 std::map<const void*, std::function<void(ModuleWndBase*)>>& DestroyHandlers()
@@ -19,6 +22,24 @@ std::map<const void*, std::function<void(ModuleWndBase*)>>& DestroyHandlers()
     return handlers;
 }
 }  // namespace
+
+ModuleWndBase::ModuleWndBase() : m_windowId(g_nextWindowId++) {}
+
+void ModuleWndBase::RestoreWindowId(unsigned savedId)
+{
+    if (!IsTakeIntoAccountWndId() || savedId == 0)
+        return;
+    m_windowId = savedId;
+    // Windows made after it never take its number.
+    g_nextWindowId = std::max(g_nextWindowId, savedId + 1);
+}
+
+std::shared_ptr<DataForConnectedWindow> ModuleWndBase::GetConnectedWindowData()
+{
+    const Wnd* window = GetWnd();
+    return std::make_shared<DataForConnectedWindow>(window ? window->GetSafeHwnd() : WndHandle{}, GetWindowName(),
+                                                    false, GetWindowId());
+}
 
 ModuleWndBase::~ModuleWndBase()
 {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 class CmdTarget;
+class DataForConnectedWindow;
 class IGenericModule;
 class Image;
 class Wnd;
@@ -11,7 +13,17 @@ class Wnd;
 // window whatever its module. UI thread only.
 class ModuleWndBase {
 public:
+    ModuleWndBase();
     virtual ~ModuleWndBase();
+
+    // The window's number, unique in the process: quote tables find the
+    // window they drive by it, also after a desktop is loaded again.
+    unsigned GetWindowId() const { return m_windowId; }
+    // The number the window's file kept: taken while a desktop loads
+    // (SetTakeIntoAccountWndId), otherwise the window keeps its own.
+    void RestoreWindowId(unsigned savedId);
+    // The window as an entry of the list of windows quote tables can drive.
+    std::shared_ptr<DataForConnectedWindow> GetConnectedWindowData();
 
     // The window itself, for the window layer.
     virtual Wnd* GetWnd() = 0;
@@ -61,4 +73,7 @@ public:
     // While a desktop loads, window ids read from files are honoured.
     static void SetTakeIntoAccountWndId(bool takeIntoAccount);
     static bool IsTakeIntoAccountWndId();
+
+private:
+    unsigned m_windowId;
 };

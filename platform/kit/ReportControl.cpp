@@ -19,7 +19,18 @@ ReportControl::~ReportControl()
 
 void ReportControl::Populate()
 {
+    if (m_selectedRow >= GetRowCount())
+        SelectRow(-1);
     PlaceRowWindows();
+    Invalidate();
+}
+
+void ReportControl::SelectRow(int row)
+{
+    if (row == m_selectedRow)
+        return;
+    m_selectedRow = row;
+    OnSelectionChanged();
     Invalidate();
 }
 
@@ -141,7 +152,16 @@ void ReportControl::OnLButtonDown(unsigned /*flags*/, CPoint point)
     const Hit hit = HitTest(point);
     if (hit.row < 0)
         return;
+    SetFocus();
+    SelectRow(hit.row);
     if (EditItem(hit.row, hit.column))
         return;
     OnItemClick(hit.row, hit.column, point);
+}
+
+void ReportControl::OnKillFocus(Wnd* other)
+{
+    if (!m_edit || other != m_edit.get())
+        SelectRow(-1);
+    Wnd::OnKillFocus(other);
 }

@@ -47,6 +47,10 @@ public:
     int GetEditingColumn() const { return m_editColumn; }
     // Ends the editing: the text goes to OnEditDone unless cancelled.
     void EndEdit(bool cancel);
+    // The row a press chose, -1 for none; the focus going anywhere but to
+    // the in-place editor clears it.
+    int GetSelectedRow() const { return m_selectedRow; }
+    void SelectRow(int row);
 
 protected:
     virtual int GetRowCount() const = 0;
@@ -62,11 +66,14 @@ protected:
     virtual void OnBeginChange() {}
     // The rows were placed again: child windows over cells follow.
     virtual void PlaceCellWindows() {}
+    // The selected row changed (the control repaints itself).
+    virtual void OnSelectionChanged() {}
 
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnSize(unsigned type, int cx, int cy) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnKillFocus(Wnd* other) override;
 
 private:
     void PlaceRowWindows();
@@ -77,4 +84,5 @@ private:
     std::unique_ptr<InplaceEdit> m_retired;
     int m_editRow = -1;
     int m_editColumn = -1;
+    int m_selectedRow = -1;
 };

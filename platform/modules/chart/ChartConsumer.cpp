@@ -7,6 +7,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/ShowedRange.h"
 #include "platform/modules/chart/ChartState.h"
+#include "platform/modules/chart/ChartStrategyDataIterator.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartWindow.h"
@@ -118,6 +119,26 @@ void ChartConsumer::ListAllRunningCharts(const std::function<void(ModuleWndBase*
 {
     for (ChartWnd* chart : m_charts)
         callback(chart);
+}
+
+std::shared_ptr<IStrategyDataProvidersIterator>
+ChartConsumer::CreateOFLInvestStrategyDataProvidersIteartor(const std::wstring& /*name*/) const
+{
+    // Every chart can run any strategy: the name picks none out.
+    std::vector<WndHandle> charts;
+    const ChartWnd* active = ActiveObjectsContainer::GetActiveChart();
+    if (active)
+        charts.push_back(active->GetSafeHwnd());
+    for (const ChartWnd* chart : m_charts)
+        if (chart != active)
+            charts.push_back(chart->GetSafeHwnd());
+    return std::make_shared<ChartStrategyDataIterator>(std::move(charts));
+}
+
+void ChartConsumer::CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& data)
+{
+    for (ChartWnd* chart : m_charts)
+        data.push_back(chart->GetConnectedWindowData());
 }
 
 void ChartConsumer::OnChartDestroyed(ChartWnd* chart)

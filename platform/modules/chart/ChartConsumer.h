@@ -12,6 +12,7 @@ class ActiveObjectsContainer;
 class Asset;
 class ChartWnd;
 class DataForConnectedWindow;
+class IStrategyDataProvidersIterator;
 class DataRequestParams;
 class GeneralSettingsGroupManagerBase;
 class ModuleWndBase;
@@ -47,13 +48,17 @@ public:
     // The settings group of the chart inspector; empty when it has none.
     virtual std::shared_ptr<GeneralSettingsGroupManagerBase> InspectorGeneralsettingsGroupObj() { return {}; }
     // Appends the data of the module's windows that tables can connect to.
-    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
+    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& data);
     // Opens a chart window in `parent` (a panel view) over the instrument
     // and the wizard's parameters.
     virtual void OpenNewChart(Wnd* parent, const Asset& asset, std::shared_ptr<DataRequestParams> params,
                               std::shared_ptr<ShowedRange> range, EChartType chartType, ETimeAxisType timeAxisType);
     // Calls `callback` with every running chart, oldest first.
     void ListAllRunningCharts(const std::function<void(ModuleWndBase*)>& callback) const;
+    // The histories the strategy `name` can be tested on: every running
+    // chart's, the active chart's first.
+    std::shared_ptr<IStrategyDataProvidersIterator>
+    CreateOFLInvestStrategyDataProvidersIteartor(const std::wstring& name) const;
 
     // The chart window style of charts without a named style of their own.
     std::shared_ptr<StyleBase> DefaultStyle() const;

@@ -172,6 +172,8 @@ void ChartState::Save(Settings& node) const
         node[L"StyleId"] = styleId;
     if (seriesStyleId != 0)
         node[L"SeriesStyleId"] = seriesStyleId;
+    if (windowId != 0)
+        node[L"WindowId"] = windowId;
     if (!formations.empty())
         FormationsSerializer::Save(formations, node[FormationsSerializer::kNodeName]);
 }
@@ -213,6 +215,8 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
     if (node.Exists(L"UserIndicators"))
         read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
     LoadDisplay(node, read);
+    if (node.Exists(L"WindowId"))
+        read.windowId = static_cast<unsigned>(node[L"WindowId"]);
     // Files written before charts kept drawings have no such node.
     if (node.Exists(FormationsSerializer::kNodeName))
         read.formations = FormationsSerializer::Load(node[FormationsSerializer::kNodeName]);

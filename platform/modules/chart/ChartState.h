@@ -59,6 +59,9 @@ struct ChartState {
     // series; 0: the module's default style and the window style's own.
     int styleId = 0;
     int seriesStyleId = 0;
+    // The window's number (ModuleWndBase::GetWindowId); 0 in files that
+    // predate it.
+    unsigned windowId = 0;
     // The drawings on the chart, bottom first.
     std::vector<std::shared_ptr<Formation>> formations;
 

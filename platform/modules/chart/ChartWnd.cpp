@@ -45,6 +45,7 @@ constexpr int kDuplicateShift = 10;
 ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::wstring name)
     : m_module(module), m_state(std::move(state)), m_asset(std::move(asset)), m_name(std::move(name))
 {
+    RestoreWindowId(m_state.windowId);
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
     m_model.SetBarWidth(m_state.barWidth);
@@ -574,6 +575,7 @@ const ChartState& ChartWnd::GetState() const
 {
     m_state.barWidth = m_model.BarWidth();
     m_state.chartType = m_model.ChartType();
+    m_state.windowId = GetWindowId();
     m_state.indicators.clear();
     m_state.userIndicators.clear();
     for (const Series& series : m_series) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class DataForConnectedWindow;
 class DetailsWnd;
 
 // The consumer of the details module: opens details windows of one
@@ -38,9 +37,6 @@ public:
     virtual void CancelDdsParams() { CancelActiveParams(); }
     virtual void ApplyDdsParams() { ApplyActiveParams(); }
     virtual void DdsRestore() { RestoreActiveParams(); }
-
-    // Appends the data of the module's windows that tables can connect to.
-    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
 
     GridLook DefaultLook() const override { return Look(); }
     const GridStyleLayout& StyleLayout() const override;

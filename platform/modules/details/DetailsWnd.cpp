@@ -48,6 +48,15 @@ void DetailsWnd::OnTableCreated()
     FillRows();
 }
 
+void DetailsWnd::ShowAsset(const Asset& asset)
+{
+    m_asset = asset;
+    m_state = CurrentState{};
+    if (IsWindow(GetTable().GetSafeHwnd()))
+        OnTableCreated();
+    Redraw();
+}
+
 void DetailsWnd::FillRows()
 {
     TableCtrl& table = GetTable();

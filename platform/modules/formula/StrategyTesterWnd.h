@@ -8,8 +8,8 @@
 #include <vector>
 
 // The strategy tester: runs the open script's buy and sell conditions over
-// the history of the chart that was active when it opened and lists the
-// trades the script would have made (entry and exit date and price, result)
+// a chart's history (the one its history source gives at each run) and
+// lists the trades the script would have made (entry and exit date and price, result)
 // with the totals. "Uruchom" runs it again with the script as it is now.
 class StrategyTesterWnd : public Wnd {
 public:

@@ -81,6 +81,13 @@ std::wstring GridConsumer::UniqueWindowName(const std::wstring& stem) const
     }
 }
 
+void GridConsumer::CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& data)
+{
+    for (GridWnd* window : m_windows)
+        if (window->TakesOneInstrument())
+            data.push_back(window->GetConnectedWindowData());
+}
+
 void GridConsumer::OnWindowActivated(GridWnd* window)
 {
     m_active = window;

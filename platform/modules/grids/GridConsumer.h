@@ -9,6 +9,7 @@
 #include "platform/modules/grids/GridLook.h"
 #include "platform/modules/grids/GridStyleLayout.h"
 
+class DataForConnectedWindow;
 class GridWnd;
 class StyleBase;
 class ModuleWndBase;
@@ -73,6 +74,10 @@ public:
     // The module's default display style, made once; its type is the type
     // of the styles the windows can take.
     virtual std::shared_ptr<StyleBase> DefaultStyle() const;
+
+    // Appends the windows a quote table can drive (those showing one
+    // instrument).
+    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& data);
 
     // A window tells it was activated, or that it is going.
     void OnWindowActivated(GridWnd* window);

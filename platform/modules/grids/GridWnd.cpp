@@ -1,5 +1,7 @@
 #include "platform/modules/grids/GridWnd.h"
 
+#include "platform/core/DDDataSeriesAsset.h"
+
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
@@ -367,8 +369,18 @@ void GridWnd::LeaveEditStyleMode()
     m_editStyleMode = false;
 }
 
+bool GridWnd::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint /*point*/)
+{
+    const auto* instrument = dynamic_cast<const DDDataSeriesAsset*>(object.get());
+    if (!instrument || !TakesOneInstrument())
+        return false;
+    ShowAsset(instrument->GetAsset());
+    return true;
+}
+
 void GridWnd::SaveState(Settings& node) const
 {
+    node[L"WindowId"] = GetWindowId();
     node[L"StyleId"] = m_styleId;
     node[L"StyleGuid"] = m_styleId != kDefaultStyleId ? StylesContainer::Instance().GetStyleGuid(m_styleId) : L"";
     node[L"LockColumns"] = m_locked;
@@ -389,6 +401,8 @@ void GridWnd::SaveState(Settings& node) const
 
 bool GridWnd::LoadState(const Settings& node, std::wstring&)
 {
+    if (node.Exists(L"WindowId"))
+        RestoreWindowId(static_cast<unsigned>(node[L"WindowId"]));
     if (node.Exists(L"StyleId") || node.Exists(L"StyleNamed")) {
         m_styleId = StyleIdFromFile(node);
         TakeStyleLook();

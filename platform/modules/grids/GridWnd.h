@@ -2,6 +2,7 @@
 #include "platform/controls/TableCtrl.h"
 #include "platform/controls/TextTableHandler.h"
 #include "platform/core/Asset.h"
+#include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/modules/grids/GridDisplayParams.h"
 #include "platform/modules/grids/GridLiveFeed.h"
@@ -23,7 +24,7 @@ class StyleBase;
 // in its window file. Subclasses give the columns, the cells and what a
 // batch of live data changes. It deletes itself when destroyed. UI thread
 // only.
-class GridWnd : public Wnd, public ModuleWndBase, protected TextTableHandler {
+class GridWnd : public Wnd, public ModuleWndBase, public DragAndDropDataProcess, protected TextTableHandler {
 public:
     static constexpr unsigned kLiveTimer = 1;
     static constexpr unsigned kLivePeriodMs = 250;
@@ -103,6 +104,14 @@ public:
 
     // The root node of the window file.
     virtual const wchar_t* RootName() const = 0;
+
+    // A window that shows one instrument shows another one: a linked quote
+    // table hands it its selected instrument. False when the kind shows
+    // several or none.
+    virtual bool TakesOneInstrument() const { return false; }
+    virtual void ShowAsset(const Asset& /*asset*/) {}
+    // DragAndDropDataProcess: an instrument, for a window that takes one.
+    bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point) override;
 
 protected:
     // Columns in their id order: title and default width.

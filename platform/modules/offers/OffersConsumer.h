@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class DataForConnectedWindow;
 class OffersWnd;
 
 // The consumer of the offers module: opens offers windows of one instrument
@@ -39,9 +38,6 @@ public:
     virtual void CancelOdsParams() { CancelActiveParams(); }
     virtual void ApplyOdsParams() { ApplyActiveParams(); }
     virtual void OdsRestore() { RestoreActiveParams(); }
-
-    // Appends the data of the module's windows that tables can connect to.
-    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
 
     GridLook DefaultLook() const override { return Look(); }
     const GridStyleLayout& StyleLayout() const override;

@@ -27,6 +27,16 @@ void OffersWnd::OnTableCreated()
     FillRows();
 }
 
+void OffersWnd::ShowAsset(const Asset& asset)
+{
+    m_asset = asset;
+    m_state = CurrentState{};
+    m_marks.clear();
+    if (IsWindow(GetTable().GetSafeHwnd()))
+        OnTableCreated();
+    Redraw();
+}
+
 void OffersWnd::FillRows()
 {
     TableCtrl& table = GetTable();

@@ -293,6 +293,8 @@ void TableConsumer::GetInfoForConnectedWindow(WndHandle moduleWindow,
 void TableConsumer::UpdateConnectedWindowData(const std::vector<std::shared_ptr<DataForConnectedWindow>>& data)
 {
     m_windowsData = data;
+    for (TableWnd* table : m_tables)
+        table->RelinkFrom(m_windowsData);
 }
 
 void TableConsumer::RefreshAfterInstrumentsChanged()

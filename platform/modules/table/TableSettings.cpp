@@ -93,6 +93,8 @@ void TableSettings::Save(Settings& node) const
     node[L"FieldTypeWindow"] = fieldTypeWindowVisible;
     node[L"Colouring"] = colouring;
     node[L"ColumnsLocked"] = columnsLocked;
+    if (linkedWindowId != 0)
+        node[L"LinkedWindowId"] = linkedWindowId;
     node[L"SortField"] = sortField;
     node[L"SortAscending"] = sortAscending;
     node[L"AutoSort"] = autoSort;
@@ -159,6 +161,7 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
     read.styleId = Read(node, L"StyleId", 0);
     read.colouring = std::clamp(Read(node, L"Colouring", 0), 0, 2);
     read.columnsLocked = Read(node, L"ColumnsLocked", false);
+    read.linkedWindowId = Read(node, L"LinkedWindowId", 0u);
     read.sortField = Read(node, L"SortField", kNoSort);
     read.sortAscending = Read(node, L"SortAscending", true);
     read.autoSort = Read(node, L"AutoSort", false);

@@ -53,6 +53,9 @@ public:
     int styleId = 0;
 
     std::wstring name;
+    // The number (ModuleWndBase::GetWindowId) of the module window the
+    // table drives; 0: none.
+    unsigned linkedWindowId = 0;
     bool columnsLocked = false;
     int sortField = kNoSort;
     bool sortAscending = true;

@@ -1,6 +1,7 @@
 #include "platform/modules/table/TableWnd.h"
 
 #include "platform/core/DDDataSeriesAsset.h"
+#include "platform/core/DataForConnectedWindow.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/WindowPrintSource.h"
@@ -442,14 +443,14 @@ void TableWnd::OnTimer(unsigned id)
 LResult TableWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
 {
     if (message == kLinkMessage) {
-        m_linked = static_cast<WndHandle>(wParam);
-        m_driven = 0;
-        DriveLinkedWindow();
+        Link(static_cast<WndHandle>(wParam), static_cast<unsigned>(lParam));
         return 0;
     }
     if (message == kUnlinkMessage) {
-        if (m_linked == static_cast<WndHandle>(wParam))
+        if (m_linked == static_cast<WndHandle>(wParam)) {
             m_linked = {};
+            m_settings.linkedWindowId = 0;
+        }
         return 0;
     }
     if (message == TCM_COLUMNMOVED) {
@@ -892,6 +893,24 @@ void TableWnd::OnRowSelected()
     DriveLinkedWindow();
 }
 
+void TableWnd::Link(WndHandle window, unsigned windowId)
+{
+    m_linked = window;
+    m_settings.linkedWindowId = windowId;
+    m_driven = 0;
+    DriveLinkedWindow();
+}
+
+void TableWnd::RelinkFrom(const std::vector<std::shared_ptr<DataForConnectedWindow>>& windows)
+{
+    if (m_linked != WndHandle{} || m_settings.linkedWindowId == 0)
+        return;
+    const auto found = std::ranges::find_if(
+        windows, [this](const auto& window) { return window->GetWindowId() == m_settings.linkedWindowId; });
+    if (found != windows.end())
+        Link((*found)->GetWindow(), m_settings.linkedWindowId);
+}
+
 void TableWnd::DriveLinkedWindow()
 {
     const unsigned id = GetSelectedInstrument();
@@ -900,8 +919,10 @@ void TableWnd::DriveLinkedWindow()
     auto* target = dynamic_cast<DragAndDropDataProcess*>(Wnd::FromHandle(m_linked));
     const QuoteTableModel::Row* row = m_model.Find(id);
     if (!target || !row) {
-        if (!target)
+        if (!target) {
             m_linked = {};
+            m_settings.linkedWindowId = 0;
+        }
         return;
     }
     m_driven = id;

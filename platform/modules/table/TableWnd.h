@@ -18,6 +18,7 @@
 #include <vector>
 
 class Asset;
+class DataForConnectedWindow;
 class IPrintSource;
 class TableConsumer;
 
@@ -99,6 +100,9 @@ public:
     // a dragged object.
     std::unique_ptr<class DDBaseDataObject> MakeDragObject() const;
     WndHandle GetLinkedWindow() const { return m_linked; }
+    // After a desktop load: links the window of the list that carries the
+    // number the table's file kept, unless a window is linked already.
+    void RelinkFrom(const std::vector<std::shared_ptr<DataForConnectedWindow>>& windows);
 
     // "Szukaj": a box under the rows; what is typed selects the first shown
     // instrument whose ticker or name starts with it (letter case aside).
@@ -201,6 +205,7 @@ private:
     int MergedFieldOfSelection() const;
     void RebuildRows();
     void DriveLinkedWindow();
+    void Link(WndHandle window, unsigned windowId);
     // Takes the current style's flash time and repaints.
     void OnStyleChanged();
     std::vector<unsigned> DisplayedIds() const;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class DataForConnectedWindow;
 class TransactionsMonitorWnd;
 
 // The consumer of the transactions-monitor module: opens monitors, gives the
@@ -22,9 +21,6 @@ public:
     // when there is no provider.
     virtual TransactionsMonitorWnd* ShowNewTransactionsMonitorWindow(Wnd* parentView, int flags);
     void AddAssetToWindow(Wnd* target, const Asset& asset) override;
-
-    // Appends the data of the module's windows that tables can connect to.
-    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
 
     GridLook DefaultLook() const override { return Look(); }
     const GridStyleLayout& StyleLayout() const override;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class DataForConnectedWindow;
 class NDateTime;
 class TransListWnd;
 
@@ -46,9 +45,6 @@ public:
     virtual void CancelTldsParams() { CancelActiveParams(); }
     virtual void ApplyTldsParams() { ApplyActiveParams(); }
     virtual void TldsRestore() { RestoreActiveParams(); }
-
-    // Appends the data of the module's windows that tables can connect to.
-    virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& /*data*/) {}
 
     GridLook DefaultLook() const override { return Look(); }
     const GridStyleLayout& StyleLayout() const override;

@@ -57,6 +57,13 @@ void TransListWnd::Synchronise()
         Load();
 }
 
+void TransListWnd::ShowAsset(const Asset& asset)
+{
+    m_asset = asset;
+    if (IsWindow(GetTable().GetSafeHwnd()))
+        Load();
+}
+
 void TransListWnd::Load()
 {
     m_trades.clear();

@@ -47,6 +47,8 @@ public:
     const wchar_t* RootName() const override { return L"TransactionList"; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"transakcji"; }
     std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
+    bool TakesOneInstrument() const override { return true; }
+    void ShowAsset(const Asset& asset) override;
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;
 

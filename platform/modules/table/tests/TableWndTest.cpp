@@ -297,7 +297,43 @@ TEST_F(TableWndTest, ALinkedWindowFollowsTheSelectedInstrumentUntilUnlinked)
     first.SelectInstrument(2);
     first.OnRowSelected();
     EXPECT_EQ(chart.shown.size(), 3u);
+    EXPECT_EQ(first.GetSettings().linkedWindowId, 0u) << "an unlinked table keeps no window number";
     chart.DestroyWindow();
+}
+
+// A desktop read again: the table's file names the window by its number,
+// and the list of module windows the shell hands over gives its new handle.
+TEST_F(TableWndTest, TheWindowListRelinksATableByTheWindowNumberItsFileKept)
+{
+    InstrumentWindow chart, other;
+    ASSERT_TRUE(chart.Create(L"", WS_CHILD | WS_VISIBLE, {0, 0, 100, 100}, &m_panel));
+    ASSERT_TRUE(other.Create(L"", WS_CHILD | WS_VISIBLE, {0, 0, 100, 100}, &m_panel));
+    TableWnd& linked = OpenTable();
+    linked.SelectInstrument(1);
+    linked.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(other.GetSafeHwnd()), 9);
+    TableWnd& saved = OpenTable();
+    saved.GetSettings().linkedWindowId = 7;
+    saved.SelectInstrument(2);
+    TableWnd& unknown = OpenTable();
+    unknown.GetSettings().linkedWindowId = 8;
+
+    m_consumer.UpdateConnectedWindowData(
+        {std::make_shared<DataForConnectedWindow>(other.GetSafeHwnd(), L"Wykres KGHM", false, 9),
+         std::make_shared<DataForConnectedWindow>(chart.GetSafeHwnd(), L"Wykres KRW", false, 7)});
+    EXPECT_EQ(saved.GetLinkedWindow(), chart.GetSafeHwnd());
+    EXPECT_EQ(chart.shown, (std::vector<std::wstring>{L"BBB"})) << "the table's instrument at once";
+    EXPECT_EQ(linked.GetLinkedWindow(), other.GetSafeHwnd()) << "a live link stays";
+    EXPECT_EQ(unknown.GetLinkedWindow(), WndHandle{});
+    EXPECT_EQ(unknown.GetSettings().linkedWindowId, 8u) << "kept for a window that comes later";
+
+    Settings node;
+    saved.GetSettings().Save(node);
+    TableSettings read;
+    std::wstring error;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.linkedWindowId, 7u);
+    chart.DestroyWindow();
+    other.DestroyWindow();
 }
 
 } // namespace
