@@ -2,8 +2,6 @@
 
 #include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
-#include "cloud/CloudAlertManager.h"
-#include "cloud/CloudManager.h"
 #include "app/ConsumerManager.h"
 #include "app/HelpBase.h"
 #include "app/IUpdatesHandler.h"
@@ -338,17 +336,6 @@ bool FrameCommandHost::IsAlertsManagerVisible() const
 {
     const AlertModule* alerts = LocalAlerts();
     return alerts && alerts->GetVisibleAlertsInfoDlg() != nullptr;
-}
-
-bool FrameCommandHost::IsCloudAlertDialogVisible() const
-{
-    return CloudManager::Instance().GetAlertManager().IsAlertDefinitionDialogVisible();
-}
-
-void FrameCommandHost::ShowCloudAlertDefinitionDialog(bool show)
-{
-    // A new definition: the dialog starts empty.
-    CloudManager::Instance().GetAlertManager().ShowAlertDefinitionDialog(show, nullptr);
 }
 
 ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const

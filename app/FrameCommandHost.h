@@ -66,8 +66,8 @@ public:
     void NewAlert() override;
     bool IsAlertsManagerVisible() const override;
     void ShowAlertsManager(bool show) override;
-    bool IsCloudAlertDialogVisible() const override;
-    void ShowCloudAlertDefinitionDialog(bool show) override;
+    bool IsCloudAlertDialogVisible() const override { return false; }
+    void ShowCloudAlertDefinitionDialog(bool) override {}
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;
     IDisplayOptionsModule* GetSessionStatisticsDisplay() const override;
     void ToggleFormulaEditor(Wnd* parentView) override;

@@ -30,7 +30,7 @@ void ReportControl::SelectRow(int row)
     if (row == m_selectedRow)
         return;
     m_selectedRow = row;
-    OnSelectionChanged();
+    // Rows draw their selected state (the alert rows' remove button).
     Invalidate();
 }
 

@@ -66,8 +66,6 @@ protected:
     virtual void OnBeginChange() {}
     // The rows were placed again: child windows over cells follow.
     virtual void PlaceCellWindows() {}
-    // The selected row changed (the control repaints itself).
-    virtual void OnSelectionChanged() {}
 
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;

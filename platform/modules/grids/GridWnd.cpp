@@ -1,7 +1,6 @@
 #include "platform/modules/grids/GridWnd.h"
 
 #include "platform/core/DDDataSeriesAsset.h"
-
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"

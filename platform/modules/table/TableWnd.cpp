@@ -907,8 +907,11 @@ void TableWnd::RelinkFrom(const std::vector<std::shared_ptr<DataForConnectedWind
         return;
     const auto found = std::ranges::find_if(
         windows, [this](const auto& window) { return window->GetWindowId() == m_settings.linkedWindowId; });
-    if (found != windows.end())
-        Link((*found)->GetWindow(), m_settings.linkedWindowId);
+    if (found == windows.end())
+        return;
+    // The window keeps what it was saved with until another row is chosen.
+    m_linked = (*found)->GetWindow();
+    m_driven = GetSelectedInstrument();
 }
 
 void TableWnd::DriveLinkedWindow()

@@ -101,7 +101,8 @@ public:
     std::unique_ptr<class DDBaseDataObject> MakeDragObject() const;
     WndHandle GetLinkedWindow() const { return m_linked; }
     // After a desktop load: links the window of the list that carries the
-    // number the table's file kept, unless a window is linked already.
+    // number the table's file kept, unless a window is linked already; the
+    // window is driven from the next row chosen on.
     void RelinkFrom(const std::vector<std::shared_ptr<DataForConnectedWindow>>& windows);
 
     // "Szukaj": a box under the rows; what is typed selects the first shown

@@ -321,7 +321,10 @@ TEST_F(TableWndTest, TheWindowListRelinksATableByTheWindowNumberItsFileKept)
         {std::make_shared<DataForConnectedWindow>(other.GetSafeHwnd(), L"Wykres KGHM", false, 9),
          std::make_shared<DataForConnectedWindow>(chart.GetSafeHwnd(), L"Wykres KRW", false, 7)});
     EXPECT_EQ(saved.GetLinkedWindow(), chart.GetSafeHwnd());
-    EXPECT_EQ(chart.shown, (std::vector<std::wstring>{L"BBB"})) << "the table's instrument at once";
+    EXPECT_TRUE(chart.shown.empty()) << "the window keeps its own instrument";
+    saved.SelectInstrument(3);
+    saved.OnRowSelected();
+    EXPECT_EQ(chart.shown, (std::vector<std::wstring>{L"CCC"}));
     EXPECT_EQ(linked.GetLinkedWindow(), other.GetSafeHwnd()) << "a live link stays";
     EXPECT_EQ(unknown.GetLinkedWindow(), WndHandle{});
     EXPECT_EQ(unknown.GetSettings().linkedWindowId, 8u) << "kept for a window that comes later";
