@@ -11,6 +11,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "charttools/ChangeChartMarginsDlg.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
 #include "charttools/ChartDayBeginEndDlg.h"
@@ -388,16 +389,10 @@ TEST_F(ChartOffscreenTest, PowiazLinksATableThatDrivesTheChartAlsoAfterARestart)
         chart.ForceActivate();
         OffscreenUI::DrainPosted(ui);
 
-        ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-        Control* connect = ShowRibbonControl(ui, ribbon, L"KRW", 33681);
-        ASSERT_NE(connect, nullptr);
-        ASSERT_TRUE(ribbon.OpenPopup(connect));
-        ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(33681);
+        ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, 33681, "chart-powiaz-tables.png");
         ASSERT_NE(gallery, nullptr);
         ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
         EXPECT_EQ(gallery->GetItems()->GetItem(0)->GetCaption(), L"Moje spółki");
-        ui.ProcessEvents(100ms);
-        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(connect), "chart-powiaz-tables.png"));
         gallery->SetSelectedItem(0);
         gallery->OnExecute();
         ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->GetLinkedWindow() == chart.GetSafeHwnd(); }, 5s));

@@ -7,10 +7,8 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "commands/CmdTargetTransList.h"
-#include "platform/kit/ControlGallery.h"
-#include "platform/kit/ControlGalleryItems.h"
-#include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
@@ -282,13 +280,7 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
     EXPECT_EQ(windows.front()->GetWindow(), details.GetSafeHwnd());
     EXPECT_EQ(windows.front()->GetWindowId(), details.GetWindowId());
 
-    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    OffscreenUI::DrainPosted(ui);
-    ui.GetLoop().RunIdle();
-    Control* connect = FindControl(ribbon, kConnectDetails);
-    ASSERT_NE(connect, nullptr);
-    ASSERT_TRUE(ribbon.OpenPopup(connect));
-    ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(kConnectDetails);
+    ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, kConnectDetails, "details-powiaz-tables.png");
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
     gallery->SetSelectedItem(0);

@@ -8,16 +8,12 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "cloud/CloudAlertManager.h"
 #include "cloud/CloudManager.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
-#include "platform/kit/ControlGallery.h"
-#include "platform/kit/ControlGalleryItems.h"
-#include "platform/kit/GalleryItem.h"
-#include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
-#include "platform/kit/RibbonTabGroup.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -330,25 +326,9 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     ASSERT_NE(details, nullptr);
     ASSERT_EQ(run.frame->GetActiveModuleWnd(), details);
 
-    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    Control* moveTo = nullptr;
-    for (int i = 0; i < ribbon.GetTabCount() && !moveTo; ++i) {
-        RibbonTab* tab = ribbon.GetTab(i);
-        for (int g = 0; g < tab->GetGroupCount() && !moveTo; ++g)
-            if (Control* control = tab->GetGroup(g)->GetControls().Find(kMoveTo)) {
-                ribbon.SetCurrentTab(tab);
-                moveTo = control;
-            }
-    }
-    ASSERT_NE(moveTo, nullptr);
-    OffscreenUI::DrainPosted(ui);
-    ui.GetLoop().RunIdle();
-    ASSERT_TRUE(ribbon.OpenPopup(moveTo));
-    ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(kMoveTo);
+    ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, kMoveTo, "panel-move-to-gallery.png");
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1) << "every panel but the shown one";
-    ui.ProcessEvents(100ms);
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(moveTo), "panel-move-to-gallery.png"));
     gallery->SetSelectedItem(0);
     gallery->OnExecute();
     ui.ProcessEvents(100ms);

@@ -111,10 +111,14 @@ void ReportControl::EndEdit(bool cancel)
     const int row = std::exchange(m_editRow, -1);
     const int column = std::exchange(m_editColumn, -1);
     const std::wstring text = edit->GetWindowText();
+    const bool editorFocused = Wnd::GetFocus() == edit.get();
     // The editor may be in one of its own handlers: it is hidden now and
     // goes with the next one.
     edit->ShowWindow(SW_HIDE);
     m_retired = std::move(edit);
+    // Enter or Esc in the editor: the keys come back to the rows.
+    if (editorFocused)
+        SetFocus();
     if (!cancel)
         OnEditDone(row, column, text);
     Invalidate();
