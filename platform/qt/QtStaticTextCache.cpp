@@ -35,11 +35,16 @@ const QStaticText& QtStaticTextCache::Lines::Get(const QString& text)
         return *found;
     if (m_lines.size() >= kMaxLines)
         m_lines.clear();
+    return *m_lines.insert(text, LaidOut(text));
+}
+
+QStaticText QtStaticTextCache::Lines::LaidOut(const QString& text) const
+{
     QStaticText line(text);
     line.setTextFormat(Qt::PlainText);
     line.setPerformanceHint(QStaticText::AggressiveCaching);
     line.prepare(QTransform(), m_font);
-    return *m_lines.insert(text, line);
+    return line;
 }
 
 int QtStaticTextCache::Lines::GetWidth(const QString& text)
@@ -117,7 +122,8 @@ bool QtStaticTextCache::Lines::Holds(const std::byte* block, std::wstring_view t
 std::unique_ptr<std::byte[]> QtStaticTextCache::Lines::MakePicture(std::wstring_view text, QRgb colour, std::size_t& bytes)
 {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t) && sizeof(PictureHeader) % alignof(std::uint32_t) == 0);
-    const QStaticText& line = Get(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
+    // Not kept among the lines: the picture is all that is drawn again.
+    const QStaticText line = LaidOut(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
     QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     // A line of no width (blanks only) makes a null picture nothing can paint on.

@@ -66,6 +66,7 @@ public:
         };
         static constexpr std::size_t kPictureSlots = 2 * kMaxLines;   // a power of two
 
+        QStaticText LaidOut(const QString& text) const;
         static Picture PictureOf(const std::byte* block);
         static bool Holds(const std::byte* block, std::wstring_view text, QRgb colour);
         // `bytes`: the block's size.
