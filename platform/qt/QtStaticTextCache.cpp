@@ -35,11 +35,16 @@ const QStaticText& QtStaticTextCache::Lines::Get(const QString& text)
         return *found;
     if (m_lines.size() >= kMaxLines)
         m_lines.clear();
+    return *m_lines.insert(text, LaidOut(text));
+}
+
+QStaticText QtStaticTextCache::Lines::LaidOut(const QString& text) const
+{
     QStaticText line(text);
     line.setTextFormat(Qt::PlainText);
     line.setPerformanceHint(QStaticText::AggressiveCaching);
     line.prepare(QTransform(), m_font);
-    return *m_lines.insert(text, line);
+    return line;
 }
 
 int QtStaticTextCache::Lines::GetWidth(const QString& text)
@@ -80,16 +85,19 @@ QRect InkBounds(const QImage& picture)
 QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)
 {
     const std::size_t hash = std::hash<std::wstring_view>()(text) ^ (std::size_t{colour} * 0x9E3779B97F4A7C15ull);
-    if (m_pictureCount >= kMaxLines || m_pictures.empty()) {
+    if (m_pictureCount >= kMaxLines || m_pictureBytes >= kMaxPictureBytes || m_pictures.empty()) {
         m_pictures.clear();
         m_pictures.resize(kPictureSlots);
         m_pictureCount = 0;
+        m_pictureBytes = 0;
     }
     for (std::size_t slot = hash % kPictureSlots;; slot = (slot + 1) % kPictureSlots) {
         PictureSlot& held = m_pictures[slot];
         if (!held.block) {
-            held = {hash, MakePicture(text, colour)};
+            std::size_t bytes = 0;
+            held = {hash, MakePicture(text, colour, bytes)};
             ++m_pictureCount;
+            m_pictureBytes += bytes;
             return PictureOf(held.block.get());
         }
         if (held.hash == hash && Holds(held.block.get(), text, colour))
@@ -111,10 +119,11 @@ bool QtStaticTextCache::Lines::Holds(const std::byte* block, std::wstring_view t
            std::wmemcmp(reinterpret_cast<const wchar_t*>(block + sizeof(PictureHeader)), text.data(), text.size()) == 0;
 }
 
-std::unique_ptr<std::byte[]> QtStaticTextCache::Lines::MakePicture(std::wstring_view text, QRgb colour)
+std::unique_ptr<std::byte[]> QtStaticTextCache::Lines::MakePicture(std::wstring_view text, QRgb colour, std::size_t& bytes)
 {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t) && sizeof(PictureHeader) % alignof(std::uint32_t) == 0);
-    const QStaticText& line = Get(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
+    // Not kept among the lines: the picture is all that is drawn again.
+    const QStaticText line = LaidOut(QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())));
     QImage picture(qCeil(line.size().width()), qCeil(line.size().height()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     // A line of no width (blanks only) makes a null picture nothing can paint on.
@@ -127,7 +136,8 @@ std::unique_ptr<std::byte[]> QtStaticTextCache::Lines::MakePicture(std::wstring_
     const QRect ink = InkBounds(picture);
     const std::size_t textBytes = text.size() * sizeof(wchar_t);
     const std::size_t inkBytes = static_cast<std::size_t>(ink.width()) * static_cast<std::size_t>(ink.height()) * 4;
-    auto block = std::make_unique<std::byte[]>(sizeof(PictureHeader) + textBytes + inkBytes);
+    bytes = sizeof(PictureHeader) + textBytes + inkBytes;
+    auto block = std::make_unique<std::byte[]>(bytes);
     new (block.get()) PictureHeader{colour, static_cast<std::uint32_t>(text.size()), ink.size(), ink.topLeft(), line.size()};
     std::memcpy(block.get() + sizeof(PictureHeader), text.data(), textBytes);
     std::byte* pixels = block.get() + sizeof(PictureHeader) + textBytes;

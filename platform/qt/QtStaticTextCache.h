@@ -14,10 +14,14 @@
 
 // Laid-out single lines of plain text by font, so that grids repainting the
 // same texts (prices, names) skip Qt's text layout. One cache per thread;
-// each font keeps at most kMaxLines lines and is emptied when full.
+// each font keeps at most kMaxLines lines, and pictures of at most
+// kMaxPictureBytes, and is emptied when full: a live feed draws new prices
+// and times without end.
 class QtStaticTextCache {
 public:
     static constexpr int kMaxLines = 8192;
+    // Many times a full screen of a grid's distinct cells in one font.
+    static constexpr std::size_t kMaxPictureBytes = std::size_t{2} << 20;
     static constexpr std::size_t kMaxFonts = 8;
 
     // The lines of one font; a painter looks it up once per font change.
@@ -43,6 +47,8 @@ public:
         // Looked up by the caller's own text, so that a line drawn again
         // needs no conversion to a QString. Valid until the next picture.
         Picture GetPicture(std::wstring_view text, QRgb colour);
+        // The memory the kept pictures take.
+        std::size_t GetPictureBytes() const { return m_pictureBytes; }
 
     private:
         // A kept picture is one block: this header, the text, then the ink,
@@ -60,9 +66,11 @@ public:
         };
         static constexpr std::size_t kPictureSlots = 2 * kMaxLines;   // a power of two
 
+        QStaticText LaidOut(const QString& text) const;
         static Picture PictureOf(const std::byte* block);
         static bool Holds(const std::byte* block, std::wstring_view text, QRgb colour);
-        std::unique_ptr<std::byte[]> MakePicture(std::wstring_view text, QRgb colour);
+        // `bytes`: the block's size.
+        std::unique_ptr<std::byte[]> MakePicture(std::wstring_view text, QRgb colour, std::size_t& bytes);
 
         QFont m_font;
         int m_lineHeight;
@@ -71,6 +79,7 @@ public:
         // Open addressing by the hash of colour and text.
         std::vector<PictureSlot> m_pictures;
         int m_pictureCount = 0;
+        std::size_t m_pictureBytes = 0;
     };
 
     static QtStaticTextCache& ForThisThread();
