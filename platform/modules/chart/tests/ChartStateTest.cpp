@@ -102,3 +102,42 @@ TEST(ChartStateTest, ASessionCountReachesBackOverWeekends)
     state.from = NDateTime(2020, 1, 1);
     EXPECT_EQ(state.RequestFrom(NDateTime(2026, 12, 16)), NDateTime(2020, 1, 1));
 }
+
+TEST(ChartStateTest, TheViewSurvivesTheWindowFileAndOlderFilesKeepTheirBarWidth)
+{
+    ChartState moved;
+    moved.provider = L"Ortelan OnLine";
+    moved.ticker = L"KRW";
+    moved.fitted = false;
+    moved.barWidth = 12.0;
+    moved.scrolledTo = NDateTime(2026, 11, 20);
+    moved.scrolledOffset = 0.75;
+    Settings node;
+    moved.Save(node);
+    ChartState read;
+    std::wstring error;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_FALSE(read.fitted);
+    EXPECT_DOUBLE_EQ(read.barWidth, 12.0);
+    EXPECT_EQ(read.scrolledTo, NDateTime(2026, 11, 20));
+    EXPECT_DOUBLE_EQ(read.scrolledOffset, 0.75);
+
+    // A fitted view has no place; a file from before fitted views keeps
+    // its bar width, one without a width opens fitted.
+    ChartState fitted = moved;
+    fitted.fitted = true;
+    Settings fittedNode;
+    fitted.Save(fittedNode);
+    ASSERT_TRUE(read.Load(fittedNode, error)) << error;
+    EXPECT_TRUE(read.fitted);
+    EXPECT_FALSE(read.scrolledTo.IsValid());
+    for (const bool withWidth : {true, false}) {
+        Settings old;
+        for (const wchar_t* key : {L"Provider", L"Ticker", L"Interval", L"ChartType"})
+            old[key] = std::wstring(static_cast<std::wstring>(node[key]));
+        if (withWidth)
+            old[L"BarWidth"] = 4.0;
+        ASSERT_TRUE(read.Load(old, error)) << error;
+        EXPECT_EQ(read.fitted, !withWidth);
+    }
+}
