@@ -169,6 +169,19 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const auto* popup = CloudAlertNotificationPopup::GetOpenPopups().front();
     EXPECT_GT(popup->GetSlideStepsLeft(), 0) << "still sliding up";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "cloud-alert-popup.png"));
+
+    // A deleted alert leaves the list, and the alerts tab no longer names it.
+    RibbonTab* alertsTab =
+        run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId);
+    ASSERT_NE(alertsTab, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return alertsTab->GetCaption() == name; }));
+    const int deletesBefore = server.CountRequests("DELETE", "/rest/alertdefinition/");
+    run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kDeleteAlert);
+    ASSERT_TRUE(WaitFor([&] { return server.CountRequests("DELETE", "/rest/alertdefinition/") == deletesBefore + 1; }));
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsListGrid().GetRowCount() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return alertsTab->GetCaption() != name; }, 2s)) << "the tab still names the deleted alert";
+    ui.Host().ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alert-deleted.png"));
 }
 
 } // namespace

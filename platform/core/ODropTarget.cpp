@@ -72,8 +72,6 @@ void ODropTarget::Revoke()
     m_process = nullptr;
 }
 
-// The target of the window drawn at the point or of its nearest ancestor
-// with one.
 ODropTarget* ODropTarget::FindAt(CPoint screenPoint, CPoint& clientPoint)
 {
     for (const Wnd* window = WindowAt(screenPoint); window; window = window->GetParent()) {
