@@ -103,6 +103,7 @@ TEST_F(RibbonFixture, ShowingOrHidingATabBesideTheSelectedOneRepaintsTheRibbon)
 {
     ribbon->AddTab(L"Start", 1);
     RibbonTab* table = ribbon->AddTab(L"Tabela", 2);
+    ribbon->MoveWindow({0, 0, 800, 140});
     for (const bool visible : {false, true}) {
         FixedPitchGraphics graphics;
         ribbon->Paint(graphics);

@@ -6,6 +6,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The state as its window file gives it back.
+ChartState ThroughTheFile(const ChartState& state)
+{
+    Settings node;
+    state.Save(node);
+    ChartState read;
+    std::wstring error;
+    EXPECT_TRUE(read.Load(node, error)) << error;
+    return read;
+}
+
+} // namespace
+
 TEST(ChartStateTest, TheWizardChoiceSurvivesTheWindowFile)
 {
     DataRequestParams params;
@@ -112,11 +127,7 @@ TEST(ChartStateTest, TheViewSurvivesTheWindowFileAndOlderFilesKeepTheirBarWidth)
     moved.barWidth = 12.0;
     moved.scrolledTo = NDateTime(2026, 11, 20);
     moved.scrolledOffset = 0.75;
-    Settings node;
-    moved.Save(node);
-    ChartState read;
-    std::wstring error;
-    ASSERT_TRUE(read.Load(node, error)) << error;
+    ChartState read = ThroughTheFile(moved);
     EXPECT_FALSE(read.fitted);
     EXPECT_DOUBLE_EQ(read.barWidth, 12.0);
     EXPECT_EQ(read.scrolledTo, NDateTime(2026, 11, 20));
@@ -126,17 +137,18 @@ TEST(ChartStateTest, TheViewSurvivesTheWindowFileAndOlderFilesKeepTheirBarWidth)
     // its bar width, one without a width opens fitted.
     ChartState fitted = moved;
     fitted.fitted = true;
-    Settings fittedNode;
-    fitted.Save(fittedNode);
-    ASSERT_TRUE(read.Load(fittedNode, error)) << error;
+    read = ThroughTheFile(fitted);
     EXPECT_TRUE(read.fitted);
     EXPECT_FALSE(read.scrolledTo.IsValid());
     for (const bool withWidth : {true, false}) {
         Settings old;
-        for (const wchar_t* key : {L"Provider", L"Ticker", L"Interval", L"ChartType"})
-            old[key] = std::wstring(static_cast<std::wstring>(node[key]));
+        old[L"Provider"] = std::wstring(L"Ortelan OnLine");
+        old[L"Ticker"] = std::wstring(L"KRW");
+        old[L"Interval"] = 5;
+        old[L"ChartType"] = static_cast<int>(ectCandle);
         if (withWidth)
             old[L"BarWidth"] = 4.0;
+        std::wstring error;
         ASSERT_TRUE(read.Load(old, error)) << error;
         EXPECT_EQ(read.fitted, !withWidth);
     }
