@@ -205,6 +205,9 @@ void AlertsInfoDlg::OnTimer(unsigned id)
                 handler->ClearNeedsRedraw();
             }
         }
+        // Rows come and go (a deleted alert, the service's list): the tab
+        // names the alert now selected, not one that is gone.
+        UpdateAlertsTabCaption();
     } else if (id == kHistoryTimer) {
         // The time column and the highlight of new lines move on.
         m_historyTable.Redraw();
@@ -245,8 +248,11 @@ void AlertsInfoDlg::UpdateAlertsTabCaption()
     RibbonsFactory* factory = GetGlobalRibbonsFactory();
     RibbonTab* tab = factory && factory->GetRibbonBar() ? factory->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId)
                                                          : nullptr;
-    if (tab)
-        tab->SetCaption(TabCaptionFor(GetSelectedDefinedAlertName()));
+    const std::wstring caption = TabCaptionFor(GetSelectedDefinedAlertName());
+    if (!tab || tab->GetCaption() == caption)
+        return;
+    tab->SetCaption(caption);
+    factory->GetRibbonBar()->Invalidate(false);
 }
 
 std::wstring AlertsInfoDlg::GetRibbonCaptionString() const

@@ -169,6 +169,24 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const auto* popup = CloudAlertNotificationPopup::GetOpenPopups().front();
     EXPECT_GT(popup->GetSlideStepsLeft(), 0) << "still sliding up";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "cloud-alert-popup.png"));
+
+    // A deleted alert leaves the list, and the alerts tab no longer names it.
+    RibbonTab* alertsTab =
+        run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId);
+    ASSERT_NE(alertsTab, nullptr);
+    manager->SetActiveTab(AlertsInfoDlg::kDefinedTab);
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONUP, 0, MakeLParam(20, 30));
+    const std::wstring selected = manager->GetSelectedDefinedAlertName();
+    ASSERT_FALSE(selected.empty());
+    ASSERT_TRUE(WaitFor([&] { return alertsTab->GetCaption() == selected; }));
+    const int deletesBefore = server.CountRequests("DELETE", "/rest/alertdefinition/");
+    run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kDeleteAlert);
+    ASSERT_TRUE(WaitFor([&] { return server.CountRequests("DELETE", "/rest/alertdefinition/") == deletesBefore + 1; }));
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsListGrid().GetRowCount() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return alertsTab->GetCaption() != selected; }, 2s)) << "the tab still names the deleted alert";
+    ui.Host().ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alert-deleted.png"));
 }
 
 } // namespace

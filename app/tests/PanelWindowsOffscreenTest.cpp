@@ -347,3 +347,39 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     cloud.ShowAlertDefinitionDialog(false, nullptr);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-moved-window.png"));
 }
+
+// Closing through the frame's close button and through a posted SC_CLOSE
+// both go through the UI loop, as in the running program; the window is
+// gone and the ribbon moves on to the one that is in front after it.
+TEST_F(PanelWindowsOffscreenTest, APostedCloseCommandClosesTheWindowAndTheRibbonMovesOn)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    GridWnd* offers = OpenWithKey(ui, run, VK_F6, *GetOffersConsumer());
+    GridWnd* list = OpenWithKey(ui, run, VK_F7, *GetTransListConsumer());
+    ASSERT_TRUE(details && offers && list);
+    const WndHandle detailsHandle = details->GetSafeHwnd();
+    ASSERT_TRUE(details->PostMessage(WM_SYSCOMMAND, SC_CLOSE));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(detailsHandle); }, 5s));
+    EXPECT_TRUE(GetDetailsConsumer()->GetWindows().empty());
+    EXPECT_EQ(run.frame->GetActiveModuleWnd(), list) << "the active window stays";
+
+    // The close button of the window in front: the one behind takes over.
+    const WndHandle listHandle = list->GetSafeHwnd();
+    const CRect button = WndFrame::ButtonRect(WndFrame::FrameRect(*list), HTCLOSE);
+    const CPoint close{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    FrameMouse(ui, *list, WM_NCLBUTTONDOWN, close);
+    FrameMouse(ui, *list, WM_NCLBUTTONUP, close);
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(listHandle); }, 5s));
+    ui.ProcessEvents(200ms);
+    Wnd* view = run.frame->GetActivePanelView();
+    EXPECT_EQ(view->GetTopWindow(), offers);
+    EXPECT_EQ(run.frame->GetActiveModuleWnd(), offers);
+    EXPECT_TRUE(IsContextTabShown(*run.frame, L"Oferty"));
+    EXPECT_FALSE(IsContextTabShown(*run.frame, L"Transakcje"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-after-close.png"));
+}

@@ -257,16 +257,18 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         buyRows.ClientToScreen(leftOperand);
         table.BeginDrag();
         ASSERT_TRUE(DragDropManager::Instance().IsDragging());
-        // Nothing else under the definition window takes the drop.
-        chart->ShowWindow(SW_HIDE);
-        table.ShowWindow(SW_HIDE);
-        EXPECT_TRUE(DragDropManager::Instance().DropAt({(leftOperand.left + leftOperand.right) / 2, (leftOperand.top + leftOperand.bottom) / 2}));
+        // The chart lies under the definition window there, which takes the drop.
+        const CPoint onOperand{(leftOperand.left + leftOperand.right) / 2, (leftOperand.top + leftOperand.bottom) / 2};
+        CPoint underOperand = onOperand;
+        chart->GetParent()->ScreenToClient(underOperand);
+        chart->MoveWindow({underOperand.x - 200, underOperand.y - 150, underOperand.x + 200, underOperand.y + 150});
+        ASSERT_TRUE(chart->GetWindowRect().PtInRect(onOperand));
+        EXPECT_TRUE(DragDropManager::Instance().DropAt(onOperand));
         const auto& buySide = definition->GetModel().Side(AlertDefinitionModel::kBuySide).GetRows();
         ASSERT_FALSE(buySide.empty());
         EXPECT_EQ(buySide.front().GetArgument(SubExpressionRecord::Left), argument);
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "table-dragged-to-alert.png"));
-        table.ShowWindow(SW_SHOW);
         definition->SendMessage(WM_COMMAND, IDCANCEL);
 
         chart->SendMessage(WM_CLOSE);

@@ -275,15 +275,17 @@ void TableCtrl::SortBy(int columnId, bool ascending)
         });
         std::vector<TableItemData> items;
         std::set<int> selection;
+        int focus = m_focusLine;
         for (const int line : lines) {
             if (m_selection.contains(line))
                 selection.insert(static_cast<int>(items.size()));
             if (line == m_focusLine)
-                m_focusLine = static_cast<int>(items.size());
+                focus = static_cast<int>(items.size());
             items.push_back(m_items[static_cast<std::size_t>(line)]);
         }
         m_items = std::move(items);
         m_selection = std::move(selection);
+        m_focusLine = focus;
         m_handler->OnSortChanged(columnId);
     }
     Redraw();

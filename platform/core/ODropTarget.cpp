@@ -13,21 +13,38 @@ std::vector<ODropTarget*>& Targets()
     return targets;
 }
 
-// A window in a hidden panel or a closed popup is not under the mouse.
-bool IsShownOnScreen(const Wnd& window)
+bool Holds(const Wnd& window, CPoint screenPoint)
 {
-    for (const Wnd* w = &window; w; w = w->GetParent())
-        if (!w->IsWindowVisible())
-            return false;
-    return true;
+    return window.IsWindowVisible() && window.GetWindowRect().PtInRect(screenPoint);
 }
 
-int Depth(const Wnd& window)
+// The top-level window drawn at the point: the newest, as an owned window
+// (the frame's tool windows) comes after its owner and lies over it.
+const Wnd* TopLevelAt(CPoint screenPoint)
 {
-    int depth = 0;
-    for (const Wnd* w = window.GetParent(); w; w = w->GetParent())
-        ++depth;
-    return depth;
+    const Wnd* front = nullptr;
+    for (const WndHandle handle : Wnd::GetTopLevelWindows()) {
+        const Wnd* window = Wnd::FromHandle(handle);
+        if (window && Holds(*window, screenPoint))
+            front = window;
+    }
+    return front;
+}
+
+// The innermost window drawn at the point: in each window, its topmost
+// visible child there.
+const Wnd* WindowAt(CPoint screenPoint)
+{
+    const Wnd* window = TopLevelAt(screenPoint);
+    for (bool deeper = window != nullptr; deeper;) {
+        const auto& children = window->GetChildren();
+        const auto child = std::find_if(children.begin(), children.end(),
+                                        [&](const Wnd* each) { return Holds(*each, screenPoint); });
+        deeper = child != children.end();
+        if (deeper)
+            window = *child;
+    }
+    return window;
 }
 
 } // namespace
@@ -57,22 +74,15 @@ void ODropTarget::Revoke()
 
 ODropTarget* ODropTarget::FindAt(CPoint screenPoint, CPoint& clientPoint)
 {
-    ODropTarget* best = nullptr;
-    int bestDepth = -1;
-    for (ODropTarget* target : Targets()) {
-        const Wnd* window = Wnd::FromHandle(target->m_window);
-        if (!window || !IsShownOnScreen(*window) || !window->GetWindowRect().PtInRect(screenPoint))
-            continue;
-        // The deepest window is the one drawn over the others.
-        const int depth = Depth(*window);
-        if (depth > bestDepth) {
-            best = target;
-            bestDepth = depth;
+    for (const Wnd* window = WindowAt(screenPoint); window; window = window->GetParent()) {
+        const auto target = std::find_if(Targets().begin(), Targets().end(), [window](const ODropTarget* each) {
+            return each->m_window == window->GetSafeHwnd();
+        });
+        if (target != Targets().end()) {
+            clientPoint = screenPoint;
+            window->ScreenToClient(clientPoint);
+            return *target;
         }
     }
-    if (best) {
-        clientPoint = screenPoint;
-        Wnd::FromHandle(best->m_window)->ScreenToClient(clientPoint);
-    }
-    return best;
+    return nullptr;
 }

@@ -21,9 +21,10 @@ public:
     WndHandle GetWindow() const { return m_window; }
     DragAndDropDataProcess* GetProcess() const { return m_process; }
 
-    // The innermost registered target whose visible window holds the screen
-    // point, with the point in that window's client coordinates; null when
-    // none does.
+    // The target of the window drawn at the screen point (the topmost child
+    // of the newest top-level window there, so that the frame's tool windows
+    // lie over its panels) or of its nearest ancestor with one, with the
+    // point in that window's client coordinates; null when none has one.
     static ODropTarget* FindAt(CPoint screenPoint, CPoint& clientPoint);
 
 private:

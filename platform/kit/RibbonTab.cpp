@@ -1,5 +1,6 @@
 #include "platform/kit/RibbonTab.h"
 
+#include "platform/kit/RibbonBar.h"
 #include "platform/kit/RibbonControlTab.h"
 
 void RibbonTab::SetVisible(bool visible)
@@ -9,6 +10,10 @@ void RibbonTab::SetVisible(bool visible)
     m_visible = visible;
     if (!visible && m_parent && IsSelected())
         m_parent->SelectFirstVisible();
+    // The tab row and the context headers are drawn again, also when the
+    // selected tab stays.
+    if (m_ribbonBar)
+        m_ribbonBar->Invalidate(false);
 }
 
 bool RibbonTab::IsSelected() const { return m_parent && m_parent->GetSelectedItem() == this; }

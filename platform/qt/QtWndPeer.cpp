@@ -25,7 +25,10 @@ Qt::WindowFlags FlagsOf(const Wnd& window)
         return Qt::Widget;
     if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION)
         return Qt::Window | Qt::FramelessWindowHint;
-    return Qt::Window;
+    // Window managers keep only a dialog over the window it is transient
+    // for: an owned window (the alert definition window) stays over the
+    // frame when the frame is clicked.
+    return window.GetOwner() ? Qt::Dialog : Qt::Window;
 }
 
 // The rectangle in the coordinates Qt places the widget in: the parent's

@@ -379,6 +379,26 @@ TEST_F(TableCtrlTest, NavigationKeysMoveTheSelectionAndBringItIntoView)
     EXPECT_EQ(table.GetSelectedItem(), 17);
 }
 
+// The focused line of a many-line selection stays on its item through a
+// sort, though another item takes its old number.
+TEST_F(TableCtrlTest, TheFocusedLineOfAManyLineSelectionMovesWithItsItemInASort)
+{
+    Make(4);
+    handler.multi = true;
+    handler.values = {3, 1, 4, 2};
+    Mouse(WM_LBUTTONDOWN, 10, 22 + kRow + 1, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, 10, 22 + kRow + 1);
+    Hold(VK_SHIFT, true);
+    Key(VK_UP);
+    Hold(VK_SHIFT, false);
+    ASSERT_EQ(table.GetSelectedItems(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(table.GetSelectedItem(), 0);
+    table.SortBy(1, true);
+    ASSERT_EQ(Items(), (std::vector<TableItemData>{1, 3, 0, 2}));
+    EXPECT_EQ(table.GetSelectedItems(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(table.GetSelectedItem(), 2);
+}
+
 TEST_F(TableCtrlTest, ShiftExtendsAMultipleSelectionFromTheAnchor)
 {
     Make(20);

@@ -97,6 +97,22 @@ TEST_F(RibbonFixture, FirstTabAddedIsSelectedAndLaterOnesLeaveTheSelection)
     EXPECT_EQ(ribbon->GetSelectedTab(), first) << "a hidden tab is not selected";
 }
 
+// Context tabs shown or hidden beside a selected tab that stays are drawn:
+// the ribbon waits for a paint.
+TEST_F(RibbonFixture, ShowingOrHidingATabBesideTheSelectedOneRepaintsTheRibbon)
+{
+    ribbon->AddTab(L"Start", 1);
+    RibbonTab* table = ribbon->AddTab(L"Tabela", 2);
+    ribbon->MoveWindow({0, 0, 800, 140});
+    for (const bool visible : {false, true}) {
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        ASSERT_TRUE(ribbon->GetUpdateRect().IsRectEmpty());
+        table->SetVisible(visible);
+        EXPECT_FALSE(ribbon->GetUpdateRect().IsRectEmpty()) << visible;
+    }
+}
+
 TEST_F(RibbonFixture, IdleUpdatesTheControlsOfTheSelectedTabOnly)
 {
     RibbonTab* home = ribbon->AddTab(L"Start", 1);

@@ -158,12 +158,34 @@ std::size_t ChartModel::BarIndexAtX(double x, int width) const
 
 void ChartModel::Pan(double pixels)
 {
+    SetRightEdge(RightEdge() - pixels / m_barWidth);
+}
+
+void ChartModel::SetRightEdge(double edge)
+{
     const double count = EndPosition();
     // At least a few bars stay in view on either side.
-    const double edge = std::clamp(RightEdge() - pixels / m_barWidth, std::min(count, 2.0), count + kRightMargin);
-    m_following = edge >= count + kRightMargin;
-    m_rightEdge = edge;
+    m_rightEdge = std::clamp(edge, std::min(count, 2.0), count + kRightMargin);
+    m_following = m_rightEdge >= count + kRightMargin;
     m_fitted = false;
+}
+
+std::optional<ChartModel::ScrollPlace> ChartModel::GetScrollPlace() const
+{
+    if (m_following || m_bars.empty())
+        return std::nullopt;
+    const std::size_t bar = BarAtPosition(m_rightEdge);
+    return ScrollPlace{m_bars[bar].time, m_rightEdge - PositionOf(bar)};
+}
+
+void ChartModel::ScrollToPlace(const ScrollPlace& place)
+{
+    if (m_bars.empty() || !place.time.IsValid())
+        return;
+    const auto after = std::upper_bound(m_bars.begin(), m_bars.end(), place.time,
+                                        [](const NDateTime& time, const PriceBar& bar) { return time < bar.time; });
+    const std::size_t bar = after == m_bars.begin() ? 0 : static_cast<std::size_t>(after - m_bars.begin() - 1);
+    SetRightEdge(PositionOf(bar) + place.offset);
 }
 
 void ChartModel::Zoom(double factor, double x, int width)

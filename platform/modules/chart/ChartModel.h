@@ -103,6 +103,17 @@ public:
     void FitAllBars(int width);
     bool IsFitted() const { return m_fitted; }
     void SetBarWidth(double width);
+    // Where a view away from the last bar stands, kept across restarts:
+    // the time of the bar at the right edge and how many slots past that
+    // bar's slot the edge lies. None while following the last bar.
+    struct ScrollPlace {
+        NDateTime time;
+        double offset = 0.0;
+    };
+    std::optional<ScrollPlace> GetScrollPlace() const;
+    // Puts the right edge back at the place, on the bars now loaded: at the
+    // last bar not later than its time.
+    void ScrollToPlace(const ScrollPlace& place);
 
     // Lowest low and highest high of the bars in the range and of the line
     // series drawn over them; an empty range gives 0..0.
@@ -144,6 +155,8 @@ private:
     void PlaceBars(std::size_t first);
     // Drops the `count` oldest bars; the view stays on the bars it showed.
     void DropOldest(std::size_t count);
+    // Stops following the last bar and keeps the edge where a few bars stay in view.
+    void SetRightEdge(double edge);
 
     BarPeriod m_period{EInterval(5), 1};
     EChartType m_chartType = ectCandle;

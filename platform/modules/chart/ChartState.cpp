@@ -151,6 +151,11 @@ void ChartState::Save(Settings& node) const
     node[L"ChartType"] = static_cast<int>(chartType);
     node[L"TimeAxisType"] = static_cast<int>(timeAxisType);
     node[L"BarWidth"] = barWidth;
+    node[L"Fitted"] = fitted;
+    if (!fitted && scrolledTo.IsValid()) {
+        node[L"ScrolledTo"] = scrolledTo.ToOleDateTime();
+        node[L"ScrolledOffset"] = scrolledOffset;
+    }
     if (!indicators.empty())
         SaveIndicators(indicators, node[L"Indicators"]);
     if (!userIndicators.empty())
@@ -210,6 +215,13 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.timeAxisType = ETimeAxisType(std::clamp(static_cast<int>(node[L"TimeAxisType"]), -1, 3));
     if (node.Exists(L"BarWidth"))
         read.barWidth = std::clamp(static_cast<double>(node[L"BarWidth"]), 0.01, 100.0);
+    // Files from before fitted charts kept only their bar width.
+    read.fitted = node.Exists(L"Fitted") ? static_cast<bool>(node[L"Fitted"]) : !node.Exists(L"BarWidth");
+    if (!read.fitted && node.Exists(L"ScrolledTo")) {
+        read.scrolledTo = NDateTime(static_cast<COleDateTime>(node[L"ScrolledTo"]));
+        const double offset = node.Exists(L"ScrolledOffset") ? static_cast<double>(node[L"ScrolledOffset"]) : 0.0;
+        read.scrolledOffset = std::isfinite(offset) ? std::clamp(offset, -1.0e6, 1.0e6) : 0.0;
+    }
     if (node.Exists(L"Indicators"))
         read.indicators = LoadIndicators(node[L"Indicators"]);
     if (node.Exists(L"UserIndicators"))

@@ -16,7 +16,7 @@ class ShowedRange;
 
 // What a chart window is, as its window file keeps it: the instrument (its
 // provider's name and ticker), the interval, the range of history, how the
-// bars are drawn and the bar width in view.
+// bars are drawn and the view: fitted, or a bar width and a place.
 struct ChartState {
     static constexpr const wchar_t* kRootName = L"Chart";
 
@@ -32,6 +32,12 @@ struct ChartState {
     EChartType chartType = ectCandle;
     ETimeAxisType timeAxisType = etatLinear;
     double barWidth = 7.0;
+    // A new chart shows its whole range; once the user zoomed or moved it,
+    // the bar width and the place it was moved to come back with the file
+    // (an invalid `scrolledTo`: following the last bar).
+    bool fitted = true;
+    NDateTime scrolledTo;
+    double scrolledOffset = 0.0;
     // The indicators drawn on the chart, in the order they were added.
     struct Indicator {
         int kind = 0;

@@ -48,7 +48,6 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     RestoreWindowId(m_state.windowId);
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
-    m_model.SetBarWidth(m_state.barWidth);
     ApplyStateToModel();
     for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {}))
         if (!AddIndicator(indicator.kind, indicator.params))
@@ -390,6 +389,17 @@ void ChartWnd::FitView()
     m_model.FitAllBars(PlotWidth());
 }
 
+void ChartWnd::RestoreView()
+{
+    if (m_state.fitted) {
+        FitView();
+        return;
+    }
+    m_model.SetBarWidth(m_state.barWidth);
+    if (m_state.scrolledTo.IsValid())
+        m_model.ScrollToPlace({m_state.scrolledTo, m_state.scrolledOffset});
+}
+
 void ChartWnd::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);
@@ -573,7 +583,14 @@ bool ChartWnd::CreateIn(Wnd& panelView)
 
 const ChartState& ChartWnd::GetState() const
 {
-    m_state.barWidth = m_model.BarWidth();
+    // Until bars came, the view is still the one the state was made with.
+    if (!m_viewRestorePending) {
+        m_state.barWidth = m_model.BarWidth();
+        m_state.fitted = m_model.IsFitted();
+        const auto place = m_model.GetScrollPlace();
+        m_state.scrolledTo = place ? place->time : NDateTime();
+        m_state.scrolledOffset = place ? place->offset : 0.0;
+    }
     m_state.chartType = m_model.ChartType();
     m_state.windowId = GetWindowId();
     m_state.indicators.clear();
@@ -620,7 +637,10 @@ void ChartWnd::LoadBars()
                                L"Dostawca \"" + provider->GetName() + L"\" nie ma historii " + m_asset.GetShortName());
     m_model.SetBars(std::move(bars));
     // A new range of history shows whole until the user zooms or moves it.
-    FitView();
+    if (std::exchange(m_viewRestorePending, false))
+        RestoreView();
+    else
+        FitView();
     UpdateFormationsOhlc();
 }
 

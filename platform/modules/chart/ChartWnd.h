@@ -237,6 +237,8 @@ private:
 
     void LoadBars();
     void FitView();
+    // The view the window's state keeps: fitted, or its bar width and place.
+    void RestoreView();
     std::wstring Title() const;
     void AddSeries(Series series);
     int PlotWidth() const;
@@ -270,6 +272,8 @@ private:
     ChartModel m_model;
     std::unique_ptr<ChartLiveFeed> m_feed;
     bool m_live = false;
+    // The first bars take the state's view; later ranges open fitted.
+    bool m_viewRestorePending = true;
     std::optional<CPoint> m_mouse;
     std::optional<CPoint> m_dragFrom;
     ODropTarget m_dropTarget;

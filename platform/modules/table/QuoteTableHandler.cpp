@@ -205,9 +205,10 @@ bool QuoteTableHandler::IsLess(int rowA, int rowB, int column)
     const bool reference = m_window.GetSettings().referenceTrend;
     const ValueCS va = model.GetValue(a, field, reference);
     const ValueCS vb = model.GetValue(b, field, reference);
-    // Rows without a value go last whichever way the table sorts.
+    // Rows without a value go last whichever way the table sorts; a header
+    // click tells the settings its direction only after the sort.
     if (va.IsNumber() != vb.IsNumber())
-        return va.IsNumber() == m_window.GetSettings().sortAscending;
+        return va.IsNumber() == m_window.GetTable().IsSortAscending();
     return va.IsNumber() && va.GetNumber() < vb.GetNumber();
 }
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <thread>
 #include <vector>
@@ -105,6 +106,21 @@ TEST(QtWndTest, AWindowShowsAsAWidgetWithTheModelsGeometryTextAndVisibility)
     EXPECT_EQ(WidgetOf(panel), nullptr);
     EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return QApplication::topLevelWidgets().indexOf(frameWidget) < 0; }))
         << "the widget is deleted once Qt is back in its loop";
+}
+
+// An owned window with a caption is a dialog transient for its owner's
+// window, which window managers keep in front of it.
+TEST(QtWndTest, AnOwnedWindowIsADialogTransientForItsOwner)
+{
+    ProbeWnd frame, panel, owned, free;
+    ASSERT_TRUE(frame.Create(L"Pulpit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 30, 640, 430}));
+    ASSERT_TRUE(panel.Create(L"", Child, {0, 0, 600, 400}, &frame));
+    ASSERT_TRUE(owned.Create(L"Definicja alertu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 300}, &panel));
+    ASSERT_TRUE(free.Create(L"Inne", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 300}));
+    EXPECT_EQ(WidgetOf(owned)->windowType(), Qt::Dialog);
+    ASSERT_NE(WidgetOf(owned)->windowHandle(), nullptr);
+    EXPECT_EQ(WidgetOf(owned)->windowHandle()->transientParent(), WidgetOf(frame)->windowHandle());
+    EXPECT_EQ(WidgetOf(free)->windowType(), Qt::Window);
 }
 
 TEST(QtWndTest, ChildWidgetsFollowTheModelsZOrder)

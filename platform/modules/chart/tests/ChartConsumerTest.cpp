@@ -168,6 +168,41 @@ TEST_F(ChartConsumerTest, TheLoadedRangeFillsThePlotUntilTheUserZooms)
     EXPECT_LT(firstBarX(), 0.1);
 }
 
+TEST_F(ChartConsumerTest, AZoomedAndMovedChartComesBackAsItWasLeftAndAFittedOneStaysFitted)
+{
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(SaveAndReopen(*chart, File("fitted.v4c")));
+    chart = Charts()[0];
+    EXPECT_TRUE(chart->IsFittingView()) << "a fitted chart opens fitted";
+
+    // Wider bars, dragged towards the older ones.
+    chart->ZoomStep(true);
+    chart->ZoomStep(true);
+    const double width = chart->GetModel().BarWidth();
+    Wnd& window = *chart->GetWnd();
+    window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(400, 200));
+    window.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(530, 200));
+    window.SendMessage(WM_LBUTTONUP, 0, MakeLParam(530, 200));
+    const double edge = chart->GetModel().RightEdge();
+    ASSERT_FALSE(chart->GetModel().IsFollowingLast());
+    ASSERT_TRUE(SaveAndReopen(*chart, File("moved.v4c")));
+    chart = Charts()[0];
+    EXPECT_FALSE(chart->IsFittingView());
+    EXPECT_DOUBLE_EQ(chart->GetModel().BarWidth(), width);
+    EXPECT_FALSE(chart->GetModel().IsFollowingLast());
+    EXPECT_NEAR(chart->GetModel().RightEdge(), edge, 1e-9);
+
+    // Zoomed but still at the last bar: it keeps following.
+    chart->ResetZoom();
+    chart->ZoomStep(false);
+    const double narrower = chart->GetModel().BarWidth();
+    ASSERT_TRUE(SaveAndReopen(*chart, File("zoomed.v4c")));
+    chart = Charts()[0];
+    EXPECT_DOUBLE_EQ(chart->GetModel().BarWidth(), narrower);
+    EXPECT_TRUE(chart->GetModel().IsFollowingLast());
+}
+
 TEST_F(ChartConsumerTest, AChartShowingAnotherInstrumentTakesItsName)
 {
     ChartWnd* chart = OpenActiveChart();

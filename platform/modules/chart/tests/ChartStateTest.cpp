@@ -6,6 +6,21 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The state as its window file gives it back.
+ChartState ThroughTheFile(const ChartState& state)
+{
+    Settings node;
+    state.Save(node);
+    ChartState read;
+    std::wstring error;
+    EXPECT_TRUE(read.Load(node, error)) << error;
+    return read;
+}
+
+} // namespace
+
 TEST(ChartStateTest, TheWizardChoiceSurvivesTheWindowFile)
 {
     DataRequestParams params;
@@ -101,4 +116,40 @@ TEST(ChartStateTest, ASessionCountReachesBackOverWeekends)
     state.rangeType = ShowedRange::DateRange;
     state.from = NDateTime(2020, 1, 1);
     EXPECT_EQ(state.RequestFrom(NDateTime(2026, 12, 16)), NDateTime(2020, 1, 1));
+}
+
+TEST(ChartStateTest, TheViewSurvivesTheWindowFileAndOlderFilesKeepTheirBarWidth)
+{
+    ChartState moved;
+    moved.provider = L"Ortelan OnLine";
+    moved.ticker = L"KRW";
+    moved.fitted = false;
+    moved.barWidth = 12.0;
+    moved.scrolledTo = NDateTime(2026, 11, 20);
+    moved.scrolledOffset = 0.75;
+    ChartState read = ThroughTheFile(moved);
+    EXPECT_FALSE(read.fitted);
+    EXPECT_DOUBLE_EQ(read.barWidth, 12.0);
+    EXPECT_EQ(read.scrolledTo, NDateTime(2026, 11, 20));
+    EXPECT_DOUBLE_EQ(read.scrolledOffset, 0.75);
+
+    // A fitted view has no place; a file from before fitted views keeps
+    // its bar width, one without a width opens fitted.
+    ChartState fitted = moved;
+    fitted.fitted = true;
+    read = ThroughTheFile(fitted);
+    EXPECT_TRUE(read.fitted);
+    EXPECT_FALSE(read.scrolledTo.IsValid());
+    for (const bool withWidth : {true, false}) {
+        Settings old;
+        old[L"Provider"] = std::wstring(L"Ortelan OnLine");
+        old[L"Ticker"] = std::wstring(L"KRW");
+        old[L"Interval"] = 5;
+        old[L"ChartType"] = static_cast<int>(ectCandle);
+        if (withWidth)
+            old[L"BarWidth"] = 4.0;
+        std::wstring error;
+        ASSERT_TRUE(read.Load(old, error)) << error;
+        EXPECT_EQ(read.fitted, !withWidth);
+    }
 }

@@ -177,6 +177,29 @@ TEST_F(TableWndTest, SortingByAFieldKeepsRowsWithoutAValueLast)
     EXPECT_EQ(m_consumer.GetSortableTableField()->GetField(), dsiPrice);
 }
 
+// Header clicks sort as the table's own sort does, rows without a value
+// last both ways, and the ticks that follow keep that order.
+TEST_F(TableWndTest, HeaderClicksKeepRowsWithoutAValueLastAndTicksKeepTheOrder)
+{
+    TableWnd& table = OpenTable();
+    m_provider.Push(AssetOf(0), dsiPrice, 30.0);
+    m_provider.Push(AssetOf(2), dsiPrice, 10.0);
+    table.ApplyLiveChanges();
+    const auto& columns = table.GetSettings().columns;
+    const auto price = std::ranges::find(columns, dsiPrice, &TableSettings::Column::field);
+    ASSERT_NE(price, columns.end());
+    const int column = static_cast<int>(price - columns.begin());
+    table.GetSettings().autoSort = true;
+    table.GetTable().SortBy(column, true);
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"CCC", L"AAA", L"BBB"}));
+    table.GetTable().SortBy(column, false);
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"CCC", L"BBB"}));
+    EXPECT_FALSE(table.GetSettings().sortAscending);
+    m_provider.Push(AssetOf(0), dsiPrice, 31.0);
+    table.ApplyLiveChanges();
+    EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"AAA", L"CCC", L"BBB"}));
+}
+
 TEST_F(TableWndTest, WithAutosortASortedTableStaysSortedAsTicksArrive)
 {
     TableWnd& table = OpenTable();
