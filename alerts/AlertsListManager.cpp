@@ -181,6 +181,10 @@ void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& description,
     const auto entry = m_links.find(description);
     if (entry == m_links.end())
         return;
+    for (const BLAlert* alert : entry->second)
+        alert->PrefetchObject();
+    for (const BLAlert* alert : entry->second)
+        alert->PrefetchExpressions();
     // By index: firing reads the list but never changes the links.
     for (std::size_t i = 0; i < entry->second.size(); ++i) {
         BLAlert& alert = *entry->second[i];

@@ -37,6 +37,20 @@ public:
     void ExecuteTwoSided();
     void ExecuteOneSided(AlertCommon::EDirectAlertType side);
     void ClearUpdatedFlags();
+    // An update's linked alerts are spread over memory: a walk asks for all
+    // of them first (the object, then its expressions) so that their cache
+    // misses overlap instead of following one another.
+    void PrefetchObject() const
+    {
+        const char* object = reinterpret_cast<const char*>(this);
+        for (std::size_t offset = 0; offset < sizeof(BLAlert); offset += 64)
+            __builtin_prefetch(object + offset);
+    }
+    void PrefetchExpressions() const
+    {
+        m_sell.PrefetchExpressions();
+        m_buy.PrefetchExpressions();
+    }
     // The argument vanished: drops it from both sides and from the associated
     // argument; the alert is not evaluated any more.
     void DeactivateArgUsage(const AlertExprArgDesc& description);

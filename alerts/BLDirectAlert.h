@@ -59,6 +59,14 @@ public:
         for (auto& expression : m_expressions)
             expression.MarkArgumentUpdated(description);
     }
+    // Asks the processor for the expressions ahead of an evaluation.
+    void PrefetchExpressions() const
+    {
+        const char* begin = reinterpret_cast<const char*>(m_expressions.data());
+        const char* end = reinterpret_cast<const char*>(m_expressions.data() + m_expressions.size());
+        for (const char* line = begin; line < end; line += 64)
+            __builtin_prefetch(line);
+    }
     bool HasValidArgumentNames() const
     {
         return std::all_of(m_expressions.begin(), m_expressions.end(),
