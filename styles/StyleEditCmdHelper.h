@@ -9,6 +9,7 @@
 #include <vector>
 
 class CmdUI;
+class ControlComboBox;
 class ControlGallery;
 class GalleryItem;
 struct NotifyHeader;
@@ -61,6 +62,38 @@ public:
     // The colour dialog: the chosen colour, none when cancelled.
     using ColourDialog = std::function<std::optional<COLORREF>(COLORREF current)>;
     static void SetColourDialog(ColourDialog dialog);
+
+    // Pens: update shows the pen's colour, style (index = style) or width
+    // (index = width - 1, kept within the list); preview and apply as for
+    // colours, on the one field of the pen.
+    static void UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+
+    // Fonts: the face and the size in points of the font list entries; a
+    // typed face counts, a typed size does not.
+    static void UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+
+    // Which style of `type` the key relates to.
+    static void UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int key,
+                                    StyleType type);
+    static bool ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                  ICmdHelper& helper);
+
+    // The style-edit tabs' combo boxes made for the command.
+    static std::vector<ControlComboBox*> FindCommandCombos(unsigned commandId);
 
     // The copy-from gallery's pick: every parameter of the picked style.
     static void CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper);

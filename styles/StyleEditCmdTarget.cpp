@@ -1,5 +1,6 @@
 #include "styles/StyleEditCmdTarget.h"
 
+#include "platform/core/StyleTextField.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdUI.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -34,6 +35,14 @@ void StyleEditCmdTarget::PrepareEditedStyle()
 
 bool StyleEditCmdTarget::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
+    if (const ParameterCommand* command = FindParameterCommand(id)) {
+        if (handlerInfo) {
+            handlerInfo->target = this;
+            return true;
+        }
+        if (OnParameterCommand(*command, code, extra))
+            return true;
+    }
     const bool common = id == kCmdCloseAndDiscard || (id != 0 && (id == m_ids.discard || id == m_ids.save ||
                                                                   id == m_ids.nameBox || id == m_ids.copyFrom));
     if (common) {
@@ -117,4 +126,232 @@ void StyleEditCmdTarget::Save()
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();
+}
+
+const StyleEditCmdTarget::ParameterCommand* StyleEditCmdTarget::FindParameterCommand(unsigned id) const
+{
+    const auto found = m_commands.find(id);
+    return found == m_commands.end() ? nullptr : &found->second;
+}
+
+void StyleEditCmdTarget::AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited)
+{
+    AddCommand(ids.fontName, {CommandKind::FontName, key, StyleTextField::FontParam, 0, true, fontShowsEdited, {}});
+    AddCommand(ids.fontSize, {CommandKind::FontSize, key, StyleTextField::FontParam, 0, true, fontShowsEdited, {}});
+    const std::pair<unsigned, int> colours[] = {
+        {ids.text, StyleTextField::TextColor},           {ids.riseText, StyleTextField::RiseTextColor},
+        {ids.fallText, StyleTextField::FallTextColor},   {ids.background, StyleTextField::BkColor},
+        {ids.riseBackground, StyleTextField::RiseBkColor}, {ids.fallBackground, StyleTextField::FallBkColor}};
+    for (const auto& [id, parameter] : colours)
+        AddCommand(id, {CommandKind::Colour, key, parameter, 0, true, false, {}});
+}
+
+void StyleEditCmdTarget::AddTextFieldSide(const TextFieldSideIds& ids, int key)
+{
+    AddCommand(ids.chooser, {CommandKind::RelatedStyle, key, 0, 0, true, false, {}});
+    AddCommand(ids.copyFrom, {CommandKind::RelatedCopy, key, 0, 0, true, false, {}});
+    AddTextFieldCommands(ids.parameters, key, false);
+}
+
+void StyleEditCmdTarget::AddGridLineCommands(const GridLineIds& ids, int horizontal, int vertical, int pen,
+                                             bool commitToggles, bool penShowsEdited)
+{
+    AddCommand(ids.horizontal, {CommandKind::Toggle, 0, horizontal, 0, commitToggles, true, {}});
+    AddCommand(ids.vertical, {CommandKind::Toggle, 0, vertical, 0, commitToggles, true, {}});
+    AddCommand(ids.colour, {CommandKind::PenColour, 0, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.lineType, {CommandKind::PenStyle, 0, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.lineWidth, {CommandKind::PenWidth, 0, pen, 0, true, penShowsEdited, {}});
+}
+
+StyleBase* StyleEditCmdTarget::TargetOf(int key) const
+{
+    return key == 0 ? m_editedStyle.get() : m_editedStyle->GetRelatedStyle(key).get();
+}
+
+const StyleBase* StyleEditCmdTarget::CommittedOf(int key) const
+{
+    if (key == 0)
+        return m_workingCopy.get();
+    const auto found = m_relatedCopies.find(key);
+    return found == m_relatedCopies.end() ? nullptr : found->second.get();
+}
+
+bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int code, void* extra)
+{
+    if (code == CN_UPDATE_COMMAND_UI) {
+        UpdateParameter(*static_cast<CmdUI*>(extra), command);
+        return true;
+    }
+    if (code == CN_COMMAND) {
+        if (command.kind == CommandKind::SaveToSettings) {
+            if (m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID && m_saveToSettings)
+                m_saveToSettings(m_editedStyle->GetId());
+            return true;
+        }
+        if (command.kind != CommandKind::Toggle && command.kind != CommandKind::Option)
+            return false;
+        const int old = m_editedStyle->GetValue(command.parameter);
+        m_editedStyle->SetValue(command.parameter,
+                                command.kind == CommandKind::Option ? command.value : (old == 0 ? 1 : 0));
+        RedrawEdited();
+        if (command.commit)
+            PrepareEditedStyle();
+        return true;
+    }
+    auto* notify = static_cast<NotifyExtra*>(extra);
+    if (!notify)
+        return false;
+    if (code == NotifyCode(kitNotifyHighlightChange)) {
+        PreviewParameter(notify->header, command);
+        return true;
+    }
+    if (code == NotifyCode(kitNotifyExecute)) {
+        ApplyParameter(notify->header, command);
+        return true;
+    }
+    if (code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) &&
+        (command.kind == CommandKind::RelatedStyle || command.kind == CommandKind::RelatedCopy)) {
+        AnswerRelatedFill(command, notify->result);
+        return true;
+    }
+    return false;
+}
+
+void StyleEditCmdTarget::UpdateParameter(CmdUI& ui, const ParameterCommand& command) const
+{
+    using Helper = StyleEditCmdHelper;
+    if (command.enabledWhen && !command.enabledWhen(*m_editedStyle)) {
+        ui.Enable(false);
+        return;
+    }
+    const StyleBase* shown = command.showEdited && command.key == 0 ? m_editedStyle.get() : CommittedOf(command.key);
+    switch (command.kind) {
+    case CommandKind::Toggle:
+        ui.Enable(true);
+        ui.SetCheck(m_editedStyle->GetValue(command.parameter) != 0 ? 1 : 0);
+        break;
+    case CommandKind::Option:
+        ui.Enable(true);
+        ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
+        break;
+    case CommandKind::Colour:
+        Helper::UpdateColorGallery(ui, shown, command.parameter);
+        break;
+    case CommandKind::PenColour:
+        Helper::UpdatePenColorGallery(ui, shown, command.parameter);
+        break;
+    case CommandKind::PenStyle:
+        Helper::UpdatePenStyleCombo(ui, shown, command.parameter);
+        break;
+    case CommandKind::PenWidth:
+        Helper::UpdatePenWidthCombo(ui, shown, command.parameter);
+        break;
+    case CommandKind::FontName:
+        Helper::UpdateFontNameCombo(ui, shown, command.parameter);
+        break;
+    case CommandKind::FontSize:
+        Helper::UpdateFontSizeCombo(ui, shown, command.parameter);
+        break;
+    case CommandKind::RelatedStyle:
+        Helper::UpdateRelatedStyleGallery(ui, m_workingCopy.get(), command.key);
+        break;
+    case CommandKind::SaveToSettings:
+        ui.Enable(m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID);
+        break;
+    case CommandKind::Enable:
+    case CommandKind::RelatedCopy:
+        ui.Enable(true);
+        break;
+    }
+}
+
+void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const ParameterCommand& command)
+{
+    using Helper = StyleEditCmdHelper;
+    StyleBase* target = TargetOf(command.key);
+    const StyleBase* source = CommittedOf(command.key);
+    switch (command.kind) {
+    case CommandKind::Colour:
+        Helper::PreviewColor(header, target, source, command.parameter);
+        break;
+    case CommandKind::PenColour:
+        Helper::PreviewPenColor(header, target, source, command.parameter);
+        break;
+    case CommandKind::PenStyle:
+        Helper::PreviewPenStyle(header, target, source, command.parameter);
+        break;
+    case CommandKind::PenWidth:
+        Helper::PreviewPenWidth(header, target, source, command.parameter);
+        break;
+    case CommandKind::FontName:
+        Helper::PreviewFontName(header, target, source, command.parameter);
+        break;
+    case CommandKind::FontSize:
+        Helper::PreviewFontSize(header, target, source, command.parameter);
+        break;
+    case CommandKind::RelatedStyle:
+        Helper::PreviewRelatedStyle(header, m_editedStyle.get(), m_workingCopy.get(), command.key,
+                                    StyleTextField::Type);
+        break;
+    default:
+        return;
+    }
+    RedrawEdited();
+}
+
+void StyleEditCmdTarget::ApplyParameter(const NotifyHeader* header, const ParameterCommand& command)
+{
+    using Helper = StyleEditCmdHelper;
+    StyleBase* target = TargetOf(command.key);
+    switch (command.kind) {
+    case CommandKind::Colour:
+        Helper::ApplyColor(header, target, command.parameter, *this);
+        break;
+    case CommandKind::PenColour:
+        Helper::ApplyPenColor(header, target, command.parameter, *this);
+        break;
+    case CommandKind::PenStyle:
+        Helper::ApplyPenStyle(header, target, command.parameter, *this);
+        break;
+    case CommandKind::PenWidth:
+        Helper::ApplyPenWidth(header, target, command.parameter, *this);
+        break;
+    case CommandKind::FontName:
+        Helper::ApplyFontName(header, target, command.parameter, *this);
+        break;
+    case CommandKind::FontSize:
+        Helper::ApplyFontSize(header, target, command.parameter, *this);
+        break;
+    case CommandKind::RelatedStyle:
+        Helper::ApplyRelatedStyle(header, m_editedStyle.get(), command.key, StyleTextField::Type, *this);
+        StylesContainer::Instance().CreateUndoPoint(m_editedStyle, m_undoPoint);
+        break;
+    case CommandKind::RelatedCopy:
+        Helper::CopyStyleFromGallery(header, target, *this);
+        break;
+    default:
+        return;
+    }
+    RedrawEdited();
+}
+
+void StyleEditCmdTarget::AnswerRelatedFill(const ParameterCommand& command, LResult* result)
+{
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    if (command.kind == CommandKind::RelatedStyle) {
+        info.ownStyle = m_editedStyle->GetOwnStyle(command.key);
+        info.checkedStyleId = StyleBase::SafeGetId(m_editedStyle->GetRelatedStyle(command.key));
+    } else {
+        // The own styles of every key can be copied into any key.
+        for (const auto& [key, copy] : m_relatedCopies) {
+            const std::shared_ptr<StyleBase> own = m_editedStyle->GetOwnStyle(key);
+            if (!own || StyleBase::SafeGetId(m_editedStyle->GetRelatedStyle(key)) != StyleBase::OWN_STYLE_ID)
+                continue;
+            std::shared_ptr<StyleBase> offered = own->Copy();
+            const auto name = m_ownStyleNames.find(key);
+            offered->SetName(name == m_ownStyleNames.end() ? std::wstring() : name->second);
+            info.usedOwnStyles.push_back(std::move(offered));
+        }
+    }
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }

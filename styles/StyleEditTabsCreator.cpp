@@ -1,7 +1,10 @@
 #include "styles/StyleEditTabsCreator.h"
 
 #include "platform/kit/ControlComboBox.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/MenuBarLoader.h"
+#include "platform/kit/RibbonTabGroup.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -31,14 +34,19 @@ constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 
-std::wstring TitleOf(unsigned stringId)
+constexpr int kLargeDisplayStrip = 358;
+constexpr int kSmallDisplayStrip = 359;
+// The single icons of a side's six colours, in the order of the ids.
+constexpr int kFirstColourIcon = 901;
+
+} // namespace
+
+std::wstring StyleEditTabsCreator::TitleOf(unsigned stringId)
 {
     const std::wstring text = ResourceManager::Instance().LoadString(stringId);
     const size_t lineFeed = text.rfind(L'\n');
     return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
 }
-
-} // namespace
 
 bool StyleEditTabsCreator::IsExtended() const
 {
@@ -138,7 +146,87 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
+    SetRows(group, true);
     return true;
+}
+
+void StyleEditTabsCreator::SetRows(RibbonTabGroup* group, bool centred)
+{
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(centred);
+}
+
+bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids,
+                                                    bool captions)
+{
+    RibbonsFactory* factory = GetRibbonsFactory();
+    if (!group || !factory || !factory->AddFontNameCombo(group, ids.fontName) ||
+        !factory->AddFontSizeCombo(group, ids.fontSize))
+        return false;
+    const unsigned colours[] = {ids.text,       ids.riseText,       ids.fallText,
+                                ids.background, ids.riseBackground, ids.fallBackground};
+    for (int i = 0; i < 6; ++i) {
+        ControlPopup* button = factory->AddColorButton(group, colours[i]);
+        if (!button)
+            return false;
+        button->SetBeginGroup(i == 0 || i == 3);
+        if (!captions)
+            button->SetCaption(L"");
+        factory->SetControlIcons(colours[i], kFirstColourIcon - i, 0);
+    }
+    return true;
+}
+
+bool StyleEditTabsCreator::AddTextParametersGroup(RibbonTab* tab, unsigned groupId,
+                                                  const StyleEditCmdTarget::TextFieldIds& ids, bool captions)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    if (!AddTextParameterControls(group, ids, captions))
+        return false;
+    SetRows(group, true);
+    return true;
+}
+
+bool StyleEditTabsCreator::AddStyleChooserGroup(RibbonTab* tab, const StyleChooserIds& ids)
+{
+    RibbonGroup* group = AddGroup(tab, ids.group);
+    if (!group)
+        return false;
+    ControlPopup* chooser = AddCopyFromGallery(group, ids.chooser, StyleTextField::Type, GalleryVariant::Plain);
+    ControlPopup* copy = AddCopyFromGallery(group, ids.copyFrom, StyleTextField::Type, GalleryVariant::Plain);
+    if (!chooser || !copy)
+        return false;
+    chooser->SetCaption(TitleOf(ids.chooserCaption));
+    if (ids.copyCaption != 0) {
+        copy->SetCaption(TitleOf(ids.copyCaption));
+        ReplaceCaptionUnderscores(copy);
+    }
+    group->SetVisible(IsExtended());
+    const unsigned large[] = {ids.copyFrom, kNoCommand, ids.chooser};
+    const unsigned small[] = {ids.copyFrom, kNoCommand, kNoCommand, ids.chooser};
+    GetRibbonsFactory()->SetStripIcons(kLargeStrip, large, true);
+    GetRibbonsFactory()->SetStripIcons(kSmallStrip, small, false);
+    return true;
+}
+
+ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption)
+{
+    auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
+    if (!popup)
+        return nullptr;
+    AttachComplexAreaPopupBar(popup);
+    popup->SetCaption(TitleOf(shortCaption != 0 ? shortCaption : id));
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id);
+    if (menu && !menu->empty() && popup->GetCommandBar())
+        MenuBarLoader::Fill(*popup->GetCommandBar(), menu->front().items);
+    return popup;
+}
+
+void StyleEditTabsCreator::SetDisplayIcons(unsigned highlighting, unsigned colouring)
+{
+    const unsigned commands[] = {highlighting != 0 ? highlighting : kNoCommand, colouring};
+    GetRibbonsFactory()->SetStripIcons(kLargeDisplayStrip, commands, true);
+    GetRibbonsFactory()->SetStripIcons(kSmallDisplayStrip, commands, false);
 }
 
 bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)

@@ -4,6 +4,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class ControlPopup;
@@ -52,6 +53,31 @@ protected:
         unsigned group, horizontal, horizontalCaption, vertical, verticalCaption, colour, lineType, lineWidth;
     };
     bool AddGridLinesGroup(RibbonTab* tab, const GridLineIds& ids);
+
+    // A text-field side's parameters: font name and size, then the six
+    // colours (text and background each in a new column) with their
+    // single icons; rows, centred. Without `captions` only icons show.
+    bool AddTextParametersGroup(RibbonTab* tab, unsigned groupId, const StyleEditCmdTarget::TextFieldIds& ids,
+                                bool captions);
+    // The font and colours of a text field into an existing group.
+    bool AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids, bool captions);
+    // A text-field side's style chooser (captioned by `chooserCaption`) and
+    // copy-from gallery (by `copyCaption`, its own when 0), both of text-field
+    // styles; the group shows only with "--extended".
+    struct StyleChooserIds {
+        unsigned group, chooser, chooserCaption, copyFrom, copyCaption;
+    };
+    bool AddStyleChooserGroup(RibbonTab* tab, const StyleChooserIds& ids);
+    // A popup dropping down the items of the menu resource of its id,
+    // captioned by `shortCaption` when given.
+    ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
+    // Rows of small controls, centred when asked.
+    static void SetRows(RibbonTabGroup* group, bool centred);
+    // Icons of strips 358 (32 pixels) and 359 (16 pixels) for the grid
+    // windows' highlighting and colouring popups; 0 for none.
+    void SetDisplayIcons(unsigned highlighting, unsigned colouring);
+    // The caption after the last line feed of the string.
+    static std::wstring TitleOf(unsigned stringId);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when

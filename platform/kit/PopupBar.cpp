@@ -146,8 +146,12 @@ void PopupBar::OnDestroy()
     if (m_childPopup)
         m_childPopup->DestroyWindow();
     // A preview the user left without a pick is taken back.
-    if (Wnd* target = GetChainTarget(); m_previewing && target)
-        SendNotify(*target, *std::exchange(m_previewing, nullptr), kitNotifyPreviewCancel);
+    if (Wnd* target = GetChainTarget(); m_previewing && target) {
+        ControlGallery& gallery = *std::exchange(m_previewing, nullptr);
+        SendNotify(*target, gallery, kitNotifyPreviewCancel);
+        gallery.SetSelectedItem(-1);
+        SendNotify(*target, gallery, kitNotifyHighlightChange);
+    }
     for (int i = 0; i < GetControls().GetCount(); ++i) {
         if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i))) {
             gallery->SetExecuteHandler(nullptr);
@@ -393,10 +397,14 @@ void PopupBar::SelectGalleryItem(ControlGallery& gallery, int item)
     gallery.SetSelectedItem(item);
     Invalidate();
     Wnd* target = GetChainTarget();
-    if (item >= 0 && target) {
+    if (!target)
+        return;
+    if (item >= 0) {
         m_previewing = &gallery;
         SendNotify(*target, gallery, kitNotifyPreviewChange);
     }
+    if (item >= 0 || m_previewing == &gallery)
+        SendNotify(*target, gallery, kitNotifyHighlightChange);
 }
 
 bool PopupBar::OpenChildOf(Control* control)
@@ -505,6 +513,8 @@ void PopupBar::OnMouseMove(unsigned flags, CPoint point)
     }
     if (gallery)
         SelectGalleryItem(*gallery, HitTestGalleryItem(*gallery, point));
+    else if (auto* left = dynamic_cast<ControlGallery*>(m_hot))
+        SelectGalleryItem(*left, -1);
     if (!control || control == m_hot)
         return;
     SetHot(control);
@@ -520,8 +530,11 @@ void PopupBar::OnMouseLeave()
         Invalidate();
     }
     // The row of an open sub-menu stays lit while the mouse is in it.
-    if (!m_childPopup)
-        SetHot(nullptr);
+    if (m_childPopup)
+        return;
+    if (auto* left = dynamic_cast<ControlGallery*>(m_hot))
+        SelectGalleryItem(*left, -1);
+    SetHot(nullptr);
 }
 
 void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint point)

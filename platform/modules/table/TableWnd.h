@@ -85,6 +85,8 @@ public:
     bool PreviewStyle(int styleId);
     void CancelPreviewStyle();
     void ApplyPreviewStyle();
+    // Takes the current style's flash time and repaints.
+    void OnStyleChanged();
     // The current style and what it paints with.
     std::shared_ptr<StyleTable> GetStyle() const;
     const TableDisplayDefaults& Look() const;
@@ -201,8 +203,6 @@ private:
     int MergedFieldOfSelection() const;
     void RebuildRows();
     void DriveLinkedWindow();
-    // Takes the current style's flash time and repaints.
-    void OnStyleChanged();
     std::vector<unsigned> DisplayedIds() const;
 
     TableConsumer& m_module;
