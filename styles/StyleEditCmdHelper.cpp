@@ -268,23 +268,23 @@ void StyleEditCmdHelper::ApplyPenColor(const NotifyHeader* header, StyleBase* ta
 void StyleEditCmdHelper::ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter,
                                        ICmdHelper& helper)
 {
-    std::optional<Pen> pen = PenOf(target, parameter);
-    const GalleryItem* item = PickedItem(header);
-    if (!pen || !item)
-        return;
-    pen->style = item->GetID();
-    target->SetGdiObject(parameter, *pen);
-    helper.PrepareEditedStyle();
+    ApplyPenEntry(header, target, parameter, helper, &Pen::style);
 }
 
 void StyleEditCmdHelper::ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter,
                                        ICmdHelper& helper)
 {
+    ApplyPenEntry(header, target, parameter, helper, &Pen::width);
+}
+
+void StyleEditCmdHelper::ApplyPenEntry(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper, int Pen::*field)
+{
     std::optional<Pen> pen = PenOf(target, parameter);
     const GalleryItem* item = PickedItem(header);
     if (!pen || !item)
         return;
-    pen->width = item->GetID();
+    (*pen).*field = item->GetID();
     target->SetGdiObject(parameter, *pen);
     helper.PrepareEditedStyle();
 }

@@ -102,4 +102,9 @@ public:
 
     // The active module window repainted after a style change.
     static void RedrawActiveModuleWindow();
+
+private:
+    // A list entry's id into one field of the pen, then the commit.
+    static void ApplyPenEntry(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper,
+                              int Pen::*field);
 };

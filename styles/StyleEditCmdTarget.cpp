@@ -9,6 +9,34 @@
 #include "styles/StyleEditModeHandler.h"
 #include "styles/StyleServices.h"
 
+namespace {
+
+using Helper = StyleEditCmdHelper;
+
+// The helpers of the commands that edit one value, pen or font of a style.
+struct ParameterHelpers {
+    void (*update)(CmdUI&, const StyleBase*, int);
+    void (*preview)(const NotifyHeader*, StyleBase*, const StyleBase*, int);
+    void (*apply)(const NotifyHeader*, StyleBase*, int, Helper::ICmdHelper&);
+};
+
+const ParameterHelpers* HelpersOf(StyleEditCmdTarget::CommandKind kind)
+{
+    using Kind = StyleEditCmdTarget::CommandKind;
+    static const std::map<Kind, ParameterHelpers> helpers = {
+        {Kind::Colour, {Helper::UpdateColorGallery, Helper::PreviewColor, Helper::ApplyColor}},
+        {Kind::PenColour, {Helper::UpdatePenColorGallery, Helper::PreviewPenColor, Helper::ApplyPenColor}},
+        {Kind::PenStyle, {Helper::UpdatePenStyleCombo, Helper::PreviewPenStyle, Helper::ApplyPenStyle}},
+        {Kind::PenWidth, {Helper::UpdatePenWidthCombo, Helper::PreviewPenWidth, Helper::ApplyPenWidth}},
+        {Kind::FontName, {Helper::UpdateFontNameCombo, Helper::PreviewFontName, Helper::ApplyFontName}},
+        {Kind::FontSize, {Helper::UpdateFontSizeCombo, Helper::PreviewFontSize, Helper::ApplyFontSize}},
+    };
+    const auto found = helpers.find(kind);
+    return found == helpers.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
 StyleEditCmdTarget::StyleEditCmdTarget(std::shared_ptr<StyleBase> style, const StyleEditCommandIds& ids,
                                        Layout layout, Redraw redraw)
     : m_editedStyle(std::move(style)), m_ids(ids), m_layout(layout), m_redraw(redraw)
@@ -219,117 +247,46 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
 
 void StyleEditCmdTarget::UpdateParameter(CmdUI& ui, const ParameterCommand& command) const
 {
-    using Helper = StyleEditCmdHelper;
     if (command.enabledWhen && !command.enabledWhen(*m_editedStyle)) {
         ui.Enable(false);
         return;
     }
-    const StyleBase* shown = command.showEdited && command.key == 0 ? m_editedStyle.get() : CommittedOf(command.key);
-    switch (command.kind) {
-    case CommandKind::Toggle:
-        ui.Enable(true);
-        ui.SetCheck(m_editedStyle->GetValue(command.parameter) != 0 ? 1 : 0);
-        break;
-    case CommandKind::Option:
-        ui.Enable(true);
-        ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
-        break;
-    case CommandKind::Colour:
-        Helper::UpdateColorGallery(ui, shown, command.parameter);
-        break;
-    case CommandKind::PenColour:
-        Helper::UpdatePenColorGallery(ui, shown, command.parameter);
-        break;
-    case CommandKind::PenStyle:
-        Helper::UpdatePenStyleCombo(ui, shown, command.parameter);
-        break;
-    case CommandKind::PenWidth:
-        Helper::UpdatePenWidthCombo(ui, shown, command.parameter);
-        break;
-    case CommandKind::FontName:
-        Helper::UpdateFontNameCombo(ui, shown, command.parameter);
-        break;
-    case CommandKind::FontSize:
-        Helper::UpdateFontSizeCombo(ui, shown, command.parameter);
-        break;
-    case CommandKind::RelatedStyle:
-        Helper::UpdateRelatedStyleGallery(ui, m_workingCopy.get(), command.key);
-        break;
-    case CommandKind::SaveToSettings:
-        ui.Enable(m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID);
-        break;
-    case CommandKind::Enable:
-    case CommandKind::RelatedCopy:
-        ui.Enable(true);
-        break;
+    if (const ParameterHelpers* helpers = HelpersOf(command.kind)) {
+        const bool edited = command.showEdited && command.key == 0;
+        helpers->update(ui, edited ? m_editedStyle.get() : CommittedOf(command.key), command.parameter);
+        return;
     }
+    ui.Enable(command.kind != CommandKind::SaveToSettings || m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID);
+    if (command.kind == CommandKind::Toggle)
+        ui.SetCheck(m_editedStyle->GetValue(command.parameter) != 0 ? 1 : 0);
+    else if (command.kind == CommandKind::Option)
+        ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
+    else if (command.kind == CommandKind::RelatedStyle)
+        Helper::UpdateRelatedStyleGallery(ui, m_workingCopy.get(), command.key);
 }
 
 void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const ParameterCommand& command)
 {
-    using Helper = StyleEditCmdHelper;
-    StyleBase* target = TargetOf(command.key);
-    const StyleBase* source = CommittedOf(command.key);
-    switch (command.kind) {
-    case CommandKind::Colour:
-        Helper::PreviewColor(header, target, source, command.parameter);
-        break;
-    case CommandKind::PenColour:
-        Helper::PreviewPenColor(header, target, source, command.parameter);
-        break;
-    case CommandKind::PenStyle:
-        Helper::PreviewPenStyle(header, target, source, command.parameter);
-        break;
-    case CommandKind::PenWidth:
-        Helper::PreviewPenWidth(header, target, source, command.parameter);
-        break;
-    case CommandKind::FontName:
-        Helper::PreviewFontName(header, target, source, command.parameter);
-        break;
-    case CommandKind::FontSize:
-        Helper::PreviewFontSize(header, target, source, command.parameter);
-        break;
-    case CommandKind::RelatedStyle:
+    if (const ParameterHelpers* helpers = HelpersOf(command.kind))
+        helpers->preview(header, TargetOf(command.key), CommittedOf(command.key), command.parameter);
+    else if (command.kind == CommandKind::RelatedStyle)
         Helper::PreviewRelatedStyle(header, m_editedStyle.get(), m_workingCopy.get(), command.key,
                                     StyleTextField::Type);
-        break;
-    default:
+    else
         return;
-    }
     RedrawEdited();
 }
 
 void StyleEditCmdTarget::ApplyParameter(const NotifyHeader* header, const ParameterCommand& command)
 {
-    using Helper = StyleEditCmdHelper;
-    StyleBase* target = TargetOf(command.key);
-    switch (command.kind) {
-    case CommandKind::Colour:
-        Helper::ApplyColor(header, target, command.parameter, *this);
-        break;
-    case CommandKind::PenColour:
-        Helper::ApplyPenColor(header, target, command.parameter, *this);
-        break;
-    case CommandKind::PenStyle:
-        Helper::ApplyPenStyle(header, target, command.parameter, *this);
-        break;
-    case CommandKind::PenWidth:
-        Helper::ApplyPenWidth(header, target, command.parameter, *this);
-        break;
-    case CommandKind::FontName:
-        Helper::ApplyFontName(header, target, command.parameter, *this);
-        break;
-    case CommandKind::FontSize:
-        Helper::ApplyFontSize(header, target, command.parameter, *this);
-        break;
-    case CommandKind::RelatedStyle:
+    if (const ParameterHelpers* helpers = HelpersOf(command.kind)) {
+        helpers->apply(header, TargetOf(command.key), command.parameter, *this);
+    } else if (command.kind == CommandKind::RelatedStyle) {
         Helper::ApplyRelatedStyle(header, m_editedStyle.get(), command.key, StyleTextField::Type, *this);
         StylesContainer::Instance().CreateUndoPoint(m_editedStyle, m_undoPoint);
-        break;
-    case CommandKind::RelatedCopy:
-        Helper::CopyStyleFromGallery(header, target, *this);
-        break;
-    default:
+    } else if (command.kind == CommandKind::RelatedCopy) {
+        Helper::CopyStyleFromGallery(header, TargetOf(command.key), *this);
+    } else {
         return;
     }
     RedrawEdited();
