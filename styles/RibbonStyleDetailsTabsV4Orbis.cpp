@@ -27,7 +27,6 @@ bool RibbonStyleDetailsTabsV4Orbis::CreateTabs()
     SetRows(colouring, false);
     if (!AddMenuPopup(colouring, kColouring, 33158) || !AddStyleGroupControls(changes, ids, StyleDetails::Type))
         return false;
-    SetDisplayIcons(0, kColouring);
 
     ValmoroTab* parameters = AddTab(33144, true);
     const auto& odd = CmdTargetEditDetailsStyle::kOddSide;

@@ -33,10 +33,11 @@ bool RibbonStyleTableTabsV4Orbis::CreateGeneralTab()
     Control* cursor = GetRibbonsFactory()->AddColorButtonWithDefault(L"Przezroczysty", display, 33111);
     if (!highlighting || !rows || !cursor)
         return false;
+    rows->SetCaption(TitleOf(33110));
+    cursor->SetCaption(TitleOf(33111));
     cursor->SetBeginGroup(true);
     if (!AddMenuPopup(display, kColouring))
         return false;
-    SetDisplayIcons(kHighlighting, kColouring);
     return AddStyleGroupControls(changes, ids, StyleTable::Type);
 }
 

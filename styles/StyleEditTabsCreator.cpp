@@ -34,8 +34,7 @@ constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 
-constexpr int kLargeDisplayStrip = 358;
-constexpr int kSmallDisplayStrip = 359;
+constexpr int kColourStrip = 358;
 // The single icons of a side's six colours, in the order of the ids.
 constexpr int kFirstColourIcon = 901;
 
@@ -146,6 +145,10 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
+    colour->SetCaption(TitleOf(ids.colour));
+    // The pen colour is the fifth image of the colour strip.
+    const unsigned strip[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, ids.colour};
+    factory->SetStripIcons(kColourStrip, strip, false);
     SetRows(group, true);
     return true;
 }
@@ -170,8 +173,7 @@ bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const St
         if (!button)
             return false;
         button->SetBeginGroup(i == 0 || i == 3);
-        if (!captions)
-            button->SetCaption(L"");
+        button->SetCaption(captions ? TitleOf(colours[i]) : L"");
         factory->SetControlIcons(colours[i], kFirstColourIcon - i, 0);
     }
     return true;
@@ -222,12 +224,6 @@ ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned
     return popup;
 }
 
-void StyleEditTabsCreator::SetDisplayIcons(unsigned highlighting, unsigned colouring)
-{
-    const unsigned commands[] = {highlighting != 0 ? highlighting : kNoCommand, colouring};
-    GetRibbonsFactory()->SetStripIcons(kLargeDisplayStrip, commands, true);
-    GetRibbonsFactory()->SetStripIcons(kSmallDisplayStrip, commands, false);
-}
 
 bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)
 {

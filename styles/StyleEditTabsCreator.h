@@ -73,9 +73,6 @@ protected:
     ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
     // Rows of small controls, centred when asked.
     static void SetRows(RibbonTabGroup* group, bool centred);
-    // Icons of strips 358 (32 pixels) and 359 (16 pixels) for the grid
-    // windows' highlighting and colouring popups; 0 for none.
-    void SetDisplayIcons(unsigned highlighting, unsigned colouring);
     // The caption after the last line feed of the string.
     static std::wstring TitleOf(unsigned stringId);
 

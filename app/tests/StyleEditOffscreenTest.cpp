@@ -21,6 +21,8 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
+#include "platform/kit/CommandBar.h"
+#include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlNotify.h"
@@ -387,9 +389,14 @@ public:
     void Command(unsigned id) { m_frame.SendMessage(WM_COMMAND, id); }
 
 private:
+    // A gallery of the command, or the drop-down list of its combo box.
     ControlGallery* FindGallery(unsigned id) const
     {
-        return m_frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id);
+        if (ControlGallery* gallery = m_frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id))
+            return gallery;
+        const std::vector<ControlComboBox*> combos = StyleEditCmdHelper::FindCommandCombos(id);
+        const CommandBar* list = combos.empty() ? nullptr : combos.front()->GetCommandBar();
+        return list ? dynamic_cast<ControlGallery*>(list->GetControls().GetAt(0)) : nullptr;
     }
     void Notify(unsigned id, int code, Control* control)
     {

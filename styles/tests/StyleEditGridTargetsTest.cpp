@@ -209,7 +209,10 @@ TEST_F(StyleEditGridTargetsTest, TheTablesTogglesAndOptionsSetTheirValuesAndComm
         EXPECT_EQ(style->GetValue(each.parameter), each.after);
         EXPECT_EQ(target.GetWorkingCopy()->GetValue(each.parameter), each.commits ? each.after : each.before);
         EXPECT_EQ(g_redraws - redraws, 1);
-        EXPECT_EQ(Update(target, each.id).GetCheck(), 1) << "shown checked from the edited style";
+        const bool option = each.parameter == StyleTable::ChangeHighlight ||
+                            each.parameter == StyleTable::AlternateColouring;
+        EXPECT_EQ(Update(target, each.id).GetCheck(), option || each.after != 0 ? 1 : 0)
+            << "shown from the edited style";
         EXPECT_TRUE(Command(target, StyleEditCmdTarget::kCmdCloseAndDiscard));
         EXPECT_EQ(style->GetValue(each.parameter), each.before);
     }
