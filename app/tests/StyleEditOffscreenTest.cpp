@@ -453,6 +453,10 @@ TEST_F(StyleEditOffscreenTest, AQuoteTableStyleIsPreviewedCommittedRenamedAndSav
         EXPECT_EQ(named->GetName(), L"Czerwone wiersze");
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-edit-table-edited.png"));
+        RibbonsFactory& factory = *run.frame->GetFrameBars().GetRibbonsFactory();
+        factory.GetRibbonBar()->SetCurrentTab(factory.FindTab(33142));
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-edit-table-parameters.png"));
 
         ribbon.Command(33117);
         OffscreenUI::DrainPosted(ui);
