@@ -9,6 +9,7 @@
 #include <vector>
 
 class CmdUI;
+class ControlComboBox;
 class ControlGallery;
 class GalleryItem;
 struct NotifyHeader;
@@ -61,6 +62,46 @@ public:
     // The colour dialog: the chosen colour, none when cancelled.
     using ColourDialog = std::function<std::optional<COLORREF>(COLORREF current)>;
     static void SetColourDialog(ColourDialog dialog);
+
+    // Pens: colour, line type (pen style 0..4) and width (1..7) of a pen
+    // parameter, each with its update, preview and apply.
+    static void UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    // Fonts: the face and the size (points of the font size list) of a
+    // font parameter. Only list entries change the size.
+    static void UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    // Related styles: the style under `key` is chosen by id from a style
+    // gallery; the hover ends with the source's related style back.
+    static void UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* style, int key);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int key,
+                                    StyleType type);
+    static void ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                  ICmdHelper& helper);
+
+    // The combo box of the ribbon made for the command, null when none.
+    static ControlComboBox* GetRibbonComboBox(unsigned commandId);
+    // Whether the user works in the combo: its list is open or it has the
+    // focus. Update handlers leave such a combo alone.
+    static bool IsComboBusy(const ControlComboBox* combo);
+    // Shows `text` in the update's combo unless the user works in it.
+    static void ShowInCombo(CmdUI& ui, const std::wstring& text);
+    // The list index a combo's notification chose: the picked item of its
+    // list, or the entry equal to the typed text; -1 none.
+    static int SelectedListIndex(const NotifyHeader* header);
+    // The list item a combo's notification chose, null when none.
+    static const GalleryItem* SelectedListItem(const NotifyHeader* header);
 
     // The copy-from gallery's pick: every parameter of the picked style.
     static void CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper);

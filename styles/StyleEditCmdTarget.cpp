@@ -76,7 +76,9 @@ bool StyleEditCmdTarget::OnCommonCommand(unsigned id, int code, void* extra)
         return true;
     }
     if (code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) && notify && id == m_ids.copyFrom) {
-        AnswerFillRequest(notify->result);
+        StylePreviewGalleryHelper::SpecialStylesInfo info;
+        FillCopyFromInfo(info);
+        AnswerFillRequest(std::move(info), notify->result);
         return true;
     }
     return false;
@@ -93,9 +95,8 @@ void StyleEditCmdTarget::UpdateNameBox(CmdUI& ui) const
         box->SetEditText(text);
 }
 
-void StyleEditCmdTarget::AnswerFillRequest(LResult* result)
+void StyleEditCmdTarget::AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result)
 {
-    StylePreviewGalleryHelper::SpecialStylesInfo info;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 

@@ -55,11 +55,14 @@ public:
 
 protected:
     void RedrawEdited() const { m_redraw(); }
+    // What the copy-from gallery's fill request is answered with.
+    virtual void FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& /*info*/) const {}
+    // Answers a style gallery's fill request, keeping the record.
+    void AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
 
 private:
     bool OnCommonCommand(unsigned id, int code, void* extra);
     void UpdateNameBox(CmdUI& ui) const;
-    void AnswerFillRequest(LResult* result);
 
     std::shared_ptr<StyleBase> m_editedStyle;
     std::shared_ptr<StyleBase> m_workingCopy;

@@ -1,7 +1,10 @@
 #include "styles/StyleEditTabsCreator.h"
 
 #include "platform/kit/ControlComboBox.h"
+#include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/KitNotifyCodes.h"
+#include "platform/kit/RibbonTab.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -38,7 +41,28 @@ std::wstring TitleOf(unsigned stringId)
     return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
 }
 
+// The galleries in the bars a control drops down, at any depth.
+void UseStylePreviewsIn(const Controls& controls)
+{
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        Control* control = controls.GetAt(i);
+        const CommandBar* bar = nullptr;
+        if (auto* gallery = dynamic_cast<ControlGallery*>(control)) {
+            gallery->SetPreviewCode(kitNotifyStylePreview);
+            bar = gallery->GetCommandBar();
+        } else if (const auto* popup = dynamic_cast<const ControlPopup*>(control)) {
+            bar = popup->GetCommandBar();
+        } else if (const auto* combo = dynamic_cast<const ControlComboBox*>(control)) {
+            bar = combo->GetCommandBar();
+        }
+        if (bar)
+            UseStylePreviewsIn(bar->GetControls());
+    }
+}
+
 } // namespace
+
+std::wstring StyleEditTabsCreator::CaptionOf(unsigned stringId) { return TitleOf(stringId); }
 
 bool StyleEditTabsCreator::IsExtended() const
 {
@@ -157,4 +181,50 @@ bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)
         RegisterTab(tab);
     }
     return true;
+}
+
+RibbonGroup* StyleEditTabsCreator::AddControlsGroup(RibbonTab* tab, unsigned groupId, GroupLayout layout,
+                                                   std::span<const ControlSpec> controls)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    RibbonsFactory* factory = GetRibbonsFactory();
+    if (!group || !factory)
+        return nullptr;
+    group->SetControlsGrouping(layout != GroupLayout::Default);
+    group->SetControlsCentering(layout == GroupLayout::RowsCentred);
+    using Kind = ControlSpec::Kind;
+    for (const ControlSpec& spec : controls) {
+        Control* control = nullptr;
+        switch (spec.kind) {
+        case Kind::CheckBox: control = AddGroupControl(group, ControlType::CheckBox, spec.id); break;
+        case Kind::Label: control = AddGroupControl(group, ControlType::Label, spec.id); break;
+        case Kind::Colour: control = factory->AddColorButton(group, spec.id); break;
+        case Kind::FontName: control = factory->AddFontNameCombo(group, spec.id); break;
+        case Kind::FontSize: control = factory->AddFontSizeCombo(group, spec.id); break;
+        case Kind::LineType: control = factory->AddLineTypeCombo(group, spec.id, false); break;
+        case Kind::NarrowLineType: control = factory->AddLineTypeCombo(group, spec.id, true); break;
+        case Kind::LineWidth: control = factory->AddLineWidthCombo(group, spec.id); break;
+        case Kind::ElementWidth: control = factory->AddElementWidthCombo(group); break;
+        }
+        if (!control)
+            return nullptr;
+        control->SetCaption(TitleOf(spec.shortCaption != 0 ? spec.shortCaption : spec.id));
+        control->SetBeginGroup(spec.beginGroup);
+    }
+    return group;
+}
+
+ControlPopup* StyleEditTabsCreator::AddStyleChooser(RibbonTabGroup* group, unsigned id, unsigned shortCaption,
+                                                    StyleType type, GalleryVariant variant)
+{
+    ControlPopup* popup = AddCopyFromGallery(group, id, type, variant);
+    if (popup)
+        popup->SetCaption(TitleOf(shortCaption));
+    return popup;
+}
+
+void StyleEditTabsCreator::UseStylePreviews(RibbonTab* tab)
+{
+    for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
+        UseStylePreviewsIn(tab->GetGroup(g)->GetControls());
 }

@@ -346,6 +346,22 @@ TEST_F(GalleryFixture, ClosingAfterAPreviewWithoutAPickCancelsThePreview)
     EXPECT_EQ(frame.notices, expected);
 }
 
+TEST_F(GalleryFixture, AStyleEditGallerySendsItsPreviewCodeAlsoWhenTheHoverEndsOrThePopupCloses)
+{
+    colours->SetPreviewCode(kitNotifyStylePreview);
+    Open();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
+    Send(*menu, WM_MOUSELEAVE, 0, 0);
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(2).x, ItemCentre(2).y));
+    Key(VK_ESCAPE);
+    const std::vector<std::pair<int, unsigned>> expected = {{kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours}};
+    EXPECT_EQ(frame.notices, expected);
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{1, -1, 2, -1}));
+}
+
 TEST_F(PopupFixture, TheCommandBarsCloseTheirOpenPopups)
 {
     Open();
