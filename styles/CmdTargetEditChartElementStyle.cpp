@@ -9,6 +9,7 @@
 #include "platform/ui/CmdUI.h"
 #include "styles/StyleEditChartRedraw.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 

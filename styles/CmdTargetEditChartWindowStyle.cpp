@@ -11,6 +11,8 @@
 #include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 
+#include <iterator>
+
 namespace {
 
 using Kind = StyleEditParameterCmdTarget::Row::Kind;

@@ -72,8 +72,9 @@ bool RibbonStyleChartElementTabsV4Orbis::CreatePreviewTypeGallery(RibbonGroup* g
     dropDown->SetCommandBars(factory->GetCommandBars());
     PopupBar* bar = dropDown.get();
     gallery->SetCommandBar(std::move(dropDown));
-    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(kPreviewTypeMenu))
-        MenuBarLoader::Fill(*bar, *menu);
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(kPreviewTypeMenu);
+    if (menu && !menu->empty() && menu->front().kind == MenuItem::Kind::Popup)
+        MenuBarLoader::Fill(*bar, menu->front().items);
     factory->RegisterGallery(kPreviewTypeGallery, gallery);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroTab.h"
 
+#include <utility>
+
 namespace {
 
 constexpr unsigned kStyleTab = 33309;

@@ -12,6 +12,8 @@
 #include "styles/CmdTargetEditChartWindowStyle.h"
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 

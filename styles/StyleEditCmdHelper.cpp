@@ -16,6 +16,7 @@
 #include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/StylePreviewGalleryItem.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "styles/IStyleEditFrame.h"
 #include "styles/StyleEditModeHandler.h"
 

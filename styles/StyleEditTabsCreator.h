@@ -25,6 +25,18 @@ public:
 
     using RibbonStyleEditTabs::RibbonStyleEditTabs;
 
+    // One control of a style-edit group, captioned by the title of its id's
+    // string or of `shortCaption`; `beginGroup` starts a new column.
+    struct ControlSpec {
+        enum class Kind { CheckBox, Colour, FontName, FontSize, LineType, NarrowLineType, LineWidth, ElementWidth, Label };
+        Kind kind;
+        unsigned id;
+        unsigned shortCaption = 0;
+        bool beginGroup = false;
+    };
+    // The kit's two layout switches: controls in rows, and centred.
+    enum class GroupLayout { Default, Rows, RowsCentred };
+
     // Started with "--extended": the copy-from galleries, name boxes and
     // side style choosers are made.
     bool IsExtended() const;
@@ -70,17 +82,6 @@ protected:
     };
     bool CreateCommonTabs(const CommonTabs& common);
 
-    // One control of a style-edit group, captioned by the title of its id's
-    // string or of `shortCaption`; `beginGroup` starts a new column.
-    struct ControlSpec {
-        enum class Kind { CheckBox, Colour, FontName, FontSize, LineType, NarrowLineType, LineWidth, ElementWidth, Label };
-        Kind kind;
-        unsigned id;
-        unsigned shortCaption = 0;
-        bool beginGroup = false;
-    };
-    // The kit's two layout switches: controls in rows, and centred.
-    enum class GroupLayout { Default, Rows, RowsCentred };
     // A group of the tab holding `controls` in order; null when the kit
     // refuses the group or a control.
     RibbonGroup* AddControlsGroup(RibbonTab* tab, unsigned groupId, GroupLayout layout,

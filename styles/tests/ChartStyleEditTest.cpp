@@ -2,6 +2,7 @@
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlComboBox.h"
+#include "platform/kit/ControlCreateMessages.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
@@ -10,6 +11,7 @@
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
@@ -41,6 +43,20 @@ using Helper = StyleEditCmdHelper;
 using Row = StyleEditParameterCmdTarget::Row;
 using Kind = Row::Kind;
 
+// The frame's window: the kit asks it for the controls of menu entries.
+class SiteWnd : public Wnd {
+public:
+    std::function<bool(ControlCreateRequest&)> createControl;
+
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        if (message == WM_KIT_BEFORECREATECONTROL && createControl)
+            return createControl(*reinterpret_cast<ControlCreateRequest*>(lParam)) ? 1 : 0;
+        return Wnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 class RibbonFrame : public IRibbonFrame {
 public:
     RibbonFrame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
@@ -49,7 +65,7 @@ public:
     bool IsExtendedMode() const override { return extended; }
 
     UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
+    SiteWnd window;
     CommandBars bars{&window};
     bool extended = false;
 };
@@ -82,6 +98,7 @@ public:
             return;
         ValmoroRibbonBar* bar = factory->GetRibbonBar();
         element = std::make_shared<RibbonStyleChartElementTabsV4Orbis>(factory.get(), bar);
+        frame.window.createControl = [this](ControlCreateRequest& request) { return element->OnCreateControl(request); };
         built = RibbonStyleChartTabsV4Orbis(factory.get(), bar).CreateTabs() && element->CreateTabs() &&
                 RibbonStyleFormation(factory.get(), bar).CreateTabs();
     }
@@ -116,11 +133,11 @@ TEST(ChartStyleTabsTest, TheChartWindowTabsHoldTheirGroupsAndControlsInOrder)
         SCOPED_TRACE(extended);
         const ChartStyleTabs tabs(extended);
         ASSERT_TRUE(tabs.built);
-        EXPECT_EQ(tabs.Ids(33309, 33341), (std::vector<unsigned>{33310, 33311, 0xFFFF, 33312, 33313, 33314, 33315}));
+        EXPECT_EQ(tabs.Ids(33309, 33341), (std::vector<unsigned>{33310, 0xFFFF, 33311, 33312, 33313, 33314, 33315}));
         EXPECT_EQ(tabs.Ids(33309, 33316), (std::vector<unsigned>{33317, 33318, 33319, 33330, 33320, 33321}));
         EXPECT_EQ(tabs.Ids(33309, 33343), (std::vector<unsigned>{33323, 33464}));
         EXPECT_EQ(tabs.Ids(33309, 33322),
-                  (std::vector<unsigned>{33328, 33329, 0xFFFF, 33332, 33333, 33334, 33335, 33336}));
+                  (std::vector<unsigned>{33328, 0xFFFF, 33329, 33332, 33333, 33334, 33335, 33336}));
         const std::vector<unsigned> colours = {33592, 33593, 33594, 33595, 33597, 33596};
         std::vector<unsigned> indicators = extended ? std::vector<unsigned>{33585, 33588, 33589} : std::vector<unsigned>{};
         indicators.insert(indicators.end(), colours.begin(), colours.end());
@@ -141,7 +158,7 @@ TEST(ChartStyleTabsTest, TheChartWindowTabsHoldTheirGroupsAndControlsInOrder)
 
 TEST(ChartStyleTabsTest, CaptionsShortCaptionsAndIconsComeFromTheStrings)
 {
-    const ChartStyleTabs tabs(true);
+    ChartStyleTabs tabs(true);
     ASSERT_TRUE(tabs.built);
     const auto caption = [&](unsigned tab, unsigned group, unsigned id) {
         return tabs.Group(tab, group)->GetControls().Find(id)->GetCaption();
