@@ -58,87 +58,74 @@ int CmdTargetEditChartElementStyle::ParseElementWidth(const std::wstring& text)
 
 bool CmdTargetEditChartElementStyle::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
-    const bool own = id == kChartTypeGallery || id == kElementWidth;
-    if (own && handlerInfo) {
+    if (id != kChartTypeGallery && id != kElementWidth)
+        return StyleEditParameterCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
+    if (handlerInfo) {
         handlerInfo->target = this;
         return true;
     }
-    if (id == kChartTypeGallery && OnChartType(code, extra))
-        return true;
-    if (id == kElementWidth && OnElementWidth(code, extra))
-        return true;
-    return StyleEditParameterCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
-}
-
-bool CmdTargetEditChartElementStyle::OnChartType(int code, void* extra)
-{
-    if (code == CN_UPDATE_COMMAND_UI) {
-        static_cast<CmdUI*>(extra)->Enable(true);
-        const bool aggregated = ActiveObjectsContainer::IsActiveSeriesMainAggregationSereis();
-        for (ControlGallery* gallery : Helper::FindCommandGalleries(kChartTypeGallery)) {
-            for (int i = 0; gallery->GetItems() && i < gallery->GetItems()->GetItemCount(); ++i) {
-                GalleryItem* item = gallery->GetItems()->GetItem(i);
-                item->SetEnabled(item->GetID() < kFirstAggregatedType || aggregated);
-            }
-            gallery->SetCheckedItem(m_committedChartType);
-        }
-        return true;
-    }
-    if (code == CN_COMMAND)
-        return true;
-    const auto* notify = static_cast<NotifyExtra*>(extra);
-    if (!notify)
-        return false;
-    const GalleryItem* item = Helper::HighlightedItem(Helper::GalleryOf(notify->header));
-    if (code == NotifyCode(kitNotifyExecute)) {
-        if (item) {
-            m_committedChartType = m_previewedChartType = item->GetID();
-            ActiveObjectsContainer::SetChartType(m_committedChartType);
-        }
-        return true;
-    }
-    if (code == NotifyCode(kitNotifyStylePreview)) {
-        m_previewedChartType = item ? item->GetID() : m_committedChartType;
-        ActiveObjectsContainer::SetChartType(m_previewedChartType);
-        return true;
-    }
-    return false;
-}
-
-bool CmdTargetEditChartElementStyle::OnElementWidth(int code, void* extra)
-{
-    StyleBase& edited = *GetEditedStyle();
     if (code == CN_UPDATE_COMMAND_UI) {
         auto& ui = *static_cast<CmdUI*>(extra);
         ui.Enable(true);
-        Helper::ShowInCombo(ui, std::to_wstring(GetWorkingCopy()->GetValue(S::Width)));
+        if (id == kChartTypeGallery)
+            UpdateChartTypes();
+        else
+            Helper::ShowInCombo(ui, std::to_wstring(GetWorkingCopy()->GetValue(S::Width)));
         return true;
     }
+    // The gallery's and the combo's own buttons only drop their lists down.
     if (code == CN_COMMAND)
         return true;
     const auto* notify = static_cast<NotifyExtra*>(extra);
-    if (!notify)
+    const bool preview = code == NotifyCode(kitNotifyStylePreview);
+    if (!notify || (!preview && code != NotifyCode(kitNotifyExecute)))
         return false;
-    if (code == NotifyCode(kitNotifyStylePreview)) {
-        const GalleryItem* item = Helper::HighlightedItem(Helper::GalleryOf(notify->header));
-        edited.SetValue(S::Width, item ? item->GetID() : GetWorkingCopy()->GetValue(S::Width));
-        RedrawEdited();
-        return true;
+    const GalleryItem* item = Helper::HighlightedItem(Helper::GalleryOf(notify->header));
+    if (id == kChartTypeGallery)
+        OnChartType(preview, item);
+    else
+        OnElementWidth(preview, notify->header, item);
+    return true;
+}
+
+void CmdTargetEditChartElementStyle::UpdateChartTypes() const
+{
+    const bool aggregated = ActiveObjectsContainer::IsActiveSeriesMainAggregationSereis();
+    for (ControlGallery* gallery : Helper::FindCommandGalleries(kChartTypeGallery)) {
+        for (int i = 0; gallery->GetItems() && i < gallery->GetItems()->GetItemCount(); ++i) {
+            GalleryItem* item = gallery->GetItems()->GetItem(i);
+            item->SetEnabled(item->GetID() < kFirstAggregatedType || aggregated);
+        }
+        gallery->SetCheckedItem(m_committedChartType);
     }
-    if (code == NotifyCode(kitNotifyExecute)) {
+}
+
+void CmdTargetEditChartElementStyle::OnChartType(bool preview, const GalleryItem* item)
+{
+    if (preview) {
+        m_previewedChartType = item ? item->GetID() : m_committedChartType;
+        ActiveObjectsContainer::SetChartType(m_previewedChartType);
+    } else if (item) {
+        m_committedChartType = m_previewedChartType = item->GetID();
+        ActiveObjectsContainer::SetChartType(m_committedChartType);
+    }
+}
+
+void CmdTargetEditChartElementStyle::OnElementWidth(bool preview, const NotifyHeader* header, const GalleryItem* item)
+{
+    StyleBase& edited = *GetEditedStyle();
+    if (preview) {
+        edited.SetValue(S::Width, item ? item->GetID() : GetWorkingCopy()->GetValue(S::Width));
+    } else {
         // A pick from the list, or the text typed into the box.
-        const GalleryItem* item = Helper::HighlightedItem(Helper::GalleryOf(notify->header));
-        const auto* combo =
-            dynamic_cast<const ControlComboBox*>(static_cast<const ControlNotifyHeader*>(notify->header)->control);
+        const auto* combo = dynamic_cast<const ControlComboBox*>(static_cast<const ControlNotifyHeader*>(header)->control);
         if (item)
             edited.SetValue(S::Width, ParseElementWidth(std::to_wstring(item->GetID())));
         else if (combo)
             edited.SetValue(S::Width, ParseElementWidth(combo->GetEditText()));
         PrepareEditedStyle();
-        RedrawEdited();
-        return true;
     }
-    return false;
+    RedrawEdited();
 }
 
 void CmdTargetEditChartElementStyle::FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& info) const

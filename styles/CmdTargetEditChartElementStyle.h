@@ -1,6 +1,8 @@
 #pragma once
 #include "styles/StyleEditParameterCmdTarget.h"
 
+class GalleryItem;
+
 // Edits the style of a chart element (series) in style-edit mode: line,
 // frame and candle colours, line type and element width, drawn live on
 // the active chart. The chart's type may be switched to judge the style in
@@ -28,8 +30,9 @@ protected:
     void FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& info) const override;
 
 private:
-    bool OnChartType(int code, void* extra);
-    bool OnElementWidth(int code, void* extra);
+    void UpdateChartTypes() const;
+    void OnChartType(bool preview, const GalleryItem* item);
+    void OnElementWidth(bool preview, const NotifyHeader* header, const GalleryItem* item);
 
     int m_startChartType;
     int m_committedChartType;

@@ -4,13 +4,11 @@
 // restart; a series style with the chart type switched for the preview and
 // put back after; a drawing style discarded back to its first state.
 #include "app/AppMediator.h"
-#include "app/BLChooseAssetChartParams.h"
-#include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
-#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditOffscreenSupport.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
@@ -18,21 +16,16 @@
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
-#include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
 #include "platform/ui/UILoop.h"
-#include "platform/ui/VirtualKeys.h"
-#include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "styles/StyleEditCmdHelper.h"
-#include "styles/StyleEditCmdTarget.h"
-#include "styles/StyleEditModeHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -42,44 +35,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ChartStyleEditOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
-
-StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
-
-std::shared_ptr<StyleEditCmdTarget> Target()
-{
-    return std::dynamic_pointer_cast<StyleEditCmdTarget>(Handler().GetCommandTarget());
-}
-
-ChartWnd* OnlyChart()
-{
-    ChartWnd* found = nullptr;
-    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* chart) { found = dynamic_cast<ChartWnd*>(chart); });
-    return found;
-}
-
-bool OpenChart(QtUIHost& ui, MainFrame& frame)
-{
-    BLChooseAssetChartParams::SetLastChosenState(
-        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
-    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
-                                             PostTextToFocus(L"KRW");
-                                             PostKeyToFocus(VK_RETURN);
-                                         },
-                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
-    if (!script.Start(150))
-        return false;
-    frame.SendMessage(WM_COMMAND, 32990);
-    return script.Finished() && OnlyChart();
-}
+using ChartStyleEditOffscreenTest = StyleEditOffscreenFixture;
 
 bool Start(OffscreenProgramRun& run) { return run.app.InitInstance({L"--extended"}) && run.frame; }
 
@@ -117,7 +73,7 @@ TEST_F(ChartStyleEditOffscreenTest, AChartWindowStyleIsPreviewedFromItsGalleries
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
-    constexpr COLORREF kNavy = RGB(0, 0, 128);
+    constexpr COLORREF kNavy = RGB(0x00, 0x20, 0x60);
     {
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(Start(run));

@@ -4,13 +4,11 @@
 // the first state back, Save keeps the style over a restart, and Escape and
 // closing leave the mode cleanly.
 #include "app/AppMediator.h"
-#include "app/BLChooseAssetChartParams.h"
-#include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
-#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditOffscreenSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
@@ -27,13 +25,9 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/UILoop.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WndFrame.h"
-#include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
-#include "styles/StyleEditCmdTarget.h"
-#include "styles/StyleEditModeHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -43,29 +37,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class StyleEditOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
-
-StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
-
-std::shared_ptr<StyleEditCmdTarget> Target()
-{
-    return std::dynamic_pointer_cast<StyleEditCmdTarget>(Handler().GetCommandTarget());
-}
-
-ChartWnd* OnlyChart()
-{
-    ChartWnd* found = nullptr;
-    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* chart) { found = dynamic_cast<ChartWnd*>(chart); });
-    return found;
-}
+using StyleEditOffscreenTest = StyleEditOffscreenFixture;
 
 TableWnd* OnlyTable()
 {
@@ -84,21 +56,6 @@ bool OpenTable(QtUIHost& ui, MainFrame& frame)
     Activate(frame);
     PostKeyToFocus(VK_F3);
     return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
-}
-
-bool OpenChart(QtUIHost& ui, MainFrame& frame)
-{
-    BLChooseAssetChartParams::SetLastChosenState(
-        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
-    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
-                                             PostTextToFocus(L"KRW");
-                                             PostKeyToFocus(VK_RETURN);
-                                         },
-                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
-    if (!script.Start(150))
-        return false;
-    frame.SendMessage(WM_COMMAND, 32990);
-    return script.Finished() && OnlyChart();
 }
 
 OrdersSheetManager* Sheets()

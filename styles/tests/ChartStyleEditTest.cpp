@@ -252,7 +252,8 @@ struct KindList {
     std::function<std::wstring(int)> expected;
 };
 
-std::wstring PenPart(const StyleBase& style, int parameter, int Pen::*part)
+template <class Part>
+std::wstring PenPart(const StyleBase& style, int parameter, Part Pen::*part)
 {
     return std::to_wstring(std::get<Pen>(*style.GetGdiObject(parameter)).*part);
 }
@@ -272,19 +273,19 @@ KindList ListFor(const Row& row)
         for (COLORREF colour : {RGB(1, 2, 3), RGB(200, 0, 0), RGB(0, 90, 0)})
             list.items->AddItem(L"", static_cast<int>(colour));
         list.expected = byId;
-        list.read = row.kind == Kind::Colour
-                        ? [](const StyleBase& s, int p) { return std::to_wstring(s.GetValue(p)); }
-                        : [](const StyleBase& s, int p) {
-                              return std::to_wstring(std::get<Pen>(*s.GetGdiObject(p)).color);
-                          };
+        if (row.kind == Kind::Colour)
+            list.read = [](const StyleBase& s, int p) { return std::to_wstring(s.GetValue(p)); };
+        else
+            list.read = [](const StyleBase& s, int p) { return PenPart(s, p, &Pen::color); };
         break;
     case Kind::PenStyle:
     case Kind::ListValue:
         numbers(0, 5);
         list.expected = byId;
-        list.read = row.kind == Kind::PenStyle
-                        ? [](const StyleBase& s, int p) { return PenPart(s, p, &Pen::style); }
-                        : [](const StyleBase& s, int p) { return std::to_wstring(s.GetValue(p)); };
+        if (row.kind == Kind::PenStyle)
+            list.read = [](const StyleBase& s, int p) { return PenPart(s, p, &Pen::style); };
+        else
+            list.read = [](const StyleBase& s, int p) { return std::to_wstring(s.GetValue(p)); };
         break;
     case Kind::PenWidth:
         numbers(1, 7);
