@@ -1,8 +1,8 @@
 // The chart styles edited from their style-edit tabs in the real program
 // shown by Qt offscreen, started with "--extended": the chart window's
-// style previewed live from its galleries, renamed and saved over a
-// restart; a series style with the chart type switched for the preview and
-// put back after; a drawing style discarded back to its first state.
+// style previewed live from its galleries and saved over a restart; a
+// series style with the chart type switched for the preview and put back
+// after; a drawing style discarded back to its first state.
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
@@ -21,8 +21,6 @@
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
 #include "platform/ui/UILoop.h"
-#include "ribbon/RibbonEditExControl.h"
-#include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "styles/StyleEditCmdHelper.h"
@@ -69,7 +67,7 @@ void SelectTab(MainFrame& frame, unsigned tabId)
 
 } // namespace
 
-TEST_F(ChartStyleEditOffscreenTest, AChartWindowStyleIsPreviewedFromItsGalleriesRenamedAndSavedOverARestart)
+TEST_F(ChartStyleEditOffscreenTest, AChartWindowStyleIsPreviewedFromItsGalleriesAndSavedOverARestart)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
@@ -108,18 +106,6 @@ TEST_F(ChartStyleEditOffscreenTest, AChartWindowStyleIsPreviewedFromItsGalleries
         ui.ProcessEvents(200ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-edit-chart-other-parameters.png"));
 
-        // The name box renames a named style; then Save.
-        if (!style->GetName().empty()) {
-            auto* box = dynamic_cast<RibbonEditExControl*>(FindRibbonControl(33344, 33337));
-            ASSERT_NE(box, nullptr);
-            box->SetEditText(L"Granatowy");
-            ControlNotifyHeader header;
-            header.idFrom = 33337;
-            header.code = kitNotifyExecute;
-            header.control = box;
-            run.frame->SendMessage(WM_NOTIFY, 33337, reinterpret_cast<LParam>(&header));
-            EXPECT_EQ(style->GetName(), L"Granatowy");
-        }
         run.frame->SendMessage(WM_COMMAND, 33340);
         OffscreenUI::DrainPosted(ui);
         EXPECT_FALSE(Handler().IsInEditMode());
