@@ -24,15 +24,19 @@ bool RibbonStyleDetailsTabsV4Orbis::CreateTabs()
     if (!colouring || !changes)
         return false;
     RegisterTab(general);
-    SetRows(colouring, false);
+    SetLayout(colouring, GroupLayout::Rows);
     if (!AddMenuPopup(colouring, kColouring, 33158) || !AddStyleGroupControls(changes, ids, StyleDetails::Type))
         return false;
+    UseStylePreviews(general);
 
     ValmoroTab* parameters = AddTab(33144, true);
     const auto& odd = CmdTargetEditDetailsStyle::kOddSide;
     const auto& even = CmdTargetEditDetailsStyle::kEvenSide;
-    return parameters && AddStyleChooserGroup(parameters, {128, odd.chooser, 33181, odd.copyFrom, 0}) &&
-           AddTextParametersGroup(parameters, 129, odd.parameters, true) &&
-           AddStyleChooserGroup(parameters, {130, even.chooser, 33182, even.copyFrom, 0}) &&
-           AddTextParametersGroup(parameters, 547, even.parameters, true);
+    if (!parameters || !AddStyleChooserGroup(parameters, {128, odd.chooser, 33181, odd.copyFrom, 0}) ||
+        !AddTextParametersGroup(parameters, 129, odd.parameters, true) ||
+        !AddStyleChooserGroup(parameters, {130, even.chooser, 33182, even.copyFrom, 0}) ||
+        !AddTextParametersGroup(parameters, 547, even.parameters, true))
+        return false;
+    UseStylePreviews(parameters);
+    return true;
 }

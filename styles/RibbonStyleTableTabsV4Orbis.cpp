@@ -33,12 +33,13 @@ bool RibbonStyleTableTabsV4Orbis::CreateGeneralTab()
     Control* cursor = GetRibbonsFactory()->AddColorButtonWithDefault(L"Przezroczysty", display, 33111);
     if (!highlighting || !rows || !cursor)
         return false;
-    rows->SetCaption(TitleOf(33110));
-    cursor->SetCaption(TitleOf(33111));
+    rows->SetCaption(CaptionOf(33110));
+    cursor->SetCaption(CaptionOf(33111));
     cursor->SetBeginGroup(true);
-    if (!AddMenuPopup(display, kColouring))
+    if (!AddMenuPopup(display, kColouring) || !AddStyleGroupControls(changes, ids, StyleTable::Type))
         return false;
-    return AddStyleGroupControls(changes, ids, StyleTable::Type);
+    UseStylePreviews(tab);
+    return true;
 }
 
 bool RibbonStyleTableTabsV4Orbis::CreateParametersTab()
@@ -46,8 +47,11 @@ bool RibbonStyleTableTabsV4Orbis::CreateParametersTab()
     ValmoroTab* tab = AddTab(33142, true);
     const auto& odd = CmdTargetEditTableStyle::kOddSide;
     const auto& even = CmdTargetEditTableStyle::kEvenSide;
-    return tab && AddStyleChooserGroup(tab, {91, odd.chooser, 33119, odd.copyFrom, 33118}) &&
-           AddTextParametersGroup(tab, 121, odd.parameters, true) &&
-           AddStyleChooserGroup(tab, {102, even.chooser, 33140, even.copyFrom, 0}) &&
-           AddTextParametersGroup(tab, 122, even.parameters, true);
+    if (!tab || !AddStyleChooserGroup(tab, {91, odd.chooser, 33119, odd.copyFrom, 33118}) ||
+        !AddTextParametersGroup(tab, 121, odd.parameters, true) ||
+        !AddStyleChooserGroup(tab, {102, even.chooser, 33140, even.copyFrom, 0}) ||
+        !AddTextParametersGroup(tab, 122, even.parameters, true))
+        return false;
+    UseStylePreviews(tab);
+    return true;
 }

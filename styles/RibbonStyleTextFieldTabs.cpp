@@ -15,6 +15,7 @@ bool RibbonStyleTextFieldTabs::CreateTabs()
     if (!AddStyleGroupControls(AddGroup(tab, ids.styleGroup), ids, StyleTextField::Type, GalleryVariant::Plain,
                                Extras::Always))
         return false;
+    UseStylePreviews(tab);
     RegisterTab(tab);
     return true;
 }

@@ -75,11 +75,8 @@ void ShowComboEntry(CmdUI& ui, int id)
 {
     ui.Enable(true);
     const std::vector<ControlComboBox*> combos = StyleEditCmdHelper::FindCommandCombos(ui.GetID());
-    for (const ControlComboBox* combo : combos) {
-        const PopupBar* list = PopupBar::OfControl(combo);
-        if (combo->IsFocused() || (list && list->IsOpen()))
-            return;
-    }
+    if (std::any_of(combos.begin(), combos.end(), StyleEditCmdHelper::IsComboBusy))
+        return;
     for (ControlComboBox* combo : combos) {
         ControlGallery* gallery = DropDownOf(combo);
         const ControlGalleryItems* items = gallery ? gallery->GetItems().get() : nullptr;
@@ -295,12 +292,7 @@ void StyleEditCmdHelper::UpdateFontNameCombo(CmdUI& ui, const StyleBase* source,
     const std::optional<Font> font = FontOf(source, parameter);
     if (!font)
         return;
-    for (ControlComboBox* combo : FindCommandCombos(ui.GetID())) {
-        const PopupBar* list = PopupBar::OfControl(combo);
-        if (combo->IsFocused() || (list && list->IsOpen()))
-            return;
-    }
-    ui.SetText(font->faceName);
+    ShowInCombo(ui, font->faceName);
 }
 
 void StyleEditCmdHelper::UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter)
@@ -405,6 +397,33 @@ std::vector<ControlComboBox*> StyleEditCmdHelper::FindCommandCombos(unsigned com
                     combos.push_back(combo);
         }
     return combos;
+}
+
+bool StyleEditCmdHelper::IsComboBusy(const ControlComboBox* combo)
+{
+    const PopupBar* list = PopupBar::OfControl(combo);
+    return combo && (combo->IsFocused() || (list && list->IsOpen()));
+}
+
+void StyleEditCmdHelper::ShowInCombo(CmdUI& ui, const std::wstring& text)
+{
+    const std::vector<ControlComboBox*> combos = FindCommandCombos(ui.GetID());
+    if (!std::any_of(combos.begin(), combos.end(), IsComboBusy))
+        ui.SetText(text);
+}
+
+int StyleEditCmdHelper::SelectedListIndex(const NotifyHeader* header)
+{
+    if (!header)
+        return -1;
+    if (const ControlGallery* list = GalleryOf(header))
+        return HighlightedItem(list) ? list->GetSelectedItem() : -1;
+    const auto* combo = dynamic_cast<const ControlComboBox*>(static_cast<const ControlNotifyHeader*>(header)->control);
+    const ControlGallery* list = combo ? DropDownOf(combo) : nullptr;
+    for (int i = 0; list && list->GetItems() && i < list->GetItems()->GetItemCount(); ++i)
+        if (list->GetItems()->GetItem(i)->GetCaption() == combo->GetEditText())
+            return i;
+    return -1;
 }
 
 void StyleEditCmdHelper::SetColourDialog(ColourDialog dialog)

@@ -94,6 +94,14 @@ public:
 
     // The style-edit tabs' combo boxes made for the command.
     static std::vector<ControlComboBox*> FindCommandCombos(unsigned commandId);
+    // Whether the user works in the combo: its list is open or it has the
+    // focus. Update handlers leave such a combo alone.
+    static bool IsComboBusy(const ControlComboBox* combo);
+    // Shows `text` in the update's combos unless the user works in one.
+    static void ShowInCombo(CmdUI& ui, const std::wstring& text);
+    // The list index a combo's notification chose: the picked item of its
+    // list, or the entry equal to the typed text; -1 none.
+    static int SelectedListIndex(const NotifyHeader* header);
 
     // The copy-from gallery's pick: every parameter of the picked style.
     static void CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper);

@@ -113,7 +113,9 @@ bool StyleEditCmdTarget::OnCommonCommand(unsigned id, int code, void* extra)
         return true;
     }
     if (code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) && notify && id == m_ids.copyFrom) {
-        AnswerFillRequest(notify->result);
+        StylePreviewGalleryHelper::SpecialStylesInfo info;
+        FillCopyFromInfo(info);
+        AnswerFillRequest(std::move(info), notify->result);
         return true;
     }
     return false;
@@ -130,9 +132,8 @@ void StyleEditCmdTarget::UpdateNameBox(CmdUI& ui) const
         box->SetEditText(text);
 }
 
-void StyleEditCmdTarget::AnswerFillRequest(LResult* result)
+void StyleEditCmdTarget::AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result)
 {
-    StylePreviewGalleryHelper::SpecialStylesInfo info;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 
@@ -229,7 +230,7 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
     auto* notify = static_cast<NotifyExtra*>(extra);
     if (!notify)
         return false;
-    if (code == NotifyCode(kitNotifyHighlightChange)) {
+    if (code == NotifyCode(kitNotifyStylePreview)) {
         PreviewParameter(notify->header, command);
         return true;
     }
@@ -310,5 +311,5 @@ void StyleEditCmdTarget::AnswerRelatedFill(const ParameterCommand& command, LRes
             info.usedOwnStyles.push_back(std::move(offered));
         }
     }
-    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
+    AnswerFillRequest(std::move(info), result);
 }

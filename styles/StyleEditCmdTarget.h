@@ -112,6 +112,10 @@ protected:
     // Where "Zapisz w ustawieniach" sends the edited style's id.
     using SaveToSettingsSink = std::function<void(int styleId)>;
     void SetSaveToSettings(SaveToSettingsSink sink) { m_saveToSettings = std::move(sink); }
+    // What the copy-from gallery's fill request is answered with.
+    virtual void FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& /*info*/) const {}
+    // Answers a style gallery's fill request, keeping the record.
+    void AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
 
 private:
     bool OnParameterCommand(const ParameterCommand& command, int code, void* extra);
@@ -125,7 +129,6 @@ private:
     void AnswerRelatedFill(const ParameterCommand& command, LResult* result);
     bool OnCommonCommand(unsigned id, int code, void* extra);
     void UpdateNameBox(CmdUI& ui) const;
-    void AnswerFillRequest(LResult* result);
 
     std::shared_ptr<StyleBase> m_editedStyle;
     std::shared_ptr<StyleBase> m_workingCopy;

@@ -1,10 +1,12 @@
 #include "styles/StyleEditTabsCreator.h"
 
 #include "platform/kit/ControlComboBox.h"
+#include "platform/kit/ControlGallery.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/MenuBarLoader.h"
-#include "platform/kit/RibbonTabGroup.h"
+#include "platform/kit/KitNotifyCodes.h"
+#include "platform/kit/RibbonTab.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -38,9 +40,28 @@ constexpr int kColourStrip = 358;
 // The single icons of a side's six colours, in the order of the ids.
 constexpr int kFirstColourIcon = 901;
 
+// The galleries in the bars a control drops down, at any depth.
+void UseStylePreviewsIn(const Controls& controls)
+{
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        Control* control = controls.GetAt(i);
+        const CommandBar* bar = nullptr;
+        if (auto* gallery = dynamic_cast<ControlGallery*>(control)) {
+            gallery->SetPreviewCode(kitNotifyStylePreview);
+            bar = gallery->GetCommandBar();
+        } else if (const auto* popup = dynamic_cast<const ControlPopup*>(control)) {
+            bar = popup->GetCommandBar();
+        } else if (const auto* combo = dynamic_cast<const ControlComboBox*>(control)) {
+            bar = combo->GetCommandBar();
+        }
+        if (bar)
+            UseStylePreviewsIn(bar->GetControls());
+    }
+}
+
 } // namespace
 
-std::wstring StyleEditTabsCreator::TitleOf(unsigned stringId)
+std::wstring StyleEditTabsCreator::CaptionOf(unsigned stringId)
 {
     const std::wstring text = ResourceManager::Instance().LoadString(stringId);
     const size_t lineFeed = text.rfind(L'\n');
@@ -80,7 +101,7 @@ ControlPopup* StyleEditTabsCreator::AddCopyFromGallery(RibbonTabGroup* group, un
     auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
     if (!popup || !GetRibbonsFactory())
         return nullptr;
-    popup->SetCaption(TitleOf(id));
+    popup->SetCaption(CaptionOf(id));
     ReplaceCaptionUnderscores(popup);
     AttachComplexAreaPopupBar(popup);
     const bool chart = variant == GalleryVariant::Chart;
@@ -114,7 +135,7 @@ bool StyleEditTabsCreator::AddStyleGroupControls(RibbonGroup* group, const Style
         Control* button = AddRibbonGroupButton(group, id, true);
         if (!button)
             return false;
-        button->SetCaption(TitleOf(id));
+        button->SetCaption(CaptionOf(id));
         ReplaceCaptionUnderscores(button);
     }
     const unsigned large[] = {ids.copyFrom, ids.save, kNoCommand, ids.discard};
@@ -136,7 +157,7 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         Control* box = AddGroupControl(group, ControlType::CheckBox, id);
         if (!box)
             return false;
-        box->SetCaption(TitleOf(caption));
+        box->SetCaption(CaptionOf(caption));
     }
     Control* colour = factory->AddColorButton(group, ids.colour);
     Control* type = factory->AddLineTypeCombo(group, ids.lineType, false);
@@ -145,18 +166,18 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
-    colour->SetCaption(TitleOf(ids.colour));
+    colour->SetCaption(CaptionOf(ids.colour));
     // The pen colour is the fifth image of the colour strip.
     const unsigned strip[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, ids.colour};
     factory->SetStripIcons(kColourStrip, strip, false);
-    SetRows(group, true);
+    SetLayout(group, GroupLayout::RowsCentred);
     return true;
 }
 
-void StyleEditTabsCreator::SetRows(RibbonTabGroup* group, bool centred)
+void StyleEditTabsCreator::SetLayout(RibbonTabGroup* group, GroupLayout layout)
 {
-    group->SetControlsGrouping(true);
-    group->SetControlsCentering(centred);
+    group->SetControlsGrouping(layout != GroupLayout::Default);
+    group->SetControlsCentering(layout == GroupLayout::RowsCentred);
 }
 
 bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids,
@@ -173,7 +194,7 @@ bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const St
         if (!button)
             return false;
         button->SetBeginGroup(i == 0 || i == 3);
-        button->SetCaption(captions ? TitleOf(colours[i]) : L"");
+        button->SetCaption(captions ? CaptionOf(colours[i]) : L"");
         factory->SetControlIcons(colours[i], kFirstColourIcon - i, 0);
     }
     return true;
@@ -185,7 +206,7 @@ bool StyleEditTabsCreator::AddTextParametersGroup(RibbonTab* tab, unsigned group
     RibbonGroup* group = AddGroup(tab, groupId);
     if (!AddTextParameterControls(group, ids, captions))
         return false;
-    SetRows(group, true);
+    SetLayout(group, GroupLayout::RowsCentred);
     return true;
 }
 
@@ -194,13 +215,13 @@ bool StyleEditTabsCreator::AddStyleChooserGroup(RibbonTab* tab, const StyleChoos
     RibbonGroup* group = AddGroup(tab, ids.group);
     if (!group)
         return false;
-    ControlPopup* chooser = AddCopyFromGallery(group, ids.chooser, StyleTextField::Type, GalleryVariant::Plain);
+    ControlPopup* chooser =
+        AddStyleChooser(group, ids.chooser, ids.chooserCaption, StyleTextField::Type, GalleryVariant::Plain);
     ControlPopup* copy = AddCopyFromGallery(group, ids.copyFrom, StyleTextField::Type, GalleryVariant::Plain);
     if (!chooser || !copy)
         return false;
-    chooser->SetCaption(TitleOf(ids.chooserCaption));
     if (ids.copyCaption != 0) {
-        copy->SetCaption(TitleOf(ids.copyCaption));
+        copy->SetCaption(CaptionOf(ids.copyCaption));
         ReplaceCaptionUnderscores(copy);
     }
     group->SetVisible(IsExtended());
@@ -217,7 +238,7 @@ ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned
     if (!popup)
         return nullptr;
     AttachComplexAreaPopupBar(popup);
-    popup->SetCaption(TitleOf(shortCaption != 0 ? shortCaption : id));
+    popup->SetCaption(CaptionOf(shortCaption != 0 ? shortCaption : id));
     const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id);
     if (menu && !menu->empty() && popup->GetCommandBar())
         MenuBarLoader::Fill(*popup->GetCommandBar(), menu->front().items);
@@ -241,4 +262,49 @@ bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)
         RegisterTab(tab);
     }
     return true;
+}
+
+RibbonGroup* StyleEditTabsCreator::AddControlsGroup(RibbonTab* tab, unsigned groupId, GroupLayout layout,
+                                                   std::span<const ControlSpec> controls)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    RibbonsFactory* factory = GetRibbonsFactory();
+    if (!group || !factory)
+        return nullptr;
+    SetLayout(group, layout);
+    using Kind = ControlSpec::Kind;
+    for (const ControlSpec& spec : controls) {
+        Control* control = nullptr;
+        switch (spec.kind) {
+        case Kind::CheckBox: control = AddGroupControl(group, ControlType::CheckBox, spec.id); break;
+        case Kind::Label: control = AddGroupControl(group, ControlType::Label, spec.id); break;
+        case Kind::Colour: control = factory->AddColorButton(group, spec.id); break;
+        case Kind::FontName: control = factory->AddFontNameCombo(group, spec.id); break;
+        case Kind::FontSize: control = factory->AddFontSizeCombo(group, spec.id); break;
+        case Kind::LineType: control = factory->AddLineTypeCombo(group, spec.id, false); break;
+        case Kind::NarrowLineType: control = factory->AddLineTypeCombo(group, spec.id, true); break;
+        case Kind::LineWidth: control = factory->AddLineWidthCombo(group, spec.id); break;
+        case Kind::ElementWidth: control = factory->AddElementWidthCombo(group); break;
+        }
+        if (!control)
+            return nullptr;
+        control->SetCaption(CaptionOf(spec.shortCaption != 0 ? spec.shortCaption : spec.id));
+        control->SetBeginGroup(spec.beginGroup);
+    }
+    return group;
+}
+
+ControlPopup* StyleEditTabsCreator::AddStyleChooser(RibbonTabGroup* group, unsigned id, unsigned shortCaption,
+                                                    StyleType type, GalleryVariant variant)
+{
+    ControlPopup* popup = AddCopyFromGallery(group, id, type, variant);
+    if (popup)
+        popup->SetCaption(CaptionOf(shortCaption));
+    return popup;
+}
+
+void StyleEditTabsCreator::UseStylePreviews(RibbonTab* tab)
+{
+    for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
+        UseStylePreviewsIn(tab->GetGroup(g)->GetControls());
 }

@@ -4,6 +4,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,23 @@ public:
 
     using RibbonStyleEditTabs::RibbonStyleEditTabs;
 
+    // One control of a style-edit group, captioned by the title of its id's
+    // string or of `shortCaption`; `beginGroup` starts a new column.
+    struct ControlSpec {
+        enum class Kind { CheckBox, Colour, FontName, FontSize, LineType, NarrowLineType, LineWidth, ElementWidth, Label };
+        Kind kind;
+        unsigned id;
+        unsigned shortCaption = 0;
+        bool beginGroup = false;
+    };
+    // The kit's two layout switches: controls in rows, and centred.
+    enum class GroupLayout { Default, Rows, RowsCentred };
+
     // Started with "--extended": the copy-from galleries, name boxes and
     // side style choosers are made.
     bool IsExtended() const;
+    // A control's caption: the string's text after its last line break.
+    static std::wstring CaptionOf(unsigned stringId);
 
 protected:
     // A tab captioned by the string of its id; registered as a style-edit
@@ -71,10 +86,7 @@ protected:
     // A popup dropping down the items of the menu resource of its id,
     // captioned by `shortCaption` when given.
     ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
-    // Rows of small controls, centred when asked.
-    static void SetRows(RibbonTabGroup* group, bool centred);
-    // The caption after the last line feed of the string.
-    static std::wstring TitleOf(unsigned stringId);
+    static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when
@@ -89,4 +101,16 @@ protected:
         Extras extras = Extras::IfExtended;
     };
     bool CreateCommonTabs(const CommonTabs& common);
+
+    // A group of the tab holding `controls` in order; null when the kit
+    // refuses the group or a control.
+    RibbonGroup* AddControlsGroup(RibbonTab* tab, unsigned groupId, GroupLayout layout,
+                                  std::span<const ControlSpec> controls);
+    // A gallery popup choosing a style of `type` (the copy-from gallery's
+    // kind) under a short caption.
+    ControlPopup* AddStyleChooser(RibbonTabGroup* group, unsigned id, unsigned shortCaption, StyleType type,
+                                  GalleryVariant variant);
+    // Every gallery and list of the tab previews with the style-edit
+    // notification, which also reports the end of a hover.
+    static void UseStylePreviews(RibbonTab* tab);
 };

@@ -6,13 +6,11 @@
 // styles are edited from their tabs' controls: previews, commits, a new
 // name, Save over a restart and Discard.
 #include "app/AppMediator.h"
-#include "app/BLChooseAssetChartParams.h"
-#include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
-#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditOffscreenSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
@@ -40,7 +38,6 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/UILoop.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WndFrame.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -59,29 +56,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class StyleEditOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
-
-StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
-
-std::shared_ptr<StyleEditCmdTarget> Target()
-{
-    return std::dynamic_pointer_cast<StyleEditCmdTarget>(Handler().GetCommandTarget());
-}
-
-ChartWnd* OnlyChart()
-{
-    ChartWnd* found = nullptr;
-    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* chart) { found = dynamic_cast<ChartWnd*>(chart); });
-    return found;
-}
+using StyleEditOffscreenTest = StyleEditOffscreenFixture;
 
 TableWnd* OnlyTable()
 {
@@ -100,21 +75,6 @@ bool OpenTable(QtUIHost& ui, MainFrame& frame)
     Activate(frame);
     PostKeyToFocus(VK_F3);
     return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
-}
-
-bool OpenChart(QtUIHost& ui, MainFrame& frame)
-{
-    BLChooseAssetChartParams::SetLastChosenState(
-        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
-    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
-                                             PostTextToFocus(L"KRW");
-                                             PostKeyToFocus(VK_RETURN);
-                                         },
-                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
-    if (!script.Start(150))
-        return false;
-    frame.SendMessage(WM_COMMAND, 32990);
-    return script.Finished() && OnlyChart();
 }
 
 OrdersSheetManager* Sheets()
@@ -436,9 +396,9 @@ TEST_F(StyleEditOffscreenTest, AQuoteTableStyleIsPreviewedCommittedRenamedAndSav
         OffscreenUI::DrainPosted(ui);
         ASSERT_TRUE(Handler().IsInEditMode());
         Ribbon ribbon(*run.frame);
-        ribbon.Gallery(33126, kitNotifyHighlightChange, static_cast<int>(kPicked));
+        ribbon.Gallery(33126, kitNotifyStylePreview, static_cast<int>(kPicked));
         EXPECT_EQ(table.Look().odd.back, kPicked) << "the hovered colour shows";
-        ribbon.Gallery(33126, kitNotifyHighlightChange, -1);
+        ribbon.Gallery(33126, kitNotifyStylePreview, -1);
         EXPECT_EQ(table.Look().odd.back, oddBack) << "leaving the colours shows the committed one";
         ribbon.Gallery(33126, kitNotifyExecute, static_cast<int>(kPicked));
         ribbon.Gallery(33107, kitNotifyExecute, 3);
@@ -539,7 +499,7 @@ TEST_F(StyleEditOffscreenTest, ATextFieldStyleIsEditedInTheTableThatUsesIt)
     Ribbon ribbon(*run.frame);
     ribbon.Gallery(33089, kitNotifyExecute, static_cast<int>(kPicked));
     EXPECT_EQ(table.Look().odd.text, kPicked);
-    const std::wstring face = ribbon.FirstItem(33086, kitNotifyHighlightChange);
+    const std::wstring face = ribbon.FirstItem(33086, kitNotifyStylePreview);
     ASSERT_FALSE(face.empty());
     EXPECT_EQ(table.Look().odd.font.faceName, face) << "the hovered face shows";
     ribbon.Gallery(33088, kitNotifyExecute, 20);

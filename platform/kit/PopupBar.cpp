@@ -147,10 +147,13 @@ void PopupBar::OnDestroy()
         m_childPopup->DestroyWindow();
     // A preview the user left without a pick is taken back.
     if (Wnd* target = GetChainTarget(); m_previewing && target) {
-        ControlGallery& gallery = *std::exchange(m_previewing, nullptr);
-        SendNotify(*target, gallery, kitNotifyPreviewCancel);
-        gallery.SetSelectedItem(-1);
-        SendNotify(*target, gallery, kitNotifyHighlightChange);
+        ControlGallery& left = *std::exchange(m_previewing, nullptr);
+        if (left.ReportsHoverEnd()) {
+            left.SetSelectedItem(-1);
+            SendNotify(*target, left, left.GetPreviewCode());
+        } else {
+            SendNotify(*target, left, kitNotifyPreviewCancel);
+        }
     }
     for (int i = 0; i < GetControls().GetCount(); ++i) {
         if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i))) {
@@ -401,10 +404,11 @@ void PopupBar::SelectGalleryItem(ControlGallery& gallery, int item)
         return;
     if (item >= 0) {
         m_previewing = &gallery;
-        SendNotify(*target, gallery, kitNotifyPreviewChange);
+        SendNotify(*target, gallery, gallery.GetPreviewCode());
+    } else if (m_previewing == &gallery && gallery.ReportsHoverEnd()) {
+        m_previewing = nullptr;
+        SendNotify(*target, gallery, gallery.GetPreviewCode());
     }
-    if (item >= 0 || m_previewing == &gallery)
-        SendNotify(*target, gallery, kitNotifyHighlightChange);
 }
 
 bool PopupBar::OpenChildOf(Control* control)
@@ -513,8 +517,6 @@ void PopupBar::OnMouseMove(unsigned flags, CPoint point)
     }
     if (gallery)
         SelectGalleryItem(*gallery, HitTestGalleryItem(*gallery, point));
-    else if (auto* left = dynamic_cast<ControlGallery*>(m_hot))
-        SelectGalleryItem(*left, -1);
     if (!control || control == m_hot)
         return;
     SetHot(control);
@@ -529,12 +531,12 @@ void PopupBar::OnMouseLeave()
         m_scrollHot = kGalleryHitNone;
         Invalidate();
     }
+    // A style-edit preview ends with the hover.
+    if (m_previewing && m_previewing->ReportsHoverEnd())
+        SelectGalleryItem(*m_previewing, -1);
     // The row of an open sub-menu stays lit while the mouse is in it.
-    if (m_childPopup)
-        return;
-    if (auto* left = dynamic_cast<ControlGallery*>(m_hot))
-        SelectGalleryItem(*left, -1);
-    SetHot(nullptr);
+    if (!m_childPopup)
+        SetHot(nullptr);
 }
 
 void PopupBar::OnLButtonDown(unsigned /*flags*/, CPoint point)

@@ -44,7 +44,7 @@ public:
     }
     static Notifier Colours() { return Notifier({{L"", kRed}, {L"", kBlue}, {L"", StyleEditCmdHelper::kMoreColoursItem}}); }
 
-    bool Preview(CmdTarget& target, unsigned id, int index) { return Send(target, id, kitNotifyHighlightChange, index); }
+    bool Preview(CmdTarget& target, unsigned id, int index) { return Send(target, id, kitNotifyStylePreview, index); }
     bool Apply(CmdTarget& target, unsigned id, int index) { return Send(target, id, kitNotifyExecute, index); }
     LResult Fill(CmdTarget& target, unsigned id)
     {

@@ -327,12 +327,10 @@ TEST_F(GalleryFixture, APickSelectsTheItemAndTellsTheFrameWhichGalleryItWas)
     Click(*menu, ItemCentre(4));
     EXPECT_EQ(colours->GetSelectedItem(), 4);
     EXPECT_FALSE(menu->IsOpen());
-    const std::vector<std::pair<int, unsigned>> expected = {{kitNotifyPreviewChange, kColours},
-                                                            {kitNotifyHighlightChange, kColours},
-                                                            {kitNotifyPreviewApply, kColours},
-                                                            {kitNotifyExecute, kColours}};
+    const std::vector<std::pair<int, unsigned>> expected = {
+        {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewApply, kColours}, {kitNotifyExecute, kColours}};
     EXPECT_EQ(frame.notices, expected);
-    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{4, 4, 4, 4}));
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{4, 4, 4}));
     loop.PumpUntilIdle();
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -344,25 +342,39 @@ TEST_F(GalleryFixture, ClosingAfterAPreviewWithoutAPickCancelsThePreview)
     Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(2).x, ItemCentre(2).y));
     Key(VK_ESCAPE);
     const std::vector<std::pair<int, unsigned>> expected = {
-        {kitNotifyPreviewChange, kColours},   {kitNotifyHighlightChange, kColours},
-        {kitNotifyPreviewChange, kColours},   {kitNotifyHighlightChange, kColours},
-        {kitNotifyPreviewCancel, kColours},   {kitNotifyHighlightChange, kColours}};
+        {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewCancel, kColours}};
     EXPECT_EQ(frame.notices, expected);
-    EXPECT_EQ(frame.noticeSelections.back(), -1) << "the highlight is gone when the gallery closes";
 }
 
 // The highlight leaving the items, or the popup, is told with no item
 // highlighted, so that a preview goes back to the committed value.
 TEST_F(GalleryFixture, TheHighlightLeavingTheItemsIsToldWithNoneHighlighted)
 {
+    colours->SetPreviewCode(kitNotifyStylePreview);
     Open();
     Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
     Send(*menu, WM_MOUSELEAVE, 0, 0);
-    ASSERT_EQ(frame.notices.size(), 3u);
-    EXPECT_EQ(frame.notices.back(), (std::pair<int, unsigned>{kitNotifyHighlightChange, kColours}));
+    ASSERT_EQ(frame.notices.size(), 2u);
+    EXPECT_EQ(frame.notices.back(), (std::pair<int, unsigned>{kitNotifyStylePreview, kColours}));
     EXPECT_EQ(frame.noticeSelections.back(), -1);
     Send(*menu, WM_MOUSELEAVE, 0, 0);
-    EXPECT_EQ(frame.notices.size(), 3u) << "told once";
+    EXPECT_EQ(frame.notices.size(), 2u) << "told once";
+}
+
+TEST_F(GalleryFixture, AStyleEditGallerySendsItsPreviewCodeAlsoWhenTheHoverEndsOrThePopupCloses)
+{
+    colours->SetPreviewCode(kitNotifyStylePreview);
+    Open();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
+    Send(*menu, WM_MOUSELEAVE, 0, 0);
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(2).x, ItemCentre(2).y));
+    Key(VK_ESCAPE);
+    const std::vector<std::pair<int, unsigned>> expected = {{kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours}};
+    EXPECT_EQ(frame.notices, expected);
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{1, -1, 2, -1}));
 }
 
 TEST_F(PopupFixture, TheCommandBarsCloseTheirOpenPopups)
