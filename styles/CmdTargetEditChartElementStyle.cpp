@@ -16,10 +16,10 @@
 namespace {
 
 using Helper = StyleEditCmdHelper;
-using Kind = StyleEditParameterCmdTarget::Row::Kind;
+using Kind = StyleEditCmdTarget::CommandKind;
 using S = StyleChartElement;
 
-constexpr StyleEditParameterCmdTarget::Row kRows[] = {
+constexpr StyleEditCmdTarget::ParameterRow kRows[] = {
     {33348, Kind::Toggle, S::WidthInPercent},
     {33349, Kind::Colour, S::LineColor},
     {33350, Kind::ListValue, S::LineType},
@@ -35,10 +35,11 @@ constexpr int kFirstAggregatedType = 2;
 } // namespace
 
 CmdTargetEditChartElementStyle::CmdTargetEditChartElementStyle(std::shared_ptr<StyleBase> style)
-    : StyleEditParameterCmdTarget(std::move(style), kIds, Layout::Plain, StyleEditChartRedraw::Redraw, kRows),
+    : StyleEditCmdTarget(std::move(style), kIds, Layout::Plain, StyleEditChartRedraw::Redraw),
       m_startChartType(ActiveObjectsContainer::GetChartType()), m_committedChartType(m_startChartType),
       m_previewedChartType(m_startChartType)
 {
+    AddCommands(kRows);
     ActiveObjectsContainer::ReCreateActiveChart();
 }
 
@@ -48,7 +49,7 @@ CmdTargetEditChartElementStyle::~CmdTargetEditChartElementStyle()
     ActiveObjectsContainer::ReCreateActiveChart();
 }
 
-std::span<const StyleEditParameterCmdTarget::Row> CmdTargetEditChartElementStyle::Rows() { return kRows; }
+std::span<const StyleEditCmdTarget::ParameterRow> CmdTargetEditChartElementStyle::Rows() { return kRows; }
 
 int CmdTargetEditChartElementStyle::ParseElementWidth(const std::wstring& text)
 {
@@ -59,7 +60,7 @@ int CmdTargetEditChartElementStyle::ParseElementWidth(const std::wstring& text)
 bool CmdTargetEditChartElementStyle::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
     if (id != kChartTypeGallery && id != kElementWidth)
-        return StyleEditParameterCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
+        return StyleEditCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
     if (handlerInfo) {
         handlerInfo->target = this;
         return true;

@@ -1,5 +1,7 @@
 #pragma once
-#include "styles/StyleEditParameterCmdTarget.h"
+#include "styles/StyleEditCmdTarget.h"
+
+#include <span>
 
 class GalleryItem;
 
@@ -8,7 +10,7 @@ class GalleryItem;
 // the active chart. The chart's type may be switched to judge the style in
 // a line, column, bar or candle chart; it returns to the type it had when
 // the target ends, whether by Save or Discard.
-class CmdTargetEditChartElementStyle : public StyleEditParameterCmdTarget {
+class CmdTargetEditChartElementStyle : public StyleEditCmdTarget {
 public:
     static constexpr StyleEditCommandIds kIds{33355, 33369, 33356, 33358, 33359};
     static constexpr unsigned kChartTypeGallery = 33346;
@@ -16,7 +18,7 @@ public:
 
     explicit CmdTargetEditChartElementStyle(std::shared_ptr<StyleBase> style);
     ~CmdTargetEditChartElementStyle() override;
-    static std::span<const Row> Rows();
+    static std::span<const ParameterRow> Rows();
 
     bool OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo) override;
 

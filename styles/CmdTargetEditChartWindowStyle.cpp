@@ -15,10 +15,10 @@
 
 namespace {
 
-using Kind = StyleEditParameterCmdTarget::Row::Kind;
+using Kind = StyleEditCmdTarget::CommandKind;
 using S = StyleChartWindow;
 
-constexpr StyleEditParameterCmdTarget::Row kRows[] = {
+constexpr StyleEditCmdTarget::ParameterRow kRows[] = {
     {33310, Kind::FontName, S::HeaderFont},
     {33311, Kind::FontSize, S::HeaderFont},
     {33312, Kind::Colour, S::HeaderText},
@@ -66,40 +66,40 @@ std::uint32_t Argb(COLORREF colour)
 } // namespace
 
 CmdTargetEditChartWindowStyle::CmdTargetEditChartWindowStyle(std::shared_ptr<StyleBase> style)
-    : StyleEditParameterCmdTarget(std::move(style), kIds, Layout::Plain, StyleEditCmdHelper::RedrawActiveModuleWindow,
-                                  kRows)
+    : StyleEditCmdTarget(std::move(style), kIds, Layout::Plain, StyleEditCmdHelper::RedrawActiveModuleWindow)
 {
+    AddCommands(kRows);
     PaintSwatches();
     ActiveObjectsContainer::ReCreateActiveChart();
 }
 
-std::span<const StyleEditParameterCmdTarget::Row> CmdTargetEditChartWindowStyle::Rows() { return kRows; }
+std::span<const StyleEditCmdTarget::ParameterRow> CmdTargetEditChartWindowStyle::Rows() { return kRows; }
 
 bool CmdTargetEditChartWindowStyle::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
-    const Row* row = FindRow(id);
+    const ParameterCommand* command = FindParameterCommand(id);
     const auto* notify = static_cast<NotifyExtra*>(extra);
-    if (!handlerInfo && row && row->kind == Row::Kind::RelatedStyle && notify &&
+    if (!handlerInfo && command && command->kind == CommandKind::RelatedStyle && notify &&
         code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest)) {
-        AnswerRelatedStyleFill(*row, notify->result);
+        AnswerRelatedStyleFill(command->key, notify->result);
         return true;
     }
-    return StyleEditParameterCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
+    return StyleEditCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 void CmdTargetEditChartWindowStyle::PrepareEditedStyle()
 {
-    StyleEditParameterCmdTarget::PrepareEditedStyle();
+    StyleEditCmdTarget::PrepareEditedStyle();
     PaintSwatches();
 }
 
-void CmdTargetEditChartWindowStyle::AnswerRelatedStyleFill(const Row& row, LResult* result)
+void CmdTargetEditChartWindowStyle::AnswerRelatedStyleFill(int key, LResult* result)
 {
     const StyleBase& edited = *GetEditedStyle();
     StylePreviewGalleryHelper::SpecialStylesInfo info;
-    info.checkedStyleId = StyleBase::SafeGetId(edited.GetRelatedStyle(row.parameter));
+    info.checkedStyleId = StyleBase::SafeGetId(edited.GetRelatedStyle(key));
     info.backgroundColour = static_cast<COLORREF>(edited.GetValue(S::Background));
-    info.ownStyle = edited.GetOwnStyle(row.parameter);
+    info.ownStyle = edited.GetOwnStyle(key);
     if (info.ownStyle && !info.ownStyle->GetName().empty()) {
         info.usedOwnStylesTitle = L"Style lokalne";
         info.usedOwnStyles.push_back(info.ownStyle);

@@ -1,5 +1,7 @@
 #pragma once
-#include "styles/StyleEditParameterCmdTarget.h"
+#include "styles/StyleEditCmdTarget.h"
+
+#include <span>
 
 class Image;
 
@@ -7,7 +9,7 @@ class Image;
 // fonts, grid, background and label colours, indicator colours (each shown
 // as a swatch on its button), alert symbols, and the series and drawing
 // styles the window relates to. The active chart draws the edited style.
-class CmdTargetEditChartWindowStyle : public StyleEditParameterCmdTarget {
+class CmdTargetEditChartWindowStyle : public StyleEditCmdTarget {
 public:
     static constexpr StyleEditCommandIds kIds{33324, 33344, 33337, 33339, 33340};
     // The group of the indicator colours, whose buttons wear the swatches.
@@ -16,7 +18,7 @@ public:
     static constexpr unsigned kSwatchCommands[] = {33592, 33593, 33594, 33595, 33597, 33596};
 
     explicit CmdTargetEditChartWindowStyle(std::shared_ptr<StyleBase> style);
-    static std::span<const Row> Rows();
+    static std::span<const ParameterRow> Rows();
 
     bool OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo) override;
     // The plain preparation, then the swatches in the committed colours.
@@ -27,5 +29,5 @@ public:
 
 private:
     void PaintSwatches() const;
-    void AnswerRelatedStyleFill(const Row& row, LResult* result);
+    void AnswerRelatedStyleFill(int key, LResult* result);
 };

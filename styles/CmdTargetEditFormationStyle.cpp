@@ -5,9 +5,9 @@
 
 namespace {
 
-using Kind = StyleEditParameterCmdTarget::Row::Kind;
+using Kind = StyleEditCmdTarget::CommandKind;
 
-constexpr StyleEditParameterCmdTarget::Row kRows[] = {
+constexpr StyleEditCmdTarget::ParameterRow kRows[] = {
     {33640, Kind::PenColour, StyleFormation::BaseLine},
     {33641, Kind::PenColour, StyleFormation::Extension},
     {33642, Kind::PenStyle, StyleFormation::BaseLine},
@@ -27,11 +27,12 @@ constexpr StyleEditParameterCmdTarget::Row kRows[] = {
 } // namespace
 
 CmdTargetEditFormationStyle::CmdTargetEditFormationStyle(std::shared_ptr<StyleBase> style)
-    : StyleEditParameterCmdTarget(std::move(style), kIds, Layout::Plain, StyleEditChartRedraw::Redraw, kRows)
+    : StyleEditCmdTarget(std::move(style), kIds, Layout::Plain, StyleEditChartRedraw::Redraw)
 {
+    AddCommands(kRows);
 }
 
-std::span<const StyleEditParameterCmdTarget::Row> CmdTargetEditFormationStyle::Rows() { return kRows; }
+std::span<const StyleEditCmdTarget::ParameterRow> CmdTargetEditFormationStyle::Rows() { return kRows; }
 
 void CmdTargetEditFormationStyle::FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& info) const
 {

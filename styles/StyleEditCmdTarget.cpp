@@ -1,6 +1,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include "platform/core/StyleTextField.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdUI.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -163,6 +164,21 @@ const StyleEditCmdTarget::ParameterCommand* StyleEditCmdTarget::FindParameterCom
     return found == m_commands.end() ? nullptr : &found->second;
 }
 
+void StyleEditCmdTarget::AddCommands(std::span<const ParameterRow> rows)
+{
+    for (const ParameterRow& row : rows) {
+        ParameterCommand command;
+        command.kind = row.kind;
+        const bool related = row.kind == CommandKind::RelatedStyle;
+        command.key = related ? row.parameter : 0;
+        command.parameter = related ? 0 : row.parameter;
+        command.commit = row.kind != CommandKind::Toggle;
+        command.preview = row.preview;
+        command.relatedType = row.relatedType;
+        AddCommand(row.id, std::move(command));
+    }
+}
+
 void StyleEditCmdTarget::AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited)
 {
     AddCommand(ids.fontName, {CommandKind::FontName, key, StyleTextField::FontParam, 0, true, fontShowsEdited, {}});
@@ -217,8 +233,9 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
                 m_saveToSettings(m_editedStyle->GetId());
             return true;
         }
+        // The other controls' buttons only drop their lists down.
         if (command.kind != CommandKind::Toggle && command.kind != CommandKind::Option)
-            return false;
+            return command.kind != CommandKind::Enable;
         const int old = m_editedStyle->GetValue(command.parameter);
         m_editedStyle->SetValue(command.parameter,
                                 command.kind == CommandKind::Option ? command.value : (old == 0 ? 1 : 0));
@@ -230,7 +247,7 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
     auto* notify = static_cast<NotifyExtra*>(extra);
     if (!notify)
         return false;
-    if (code == NotifyCode(kitNotifyStylePreview)) {
+    if (code == NotifyCode(kitNotifyStylePreview) && command.preview) {
         PreviewParameter(notify->header, command);
         return true;
     }
@@ -264,6 +281,8 @@ void StyleEditCmdTarget::UpdateParameter(CmdUI& ui, const ParameterCommand& comm
         ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
     else if (command.kind == CommandKind::RelatedStyle)
         Helper::UpdateRelatedStyleGallery(ui, m_workingCopy.get(), command.key);
+    else if (command.kind == CommandKind::ListValue)
+        Helper::ShowInCombo(ui, std::to_wstring(m_editedStyle->GetValue(command.parameter)));
 }
 
 void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const ParameterCommand& command)
@@ -272,7 +291,9 @@ void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const Para
         helpers->preview(header, TargetOf(command.key), CommittedOf(command.key), command.parameter);
     else if (command.kind == CommandKind::RelatedStyle)
         Helper::PreviewRelatedStyle(header, m_editedStyle.get(), m_workingCopy.get(), command.key,
-                                    StyleTextField::Type);
+                                    RelatedTypeOf(command));
+    else if (command.kind == CommandKind::ListValue)
+        PreviewListValue(header, command.parameter);
     else
         return;
     RedrawEdited();
@@ -283,14 +304,30 @@ void StyleEditCmdTarget::ApplyParameter(const NotifyHeader* header, const Parame
     if (const ParameterHelpers* helpers = HelpersOf(command.kind)) {
         helpers->apply(header, TargetOf(command.key), command.parameter, *this);
     } else if (command.kind == CommandKind::RelatedStyle) {
-        Helper::ApplyRelatedStyle(header, m_editedStyle.get(), command.key, StyleTextField::Type, *this);
+        Helper::ApplyRelatedStyle(header, m_editedStyle.get(), command.key, RelatedTypeOf(command), *this);
         StylesContainer::Instance().CreateUndoPoint(m_editedStyle, m_undoPoint);
+    } else if (command.kind == CommandKind::ListValue) {
+        if (const int index = Helper::SelectedListIndex(header); index >= 0) {
+            m_editedStyle->SetValue(command.parameter, index);
+            PrepareEditedStyle();
+        }
     } else if (command.kind == CommandKind::RelatedCopy) {
         Helper::CopyStyleFromGallery(header, TargetOf(command.key), *this);
     } else {
         return;
     }
     RedrawEdited();
+}
+
+StyleType StyleEditCmdTarget::RelatedTypeOf(const ParameterCommand& command)
+{
+    return command.relatedType ? command.relatedType : StyleTextField::Type;
+}
+
+void StyleEditCmdTarget::PreviewListValue(const NotifyHeader* header, int parameter)
+{
+    const GalleryItem* item = Helper::HighlightedItem(Helper::GalleryOf(header));
+    m_editedStyle->SetValue(parameter, item ? item->GetID() : m_workingCopy->GetValue(parameter));
 }
 
 void StyleEditCmdTarget::AnswerRelatedFill(const ParameterCommand& command, LResult* result)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 struct NotifyHeader;
 
@@ -67,7 +68,8 @@ public:
         FontSize,      // font size combo of a font
         RelatedStyle,  // the style a related-style key uses
         RelatedCopy,   // copy another text-field style into a key's style
-        SaveToSettings // the edited style becomes the module's default
+        SaveToSettings, // the edited style becomes the module's default
+        ListValue      // a value chosen from a list by index (item id = index)
     };
     // `key` 0 is the edited style itself, else the style it relates under
     // the key. Updates read the committed state unless `showEdited`.
@@ -80,6 +82,21 @@ public:
         bool showEdited = false;
         // Enabled only when this says so of the edited style.
         std::function<bool(const StyleBase&)> enabledWhen;
+        // Off: the control changes the style only when clicked.
+        bool preview = true;
+        // The type of the styles a related-style chooser offers; null: text
+        // fields.
+        StyleType relatedType = nullptr;
+    };
+    // A command of the edited style's own parameters as a constant table
+    // row: toggles change the live style (committed by Save), lists and the
+    // others commit on a pick; a related style's `parameter` is its key.
+    struct ParameterRow {
+        unsigned id = 0;
+        CommandKind kind = CommandKind::Colour;
+        int parameter = 0;
+        bool preview = true;
+        StyleType relatedType = nullptr;
     };
     const ParameterCommand* FindParameterCommand(unsigned id) const;
     // The font, the size and the six colours of a text field, in the order
@@ -102,6 +119,7 @@ public:
 protected:
     void RedrawEdited() const { m_redraw(); }
     void AddCommand(unsigned id, ParameterCommand command) { m_commands[id] = std::move(command); }
+    void AddCommands(std::span<const ParameterRow> rows);
     // `key` 0: the edited style's own parameters.
     void AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited);
     void AddTextFieldSide(const TextFieldSideIds& ids, int key);
@@ -127,6 +145,8 @@ private:
     StyleBase* TargetOf(int key) const;
     const StyleBase* CommittedOf(int key) const;
     void AnswerRelatedFill(const ParameterCommand& command, LResult* result);
+    static StyleType RelatedTypeOf(const ParameterCommand& command);
+    void PreviewListValue(const NotifyHeader* header, int parameter);
     bool OnCommonCommand(unsigned id, int code, void* extra);
     void UpdateNameBox(CmdUI& ui) const;
 

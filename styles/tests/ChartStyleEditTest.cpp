@@ -40,8 +40,8 @@
 namespace {
 
 using Helper = StyleEditCmdHelper;
-using Row = StyleEditParameterCmdTarget::Row;
-using Kind = Row::Kind;
+using Row = StyleEditCmdTarget::ParameterRow;
+using Kind = StyleEditCmdTarget::CommandKind;
 
 // The frame's window: the kit asks it for the controls of menu entries.
 class SiteWnd : public Wnd {
@@ -307,8 +307,7 @@ KindList ListFor(const Row& row)
         };
         list.read = [](const StyleBase& s, int p) { return std::to_wstring(std::get<Font>(*s.GetGdiObject(p)).height); };
         break;
-    case Kind::Toggle:
-    case Kind::RelatedStyle: break;
+    default: break;
     }
     return list;
 }
@@ -327,7 +326,7 @@ bool Notify(CmdTarget& target, unsigned id, int code, ControlGallery& list, int 
 struct TargetCase {
     const char* name;
     std::function<std::shared_ptr<StyleBase>()> makeStyle;
-    std::function<std::shared_ptr<StyleEditParameterCmdTarget>(std::shared_ptr<StyleBase>)> makeTarget;
+    std::function<std::shared_ptr<StyleEditCmdTarget>(std::shared_ptr<StyleBase>)> makeTarget;
     std::span<const Row> rows;
     bool countsRedraws;
 };
