@@ -352,23 +352,20 @@ void StyleEditCmdHelper::ApplyFontSize(const NotifyHeader* header, StyleBase* ta
     helper.PrepareEditedStyle();
 }
 
-void StyleEditCmdHelper::UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key)
+void StyleEditCmdHelper::UpdateRelatedStyleGallery(CmdUI& ui, int committedId)
 {
     ui.Enable(true);
-    if (!source)
-        return;
-    const int id = StyleBase::SafeGetId(source->GetRelatedStyle(key));
     for (ControlGallery* gallery : FindCommandGalleries(ui.GetID()))
-        gallery->SetCheckedItem(id);
+        gallery->SetCheckedItem(committedId);
 }
 
-void StyleEditCmdHelper::PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
-                                             int key, StyleType type)
+void StyleEditCmdHelper::PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, int committedId,
+                                             StyleType type)
 {
-    if (!target || !source)
+    if (!target)
         return;
     const GalleryItem* item = HighlightedItem(GalleryOf(header));
-    target->SetRelatedStyle(key, item ? item->GetID() : StyleBase::SafeGetId(source->GetRelatedStyle(key)), type);
+    target->SetRelatedStyle(key, item ? item->GetID() : committedId, type);
 }
 
 bool StyleEditCmdHelper::ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,

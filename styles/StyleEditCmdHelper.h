@@ -85,9 +85,11 @@ public:
     static void ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
     static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
 
-    // Which style of `type` the key relates to.
-    static void UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key);
-    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int key,
+    // Which style of `type` the key relates to. The committed id is the
+    // related style's id at the last commit (a working copy whose related
+    // styles became its own cannot tell it from its bindings).
+    static void UpdateRelatedStyleGallery(CmdUI& ui, int committedId);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, int committedId,
                                     StyleType type);
     static bool ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
                                   ICmdHelper& helper);

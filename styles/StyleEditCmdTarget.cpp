@@ -64,7 +64,7 @@ void StyleEditCmdTarget::PrepareEditedStyle()
 
 bool StyleEditCmdTarget::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
-    if (const ParameterCommand* command = FindParameterCommand(id)) {
+    if (const ParameterCommand* command = FindParameterCommand(id); command && Takes(*command, code)) {
         if (handlerInfo) {
             handlerInfo->target = this;
             return true;
@@ -221,6 +221,24 @@ const StyleBase* StyleEditCmdTarget::CommittedOf(int key) const
     return found == m_relatedCopies.end() ? nullptr : found->second.get();
 }
 
+bool StyleEditCmdTarget::Takes(const ParameterCommand& command, int code)
+{
+    using Kind = CommandKind;
+    const Kind kind = command.kind;
+    const bool clicked = kind == Kind::Toggle || kind == Kind::Option || kind == Kind::SaveToSettings;
+    const bool picked = !clicked && kind != Kind::Enable;
+    const bool related = kind == Kind::RelatedStyle || kind == Kind::RelatedCopy;
+    if (code == CN_UPDATE_COMMAND_UI)
+        return true;
+    if (code == CN_COMMAND)
+        return clicked;
+    if (code == NotifyCode(kitNotifyExecute))
+        return picked;
+    if (code == NotifyCode(kitNotifyStylePreview))
+        return picked && kind != Kind::RelatedCopy && command.preview;
+    return code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) && related;
+}
+
 bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int code, void* extra)
 {
     if (code == CN_UPDATE_COMMAND_UI) {
@@ -233,9 +251,8 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
                 m_saveToSettings(m_editedStyle->GetId());
             return true;
         }
-        // The other controls' buttons only drop their lists down.
         if (command.kind != CommandKind::Toggle && command.kind != CommandKind::Option)
-            return command.kind != CommandKind::Enable;
+            return false;
         const int old = m_editedStyle->GetValue(command.parameter);
         m_editedStyle->SetValue(command.parameter,
                                 command.kind == CommandKind::Option ? command.value : (old == 0 ? 1 : 0));
@@ -247,7 +264,7 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
     auto* notify = static_cast<NotifyExtra*>(extra);
     if (!notify)
         return false;
-    if (code == NotifyCode(kitNotifyStylePreview) && command.preview) {
+    if (code == NotifyCode(kitNotifyStylePreview)) {
         PreviewParameter(notify->header, command);
         return true;
     }
@@ -280,7 +297,7 @@ void StyleEditCmdTarget::UpdateParameter(CmdUI& ui, const ParameterCommand& comm
     else if (command.kind == CommandKind::Option)
         ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
     else if (command.kind == CommandKind::RelatedStyle)
-        Helper::UpdateRelatedStyleGallery(ui, m_workingCopy.get(), command.key);
+        Helper::UpdateRelatedStyleGallery(ui, CommittedRelatedId(command.key));
     else if (command.kind == CommandKind::ListValue)
         Helper::ShowInCombo(ui, std::to_wstring(m_editedStyle->GetValue(command.parameter)));
 }
@@ -290,7 +307,7 @@ void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const Para
     if (const ParameterHelpers* helpers = HelpersOf(command.kind))
         helpers->preview(header, TargetOf(command.key), CommittedOf(command.key), command.parameter);
     else if (command.kind == CommandKind::RelatedStyle)
-        Helper::PreviewRelatedStyle(header, m_editedStyle.get(), m_workingCopy.get(), command.key,
+        Helper::PreviewRelatedStyle(header, m_editedStyle.get(), command.key, CommittedRelatedId(command.key),
                                     RelatedTypeOf(command));
     else if (command.kind == CommandKind::ListValue)
         PreviewListValue(header, command.parameter);
@@ -317,6 +334,13 @@ void StyleEditCmdTarget::ApplyParameter(const NotifyHeader* header, const Parame
         return;
     }
     RedrawEdited();
+}
+
+int StyleEditCmdTarget::CommittedRelatedId(int key) const
+{
+    if (const StyleBase* copy = CommittedOf(key))
+        return copy->GetId();
+    return StyleBase::SafeGetId(m_workingCopy->GetRelatedStyle(key));
 }
 
 StyleType StyleEditCmdTarget::RelatedTypeOf(const ParameterCommand& command)

@@ -136,6 +136,8 @@ protected:
     void AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
 
 private:
+    // Whether the command's control sends the code to this target.
+    static bool Takes(const ParameterCommand& command, int code);
     bool OnParameterCommand(const ParameterCommand& command, int code, void* extra);
     void UpdateParameter(CmdUI& ui, const ParameterCommand& command) const;
     void PreviewParameter(const NotifyHeader* header, const ParameterCommand& command);
@@ -146,6 +148,8 @@ private:
     const StyleBase* CommittedOf(int key) const;
     void AnswerRelatedFill(const ParameterCommand& command, LResult* result);
     static StyleType RelatedTypeOf(const ParameterCommand& command);
+    // The id of the style the key related to at the last commit.
+    int CommittedRelatedId(int key) const;
     void PreviewListValue(const NotifyHeader* header, int parameter);
     bool OnCommonCommand(unsigned id, int code, void* extra);
     void UpdateNameBox(CmdUI& ui) const;
