@@ -3,17 +3,24 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ColorDialog.h"
+#include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Wnd.h"
 #include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/StylePreviewGalleryItem.h"
+#include "ribbon/ValmoroTab.h"
 #include "styles/IStyleEditFrame.h"
 #include "styles/StyleEditModeHandler.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -37,6 +44,57 @@ StyleEditCmdHelper::ColourDialog& ColourDialogSlot()
 {
     static StyleEditCmdHelper::ColourDialog dialog = RunKitColourDialog;
     return dialog;
+}
+
+std::optional<Pen> PenOf(const StyleBase* style, int parameter)
+{
+    const auto object = style ? style->GetGdiObject(parameter) : std::nullopt;
+    if (!object || !std::holds_alternative<Pen>(*object))
+        return std::nullopt;
+    return std::get<Pen>(*object);
+}
+
+std::optional<Font> FontOf(const StyleBase* style, int parameter)
+{
+    const auto object = style ? style->GetGdiObject(parameter) : std::nullopt;
+    if (!object || !std::holds_alternative<Font>(*object))
+        return std::nullopt;
+    return std::get<Font>(*object);
+}
+
+// The source's pen or font put back into the target.
+void RestoreGdiObject(StyleBase* target, const StyleBase* source, int parameter)
+{
+    if (const auto object = source ? source->GetGdiObject(parameter) : std::nullopt; object && target)
+        target->SetGdiObject(parameter, *object);
+}
+
+// Browsing a combo's list or typing in it is not disturbed by updates.
+bool IsBusy(const ControlComboBox& combo)
+{
+    const PopupBar* list = PopupBar::OfControl(&combo);
+    return combo.IsFocused() || (list && list->IsOpen());
+}
+
+// Shows `text` in every idle combo of the command.
+void ShowInCombos(unsigned commandId, const std::wstring& text)
+{
+    for (ControlComboBox* combo : StyleEditCmdHelper::FindCommandCombos(commandId))
+        if (!IsBusy(*combo) && combo->GetEditText() != text)
+            combo->SetEditText(text);
+}
+
+// The list item of a combo's execute notification.
+const GalleryItem* ChosenListItem(const NotifyHeader* header)
+{
+    const int index = StyleEditCmdHelper::ChosenListIndex(header);
+    if (index < 0)
+        return nullptr;
+    const auto* notify = static_cast<const ControlNotifyHeader*>(header);
+    const ControlGallery* list = dynamic_cast<const ControlGallery*>(notify->control);
+    if (const auto* combo = dynamic_cast<const ControlComboBox*>(notify->control))
+        list = StyleEditCmdHelper::ListOf(*combo);
+    return list && list->GetItems() ? list->GetItems()->GetItem(index) : nullptr;
 }
 
 } // namespace
@@ -124,6 +182,248 @@ void StyleEditCmdHelper::ApplyColor(const NotifyHeader* header, StyleBase* targe
     } else {
         target->SetValue(parameter, item->GetID());
     }
+    helper.PrepareEditedStyle();
+}
+
+std::vector<ControlComboBox*> StyleEditCmdHelper::FindCommandCombos(unsigned commandId)
+{
+    std::vector<ControlComboBox*> combos;
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    if (!factory)
+        return combos;
+    for (const ValmoroTab* tab : factory->GetStyleEditTabs())
+        for (int g = 0; g < tab->GetGroupCount(); ++g) {
+            const Controls& controls = tab->GetGroup(g)->GetControls();
+            for (int i = 0; i < controls.GetCount(); ++i)
+                if (auto* combo = dynamic_cast<ControlComboBox*>(controls.GetAt(i)); combo && combo->GetID() == commandId)
+                    combos.push_back(combo);
+        }
+    return combos;
+}
+
+ControlGallery* StyleEditCmdHelper::ListOf(const ControlComboBox& combo)
+{
+    const CommandBar* list = combo.GetCommandBar();
+    return list && list->GetControls().GetCount() > 0 ? dynamic_cast<ControlGallery*>(list->GetControls().GetAt(0))
+                                                      : nullptr;
+}
+
+int StyleEditCmdHelper::ChosenListIndex(const NotifyHeader* header)
+{
+    if (const ControlGallery* gallery = GalleryOf(header))
+        return gallery->GetItems() ? gallery->GetSelectedItem() : -1;
+    const auto* notify = static_cast<const ControlNotifyHeader*>(header);
+    const auto* combo = header ? dynamic_cast<const ControlComboBox*>(notify->control) : nullptr;
+    const ControlGallery* list = combo ? ListOf(*combo) : nullptr;
+    if (!list || !list->GetItems())
+        return -1;
+    for (int i = 0; i < list->GetItems()->GetItemCount(); ++i)
+        if (list->GetItems()->GetItem(i)->GetCaption() == combo->GetEditText())
+            return i;
+    return -1;
+}
+
+void StyleEditCmdHelper::UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    ui.Enable(true);
+    if (const auto pen = PenOf(source, parameter))
+        for (ControlGallery* gallery : FindCommandGalleries(ui.GetID()))
+            gallery->SetCheckedItem(static_cast<int>(pen->color));
+}
+
+void StyleEditCmdHelper::UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    ui.Enable(true);
+    if (const auto pen = PenOf(source, parameter))
+        ShowInCombos(ui.GetID(), std::to_wstring(pen->style));
+}
+
+void StyleEditCmdHelper::UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    ui.Enable(true);
+    if (const auto pen = PenOf(source, parameter))
+        ShowInCombos(ui.GetID(), std::to_wstring(std::clamp(pen->width - 1, 0, 6) + 1));
+}
+
+void StyleEditCmdHelper::PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    std::optional<Pen> pen = PenOf(source, parameter);
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!pen || !gallery || !target)
+        return;
+    if (const GalleryItem* item = HighlightedItem(gallery); item && item->GetID() != kMoreColoursItem)
+        pen->color = static_cast<COLORREF>(item->GetID());
+    target->SetGdiObject(parameter, *pen);
+}
+
+void StyleEditCmdHelper::PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!gallery || !target)
+        return;
+    const GalleryItem* item = HighlightedItem(gallery);
+    std::optional<Pen> pen = PenOf(target, parameter);
+    if (item && pen) {
+        pen->style = item->GetID();
+        target->SetGdiObject(parameter, *pen);
+    } else if (!item) {
+        RestoreGdiObject(target, source, parameter);
+    }
+}
+
+void StyleEditCmdHelper::PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    std::optional<Pen> pen = PenOf(source, parameter);
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!pen || !gallery || !target)
+        return;
+    if (HighlightedItem(gallery))
+        pen->width = gallery->GetSelectedItem() + 1;
+    target->SetGdiObject(parameter, *pen);
+}
+
+void StyleEditCmdHelper::ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    std::optional<Pen> pen = PenOf(target, parameter);
+    const GalleryItem* item = HighlightedItem(GalleryOf(header));
+    if (!pen || !item)
+        return;
+    if (item->GetID() != kMoreColoursItem)
+        pen->color = static_cast<COLORREF>(item->GetID());
+    else if (const auto chosen = ColourDialogSlot()(pen->color))
+        pen->color = *chosen;
+    target->SetGdiObject(parameter, *pen);
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    std::optional<Pen> pen = PenOf(target, parameter);
+    if (!pen || !header)
+        return;
+    if (const int index = ChosenListIndex(header); index >= 0) {
+        pen->style = index;
+        target->SetGdiObject(parameter, *pen);
+    }
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    std::optional<Pen> pen = PenOf(target, parameter);
+    if (!pen || !header)
+        return;
+    if (const int index = ChosenListIndex(header); index >= 0) {
+        pen->width = index + 1;
+        target->SetGdiObject(parameter, *pen);
+    }
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    ui.Enable(true);
+    const auto font = FontOf(source, parameter);
+    if (!font)
+        return;
+    for (ControlComboBox* combo : FindCommandCombos(ui.GetID())) {
+        const ControlGallery* list = ListOf(*combo);
+        if (IsBusy(*combo) || !list || !list->GetItems())
+            continue;
+        for (int i = 0; i < list->GetItems()->GetItemCount(); ++i)
+            if (list->GetItems()->GetItem(i)->GetCaption() == font->faceName) {
+                combo->SetEditText(font->faceName);
+                break;
+            }
+    }
+}
+
+void StyleEditCmdHelper::UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    ui.Enable(true);
+    const auto font = FontOf(source, parameter);
+    if (!font)
+        return;
+    const int points = FontHeightToPoints(font->height);
+    if (std::find(FontSizes().begin(), FontSizes().end(), points) != FontSizes().end())
+        ShowInCombos(ui.GetID(), std::to_wstring(points));
+}
+
+void StyleEditCmdHelper::PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!gallery || !target)
+        return;
+    if (const GalleryItem* item = HighlightedItem(gallery))
+        ChangeStyleFont(*target, parameter, item->GetCaption(), std::nullopt);
+    else
+        RestoreGdiObject(target, source, parameter);
+}
+
+void StyleEditCmdHelper::PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!gallery || !target)
+        return;
+    if (const GalleryItem* item = HighlightedItem(gallery))
+        ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
+    else
+        RestoreGdiObject(target, source, parameter);
+}
+
+void StyleEditCmdHelper::ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    if (!header || !target)
+        return;
+    if (const GalleryItem* item = ChosenListItem(header))
+        ChangeStyleFont(*target, parameter, item->GetCaption(), std::nullopt);
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    if (!header || !target)
+        return;
+    const int index = ChosenListIndex(header);
+    if (index >= 0 && index < static_cast<int>(FontSizes().size()))
+        ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(FontSizes()[index]));
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::UpdateRelatedStyleGallery(CmdUI& ui, int committedId)
+{
+    ui.Enable(true);
+    for (ControlGallery* gallery : FindCommandGalleries(ui.GetID()))
+        gallery->SetCheckedItem(committedId);
+}
+
+void StyleEditCmdHelper::PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, int committedId,
+                                             StyleType type)
+{
+    const ControlGallery* gallery = GalleryOf(header);
+    if (!gallery || !target)
+        return;
+    const GalleryItem* item = HighlightedItem(gallery);
+    target->SetRelatedStyle(key, item ? item->GetID() : committedId, type);
+}
+
+void StyleEditCmdHelper::ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                           ICmdHelper& helper)
+{
+    const GalleryItem* item = HighlightedItem(GalleryOf(header));
+    if (!item || !target)
+        return;
+    target->SetRelatedStyle(key, item->GetID(), type);
     helper.PrepareEditedStyle();
 }
 

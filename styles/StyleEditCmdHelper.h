@@ -9,6 +9,7 @@
 #include <vector>
 
 class CmdUI;
+class ControlComboBox;
 class ControlGallery;
 class GalleryItem;
 struct NotifyHeader;
@@ -61,6 +62,50 @@ public:
     // The colour dialog: the chosen colour, none when cancelled.
     using ColourDialog = std::function<std::optional<COLORREF>(COLORREF current)>;
     static void SetColourDialog(ColourDialog dialog);
+
+    // Every combo box of the style-edit tabs made for the command, and the
+    // gallery its list drops down.
+    static std::vector<ControlComboBox*> FindCommandCombos(unsigned commandId);
+    static ControlGallery* ListOf(const ControlComboBox& combo);
+    // The list index a combo's execute notification chose: the picked item
+    // of its list, or the list entry whose caption is the typed text; -1
+    // when there is neither.
+    static int ChosenListIndex(const NotifyHeader* header);
+
+    // Pens of a style (grid lines): colour, line type and width. Updates
+    // leave a combo alone while its list is open or it has the focus.
+    static void UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                int parameter);
+    static void PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                int parameter);
+    static void PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                int parameter);
+    static void ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+
+    // Fonts: the face and the size in points of the font size list; bold,
+    // italic and underline stay. A typed size off the list changes nothing.
+    static void UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                int parameter);
+    static void PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                int parameter);
+    static void ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+
+    // Which style a key relates to. The committed id is the related style's
+    // id at the last commit (the working copy's own styles stand in for
+    // named ones, so its bindings cannot tell).
+    static void UpdateRelatedStyleGallery(CmdUI& ui, int committedId);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, int committedId,
+                                    StyleType type);
+    static void ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                  ICmdHelper& helper);
 
     // The copy-from gallery's pick: every parameter of the picked style.
     static void CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper);

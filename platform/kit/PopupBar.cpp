@@ -146,8 +146,12 @@ void PopupBar::OnDestroy()
     if (m_childPopup)
         m_childPopup->DestroyWindow();
     // A preview the user left without a pick is taken back.
-    if (Wnd* target = GetChainTarget(); m_previewing && target)
-        SendNotify(*target, *std::exchange(m_previewing, nullptr), kitNotifyPreviewCancel);
+    if (Wnd* target = GetChainTarget(); m_previewing && target) {
+        ControlGallery* previewed = m_previewing;
+        SelectGalleryItem(*previewed, -1);
+        m_previewing = nullptr;
+        SendNotify(*target, *previewed, kitNotifyPreviewCancel);
+    }
     for (int i = 0; i < GetControls().GetCount(); ++i) {
         if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i))) {
             gallery->SetExecuteHandler(nullptr);
@@ -393,9 +397,14 @@ void PopupBar::SelectGalleryItem(ControlGallery& gallery, int item)
     gallery.SetSelectedItem(item);
     Invalidate();
     Wnd* target = GetChainTarget();
-    if (item >= 0 && target) {
+    if (!target)
+        return;
+    if (item >= 0) {
         m_previewing = &gallery;
         SendNotify(*target, gallery, kitNotifyPreviewChange);
+        SendNotify(*target, gallery, kitNotifyLivePreview);
+    } else if (m_previewing == &gallery) {
+        SendNotify(*target, gallery, kitNotifyLivePreview);
     }
 }
 
@@ -514,6 +523,9 @@ void PopupBar::OnMouseMove(unsigned flags, CPoint point)
 
 void PopupBar::OnMouseLeave()
 {
+    // The highlight leaves with the mouse.
+    if (m_previewing)
+        SelectGalleryItem(*m_previewing, -1);
     if (m_scrollPressed == kGalleryHitNone && m_scrollGallery) {
         m_scrollGallery = nullptr;
         m_scrollHot = kGalleryHitNone;

@@ -327,10 +327,12 @@ TEST_F(GalleryFixture, APickSelectsTheItemAndTellsTheFrameWhichGalleryItWas)
     Click(*menu, ItemCentre(4));
     EXPECT_EQ(colours->GetSelectedItem(), 4);
     EXPECT_FALSE(menu->IsOpen());
-    const std::vector<std::pair<int, unsigned>> expected = {
-        {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewApply, kColours}, {kitNotifyExecute, kColours}};
+    const std::vector<std::pair<int, unsigned>> expected = {{kitNotifyPreviewChange, kColours},
+                                                            {kitNotifyLivePreview, kColours},
+                                                            {kitNotifyPreviewApply, kColours},
+                                                            {kitNotifyExecute, kColours}};
     EXPECT_EQ(frame.notices, expected);
-    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{4, 4, 4, 4}));
     loop.PumpUntilIdle();
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -341,9 +343,23 @@ TEST_F(GalleryFixture, ClosingAfterAPreviewWithoutAPickCancelsThePreview)
     Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
     Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(2).x, ItemCentre(2).y));
     Key(VK_ESCAPE);
+    // The live preview hears each highlight and, with no selection, its end.
     const std::vector<std::pair<int, unsigned>> expected = {
-        {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewChange, kColours}, {kitNotifyPreviewCancel, kColours}};
+        {kitNotifyPreviewChange, kColours}, {kitNotifyLivePreview, kColours}, {kitNotifyPreviewChange, kColours},
+        {kitNotifyLivePreview, kColours},   {kitNotifyLivePreview, kColours}, {kitNotifyPreviewCancel, kColours}};
     EXPECT_EQ(frame.notices, expected);
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{1, 1, 2, 2, -1, -1}));
+}
+
+TEST_F(GalleryFixture, TheMouseLeavingThePopupEndsTheLivePreview)
+{
+    Open();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
+    Send(*menu, WM_MOUSELEAVE, 0, 0);
+    ASSERT_EQ(frame.notices.size(), 3u);
+    EXPECT_EQ(frame.notices.back().first, kitNotifyLivePreview);
+    EXPECT_EQ(frame.noticeSelections.back(), -1);
+    EXPECT_TRUE(menu->IsOpen());
 }
 
 TEST_F(PopupFixture, TheCommandBarsCloseTheirOpenPopups)
