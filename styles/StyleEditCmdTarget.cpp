@@ -95,8 +95,14 @@ void StyleEditCmdTarget::UpdateNameBox(CmdUI& ui) const
 
 void StyleEditCmdTarget::AnswerFillRequest(LResult* result)
 {
-    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    AnswerStylesInfo({}, result);
+}
+
+const StylePreviewGalleryHelper::SpecialStylesInfo* StyleEditCmdTarget::AnswerStylesInfo(
+    StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result)
+{
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
+    return m_stylesInfo.get();
 }
 
 void StyleEditCmdTarget::RenameEditedStyle(const std::wstring& name)

@@ -55,6 +55,10 @@ public:
 
 protected:
     void RedrawEdited() const { m_redraw(); }
+    // Keeps `info` for the gallery that asked (until the next answer or the
+    // target's end) and answers its address.
+    const StylePreviewGalleryHelper::SpecialStylesInfo* AnswerStylesInfo(
+        StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
 
 private:
     bool OnCommonCommand(unsigned id, int code, void* extra);

@@ -2,6 +2,7 @@
 
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/MenuBarLoader.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -30,6 +31,8 @@ protected:
 constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
+// Strip 358 (16 pixels): grid and colouring commands.
+constexpr int kGridStrip = 358;
 
 } // namespace
 
@@ -123,6 +126,8 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
     RibbonsFactory* factory = GetRibbonsFactory();
     if (!group || !factory)
         return false;
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(true);
     const std::pair<unsigned, unsigned> boxes[] = {{ids.horizontal, ids.horizontalCaption},
                                                    {ids.vertical, ids.verticalCaption}};
     for (const auto& [id, caption] : boxes) {
@@ -138,6 +143,31 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
+    return true;
+}
+
+ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption)
+{
+    auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::ButtonPopup, id));
+    if (!popup)
+        return nullptr;
+    AttachComplexAreaPopupBar(popup);
+    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id); menu && popup->GetCommandBar())
+        MenuBarLoader::Fill(*popup->GetCommandBar(), *menu);
+    if (shortCaption != 0)
+        popup->SetCaption(TitleOf(shortCaption));
+    return popup;
+}
+
+bool StyleEditTabsCreator::AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId,
+                                             unsigned gridColourId)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    if (!group || !AddMenuPopup(group, popupId))
+        return false;
+    group->SetControlsGrouping(true);
+    const unsigned icons[] = {kNoCommand, kNoCommand, kNoCommand, popupId, gridColourId};
+    GetRibbonsFactory()->SetStripIcons(kGridStrip, icons, false);
     return true;
 }
 

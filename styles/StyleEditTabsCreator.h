@@ -55,6 +55,13 @@ protected:
         unsigned group, horizontal, horizontalCaption, vertical, verticalCaption, colour, lineType, lineWidth;
     };
     bool AddGridLinesGroup(RibbonTab* tab, const GridLineIds& ids);
+    // A button whose drop-down is the menu of the same id, captioned by
+    // `shortCaption`'s string when given.
+    ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
+    // The colouring group of a grid style's general tab: its popup (menu of
+    // the same id) laid out in rows, with the grid strip's icons for it and
+    // the grid colour.
+    bool AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId, unsigned gridColourId);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when
