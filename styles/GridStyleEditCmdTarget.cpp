@@ -17,8 +17,9 @@ constexpr int kSideColours[6] = {StyleTextField::TextColor,     StyleTextField::
 } // namespace
 
 GridStyleEditCmdTarget::GridStyleEditCmdTarget(std::shared_ptr<StyleBase> style, const StyleEditCommandIds& ids,
-                                               const GridStyleCommands& commands, SaveToSettings saveToSettings)
-    : StyleEditCmdTarget(std::move(style), ids, Layout::Related), m_commands(commands),
+                                               const GridStyleCommands& commands, SaveToSettings saveToSettings,
+                                               Redraw redraw)
+    : StyleEditCmdTarget(std::move(style), ids, Layout::Related, redraw), m_commands(commands),
       m_saveToSettings(saveToSettings)
 {
     MapCommands();

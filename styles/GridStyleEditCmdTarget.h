@@ -54,7 +54,8 @@ public:
     using SaveToSettings = void (*)(int styleId);
 
     GridStyleEditCmdTarget(std::shared_ptr<StyleBase> style, const StyleEditCommandIds& ids,
-                           const GridStyleCommands& commands, SaveToSettings saveToSettings = nullptr);
+                           const GridStyleCommands& commands, SaveToSettings saveToSettings = nullptr,
+                           Redraw redraw = StyleEditCmdHelper::RedrawActiveModuleWindow);
 
     bool OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo) override;
 

@@ -152,10 +152,11 @@ ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned
     if (!popup)
         return nullptr;
     AttachComplexAreaPopupBar(popup);
-    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id); menu && popup->GetCommandBar())
-        MenuBarLoader::Fill(*popup->GetCommandBar(), *menu);
-    if (shortCaption != 0)
-        popup->SetCaption(TitleOf(shortCaption));
+    // The menu's first popup holds the entries.
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id);
+    if (menu && !menu->empty() && popup->GetCommandBar())
+        MenuBarLoader::Fill(*popup->GetCommandBar(), menu->front().items);
+    popup->SetCaption(TitleOf(shortCaption != 0 ? shortCaption : id));
     return popup;
 }
 

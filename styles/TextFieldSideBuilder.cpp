@@ -8,6 +8,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "styles/StyleEditTabsCreator.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -18,6 +19,9 @@ constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 constexpr size_t kBackgroundColour = 3;
+constexpr const wchar_t* kColourCaptions[] = {L"Kolor czcionki", L"Kolor czcionki gdy wzrost",
+                                              L"Kolor czcionki gdy spadek", L"Kolor tła",
+                                              L"Kolor tła gdy wzrost", L"Kolor tła gdy spadek"};
 
 } // namespace
 
@@ -114,23 +118,25 @@ RibbonGroup* TextFieldSideBuilder::CreateTextParametersGroup(RibbonTab* tab, con
     name->SetCaption(L"Czcionka");
     size->SetCaption(L"Rozmiar czcionki");
     for (size_t i = 0; i < m_base.colours.size(); ++i) {
-        const int icon = i < 6 ? kFirstColourIcon - static_cast<int>(i) : 0;
+        const unsigned id = IdOf(side, m_base.colours[i]);
+        const bool known = i < std::size(kColourCaptions);
+        const int icon = known ? kFirstColourIcon - static_cast<int>(i) : 0;
         const bool beginGroup = i == 0 || i == kBackgroundColour;
-        if (!AddColour(group, IdOf(side, m_base.colours[i]), icon, beginGroup))
+        if (!AddColour(group, id, icon, beginGroup, known ? kColourCaptions[i] : StyleEditTabsCreator::TitleOf(id)))
             return nullptr;
     }
     return group;
 }
 
-Control* TextFieldSideBuilder::AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup) const
+Control* TextFieldSideBuilder::AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup,
+                                         const std::wstring& caption) const
 {
     RibbonsFactory* factory = m_creator.GetRibbonsFactory();
     Control* colour = id == 0 ? nullptr : factory->AddColorButton(group, id);
     if (!colour)
         return nullptr;
     colour->SetBeginGroup(beginGroup);
-    if (!m_look.colourCaptions)
-        colour->SetCaption(L"");
+    colour->SetCaption(m_look.colourCaptions ? caption : L"");
     if (icon != 0)
         factory->SetControlIcons(id, icon, 0);
     return colour;

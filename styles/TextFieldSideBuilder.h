@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <vector>
 
 class Control;
@@ -66,7 +67,7 @@ public:
 
 private:
     RibbonGroup* AddSideGroup(RibbonTab* tab, unsigned id, GroupLayout layout) const;
-    Control* AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup) const;
+    Control* AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup, const std::wstring& caption) const;
     void SetChooserIcons(unsigned chooser, unsigned copyFrom) const;
 
     StyleEditTabsCreator& m_creator;
