@@ -96,7 +96,8 @@ public:
     bool IsContextRibbonAvailable() const override { return true; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
-    void RedrawAfterLayoutMayChanged() override { Redraw(); }
+    // After a change of its style object: the look is taken from it again.
+    void RedrawAfterLayoutMayChanged() override { TakeStyleLook(); }
     void EnterEditStyleMode() override;
     void LeaveEditStyleMode() override;
     void OnBeforeLeavingStyleEditMode() override { Redraw(); }
