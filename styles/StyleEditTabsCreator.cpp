@@ -167,7 +167,8 @@ bool StyleEditTabsCreator::AddColouringGroup(RibbonTab* tab, unsigned groupId, u
     if (!group || !AddMenuPopup(group, popupId))
         return false;
     group->SetControlsGrouping(true);
-    const unsigned icons[] = {kNoCommand, kNoCommand, kNoCommand, popupId, gridColourId};
+    // The strip's boxes would read as check boxes beside the popup: only the pen is used.
+    const unsigned icons[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, gridColourId};
     GetRibbonsFactory()->SetStripIcons(kGridStrip, icons, false);
     return true;
 }

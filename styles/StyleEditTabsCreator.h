@@ -59,8 +59,8 @@ protected:
     // `shortCaption`'s string when given.
     ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
     // The colouring group of a grid style's general tab: its popup (menu of
-    // the same id) laid out in rows, with the grid strip's icons for it and
-    // the grid colour.
+    // the same id) laid out in rows; the grid colour takes the grid strip's
+    // pen icon.
     bool AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId, unsigned gridColourId);
 
     // What a creator's tabs hold of the common groups: its tabs in the

@@ -24,6 +24,7 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/translist/StyleTransactionList.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -33,6 +34,7 @@
 #include "styles/CmdTargetEditOffersStyle.h"
 #include "styles/CmdTargetEditTransactionsMonitorStyle.h"
 #include "styles/CmdTargetEditTransactionsStyle.h"
+#include "styles/StyleEditCmdHelper.h"
 #include "styles/StyleEditModeHandler.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +95,13 @@ void EnterTheMode(MainFrame& frame, const Kind& kind, GridWnd& window)
                                                    window.GetStyle());
 }
 
-// What a ribbon gallery of the command sends to the frame with item `index` highlighted.
+// What a ribbon gallery or combo list of the command sends to the frame with item `index` highlighted.
 int SendGallery(MainFrame& frame, unsigned id, int code, int index)
 {
     ControlGallery* gallery = frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id);
+    // A combo's list is the gallery its drop-down holds.
+    if (const auto combos = StyleEditCmdHelper::FindCommandCombos(id); !gallery && !combos.empty())
+        gallery = StyleEditCmdHelper::ListOf(*combos.front());
     if (!gallery || !gallery->GetItems() || index >= gallery->GetItems()->GetItemCount())
         return -1;
     gallery->SetSelectedItem(index);
@@ -106,6 +111,25 @@ int SendGallery(MainFrame& frame, unsigned id, int code, int index)
     header.control = gallery;
     frame.SendMessage(WM_NOTIFY, id, reinterpret_cast<LParam>(&header));
     return index >= 0 ? gallery->GetItems()->GetItem(index)->GetID() : -1;
+}
+
+// The index of the most saturated red of the command's colour gallery.
+int ReddestItem(MainFrame& frame, unsigned id)
+{
+    const ControlGallery* gallery = frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id);
+    int best = -1;
+    int bestScore = -1000;
+    for (int i = 0; gallery && gallery->GetItems() && i < gallery->GetItems()->GetItemCount(); ++i) {
+        const int colour = gallery->GetItems()->GetItem(i)->GetID();
+        if (colour < 0)
+            continue;
+        const int score = GetRValue(colour) - GetGValue(colour) - GetBValue(colour);
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
 }
 
 std::vector<std::wstring> VisibleTabCaptions(MainFrame& frame)
@@ -172,8 +196,28 @@ TEST_F(GridStyleEditOffscreenTest, EachGridStyleIsPreviewedDiscardedRenamedAndSa
             const auto target = std::dynamic_pointer_cast<StyleEditCmdTarget>(handler.GetCommandTarget());
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->GetEditedStyle(), window->GetStyle()) << "the window draws the edited style";
+            // Both grid lines, three pixels wide, with a red pen previewed on the general tab.
+            const GridStyleCommands& commands = kind.commands();
+            const Pen firstPen = std::get<Pen>(*window->GetStyle()->GetGdiObject(GridStyle::GridPen));
+            for (unsigned toggle : {commands.horizontal, commands.vertical})
+                if (window->GetStyle()->GetValue(toggle == commands.horizontal ? commands.horizontalParam
+                                                                                : commands.verticalParam) == 0)
+                    run.frame->SendMessage(WM_COMMAND, toggle);
+            SendGallery(*run.frame, commands.penWidth, kitNotifyExecute, 2);
+            const int red = SendGallery(*run.frame, commands.penColour, kitNotifyLivePreview,
+                                        ReddestItem(*run.frame, commands.penColour));
+            EXPECT_EQ(std::get<Pen>(*window->GetStyle()->GetGdiObject(GridStyle::GridPen)),
+                      (Pen{firstPen.style, 3, static_cast<COLORREF>(red)}));
+            EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Ustawienia ogólne"));
+            ui.ProcessEvents(300ms);
+            EXPECT_TRUE(
+                OffscreenUI::SaveScreenshot(*run.frame, std::string("style-edit-") + kind.name + "-general.png"));
+            SendGallery(*run.frame, commands.penColour, kitNotifyLivePreview, -1);
+            EXPECT_EQ(std::get<Pen>(*window->GetStyle()->GetGdiObject(GridStyle::GridPen)).color, firstPen.color);
+
             const unsigned background = OddRows(kind).colours[3];
-            const int hovered = SendGallery(*run.frame, background, kitNotifyLivePreview, 3);
+            const int hovered = SendGallery(*run.frame, background, kitNotifyLivePreview,
+                                            ReddestItem(*run.frame, background));
             ASSERT_NE(hovered, -1);
             EXPECT_EQ(OddBackground(*window), hovered);
             EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Parametry"));
@@ -187,6 +231,7 @@ TEST_F(GridStyleEditOffscreenTest, EachGridStyleIsPreviewedDiscardedRenamedAndSa
             OffscreenUI::DrainPosted(ui);
             EXPECT_FALSE(handler.IsInEditMode());
             EXPECT_EQ(OddBackground(*window), first);
+            EXPECT_EQ(std::get<Pen>(*window->GetStyle()->GetGdiObject(GridStyle::GridPen)), firstPen);
             EXPECT_EQ(window->GetStyle()->GetValue(kind.commands().horizontalParam),
                       named->GetValue(kind.commands().horizontalParam));
 

@@ -7,6 +7,7 @@
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTabNotify.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/tests/MockGraphics.h"
@@ -428,6 +429,32 @@ TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
     group->SetControlsGrouping(false);
     ribbon->Paint(graphics);
     EXPECT_GT(first.top, ribbon->GetControlPlaces().front().rect.top);
+}
+
+// Rows never run past the three a group has room for: a further
+// begin-group control goes on beside the last row's controls.
+TEST_F(RibbonFixture, GroupedRowsStopAtThreeAndFurtherSegmentsShareTheLast)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Siatka", 1);
+    RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+    std::vector<Control*> buttons;
+    for (unsigned id = 1; id <= 5; ++id) {
+        buttons.push_back(group->GetControls().Add(ControlType::Button, 100 + id));
+        buttons.back()->SetCaption(L"B");
+        buttons.back()->SetBeginGroup(id >= 3);
+    }
+    group->SetControlsGrouping(true);
+    FixedPitchGraphics graphics;
+    ribbon->Paint(graphics);
+    std::map<const Control*, CRect> placed;
+    for (const ControlPlace& place : ribbon->GetControlPlaces())
+        placed[place.control] = place.rect;
+    ASSERT_EQ(placed.size(), 5u);
+    const int rowHeight = RibbonGroupsLayout::RowHeight;
+    EXPECT_EQ(placed[buttons[2]].top, placed[buttons[0]].top + rowHeight);
+    EXPECT_EQ(placed[buttons[3]].top, placed[buttons[0]].top + 2 * rowHeight);
+    EXPECT_EQ(placed[buttons[4]].top, placed[buttons[3]].top);
+    EXPECT_EQ(placed[buttons[4]].left, placed[buttons[3]].right + RibbonGroupsLayout::SegmentGap);
 }
 
 // Too wide for the ribbon, plain groups narrow from the last: large
