@@ -3,16 +3,6 @@
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/offers/StyleOffers.h"
 
-namespace {
-
-void SaveToOffersSettings(int styleId)
-{
-    if (OffersConsumer* consumer = GetOffersConsumer())
-        consumer->SetModuleStyle(styleId);
-}
-
-} // namespace
-
 const GridStyleCommands& CmdTargetEditOffersStyle::Commands()
 {
     static const GridStyleCommands commands = [] {
@@ -43,6 +33,6 @@ const GridStyleCommands& CmdTargetEditOffersStyle::Commands()
 }
 
 CmdTargetEditOffersStyle::CmdTargetEditOffersStyle(std::shared_ptr<StyleBase> style)
-    : GridStyleEditCmdTarget(std::move(style), kIds, Commands(), SaveToOffersSettings)
+    : GridStyleEditCmdTarget(std::move(style), kIds, Commands(), SaveToModuleSettings<&GetOffersConsumer>)
 {
 }

@@ -3,16 +3,6 @@
 #include "platform/modules/translist/StyleTransactionList.h"
 #include "platform/modules/translist/TransListCons.h"
 
-namespace {
-
-void SaveToTransListSettings(int styleId)
-{
-    if (TransListCons* consumer = GetTransListConsumer())
-        consumer->SetModuleStyle(styleId);
-}
-
-} // namespace
-
 const GridStyleCommands& CmdTargetEditTransactionsStyle::Commands()
 {
     static const GridStyleCommands commands = [] {
@@ -42,6 +32,6 @@ const GridStyleCommands& CmdTargetEditTransactionsStyle::Commands()
 }
 
 CmdTargetEditTransactionsStyle::CmdTargetEditTransactionsStyle(std::shared_ptr<StyleBase> style)
-    : GridStyleEditCmdTarget(std::move(style), kIds, Commands(), SaveToTransListSettings)
+    : GridStyleEditCmdTarget(std::move(style), kIds, Commands(), SaveToModuleSettings<&GetTransListConsumer>)
 {
 }

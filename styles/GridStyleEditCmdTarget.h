@@ -52,6 +52,14 @@ class GridStyleEditCmdTarget : public StyleEditCmdTarget {
 public:
     // Makes the style of the id the module's setting.
     using SaveToSettings = void (*)(int styleId);
+    // Save to settings of a grid module: its consumer takes the style as
+    // the module's own.
+    template <auto GetConsumer>
+    static void SaveToModuleSettings(int styleId)
+    {
+        if (auto* consumer = GetConsumer())
+            consumer->SetModuleStyle(styleId);
+    }
 
     GridStyleEditCmdTarget(std::shared_ptr<StyleBase> style, const StyleEditCommandIds& ids,
                            const GridStyleCommands& commands, SaveToSettings saveToSettings = nullptr,

@@ -13,7 +13,8 @@ const TextFieldSideBuilder::SideIds kOddSide{370, 33207, 33206, 33216, 371, 3320
 } // namespace
 
 RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleOffersTabs(factory, ribbonBar), m_sides(*this, kOddSide, {.colourCaptions = false})
+    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, kOddSide,
+                            {.colourCaptions = false})
 {
 }
 
@@ -29,29 +30,8 @@ bool RibbonStyleOffersTabsV4Orbis::CreateTabs()
         return false;
     RegisterTab(general);
     ValmoroTab* parameters = AddTab(33180);
-    if (!parameters || !CreateSide(parameters, m_sides.IdentityMap()) || !CreateSide(parameters, evenRows))
+    if (!parameters || !CreateSide(parameters, Sides().IdentityMap()) || !CreateSide(parameters, evenRows))
         return false;
     RegisterTab(parameters);
     return true;
-}
-
-bool RibbonStyleOffersTabsV4Orbis::CreateSide(RibbonTab* tab, const SideIdMap& side)
-{
-    return CreateStyleChooserGroup(tab, side) && CreateTextParametersGroup(tab, side);
-}
-
-RibbonGroup* RibbonStyleOffersTabsV4Orbis::CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side)
-{
-    return m_sides.CreateStyleChooserGroup(tab, side);
-}
-
-RibbonGroup* RibbonStyleOffersTabsV4Orbis::CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side)
-{
-    return m_sides.CreateTextParametersGroup(tab, side);
-}
-
-bool RibbonStyleOffersTabsV4Orbis::CreateStyleGroup(RibbonTab* tab)
-{
-    const StyleEditCommandIds& ids = CmdTargetEditOffersStyle::kIds;
-    return AddStyleGroupControls(AddGroup(tab, ids.styleGroup), ids, StyleOffers::Type);
 }

@@ -8,14 +8,4 @@ class RibbonStyleOffersTabsV4Orbis : public RibbonStyleOffersTabs {
 public:
     RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
-
-protected:
-    RibbonGroup* CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side) override;
-    RibbonGroup* CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side) override;
-    bool CreateStyleGroup(RibbonTab* tab) override;
-
-private:
-    bool CreateSide(RibbonTab* tab, const SideIdMap& side);
-
-    TextFieldSideBuilder m_sides;
 };

@@ -14,7 +14,8 @@ const TextFieldSideBuilder::SideIds kOddSide{145, 33807, 323, 33808, 319, 33809,
 
 RibbonStyleTransactionsMonitorTabsV4Orbis::RibbonStyleTransactionsMonitorTabsV4Orbis(RibbonsFactory* factory,
                                                                                      ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleTransactionsMonitorTabs(factory, ribbonBar), m_sides(*this, kOddSide, {})
+    : RibbonStyleTransactionsMonitorTabs(factory, ribbonBar, CmdTargetEditTransactionsMonitorStyle::kIds,
+                                         StyleTransactionsMonitor::Type, kOddSide, {})
 {
 }
 
@@ -30,26 +31,9 @@ bool RibbonStyleTransactionsMonitorTabsV4Orbis::CreateTabs()
     ValmoroTab* parameters = AddTab(33805);
     if (!parameters)
         return false;
-    for (const SideIdMap& side : {m_sides.IdentityMap(), evenRows})
-        if (!CreateStyleChooserGroup(parameters, side) || !CreateTextParametersGroup(parameters, side))
+    for (const SideIdMap& side : {Sides().IdentityMap(), evenRows})
+        if (!CreateSide(parameters, side))
             return false;
     RegisterTab(parameters);
     return true;
-}
-
-RibbonGroup* RibbonStyleTransactionsMonitorTabsV4Orbis::CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side)
-{
-    return m_sides.CreateStyleChooserGroup(tab, side);
-}
-
-RibbonGroup* RibbonStyleTransactionsMonitorTabsV4Orbis::CreateTextParametersGroup(RibbonTab* tab,
-                                                                                  const SideIdMap& side)
-{
-    return m_sides.CreateTextParametersGroup(tab, side);
-}
-
-bool RibbonStyleTransactionsMonitorTabsV4Orbis::CreateStyleGroup(RibbonTab* tab)
-{
-    const StyleEditCommandIds& ids = CmdTargetEditTransactionsMonitorStyle::kIds;
-    return AddStyleGroupControls(AddGroup(tab, ids.styleGroup), ids, StyleTransactionsMonitor::Type);
 }

@@ -8,12 +8,4 @@ class RibbonStyleTransactionsMonitorTabsV4Orbis : public RibbonStyleTransactions
 public:
     RibbonStyleTransactionsMonitorTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
-
-protected:
-    RibbonGroup* CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side) override;
-    RibbonGroup* CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side) override;
-    bool CreateStyleGroup(RibbonTab* tab) override;
-
-private:
-    TextFieldSideBuilder m_sides;
 };

@@ -1,16 +1,8 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
-#include "styles/TextFieldSideBuilder.h"
+#include "styles/StyleEditSideTabs.h"
 
-// The builders of the transaction list style's tabs. Each text-field side is a style-chooser group and a text parameters
-// group, laid out through a side id map; the style group ends the general tab.
-class RibbonStyleTransactionsTabs : public StyleEditTabsCreator {
+// The builders of the transaction list style's tabs.
+class RibbonStyleTransactionsTabs : public StyleEditSideTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
-
-protected:
-    using SideIdMap = TextFieldSideBuilder::SideIdMap;
-    virtual RibbonGroup* CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side) = 0;
-    virtual RibbonGroup* CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side) = 0;
-    virtual bool CreateStyleGroup(RibbonTab* tab) = 0;
+    using StyleEditSideTabs::StyleEditSideTabs;
 };

@@ -15,7 +15,8 @@ constexpr unsigned kIdsPerSide = 10;
 
 RibbonStyleTransactionsTabsV4Orbis::RibbonStyleTransactionsTabsV4Orbis(RibbonsFactory* factory,
                                                                        ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleTransactionsTabs(factory, ribbonBar), m_sides(*this, kOddSide, {.colourCaptions = false})
+    : RibbonStyleTransactionsTabs(factory, ribbonBar, CmdTargetEditTransactionsStyle::kIds,
+                                  StyleTransactionList::Type, kOddSide, {.colourCaptions = false})
 {
 }
 
@@ -41,25 +42,9 @@ bool RibbonStyleTransactionsTabsV4Orbis::CreateTabs()
         if (!tab)
             return false;
         for (unsigned end = side + 2; side < end; ++side)
-            if (!CreateStyleChooserGroup(tab, SideMap(side)) || !CreateTextParametersGroup(tab, SideMap(side)))
+            if (!CreateSide(tab, SideMap(side)))
                 return false;
         RegisterTab(tab);
     }
     return true;
-}
-
-RibbonGroup* RibbonStyleTransactionsTabsV4Orbis::CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side)
-{
-    return m_sides.CreateStyleChooserGroup(tab, side);
-}
-
-RibbonGroup* RibbonStyleTransactionsTabsV4Orbis::CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side)
-{
-    return m_sides.CreateTextParametersGroup(tab, side);
-}
-
-bool RibbonStyleTransactionsTabsV4Orbis::CreateStyleGroup(RibbonTab* tab)
-{
-    const StyleEditCommandIds& ids = CmdTargetEditTransactionsStyle::kIds;
-    return AddStyleGroupControls(AddGroup(tab, ids.styleGroup), ids, StyleTransactionList::Type);
 }

@@ -9,14 +9,7 @@ public:
     RibbonStyleTransactionsTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
 
-protected:
-    RibbonGroup* CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side) override;
-    RibbonGroup* CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side) override;
-    bool CreateStyleGroup(RibbonTab* tab) override;
-
 private:
     // Side `n` (0 to 5): its groups and ten ids apart from the previous side's.
     static SideIdMap SideMap(unsigned n);
-
-    TextFieldSideBuilder m_sides;
 };

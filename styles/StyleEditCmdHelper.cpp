@@ -97,6 +97,20 @@ const GalleryItem* ChosenListItem(const NotifyHeader* header)
     return list && list->GetItems() ? list->GetItems()->GetItem(index) : nullptr;
 }
 
+// A combo list's pick changes the target's pen (`set` with the list index), then commits.
+void ApplyPenFromList(const NotifyHeader* header, StyleBase* target, int parameter,
+                      StyleEditCmdHelper::ICmdHelper& helper, void (*set)(Pen& pen, int index))
+{
+    std::optional<Pen> pen = PenOf(target, parameter);
+    if (!pen || !header)
+        return;
+    if (const int index = StyleEditCmdHelper::ChosenListIndex(header); index >= 0) {
+        set(*pen, index);
+        target->SetGdiObject(parameter, *pen);
+    }
+    helper.PrepareEditedStyle();
+}
+
 } // namespace
 
 const std::vector<int>& StyleEditCmdHelper::FontSizes()
@@ -303,27 +317,13 @@ void StyleEditCmdHelper::ApplyPenColor(const NotifyHeader* header, StyleBase* ta
 void StyleEditCmdHelper::ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter,
                                        ICmdHelper& helper)
 {
-    std::optional<Pen> pen = PenOf(target, parameter);
-    if (!pen || !header)
-        return;
-    if (const int index = ChosenListIndex(header); index >= 0) {
-        pen->style = index;
-        target->SetGdiObject(parameter, *pen);
-    }
-    helper.PrepareEditedStyle();
+    ApplyPenFromList(header, target, parameter, helper, [](Pen& pen, int index) { pen.style = index; });
 }
 
 void StyleEditCmdHelper::ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter,
                                        ICmdHelper& helper)
 {
-    std::optional<Pen> pen = PenOf(target, parameter);
-    if (!pen || !header)
-        return;
-    if (const int index = ChosenListIndex(header); index >= 0) {
-        pen->width = index + 1;
-        target->SetGdiObject(parameter, *pen);
-    }
-    helper.PrepareEditedStyle();
+    ApplyPenFromList(header, target, parameter, helper, [](Pen& pen, int index) { pen.width = index + 1; });
 }
 
 void StyleEditCmdHelper::UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter)

@@ -5,6 +5,7 @@
 // box and saved, which the next start shows again.
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -77,15 +78,6 @@ const GridSideCommands& OddRows(const Kind& kind)
     return kind.commands().sides.front();
 }
 
-GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridConsumer& consumer)
-{
-    const std::size_t before = consumer.GetWindows().size();
-    run.frame->GetActivePanelView()->SetFocus();
-    PostKeyToFocus(key);
-    ui.ProcessEventsUntil([&] { return consumer.GetWindows().size() > before; }, 10s);
-    return consumer.GetWindows().size() > before ? consumer.GetWindows().back() : nullptr;
-}
-
 void EnterTheMode(MainFrame& frame, const Kind& kind, GridWnd& window)
 {
     if (kind.styleCommand != 0)
@@ -132,16 +124,6 @@ int ReddestItem(MainFrame& frame, unsigned id)
     return best;
 }
 
-std::vector<std::wstring> VisibleTabCaptions(MainFrame& frame)
-{
-    std::vector<std::wstring> captions;
-    ValmoroRibbonBar* ribbon = frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    for (int i = 0; i < ribbon->GetTabCount(); ++i)
-        if (ribbon->GetTab(i)->IsVisible())
-            captions.push_back(ribbon->GetTab(i)->GetCaption());
-    return captions;
-}
-
 int OddBackground(const GridWnd& window)
 {
     return window.GetStyle()->GetRelatedStyle(1)->GetValue(StyleTextField::BkColor);
@@ -174,7 +156,7 @@ TEST_F(GridStyleEditOffscreenTest, EachGridStyleIsPreviewedDiscardedRenamedAndSa
         for (const Kind& kind : kKinds) {
             SCOPED_TRACE(kind.name);
             GridConsumer& consumer = *kind.consumer();
-            GridWnd* window = OpenWithKey(ui, run, kind.key, consumer);
+            GridWnd* window = OpenGridWindowWithKey(ui, run, kind.key, consumer);
             ASSERT_NE(window, nullptr);
             window->ShowWindow(SW_RESTORE);
             window->MoveWindow(20, 20, 560, 340);

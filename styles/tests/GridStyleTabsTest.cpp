@@ -1,17 +1,11 @@
 #include "platform/kit/CommandBar.h"
-#include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlPopup.h"
-#include "platform/kit/RibbonTab.h"
-#include "platform/kit/RibbonTabGroup.h"
-#include "platform/ui/UILoop.h"
-#include "platform/ui/WindowStyles.h"
-#include "ribbon/IRibbonFrame.h"
-#include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
 #include "styles/RibbonStyleOffersTabsV4Orbis.h"
 #include "styles/RibbonStyleTransactionsMonitorTabsV4Orbis.h"
 #include "styles/RibbonStyleTransactionsTabsV4Orbis.h"
+#include "styles/tests/StyleEditRibbonFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +15,6 @@
 
 namespace {
 
-class Frame : public IRibbonFrame {
-public:
-    Frame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
-
 // A tab's groups in order; the style-chooser groups are the hidden ones
 // without "--extended".
 struct TabCase {
@@ -42,39 +23,16 @@ struct TabCase {
     std::set<unsigned> choosers;
 };
 
-std::vector<unsigned> ControlIds(const RibbonTabGroup& group)
-{
-    std::vector<unsigned> ids;
-    for (int i = 0; i < group.GetControls().GetCount(); ++i)
-        if (group.GetControls().GetAt(i)->GetType() != ControlType::Label)
-            ids.push_back(group.GetControls().GetAt(i)->GetID());
-    return ids;
-}
-
-class GridStyleTabsTest : public ::testing::TestWithParam<bool> {
+class GridStyleTabsTest : public StyleEditRibbonTest {
 protected:
     void SetUp() override
     {
-        frame.extended = GetParam();
-        SetGlobalRibbonsFactory(factory);
-        ASSERT_TRUE(factory->CreateRibbonBar());
+        StyleEditRibbonTest::SetUp();
         ValmoroRibbonBar* bar = factory->GetRibbonBar();
         ASSERT_TRUE(RibbonStyleOffersTabsV4Orbis(factory.get(), bar).CreateTabs());
         ASSERT_TRUE(RibbonStyleTransactionsTabsV4Orbis(factory.get(), bar).CreateTabs());
         ASSERT_TRUE(RibbonStyleTransactionsMonitorTabsV4Orbis(factory.get(), bar).CreateTabs());
     }
-    void TearDown() override { SetGlobalRibbonsFactory({}); }
-    const RibbonTabGroup* Group(unsigned tab, unsigned id) const
-    {
-        const RibbonTab* found = factory->FindTab(tab);
-        for (int i = 0; found && i < found->GetGroupCount(); ++i)
-            if (found->GetGroup(i)->GetID() == id)
-                return found->GetGroup(i);
-        return nullptr;
-    }
-
-    Frame frame;
-    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
 };
 
 TEST_P(GridStyleTabsTest, EveryTabHasItsGroupsInOrderAndChoosersShowOnlyWithExtended)

@@ -22,6 +22,7 @@
 #include "styles/RibbonStyleTextFieldTabs.h"
 #include "styles/RibbonStyleTransactionsMonitorTabsV4Orbis.h"
 #include "styles/RibbonStyleTransactionsTabsV4Orbis.h"
+#include "styles/tests/StyleEditRibbonFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,6 @@
 #include <vector>
 
 namespace {
-
-class Frame : public IRibbonFrame {
-public:
-    Frame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
 
 // Every creator in the program's order.
 std::vector<std::shared_ptr<RibbonStyleEditTabs>> AllCreators(RibbonsFactory* factory, ValmoroRibbonBar* bar)
@@ -68,35 +56,14 @@ struct Case {
     std::vector<unsigned> plain;
 };
 
-class StyleEditTabsCreatorTest : public ::testing::TestWithParam<bool> {
+class StyleEditTabsCreatorTest : public StyleEditRibbonTest {
 protected:
     void SetUp() override
     {
-        frame.extended = GetParam();
-        SetGlobalRibbonsFactory(factory);
-        ASSERT_TRUE(factory->CreateRibbonBar());
+        StyleEditRibbonTest::SetUp();
         for (const auto& creator : AllCreators(factory.get(), factory->GetRibbonBar()))
             ASSERT_TRUE(creator->CreateTabs());
     }
-    void TearDown() override { SetGlobalRibbonsFactory({}); }
-
-    static std::vector<unsigned> Ids(const RibbonTabGroup& group)
-    {
-        std::vector<unsigned> ids;
-        for (int i = 0; i < group.GetControls().GetCount(); ++i)
-            ids.push_back(group.GetControls().GetAt(i)->GetID());
-        return ids;
-    }
-    static const RibbonTabGroup* Group(const RibbonTab& tab, unsigned id)
-    {
-        for (int i = 0; i < tab.GetGroupCount(); ++i)
-            if (tab.GetGroup(i)->GetID() == id)
-                return tab.GetGroup(i);
-        return nullptr;
-    }
-
-    Frame frame;
-    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
 };
 
 TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWithExtendedCopyFromAndTheName)
@@ -120,10 +87,10 @@ TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWi
         RibbonTab* tab = factory->FindTab(each.tab);
         ASSERT_NE(tab, nullptr);
         EXPECT_FALSE(tab->IsVisible()) << "style-edit tabs start hidden";
-        const RibbonTabGroup* group = Group(*tab, each.group);
+        const RibbonTabGroup* group = Group(each.tab, each.group);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->GetCaption(), L"Zmiany");
-        EXPECT_EQ(Ids(*group), extended ? each.extended : each.plain);
+        EXPECT_EQ(ControlIds(*group), extended ? each.extended : each.plain);
         for (int i = 0; i < group->GetControls().GetCount(); ++i) {
             const Control* control = group->GetControls().GetAt(i);
             if (const auto* name = dynamic_cast<const RibbonEditExControl*>(control)) {
@@ -134,13 +101,13 @@ TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWi
         }
     }
     // The formation's copy-from group shows only with "--extended".
-    const RibbonTabGroup* paste = Group(*factory->FindTab(33635), 33636);
+    const RibbonTabGroup* paste = Group(33635, 33636);
     ASSERT_NE(paste, nullptr);
     EXPECT_EQ(paste->IsVisible(), extended);
     // Grid-window general tabs start with their grid-lines group.
-    const RibbonTabGroup* grid = Group(*factory->FindTab(33141), 54);
+    const RibbonTabGroup* grid = Group(33141, 54);
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(Ids(*grid).front(), 33102u);
+    EXPECT_EQ(ControlIds(*grid).front(), 33102u);
 }
 
 TEST_P(StyleEditTabsCreatorTest, TheTabsAreRegisteredInTheOrderTheModeSelectsFrom)

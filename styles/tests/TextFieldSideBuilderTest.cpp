@@ -1,14 +1,8 @@
-#include "platform/kit/CommandBars.h"
-#include "platform/kit/RibbonTab.h"
-#include "platform/kit/RibbonTabGroup.h"
-#include "platform/ui/UILoop.h"
-#include "platform/ui/WindowStyles.h"
-#include "ribbon/IRibbonFrame.h"
-#include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
 #include "styles/StyleEditTabsCreator.h"
 #include "styles/TextFieldSideBuilder.h"
+#include "styles/tests/StyleEditRibbonFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +10,6 @@
 #include <vector>
 
 namespace {
-
-class Frame : public IRibbonFrame {
-public:
-    Frame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
 
 // Lays out the offers' odd side and, through a side map, its price row.
 class SidesCreator : public StyleEditTabsCreator {
@@ -48,29 +29,14 @@ public:
     }
 };
 
-std::vector<unsigned> Ids(const RibbonTabGroup& group)
-{
-    std::vector<unsigned> ids;
-    for (int i = 0; i < group.GetControls().GetCount(); ++i)
-        if (group.GetControls().GetAt(i)->GetType() != ControlType::Label)
-            ids.push_back(group.GetControls().GetAt(i)->GetID());
-    return ids;
-}
-
-class TextFieldSideBuilderTest : public ::testing::TestWithParam<bool> {
+class TextFieldSideBuilderTest : public StyleEditRibbonTest {
 protected:
     void SetUp() override
     {
-        frame.extended = GetParam();
-        SetGlobalRibbonsFactory(factory);
-        ASSERT_TRUE(factory->CreateRibbonBar());
+        StyleEditRibbonTest::SetUp();
         SidesCreator creator(factory.get(), factory->GetRibbonBar());
         ASSERT_TRUE(creator.CreateTabs());
     }
-    void TearDown() override { SetGlobalRibbonsFactory({}); }
-
-    Frame frame;
-    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
 };
 
 TEST_P(TextFieldSideBuilderTest, EachSideGetsItsOwnIdsInTheSameShape)
@@ -93,13 +59,13 @@ TEST_P(TextFieldSideBuilderTest, EachSideGetsItsOwnIdsInTheSameShape)
         const RibbonTabGroup& chooser = *tab->GetGroup(2 * s);
         const RibbonTabGroup& text = *tab->GetGroup(2 * s + 1);
         EXPECT_EQ(chooser.GetID(), sides[s].chooserGroup);
-        EXPECT_EQ(Ids(chooser), sides[s].chooser);
+        EXPECT_EQ(ControlIds(chooser), sides[s].chooser);
         EXPECT_EQ(chooser.IsVisible(), GetParam()) << "choosers show only with --extended";
         EXPECT_FALSE(chooser.GetControlsGrouping());
         EXPECT_EQ(chooser.GetControls().GetAt(0)->GetCaption(), L"Styl");
         EXPECT_TRUE(chooser.GetControls().GetAt(1)->GetCaption().starts_with(L"Skopiuj\u00A0z..."));
         EXPECT_EQ(text.GetID(), sides[s].textGroup);
-        EXPECT_EQ(Ids(text), sides[s].text);
+        EXPECT_EQ(ControlIds(text), sides[s].text);
         EXPECT_TRUE(text.IsVisible());
         EXPECT_TRUE(text.GetControlsGrouping() && text.GetControlsCentering());
         std::vector<bool> beginGroups;
