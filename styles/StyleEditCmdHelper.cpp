@@ -91,7 +91,12 @@ const GalleryItem* PickedItem(const NotifyHeader* header)
         return StyleEditCmdHelper::HighlightedItem(gallery);
     const auto* notify = static_cast<const ControlNotifyHeader*>(header);
     const auto* combo = header ? dynamic_cast<const ControlComboBox*>(notify->control) : nullptr;
-    return combo ? StyleEditCmdHelper::HighlightedItem(StyleEditCmdHelper::ListOf(*combo)) : nullptr;
+    const ControlGallery* list = combo ? StyleEditCmdHelper::ListOf(*combo) : nullptr;
+    if (!list || !list->GetItems())
+        return nullptr;
+    // The entry typed into the box, else the one highlighted in its list.
+    const int typed = StyleEditCmdHelper::SelectedListIndex(header);
+    return typed >= 0 ? list->GetItems()->GetItem(typed) : StyleEditCmdHelper::HighlightedItem(list);
 }
 
 } // namespace
@@ -337,11 +342,13 @@ void StyleEditCmdHelper::ApplyFontName(const NotifyHeader* header, StyleBase* ta
 void StyleEditCmdHelper::ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter,
                                        ICmdHelper& helper)
 {
+    if (!target)
+        return;
+    // A size off the list changes nothing.
     const GalleryItem* item = PickedItem(header);
     const std::vector<int>& sizes = FontSizes();
-    if (!target || !item || std::find(sizes.begin(), sizes.end(), item->GetID()) == sizes.end())
-        return;
-    ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
+    if (item && std::find(sizes.begin(), sizes.end(), item->GetID()) != sizes.end())
+        ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
     helper.PrepareEditedStyle();
 }
 
