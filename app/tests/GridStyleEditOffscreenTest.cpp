@@ -9,6 +9,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditOffscreenSupport.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlGallery.h"
@@ -46,15 +47,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class GridStyleEditOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+using GridStyleEditOffscreenTest = StyleEditOffscreenFixture;
 
 // One grid window kind: how it opens, how "Styl" reaches its style, its
 // tabs, and the odd rows' background colour control.
@@ -90,18 +83,10 @@ void EnterTheMode(MainFrame& frame, const Kind& kind, GridWnd& window)
 // What a ribbon gallery or combo list of the command sends to the frame with item `index` highlighted.
 int SendGallery(MainFrame& frame, unsigned id, int code, int index)
 {
-    ControlGallery* gallery = frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id);
-    // A combo's list is the gallery its drop-down holds.
-    if (const auto combos = StyleEditCmdHelper::FindCommandCombos(id); !gallery && !combos.empty())
-        gallery = StyleEditCmdHelper::ListOf(*combos.front());
+    ControlGallery* gallery = RibbonListOf(frame, id);
     if (!gallery || !gallery->GetItems() || index >= gallery->GetItems()->GetItemCount())
         return -1;
-    gallery->SetSelectedItem(index);
-    ControlNotifyHeader header;
-    header.idFrom = id;
-    header.code = code;
-    header.control = gallery;
-    frame.SendMessage(WM_NOTIFY, id, reinterpret_cast<LParam>(&header));
+    SendListNotice(frame, *gallery, id, code, index);
     return index >= 0 ? gallery->GetItems()->GetItem(index)->GetID() : -1;
 }
 
