@@ -43,6 +43,7 @@ public:
     bool IsExtended() const;
     // A control's caption: the string's text after its last line break.
     static std::wstring CaptionOf(unsigned stringId);
+    static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
     // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
     ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
 
@@ -90,7 +91,6 @@ protected:
     // A popup dropping down the items of the menu resource of its id,
     // captioned by `shortCaption` when given.
     ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
-    static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when

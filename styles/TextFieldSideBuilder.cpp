@@ -63,8 +63,7 @@ RibbonGroup* TextFieldSideBuilder::AddSideGroup(RibbonTab* tab, unsigned id, Gro
         return nullptr;
     RibbonGroup* group = AddRibbonGroup(tab, id);
     if (group) {
-        group->SetControlsGrouping(layout != GroupLayout::Default);
-        group->SetControlsCentering(layout == GroupLayout::RowsCentred);
+        StyleEditTabsCreator::SetLayout(group, layout);
     }
     return group;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "styles/StyleEditTabsCreator.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -6,7 +8,6 @@
 class Control;
 class RibbonGroup;
 class RibbonTab;
-class StyleEditTabsCreator;
 
 // Builds the two groups of one text-field side of a grid style's tabs: the
 // style chooser (which text-field style the side uses, and copy-from; shown
@@ -38,8 +39,7 @@ public:
         std::vector<unsigned> colours;
     };
 
-    // The kit's two group switches: rows, and rows centred.
-    enum class GroupLayout { Default, Rows, RowsCentred };
+    using GroupLayout = StyleEditTabsCreator::GroupLayout;
     struct Look {
         GroupLayout chooserLayout = GroupLayout::Default;
         GroupLayout textLayout = GroupLayout::RowsCentred;
