@@ -62,13 +62,6 @@ std::optional<Font> FontOf(const StyleBase* style, int parameter)
     return std::get<Font>(*object);
 }
 
-ControlGallery* DropDownOf(const ControlComboBox* combo)
-{
-    const CommandBar* bar = combo->GetCommandBar();
-    return bar && bar->GetControls().GetCount() > 0 ? dynamic_cast<ControlGallery*>(bar->GetControls().GetAt(0))
-                                                    : nullptr;
-}
-
 // A combo shows the entry of its drop-down whose id is `id`, unless the
 // user is browsing its list or typing in it.
 void ShowComboEntry(CmdUI& ui, int id)
@@ -78,7 +71,7 @@ void ShowComboEntry(CmdUI& ui, int id)
     if (std::any_of(combos.begin(), combos.end(), StyleEditCmdHelper::IsComboBusy))
         return;
     for (ControlComboBox* combo : combos) {
-        ControlGallery* gallery = DropDownOf(combo);
+        ControlGallery* gallery = StyleEditCmdHelper::ListOf(*combo);
         const ControlGalleryItems* items = gallery ? gallery->GetItems().get() : nullptr;
         for (int i = 0; items && i < items->GetItemCount(); ++i) {
             if (items->GetItem(i)->GetID() != id)
@@ -98,7 +91,12 @@ const GalleryItem* PickedItem(const NotifyHeader* header)
         return StyleEditCmdHelper::HighlightedItem(gallery);
     const auto* notify = static_cast<const ControlNotifyHeader*>(header);
     const auto* combo = header ? dynamic_cast<const ControlComboBox*>(notify->control) : nullptr;
-    return combo ? StyleEditCmdHelper::HighlightedItem(DropDownOf(combo)) : nullptr;
+    const ControlGallery* list = combo ? StyleEditCmdHelper::ListOf(*combo) : nullptr;
+    if (!list || !list->GetItems())
+        return nullptr;
+    // The entry typed into the box, else the one highlighted in its list.
+    const int typed = StyleEditCmdHelper::SelectedListIndex(header);
+    return typed >= 0 ? list->GetItems()->GetItem(typed) : StyleEditCmdHelper::HighlightedItem(list);
 }
 
 } // namespace
@@ -344,11 +342,13 @@ void StyleEditCmdHelper::ApplyFontName(const NotifyHeader* header, StyleBase* ta
 void StyleEditCmdHelper::ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter,
                                        ICmdHelper& helper)
 {
+    if (!target)
+        return;
+    // A size off the list changes nothing.
     const GalleryItem* item = PickedItem(header);
     const std::vector<int>& sizes = FontSizes();
-    if (!target || !item || std::find(sizes.begin(), sizes.end(), item->GetID()) == sizes.end())
-        return;
-    ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
+    if (item && std::find(sizes.begin(), sizes.end(), item->GetID()) != sizes.end())
+        ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
     helper.PrepareEditedStyle();
 }
 
@@ -396,6 +396,13 @@ std::vector<ControlComboBox*> StyleEditCmdHelper::FindCommandCombos(unsigned com
     return combos;
 }
 
+ControlGallery* StyleEditCmdHelper::ListOf(const ControlComboBox& combo)
+{
+    const CommandBar* bar = combo.GetCommandBar();
+    return bar && bar->GetControls().GetCount() > 0 ? dynamic_cast<ControlGallery*>(bar->GetControls().GetAt(0))
+                                                    : nullptr;
+}
+
 bool StyleEditCmdHelper::IsComboBusy(const ControlComboBox* combo)
 {
     const PopupBar* list = PopupBar::OfControl(combo);
@@ -416,7 +423,7 @@ int StyleEditCmdHelper::SelectedListIndex(const NotifyHeader* header)
     if (const ControlGallery* list = GalleryOf(header))
         return HighlightedItem(list) ? list->GetSelectedItem() : -1;
     const auto* combo = dynamic_cast<const ControlComboBox*>(static_cast<const ControlNotifyHeader*>(header)->control);
-    const ControlGallery* list = combo ? DropDownOf(combo) : nullptr;
+    const ControlGallery* list = combo ? ListOf(*combo) : nullptr;
     for (int i = 0; list && list->GetItems() && i < list->GetItems()->GetItemCount(); ++i)
         if (list->GetItems()->GetItem(i)->GetCaption() == combo->GetEditText())
             return i;

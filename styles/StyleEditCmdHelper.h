@@ -96,6 +96,8 @@ public:
 
     // The style-edit tabs' combo boxes made for the command.
     static std::vector<ControlComboBox*> FindCommandCombos(unsigned commandId);
+    // The gallery a combo's list drops down.
+    static ControlGallery* ListOf(const ControlComboBox& combo);
     // Whether the user works in the combo: its list is open or it has the
     // focus. Update handlers leave such a combo alone.
     static bool IsComboBusy(const ControlComboBox* combo);

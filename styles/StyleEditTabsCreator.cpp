@@ -151,6 +151,8 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
     RibbonsFactory* factory = GetRibbonsFactory();
     if (!group || !factory)
         return false;
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(true);
     const std::pair<unsigned, unsigned> boxes[] = {{ids.horizontal, ids.horizontalCaption},
                                                    {ids.vertical, ids.verticalCaption}};
     for (const auto& [id, caption] : boxes) {
@@ -245,6 +247,19 @@ ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned
     return popup;
 }
 
+
+bool StyleEditTabsCreator::AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId,
+                                             unsigned gridColourId)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    if (!group || !AddMenuPopup(group, popupId))
+        return false;
+    SetLayout(group, GroupLayout::Rows);
+    // The strip's boxes would read as check boxes beside the popup: only the pen is used.
+    const unsigned icons[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, gridColourId};
+    GetRibbonsFactory()->SetStripIcons(kColourStrip, icons, false);
+    return true;
+}
 
 bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)
 {

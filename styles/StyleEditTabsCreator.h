@@ -43,6 +43,9 @@ public:
     bool IsExtended() const;
     // A control's caption: the string's text after its last line break.
     static std::wstring CaptionOf(unsigned stringId);
+    static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
+    // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
+    ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
 
 protected:
     // A tab captioned by the string of its id; registered as a style-edit
@@ -57,8 +60,6 @@ protected:
     // box "Własny" as `extras` says, then Discard and Save.
     bool AddStyleGroupControls(RibbonGroup* group, const StyleEditCommandIds& ids, StyleType type,
                                GalleryVariant variant = GalleryVariant::Plain, Extras extras = Extras::IfExtended);
-    // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
-    ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
     // The name box of the edited style: empty caption, text "Własny",
     // names the container refuses are refused with the reason.
     bool AddNameBox(RibbonTabGroup* group, unsigned id);
@@ -68,6 +69,10 @@ protected:
         unsigned group, horizontal, horizontalCaption, vertical, verticalCaption, colour, lineType, lineWidth;
     };
     bool AddGridLinesGroup(RibbonTab* tab, const GridLineIds& ids);
+    // The colouring group of a grid style's general tab: its popup (menu of
+    // the same id) laid out in rows; the grid colour takes the grid strip's
+    // pen icon.
+    bool AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId, unsigned gridColourId);
 
     // A text-field side's parameters: font name and size, then the six
     // colours (text and background each in a new column) with their
@@ -86,7 +91,6 @@ protected:
     // A popup dropping down the items of the menu resource of its id,
     // captioned by `shortCaption` when given.
     ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
-    static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when

@@ -41,21 +41,14 @@ bool Start(OffscreenProgramRun& run) { return run.app.InitInstance({L"--extended
 // mouse (none: -1), told to the frame as the kit tells it.
 void NotifyGallery(MainFrame& frame, unsigned id, int code, int itemId)
 {
-    ControlGallery* gallery = frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id);
-    if (const auto combos = StyleEditCmdHelper::FindCommandCombos(id); !gallery && !combos.empty())
-        gallery = dynamic_cast<ControlGallery*>(combos.front()->GetCommandBar()->GetControls().GetAt(0));
+    ControlGallery* gallery = RibbonListOf(frame, id);
     ASSERT_NE(gallery, nullptr) << id;
     int index = -1;
     for (int i = 0; itemId != -1 && i < gallery->GetItems()->GetItemCount(); ++i)
         if (gallery->GetItems()->GetItem(i)->GetID() == itemId)
             index = i;
     ASSERT_TRUE(itemId == -1 || index >= 0) << itemId;
-    gallery->SetSelectedItem(index);
-    ControlNotifyHeader header;
-    header.idFrom = id;
-    header.code = code;
-    header.control = gallery;
-    frame.SendMessage(WM_NOTIFY, id, reinterpret_cast<LParam>(&header));
+    SendListNotice(frame, *gallery, id, code, index);
 }
 
 void SelectTab(MainFrame& frame, unsigned tabId)

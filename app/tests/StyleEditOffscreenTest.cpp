@@ -108,16 +108,6 @@ CRect InParent(const Wnd& window)
     return rect;
 }
 
-std::vector<std::wstring> VisibleTabCaptions(MainFrame& frame)
-{
-    std::vector<std::wstring> captions;
-    ValmoroRibbonBar* ribbon = frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    for (int i = 0; i < ribbon->GetTabCount(); ++i)
-        if (ribbon->GetTab(i)->IsVisible())
-            captions.push_back(ribbon->GetTab(i)->GetCaption());
-    return captions;
-}
-
 std::vector<std::wstring> SelectedTabControls(MainFrame& frame)
 {
     std::vector<std::wstring> captions;

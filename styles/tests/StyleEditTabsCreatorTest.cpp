@@ -26,6 +26,7 @@
 #include "styles/RibbonStyleTextFieldTabs.h"
 #include "styles/RibbonStyleTransactionsMonitorTabsV4Orbis.h"
 #include "styles/RibbonStyleTransactionsTabsV4Orbis.h"
+#include "styles/tests/StyleEditRibbonFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +37,6 @@
 #include <vector>
 
 namespace {
-
-class Frame : public IRibbonFrame {
-public:
-    Frame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
 
 // Every creator in the program's order.
 std::vector<std::shared_ptr<RibbonStyleEditTabs>> AllCreators(RibbonsFactory* factory, ValmoroRibbonBar* bar)
@@ -84,17 +72,14 @@ struct Case {
     std::vector<unsigned> plain;
 };
 
-class StyleEditTabsCreatorTest : public ::testing::TestWithParam<bool> {
+class StyleEditTabsCreatorTest : public StyleEditRibbonTest {
 protected:
     void SetUp() override
     {
-        frame.extended = GetParam();
-        SetGlobalRibbonsFactory(factory);
-        ASSERT_TRUE(factory->CreateRibbonBar());
+        StyleEditRibbonTest::SetUp();
         for (const auto& creator : AllCreators(factory.get(), factory->GetRibbonBar()))
             ASSERT_TRUE(creator->CreateTabs());
     }
-    void TearDown() override { SetGlobalRibbonsFactory({}); }
 
     static std::vector<unsigned> Ids(const RibbonTabGroup& group)
     {
@@ -110,14 +95,7 @@ protected:
                 return tab.GetGroup(i);
         return nullptr;
     }
-
-    // The controls of the group, without the spacers after font names.
-    static std::vector<unsigned> ControlIds(const RibbonTabGroup& group)
-    {
-        std::vector<unsigned> ids = Ids(group);
-        std::erase(ids, 0xFFFFu);
-        return ids;
-    }
+    using StyleEditRibbonTest::Group;
     std::vector<unsigned> GroupIds(unsigned tabId) const
     {
         std::vector<unsigned> ids;
@@ -126,19 +104,11 @@ protected:
             ids.push_back(tab->GetGroup(i)->GetID());
         return ids;
     }
-    const RibbonTabGroup* Group(unsigned tabId, unsigned id) const
-    {
-        const RibbonTab* tab = factory->FindTab(tabId);
-        return tab ? Group(*tab, id) : nullptr;
-    }
     Control* Find(unsigned tabId, unsigned groupId, unsigned id) const
     {
         const RibbonTabGroup* group = Group(tabId, groupId);
         return group ? group->GetControls().Find(id) : nullptr;
     }
-
-    Frame frame;
-    std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&frame);
 };
 
 TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWithExtendedCopyFromAndTheName)
@@ -162,10 +132,10 @@ TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWi
         RibbonTab* tab = factory->FindTab(each.tab);
         ASSERT_NE(tab, nullptr);
         EXPECT_FALSE(tab->IsVisible()) << "style-edit tabs start hidden";
-        const RibbonTabGroup* group = Group(*tab, each.group);
+        const RibbonTabGroup* group = Group(each.tab, each.group);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->GetCaption(), L"Zmiany");
-        EXPECT_EQ(Ids(*group), extended ? each.extended : each.plain);
+        EXPECT_EQ(ControlIds(*group), extended ? each.extended : each.plain);
         for (int i = 0; i < group->GetControls().GetCount(); ++i) {
             const Control* control = group->GetControls().GetAt(i);
             if (const auto* name = dynamic_cast<const RibbonEditExControl*>(control)) {
@@ -176,13 +146,13 @@ TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWi
         }
     }
     // The formation's copy-from group shows only with "--extended".
-    const RibbonTabGroup* paste = Group(*factory->FindTab(33635), 33636);
+    const RibbonTabGroup* paste = Group(33635, 33636);
     ASSERT_NE(paste, nullptr);
     EXPECT_EQ(paste->IsVisible(), extended);
     // Grid-window general tabs start with their grid-lines group.
-    const RibbonTabGroup* grid = Group(*factory->FindTab(33141), 54);
+    const RibbonTabGroup* grid = Group(33141, 54);
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(Ids(*grid).front(), 33102u);
+    EXPECT_EQ(ControlIds(*grid).front(), 33102u);
 }
 
 TEST_P(StyleEditTabsCreatorTest, TheTabsAreRegisteredInTheOrderTheModeSelectsFrom)

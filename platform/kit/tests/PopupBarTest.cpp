@@ -357,6 +357,7 @@ TEST_F(GalleryFixture, TheHighlightLeavingTheItemsIsToldWithNoneHighlighted)
     ASSERT_EQ(frame.notices.size(), 2u);
     EXPECT_EQ(frame.notices.back(), (std::pair<int, unsigned>{kitNotifyStylePreview, kColours}));
     EXPECT_EQ(frame.noticeSelections.back(), -1);
+    EXPECT_TRUE(menu->IsOpen());
     Send(*menu, WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(frame.notices.size(), 2u) << "told once";
 }
