@@ -29,6 +29,7 @@
 #include "styles/RibbonStyleChartTabsV4Orbis.h"
 #include "styles/RibbonStyleFormation.h"
 #include "styles/StyleEditModeHandler.h"
+#include "styles/tests/StyleEditRibbonFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,7 @@ protected:
     }
 };
 
-class RibbonFrame : public IRibbonFrame {
-public:
-    RibbonFrame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    SiteWnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
+using RibbonFrame = StyleEditTestFrameOf<SiteWnd>;
 
 // Counts the redraws of the active module window (there is none).
 class CountingFrame : public IStyleEditFrame {

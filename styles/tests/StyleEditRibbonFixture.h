@@ -14,18 +14,20 @@
 #include <vector>
 
 // The main frame as the style-edit tab creators see it, with a real window.
-class StyleEditTestFrame : public IRibbonFrame {
+template <class Window = Wnd>
+class StyleEditTestFrameOf : public IRibbonFrame {
 public:
-    StyleEditTestFrame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
+    StyleEditTestFrameOf() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
     CommandBars* GetCommandBars() override { return &bars; }
     IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
     bool IsExtendedMode() const override { return extended; }
 
     UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
+    Window window;
     CommandBars bars{&window};
     bool extended = false;
 };
+using StyleEditTestFrame = StyleEditTestFrameOf<>;
 
 // A ribbon bar made by the process-wide factory, with and without
 // "--extended" (the test's parameter).
