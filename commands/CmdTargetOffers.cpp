@@ -1,6 +1,7 @@
 #include "commands/CmdTargetOffers.h"
 
 #include "commands/IDisplayOptionsModule.h"
+#include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/ui/CmdUI.h"
 
@@ -22,7 +23,12 @@ public:
     void CancelPreviewStyle(int) override { consumer->CancelActiveOffersPreviewStyle(); }
     void ApplyPreviewStyle(int) override { consumer->ApplyActiveOffersPreviewStyle(); }
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return consumer->DefaultStyle(); }
+    // The style the active window draws with, so that edits show on it.
+    std::shared_ptr<StyleBase> GetStyleToEdit(int) override
+    {
+        const GridWnd* window = consumer->GetActiveWindow();
+        return window ? window->GetStyle() : consumer->DefaultStyle();
+    }
     void Redraw(int) override { consumer->RedrawActiveOffers(); }
     // The offers window shows a dialog's colour only once it is applied.
     void AfterCustomColour(int) override { consumer->ApplyOdsParams(); }

@@ -2,6 +2,7 @@
 
 #include "commands/IDisplayOptionsModule.h"
 #include "platform/core/NDateTime.h"
+#include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -30,7 +31,12 @@ public:
     void CancelPreviewStyle(int) override { consumer->CancelActiveTranslistPreviewStyle(); }
     void ApplyPreviewStyle(int) override { consumer->ApplyActiveTranslistPreviewStyle(); }
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return consumer->DefaultStyle(); }
+    // The style the active window draws with, so that edits show on it.
+    std::shared_ptr<StyleBase> GetStyleToEdit(int) override
+    {
+        const GridWnd* window = consumer->GetActiveWindow();
+        return window ? window->GetStyle() : consumer->DefaultStyle();
+    }
     void Redraw(int) override { consumer->RedrawActiveTransList(); }
 };
 

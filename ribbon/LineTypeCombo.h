@@ -6,4 +6,7 @@ class LineTypeCombo : public ControlComboBox {
 public:
     // The pen style named by the edit text; 0 (solid) when it is no number.
     int GetPenStyle() const;
+    // The line of the pen style across the field, left of the drop arrow:
+    // highlighted while the user works in the box, grey when disabled.
+    bool DrawFieldContent(Graphics& graphics, const CRect& field) const override;
 };

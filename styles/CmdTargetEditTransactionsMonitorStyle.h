@@ -1,14 +1,13 @@
 #pragma once
-#include "styles/StyleEditCmdTarget.h"
+#include "styles/GridStyleEditCmdTarget.h"
 
-// Edits the style of a transactions monitor in style-edit mode: the common commands of
-// its style-edit tabs.
-class CmdTargetEditTransactionsMonitorStyle : public StyleEditCmdTarget {
+// Edits the style of a transactions monitor in style-edit mode: grid lines,
+// the colouring of rows or columns, and the odd and even rows' text-field
+// styles.
+class CmdTargetEditTransactionsMonitorStyle : public GridStyleEditCmdTarget {
 public:
     static constexpr StyleEditCommandIds kIds{33833, 142, 33834, 33835, 33836};
+    static const GridStyleCommands& Commands();
 
-    explicit CmdTargetEditTransactionsMonitorStyle(std::shared_ptr<StyleBase> style)
-        : StyleEditCmdTarget(std::move(style), kIds, Layout::Related)
-    {
-    }
+    explicit CmdTargetEditTransactionsMonitorStyle(std::shared_ptr<StyleBase> style);
 };

@@ -1,10 +1,17 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleChartTabs.h"
 
-// The style-edit tabs of the chart window style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleChartTabsV4Orbis : public StyleEditTabsCreator {
+// The chart window style's tabs of this edition: the style group with the
+// chart variant of the copy-from gallery, and the tab of indicator colours,
+// drawing-tool style, highlight and marker colours and alert symbols.
+class RibbonStyleChartTabsV4Orbis : public RibbonStyleChartTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
-    bool CreateTabs() override;
+    using RibbonStyleChartTabs::RibbonStyleChartTabs;
+
+protected:
+    bool CreateOtherParametersTab() override;
+    bool CreateStyleGroup(RibbonGroup* group) override;
+
+private:
+    bool AddAlertSymbols(RibbonGroup* group);
 };

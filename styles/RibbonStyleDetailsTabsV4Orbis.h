@@ -1,10 +1,10 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleDetailsTabs.h"
 
-// The style-edit tabs of the details window style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleDetailsTabsV4Orbis : public StyleEditTabsCreator {
+// The style-edit tabs of the details window style: grid lines, colouring
+// and the style group, then the odd and even text fields.
+class RibbonStyleDetailsTabsV4Orbis : public RibbonStyleDetailsTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
+    using RibbonStyleDetailsTabs::RibbonStyleDetailsTabs;
     bool CreateTabs() override;
 };

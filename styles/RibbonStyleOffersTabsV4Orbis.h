@@ -1,10 +1,11 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleOffersTabs.h"
 
-// The style-edit tabs of the offers window style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleOffersTabsV4Orbis : public StyleEditTabsCreator {
+// The style-edit tabs of the offers window style: the general tab (the price
+// row's side, grid lines, colouring, the style group), then the odd and even
+// rows' sides.
+class RibbonStyleOffersTabsV4Orbis : public RibbonStyleOffersTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
+    RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
 };

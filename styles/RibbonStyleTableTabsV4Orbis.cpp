@@ -1,11 +1,57 @@
 #include "styles/RibbonStyleTableTabsV4Orbis.h"
 
+#include "platform/kit/ControlPopup.h"
 #include "platform/modules/table/StyleTable.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroTab.h"
 #include "styles/CmdTargetEditTableStyle.h"
 
-bool RibbonStyleTableTabsV4Orbis::CreateTabs()
+namespace {
+
+constexpr unsigned kDisplayGroup = 59;
+constexpr unsigned kHighlighting = 33108;
+constexpr unsigned kColouring = 33112;
+
+} // namespace
+
+bool RibbonStyleTableTabsV4Orbis::CreateGeneralTab()
 {
     static constexpr GridLineIds kGrid{54, 33102, 33101, 33104, 33103, 33105, 33106, 33107};
-    return CreateCommonTabs({{33141, 33142}, &kGrid, 78,
-                             CmdTargetEditTableStyle::kIds, StyleTable::Type, GalleryVariant::Plain});
+    const StyleEditCommandIds& ids = CmdTargetEditTableStyle::kIds;
+    ValmoroTab* tab = AddTab(33141);
+    if (!tab || !AddGridLinesGroup(tab, kGrid))
+        return false;
+    RibbonGroup* display = AddGroup(tab, kDisplayGroup);
+    RibbonGroup* changes = AddGroup(tab, ids.styleGroup);
+    if (!display || !changes)
+        return false;
+    RegisterTab(tab);
+    ControlPopup* highlighting = AddMenuPopup(display, kHighlighting, 33109);
+    Control* rows = GetRibbonsFactory()->AddColorButton(display, 33110);
+    // Only the cursor may be transparent.
+    Control* cursor = GetRibbonsFactory()->AddColorButtonWithDefault(L"Przezroczysty", display, 33111);
+    if (!highlighting || !rows || !cursor)
+        return false;
+    rows->SetCaption(CaptionOf(33110));
+    cursor->SetCaption(CaptionOf(33111));
+    cursor->SetBeginGroup(true);
+    if (!AddMenuPopup(display, kColouring) || !AddStyleGroupControls(changes, ids, StyleTable::Type))
+        return false;
+    UseStylePreviews(tab);
+    return true;
+}
+
+bool RibbonStyleTableTabsV4Orbis::CreateParametersTab()
+{
+    ValmoroTab* tab = AddTab(33142, true);
+    const auto& odd = CmdTargetEditTableStyle::kOddSide;
+    const auto& even = CmdTargetEditTableStyle::kEvenSide;
+    if (!tab || !AddStyleChooserGroup(tab, {91, odd.chooser, 33119, odd.copyFrom, 33118}) ||
+        !AddTextParametersGroup(tab, 121, odd.parameters, true) ||
+        !AddStyleChooserGroup(tab, {102, even.chooser, 33140, even.copyFrom, 0}) ||
+        !AddTextParametersGroup(tab, 122, even.parameters, true))
+        return false;
+    UseStylePreviews(tab);
+    return true;
 }

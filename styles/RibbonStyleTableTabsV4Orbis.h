@@ -1,10 +1,15 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleTableTabs.h"
 
-// The style-edit tabs of the quote table style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleTableTabsV4Orbis : public StyleEditTabsCreator {
+// The style-edit tabs of the quote table style: grid lines, display options
+// and the style group, then the odd and even text fields.
+class RibbonStyleTableTabsV4Orbis : public RibbonStyleTableTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
-    bool CreateTabs() override;
+    using RibbonStyleTableTabs::RibbonStyleTableTabs;
+    // The parameters tab only when the general tab was made.
+    bool CreateTabs() override { return CreateGeneralTab() && CreateParametersTab(); }
+
+protected:
+    bool CreateGeneralTab() override;
+    bool CreateParametersTab() override;
 };

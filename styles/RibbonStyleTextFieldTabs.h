@@ -1,8 +1,8 @@
 #pragma once
 #include "styles/StyleEditTabsCreator.h"
 
-// The style-edit tabs of the text field style, registered in the order the
-// mode selects from; the style group sits on the first.
+// The style-edit tab of the text field style: its font and colours, and the
+// style group, which has the copy-from gallery and the name box always.
 class RibbonStyleTextFieldTabs : public StyleEditTabsCreator {
 public:
     using StyleEditTabsCreator::StyleEditTabsCreator;

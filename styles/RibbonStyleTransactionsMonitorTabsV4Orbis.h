@@ -1,10 +1,11 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleTransactionsMonitorTabs.h"
 
-// The style-edit tabs of the transactions monitor style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleTransactionsMonitorTabsV4Orbis : public StyleEditTabsCreator {
+// The style-edit tabs of the transactions monitor style: the general tab
+// (grid lines, colouring, the style group), then the odd and even rows'
+// sides.
+class RibbonStyleTransactionsMonitorTabsV4Orbis : public RibbonStyleTransactionsMonitorTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
+    RibbonStyleTransactionsMonitorTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
 };

@@ -1,10 +1,15 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleTransactionsTabs.h"
 
-// The style-edit tabs of the transaction list style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleTransactionsTabsV4Orbis : public StyleEditTabsCreator {
+// The style-edit tabs of the transaction list style: the general tab (grid
+// lines, colouring, the style group), then three tabs of two sides each: odd
+// and even rows, the two styles of rises, the two of falls.
+class RibbonStyleTransactionsTabsV4Orbis : public RibbonStyleTransactionsTabs {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
+    RibbonStyleTransactionsTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
+
+private:
+    // Side `n` (0 to 5): its groups and ten ids apart from the previous side's.
+    static SideIdMap SideMap(unsigned n);
 };

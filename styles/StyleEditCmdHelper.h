@@ -9,6 +9,7 @@
 #include <vector>
 
 class CmdUI;
+class ControlComboBox;
 class ControlGallery;
 class GalleryItem;
 struct NotifyHeader;
@@ -62,6 +63,50 @@ public:
     using ColourDialog = std::function<std::optional<COLORREF>(COLORREF current)>;
     static void SetColourDialog(ColourDialog dialog);
 
+    // Pens: update shows the pen's colour, style (index = style) or width
+    // (index = width - 1, kept within the list); preview and apply as for
+    // colours, on the one field of the pen.
+    static void UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+
+    // Fonts: the face and the size in points of the font list entries; a
+    // typed face counts, a typed size does not.
+    static void UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+
+    // Which style of `type` the key relates to. The committed id is the
+    // related style's id at the last commit (a working copy whose related
+    // styles became its own cannot tell it from its bindings).
+    static void UpdateRelatedStyleGallery(CmdUI& ui, int committedId);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, int committedId,
+                                    StyleType type);
+    static bool ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                  ICmdHelper& helper);
+
+    // The style-edit tabs' combo boxes made for the command.
+    static std::vector<ControlComboBox*> FindCommandCombos(unsigned commandId);
+    // The gallery a combo's list drops down.
+    static ControlGallery* ListOf(const ControlComboBox& combo);
+    // Whether the user works in the combo: its list is open or it has the
+    // focus. Update handlers leave such a combo alone.
+    static bool IsComboBusy(const ControlComboBox* combo);
+    // Shows `text` in the update's combos unless the user works in one.
+    static void ShowInCombo(CmdUI& ui, const std::wstring& text);
+    // The list index a combo's notification chose: the picked item of its
+    // list, or the entry equal to the typed text; -1 none.
+    static int SelectedListIndex(const NotifyHeader* header);
+
     // The copy-from gallery's pick: every parameter of the picked style.
     static void CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper);
     // The text of the name box that sent the notification.
@@ -69,4 +114,9 @@ public:
 
     // The active module window repainted after a style change.
     static void RedrawActiveModuleWindow();
+
+private:
+    // A list entry's id into one field of the pen, then the commit.
+    static void ApplyPenEntry(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper,
+                              int Pen::*field);
 };

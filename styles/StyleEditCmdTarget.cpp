@@ -1,5 +1,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
+#include "platform/core/StyleTextField.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdUI.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -7,6 +9,34 @@
 #include "ribbon/StylePreviewGalleryItem.h"
 #include "styles/StyleEditModeHandler.h"
 #include "styles/StyleServices.h"
+
+namespace {
+
+using Helper = StyleEditCmdHelper;
+
+// The helpers of the commands that edit one value, pen or font of a style.
+struct ParameterHelpers {
+    void (*update)(CmdUI&, const StyleBase*, int);
+    void (*preview)(const NotifyHeader*, StyleBase*, const StyleBase*, int);
+    void (*apply)(const NotifyHeader*, StyleBase*, int, Helper::ICmdHelper&);
+};
+
+const ParameterHelpers* HelpersOf(StyleEditCmdTarget::CommandKind kind)
+{
+    using Kind = StyleEditCmdTarget::CommandKind;
+    static const std::map<Kind, ParameterHelpers> helpers = {
+        {Kind::Colour, {Helper::UpdateColorGallery, Helper::PreviewColor, Helper::ApplyColor}},
+        {Kind::PenColour, {Helper::UpdatePenColorGallery, Helper::PreviewPenColor, Helper::ApplyPenColor}},
+        {Kind::PenStyle, {Helper::UpdatePenStyleCombo, Helper::PreviewPenStyle, Helper::ApplyPenStyle}},
+        {Kind::PenWidth, {Helper::UpdatePenWidthCombo, Helper::PreviewPenWidth, Helper::ApplyPenWidth}},
+        {Kind::FontName, {Helper::UpdateFontNameCombo, Helper::PreviewFontName, Helper::ApplyFontName}},
+        {Kind::FontSize, {Helper::UpdateFontSizeCombo, Helper::PreviewFontSize, Helper::ApplyFontSize}},
+    };
+    const auto found = helpers.find(kind);
+    return found == helpers.end() ? nullptr : &found->second;
+}
+
+} // namespace
 
 StyleEditCmdTarget::StyleEditCmdTarget(std::shared_ptr<StyleBase> style, const StyleEditCommandIds& ids,
                                        Layout layout, Redraw redraw)
@@ -34,6 +64,14 @@ void StyleEditCmdTarget::PrepareEditedStyle()
 
 bool StyleEditCmdTarget::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
+    if (const ParameterCommand* command = FindParameterCommand(id); command && Takes(*command, code)) {
+        if (handlerInfo) {
+            handlerInfo->target = this;
+            return true;
+        }
+        if (OnParameterCommand(*command, code, extra))
+            return true;
+    }
     const bool common = id == kCmdCloseAndDiscard || (id != 0 && (id == m_ids.discard || id == m_ids.save ||
                                                                   id == m_ids.nameBox || id == m_ids.copyFrom));
     if (common) {
@@ -76,7 +114,9 @@ bool StyleEditCmdTarget::OnCommonCommand(unsigned id, int code, void* extra)
         return true;
     }
     if (code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) && notify && id == m_ids.copyFrom) {
-        AnswerFillRequest(notify->result);
+        StylePreviewGalleryHelper::SpecialStylesInfo info;
+        FillCopyFromInfo(info);
+        AnswerFillRequest(std::move(info), notify->result);
         return true;
     }
     return false;
@@ -93,9 +133,8 @@ void StyleEditCmdTarget::UpdateNameBox(CmdUI& ui) const
         box->SetEditText(text);
 }
 
-void StyleEditCmdTarget::AnswerFillRequest(LResult* result)
+void StyleEditCmdTarget::AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result)
 {
-    StylePreviewGalleryHelper::SpecialStylesInfo info;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
 }
 
@@ -117,4 +156,221 @@ void StyleEditCmdTarget::Save()
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();
+}
+
+const StyleEditCmdTarget::ParameterCommand* StyleEditCmdTarget::FindParameterCommand(unsigned id) const
+{
+    const auto found = m_commands.find(id);
+    return found == m_commands.end() ? nullptr : &found->second;
+}
+
+void StyleEditCmdTarget::AddCommands(std::span<const ParameterRow> rows)
+{
+    for (const ParameterRow& row : rows) {
+        ParameterCommand command;
+        command.kind = row.kind;
+        const bool related = row.kind == CommandKind::RelatedStyle;
+        command.key = related ? row.parameter : 0;
+        command.parameter = related ? 0 : row.parameter;
+        command.commit = row.kind != CommandKind::Toggle;
+        command.preview = row.preview;
+        command.relatedType = row.relatedType;
+        AddCommand(row.id, std::move(command));
+    }
+}
+
+void StyleEditCmdTarget::AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited)
+{
+    AddCommand(ids.fontName, {CommandKind::FontName, key, StyleTextField::FontParam, 0, true, fontShowsEdited, {}});
+    AddCommand(ids.fontSize, {CommandKind::FontSize, key, StyleTextField::FontParam, 0, true, fontShowsEdited, {}});
+    const std::pair<unsigned, int> colours[] = {
+        {ids.text, StyleTextField::TextColor},           {ids.riseText, StyleTextField::RiseTextColor},
+        {ids.fallText, StyleTextField::FallTextColor},   {ids.background, StyleTextField::BkColor},
+        {ids.riseBackground, StyleTextField::RiseBkColor}, {ids.fallBackground, StyleTextField::FallBkColor}};
+    for (const auto& [id, parameter] : colours)
+        AddCommand(id, {CommandKind::Colour, key, parameter, 0, true, false, {}});
+}
+
+void StyleEditCmdTarget::AddTextFieldSide(const TextFieldSideIds& ids, int key)
+{
+    AddCommand(ids.chooser, {CommandKind::RelatedStyle, key, 0, 0, true, false, {}});
+    AddCommand(ids.copyFrom, {CommandKind::RelatedCopy, key, 0, 0, true, false, {}});
+    AddTextFieldCommands(ids.parameters, key, false);
+}
+
+void StyleEditCmdTarget::AddGridLineCommands(const GridLineIds& ids, int horizontal, int vertical, int pen,
+                                             bool commitToggles, bool penShowsEdited)
+{
+    AddCommand(ids.horizontal, {CommandKind::Toggle, 0, horizontal, 0, commitToggles, true, {}});
+    AddCommand(ids.vertical, {CommandKind::Toggle, 0, vertical, 0, commitToggles, true, {}});
+    AddCommand(ids.colour, {CommandKind::PenColour, 0, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.lineType, {CommandKind::PenStyle, 0, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.lineWidth, {CommandKind::PenWidth, 0, pen, 0, true, penShowsEdited, {}});
+}
+
+StyleBase* StyleEditCmdTarget::TargetOf(int key) const
+{
+    return key == 0 ? m_editedStyle.get() : m_editedStyle->GetRelatedStyle(key).get();
+}
+
+const StyleBase* StyleEditCmdTarget::CommittedOf(int key) const
+{
+    if (key == 0)
+        return m_workingCopy.get();
+    const auto found = m_relatedCopies.find(key);
+    return found == m_relatedCopies.end() ? nullptr : found->second.get();
+}
+
+bool StyleEditCmdTarget::Takes(const ParameterCommand& command, int code)
+{
+    using Kind = CommandKind;
+    const Kind kind = command.kind;
+    const bool clicked = kind == Kind::Toggle || kind == Kind::Option || kind == Kind::SaveToSettings;
+    const bool picked = !clicked && kind != Kind::Enable;
+    const bool related = kind == Kind::RelatedStyle || kind == Kind::RelatedCopy;
+    if (code == CN_UPDATE_COMMAND_UI)
+        return true;
+    if (code == CN_COMMAND)
+        return clicked;
+    if (code == NotifyCode(kitNotifyExecute))
+        return picked;
+    if (code == NotifyCode(kitNotifyStylePreview))
+        return picked && kind != Kind::RelatedCopy && command.preview;
+    return code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) && related;
+}
+
+bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int code, void* extra)
+{
+    if (code == CN_UPDATE_COMMAND_UI) {
+        UpdateParameter(*static_cast<CmdUI*>(extra), command);
+        return true;
+    }
+    if (code == CN_COMMAND) {
+        if (command.kind == CommandKind::SaveToSettings) {
+            if (m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID && m_saveToSettings)
+                m_saveToSettings(m_editedStyle->GetId());
+            return true;
+        }
+        if (command.kind != CommandKind::Toggle && command.kind != CommandKind::Option)
+            return false;
+        const int old = m_editedStyle->GetValue(command.parameter);
+        m_editedStyle->SetValue(command.parameter,
+                                command.kind == CommandKind::Option ? command.value : (old == 0 ? 1 : 0));
+        RedrawEdited();
+        if (command.commit)
+            PrepareEditedStyle();
+        return true;
+    }
+    auto* notify = static_cast<NotifyExtra*>(extra);
+    if (!notify)
+        return false;
+    if (code == NotifyCode(kitNotifyStylePreview)) {
+        PreviewParameter(notify->header, command);
+        return true;
+    }
+    if (code == NotifyCode(kitNotifyExecute)) {
+        ApplyParameter(notify->header, command);
+        return true;
+    }
+    if (code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) &&
+        (command.kind == CommandKind::RelatedStyle || command.kind == CommandKind::RelatedCopy)) {
+        AnswerRelatedFill(command, notify->result);
+        return true;
+    }
+    return false;
+}
+
+void StyleEditCmdTarget::UpdateParameter(CmdUI& ui, const ParameterCommand& command) const
+{
+    if (command.enabledWhen && !command.enabledWhen(*m_editedStyle)) {
+        ui.Enable(false);
+        return;
+    }
+    if (const ParameterHelpers* helpers = HelpersOf(command.kind)) {
+        const bool edited = command.showEdited && command.key == 0;
+        helpers->update(ui, edited ? m_editedStyle.get() : CommittedOf(command.key), command.parameter);
+        return;
+    }
+    ui.Enable(command.kind != CommandKind::SaveToSettings || m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID);
+    if (command.kind == CommandKind::Toggle)
+        ui.SetCheck(m_editedStyle->GetValue(command.parameter) != 0 ? 1 : 0);
+    else if (command.kind == CommandKind::Option)
+        ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
+    else if (command.kind == CommandKind::RelatedStyle)
+        Helper::UpdateRelatedStyleGallery(ui, CommittedRelatedId(command.key));
+    else if (command.kind == CommandKind::ListValue)
+        Helper::ShowInCombo(ui, std::to_wstring(m_editedStyle->GetValue(command.parameter)));
+}
+
+void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const ParameterCommand& command)
+{
+    if (const ParameterHelpers* helpers = HelpersOf(command.kind))
+        helpers->preview(header, TargetOf(command.key), CommittedOf(command.key), command.parameter);
+    else if (command.kind == CommandKind::RelatedStyle)
+        Helper::PreviewRelatedStyle(header, m_editedStyle.get(), command.key, CommittedRelatedId(command.key),
+                                    RelatedTypeOf(command));
+    else if (command.kind == CommandKind::ListValue)
+        PreviewListValue(header, command.parameter);
+    else
+        return;
+    RedrawEdited();
+}
+
+void StyleEditCmdTarget::ApplyParameter(const NotifyHeader* header, const ParameterCommand& command)
+{
+    if (const ParameterHelpers* helpers = HelpersOf(command.kind)) {
+        helpers->apply(header, TargetOf(command.key), command.parameter, *this);
+    } else if (command.kind == CommandKind::RelatedStyle) {
+        Helper::ApplyRelatedStyle(header, m_editedStyle.get(), command.key, RelatedTypeOf(command), *this);
+        StylesContainer::Instance().CreateUndoPoint(m_editedStyle, m_undoPoint);
+    } else if (command.kind == CommandKind::ListValue) {
+        if (const int index = Helper::SelectedListIndex(header); index >= 0) {
+            m_editedStyle->SetValue(command.parameter, index);
+            PrepareEditedStyle();
+        }
+    } else if (command.kind == CommandKind::RelatedCopy) {
+        Helper::CopyStyleFromGallery(header, TargetOf(command.key), *this);
+    } else {
+        return;
+    }
+    RedrawEdited();
+}
+
+int StyleEditCmdTarget::CommittedRelatedId(int key) const
+{
+    if (const StyleBase* copy = CommittedOf(key))
+        return copy->GetId();
+    return StyleBase::SafeGetId(m_workingCopy->GetRelatedStyle(key));
+}
+
+StyleType StyleEditCmdTarget::RelatedTypeOf(const ParameterCommand& command)
+{
+    return command.relatedType ? command.relatedType : StyleTextField::Type;
+}
+
+void StyleEditCmdTarget::PreviewListValue(const NotifyHeader* header, int parameter)
+{
+    const GalleryItem* item = Helper::HighlightedItem(Helper::GalleryOf(header));
+    m_editedStyle->SetValue(parameter, item ? item->GetID() : m_workingCopy->GetValue(parameter));
+}
+
+void StyleEditCmdTarget::AnswerRelatedFill(const ParameterCommand& command, LResult* result)
+{
+    StylePreviewGalleryHelper::SpecialStylesInfo info;
+    if (command.kind == CommandKind::RelatedStyle) {
+        info.ownStyle = m_editedStyle->GetOwnStyle(command.key);
+        info.checkedStyleId = StyleBase::SafeGetId(m_editedStyle->GetRelatedStyle(command.key));
+    } else {
+        // The own styles of every key can be copied into any key.
+        for (const auto& [key, copy] : m_relatedCopies) {
+            const std::shared_ptr<StyleBase> own = m_editedStyle->GetOwnStyle(key);
+            if (!own || StyleBase::SafeGetId(m_editedStyle->GetRelatedStyle(key)) != StyleBase::OWN_STYLE_ID)
+                continue;
+            std::shared_ptr<StyleBase> offered = own->Copy();
+            const auto name = m_ownStyleNames.find(key);
+            offered->SetName(name == m_ownStyleNames.end() ? std::wstring() : name->second);
+            info.usedOwnStyles.push_back(std::move(offered));
+        }
+    }
+    AnswerFillRequest(std::move(info), result);
 }

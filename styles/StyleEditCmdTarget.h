@@ -4,8 +4,10 @@
 #include "styles/StyleEditCmdHelper.h"
 #include "styles/StylePreviewGalleryHelper.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 
 struct NotifyHeader;
 
@@ -53,13 +55,104 @@ public:
     // The name box confirmed: a refused name changes nothing.
     void RenameEditedStyle(const std::wstring& name);
 
+    // What a parameter command of the type's tabs edits and how.
+    enum class CommandKind {
+        Enable,        // a popup button opening its menu
+        Toggle,        // check box or check item: value 0 <-> 1
+        Option,        // option item: the value set to `value`
+        Colour,        // colour gallery of a value
+        PenColour,     // colour gallery of a pen
+        PenStyle,      // line type combo of a pen
+        PenWidth,      // line width combo of a pen
+        FontName,      // font name combo of a font
+        FontSize,      // font size combo of a font
+        RelatedStyle,  // the style a related-style key uses
+        RelatedCopy,   // copy another text-field style into a key's style
+        SaveToSettings, // the edited style becomes the module's default
+        ListValue      // a value chosen from a list by index (item id = index)
+    };
+    // `key` 0 is the edited style itself, else the style it relates under
+    // the key. Updates read the committed state unless `showEdited`.
+    struct ParameterCommand {
+        CommandKind kind = CommandKind::Enable;
+        int key = 0;
+        int parameter = 0;
+        int value = 0;
+        bool commit = true;
+        bool showEdited = false;
+        // Enabled only when this says so of the edited style.
+        std::function<bool(const StyleBase&)> enabledWhen;
+        // Off: the control changes the style only when clicked.
+        bool preview = true;
+        // The type of the styles a related-style chooser offers; null: text
+        // fields.
+        StyleType relatedType = nullptr;
+    };
+    // A command of the edited style's own parameters as a constant table
+    // row: toggles change the live style (committed by Save), lists and the
+    // others commit on a pick; a related style's `parameter` is its key.
+    struct ParameterRow {
+        unsigned id = 0;
+        CommandKind kind = CommandKind::Colour;
+        int parameter = 0;
+        bool preview = true;
+        StyleType relatedType = nullptr;
+    };
+    const ParameterCommand* FindParameterCommand(unsigned id) const;
+    // The font, the size and the six colours of a text field, in the order
+    // text, on rise, on fall, background, on rise, on fall.
+    struct TextFieldIds {
+        unsigned fontName, fontSize, text, riseText, fallText, background, riseBackground, fallBackground;
+    };
+    // A related text-field side: its chooser, copy-from and parameters.
+    struct TextFieldSideIds {
+        unsigned chooser;
+        TextFieldIds parameters;
+        unsigned copyFrom;
+    };
+    // Grid lines: horizontal and vertical toggles, the pen's colour, type
+    // and width.
+    struct GridLineIds {
+        unsigned horizontal, vertical, colour, lineType, lineWidth;
+    };
+
 protected:
     void RedrawEdited() const { m_redraw(); }
+    void AddCommand(unsigned id, ParameterCommand command) { m_commands[id] = std::move(command); }
+    void AddCommands(std::span<const ParameterRow> rows);
+    // `key` 0: the edited style's own parameters.
+    void AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited);
+    void AddTextFieldSide(const TextFieldSideIds& ids, int key);
+    // The names of the keys' own styles among the copy-from choices.
+    void SetOwnStyleNames(std::map<int, std::wstring> names) { m_ownStyleNames = std::move(names); }
+    void AddGridLineCommands(const GridLineIds& ids, int horizontal, int vertical, int pen, bool commitToggles,
+                             bool penShowsEdited);
+    // Where "Zapisz w ustawieniach" sends the edited style's id.
+    using SaveToSettingsSink = std::function<void(int styleId)>;
+    void SetSaveToSettings(SaveToSettingsSink sink) { m_saveToSettings = std::move(sink); }
+    // What the copy-from gallery's fill request is answered with.
+    virtual void FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& /*info*/) const {}
+    // Answers a style gallery's fill request, keeping the record.
+    void AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
 
 private:
+    // Whether the command's control sends the code to this target.
+    static bool Takes(const ParameterCommand& command, int code);
+    bool OnParameterCommand(const ParameterCommand& command, int code, void* extra);
+    void UpdateParameter(CmdUI& ui, const ParameterCommand& command) const;
+    void PreviewParameter(const NotifyHeader* header, const ParameterCommand& command);
+    void ApplyParameter(const NotifyHeader* header, const ParameterCommand& command);
+    // The style a command writes, and the committed one it is shown and
+    // restored from.
+    StyleBase* TargetOf(int key) const;
+    const StyleBase* CommittedOf(int key) const;
+    void AnswerRelatedFill(const ParameterCommand& command, LResult* result);
+    static StyleType RelatedTypeOf(const ParameterCommand& command);
+    // The id of the style the key related to at the last commit.
+    int CommittedRelatedId(int key) const;
+    void PreviewListValue(const NotifyHeader* header, int parameter);
     bool OnCommonCommand(unsigned id, int code, void* extra);
     void UpdateNameBox(CmdUI& ui) const;
-    void AnswerFillRequest(LResult* result);
 
     std::shared_ptr<StyleBase> m_editedStyle;
     std::shared_ptr<StyleBase> m_workingCopy;
@@ -69,4 +162,7 @@ private:
     StyleEditCommandIds m_ids;
     Layout m_layout;
     Redraw m_redraw;
+    std::map<unsigned, ParameterCommand> m_commands;
+    std::map<int, std::wstring> m_ownStyleNames;
+    SaveToSettingsSink m_saveToSettings;
 };

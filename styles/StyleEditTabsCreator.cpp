@@ -1,7 +1,12 @@
 #include "styles/StyleEditTabsCreator.h"
 
 #include "platform/kit/ControlComboBox.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/MenuBarLoader.h"
+#include "platform/kit/KitNotifyCodes.h"
+#include "platform/kit/RibbonTab.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -31,14 +36,37 @@ constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 
-std::wstring TitleOf(unsigned stringId)
+constexpr int kColourStrip = 358;
+// The single icons of a side's six colours, in the order of the ids.
+constexpr int kFirstColourIcon = 901;
+
+// The galleries in the bars a control drops down, at any depth.
+void UseStylePreviewsIn(const Controls& controls)
+{
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        Control* control = controls.GetAt(i);
+        const CommandBar* bar = nullptr;
+        if (auto* gallery = dynamic_cast<ControlGallery*>(control)) {
+            gallery->SetPreviewCode(kitNotifyStylePreview);
+            bar = gallery->GetCommandBar();
+        } else if (const auto* popup = dynamic_cast<const ControlPopup*>(control)) {
+            bar = popup->GetCommandBar();
+        } else if (const auto* combo = dynamic_cast<const ControlComboBox*>(control)) {
+            bar = combo->GetCommandBar();
+        }
+        if (bar)
+            UseStylePreviewsIn(bar->GetControls());
+    }
+}
+
+} // namespace
+
+std::wstring StyleEditTabsCreator::CaptionOf(unsigned stringId)
 {
     const std::wstring text = ResourceManager::Instance().LoadString(stringId);
     const size_t lineFeed = text.rfind(L'\n');
     return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
 }
-
-} // namespace
 
 bool StyleEditTabsCreator::IsExtended() const
 {
@@ -73,7 +101,7 @@ ControlPopup* StyleEditTabsCreator::AddCopyFromGallery(RibbonTabGroup* group, un
     auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
     if (!popup || !GetRibbonsFactory())
         return nullptr;
-    popup->SetCaption(TitleOf(id));
+    popup->SetCaption(CaptionOf(id));
     ReplaceCaptionUnderscores(popup);
     AttachComplexAreaPopupBar(popup);
     const bool chart = variant == GalleryVariant::Chart;
@@ -107,7 +135,7 @@ bool StyleEditTabsCreator::AddStyleGroupControls(RibbonGroup* group, const Style
         Control* button = AddRibbonGroupButton(group, id, true);
         if (!button)
             return false;
-        button->SetCaption(TitleOf(id));
+        button->SetCaption(CaptionOf(id));
         ReplaceCaptionUnderscores(button);
     }
     const unsigned large[] = {ids.copyFrom, ids.save, kNoCommand, ids.discard};
@@ -123,13 +151,15 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
     RibbonsFactory* factory = GetRibbonsFactory();
     if (!group || !factory)
         return false;
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(true);
     const std::pair<unsigned, unsigned> boxes[] = {{ids.horizontal, ids.horizontalCaption},
                                                    {ids.vertical, ids.verticalCaption}};
     for (const auto& [id, caption] : boxes) {
         Control* box = AddGroupControl(group, ControlType::CheckBox, id);
         if (!box)
             return false;
-        box->SetCaption(TitleOf(caption));
+        box->SetCaption(CaptionOf(caption));
     }
     Control* colour = factory->AddColorButton(group, ids.colour);
     Control* type = factory->AddLineTypeCombo(group, ids.lineType, false);
@@ -138,6 +168,96 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
+    colour->SetCaption(CaptionOf(ids.colour));
+    // The pen colour is the fifth image of the colour strip.
+    const unsigned strip[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, ids.colour};
+    factory->SetStripIcons(kColourStrip, strip, false);
+    SetLayout(group, GroupLayout::RowsCentred);
+    return true;
+}
+
+void StyleEditTabsCreator::SetLayout(RibbonTabGroup* group, GroupLayout layout)
+{
+    group->SetControlsGrouping(layout != GroupLayout::Default);
+    group->SetControlsCentering(layout == GroupLayout::RowsCentred);
+}
+
+bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids,
+                                                    bool captions)
+{
+    RibbonsFactory* factory = GetRibbonsFactory();
+    if (!group || !factory || !factory->AddFontNameCombo(group, ids.fontName) ||
+        !factory->AddFontSizeCombo(group, ids.fontSize))
+        return false;
+    const unsigned colours[] = {ids.text,       ids.riseText,       ids.fallText,
+                                ids.background, ids.riseBackground, ids.fallBackground};
+    for (int i = 0; i < 6; ++i) {
+        ControlPopup* button = factory->AddColorButton(group, colours[i]);
+        if (!button)
+            return false;
+        button->SetBeginGroup(i == 0 || i == 3);
+        button->SetCaption(captions ? CaptionOf(colours[i]) : L"");
+        factory->SetControlIcons(colours[i], kFirstColourIcon - i, 0);
+    }
+    return true;
+}
+
+bool StyleEditTabsCreator::AddTextParametersGroup(RibbonTab* tab, unsigned groupId,
+                                                  const StyleEditCmdTarget::TextFieldIds& ids, bool captions)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    if (!AddTextParameterControls(group, ids, captions))
+        return false;
+    SetLayout(group, GroupLayout::RowsCentred);
+    return true;
+}
+
+bool StyleEditTabsCreator::AddStyleChooserGroup(RibbonTab* tab, const StyleChooserIds& ids)
+{
+    RibbonGroup* group = AddGroup(tab, ids.group);
+    if (!group)
+        return false;
+    ControlPopup* chooser =
+        AddStyleChooser(group, ids.chooser, ids.chooserCaption, StyleTextField::Type, GalleryVariant::Plain);
+    ControlPopup* copy = AddCopyFromGallery(group, ids.copyFrom, StyleTextField::Type, GalleryVariant::Plain);
+    if (!chooser || !copy)
+        return false;
+    if (ids.copyCaption != 0) {
+        copy->SetCaption(CaptionOf(ids.copyCaption));
+        ReplaceCaptionUnderscores(copy);
+    }
+    group->SetVisible(IsExtended());
+    const unsigned large[] = {ids.copyFrom, kNoCommand, ids.chooser};
+    const unsigned small[] = {ids.copyFrom, kNoCommand, kNoCommand, ids.chooser};
+    GetRibbonsFactory()->SetStripIcons(kLargeStrip, large, true);
+    GetRibbonsFactory()->SetStripIcons(kSmallStrip, small, false);
+    return true;
+}
+
+ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption)
+{
+    auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
+    if (!popup)
+        return nullptr;
+    AttachComplexAreaPopupBar(popup);
+    popup->SetCaption(CaptionOf(shortCaption != 0 ? shortCaption : id));
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id);
+    if (menu && !menu->empty() && popup->GetCommandBar())
+        MenuBarLoader::Fill(*popup->GetCommandBar(), menu->front().items);
+    return popup;
+}
+
+
+bool StyleEditTabsCreator::AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId,
+                                             unsigned gridColourId)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    if (!group || !AddMenuPopup(group, popupId))
+        return false;
+    SetLayout(group, GroupLayout::Rows);
+    // The strip's boxes would read as check boxes beside the popup: only the pen is used.
+    const unsigned icons[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, gridColourId};
+    GetRibbonsFactory()->SetStripIcons(kColourStrip, icons, false);
     return true;
 }
 
@@ -157,4 +277,49 @@ bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)
         RegisterTab(tab);
     }
     return true;
+}
+
+RibbonGroup* StyleEditTabsCreator::AddControlsGroup(RibbonTab* tab, unsigned groupId, GroupLayout layout,
+                                                   std::span<const ControlSpec> controls)
+{
+    RibbonGroup* group = AddGroup(tab, groupId);
+    RibbonsFactory* factory = GetRibbonsFactory();
+    if (!group || !factory)
+        return nullptr;
+    SetLayout(group, layout);
+    using Kind = ControlSpec::Kind;
+    for (const ControlSpec& spec : controls) {
+        Control* control = nullptr;
+        switch (spec.kind) {
+        case Kind::CheckBox: control = AddGroupControl(group, ControlType::CheckBox, spec.id); break;
+        case Kind::Label: control = AddGroupControl(group, ControlType::Label, spec.id); break;
+        case Kind::Colour: control = factory->AddColorButton(group, spec.id); break;
+        case Kind::FontName: control = factory->AddFontNameCombo(group, spec.id); break;
+        case Kind::FontSize: control = factory->AddFontSizeCombo(group, spec.id); break;
+        case Kind::LineType: control = factory->AddLineTypeCombo(group, spec.id, false); break;
+        case Kind::NarrowLineType: control = factory->AddLineTypeCombo(group, spec.id, true); break;
+        case Kind::LineWidth: control = factory->AddLineWidthCombo(group, spec.id); break;
+        case Kind::ElementWidth: control = factory->AddElementWidthCombo(group); break;
+        }
+        if (!control)
+            return nullptr;
+        control->SetCaption(CaptionOf(spec.shortCaption != 0 ? spec.shortCaption : spec.id));
+        control->SetBeginGroup(spec.beginGroup);
+    }
+    return group;
+}
+
+ControlPopup* StyleEditTabsCreator::AddStyleChooser(RibbonTabGroup* group, unsigned id, unsigned shortCaption,
+                                                    StyleType type, GalleryVariant variant)
+{
+    ControlPopup* popup = AddCopyFromGallery(group, id, type, variant);
+    if (popup)
+        popup->SetCaption(CaptionOf(shortCaption));
+    return popup;
+}
+
+void StyleEditTabsCreator::UseStylePreviews(RibbonTab* tab)
+{
+    for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
+        UseStylePreviewsIn(tab->GetGroup(g)->GetControls());
 }

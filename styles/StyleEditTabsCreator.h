@@ -4,6 +4,8 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 class ControlPopup;
@@ -24,9 +26,26 @@ public:
 
     using RibbonStyleEditTabs::RibbonStyleEditTabs;
 
+    // One control of a style-edit group, captioned by the title of its id's
+    // string or of `shortCaption`; `beginGroup` starts a new column.
+    struct ControlSpec {
+        enum class Kind { CheckBox, Colour, FontName, FontSize, LineType, NarrowLineType, LineWidth, ElementWidth, Label };
+        Kind kind;
+        unsigned id;
+        unsigned shortCaption = 0;
+        bool beginGroup = false;
+    };
+    // The kit's two layout switches: controls in rows, and centred.
+    enum class GroupLayout { Default, Rows, RowsCentred };
+
     // Started with "--extended": the copy-from galleries, name boxes and
     // side style choosers are made.
     bool IsExtended() const;
+    // A control's caption: the string's text after its last line break.
+    static std::wstring CaptionOf(unsigned stringId);
+    static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
+    // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
+    ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
 
 protected:
     // A tab captioned by the string of its id; registered as a style-edit
@@ -41,8 +60,6 @@ protected:
     // box "Własny" as `extras` says, then Discard and Save.
     bool AddStyleGroupControls(RibbonGroup* group, const StyleEditCommandIds& ids, StyleType type,
                                GalleryVariant variant = GalleryVariant::Plain, Extras extras = Extras::IfExtended);
-    // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
-    ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
     // The name box of the edited style: empty caption, text "Własny",
     // names the container refuses are refused with the reason.
     bool AddNameBox(RibbonTabGroup* group, unsigned id);
@@ -52,6 +69,28 @@ protected:
         unsigned group, horizontal, horizontalCaption, vertical, verticalCaption, colour, lineType, lineWidth;
     };
     bool AddGridLinesGroup(RibbonTab* tab, const GridLineIds& ids);
+    // The colouring group of a grid style's general tab: its popup (menu of
+    // the same id) laid out in rows; the grid colour takes the grid strip's
+    // pen icon.
+    bool AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId, unsigned gridColourId);
+
+    // A text-field side's parameters: font name and size, then the six
+    // colours (text and background each in a new column) with their
+    // single icons; rows, centred. Without `captions` only icons show.
+    bool AddTextParametersGroup(RibbonTab* tab, unsigned groupId, const StyleEditCmdTarget::TextFieldIds& ids,
+                                bool captions);
+    // The font and colours of a text field into an existing group.
+    bool AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids, bool captions);
+    // A text-field side's style chooser (captioned by `chooserCaption`) and
+    // copy-from gallery (by `copyCaption`, its own when 0), both of text-field
+    // styles; the group shows only with "--extended".
+    struct StyleChooserIds {
+        unsigned group, chooser, chooserCaption, copyFrom, copyCaption;
+    };
+    bool AddStyleChooserGroup(RibbonTab* tab, const StyleChooserIds& ids);
+    // A popup dropping down the items of the menu resource of its id,
+    // captioned by `shortCaption` when given.
+    ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when
@@ -66,4 +105,16 @@ protected:
         Extras extras = Extras::IfExtended;
     };
     bool CreateCommonTabs(const CommonTabs& common);
+
+    // A group of the tab holding `controls` in order; null when the kit
+    // refuses the group or a control.
+    RibbonGroup* AddControlsGroup(RibbonTab* tab, unsigned groupId, GroupLayout layout,
+                                  std::span<const ControlSpec> controls);
+    // A gallery popup choosing a style of `type` (the copy-from gallery's
+    // kind) under a short caption.
+    ControlPopup* AddStyleChooser(RibbonTabGroup* group, unsigned id, unsigned shortCaption, StyleType type,
+                                  GalleryVariant variant);
+    // Every gallery and list of the tab previews with the style-edit
+    // notification, which also reports the end of a hover.
+    static void UseStylePreviews(RibbonTab* tab);
 };

@@ -4,6 +4,7 @@
 // brings them back from the last session.
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -64,16 +65,6 @@ Control* FindControl(ValmoroRibbonBar& ribbon, unsigned id)
         if (Control* control = tab->GetGroup(g)->GetControls().Find(id))
             return control;
     return nullptr;
-}
-
-// Presses the function key in the frame and waits for the module's window.
-GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridConsumer& consumer)
-{
-    const std::size_t before = consumer.GetWindows().size();
-    run.frame->GetActivePanelView()->SetFocus();
-    PostKeyToFocus(key);
-    ui.ProcessEventsUntil([&] { return consumer.GetWindows().size() > before; }, 10s);
-    return consumer.GetWindows().size() > before ? consumer.GetWindows().back() : nullptr;
 }
 
 // Opens the "Data" popup of the transactions tab and clicks the weekday
@@ -157,7 +148,7 @@ TEST_F(GridWindowsOffscreenTest, GridWindowsPaintANonDefaultStyle)
                           {VK_F7, GetTransListConsumer(), GridStyleLayout::kTrends, "grid-translist-styled.png"},
                           {VK_F8, GetTransactionsMonitorConsumer(), GridStyleLayout::kColumns, "grid-monitor-styled.png"}};
     for (const Kind& kind : kinds) {
-        GridWnd* window = OpenWithKey(ui, run, kind.key, *kind.consumer);
+        GridWnd* window = OpenGridWindowWithKey(ui, run, kind.key, *kind.consumer);
         ASSERT_NE(window, nullptr) << kind.shot;
         ui.ProcessEvents(1500ms);
         // Stacked, the offers show a text in every row.
@@ -180,7 +171,7 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
 
-        auto* details = dynamic_cast<DetailsWnd*>(OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer()));
+        auto* details = dynamic_cast<DetailsWnd*>(OpenGridWindowWithKey(ui, run, VK_F5, *GetDetailsConsumer()));
         ASSERT_NE(details, nullptr);
         ui.ProcessEventsUntil([&] { return !details->ValueText(DetailsWnd::Price).empty(); }, 10s);
         EXPECT_FALSE(details->ValueText(DetailsWnd::Price).empty()) << "live values arrive";
@@ -191,7 +182,7 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Szczegóły"));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-details.png"));
 
-        auto* offers = dynamic_cast<OffersWnd*>(OpenWithKey(ui, run, VK_F6, *GetOffersConsumer()));
+        auto* offers = dynamic_cast<OffersWnd*>(OpenGridWindowWithKey(ui, run, VK_F6, *GetOffersConsumer()));
         ASSERT_NE(offers, nullptr);
         ui.ProcessEvents(500ms);
         EXPECT_FALSE(offers->GetCellText(0, 2).empty()) << "the best bid";
@@ -202,7 +193,7 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Oferty"));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-offers.png"));
 
-        auto* list = dynamic_cast<TransListWnd*>(OpenWithKey(ui, run, VK_F7, *GetTransListConsumer()));
+        auto* list = dynamic_cast<TransListWnd*>(OpenGridWindowWithKey(ui, run, VK_F7, *GetTransListConsumer()));
         ASSERT_NE(list, nullptr);
         const std::size_t fetched = list->GetTradeCount();
         ui.ProcessEventsUntil([&] { return list->GetTradeCount() > fetched; }, 15s);
@@ -217,7 +208,7 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-translist-history.png"));
 
         auto* monitor = dynamic_cast<TransactionsMonitorWnd*>(
-            OpenWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()));
+            OpenGridWindowWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()));
         ASSERT_NE(monitor, nullptr);
         ui.ProcessEventsUntil([&] { return monitor->GetRowCount() > 10; }, 15s);
         EXPECT_GT(monitor->GetRowCount(), 10u);

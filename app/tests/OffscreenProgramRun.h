@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One start of the program as main() makes it: themes from "Style", the
 // providers of the program folder, the main frame. Closing the frame and
@@ -64,4 +65,15 @@ inline bool SelectContextTab(QtUIHost& ui, MainFrame& frame, const std::wstring&
         return true;
     }
     return false;
+}
+
+// The captions of the ribbon's visible tabs, in order.
+inline std::vector<std::wstring> VisibleTabCaptions(MainFrame& frame)
+{
+    std::vector<std::wstring> captions;
+    ValmoroRibbonBar* ribbon = frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon->GetTabCount(); ++i)
+        if (ribbon->GetTab(i)->IsVisible())
+            captions.push_back(ribbon->GetTab(i)->GetCaption());
+    return captions;
 }

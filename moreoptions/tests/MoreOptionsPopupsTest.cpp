@@ -9,6 +9,13 @@
 #include "moreoptions/MoreTransListOptionsPopupDlg.h"
 #include "moreoptions/MoreTransactionsMonitorOptionsPopupDlg.h"
 #include "moreoptions/tests/RecordingModule.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/modules/details/StyleDetails.h"
+#include "platform/modules/offers/StyleOffers.h"
+#include "platform/modules/table/StyleTable.h"
+#include "platform/modules/table/TableStyleOverrides.h"
+#include "platform/modules/tmonitor/StyleTransactionsMonitor.h"
+#include "platform/modules/translist/StyleTransactionList.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
@@ -164,6 +171,77 @@ TEST_F(PopupsTest, GridModulePopupsWriteTheirGroups)
                  {{1197}, "change 2 12 2147483646 | apply | redraw"},
                  {{1200}, "change 2 12 2147483645 | apply | redraw"},
                  {{1203}, "change 2 12 " + kAuto + " | apply | redraw"}});
+}
+
+// The grid popups write where each window kind keeps its style's values:
+// the style part, with the grid lines and colouring at the style's numbers
+// and the grid pen's line type, colour and width after them; the offers'
+// price row is the part of its text-field key. The table's pen parts are
+// those of its style overrides.
+TEST_F(PopupsTest, GridPopupsWriteTheNumbersTheirWindowsStylesUse)
+{
+    const auto change = [](int part, int parameter, int value) {
+        return "change " + std::to_string(part) + " " + std::to_string(parameter) + " " + std::to_string(value) +
+               " | apply | redraw";
+    };
+    const auto hover = [](MoreOptionsPopupBarDlgBase& dialog, RecordingModule<>& module, unsigned id) {
+        module.Take();
+        Do(dialog, {id});
+        dialog.OnColorHover(kRed);
+        const std::string calls = module.Take();
+        dialog.OnHoverEnded();
+        dialog.GetColorPicker().DestroyWindow();
+        return calls;
+    };
+    const auto check = [&](auto& dialog, RecordingModule<>& module, const GridStyleLayout& layout) {
+        const int part = layout.StylePart();
+        ExpectCases(dialog, module,
+                    {{{1148}, change(part, layout.verticalGrid, 1)},
+                     {{1153}, change(part, layout.horizontalGrid, 1)},
+                     {{1161, 2}, change(part, layout.PenType(), 2)},
+                     {{1164, 2}, change(part, layout.PenWidth(), 3)},
+                     {{1173}, change(part, layout.colouring, GridStyleLayout::kColumns)},
+                     {{1172}, change(part, layout.colouring, GridStyleLayout::kRows)}});
+        EXPECT_EQ(hover(dialog, module, 1168),
+                  "change " + std::to_string(part) + " " + std::to_string(layout.PenColour()) + " " + Colour(kRed) +
+                      " | redraw");
+    };
+    RecordingModule<>* details = nullptr;
+    auto detailsDialog = Make<MoreDetailsOptionsPopupDlg>(details);
+    check(*detailsDialog, *details, StyleDetails::StyleLayout());
+    RecordingModule<>* monitor = nullptr;
+    auto monitorDialog = Make<MoreTransactionsMonitorOptionsPopupDlg>(monitor);
+    check(*monitorDialog, *monitor, StyleTransactionsMonitor::StyleLayout());
+    RecordingModule<>* list = nullptr;
+    auto listDialog = Make<MoreTransListOptionsPopupDlg>(list);
+    check(*listDialog, *list, StyleTransactionList::StyleLayout());
+    ExpectCases(*listDialog, *list,
+                {{{1179}, change(StyleTransactionList::StyleLayout().StylePart(), StyleTransactionList::Colouring,
+                                 GridStyleLayout::kTrends)}});
+    RecordingModule<>* offers = nullptr;
+    auto offersDialog = Make<MoreOffersOptionsPopupDlg>(offers);
+    check(*offersDialog, *offers, StyleOffers::StyleLayout());
+    const int priceRow = GridStyleLayout::PartOfKey(StyleOffers::PriceRow);
+    const std::pair<unsigned, int> priceColours[] = {
+        {1285, StyleTextField::TextColor},     {1288, StyleTextField::RiseTextColor}, {1171, StyleTextField::FallTextColor},
+        {1177, StyleTextField::BkColor},       {1187, StyleTextField::RiseBkColor},   {1193, StyleTextField::FallBkColor}};
+    for (const auto& [id, parameter] : priceColours)
+        EXPECT_EQ(hover(*offersDialog, *offers, id),
+                  "change " + std::to_string(priceRow) + " " + std::to_string(parameter) + " " + Colour(kRed) +
+                      " | redraw")
+            << id;
+
+    using O = TableStyleOverrides;
+    RecordingModule<>* table = nullptr;
+    auto tableDialog = Make<MoreTableOptionsPopupDlg>(table);
+    ExpectCases(*tableDialog, *table,
+                {{{1148}, change(O::kPart, StyleTable::VerticalGrid, 1)},
+                 {{1153}, change(O::kPart, StyleTable::HorizontalGrid, 1)},
+                 {{1161, 2}, change(O::kPart, O::LineType, 2)},
+                 {{1164, 2}, change(O::kPart, O::LineWidth, 3)}});
+    EXPECT_EQ(hover(*tableDialog, *table, 1168),
+              "change " + std::to_string(O::kPart) + " " + std::to_string(O::GridColour) + " " + Colour(kRed) +
+                  " | redraw");
 }
 
 TEST_F(PopupsTest, ChartPopupsWriteTheirContextAndHoldFontStepsWithoutApplying)

@@ -36,6 +36,10 @@ public:
     // The factory defaults; an empty tree when they cannot be read.
     virtual std::shared_ptr<Settings> LoadFabricSettingsNode() const;
 
+    // A single setting given by number; the program's groups keep no such
+    // settings and take none.
+    virtual void SetSetting(int /*setting*/, int /*value*/) {}
+
     // The current values; the factory defaults when there is no current
     // file. A current file that exists but does not load is logged and kept
     // aside as "<name>.broken" before the defaults are answered, so the next

@@ -26,6 +26,9 @@ public:
     // A box may paint its own face in its placed rectangle instead of the
     // kit's caption and field; true when it did.
     virtual bool DrawOwnFace(Graphics& /*graphics*/, const CRect& /*rect*/) { return false; }
+    // A box may draw what its field shows (inside the kit's field frame)
+    // instead of its text; true when it did.
+    virtual bool DrawFieldContent(Graphics& /*graphics*/, const CRect& /*field*/) const { return false; }
     // Where a click starts typing, in the bar's coordinates; the kit's field
     // when empty.
     virtual std::optional<CRect> GetOwnFieldRect(const CRect& /*rect*/) const { return std::nullopt; }

@@ -2,6 +2,7 @@
 #include "platform/kit/CommandBar.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/Msg.h"
 
 #include <functional>
@@ -37,7 +38,20 @@ public:
 
     // The index of the item under the mouse or keyboard; -1 none.
     int GetSelectedItem() const { return m_selectedItem; }
-    void SetSelectedItem(int index) { m_selectedItem = index; }
+    void SetSelectedItem(int index)
+    {
+        if (index == m_selectedItem)
+            return;
+        m_selectedItem = index;
+        OnSelectedItemChanged();
+    }
+
+    // The notification a hovered item sends. With kitNotifyStylePreview
+    // the end of the hover is sent too (selection -1), instead of the
+    // preview-cancel notification.
+    int GetPreviewCode() const { return m_previewCode; }
+    void SetPreviewCode(int code) { m_previewCode = code; }
+    bool ReportsHoverEnd() const { return m_previewCode == kitNotifyStylePreview; }
 
     // The bar the popup button of a gallery in a group drops down; null
     // for a gallery in a popup.
@@ -80,6 +94,9 @@ public:
     virtual bool OnRButtonDown(CPoint) { return false; }
     virtual bool OnRButtonUp(CPoint) { return false; }
 
+protected:
+    virtual void OnSelectedItemChanged() {}
+
 private:
     std::shared_ptr<ControlGalleryItems> m_items;
     CSize m_size{};
@@ -89,6 +106,7 @@ private:
     bool m_resizeY = false;
     int m_checkedItem = -1;
     int m_selectedItem = -1;
+    int m_previewCode = kitNotifyPreviewChange;
     int m_scrollPos = 0;
     std::function<void(ControlGallery&)> m_onExecute;
     std::function<std::optional<LResult>(ControlGallery&, int)> m_site;

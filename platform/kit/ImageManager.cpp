@@ -22,6 +22,15 @@ std::optional<ImageManager::Icon> ImageManager::GetIcon(unsigned commandId, int 
 
 void ImageManager::SetStrip(int pngId, Image strip) { m_strips[pngId] = std::move(strip); }
 
+void ImageManager::SetCustomIcon(unsigned commandId, Image icon)
+{
+    // Resource ids are positive: a command's own image cannot meet one.
+    const int pngId = -static_cast<int>(commandId);
+    const int size = icon.GetWidth();
+    m_strips[pngId] = std::move(icon);
+    m_icons[{commandId, size}] = Icon{pngId, 0};
+}
+
 std::optional<ImageManager::IconImage> ImageManager::GetIconImage(unsigned commandId, int size) const
 {
     const auto icon = GetIcon(commandId, size);

@@ -32,6 +32,10 @@ public:
     // unreadable (logged).
     static Image LoadPng(unsigned pngId);
 
+    // The command shows `icon` (square, its width the size) instead of a
+    // strip's icon, until it is given another.
+    void SetCustomIcon(unsigned commandId, Image icon);
+
     // Puts `strip` in place of the resource file of the id.
     void SetStrip(int pngId, Image strip);
     // The command's icon of the size; none when it has none, or its strip

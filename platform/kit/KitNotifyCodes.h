@@ -6,6 +6,10 @@ constexpr int kitNotifyExecute = 100;          // a gallery item was picked
 constexpr int kitNotifyPreviewCancel = 0x1011; // a gallery closed after a preview, without a pick
 constexpr int kitNotifyPreviewApply = 0x1012;  // the previewed item was picked
 constexpr int kitNotifyPreviewChange = 0x1013; // the item under the mouse changed
+// What the style-edit galleries send instead: the item under the mouse
+// changed, or none is (selection -1: the hover ended or the popup closed
+// without a pick).
+constexpr int kitNotifyStylePreview = 0x1015;
 // Sent by a gallery being sized: the answer is the id of the item that
 // stands for the current value, shown checked.
 constexpr int kitNotifyCurrentValue = 0x2111;

@@ -251,7 +251,8 @@ void PaintManager::DrawField(Graphics& graphics, const Control& control, const C
 {
     graphics.FillSolidRect(rect, m_palette.fieldBack);
     graphics.DrawRectangle(rect, Pen{Pen::Solid, 1, m_palette.controlBorder});
-    if (const auto* edit = dynamic_cast<const ControlEdit*>(&control)) {
+    const auto* edit = dynamic_cast<const ControlEdit*>(&control);
+    if (edit && !edit->DrawFieldContent(graphics, rect)) {
         CRect text{rect.left + 3, rect.top, rect.right - 3, rect.bottom};
         DrawCaptionText(graphics, edit->GetEditText(), text, m_palette.controlText,
                         DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);

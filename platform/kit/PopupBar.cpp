@@ -146,8 +146,15 @@ void PopupBar::OnDestroy()
     if (m_childPopup)
         m_childPopup->DestroyWindow();
     // A preview the user left without a pick is taken back.
-    if (Wnd* target = GetChainTarget(); m_previewing && target)
-        SendNotify(*target, *std::exchange(m_previewing, nullptr), kitNotifyPreviewCancel);
+    if (Wnd* target = GetChainTarget(); m_previewing && target) {
+        ControlGallery& left = *std::exchange(m_previewing, nullptr);
+        if (left.ReportsHoverEnd()) {
+            left.SetSelectedItem(-1);
+            SendNotify(*target, left, left.GetPreviewCode());
+        } else {
+            SendNotify(*target, left, kitNotifyPreviewCancel);
+        }
+    }
     for (int i = 0; i < GetControls().GetCount(); ++i) {
         if (auto* gallery = dynamic_cast<ControlGallery*>(GetControls().GetAt(i))) {
             gallery->SetExecuteHandler(nullptr);
@@ -393,9 +400,14 @@ void PopupBar::SelectGalleryItem(ControlGallery& gallery, int item)
     gallery.SetSelectedItem(item);
     Invalidate();
     Wnd* target = GetChainTarget();
-    if (item >= 0 && target) {
+    if (!target)
+        return;
+    if (item >= 0) {
         m_previewing = &gallery;
-        SendNotify(*target, gallery, kitNotifyPreviewChange);
+        SendNotify(*target, gallery, gallery.GetPreviewCode());
+    } else if (m_previewing == &gallery && gallery.ReportsHoverEnd()) {
+        m_previewing = nullptr;
+        SendNotify(*target, gallery, gallery.GetPreviewCode());
     }
 }
 
@@ -519,6 +531,9 @@ void PopupBar::OnMouseLeave()
         m_scrollHot = kGalleryHitNone;
         Invalidate();
     }
+    // A style-edit preview ends with the hover.
+    if (m_previewing && m_previewing->ReportsHoverEnd())
+        SelectGalleryItem(*m_previewing, -1);
     // The row of an open sub-menu stays lit while the mouse is in it.
     if (!m_childPopup)
         SetHot(nullptr);

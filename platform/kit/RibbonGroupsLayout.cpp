@@ -200,10 +200,16 @@ int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top
         Control* control = controls.GetAt(i);
         if (!control->IsVisible())
             continue;
+        // The rows a group has room for: past them a begin-group control
+        // goes on beside the last row's controls.
         if (control->GetBeginGroup() && x > left) {
-            rowEnds.emplace_back(m_controls.size(), x - left);
-            x = left;
-            y += RowHeight;
+            if (static_cast<int>(rowEnds.size()) + 1 < RowsPerColumn) {
+                rowEnds.emplace_back(m_controls.size(), x - left);
+                x = left;
+                y += RowHeight;
+            } else {
+                x += SegmentGap;
+            }
         }
         const int width = painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
         m_controls.push_back({control, {x, y, x + width, y + RowHeight}, false});

@@ -17,6 +17,8 @@ public:
     static constexpr int CaptionHeight = 20;
     static constexpr int RowHeight = 22;
     static constexpr int RowsPerColumn = 3;
+    // Between the segments of a row of grouped controls.
+    static constexpr int SegmentGap = 4;
 
     struct GroupPlace {
         const RibbonTabGroup* group = nullptr;

@@ -346,6 +346,38 @@ TEST_F(GalleryFixture, ClosingAfterAPreviewWithoutAPickCancelsThePreview)
     EXPECT_EQ(frame.notices, expected);
 }
 
+// The highlight leaving the items, or the popup, is told with no item
+// highlighted, so that a preview goes back to the committed value.
+TEST_F(GalleryFixture, TheHighlightLeavingTheItemsIsToldWithNoneHighlighted)
+{
+    colours->SetPreviewCode(kitNotifyStylePreview);
+    Open();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
+    Send(*menu, WM_MOUSELEAVE, 0, 0);
+    ASSERT_EQ(frame.notices.size(), 2u);
+    EXPECT_EQ(frame.notices.back(), (std::pair<int, unsigned>{kitNotifyStylePreview, kColours}));
+    EXPECT_EQ(frame.noticeSelections.back(), -1);
+    EXPECT_TRUE(menu->IsOpen());
+    Send(*menu, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(frame.notices.size(), 2u) << "told once";
+}
+
+TEST_F(GalleryFixture, AStyleEditGallerySendsItsPreviewCodeAlsoWhenTheHoverEndsOrThePopupCloses)
+{
+    colours->SetPreviewCode(kitNotifyStylePreview);
+    Open();
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(1).x, ItemCentre(1).y));
+    Send(*menu, WM_MOUSELEAVE, 0, 0);
+    Send(*menu, WM_MOUSEMOVE, 0, MakeLParam(ItemCentre(2).x, ItemCentre(2).y));
+    Key(VK_ESCAPE);
+    const std::vector<std::pair<int, unsigned>> expected = {{kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours},
+                                                            {kitNotifyStylePreview, kColours}};
+    EXPECT_EQ(frame.notices, expected);
+    EXPECT_EQ(frame.noticeSelections, (std::vector<int>{1, -1, 2, -1}));
+}
+
 TEST_F(PopupFixture, TheCommandBarsCloseTheirOpenPopups)
 {
     Open();

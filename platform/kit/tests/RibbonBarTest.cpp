@@ -7,6 +7,7 @@
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonBar.h"
+#include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTabNotify.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/tests/MockGraphics.h"
@@ -410,26 +411,44 @@ TEST_F(RibbonFixture, AnEditWithItsOwnFaceIsTypedIntoWhereItSays)
     EXPECT_EQ(editor->GetWindowRect().Width(), 20);
 }
 
-// A group with control grouping lays its controls in rows, a begin-group
-// control starting the next; centred, the shorter row and the block of
-// rows sit in the middle, and no separator line splits the rows.
-TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
+namespace {
+
+// Five buttons captioned "B" in a group of a new tab, the group in rows.
+std::vector<Control*> AddGroupedButtons(RibbonBar& ribbon, RibbonTabGroup*& group)
 {
-    RibbonTab* tab = ribbon->AddTab(L"Formacje", 1);
-    RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+    group = ribbon.AddTab(L"Formacje", 1)->AddGroup(std::make_unique<RibbonTabGroup>());
+    group->SetControlsGrouping(true);
     std::vector<Control*> buttons;
     for (unsigned id = 1; id <= 5; ++id) {
         buttons.push_back(group->GetControls().Add(ControlType::Button, 100 + id));
         buttons.back()->SetCaption(L"B");
     }
+    return buttons;
+}
+
+// Where a paint of the ribbon places each control.
+std::map<const Control*, CRect> PaintPlaces(RibbonBar& ribbon, Graphics& graphics)
+{
+    ribbon.Paint(graphics);
+    std::map<const Control*, CRect> placed;
+    for (const ControlPlace& place : ribbon.GetControlPlaces())
+        placed[place.control] = place.rect;
+    return placed;
+}
+
+} // namespace
+
+// A group with control grouping lays its controls in rows, a begin-group
+// control starting the next; centred, the shorter row and the block of
+// rows sit in the middle, and no separator line splits the rows.
+TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
+{
+    RibbonTabGroup* group = nullptr;
+    const std::vector<Control*> buttons = AddGroupedButtons(*ribbon, group);
     buttons[3]->SetBeginGroup(true);
-    group->SetControlsGrouping(true);
     group->SetControlsCentering(true);
     FixedPitchGraphics graphics;
-    ribbon->Paint(graphics);
-    std::map<const Control*, CRect> placed;
-    for (const ControlPlace& place : ribbon->GetControlPlaces())
-        placed[place.control] = place.rect;
+    std::map<const Control*, CRect> placed = PaintPlaces(*ribbon, graphics);
     ASSERT_EQ(placed.size(), 5u);
     const CRect first = placed[buttons[0]];
     const int width = first.Width();
@@ -444,6 +463,24 @@ TEST_F(RibbonFixture, GroupedControlsFlowInCentredRows)
     group->SetControlsGrouping(false);
     ribbon->Paint(graphics);
     EXPECT_GT(first.top, ribbon->GetControlPlaces().front().rect.top);
+}
+
+// Rows never run past the three a group has room for: a further
+// begin-group control goes on beside the last row's controls.
+TEST_F(RibbonFixture, GroupedRowsStopAtThreeAndFurtherSegmentsShareTheLast)
+{
+    RibbonTabGroup* group = nullptr;
+    const std::vector<Control*> buttons = AddGroupedButtons(*ribbon, group);
+    for (size_t i = 2; i < buttons.size(); ++i)
+        buttons[i]->SetBeginGroup(true);
+    FixedPitchGraphics graphics;
+    std::map<const Control*, CRect> placed = PaintPlaces(*ribbon, graphics);
+    ASSERT_EQ(placed.size(), 5u);
+    const int rowHeight = RibbonGroupsLayout::RowHeight;
+    EXPECT_EQ(placed[buttons[2]].top, placed[buttons[0]].top + rowHeight);
+    EXPECT_EQ(placed[buttons[3]].top, placed[buttons[0]].top + 2 * rowHeight);
+    EXPECT_EQ(placed[buttons[4]].top, placed[buttons[3]].top);
+    EXPECT_EQ(placed[buttons[4]].left, placed[buttons[3]].right + RibbonGroupsLayout::SegmentGap);
 }
 
 // Too wide for the ribbon, plain groups narrow from the last: large

@@ -97,10 +97,11 @@ public:
     bool IsContextRibbonAvailable() const override { return true; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
-    void RedrawAfterLayoutMayChanged() override { Redraw(); }
+    // The style may have changed under the window: its look is taken again.
+    void RedrawAfterLayoutMayChanged() override { TakeStyleLook(); }
     void EnterEditStyleMode() override;
     void LeaveEditStyleMode() override;
-    void OnBeforeLeavingStyleEditMode() override { Redraw(); }
+    void OnBeforeLeavingStyleEditMode() override { TakeStyleLook(); }
 
     // The root node of the window file.
     virtual const wchar_t* RootName() const = 0;

@@ -69,6 +69,27 @@ std::shared_ptr<StyleBase> TableConsumer::DefaultStyle() const
     return m_defaultStyle;
 }
 
+int TableConsumer::GetFirstNamedWindowStyleId() const
+{
+    bool own = false;
+    for (const TableWnd* table : m_tables) {
+        const TableSettings& settings = table->GetSettings();
+        if (!settings.overrides.IsEmpty() || settings.display.HasRowValues())
+            own = true;
+        else if (settings.styleId != 0)
+            return settings.styleId;
+    }
+    return own ? StyleBase::OWN_STYLE_ID : 0;
+}
+
+void TableConsumer::SetModuleStyle(int styleId)
+{
+    const std::shared_ptr<StyleBase> found = StylesContainer::Instance().FindStyle(styleId, StyleTable::Type);
+    m_defaultStyle = found ? found : std::make_shared<StyleTable>();
+    for (TableWnd* table : m_tables)
+        table->OnStyleChanged();
+}
+
 std::shared_ptr<StyleBase> TableConsumer::GetAutoStyle(int kind) const
 {
     if (kind == 1)
@@ -127,22 +148,14 @@ std::shared_ptr<StyleBase> TableConsumer::GetShownTableStyle() const
     const std::shared_ptr<StyleTable> style = Active() ? Active()->GetStyle() : nullptr;
     if (!style)
         return nullptr;
-    auto shown = std::dynamic_pointer_cast<StyleTable>(style->Copy());
+    const TableSettings& settings = Active()->GetSettings();
+    // The rows' colours and font steps go onto own text fields, never onto a
+    // named one another style shares.
+    auto shown = std::dynamic_pointer_cast<StyleTable>(style->WithRowParams(settings.display)->Copy());
     if (!shown)
         return nullptr;
-    const TableSettings& settings = Active()->GetSettings();
     settings.overrides.ApplyTo(*shown);
-    // The rows' colours go onto the style's own text fields, never onto a
-    // named one another style shares.
     shown->CopyRelatedStyleSettingsToOwn();
-    for (const auto [part, key] : {std::pair{TableDisplayParams::OddRows, StyleTable::OddElements},
-                                   std::pair{TableDisplayParams::EvenRows, StyleTable::EvenElements}}) {
-        const std::shared_ptr<StyleBase> field = shown->GetRelatedStyle(key);
-        for (int parameter = StyleTextField::TextColor; field && parameter <= StyleTextField::FallBkColor; ++parameter)
-            if (const std::uint32_t value = settings.display.Get(TableDisplayParams::KeyOf(part, 0, 0), parameter);
-                value != TableDisplayParams::kStyleValue)
-                field->SetValue(parameter, static_cast<int>(value));
-    }
     return shown;
 }
 

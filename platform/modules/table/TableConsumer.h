@@ -53,6 +53,12 @@ public:
     void StopWork() override;
     void Release() override;
     void AddAssetToWindow(Wnd* target, const Asset& asset) override;
+    // The first table's named style; -2 when a table before it shows values
+    // of its own over its style; 0 when every table uses the default.
+    int GetFirstNamedWindowStyleId() const override;
+    // The theme's table style becomes the default every table without a
+    // named style draws with; an unknown id gives a new default style.
+    void SetModuleStyle(int styleId) override;
 
     // Opening and finding tables.
     // A new table in `parent` with the current provider's instruments; null

@@ -76,6 +76,14 @@ std::uint32_t TableDisplayParams::Get(const Key& key, int parameter) const
     return index >= 0 ? found->second.colours[static_cast<std::size_t>(index)] : kStyleValue;
 }
 
+bool TableDisplayParams::HasRowValues() const
+{
+    for (const int part : {OddRows, EvenRows})
+        if (const auto found = m_pending.find(Key{part, 0, 0}); found != m_pending.end() && !found->second.IsEmpty())
+            return true;
+    return false;
+}
+
 void TableDisplayParams::Reset(const Key& key)
 {
     for (auto* map : {&m_pending, &m_applied}) {

@@ -57,6 +57,8 @@ public:
     void ResetAll();
     Resolved Resolve(unsigned instrument, int field, bool oddRow) const;
     bool HasAny() const { return !m_pending.empty(); }
+    // Whether the odd or even rows carry a colour or a font step.
+    bool HasRowValues() const;
 
     void Save(Settings& node) const;
     void Load(const Settings& node);

@@ -86,6 +86,8 @@ public:
     bool PreviewStyle(int styleId);
     void CancelPreviewStyle();
     void ApplyPreviewStyle();
+    // Takes the current style's flash time and repaints.
+    void OnStyleChanged();
     // The current style and what it paints with.
     std::shared_ptr<StyleTable> GetStyle() const;
     const TableDisplayDefaults& Look() const;
@@ -207,8 +209,6 @@ private:
     void RebuildRows();
     void DriveLinkedWindow();
     void Link(WndHandle window, unsigned windowId);
-    // Takes the current style's flash time and repaints.
-    void OnStyleChanged();
     std::vector<unsigned> DisplayedIds() const;
 
     TableConsumer& m_module;

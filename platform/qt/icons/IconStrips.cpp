@@ -209,6 +209,13 @@ constexpr IconPair kPairs[] = {
     {846, 847, ChainLink},
     {848, 0, BlankMark},
     {850, 0, LinkMark},
+    // The chart window style's alert symbols, markers, drawing style and
+    // series highlight.
+    {690, 691, SymbolArrowUp},
+    {692, 693, SymbolCircle},
+    {694, 695, SymbolArrowDown},
+    {696, 697, DrawSegment},
+    {698, 699, LineColour},
 };
 
 // The chart wizard's chart-type and scale-type buttons: one 64x48 image
@@ -261,6 +268,17 @@ std::vector<IconStrip> AllIconStrips()
     strips.push_back(Square(358, 16, {BlankMark, BlankMark, BlankMark, BlankMark, LineColour}));
     // The candle colours of a series: frames, then bodies, rising first.
     strips.push_back(Square(401, 16, {CandleFrameUp, CandleFrameDown, CandleBodyUp, CandleBodyDown}));
+    // The style-edit tabs of charts: the preview types of a series style,
+    // the pointer colour, the series style choosers (price, volume, open
+    // interest), and the colours of a drawing's texts (connector, fill, label frame,
+    // label background, label text, text).
+    strips.push_back({403, 64, 48, 64, {LineChartType, ColumnChartType, BarChartType, CandleChartType}});
+    strips.push_back(Square(597, 16, {Crosshair}));
+    strips.push_back(Square(598, 32, {Crosshair}));
+    strips.push_back(Square(607, 32, {CandleChartIcon, BarChartIcon, Chart}));
+    strips.push_back(Square(608, 16, {CandleChartIcon, BarChartIcon, Chart}));
+    strips.push_back(Square(705, 16, {ChainLink, BackgroundColour, LabelTag, BackgroundColourRising, FontColourRising,
+                                      FontColour}));
     // The symbols of the drawing tools, in their id order.
     strips.push_back(Square(1600, 16, {SymbolArrowUp, SymbolArrowDown, SymbolCircle, SymbolCross, SymbolStar,
                                        SymbolFlag, SymbolExclamation, SymbolQuestion}));

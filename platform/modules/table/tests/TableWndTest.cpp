@@ -6,6 +6,7 @@
 #include "platform/core/DragDropManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
@@ -398,15 +399,51 @@ TEST_F(TableWndTest, TheTablesOwnValuesLieOverItsStyleAndGoIntoAShownCopy)
     const std::uint32_t red = RGB(200, 0, 0);
     m_consumer.ChangeTdsParams(TableStyleOverrides::kPart, TableStyleOverrides::GridColour, red);
     m_consumer.ChangeTdsParams(TableDisplayParams::OddRows, StyleTextField::BkColor, red);
+    // The table tab's font steps on the even rows.
+    for (int step = 0; step < 3; ++step)
+        m_consumer.ChangeTdsParams(TableDisplayParams::EvenRows, TableDisplayParams::kFontSize,
+                                   TableDisplayParams::kFontLarger);
     m_consumer.ApplyTdsParams();
     EXPECT_EQ(m_consumer.GetTdsParams(TableStyleOverrides::kPart, TableStyleOverrides::GridColour), red);
     const auto shown = std::dynamic_pointer_cast<StyleTable>(m_consumer.GetShownTableStyle());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Values().grid.color, red);
     EXPECT_EQ(shown->Values().odd.back, red);
+    const int evenHeight = std::dynamic_pointer_cast<StyleTable>(named)->Values().even.font.height;
+    EXPECT_EQ(shown->Values().even.font.height, TableDisplayParams::Stepped(Font{L"x", evenHeight}, 3).height)
+        << "a style made from the table holds the fonts it shows";
     EXPECT_NE(std::dynamic_pointer_cast<StyleTable>(named)->Values().odd.back, red) << "the style itself is untouched";
 
     m_consumer.ResetTdsParams(1);
     EXPECT_TRUE(table.GetSettings().overrides.IsEmpty());
     EXPECT_NE(table.Look().grid.color, red);
+}
+
+// A theme's table style becomes the default of the tables without a named
+// style; the module tells the theme which style its first table uses.
+TEST_F(TableWndTest, TheThemesStyleBecomesTheTablesDefaultAndTheFirstNamedStyleIsTold)
+{
+    TableWnd& first = OpenTable();
+    TableWnd& second = OpenTable();
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), 0);
+
+    auto themed = std::make_shared<StyleTable>();
+    themed->SetName(L"Motyw");
+    themed->SetValue(StyleTable::Cursor, RGB(1, 2, 3));
+    const int id = StylesContainer::Instance().AddStyle(themed);
+    m_consumer.SetModuleStyle(id);
+    EXPECT_EQ(first.GetStyle(), themed);
+    EXPECT_EQ(second.Look().cursor, RGB(1, 2, 3));
+    m_consumer.SetModuleStyle(-77);
+    EXPECT_NE(first.GetStyle(), themed) << "an unknown id gives a new default";
+    EXPECT_NE(first.GetStyle(), nullptr);
+
+    second.GetSettings().styleId = id;
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), id);
+    first.GetSettings().display.Change(TableDisplayParams::KeyOf(TableDisplayParams::OddRows, 0, 0),
+                                       StyleTextField::BkColor, RGB(9, 9, 9));
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), id) << "a named style after an own one still counts";
+    second.GetSettings().styleId = 0;
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), StyleBase::OWN_STYLE_ID);
+    StylesContainer::Instance().RemoveStyle(themed);
 }
