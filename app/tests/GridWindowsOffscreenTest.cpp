@@ -258,8 +258,8 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
     TableWnd* table = GetTableConsumer()->ShowNewTable(run.frame->GetActivePanelView(), L"Notowania");
     ASSERT_NE(table, nullptr);
     ASSERT_GE(table->GetTable().GetItemCount(), 3);
-    ASSERT_NE(OpenWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()), nullptr);
-    GridWnd* opened = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    ASSERT_NE(OpenGridWindowWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()), nullptr);
+    GridWnd* opened = OpenGridWindowWithKey(ui, run, VK_F5, *GetDetailsConsumer());
     ASSERT_NE(opened, nullptr);
     auto& details = dynamic_cast<DetailsWnd&>(*opened);
 
