@@ -3,6 +3,7 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ColorDialog.h"
+#include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryItem.h"
@@ -14,6 +15,7 @@
 #include "styles/IStyleEditFrame.h"
 #include "styles/StyleEditModeHandler.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -37,6 +39,73 @@ StyleEditCmdHelper::ColourDialog& ColourDialogSlot()
 {
     static StyleEditCmdHelper::ColourDialog dialog = RunKitColourDialog;
     return dialog;
+}
+
+std::optional<Pen> PenOf(const StyleBase* style, int parameter)
+{
+    const auto object = style ? style->GetGdiObject(parameter) : std::nullopt;
+    return object && std::holds_alternative<Pen>(*object) ? std::optional<Pen>(std::get<Pen>(*object)) : std::nullopt;
+}
+
+std::optional<Font> FontOf(const StyleBase* style, int parameter)
+{
+    const auto object = style ? style->GetGdiObject(parameter) : std::nullopt;
+    return object && std::holds_alternative<Font>(*object) ? std::optional<Font>(std::get<Font>(*object))
+                                                           : std::nullopt;
+}
+
+// The item a combo's notification chose: the picked item of its drop-down
+// gallery, or the one whose caption was typed into the combo.
+const GalleryItem* ChosenItem(const NotifyHeader* header)
+{
+    if (const GalleryItem* item = StyleEditCmdHelper::HighlightedItem(StyleEditCmdHelper::GalleryOf(header)))
+        return item;
+    const auto* notify = static_cast<const ControlNotifyHeader*>(header);
+    const auto* combo = header ? dynamic_cast<const ControlComboBox*>(notify->control) : nullptr;
+    const CommandBar* bar = combo ? combo->GetCommandBar() : nullptr;
+    const auto* list = bar && bar->GetControls().GetCount() > 0
+                           ? dynamic_cast<const ControlGallery*>(bar->GetControls().GetAt(0))
+                           : nullptr;
+    if (!list || !list->GetItems())
+        return nullptr;
+    for (int i = 0; i < list->GetItems()->GetItemCount(); ++i)
+        if (const GalleryItem* item = list->GetItems()->GetItem(i); item->GetCaption() == combo->GetEditText())
+            return item;
+    return nullptr;
+}
+
+// A preview with the hovered item, or the source's pen back without one.
+template <class Change>
+void PreviewPen(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter, Change change)
+{
+    const std::optional<Pen> committed = PenOf(source, parameter);
+    const ControlGallery* gallery = StyleEditCmdHelper::GalleryOf(header);
+    if (!committed || !gallery || !target)
+        return;
+    Pen pen = *committed;
+    const GalleryItem* item = StyleEditCmdHelper::HighlightedItem(gallery);
+    if (item && item->GetID() != StyleEditCmdHelper::kMoreColoursItem)
+        change(pen, *item);
+    target->SetGdiObject(parameter, pen);
+}
+
+template <class Change>
+void ApplyPen(const NotifyHeader* header, StyleBase* target, int parameter, StyleEditCmdHelper::ICmdHelper& helper,
+              Change change)
+{
+    std::optional<Pen> pen = PenOf(target, parameter);
+    const GalleryItem* item = ChosenItem(header);
+    if (!pen || !item)
+        return;
+    change(*pen, *item);
+    target->SetGdiObject(parameter, *pen);
+    helper.PrepareEditedStyle();
+}
+
+void SetComboText(CmdUI& ui, const std::wstring& text)
+{
+    ui.Enable(true);
+    ui.SetText(text);
 }
 
 } // namespace
@@ -130,6 +199,162 @@ void StyleEditCmdHelper::ApplyColor(const NotifyHeader* header, StyleBase* targe
 void StyleEditCmdHelper::SetColourDialog(ColourDialog dialog)
 {
     ColourDialogSlot() = dialog ? std::move(dialog) : RunKitColourDialog;
+}
+
+void StyleEditCmdHelper::UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    ui.Enable(true);
+    if (const std::optional<Pen> pen = PenOf(source, parameter))
+        for (ControlGallery* gallery : FindCommandGalleries(ui.GetID()))
+            gallery->SetCheckedItem(static_cast<int>(pen->color));
+}
+
+void StyleEditCmdHelper::PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    PreviewPen(header, target, source, parameter,
+               [](Pen& pen, const GalleryItem& item) { pen.color = static_cast<COLORREF>(item.GetID()); });
+}
+
+void StyleEditCmdHelper::ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    ApplyPen(header, target, parameter, helper, [](Pen& pen, const GalleryItem& item) {
+        if (item.GetID() != kMoreColoursItem)
+            pen.color = static_cast<COLORREF>(item.GetID());
+        else if (const auto chosen = ColourDialogSlot()(pen.color))
+            pen.color = *chosen;
+    });
+}
+
+void StyleEditCmdHelper::UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    if (const std::optional<Pen> pen = PenOf(source, parameter))
+        SetComboText(ui, std::to_wstring(pen->style));
+}
+
+void StyleEditCmdHelper::PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    PreviewPen(header, target, source, parameter,
+               [](Pen& pen, const GalleryItem& item) { pen.style = item.GetID(); });
+}
+
+void StyleEditCmdHelper::ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    ApplyPen(header, target, parameter, helper, [](Pen& pen, const GalleryItem& item) { pen.style = item.GetID(); });
+}
+
+void StyleEditCmdHelper::UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    if (const std::optional<Pen> pen = PenOf(source, parameter))
+        SetComboText(ui, std::to_wstring(std::clamp(pen->width, 1, 7)));
+}
+
+void StyleEditCmdHelper::PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    PreviewPen(header, target, source, parameter,
+               [](Pen& pen, const GalleryItem& item) { pen.width = item.GetID(); });
+}
+
+void StyleEditCmdHelper::ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    ApplyPen(header, target, parameter, helper, [](Pen& pen, const GalleryItem& item) { pen.width = item.GetID(); });
+}
+
+void StyleEditCmdHelper::UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    if (const std::optional<Font> font = FontOf(source, parameter))
+        SetComboText(ui, font->faceName);
+}
+
+void StyleEditCmdHelper::PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    const std::optional<Font> committed = FontOf(source, parameter);
+    if (!target || !committed)
+        return;
+    if (const GalleryItem* item = HighlightedItem(GalleryOf(header)))
+        ChangeStyleFont(*target, parameter, item->GetCaption(), std::nullopt);
+    else
+        target->SetGdiObject(parameter, *committed);
+}
+
+void StyleEditCmdHelper::ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    const GalleryItem* item = ChosenItem(header);
+    if (!target || !item)
+        return;
+    ChangeStyleFont(*target, parameter, item->GetCaption(), std::nullopt);
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter)
+{
+    const std::optional<Font> font = FontOf(source, parameter);
+    if (!font)
+        return;
+    const int points = FontHeightToPoints(font->height);
+    // A size the list does not have leaves the combo as it is.
+    if (std::ranges::find(FontSizes(), points) != FontSizes().end())
+        SetComboText(ui, std::to_wstring(points));
+    else
+        ui.Enable(true);
+}
+
+void StyleEditCmdHelper::PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                         int parameter)
+{
+    const std::optional<Font> committed = FontOf(source, parameter);
+    if (!target || !committed)
+        return;
+    if (const GalleryItem* item = HighlightedItem(GalleryOf(header)); item && item->GetID() > 0)
+        ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
+    else
+        target->SetGdiObject(parameter, *committed);
+}
+
+void StyleEditCmdHelper::ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter,
+                                       ICmdHelper& helper)
+{
+    const GalleryItem* item = ChosenItem(header);
+    if (!target || !item || std::ranges::find(FontSizes(), item->GetID()) == FontSizes().end())
+        return;
+    ChangeStyleFont(*target, parameter, std::nullopt, PointsToFontHeight(item->GetID()));
+    helper.PrepareEditedStyle();
+}
+
+void StyleEditCmdHelper::UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key)
+{
+    ui.Enable(true);
+    if (!source)
+        return;
+    const int id = StyleBase::SafeGetId(source->GetRelatedStyle(key));
+    for (ControlGallery* gallery : FindCommandGalleries(ui.GetID()))
+        gallery->SetCheckedItem(id);
+}
+
+void StyleEditCmdHelper::PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
+                                             int key, StyleType type)
+{
+    if (!target || !source)
+        return;
+    const GalleryItem* item = HighlightedItem(GalleryOf(header));
+    target->SetRelatedStyle(key, item ? item->GetID() : StyleBase::SafeGetId(source->GetRelatedStyle(key)), type);
+}
+
+void StyleEditCmdHelper::ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                           ICmdHelper& helper)
+{
+    const GalleryItem* item = HighlightedItem(GalleryOf(header));
+    if (!target || !item)
+        return;
+    target->SetRelatedStyle(key, item->GetID(), type);
+    helper.PrepareEditedStyle();
 }
 
 void StyleEditCmdHelper::CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper)

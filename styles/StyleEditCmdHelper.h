@@ -62,6 +62,33 @@ public:
     using ColourDialog = std::function<std::optional<COLORREF>(COLORREF current)>;
     static void SetColourDialog(ColourDialog dialog);
 
+    // Pens: the colour, style (item id = pen style) and width (1 to 7) of
+    // a pen parameter, shown, previewed and applied like colours.
+    static void UpdatePenColorGallery(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenColor(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenColor(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void UpdatePenStyleCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenStyle(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void UpdatePenWidthCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewPenWidth(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyPenWidth(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    // Fonts: the face from the font list, the size from the size list (or
+    // typed, when it is one of the list's sizes).
+    static void UpdateFontNameCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyFontName(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    static void UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter);
+    static void PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
+    static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
+    // Related styles: the id of the style related under the key is checked;
+    // the hovered or picked id (-2 the own style) becomes the related one.
+    static void UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int key,
+                                    StyleType type);
+    static void ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
+                                  ICmdHelper& helper);
+
     // The copy-from gallery's pick: every parameter of the picked style.
     static void CopyStyleFromGallery(const NotifyHeader* header, StyleBase* target, ICmdHelper& helper);
     // The text of the name box that sent the notification.

@@ -1,5 +1,6 @@
 #include "styles/StyleEditCmdTarget.h"
 
+#include "platform/kit/ControlGallery.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdUI.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -32,8 +33,39 @@ void StyleEditCmdTarget::PrepareEditedStyle()
     m_editedStyle->InvalidatePreview();
 }
 
+int StyleEditCmdTarget::PreviewNotifyCode() const
+{
+    return kitNotifyListPreview;
+}
+
+StyleBase* StyleEditCmdTarget::LiveStyle(int key) const
+{
+    return key < 0 ? m_editedStyle.get() : m_editedStyle->GetRelatedStyle(key).get();
+}
+
+const StyleBase* StyleEditCmdTarget::CommittedStyle(int key) const
+{
+    if (key < 0)
+        return m_workingCopy.get();
+    const auto found = m_relatedCopies.find(key);
+    return found == m_relatedCopies.end() ? nullptr : found->second.get();
+}
+
+void StyleEditCmdTarget::AnswerStylesInfo(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result)
+{
+    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
+}
+
 bool StyleEditCmdTarget::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
+    const bool hover = code == NotifyCode(kitNotifyPreviewChange);
+    const bool hoverEnded = code == NotifyCode(kitNotifyPreviewCancel);
+    if ((hover || hoverEnded) && extra && NotifyCode(PreviewNotifyCode()) != code) {
+        if (hoverEnded)
+            if (ControlGallery* gallery = StyleEditCmdHelper::GalleryOf(static_cast<NotifyExtra*>(extra)->header))
+                gallery->SetSelectedItem(-1);
+        return OnCmdMsg(id, NotifyCode(PreviewNotifyCode()), extra, handlerInfo);
+    }
     const bool common = id == kCmdCloseAndDiscard || (id != 0 && (id == m_ids.discard || id == m_ids.save ||
                                                                   id == m_ids.nameBox || id == m_ids.copyFrom));
     if (common) {
@@ -95,8 +127,7 @@ void StyleEditCmdTarget::UpdateNameBox(CmdUI& ui) const
 
 void StyleEditCmdTarget::AnswerFillRequest(LResult* result)
 {
-    StylePreviewGalleryHelper::SpecialStylesInfo info;
-    StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_stylesInfo, result);
+    AnswerStylesInfo({}, result);
 }
 
 void StyleEditCmdTarget::RenameEditedStyle(const std::wstring& name)
@@ -107,6 +138,7 @@ void StyleEditCmdTarget::RenameEditedStyle(const std::wstring& name)
 
 void StyleEditCmdTarget::Discard()
 {
+    OnLeaving();
     StylesContainer::Instance().RestoreFromUndoPoint(m_undoPoint, m_editedStyle);
     m_editedStyle->InvalidatePreview();
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
@@ -114,6 +146,7 @@ void StyleEditCmdTarget::Discard()
 
 void StyleEditCmdTarget::Save()
 {
+    OnLeaving();
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();

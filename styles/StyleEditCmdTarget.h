@@ -55,6 +55,18 @@ public:
 
 protected:
     void RedrawEdited() const { m_redraw(); }
+    // The code under which this target takes live previews: the kit's
+    // hover changes and the end of a hover arrive as this code, the end
+    // with no item selected.
+    virtual int PreviewNotifyCode() const;
+    // Run first by Save and Discard, while the mode is still on.
+    virtual void OnLeaving() {}
+    // The style that shows a parameter: the edited style, or the style it
+    // relates under `key` (none: -1); and the committed one it is undone from.
+    StyleBase* LiveStyle(int key) const;
+    const StyleBase* CommittedStyle(int key) const;
+    // The answer to a gallery's fill request, kept while the gallery reads it.
+    void AnswerStylesInfo(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
 
 private:
     bool OnCommonCommand(unsigned id, int code, void* extra);
