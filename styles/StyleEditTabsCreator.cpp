@@ -31,14 +31,14 @@ constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 
-std::wstring TitleOf(unsigned stringId)
+} // namespace
+
+std::wstring StyleEditTabsCreator::TitleOf(unsigned stringId)
 {
     const std::wstring text = ResourceManager::Instance().LoadString(stringId);
     const size_t lineFeed = text.rfind(L'\n');
     return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
 }
-
-} // namespace
 
 bool StyleEditTabsCreator::IsExtended() const
 {

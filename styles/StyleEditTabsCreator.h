@@ -4,6 +4,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class ControlPopup;
@@ -27,6 +28,10 @@ public:
     // Started with "--extended": the copy-from galleries, name boxes and
     // side style choosers are made.
     bool IsExtended() const;
+    // The caption of a command: its string's text after the last line feed.
+    static std::wstring TitleOf(unsigned stringId);
+    // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
+    ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
 
 protected:
     // A tab captioned by the string of its id; registered as a style-edit
@@ -41,8 +46,6 @@ protected:
     // box "Własny" as `extras` says, then Discard and Save.
     bool AddStyleGroupControls(RibbonGroup* group, const StyleEditCommandIds& ids, StyleType type,
                                GalleryVariant variant = GalleryVariant::Plain, Extras extras = Extras::IfExtended);
-    // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
-    ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);
     // The name box of the edited style: empty caption, text "Własny",
     // names the container refuses are refused with the reason.
     bool AddNameBox(RibbonTabGroup* group, unsigned id);

@@ -1,0 +1,142 @@
+#include "styles/TextFieldSideBuilder.h"
+
+#include "platform/kit/ControlComboBox.h"
+#include "platform/kit/ControlPopup.h"
+#include "platform/core/StyleTextField.h"
+#include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonHelpers.h"
+#include "ribbon/RibbonsFactory.h"
+#include "styles/StyleEditTabsCreator.h"
+
+#include <utility>
+
+namespace {
+
+// Single icons of the six colours in order; strips of the chooser and copy-from.
+constexpr int kFirstColourIcon = 901;
+constexpr int kLargeStrip = 353;
+constexpr int kSmallStrip = 354;
+constexpr unsigned kNoCommand = 33576;
+constexpr size_t kBackgroundColour = 3;
+
+} // namespace
+
+TextFieldSideBuilder::TextFieldSideBuilder(StyleEditTabsCreator& creator, SideIds base, Look look)
+    : m_creator(creator), m_base(std::move(base)), m_look(look)
+{
+}
+
+TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::IdentityMap() const
+{
+    SideIdMap side;
+    for (unsigned id : {m_base.chooserGroup, m_base.chooser, m_base.copyFrom, m_base.textGroup, m_base.fontName,
+                        m_base.fontSize})
+        side[id] = id;
+    for (unsigned id : m_base.colours)
+        side[id] = id;
+    return side;
+}
+
+TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::MakeSideMap(
+    const std::vector<std::pair<unsigned, unsigned>>& pairs, const std::vector<IdRun>& runs)
+{
+    SideIdMap side(pairs.begin(), pairs.end());
+    for (const IdRun& run : runs)
+        for (unsigned k = 0; k < run.count; ++k)
+            side[run.base + k] = run.id + k;
+    return side;
+}
+
+unsigned TextFieldSideBuilder::IdOf(const SideIdMap& side, unsigned baseId)
+{
+    const auto found = side.find(baseId);
+    return found == side.end() ? 0 : found->second;
+}
+
+RibbonGroup* TextFieldSideBuilder::AddSideGroup(RibbonTab* tab, unsigned id, GroupLayout layout) const
+{
+    if (id == 0)
+        return nullptr;
+    RibbonGroup* group = AddRibbonGroup(tab, id);
+    if (group) {
+        group->SetControlsGrouping(layout != GroupLayout::Default);
+        group->SetControlsCentering(layout == GroupLayout::RowsCentred);
+    }
+    return group;
+}
+
+RibbonGroup* TextFieldSideBuilder::CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side) const
+{
+    const unsigned chooserId = IdOf(side, m_base.chooser);
+    const unsigned copyFromId = IdOf(side, m_base.copyFrom);
+    if (chooserId == 0 || copyFromId == 0)
+        return nullptr;
+    RibbonGroup* group = AddSideGroup(tab, IdOf(side, m_base.chooserGroup), m_look.chooserLayout);
+    if (!group)
+        return nullptr;
+    using Variant = StyleEditTabsCreator::GalleryVariant;
+    ControlPopup* chooser = m_creator.AddCopyFromGallery(group, chooserId, StyleTextField::Type, Variant::Plain);
+    if (!chooser || !m_creator.AddCopyFromGallery(group, copyFromId, StyleTextField::Type, Variant::Plain))
+        return nullptr;
+    if (m_base.chooserCaption != 0)
+        chooser->SetCaption(StyleEditTabsCreator::TitleOf(m_base.chooserCaption));
+    group->SetVisible(m_creator.IsExtended());
+    SetChooserIcons(chooserId, copyFromId);
+    return group;
+}
+
+void TextFieldSideBuilder::SetChooserIcons(unsigned chooser, unsigned copyFrom) const
+{
+    RibbonsFactory* factory = m_creator.GetRibbonsFactory();
+    const unsigned large[] = {copyFrom, kNoCommand, chooser};
+    const unsigned small[] = {copyFrom, kNoCommand, kNoCommand, kNoCommand, chooser};
+    factory->SetStripIcons(kLargeStrip, large, true);
+    factory->SetStripIcons(kSmallStrip, small, false);
+}
+
+RibbonGroup* TextFieldSideBuilder::CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side) const
+{
+    RibbonsFactory* factory = m_creator.GetRibbonsFactory();
+    const unsigned fontName = IdOf(side, m_base.fontName);
+    const unsigned fontSize = IdOf(side, m_base.fontSize);
+    if (!factory || fontName == 0 || fontSize == 0)
+        return nullptr;
+    for (unsigned colour : m_base.colours)
+        if (IdOf(side, colour) == 0)
+            return nullptr;
+    RibbonGroup* group = AddSideGroup(tab, IdOf(side, m_base.textGroup), m_look.textLayout);
+    if (!group)
+        return nullptr;
+    Control* name = factory->AddFontNameCombo(group, fontName);
+    Control* size = factory->AddFontSizeCombo(group, fontSize);
+    if (!name || !size)
+        return nullptr;
+    name->SetCaption(L"Czcionka");
+    size->SetCaption(L"Rozmiar czcionki");
+    for (size_t i = 0; i < m_base.colours.size(); ++i) {
+        const int icon = i < 6 ? kFirstColourIcon - static_cast<int>(i) : 0;
+        const bool beginGroup = i == 0 || i == kBackgroundColour;
+        if (!AddColour(group, IdOf(side, m_base.colours[i]), icon, beginGroup))
+            return nullptr;
+    }
+    return group;
+}
+
+Control* TextFieldSideBuilder::AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup) const
+{
+    RibbonsFactory* factory = m_creator.GetRibbonsFactory();
+    Control* colour = id == 0 ? nullptr : factory->AddColorButton(group, id);
+    if (!colour)
+        return nullptr;
+    colour->SetBeginGroup(beginGroup);
+    if (!m_look.colourCaptions)
+        colour->SetCaption(L"");
+    if (icon != 0)
+        factory->SetControlIcons(id, icon, 0);
+    return colour;
+}
+
+bool TextFieldSideBuilder::CreateSide(RibbonTab* tab, const SideIdMap& side) const
+{
+    return CreateStyleChooserGroup(tab, side) && CreateTextParametersGroup(tab, side);
+}

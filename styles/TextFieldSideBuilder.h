@@ -1,0 +1,75 @@
+#pragma once
+#include <map>
+#include <vector>
+
+class Control;
+class RibbonGroup;
+class RibbonTab;
+class StyleEditTabsCreator;
+
+// Builds the two groups of one text-field side of a grid style's tabs: the
+// style chooser (which text-field style the side uses, and copy-from; shown
+// only with "--extended") and the text parameters (font name and size, the
+// font and background colours). The ids are those of the style's first side;
+// a side id map turns each into the id of the side being built, so one
+// builder lays out every side of a style with the same shape.
+class TextFieldSideBuilder {
+public:
+    // Base id -> this side's id.
+    using SideIdMap = std::map<unsigned, unsigned>;
+    // `count` consecutive ids from `base` map to consecutive ids from `id`.
+    struct IdRun {
+        unsigned base;
+        unsigned id;
+        unsigned count;
+    };
+
+    // The first side's ids. Colours: font, on a rise, on a fall, background,
+    // on a rise, on a fall, then any the style adds.
+    struct SideIds {
+        unsigned chooserGroup = 0;
+        unsigned chooser = 0;
+        unsigned chooserCaption = 0;
+        unsigned copyFrom = 0;
+        unsigned textGroup = 0;
+        unsigned fontName = 0;
+        unsigned fontSize = 0;
+        std::vector<unsigned> colours;
+    };
+
+    // The kit's two group switches: rows, and rows centred.
+    enum class GroupLayout { Default, Rows, RowsCentred };
+    struct Look {
+        GroupLayout chooserLayout = GroupLayout::Default;
+        GroupLayout textLayout = GroupLayout::RowsCentred;
+        // Off: the colour buttons show only their icons.
+        bool colourCaptions = true;
+    };
+
+    TextFieldSideBuilder(StyleEditTabsCreator& creator, SideIds base, Look look);
+
+    // The map of the first side onto itself.
+    SideIdMap IdentityMap() const;
+    static SideIdMap MakeSideMap(const std::vector<std::pair<unsigned, unsigned>>& pairs,
+                                 const std::vector<IdRun>& runs);
+    // The side's id for a base id; 0 when the map lacks it.
+    static unsigned IdOf(const SideIdMap& side, unsigned baseId);
+
+    // Each answers the group it added, null when the kit refused a part or
+    // the map lacks an id. The chooser group is hidden without "--extended".
+    RibbonGroup* CreateStyleChooserGroup(RibbonTab* tab, const SideIdMap& side) const;
+    RibbonGroup* CreateTextParametersGroup(RibbonTab* tab, const SideIdMap& side) const;
+    // Both groups, in that order.
+    bool CreateSide(RibbonTab* tab, const SideIdMap& side) const;
+
+    const SideIds& GetBaseIds() const { return m_base; }
+
+private:
+    RibbonGroup* AddSideGroup(RibbonTab* tab, unsigned id, GroupLayout layout) const;
+    Control* AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup) const;
+    void SetChooserIcons(unsigned chooser, unsigned copyFrom) const;
+
+    StyleEditTabsCreator& m_creator;
+    SideIds m_base;
+    Look m_look;
+};
