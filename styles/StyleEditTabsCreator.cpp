@@ -2,6 +2,7 @@
 
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/MenuBarLoader.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -138,7 +139,23 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
+    group->SetControlsGrouping(true);
+    group->SetControlsCentering(true);
     return true;
+}
+
+ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned id)
+{
+    auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
+    if (!popup)
+        return nullptr;
+    popup->SetCaption(TitleOf(id));
+    AttachComplexAreaPopupBar(popup);
+    const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id);
+    if (menu && !menu->empty() && popup->GetCommandBar())
+        MenuBarLoader::Fill(*popup->GetCommandBar(),
+                            menu->front().kind == MenuItem::Kind::Popup ? menu->front().items : *menu);
+    return popup;
 }
 
 bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)

@@ -55,6 +55,8 @@ protected:
         unsigned group, horizontal, horizontalCaption, vertical, verticalCaption, colour, lineType, lineWidth;
     };
     bool AddGridLinesGroup(RibbonTab* tab, const GridLineIds& ids);
+    // A drop-down button whose id is also a menu's: it shows that menu's items.
+    ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id);
 
     // What a creator's tabs hold of the common groups: its tabs in the
     // order they are registered, the first holding the grid lines (when

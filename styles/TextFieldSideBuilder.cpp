@@ -8,6 +8,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "styles/StyleEditTabsCreator.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -18,6 +19,10 @@ constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 constexpr size_t kBackgroundColour = 3;
+// A new order's font and background colours: where they go and their icons.
+constexpr size_t kNewOrderColoursOrder[] = {0, 1, 2, 6, 3, 4, 5, 7};
+constexpr int kNewOrderFontIcon = 911;
+constexpr int kNewOrderBackgroundIcon = 913;
 
 } // namespace
 
@@ -113,8 +118,12 @@ RibbonGroup* TextFieldSideBuilder::CreateTextParametersGroup(RibbonTab* tab, con
         return nullptr;
     name->SetCaption(L"Czcionka");
     size->SetCaption(L"Rozmiar czcionki");
-    for (size_t i = 0; i < m_base.colours.size(); ++i) {
-        const int icon = i < 6 ? kFirstColourIcon - static_cast<int>(i) : 0;
+    const bool newOrder = m_look.newOrderColours && m_base.colours.size() == std::size(kNewOrderColoursOrder);
+    for (size_t at = 0; at < m_base.colours.size(); ++at) {
+        const size_t i = newOrder ? kNewOrderColoursOrder[at] : at;
+        const int icon = i < 6      ? kFirstColourIcon - static_cast<int>(i)
+                         : newOrder ? (i == 6 ? kNewOrderFontIcon : kNewOrderBackgroundIcon)
+                                    : 0;
         const bool beginGroup = i == 0 || i == kBackgroundColour;
         if (!AddColour(group, IdOf(side, m_base.colours[i]), icon, beginGroup))
             return nullptr;
