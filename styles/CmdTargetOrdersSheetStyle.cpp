@@ -1,7 +1,11 @@
 #include "styles/CmdTargetOrdersSheetStyle.h"
 
 #include "orderssheet/OrderSheetMainDlg.h"
+#include "orderssheet/OrdersSheetManager.h"
 #include "orderssheet/OrdersSheetSettings.h"
+#include "platform/core/GeneralSettingsGroupManagerBase.h"
+#include "platform/core/ModuleWndBase.h"
+#include "platform/ui/CmdUI.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
@@ -26,6 +30,7 @@ constexpr unsigned kFirstOfPair[] = {174, 498, 194, 195, 198, 200, 202, 314, 204
 // Swatch icons live in strips of their own, apart from the resource ids.
 constexpr int kSwatchStripBase = 0x40000000;
 constexpr int kSwatchFrameThemeColour = 53;
+constexpr int kOwnStyleId = -2;
 
 constexpr StyleEditControl kControls[] = {
     // "Ustawienia ogólne"
@@ -103,6 +108,28 @@ CmdTargetOrdersSheetStyle::~CmdTargetOrdersSheetStyle()
 {
     // Closing the window or the program ends the mode without Save or Discard.
     RestoreActiveSheetStyle();
+}
+
+bool CmdTargetOrdersSheetStyle::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
+{
+    if (id != kSaveToSettings || (code != CN_COMMAND && code != CN_UPDATE_COMMAND_UI))
+        return StyleEditControlTarget::OnCmdMsg(id, code, extra, handlerInfo);
+    if (handlerInfo)
+        handlerInfo->target = this;
+    else if (code == CN_UPDATE_COMMAND_UI)
+        static_cast<CmdUI*>(extra)->Enable(GetEditedStyle()->GetId() != kOwnStyleId);
+    else if (GetEditedStyle()->GetId() != kOwnStyleId)
+        SaveToSettings();
+    return true;
+}
+
+void CmdTargetOrdersSheetStyle::SaveToSettings() const
+{
+    IStyleEditFrame* frame = StyleEditModeHandler::Instance().GetFrame();
+    ModuleWndBase* window = frame ? frame->GetActiveModuleWnd() : nullptr;
+    auto* sheets = window ? dynamic_cast<OrdersSheetManager*>(window->GetModule()) : nullptr;
+    if (const auto group = sheets ? sheets->GetSettingsGroup() : nullptr)
+        group->SetSetting(0, GetEditedStyle()->GetId());
 }
 
 int CmdTargetOrdersSheetStyle::PreviewNotifyCode() const

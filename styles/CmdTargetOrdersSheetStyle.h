@@ -13,6 +13,8 @@
 class CmdTargetOrdersSheetStyle : public StyleEditControlTarget {
 public:
     static constexpr StyleEditCommandIds kIds{228, 216, 491, 232, 233};
+    // "Zapisz w ustawieniach": no control is made for it; the mode stays on.
+    static constexpr unsigned kSaveToSettings = 230;
     // The row kinds (related keys) and "no row" for another tab.
     static constexpr int kOddRows = 0;
     static constexpr int kEvenRows = 1;
@@ -30,6 +32,8 @@ public:
     ~CmdTargetOrdersSheetStyle() override;
 
     static std::span<const StyleEditControl> Controls();
+
+    bool OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo) override;
 
     void PrepareEditedStyle() override;
 
@@ -54,6 +58,8 @@ protected:
 
 private:
     void RestoreActiveSheetStyle();
+    // The orders sheet module's settings group takes the edited style's id.
+    void SaveToSettings() const;
 
     // The active sheet's style as it was before the first preview pushed
     // into it; put back when the mode ends.

@@ -35,6 +35,9 @@ public:
     virtual std::wstring GetRootName() const = 0;
     // The factory defaults; an empty tree when they cannot be read.
     virtual std::shared_ptr<Settings> LoadFabricSettingsNode() const;
+    // A style-edit target's "Zapisz w ustawieniach": setting 0 takes the
+    // edited style's id. The program's own groups keep no style there.
+    virtual void SetSetting(int /*setting*/, int /*value*/) {}
 
     // The current values; the factory defaults when there is no current
     // file. A current file that exists but does not load is logged and kept

@@ -381,3 +381,17 @@ TEST_F(SheetStyleEditTargetsTest, SummarySwatchesShowTheirColourInAOnePixelFrame
     EXPECT_EQ(CmdTargetOrdersSheetStyle::SwatchParameter(141, 2), 9);
     EXPECT_EQ(CmdTargetOrdersSheetStyle::SwatchParameter(187, 3), StyleOrdersSheet::NoParameter);
 }
+
+TEST_F(SheetStyleEditTargetsTest, SaveToSettingsIsOfferedOnlyForANamedStyle)
+{
+    auto own = std::make_shared<StyleOrdersSheet>();
+    own->SetId(-2);
+    CmdTargetOrdersSheetStyle ownTarget(own);
+    EXPECT_EQ(Update(ownTarget, CmdTargetOrdersSheetStyle::kSaveToSettings).GetEnabled(), false);
+    auto named = std::make_shared<StyleOrdersSheet>();
+    named->SetId(7);
+    CmdTargetOrdersSheetStyle namedTarget(named);
+    EXPECT_EQ(Update(namedTarget, CmdTargetOrdersSheetStyle::kSaveToSettings).GetEnabled(), true);
+    Command(namedTarget, CmdTargetOrdersSheetStyle::kSaveToSettings);
+    EXPECT_EQ(StyleEditModeHandler::Instance().GetCommandTarget(), nullptr) << "nothing leaves or enters the mode";
+}
