@@ -328,23 +328,22 @@ void StyleEditCmdHelper::ApplyFontSize(const NotifyHeader* header, StyleBase* ta
     helper.PrepareEditedStyle();
 }
 
-void StyleEditCmdHelper::UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key)
+void StyleEditCmdHelper::UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* committedRelated)
 {
     ui.Enable(true);
-    if (!source)
+    if (!committedRelated)
         return;
-    const int id = StyleBase::SafeGetId(source->GetRelatedStyle(key));
     for (ControlGallery* gallery : FindCommandGalleries(ui.GetID()))
-        gallery->SetCheckedItem(id);
+        gallery->SetCheckedItem(committedRelated->GetId());
 }
 
-void StyleEditCmdHelper::PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source,
-                                             int key, StyleType type)
+void StyleEditCmdHelper::PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target,
+                                             const StyleBase* committedRelated, int key, StyleType type)
 {
-    if (!target || !source)
+    if (!target || !committedRelated)
         return;
     const GalleryItem* item = HighlightedItem(GalleryOf(header));
-    target->SetRelatedStyle(key, item ? item->GetID() : StyleBase::SafeGetId(source->GetRelatedStyle(key)), type);
+    target->SetRelatedStyle(key, item ? item->GetID() : committedRelated->GetId(), type);
 }
 
 void StyleEditCmdHelper::ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,

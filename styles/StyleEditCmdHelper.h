@@ -81,11 +81,12 @@ public:
     static void UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter);
     static void PreviewFontSize(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int parameter);
     static void ApplyFontSize(const NotifyHeader* header, StyleBase* target, int parameter, ICmdHelper& helper);
-    // Related styles: the id of the style related under the key is checked;
-    // the hovered or picked id (-2 the own style) becomes the related one.
-    static void UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* source, int key);
-    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* source, int key,
-                                    StyleType type);
+    // Related styles: the committed related style's id is checked (-2 the
+    // own style); the hovered or picked id becomes the related one, and the
+    // committed one again when the hover ends.
+    static void UpdateRelatedStyleGallery(CmdUI& ui, const StyleBase* committedRelated);
+    static void PreviewRelatedStyle(const NotifyHeader* header, StyleBase* target, const StyleBase* committedRelated,
+                                    int key, StyleType type);
     static void ApplyRelatedStyle(const NotifyHeader* header, StyleBase* target, int key, StyleType type,
                                   ICmdHelper& helper);
 

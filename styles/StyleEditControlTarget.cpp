@@ -78,10 +78,7 @@ bool StyleEditControlTarget::Handle(const StyleEditControl& control, int code, v
 
 void StyleEditControlTarget::Update(const StyleEditControl& control, int key, CmdUI& ui) const
 {
-    // Related-style galleries show what the committed edited style relates.
-    const bool related = control.kind == Kind::RelatedStyle;
-    const StyleBase* source = Has(control, StyleEditControl::UpdateLive) ? LiveStyle(related ? -1 : key)
-                                                                         : CommittedStyle(related ? -1 : key);
+    const StyleBase* source = Has(control, StyleEditControl::UpdateLive) ? LiveStyle(key) : CommittedStyle(key);
     const int parameter = control.parameter;
     switch (control.kind) {
     case Kind::Colour: Helper::UpdateColorGallery(ui, source, parameter); break;
@@ -90,7 +87,7 @@ void StyleEditControlTarget::Update(const StyleEditControl& control, int key, Cm
     case Kind::PenWidth: Helper::UpdatePenWidthCombo(ui, source, parameter); break;
     case Kind::FontName: Helper::UpdateFontNameCombo(ui, source, parameter); break;
     case Kind::FontSize: Helper::UpdateFontSizeCombo(ui, source, parameter); break;
-    case Kind::RelatedStyle: Helper::UpdateRelatedStyleGallery(ui, source, key); break;
+    case Kind::RelatedStyle: Helper::UpdateRelatedStyleGallery(ui, CommittedStyle(key)); break;
     case Kind::Toggle:
         ui.Enable(true);
         ui.SetCheck(source && source->GetValue(parameter) != 0 ? 1 : 0);
@@ -110,8 +107,9 @@ void StyleEditControlTarget::Update(const StyleEditControl& control, int key, Cm
 
 void StyleEditControlTarget::Preview(const StyleEditControl& control, int key, const NotifyHeader* header)
 {
+    // Related-style galleries change what the edited style relates.
     StyleBase* target = LiveStyle(control.kind == Kind::RelatedStyle ? -1 : key);
-    const StyleBase* source = CommittedStyle(control.kind == Kind::RelatedStyle ? -1 : key);
+    const StyleBase* source = CommittedStyle(key);
     const int parameter = control.parameter;
     if (!Has(control, StyleEditControl::NoPreview)) {
         switch (control.kind) {

@@ -1,6 +1,7 @@
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
@@ -394,4 +395,29 @@ TEST_F(SheetStyleEditTargetsTest, SaveToSettingsIsOfferedOnlyForANamedStyle)
     EXPECT_EQ(Update(namedTarget, CmdTargetOrdersSheetStyle::kSaveToSettings).GetEnabled(), true);
     Command(namedTarget, CmdTargetOrdersSheetStyle::kSaveToSettings);
     EXPECT_EQ(StyleEditModeHandler::Instance().GetCommandTarget(), nullptr) << "nothing leaves or enters the mode";
+}
+
+TEST_F(SheetStyleEditTargetsTest, AListsStyleChooserPreviewsAStyleAndComesBackToTheNamedOneItUsed)
+{
+    auto named = std::make_shared<StyleTextField>();
+    named->SetName(L"Lista testowa");
+    const int namedId = StylesContainer::Instance().AddStyle(named);
+    auto style = std::make_shared<StyleSessionStatistics>();
+    style->SetRelatedStyle(StyleSessionStatistics::IncreasedGridText, named);
+    CmdTargetEditSessionStatisticsStyle target(style);
+    Gallery styles({namedId, -2});
+    Notify(target, 33404, kitNotifyPreviewChange, styles, 1);
+    EXPECT_EQ(StyleBase::SafeGetId(style->GetRelatedStyle(0)), -2);
+    Notify(target, 33404, kitNotifyPreviewCancel, styles, 1);
+    EXPECT_EQ(style->GetRelatedStyle(0), named) << "the hover's end binds the named style again, not an own copy";
+    for (ControlGallery* shown : StyleEditCmdHelper::FindCommandGalleries(33404))
+        shown->SetCheckedItem(0);
+    Update(target, 33404);
+    for (ControlGallery* shown : StyleEditCmdHelper::FindCommandGalleries(33404))
+        EXPECT_EQ(shown->GetCheckedItem(), namedId);
+    Notify(target, 33404, kitNotifyExecute, styles, 1);
+    EXPECT_EQ(StyleBase::SafeGetId(style->GetRelatedStyle(0)), -2);
+    target.Discard();
+    EXPECT_EQ(style->GetRelatedStyle(0), named);
+    StylesContainer::Instance().RemoveStyle(named);
 }
