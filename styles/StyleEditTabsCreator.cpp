@@ -31,6 +31,7 @@ protected:
 constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
+constexpr int kGridStrip = 358;
 
 } // namespace
 
@@ -141,6 +142,9 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         control->SetBeginGroup(true);
     group->SetControlsGrouping(true);
     group->SetControlsCentering(true);
+    // The line colour is the fifth icon of the grid strip.
+    const unsigned lineColour[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, ids.colour};
+    factory->SetStripIcons(kGridStrip, lineColour, false);
     return true;
 }
 

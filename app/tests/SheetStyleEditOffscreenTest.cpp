@@ -8,7 +8,9 @@
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditTestSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
@@ -41,22 +43,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class SheetStyleEditOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+class SheetStyleEditOffscreenTest : public StyleEditOffscreenFixture {};
 
 StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
-
-std::shared_ptr<StyleEditCmdTarget> Target()
-{
-    return std::dynamic_pointer_cast<StyleEditCmdTarget>(Handler().GetCommandTarget());
-}
 
 RibbonsFactory& Ribbons(MainFrame& frame) { return *frame.GetFrameBars().GetRibbonsFactory(); }
 
@@ -102,28 +91,7 @@ COLORREF OfferedColour(MainFrame& frame, unsigned id, int avoid)
     return 0;
 }
 
-OrdersSheetManager* Sheets()
-{
-    return dynamic_cast<OrdersSheetManager*>(AppMediator::Instance()->FindModuleByName(OrdersSheetManager::kModuleName));
-}
-
-OrderSheetMainDlg* OpenSheet(QtUIHost& ui)
-{
-    std::vector<ProviderBase*> providers;
-    AppMediator::Instance()->GetProviders(providers);
-    std::vector<Asset> assets;
-    if (!providers.empty())
-        providers.front()->GetAssets(assets);
-    if (assets.empty() || !Sheets())
-        return nullptr;
-    AppMediator::Instance()->SetCurrentAsset(std::make_shared<Asset>(assets.front()));
-    if (!AppMediator::Instance()->OpenNewModuleWindow(104))
-        return nullptr;
-    auto* sheet = dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow());
-    if (sheet)
-        ui.ProcessEventsUntil([&] { return sheet->GetPaneManager().GetUpperPane()->GetRowCount() > 0; }, 10s);
-    return sheet;
-}
+using OrdersSheetTestSupport::Sheets;
 
 int OddRowsTextColour(const StyleBase& style)
 {
@@ -142,7 +110,7 @@ TEST_F(SheetStyleEditOffscreenTest, TheOrdersSheetsStyleIsPreviewedPickedDiscard
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
         MainFrame& frame = *run.frame;
-        OrderSheetMainDlg* sheet = OpenSheet(ui);
+        OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenFirstSheet(ui);
         ASSERT_NE(sheet, nullptr);
         sheet->ShowWindow(SW_RESTORE);
         sheet->MoveWindow(10, 10, 700, 420);

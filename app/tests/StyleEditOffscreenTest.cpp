@@ -10,7 +10,9 @@
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditTestSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetChartContainer.h"
@@ -43,22 +45,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class StyleEditOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+class StyleEditOffscreenTest : public StyleEditOffscreenFixture {};
 
 StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
-
-std::shared_ptr<StyleEditCmdTarget> Target()
-{
-    return std::dynamic_pointer_cast<StyleEditCmdTarget>(Handler().GetCommandTarget());
-}
 
 ChartWnd* OnlyChart()
 {
@@ -99,29 +88,6 @@ bool OpenChart(QtUIHost& ui, MainFrame& frame)
         return false;
     frame.SendMessage(WM_COMMAND, 32990);
     return script.Finished() && OnlyChart();
-}
-
-OrdersSheetManager* Sheets()
-{
-    return dynamic_cast<OrdersSheetManager*>(AppMediator::Instance()->FindModuleByName(OrdersSheetManager::kModuleName));
-}
-
-OrderSheetMainDlg* OpenSheet(QtUIHost& ui)
-{
-    std::vector<ProviderBase*> providers;
-    AppMediator::Instance()->GetProviders(providers);
-    std::vector<Asset> assets;
-    if (!providers.empty())
-        providers.front()->GetAssets(assets);
-    if (assets.empty() || !Sheets())
-        return nullptr;
-    AppMediator::Instance()->SetCurrentAsset(std::make_shared<Asset>(assets.front()));
-    if (!AppMediator::Instance()->OpenNewModuleWindow(104))
-        return nullptr;
-    auto* sheet = dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow());
-    if (sheet)
-        ui.ProcessEventsUntil([&] { return sheet->GetPaneManager().GetUpperPane()->GetRowCount() > 0; }, 10s);
-    return sheet;
 }
 
 // The window's rectangle in its parent's client coordinates.
@@ -302,7 +268,7 @@ TEST_F(StyleEditOffscreenTest, TheOrdersSheetsStyleIsEditedAndDiscarded)
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
-    OrderSheetMainDlg* sheet = OpenSheet(ui);
+    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenFirstSheet(ui);
     ASSERT_NE(sheet, nullptr);
     sheet->ShowWindow(SW_RESTORE);
     sheet->MoveWindow(10, 10, 700, 420);

@@ -26,6 +26,7 @@
 #include "styles/RibbonStyleSessionStatisticsTabsV4Orbis.h"
 #include "styles/StyleEditModeHandler.h"
 #include "styles/StylePreviewGalleryHelper.h"
+#include "styles/tests/StyleEditRibbonFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -37,18 +38,6 @@ namespace {
 
 constexpr int kPicked = static_cast<int>(RGB(10, 200, 30));
 constexpr int kOwn = StyleEditControl::kOwn;
-
-class RibbonFrame : public IRibbonFrame {
-public:
-    RibbonFrame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return true; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-};
 
 // The edited window: counts its redraws.
 class EditedWnd : public Wnd, public ModuleWndBase {
@@ -116,6 +105,7 @@ class SheetStyleEditTargetsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ribbonFrame.extended = true;
         SetGlobalRibbonsFactory(factory);
         ASSERT_TRUE(factory->CreateRibbonBar());
         ASSERT_TRUE(RibbonStyleOrdersSheetV4Orbis(factory.get(), factory->GetRibbonBar()).CreateTabs());
@@ -136,7 +126,7 @@ protected:
         factory->ShowStyleEditTabs(true, {tab});
         tab->Select();
     }
-    RibbonFrame ribbonFrame;
+    StyleEditRibbonFrame ribbonFrame;
     std::shared_ptr<RibbonsFactory> factory = std::make_shared<RibbonsFactory>(&ribbonFrame);
     EditedWnd edited;
     StyleFrame styleFrame;

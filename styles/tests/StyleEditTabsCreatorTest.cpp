@@ -22,6 +22,7 @@
 #include "styles/RibbonStyleTextFieldTabs.h"
 #include "styles/RibbonStyleTransactionsMonitorTabsV4Orbis.h"
 #include "styles/RibbonStyleTransactionsTabsV4Orbis.h"
+#include "styles/tests/StyleEditRibbonFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,7 @@
 
 namespace {
 
-class Frame : public IRibbonFrame {
-public:
-    Frame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
+using Frame = StyleEditRibbonFrame;
 
 // Every creator in the program's order.
 std::vector<std::shared_ptr<RibbonStyleEditTabs>> AllCreators(RibbonsFactory* factory, ValmoroRibbonBar* bar)

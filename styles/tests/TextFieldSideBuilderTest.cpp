@@ -9,6 +9,7 @@
 #include "ribbon/ValmoroTab.h"
 #include "styles/StyleEditTabsCreator.h"
 #include "styles/TextFieldSideBuilder.h"
+#include "styles/tests/StyleEditRibbonFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,7 @@
 
 namespace {
 
-class Frame : public IRibbonFrame {
-public:
-    Frame() { window.Create(L"", WS_VISIBLE, {0, 0, 1000, 700}); }
-    CommandBars* GetCommandBars() override { return &bars; }
-    IRibbonEditionFactory* GetEditionFactory() override { return nullptr; }
-    bool IsExtendedMode() const override { return extended; }
-
-    UILoop loop{UILoop::TimeSource::Manual};
-    Wnd window;
-    CommandBars bars{&window};
-    bool extended = false;
-};
+using Frame = StyleEditRibbonFrame;
 
 // Lays out the offers' odd side and, through a side map, its price row.
 class SidesCreator : public StyleEditTabsCreator {
