@@ -16,6 +16,7 @@ using Layout = TextFieldSideBuilder::GroupLayout;
 // The odd rows' side; the even rows map onto their own ids.
 const Side::SideIds kOddRows{163, 174, 290, 498, 164, 194, 195, {198, 200, 202, 204, 208, 210, 314, 315}};
 const Side::SideIds kPriceRow{168, 209, 206, 213, 492, 496, 500, {167, 169, 170, 173, 171, 172}};
+constexpr int kColourStrip = 358;
 constexpr Side::Look kRowsLook{Layout::Rows, Layout::RowsCentred, true, true};
 
 Side::SideIdMap EvenRows()
@@ -50,6 +51,9 @@ bool RibbonStyleOrdersSheetV4Orbis::CreateGeneralTab()
         return false;
     highlight->SetCaption(TitleOf(192));
     cursor->SetBeginGroup(true);
+    // The colour squares of the grid strip.
+    const unsigned squares[] = {182, 552};
+    factory->SetStripIcons(kColourStrip, squares, false);
     if (!CreateStyleGroup(AddGroup(tab, CmdTargetOrdersSheetStyle::kIds.styleGroup)))
         return false;
     RegisterTab(tab);

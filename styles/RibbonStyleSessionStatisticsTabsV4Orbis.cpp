@@ -14,6 +14,7 @@ using Side = TextFieldSideBuilder;
 using Layout = TextFieldSideBuilder::GroupLayout;
 
 constexpr unsigned kChooserCaption = 33403;
+constexpr int kColourStrip = 358;
 constexpr unsigned kParametersGroup = 33452;
 
 struct ListTab {
@@ -57,6 +58,9 @@ bool RibbonStyleSessionStatisticsTabsV4Orbis::CreateGeneralTab()
     if (!highlight || !factory->AddColorButton(display, 33397))
         return false;
     highlight->SetCaption(TitleOf(33400));
+    // A colour square of the grid strip.
+    const unsigned square[] = {33397};
+    factory->SetStripIcons(kColourStrip, square, false);
     if (!CreateStyleGroup(AddGroup(tab, CmdTargetEditSessionStatisticsStyle::kIds.styleGroup)))
         return false;
     RegisterTab(tab);

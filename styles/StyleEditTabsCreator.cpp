@@ -140,8 +140,6 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
-    group->SetControlsGrouping(true);
-    group->SetControlsCentering(true);
     // The line colour is the fifth icon of the grid strip.
     const unsigned lineColour[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, ids.colour};
     factory->SetStripIcons(kGridStrip, lineColour, false);
