@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppMediator.h"
+#include "app/tests/OffscreenTestSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetManager.h"
@@ -42,6 +43,19 @@ inline OrderSheetMainDlg* OpenFirstSheet(QtUIHost& ui)
     if (sheet)
         ui.ProcessEventsUntil([&] { return sheet->GetPaneManager().GetUpperPane()->GetRowCount() > 0; },
                               std::chrono::seconds(10));
+    return sheet;
+}
+
+// The same sheet restored to 700 x 420 at (10, 10) and made the active window.
+inline OrderSheetMainDlg* OpenActiveSheet(QtUIHost& ui)
+{
+    OrderSheetMainDlg* sheet = OpenFirstSheet(ui);
+    if (!sheet)
+        return nullptr;
+    sheet->ShowWindow(SW_RESTORE);
+    sheet->MoveWindow(10, 10, 700, 420);
+    sheet->ForceActivate();
+    OffscreenUI::DrainPosted(ui);
     return sheet;
 }
 

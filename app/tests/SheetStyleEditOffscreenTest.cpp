@@ -68,12 +68,7 @@ void Notify(MainFrame& frame, unsigned id, int code, COLORREF colour)
         if (gallery.GetItems()->GetItem(i)->GetID() == static_cast<int>(colour))
             index = i;
     ASSERT_GE(index, 0) << "colour not offered by " << id;
-    gallery.SetSelectedItem(index);
-    ControlNotifyHeader header;
-    header.idFrom = id;
-    header.code = code;
-    header.control = &gallery;
-    frame.SendMessage(WM_NOTIFY, id, reinterpret_cast<LParam>(&header));
+    SendListNotice(frame, gallery, id, code, index);
 }
 
 // A colour every colour gallery offers that the style does not have.
@@ -108,12 +103,8 @@ TEST_F(SheetStyleEditOffscreenTest, TheOrdersSheetsStyleIsPreviewedPickedDiscard
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
         MainFrame& frame = *run.frame;
-        OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenFirstSheet(ui);
+        OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
         ASSERT_NE(sheet, nullptr);
-        sheet->ShowWindow(SW_RESTORE);
-        sheet->MoveWindow(10, 10, 700, 420);
-        sheet->ForceActivate();
-        OffscreenUI::DrainPosted(ui);
         // The module's style is a named one, as a theme makes it.
         auto named = std::make_shared<StyleOrdersSheet>();
         named->SetName(L"Arkusz testowy");

@@ -246,12 +246,8 @@ TEST_F(StyleEditOffscreenTest, TheOrdersSheetsStyleIsEditedAndDiscarded)
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
-    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenFirstSheet(ui);
+    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
     ASSERT_NE(sheet, nullptr);
-    sheet->ShowWindow(SW_RESTORE);
-    sheet->MoveWindow(10, 10, 700, 420);
-    sheet->ForceActivate();
-    OffscreenUI::DrainPosted(ui);
     const CRect before = InParent(*sheet);
     run.frame->SendMessage(WM_COMMAND, 458);
     OffscreenUI::DrainPosted(ui);

@@ -53,18 +53,9 @@ public:
     int redraws = 0;
 };
 
-class StyleFrame : public IStyleEditFrame {
+class StyleFrame : public StyleEditTestModeFrame {
 public:
     ModuleWndBase* GetActiveModuleWnd() const override { return active; }
-    Wnd* GetEditedPanelView() const override { return nullptr; }
-    RibbonsFactory* GetStyleEditRibbons() const override { return nullptr; }
-    void SetPanelTabsLock(bool) override {}
-    void SetReducedSystemMenu() override {}
-    void RestoreSystemMenu() override {}
-    void RefreshCaptions() override {}
-    void InvalidateFrame() override {}
-    void UpdateRibbonContextWithoutModule() override {}
-    void RefreshModuleWindows() override {}
     ModuleWndBase* active = nullptr;
 };
 
