@@ -10,9 +10,9 @@ CmdTargetEditDetailsStyle::CmdTargetEditDetailsStyle(std::shared_ptr<StyleBase> 
     AddGridLineCommands(kGridLines, StyleDetails::HorizontalGrid, StyleDetails::VerticalGrid, GridStyle::GridPen,
                         false, false);
     AddCommand(33150, {});
-    AddCommand(32951, {CommandKind::Option, 0, StyleDetails::Colouring, 1, false, true, {}});
-    AddCommand(32952, {CommandKind::Option, 0, StyleDetails::Colouring, 0, false, true, {}});
-    AddCommand(kSaveToSettings, {CommandKind::SaveToSettings, 0, 0, 0, false, false, {}});
+    AddCommand(32951, {CommandKind::Option, kOwnKey, StyleDetails::Colouring, 1, false, true, {}});
+    AddCommand(32952, {CommandKind::Option, kOwnKey, StyleDetails::Colouring, 0, false, true, {}});
+    AddCommand(kSaveToSettings, {CommandKind::SaveToSettings, kOwnKey, 0, 0, false, false, {}});
     SetSaveToSettings([](int styleId) {
         DetailsCons* consumer = GetDetailsConsumer();
         if (const auto settings = consumer ? consumer->GeneralSettingsGroupManager() : nullptr)

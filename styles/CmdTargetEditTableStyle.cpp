@@ -8,10 +8,10 @@ CmdTargetEditTableStyle::CmdTargetEditTableStyle(std::shared_ptr<StyleBase> styl
     AddGridLineCommands(kGridLines, StyleTable::HorizontalGrid, StyleTable::VerticalGrid, StyleTable::GridPen, true,
                         true);
     const auto option = [](int parameter, int value) {
-        return ParameterCommand{CommandKind::Option, 0, parameter, value, true, true, {}};
+        return ParameterCommand{CommandKind::Option, kOwnKey, parameter, value, true, true, {}};
     };
     const auto toggle = [](int parameter) {
-        return ParameterCommand{CommandKind::Toggle, 0, parameter, 0, false, true, {}};
+        return ParameterCommand{CommandKind::Toggle, kOwnKey, parameter, 0, false, true, {}};
     };
     AddCommand(33108, {});
     AddCommand(32831, option(StyleTable::ChangeHighlight, 0));
@@ -21,9 +21,9 @@ CmdTargetEditTableStyle::CmdTargetEditTableStyle(std::shared_ptr<StyleBase> styl
     AddCommand(32828, toggle(StyleTable::Animate));
     AddCommand(32781, toggle(StyleTable::BoldChanges));
     // The row highlight colours whole rows only.
-    AddCommand(33110, {CommandKind::Colour, 0, StyleTable::RowHighlight, 0, true, false,
+    AddCommand(33110, {CommandKind::Colour, kOwnKey, StyleTable::RowHighlight, 0, true, false,
                        [](const StyleBase& edited) { return edited.GetValue(StyleTable::ChangeHighlight) == 0; }});
-    AddCommand(33111, {CommandKind::Colour, 0, StyleTable::Cursor, 0, true, false, {}});
+    AddCommand(33111, {CommandKind::Colour, kOwnKey, StyleTable::Cursor, 0, true, false, {}});
     AddCommand(33112, {});
     AddCommand(32834, option(StyleTable::AlternateColouring, 1));
     AddCommand(32835, option(StyleTable::AlternateColouring, 0));

@@ -13,6 +13,6 @@ public:
         : StyleEditCmdTarget(std::move(style), kIds, Layout::TextField, redraw)
     {
         // The font combos show the live face and size while a list is browsed.
-        AddTextFieldCommands(kParameters, 0, true);
+        AddTextFieldCommands(kParameters, kOwnKey, true);
     }
 };

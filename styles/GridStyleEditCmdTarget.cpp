@@ -15,7 +15,7 @@ GridStyleEditCmdTarget::GridStyleEditCmdTarget(std::shared_ptr<StyleBase> style,
                         c.verticalParam, GridStyle::GridPen, c.togglesCommit, !c.penShowsCommitted);
     AddCommand(c.colouringPopup, {});
     for (const auto& [id, value] : c.colouring)
-        AddCommand(id, {CommandKind::Option, 0, c.colouringParam, value, c.togglesCommit, true, {}});
+        AddCommand(id, {CommandKind::Option, kOwnKey, c.colouringParam, value, c.togglesCommit, true, {}});
     if (c.saveToSettings != 0) {
         AddCommand(c.saveToSettings, {CommandKind::SaveToSettings});
         if (saveToSettings)

@@ -1,10 +1,21 @@
 #pragma once
-#include "styles/StyleEditTabsCreator.h"
+#include "styles/RibbonStyleOrdersSheet.h"
 
-// The style-edit tabs of the orders sheet style, registered in the order the
-// mode selects from; the style group sits on the first.
-class RibbonStyleOrdersSheetV4Orbis : public StyleEditTabsCreator {
+// The style-edit tabs of the orders sheet style: general settings, the odd
+// and even rows, the current-price row and the summary colours, registered
+// in the order the mode selects from.
+class RibbonStyleOrdersSheetV4Orbis : public RibbonStyleOrdersSheet {
 public:
-    using StyleEditTabsCreator::StyleEditTabsCreator;
+    using RibbonStyleOrdersSheet::RibbonStyleOrdersSheet;
     bool CreateTabs() override;
+
+protected:
+    bool CreatePriceRowTab() override;
+    bool CreateColumnsAndRowsTab() override;
+    bool CreateStyleGroup(RibbonGroup* group) override;
+    bool IsGroupAvailable(unsigned /*groupId*/) const override { return true; }
+
+private:
+    bool CreateGeneralTab();
+    bool CreateSummaryTab();
 };

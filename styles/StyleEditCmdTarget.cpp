@@ -1,6 +1,7 @@
 #include "styles/StyleEditCmdTarget.h"
 
 #include "platform/core/StyleTextField.h"
+#include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdUI.h"
@@ -64,13 +65,31 @@ void StyleEditCmdTarget::PrepareEditedStyle()
 
 bool StyleEditCmdTarget::OnCmdMsg(unsigned id, int code, void* extra, CmdHandlerInfo* handlerInfo)
 {
-    if (const ParameterCommand* command = FindParameterCommand(id); command && Takes(*command, code)) {
+    const ParameterCommand* command = FindParameterCommand(id);
+    // The kit's preview cancel ends a hover: the preview with no item shown.
+    if (command && extra && code == NotifyCode(kitNotifyPreviewCancel) &&
+        PreviewNotifyCode() != kitNotifyStylePreview) {
+        if (ControlGallery* gallery = Helper::GalleryOf(static_cast<NotifyExtra*>(extra)->header))
+            gallery->SetSelectedItem(-1);
+        code = NotifyCode(PreviewNotifyCode());
+    }
+    if (command && Takes(*command, code)) {
         if (handlerInfo) {
             handlerInfo->target = this;
             return true;
         }
-        if (OnParameterCommand(*command, code, extra))
-            return true;
+        if (command->key != kKeyFromTab) {
+            if (OnParameterCommand(*command, code, extra))
+                return true;
+        } else {
+            const int key = RowKeyOf(id);
+            if (key < 0)
+                return true;
+            ParameterCommand onRow = *command;
+            onRow.key = key;
+            if (OnParameterCommand(onRow, code, extra))
+                return true;
+        }
     }
     const bool common = id == kCmdCloseAndDiscard || (id != 0 && (id == m_ids.discard || id == m_ids.save ||
                                                                   id == m_ids.nameBox || id == m_ids.copyFrom));
@@ -146,6 +165,7 @@ void StyleEditCmdTarget::RenameEditedStyle(const std::wstring& name)
 
 void StyleEditCmdTarget::Discard()
 {
+    OnLeaving();
     StylesContainer::Instance().RestoreFromUndoPoint(m_undoPoint, m_editedStyle);
     m_editedStyle->InvalidatePreview();
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
@@ -153,6 +173,7 @@ void StyleEditCmdTarget::Discard()
 
 void StyleEditCmdTarget::Save()
 {
+    OnLeaving();
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();
@@ -170,11 +191,25 @@ void StyleEditCmdTarget::AddCommands(std::span<const ParameterRow> rows)
         ParameterCommand command;
         command.kind = row.kind;
         const bool related = row.kind == CommandKind::RelatedStyle;
-        command.key = related ? row.parameter : 0;
+        command.key = related ? row.parameter : kOwnKey;
         command.parameter = related ? 0 : row.parameter;
         command.commit = row.kind != CommandKind::Toggle;
         command.preview = row.preview;
         command.relatedType = row.relatedType;
+        AddCommand(row.id, std::move(command));
+    }
+}
+
+void StyleEditCmdTarget::AddCommands(std::span<const KeyedRow> rows)
+{
+    for (const KeyedRow& row : rows) {
+        ParameterCommand command;
+        command.kind = row.kind;
+        command.key = row.key;
+        command.parameter = row.parameter;
+        command.value = row.value;
+        command.commit = (row.flags & NoCommit) == 0;
+        command.showEdited = (row.flags & ShowEdited) != 0;
         AddCommand(row.id, std::move(command));
     }
 }
@@ -201,31 +236,32 @@ void StyleEditCmdTarget::AddTextFieldSide(const TextFieldSideIds& ids, int key)
 void StyleEditCmdTarget::AddGridLineCommands(const GridLineIds& ids, int horizontal, int vertical, int pen,
                                              bool commitToggles, bool penShowsEdited)
 {
-    AddCommand(ids.horizontal, {CommandKind::Toggle, 0, horizontal, 0, commitToggles, true, {}});
-    AddCommand(ids.vertical, {CommandKind::Toggle, 0, vertical, 0, commitToggles, true, {}});
-    AddCommand(ids.colour, {CommandKind::PenColour, 0, pen, 0, true, penShowsEdited, {}});
-    AddCommand(ids.lineType, {CommandKind::PenStyle, 0, pen, 0, true, penShowsEdited, {}});
-    AddCommand(ids.lineWidth, {CommandKind::PenWidth, 0, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.horizontal, {CommandKind::Toggle, kOwnKey, horizontal, 0, commitToggles, true, {}});
+    AddCommand(ids.vertical, {CommandKind::Toggle, kOwnKey, vertical, 0, commitToggles, true, {}});
+    AddCommand(ids.colour, {CommandKind::PenColour, kOwnKey, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.lineType, {CommandKind::PenStyle, kOwnKey, pen, 0, true, penShowsEdited, {}});
+    AddCommand(ids.lineWidth, {CommandKind::PenWidth, kOwnKey, pen, 0, true, penShowsEdited, {}});
 }
 
 StyleBase* StyleEditCmdTarget::TargetOf(int key) const
 {
-    return key == 0 ? m_editedStyle.get() : m_editedStyle->GetRelatedStyle(key).get();
+    return key == kOwnKey ? m_editedStyle.get() : m_editedStyle->GetRelatedStyle(key).get();
 }
 
 const StyleBase* StyleEditCmdTarget::CommittedOf(int key) const
 {
-    if (key == 0)
+    if (key == kOwnKey)
         return m_workingCopy.get();
     const auto found = m_relatedCopies.find(key);
     return found == m_relatedCopies.end() ? nullptr : found->second.get();
 }
 
-bool StyleEditCmdTarget::Takes(const ParameterCommand& command, int code)
+bool StyleEditCmdTarget::Takes(const ParameterCommand& command, int code) const
 {
     using Kind = CommandKind;
     const Kind kind = command.kind;
-    const bool clicked = kind == Kind::Toggle || kind == Kind::Option || kind == Kind::SaveToSettings;
+    const bool clicked =
+        kind == Kind::Toggle || kind == Kind::ToggleBit || kind == Kind::Option || kind == Kind::SaveToSettings;
     const bool picked = !clicked && kind != Kind::Enable;
     const bool related = kind == Kind::RelatedStyle || kind == Kind::RelatedCopy;
     if (code == CN_UPDATE_COMMAND_UI)
@@ -234,7 +270,7 @@ bool StyleEditCmdTarget::Takes(const ParameterCommand& command, int code)
         return clicked;
     if (code == NotifyCode(kitNotifyExecute))
         return picked;
-    if (code == NotifyCode(kitNotifyStylePreview))
+    if (code == NotifyCode(PreviewNotifyCode()))
         return picked && kind != Kind::RelatedCopy && command.preview;
     return code == NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest) && related;
 }
@@ -251,11 +287,15 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
                 m_saveToSettings(m_editedStyle->GetId());
             return true;
         }
-        if (command.kind != CommandKind::Toggle && command.kind != CommandKind::Option)
-            return false;
         const int old = m_editedStyle->GetValue(command.parameter);
-        m_editedStyle->SetValue(command.parameter,
-                                command.kind == CommandKind::Option ? command.value : (old == 0 ? 1 : 0));
+        if (command.kind == CommandKind::Option)
+            m_editedStyle->SetValue(command.parameter, command.value);
+        else if (command.kind == CommandKind::Toggle)
+            m_editedStyle->SetValue(command.parameter, old == 0 ? 1 : 0);
+        else if (command.kind == CommandKind::ToggleBit)
+            m_editedStyle->SetValue(command.parameter, old ^ command.value);
+        else
+            return false;
         RedrawEdited();
         if (command.commit)
             PrepareEditedStyle();
@@ -264,7 +304,7 @@ bool StyleEditCmdTarget::OnParameterCommand(const ParameterCommand& command, int
     auto* notify = static_cast<NotifyExtra*>(extra);
     if (!notify)
         return false;
-    if (code == NotifyCode(kitNotifyStylePreview)) {
+    if (code == NotifyCode(PreviewNotifyCode())) {
         PreviewParameter(notify->header, command);
         return true;
     }
@@ -287,13 +327,15 @@ void StyleEditCmdTarget::UpdateParameter(CmdUI& ui, const ParameterCommand& comm
         return;
     }
     if (const ParameterHelpers* helpers = HelpersOf(command.kind)) {
-        const bool edited = command.showEdited && command.key == 0;
+        const bool edited = command.showEdited && command.key == kOwnKey;
         helpers->update(ui, edited ? m_editedStyle.get() : CommittedOf(command.key), command.parameter);
         return;
     }
     ui.Enable(command.kind != CommandKind::SaveToSettings || m_editedStyle->GetId() != StyleBase::OWN_STYLE_ID);
     if (command.kind == CommandKind::Toggle)
         ui.SetCheck(m_editedStyle->GetValue(command.parameter) != 0 ? 1 : 0);
+    else if (command.kind == CommandKind::ToggleBit)
+        ui.SetCheck((m_editedStyle->GetValue(command.parameter) & command.value) != 0 ? 1 : 0);
     else if (command.kind == CommandKind::Option)
         ui.SetRadio(m_editedStyle->GetValue(command.parameter) == command.value);
     else if (command.kind == CommandKind::RelatedStyle)
@@ -313,6 +355,7 @@ void StyleEditCmdTarget::PreviewParameter(const NotifyHeader* header, const Para
         PreviewListValue(header, command.parameter);
     else
         return;
+    AfterPreview(command);
     RedrawEdited();
 }
 

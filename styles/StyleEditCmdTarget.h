@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/StylesContainer.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdTarget.h"
 #include "styles/StyleEditCmdHelper.h"
 #include "styles/StylePreviewGalleryHelper.h"
@@ -69,13 +70,18 @@ public:
         RelatedStyle,  // the style a related-style key uses
         RelatedCopy,   // copy another text-field style into a key's style
         SaveToSettings, // the edited style becomes the module's default
-        ListValue      // a value chosen from a list by index (item id = index)
+        ListValue,     // a value chosen from a list by index (item id = index)
+        ToggleBit      // check item: the bit `value` of the value flips
     };
-    // `key` 0 is the edited style itself, else the style it relates under
-    // the key. Updates read the committed state unless `showEdited`.
+    // The edited style itself, and the related style the selected tab
+    // names (`RowKeyOf`); any other key is a related style's.
+    static constexpr int kOwnKey = -1;
+    static constexpr int kKeyFromTab = -3;
+    // `key` kOwnKey is the edited style itself, else the style it relates
+    // under the key. Updates read the committed state unless `showEdited`.
     struct ParameterCommand {
         CommandKind kind = CommandKind::Enable;
-        int key = 0;
+        int key = kOwnKey;
         int parameter = 0;
         int value = 0;
         bool commit = true;
@@ -97,6 +103,17 @@ public:
         int parameter = 0;
         bool preview = true;
         StyleType relatedType = nullptr;
+    };
+    // A row that also names the style it edits (kOwnKey, a related key or
+    // kKeyFromTab), the option's value or the bit, and `RowFlags`.
+    enum RowFlags : unsigned { ShowEdited = 1, NoCommit = 2 };
+    struct KeyedRow {
+        unsigned id = 0;
+        CommandKind kind = CommandKind::Enable;
+        int key = kOwnKey;
+        int parameter = 0;
+        int value = 0;
+        unsigned flags = 0;
     };
     const ParameterCommand* FindParameterCommand(unsigned id) const;
     // The font, the size and the six colours of a text field, in the order
@@ -120,7 +137,8 @@ protected:
     void RedrawEdited() const { m_redraw(); }
     void AddCommand(unsigned id, ParameterCommand command) { m_commands[id] = std::move(command); }
     void AddCommands(std::span<const ParameterRow> rows);
-    // `key` 0: the edited style's own parameters.
+    void AddCommands(std::span<const KeyedRow> rows);
+    // `key` kOwnKey: the edited style's own parameters.
     void AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited);
     void AddTextFieldSide(const TextFieldSideIds& ids, int key);
     // The names of the keys' own styles among the copy-from choices.
@@ -134,10 +152,20 @@ protected:
     virtual void FillCopyFromInfo(StylePreviewGalleryHelper::SpecialStylesInfo& /*info*/) const {}
     // Answers a style gallery's fill request, keeping the record.
     void AnswerFillRequest(StylePreviewGalleryHelper::SpecialStylesInfo info, LResult* result);
+    // The related key a kKeyFromTab command edits; negative: the selected
+    // tab names none and the command does nothing.
+    virtual int RowKeyOf(unsigned /*id*/) const { return -1; }
+    // The notice the target's galleries preview with. With the kit's
+    // preview change, the preview-cancel notice ends a hover.
+    virtual int PreviewNotifyCode() const { return kitNotifyStylePreview; }
+    // After a parameter's preview, before the redraw.
+    virtual void AfterPreview(const ParameterCommand& /*command*/) {}
+    // Run first by Save and Discard, while the mode is still on.
+    virtual void OnLeaving() {}
 
 private:
     // Whether the command's control sends the code to this target.
-    static bool Takes(const ParameterCommand& command, int code);
+    bool Takes(const ParameterCommand& command, int code) const;
     bool OnParameterCommand(const ParameterCommand& command, int code, void* extra);
     void UpdateParameter(CmdUI& ui, const ParameterCommand& command) const;
     void PreviewParameter(const NotifyHeader* header, const ParameterCommand& command);

@@ -22,6 +22,10 @@ constexpr size_t kBackgroundColour = 3;
 constexpr const wchar_t* kColourCaptions[] = {L"Kolor czcionki", L"Kolor czcionki gdy wzrost",
                                               L"Kolor czcionki gdy spadek", L"Kolor tła",
                                               L"Kolor tła gdy wzrost", L"Kolor tła gdy spadek"};
+// A new order's font and background colours: where they go and their icons.
+constexpr size_t kNewOrderColoursOrder[] = {0, 1, 2, 6, 3, 4, 5, 7};
+constexpr int kNewOrderFontIcon = 911;
+constexpr int kNewOrderBackgroundIcon = 913;
 
 } // namespace
 
@@ -116,10 +120,14 @@ RibbonGroup* TextFieldSideBuilder::CreateTextParametersGroup(RibbonTab* tab, con
         return nullptr;
     name->SetCaption(L"Czcionka");
     size->SetCaption(L"Rozmiar czcionki");
-    for (size_t i = 0; i < m_base.colours.size(); ++i) {
+    const bool newOrder = m_look.newOrderColours && m_base.colours.size() == std::size(kNewOrderColoursOrder);
+    for (size_t at = 0; at < m_base.colours.size(); ++at) {
+        const size_t i = newOrder ? kNewOrderColoursOrder[at] : at;
         const unsigned id = IdOf(side, m_base.colours[i]);
         const bool known = i < std::size(kColourCaptions);
-        const int icon = known ? kFirstColourIcon - static_cast<int>(i) : 0;
+        const int icon = known      ? kFirstColourIcon - static_cast<int>(i)
+                         : newOrder ? (i == 6 ? kNewOrderFontIcon : kNewOrderBackgroundIcon)
+                                    : 0;
         const bool beginGroup = i == 0 || i == kBackgroundColour;
         if (!AddColour(group, id, icon, beginGroup, known ? kColourCaptions[i] : StyleEditTabsCreator::CaptionOf(id)))
             return nullptr;

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
@@ -43,35 +44,9 @@ protected:
         LinkStyleFolder();
     }
 
-    static OrdersSheetManager* Sheets()
-    {
-        return dynamic_cast<OrdersSheetManager*>(
-            AppMediator::Instance()->FindModuleByName(OrdersSheetManager::kModuleName));
-    }
-    // The simulated market's first instrument.
-    static std::shared_ptr<Asset> FirstAsset()
-    {
-        std::vector<ProviderBase*> providers;
-        AppMediator::Instance()->GetProviders(providers);
-        std::vector<Asset> assets;
-        if (!providers.empty())
-            providers.front()->GetAssets(assets);
-        return assets.empty() ? nullptr : std::make_shared<Asset>(assets.front());
-    }
-    // A sheet of the first instrument opened through slot 61, with its rows in.
-    static OrderSheetMainDlg* OpenFirstSheet(QtUIHost& ui)
-    {
-        const std::shared_ptr<Asset> asset = FirstAsset();
-        if (!asset || !Sheets())
-            return nullptr;
-        AppMediator::Instance()->SetCurrentAsset(asset);
-        if (!AppMediator::Instance()->OpenNewModuleWindow(104))
-            return nullptr;
-        auto* sheet = dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow());
-        if (sheet)
-            ui.ProcessEventsUntil([&] { return sheet->GetPaneManager().GetUpperPane()->GetRowCount() > 0; }, 10s);
-        return sheet;
-    }
+    static OrdersSheetManager* Sheets() { return OrdersSheetTestSupport::Sheets(); }
+    static std::shared_ptr<Asset> FirstAsset() { return OrdersSheetTestSupport::FirstAsset(); }
+    static OrderSheetMainDlg* OpenFirstSheet(QtUIHost& ui) { return OrdersSheetTestSupport::OpenFirstSheet(ui); }
     // The middle of the window in the frame's client coordinates.
     static CPoint MiddleIn(const Wnd& frame, const Wnd& window)
     {

@@ -10,6 +10,7 @@
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
@@ -75,29 +76,6 @@ bool OpenTable(QtUIHost& ui, MainFrame& frame)
     Activate(frame);
     PostKeyToFocus(VK_F3);
     return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
-}
-
-OrdersSheetManager* Sheets()
-{
-    return dynamic_cast<OrdersSheetManager*>(AppMediator::Instance()->FindModuleByName(OrdersSheetManager::kModuleName));
-}
-
-OrderSheetMainDlg* OpenSheet(QtUIHost& ui)
-{
-    std::vector<ProviderBase*> providers;
-    AppMediator::Instance()->GetProviders(providers);
-    std::vector<Asset> assets;
-    if (!providers.empty())
-        providers.front()->GetAssets(assets);
-    if (assets.empty() || !Sheets())
-        return nullptr;
-    AppMediator::Instance()->SetCurrentAsset(std::make_shared<Asset>(assets.front()));
-    if (!AppMediator::Instance()->OpenNewModuleWindow(104))
-        return nullptr;
-    auto* sheet = dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow());
-    if (sheet)
-        ui.ProcessEventsUntil([&] { return sheet->GetPaneManager().GetUpperPane()->GetRowCount() > 0; }, 10s);
-    return sheet;
 }
 
 // The window's rectangle in its parent's client coordinates.
@@ -268,12 +246,8 @@ TEST_F(StyleEditOffscreenTest, TheOrdersSheetsStyleIsEditedAndDiscarded)
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
-    OrderSheetMainDlg* sheet = OpenSheet(ui);
+    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
     ASSERT_NE(sheet, nullptr);
-    sheet->ShowWindow(SW_RESTORE);
-    sheet->MoveWindow(10, 10, 700, 420);
-    sheet->ForceActivate();
-    OffscreenUI::DrainPosted(ui);
     const CRect before = InParent(*sheet);
     run.frame->SendMessage(WM_COMMAND, 458);
     OffscreenUI::DrainPosted(ui);

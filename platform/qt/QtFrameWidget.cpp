@@ -63,7 +63,8 @@ void QtFrameWidget::Dispatch(unsigned message, const QMouseEvent& event) const
 
 void QtFrameWidget::SetHot(int hit)
 {
-    const int hot = IsButton(hit) ? hit : HTNOWHERE;
+    const Wnd* window = GetWnd();
+    const int hot = IsButton(hit) && window && window->IsWindowEnabled() ? hit : HTNOWHERE;
     if (hot != m_hot) {
         m_hot = hot;
         update();

@@ -203,6 +203,13 @@ bool WndFrame::OnNcMouse(Wnd& window, unsigned message, int hit, CPoint screen)
 {
     if (!IsFramed(window))
         return false;
+    // A disabled window takes no mouse input, its frame's buttons included:
+    // the window a style is edited in stays until the mode lets it go.
+    if (!window.IsWindowEnabled()) {
+        m_pressedButton = HTNOWHERE;
+        m_dragHit = HTNOWHERE;
+        return true;
+    }
     switch (message) {
     case WM_NCLBUTTONDOWN:
         m_pressedButton = hit == HTMINBUTTON || hit == HTCLOSE ? hit : HTNOWHERE;

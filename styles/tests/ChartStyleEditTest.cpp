@@ -61,18 +61,9 @@ protected:
 using RibbonFrame = StyleEditTestFrameOf<SiteWnd>;
 
 // Counts the redraws of the active module window (there is none).
-class CountingFrame : public IStyleEditFrame {
+class CountingFrame : public StyleEditTestModeFrame {
 public:
     ModuleWndBase* GetActiveModuleWnd() const override { return ++redraws, nullptr; }
-    Wnd* GetEditedPanelView() const override { return nullptr; }
-    RibbonsFactory* GetStyleEditRibbons() const override { return nullptr; }
-    void SetPanelTabsLock(bool) override {}
-    void SetReducedSystemMenu() override {}
-    void RestoreSystemMenu() override {}
-    void RefreshCaptions() override {}
-    void InvalidateFrame() override {}
-    void UpdateRibbonContextWithoutModule() override {}
-    void RefreshModuleWindows() override {}
 
     mutable int redraws = 0;
 };

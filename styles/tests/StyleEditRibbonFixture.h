@@ -7,6 +7,7 @@
 #include "ribbon/IRibbonFrame.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
+#include "styles/IStyleEditFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,21 @@ public:
     bool extended = false;
 };
 using StyleEditTestFrame = StyleEditTestFrameOf<>;
+
+// The style-edit frame without a frame: every service does nothing; a
+// test says which module window is active.
+class StyleEditTestModeFrame : public IStyleEditFrame {
+public:
+    Wnd* GetEditedPanelView() const override { return nullptr; }
+    RibbonsFactory* GetStyleEditRibbons() const override { return nullptr; }
+    void SetPanelTabsLock(bool) override {}
+    void SetReducedSystemMenu() override {}
+    void RestoreSystemMenu() override {}
+    void RefreshCaptions() override {}
+    void InvalidateFrame() override {}
+    void UpdateRibbonContextWithoutModule() override {}
+    void RefreshModuleWindows() override {}
+};
 
 // A ribbon bar made by the process-wide factory, with and without
 // "--extended" (the test's parameter).

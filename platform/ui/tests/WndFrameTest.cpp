@@ -162,6 +162,21 @@ TEST_F(WndFrameTest, TheCloseButtonClosesOnlyWhenReleasedOnIt)
     EXPECT_FALSE(Wnd::IsWindow(window.GetSafeHwnd()));
 }
 
+TEST_F(WndFrameTest, ADisabledWindowIsNotMinimisedClosedOrMovedFromItsFrame)
+{
+    window.EnableWindow(false);
+    Click(HTMINBUTTON);
+    EXPECT_FALSE(window.IsIconic());
+    Click(HTCLOSE);
+    ASSERT_TRUE(Wnd::IsWindow(window.GetSafeHwnd()));
+    Drag({150, 100 - C / 2}, {250, 200});
+    EXPECT_EQ(Rect(), (CRect{100, 100, 400, 300}));
+
+    window.EnableWindow(true);
+    Click(HTCLOSE);
+    EXPECT_FALSE(Wnd::IsWindow(window.GetSafeHwnd()));
+}
+
 TEST_F(WndFrameTest, OnlyChildrenWithACaptionHaveAFrameAndTheFrontOneIsActive)
 {
     Wnd plain;
