@@ -31,7 +31,7 @@ void CmdTargetFormationFiboAngleAndFan::OnUpdateDescription(CmdUI* ui)
     Control* control = FindRibbonControl(kSettingsGroup, kDescription);
     if (control && (type == FiboArcs || type == FiboFan)) {
         RegisterControlToolTipForId(control, type == FiboArcs ? kArcsToolTip : kDescription);
-        control->SetCaption(MainTabControls::TitleOf(kDescriptionCaption));
+        control->SetCaption(ControlCaption(kDescriptionCaption));
     }
     OnUpdateBoolParam(ui);
 }

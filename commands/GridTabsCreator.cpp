@@ -115,7 +115,7 @@ bool GridTabsCreator::AddMoreOptions(RibbonGroup* group, unsigned id, std::share
     if (!more)
         return false;
     more->SetBeginGroup(true);
-    more->SetCaption(MainTabControls::TitleOf(id));
+    more->SetCaption(ControlCaption(id));
     GetRibbonsFactory()->SetControlIcons(id, 926, 0);
     return true;
 }

@@ -1,20 +1,17 @@
 #include "commands/MainTabControls.h"
 
 #include "platform/kit/ControlPopup.h"
-#include "platform/res/ResourceManager.h"
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 
 namespace {
 
-using MainTabControls::TitleOf;
-
 Control* Dress(RibbonsFactory& factory, Control* control, unsigned captionId, int smallIcon, int largeIcon)
 {
     if (!control)
         return nullptr;
-    control->SetCaption(TitleOf(captionId));
+    control->SetCaption(ControlCaption(captionId));
     if (smallIcon)
         factory.SetControlIcons(control->GetID(), smallIcon, largeIcon);
     return control;
@@ -23,13 +20,6 @@ Control* Dress(RibbonsFactory& factory, Control* control, unsigned captionId, in
 } // namespace
 
 namespace MainTabControls {
-
-std::wstring TitleOf(unsigned stringId)
-{
-    const std::wstring text = ResourceManager::Instance().LoadString(stringId);
-    const size_t lineFeed = text.rfind(L'\n');
-    return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
-}
 
 RibbonGroup* AddGroup(RibbonsFactory& factory, RibbonTab& tab, unsigned groupId, int groupIcon)
 {

@@ -16,9 +16,6 @@ namespace MainTabControls {
 // control carries: it takes the images of a strip that precede the used one.
 inline constexpr unsigned kNullControl = 33576;
 
-// The title of a string-table text: what follows its last line feed.
-std::wstring TitleOf(unsigned stringId);
-
 // A group captioned by its id's string, with its collapsed-group icon.
 RibbonGroup* AddGroup(RibbonsFactory& factory, RibbonTab& tab, unsigned groupId, int groupIcon);
 // A button captioned with the title of `captionId`'s string.

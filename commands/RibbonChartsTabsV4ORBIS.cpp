@@ -81,8 +81,7 @@ RibbonControlPopupEx* AddManagedPopup(RibbonsFactory& factory, RibbonGroup* grou
     auto* popup = static_cast<RibbonControlPopupEx*>(AddGroupControlObject(
         group, std::make_unique<RibbonControlPopupEx>(std::move(manager), ControlType::Popup), id));
     if (popup) {
-        const std::wstring text = ResourceManager::Instance().LoadString(caption);
-        popup->SetCaption(text.substr(text.rfind(L'\n') == std::wstring::npos ? 0 : text.rfind(L'\n') + 1));
+        popup->SetCaption(ControlCaption(caption));
         if (smallIcon)
             factory.SetControlIcons(id, smallIcon, largeIcon);
     }

@@ -3,6 +3,7 @@
 #include "charttools/FormationFiboLevelsWindowManager.h"
 #include "commands/FormationTab.h"
 #include "commands/MainTabControls.h"
+#include "ribbon/RibbonHelpers.h"
 
 using namespace MainTabControls;
 
@@ -28,7 +29,7 @@ bool RibbonFormationFiboTab::AddSettingsControls(RibbonGroup& group)
     return AddShowLabel(group) && AddLabelSwitch(group) &&
            AddManagedPopup(group, kLevels, std::make_shared<FormationFiboLevelsWindowManager>(), ControlType::Popup,
                            525, 0, kLevelsCaption) &&
-           AddCaptionLabel(group, kDescriptionsLabel, TitleOf(kDescriptionsLabel), true) &&
+           AddCaptionLabel(group, kDescriptionsLabel, ControlCaption(kDescriptionsLabel), true) &&
            AddCheckBox(group, kPercent, kPercentCaption) && AddCheckBox(group, kValues, kValuesCaption) &&
            AddBindingButton(group);
 }

@@ -92,7 +92,7 @@ bool RibbonFormationMainTab::CreateLinesAndSymbolsGroup(RibbonTab& tab)
     auto* symbols = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::SplitButtonPopup, Target::kSymbols));
     if (!symbols)
         return false;
-    symbols->SetCaption(TitleOf(Target::kSymbols));
+    symbols->SetCaption(ControlCaption(Target::kSymbols));
     symbols->SetBeginGroup(true);
     AttachComplexAreaPopupBar(symbols);
     m_factory.SetControlIcons(Target::kSymbols, 571, 572);
@@ -112,7 +112,7 @@ bool RibbonFormationMainTab::CreateDrawGroup(RibbonTab& tab)
         Control* radio = AddGroupControl(group, ControlType::RadioButton, id);
         if (!radio)
             return false;
-        radio->SetCaption(TitleOf(id - 1));
+        radio->SetCaption(ControlCaption(id - 1));
     }
     return true;
 }

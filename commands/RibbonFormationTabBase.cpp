@@ -112,13 +112,13 @@ bool RibbonFormationTabBase::AddDisplayOptionsGroup(FormationTab& tab)
             AddStylePreviewGalleryPopupLarge(group, kStylePopup, kStyleGallery, StyleFormation::Type, L"formacji");
         if (!style)
             return false;
-        style->SetCaption(TitleOf(kStyleCaption));
+        style->SetCaption(ControlCaption(kStyleCaption));
     }
     for (unsigned colour : {kBaseLineColour, kExtensionColour}) {
         ControlPopup* button = factory.AddColorButtonWithDefault(L"Domyślny", group, colour);
         if (!button)
             return false;
-        button->SetCaption(TitleOf(colour));
+        button->SetCaption(ControlCaption(colour));
     }
     Control* more = AddManagedPopup(*group, kMoreOptions, std::make_shared<MoreFormationOptionsPopupManager>(),
                                     ControlType::ButtonPopup, 926, 0, kMoreOptions);
@@ -134,7 +134,7 @@ bool RibbonFormationTabBase::AddDisplayOptionsGroup(FormationTab& tab)
 
 bool RibbonFormationTabBase::AddShowLabel(RibbonGroup& group)
 {
-    return AddCaptionLabel(group, kShowLabel, TitleOf(kShowLabel), false);
+    return AddCaptionLabel(group, kShowLabel, ControlCaption(kShowLabel), false);
 }
 
 bool RibbonFormationTabBase::AddLabelSwitch(RibbonGroup& group, const std::wstring& caption)
@@ -148,7 +148,7 @@ bool RibbonFormationTabBase::AddLabelSwitch(RibbonGroup& group, const std::wstri
 
 bool RibbonFormationTabBase::AddExtendControls(RibbonGroup& group)
 {
-    return AddCaptionLabel(group, kExtendLabel, TitleOf(kExtendLabel), true) &&
+    return AddCaptionLabel(group, kExtendLabel, ControlCaption(kExtendLabel), true) &&
            AddCheckBox(group, kExtendToEnd, kExtendToEndCaption) &&
            AddCheckBox(group, kExtendToBeginning, kExtendToBeginningCaption);
 }
@@ -173,7 +173,7 @@ bool RibbonFormationTabBase::AddCheckBox(RibbonGroup& group, unsigned id, unsign
         return false;
     if (!tooltip)
         ClearToolTip(*box);
-    box->SetCaption(TitleOf(captionId));
+    box->SetCaption(ControlCaption(captionId));
     return true;
 }
 
@@ -201,7 +201,7 @@ bool RibbonFormationTabBase::AddNumericEdit(RibbonGroup& group, unsigned id, Rib
         return false;
     if (!tooltip)
         ClearToolTip(*edit);
-    edit->SetCaption(TitleOf(id));
+    edit->SetCaption(ControlCaption(id));
     edit->SetWidth(width);
     edit->SetBeginGroup(beginGroup);
     edit->SetCustomPainter(std::make_shared<FormationsNumericValueEditControlPainter>(valueWidth));
@@ -217,7 +217,7 @@ Control* RibbonFormationTabBase::AddManagedPopup(RibbonGroup& group, unsigned id
     if (!popup)
         return nullptr;
     if (captionId)
-        popup->SetCaption(TitleOf(captionId));
+        popup->SetCaption(ControlCaption(captionId));
     if (smallIcon)
         GetRibbonsFactory()->SetControlIcons(id, smallIcon, largeIcon);
     return popup;

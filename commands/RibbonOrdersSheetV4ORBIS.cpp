@@ -120,14 +120,14 @@ void RibbonOrdersSheetV4ORBIS::SetupVisibilityGroup(RibbonGroup& group)
     AddButton(&group, 451, 457, 0);
     if (Control* label = AddGroupControl(&group, ControlType::Label, kVisiblePanesLabel)) {
         label->SetBeginGroup(true);
-        label->SetCaption(MainTabControls::TitleOf(kVisiblePanesLabel));
+        label->SetCaption(ControlCaption(kVisiblePanesLabel));
         label->SetStyle(ControlStyle::Caption);
         label->SetTooltip(L"");
         label->SetDescription(L"");
     }
     for (const unsigned id : {449u, 444u})
         if (Control* box = AddGroupControl(&group, ControlType::CheckBox, id))
-            box->SetCaption(MainTabControls::TitleOf(id));
+            box->SetCaption(ControlCaption(id));
 }
 
 bool RibbonOrdersSheetV4ORBIS::AddPopupEx(RibbonGroup* group, unsigned id, std::shared_ptr<PopupWindowManager> manager,
@@ -137,7 +137,7 @@ bool RibbonOrdersSheetV4ORBIS::AddPopupEx(RibbonGroup* group, unsigned id, std::
     if (!popup)
         return false;
     popup->SetBeginGroup(true);
-    popup->SetCaption(MainTabControls::TitleOf(id));
+    popup->SetCaption(ControlCaption(id));
     GetRibbonsFactory()->SetControlIcons(id, icon, 0);
     return true;
 }
@@ -149,7 +149,7 @@ bool RibbonOrdersSheetV4ORBIS::AddNewOrderColours(RibbonGroup* group, unsigned f
     if (!label)
         return false;
     label->SetBeginGroup(true);
-    label->SetCaption(MainTabControls::TitleOf(kNewOrderLabel));
+    label->SetCaption(ControlCaption(kNewOrderLabel));
     label->SetTooltip(L"");
     label->SetDescription(L"");
     const std::pair<unsigned, unsigned> buttons[] = {{font, fontCaption}, {background, backgroundCaption}};
@@ -159,7 +159,7 @@ bool RibbonOrdersSheetV4ORBIS::AddNewOrderColours(RibbonGroup* group, unsigned f
         if (!AddColourButtons(group, {&id, 1}, {&icons[i], 1}, {}))
             return false;
         if (Control* button = group->GetControls().Find(id))
-            button->SetCaption(MainTabControls::TitleOf(buttons[i].second));
+            button->SetCaption(ControlCaption(buttons[i].second));
     }
     return true;
 }
@@ -177,7 +177,7 @@ bool RibbonOrdersSheetV4ORBIS::CreateDisplayOptionsGroup(ValmoroTab& tab)
     if (!AddStylePopup(group, 458, 490, StyleOrdersSheet::Type, L"okna pełnego arkusza zleceń"))
         return false;
     if (Control* style = group->GetControls().Find(458))
-        style->SetCaption(MainTabControls::TitleOf(487));
+        style->SetCaption(ControlCaption(487));
     const unsigned odd[] = {770, 772, 774, 776, 778, 779};
     const unsigned even[] = {771, 773, 775, 777, 769, 780};
     const unsigned evenStart[] = {771};

@@ -45,7 +45,7 @@ bool RibbonSessionStatisticsV4ORBIS::CreateContentGroup(ValmoroTab& tab)
     Control* label = AddGroupControl(group, ControlType::Label, kPanesLabel);
     if (!label)
         return false;
-    label->SetCaption(MainTabControls::TitleOf(kPanesLabel));
+    label->SetCaption(ControlCaption(kPanesLabel));
     label->SetStyle(ControlStyle::Caption);
     label->SetBeginGroup(true);
     label->SetFlags(label->GetFlags() & ~xtpFlagManualUpdate);
@@ -54,7 +54,7 @@ bool RibbonSessionStatisticsV4ORBIS::CreateContentGroup(ValmoroTab& tab)
         Control* box = AddGroupControl(group, ControlType::CheckBox, id);
         if (!box)
             return false;
-        box->SetCaption(MainTabControls::TitleOf(id));
+        box->SetCaption(ControlCaption(id));
         GetRibbonsFactory()->SetControlIcons(id, icon, 0);
     }
     return true;

@@ -46,7 +46,7 @@ bool AddCheckBox(RibbonGroup* group, unsigned id, unsigned captionId, bool begin
     if (!box)
         return false;
     box->SetBeginGroup(beginGroup);
-    box->SetCaption(TitleOf(captionId));
+    box->SetCaption(ControlCaption(captionId));
     return true;
 }
 
@@ -98,7 +98,7 @@ bool RibbonTablesTabsV4ORBIS::AddStyleButton(RibbonGroup* group, unsigned id, un
         return false;
     popup->SetBeginGroup(beginGroup);
     if (captionId != 0)
-        popup->SetCaption(MainTabControls::TitleOf(captionId));
+        popup->SetCaption(ControlCaption(captionId));
     if (icon != 0)
         GetRibbonsFactory()->SetControlIcons(id, icon, 0);
     else

@@ -77,6 +77,11 @@ void RegisterControlToolTipForId(Control* control, unsigned stringId)
     control->SetDescription(parts.description);
 }
 
+std::wstring ControlCaption(unsigned stringId)
+{
+    return SplitToolTip(ResourceManager::Instance().LoadString(stringId)).title;
+}
+
 void SetGalleryItemToolTip(GalleryItem* item, const std::wstring& text)
 {
     if (!item)

@@ -23,6 +23,8 @@ void RegisterControlToolTipForId(Control* control, unsigned stringId);
 // The item's tooltip and caption become the title of `text`, its
 // description the rest.
 void SetGalleryItemToolTip(GalleryItem* item, const std::wstring& text);
+// A control's caption: the title of the string-table text of the id.
+std::wstring ControlCaption(unsigned stringId);
 
 // A group captioned from the string of the id (the part after the first
 // line feed), appended to the tab; null without a tab or a string.

@@ -47,7 +47,7 @@ void RibbonStyleChartElementTabsV4Orbis::FillPreviewTypeItems()
         item->SetSize(kItemSize);
         if (i < kNamedTypes) {
             // The picture speaks for itself: the name is the tooltip only.
-            const std::wstring name = CaptionOf(kFirstTypeString + static_cast<unsigned>(i));
+            const std::wstring name = ControlCaption(kFirstTypeString + static_cast<unsigned>(i));
             item->SetToolTip(name);
             item->SetDescription(name);
         }

@@ -83,7 +83,7 @@ bool RibbonStyleChartTabsV4Orbis::AddAlertSymbols(RibbonGroup* group)
         auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
         if (!popup)
             return false;
-        popup->SetCaption(CaptionOf(caption));
+        popup->SetCaption(ControlCaption(caption));
         AttachComplexAreaPopupBar(popup);
         GetRibbonsFactory()->AddDynamicGalleryToPopup(popup, id, std::make_shared<FormationSymbolsGalleryHelper>());
     }

@@ -3,6 +3,7 @@
 #include "platform/kit/ControlPopup.h"
 #include "platform/modules/table/StyleTable.h"
 #include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroTab.h"
 #include "styles/CmdTargetEditTableStyle.h"
@@ -33,8 +34,8 @@ bool RibbonStyleTableTabsV4Orbis::CreateGeneralTab()
     Control* cursor = GetRibbonsFactory()->AddColorButtonWithDefault(L"Przezroczysty", display, 33111);
     if (!highlighting || !rows || !cursor)
         return false;
-    rows->SetCaption(CaptionOf(33110));
-    cursor->SetCaption(CaptionOf(33111));
+    rows->SetCaption(ControlCaption(33110));
+    cursor->SetCaption(ControlCaption(33111));
     cursor->SetBeginGroup(true);
     if (!AddMenuPopup(display, kColouring) || !AddStyleGroupControls(changes, ids, StyleTable::Type))
         return false;

@@ -61,13 +61,6 @@ void UseStylePreviewsIn(const Controls& controls)
 
 } // namespace
 
-std::wstring StyleEditTabsCreator::CaptionOf(unsigned stringId)
-{
-    const std::wstring text = ResourceManager::Instance().LoadString(stringId);
-    const size_t lineFeed = text.rfind(L'\n');
-    return lineFeed == std::wstring::npos ? text : text.substr(lineFeed + 1);
-}
-
 bool StyleEditTabsCreator::IsExtended() const
 {
     const IRibbonFrame* frame = GetRibbonsFactory() ? GetRibbonsFactory()->GetFrame() : nullptr;
@@ -101,7 +94,7 @@ ControlPopup* StyleEditTabsCreator::AddCopyFromGallery(RibbonTabGroup* group, un
     auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
     if (!popup || !GetRibbonsFactory())
         return nullptr;
-    popup->SetCaption(CaptionOf(id));
+    popup->SetCaption(ControlCaption(id));
     ReplaceCaptionUnderscores(popup);
     AttachComplexAreaPopupBar(popup);
     const bool chart = variant == GalleryVariant::Chart;
@@ -135,7 +128,7 @@ bool StyleEditTabsCreator::AddStyleGroupControls(RibbonGroup* group, const Style
         Control* button = AddRibbonGroupButton(group, id, true);
         if (!button)
             return false;
-        button->SetCaption(CaptionOf(id));
+        button->SetCaption(ControlCaption(id));
         ReplaceCaptionUnderscores(button);
     }
     const unsigned large[] = {ids.copyFrom, ids.save, kNoCommand, ids.discard};
@@ -159,7 +152,7 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         Control* box = AddGroupControl(group, ControlType::CheckBox, id);
         if (!box)
             return false;
-        box->SetCaption(CaptionOf(caption));
+        box->SetCaption(ControlCaption(caption));
     }
     Control* colour = factory->AddColorButton(group, ids.colour);
     Control* type = factory->AddLineTypeCombo(group, ids.lineType, false);
@@ -168,7 +161,7 @@ bool StyleEditTabsCreator::AddGridLinesGroup(RibbonTab* tab, const GridLineIds& 
         return false;
     for (Control* control : {colour, type, width})
         control->SetBeginGroup(true);
-    colour->SetCaption(CaptionOf(ids.colour));
+    colour->SetCaption(ControlCaption(ids.colour));
     // The pen colour is the fifth image of the colour strip.
     const unsigned strip[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, ids.colour};
     factory->SetStripIcons(kColourStrip, strip, false);
@@ -196,7 +189,7 @@ bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const St
         if (!button)
             return false;
         button->SetBeginGroup(i == 0 || i == 3);
-        button->SetCaption(captions ? CaptionOf(colours[i]) : L"");
+        button->SetCaption(captions ? ControlCaption(colours[i]) : L"");
         factory->SetControlIcons(colours[i], kFirstColourIcon - i, 0);
     }
     return true;
@@ -223,7 +216,7 @@ bool StyleEditTabsCreator::AddStyleChooserGroup(RibbonTab* tab, const StyleChoos
     if (!chooser || !copy)
         return false;
     if (ids.copyCaption != 0) {
-        copy->SetCaption(CaptionOf(ids.copyCaption));
+        copy->SetCaption(ControlCaption(ids.copyCaption));
         ReplaceCaptionUnderscores(copy);
     }
     group->SetVisible(IsExtended());
@@ -240,7 +233,7 @@ ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned
     if (!popup)
         return nullptr;
     AttachComplexAreaPopupBar(popup);
-    popup->SetCaption(CaptionOf(shortCaption != 0 ? shortCaption : id));
+    popup->SetCaption(ControlCaption(shortCaption != 0 ? shortCaption : id));
     const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id);
     if (menu && !menu->empty() && popup->GetCommandBar())
         MenuBarLoader::Fill(*popup->GetCommandBar(), menu->front().items);
@@ -303,7 +296,7 @@ RibbonGroup* StyleEditTabsCreator::AddControlsGroup(RibbonTab* tab, unsigned gro
         }
         if (!control)
             return nullptr;
-        control->SetCaption(CaptionOf(spec.shortCaption != 0 ? spec.shortCaption : spec.id));
+        control->SetCaption(ControlCaption(spec.shortCaption != 0 ? spec.shortCaption : spec.id));
         control->SetBeginGroup(spec.beginGroup);
     }
     return group;
@@ -314,7 +307,7 @@ ControlPopup* StyleEditTabsCreator::AddStyleChooser(RibbonTabGroup* group, unsig
 {
     ControlPopup* popup = AddCopyFromGallery(group, id, type, variant);
     if (popup)
-        popup->SetCaption(CaptionOf(shortCaption));
+        popup->SetCaption(ControlCaption(shortCaption));
     return popup;
 }
 

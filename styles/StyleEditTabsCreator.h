@@ -41,8 +41,6 @@ public:
     // Started with "--extended": the copy-from galleries, name boxes and
     // side style choosers are made.
     bool IsExtended() const;
-    // A control's caption: the string's text after its last line break.
-    static std::wstring CaptionOf(unsigned stringId);
     static void SetLayout(RibbonTabGroup* group, GroupLayout layout);
     // The copy-from gallery popup ("Skopiuj z..." with a no-break space).
     ControlPopup* AddCopyFromGallery(RibbonTabGroup* group, unsigned id, StyleType type, GalleryVariant variant);

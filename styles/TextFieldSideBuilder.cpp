@@ -86,7 +86,7 @@ RibbonGroup* TextFieldSideBuilder::CreateStyleChooserGroup(RibbonTab* tab, const
     if (!chooser || !m_creator.AddCopyFromGallery(group, copyFromId, StyleTextField::Type, Variant::Plain))
         return nullptr;
     if (m_base.chooserCaption != 0)
-        chooser->SetCaption(StyleEditTabsCreator::CaptionOf(m_base.chooserCaption));
+        chooser->SetCaption(ControlCaption(m_base.chooserCaption));
     group->SetVisible(m_creator.IsExtended());
     SetChooserIcons(chooserId, copyFromId);
     return group;
@@ -129,7 +129,7 @@ RibbonGroup* TextFieldSideBuilder::CreateTextParametersGroup(RibbonTab* tab, con
                          : newOrder ? (i == 6 ? kNewOrderFontIcon : kNewOrderBackgroundIcon)
                                     : 0;
         const bool beginGroup = i == 0 || i == kBackgroundColour;
-        if (!AddColour(group, id, icon, beginGroup, known ? kColourCaptions[i] : StyleEditTabsCreator::CaptionOf(id)))
+        if (!AddColour(group, id, icon, beginGroup, known ? kColourCaptions[i] : ControlCaption(id)))
             return nullptr;
     }
     return group;
