@@ -5,6 +5,7 @@
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -68,15 +69,12 @@ bool IsContextTabShown(MainFrame& frame, const std::wstring& caption)
     return false;
 }
 
-// Presses the function key in the frame and waits for the module's window.
+// Opens the module's window with its function key and lets it settle in the panel.
 GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridConsumer& consumer)
 {
-    const std::size_t before = consumer.GetWindows().size();
-    run.frame->GetActivePanelView()->SetFocus();
-    PostKeyToFocus(key);
-    ui.ProcessEventsUntil([&] { return consumer.GetWindows().size() > before; }, 10s);
+    GridWnd* window = OpenGridWindowWithKey(ui, run, key, consumer);
     ui.ProcessEvents(200ms);
-    return consumer.GetWindows().size() > before ? consumer.GetWindows().back() : nullptr;
+    return window;
 }
 
 // The frame's mouse messages as its widget sends them, through the loop
