@@ -939,6 +939,12 @@ bool AppMediator::IsEditionCodeNotFour() const
     return GetEditionCode() != 4;
 }
 
+int AppMediator::CheckUnserializationRequestChange(int savedSeriesId)
+{
+    const ChartConsumer* charts = GetChartConsumer();
+    return charts ? charts->CheckUnserializationRequestChange(savedSeriesId) : 0;
+}
+
 void AppMediator::ReapplyApplicationSkin()
 {
     if (IPulpitFrame* frame = Frame())

@@ -192,6 +192,7 @@ public:
     PtrsATManager* GetPtrsATManager() const override;                          // 87
     std::shared_ptr<DataVersionUpdater> GetDataVersionUpdater() override;      // 88
     bool IsEditionCodeNotFour() const override;                                // 89
+    int CheckUnserializationRequestChange(int savedSeriesId) override;         // 90
 
     // IGlobalSettingsHost (the provider queries and the updater are the slots above).
     void ReapplyApplicationSkin() override;

@@ -9,6 +9,8 @@
 #include "app/IFrameBars.h"
 #include "app/PulpitFrame.h"
 #include "app/QuickAddInstrumentDlg.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudManager.h"
 #include "commands/QuickAddLauncher.h"
 #include "orderssheet/OrdersSheetManager.h"
 #include "platform/core/ObjectWithStyle.h"
@@ -338,6 +340,16 @@ bool FrameCommandHost::IsAlertsManagerVisible() const
     return alerts && alerts->GetVisibleAlertsInfoDlg() != nullptr;
 }
 
+bool FrameCommandHost::IsCloudAlertDialogVisible() const
+{
+    return CloudManager::Instance().GetAlertManager().IsAlertDefinitionDialogVisible();
+}
+
+void FrameCommandHost::ShowCloudAlertDefinitionDialog(bool show)
+{
+    CloudManager::Instance().GetAlertManager().ShowAlertDefinitionDialog(show, nullptr);
+}
+
 ISessionStatisticsModule* FrameCommandHost::GetSessionStatisticsModule() const
 {
     const AppMediator* mediator = AppMediator::Instance();
@@ -386,10 +398,10 @@ void FrameCommandHost::OpenNewChart(Wnd* parentView)
     AppMediator::Instance()->OpenNewChart(parentView);
 }
 
-bool FrameCommandHost::IsInspectorTurnOn() const { return GetChartConsumer()->IsInspectorOn(); }
-void FrameCommandHost::TurnOnInspector(bool on, Wnd*) { GetChartConsumer()->SetInspectorOn(on); }
-bool FrameCommandHost::InspectorCrossVisible() const { return GetChartConsumer()->IsCrossVisible(); }
-void FrameCommandHost::ShowHideInspectorCross() { GetChartConsumer()->SetCrossVisible(!GetChartConsumer()->IsCrossVisible()); }
+bool FrameCommandHost::IsInspectorTurnOn() const { return GetChartConsumer()->IsInspectorTurnOn(); }
+void FrameCommandHost::TurnOnInspector(bool on, Wnd* parentView) { GetChartConsumer()->TurnOnInspector(on, parentView); }
+bool FrameCommandHost::InspectorCrossVisible() const { return GetChartConsumer()->InspectorCrossVisible(); }
+void FrameCommandHost::ShowHideInspectorCross() { GetChartConsumer()->ShowHideInspectorCross(); }
 bool FrameCommandHost::IsRulerOn() const { return GetChartConsumer()->IsRulerOn(); }
 void FrameCommandHost::SwitchRuler(Wnd*) { GetChartConsumer()->SetRulerOn(!GetChartConsumer()->IsRulerOn()); }
 

@@ -58,7 +58,7 @@ public:
     void ShowFilesGeneratorDlg(Wnd* parentView) override;
     bool HasChartConsumer() const override { return true; }
     bool IsInspectorTurnOn() const override;
-    void TurnOnInspector(bool on, Wnd*) override;
+    void TurnOnInspector(bool on, Wnd* parentView) override;
     bool InspectorCrossVisible() const override;
     void ShowHideInspectorCross() override;
     bool IsRulerOn() const override;
@@ -66,8 +66,9 @@ public:
     void NewAlert() override;
     bool IsAlertsManagerVisible() const override;
     void ShowAlertsManager(bool show) override;
-    bool IsCloudAlertDialogVisible() const override { return false; }
-    void ShowCloudAlertDefinitionDialog(bool) override {}
+    bool IsCloudAlertDialogVisible() const override;
+    // Shows the cloud alert definition window on a new alert, or hides it.
+    void ShowCloudAlertDefinitionDialog(bool show) override;
     ISessionStatisticsModule* GetSessionStatisticsModule() const override;
     IDisplayOptionsModule* GetSessionStatisticsDisplay() const override;
     void ToggleFormulaEditor(Wnd* parentView) override;

@@ -6,6 +6,8 @@
 #include "app/VersionInfoView.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/kit/PaintManager.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -73,9 +75,16 @@ VersionInfoView* PanelView::GetNewsView() const
 
 void PanelView::OnCurrentPanel()
 {
-    AlertFrameHooks::ReparentSharedWindows(*this);
+    ReparentSharedWindows();
     for (ModuleWndBase* window : GetModuleWindows())
         window->OnCurrentView();
+}
+
+void PanelView::ReparentSharedWindows()
+{
+    AlertFrameHooks::ReparentSharedWindows(*this);
+    GetTableConsumer()->ShowConfigTypeFieldsWnd(false);
+    GetChartConsumer()->SetParentInspectorWindow(this);
 }
 
 void PanelView::OnPanelGoingBackground()

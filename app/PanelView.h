@@ -56,6 +56,10 @@ private:
     static constexpr unsigned kMsgActivateAdopted = 0x8000 + 0x2A1;
 
     void ActivateAdopted(WndHandle handle);
+    // The windows that float over whichever panel is current come here:
+    // the alert definition windows and the chart inspector; the quote
+    // table's column list is hidden.
+    void ReparentSharedWindows();
 
     // Style-edit mode: a gradient behind the edited window and three lines
     // around it.

@@ -1,4 +1,5 @@
 #include "app/AppMediator.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "app/ConsumerManager.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -310,4 +311,17 @@ TEST_F(AppMediatorModules, EditionAndFolderAnswers)
     for (IGenericModule* module : styled)
         names.push_back(module->GetModuleName());
     EXPECT_THAT(names, ElementsAre(L"Details", L"Offers", L"Arkusz zlecen", L"SessionStatistics"));
+}
+
+// Slot 90 answers what the chart consumer maps while a chart is restored:
+// the id a series saved under another id has now.
+TEST_F(AppMediatorModules, RestoredSeriesIdsComeFromTheChartConsumer)
+{
+    ChartConsumer& charts = *GetChartConsumer();
+    charts.ResetUnserializationRequestChange();
+    charts.AddUnserializationRequestChange(7, 2);
+    EXPECT_EQ(mediator->CheckUnserializationRequestChange(7), 2);
+    EXPECT_EQ(mediator->CheckUnserializationRequestChange(3), 0);
+    charts.ResetUnserializationRequestChange();
+    EXPECT_EQ(mediator->CheckUnserializationRequestChange(7), 0);
 }

@@ -67,7 +67,7 @@ TEST_F(DesktopV5ExportTest, WritesTheDesktopItsPanelsAndTheirWindowsInTheVersion
     EXPECT_EQ(std::wstring(it.Current()[L"WindowName"]), L"WIG20");
     EXPECT_FALSE(it.Iterate());
     // The chart tools' switches go with each panel.
-    EXPECT_EQ(static_cast<int>(panel[L"PanelSettings"][L"Inspector"]), GetChartConsumer()->IsInspectorOn() ? 1 : 0);
+    EXPECT_EQ(static_cast<int>(panel[L"PanelSettings"][L"Inspector"]), GetChartConsumer()->IsInspectorTurnOn() ? 1 : 0);
     EXPECT_TRUE(panel[L"PanelSettings"].Exists(L"ShowLabels"));
     std::string bytes;
     EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "Ekran 1" / "Charts" / "WIG20.v5ch"), bytes));

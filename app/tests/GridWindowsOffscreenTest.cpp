@@ -278,10 +278,24 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
     gallery->OnExecute();
     ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->GetLinkedWindow() == details.GetSafeHwnd(); }, 5s));
 
-    const unsigned second = static_cast<unsigned>(table->GetTable().GetItemData(1));
-    table->SelectInstrument(second);
-    table->OnRowSelected();
-    EXPECT_EQ(details.GetAsset().GetShortName(), table->GetModel().Find(second)->asset.GetShortName());
-    ui.ProcessEvents(300ms);
+    // The window's name, its frame caption and the ribbon's context caption
+    // follow the instrument the table hands on.
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const auto contextCaption = [&] {
+        RibbonTab* tab = ribbon.GetSelectedTab();
+        return tab ? tab->GetContextCaption() : std::wstring();
+    };
+    for (const int row : {1, 2}) {
+        const unsigned id = static_cast<unsigned>(table->GetTable().GetItemData(row));
+        const std::wstring ticker = table->GetModel().Find(id)->asset.GetShortName();
+        table->SelectInstrument(id);
+        table->OnRowSelected();
+        EXPECT_EQ(details.GetAsset().GetShortName(), ticker);
+        EXPECT_EQ(details.GetWindowName(), L"Szczegóły " + ticker);
+        EXPECT_EQ(details.GetWindowText(), L"Szczegóły " + ticker);
+        ui.ProcessEvents(300ms);
+        ASSERT_EQ(run.frame->GetActiveModuleWnd(), &details);
+        EXPECT_EQ(contextCaption(), ticker);
+    }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-linked-to-table.png"));
 }

@@ -15,6 +15,8 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
 #include "platform/kit/RibbonTab.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartInspectorWnd.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -344,6 +346,58 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     EXPECT_TRUE(cloud.IsAlertDefinitionDialogVisible());
     cloud.ShowAlertDefinitionDialog(false, nullptr);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-moved-window.png"));
+}
+
+// "Inspektor" opens the chart inspector in the shown panel, in front of its
+// module windows also when one comes forward; "Alert w Chmurze" (a command
+// the ribbon keeps disabled) toggles the cloud alert definition window.
+// Both float over whichever panel is current: a panel switch moves the
+// inspector into the new panel's view.
+TEST_F(PanelWindowsOffscreenTest, TheInspectorAndTheCloudAlertWindowFloatOverTheCurrentPanel)
+{
+    constexpr unsigned kNewPanel = 32916;
+    constexpr unsigned kInspector = 32770;
+    constexpr unsigned kCloudAlert = 1456;
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    Wnd* first = run.frame->GetActivePanelView();
+    ASSERT_NE(OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer()), nullptr);
+
+    run.frame->SendMessage(WM_COMMAND, kInspector);
+    ChartInspectorWnd* inspector = GetChartConsumer()->GetInspectorWindow();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(GetChartConsumer()->IsInspectorTurnOn());
+    EXPECT_EQ(inspector->GetParent(), first);
+    EXPECT_EQ(inspector->GetWindowText(), L"Inspektor");
+    GridWnd* offers = OpenWithKey(ui, run, VK_F6, *GetOffersConsumer());
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(first->GetTopWindow(), inspector);
+    EXPECT_EQ(first->GetChildren()[1], offers);
+
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    run.frame->SendMessage(WM_COMMAND, kCloudAlert);
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(cloud.IsAlertDefinitionDialogVisible());
+
+    run.frame->SendMessage(WM_COMMAND, kNewPanel);
+    ui.ProcessEvents(200ms);
+    Wnd* second = run.frame->GetActivePanelView();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(inspector->GetParent(), second);
+    EXPECT_EQ(second->GetTopWindow(), inspector);
+    EXPECT_TRUE(second->GetClientRect().PtInRect(WndFrame::FrameRect(*inspector).TopLeft()));
+    EXPECT_TRUE(cloud.IsAlertDefinitionDialogVisible());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-shared-windows.png"));
+
+    run.frame->SendMessage(WM_COMMAND, kCloudAlert);
+    ui.ProcessEvents(100ms);
+    EXPECT_FALSE(cloud.IsAlertDefinitionDialogVisible());
+    run.frame->SendMessage(WM_COMMAND, kInspector);
+    EXPECT_EQ(GetChartConsumer()->GetInspectorWindow(), nullptr);
+    EXPECT_FALSE(GetChartConsumer()->IsInspectorTurnOn());
 }
 
 // Closing through the frame's close button and through a posted SC_CLOSE

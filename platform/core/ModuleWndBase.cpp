@@ -68,17 +68,10 @@ void ModuleWndBase::MoveToPanelView(Wnd* panelView)
         return;
     // Panels may differ in size: pull the window back inside the new one,
     // the top-left corner first, so that its caption stays reachable.
-    if (window->IsZoomed()) {
+    if (window->IsZoomed())
         WndFrame::FitMaximized(*window);
-    } else {
-        const CRect area = panelView->GetClientRect();
-        const CRect frame = WndFrame::FrameRect(*window);
-        const int dx = std::max(0, std::min(frame.left, area.right - frame.Width())) - frame.left;
-        const int dy = std::max(0, std::min(frame.top, area.bottom - frame.Height())) - frame.top;
-        CRect rect = window->GetWindowRect();
-        panelView->ScreenToClient(rect);
-        window->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
-    }
+    else
+        WndFrame::PullInsideParent(*window);
     OnCurrentViewGoingBackground();
     // Gone from the shown panel: the ribbon no longer works on it.
     if (IAppMediator* mediator = PluginBase::GetAppMediator())

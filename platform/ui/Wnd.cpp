@@ -1,6 +1,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/IUIBackend.h"
+#include "platform/ui/KeptInFront.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/IWndPeer.h"
 #include "platform/ui/MinMaxInfo.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -62,13 +64,42 @@ void Erase(std::vector<Wnd*>& windows, const Wnd* window)
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
+// Windows live on the UI thread only.
+std::set<const Wnd*>& KeptInFrontWindows()
+{
+    static std::set<const Wnd*> windows;
+    return windows;
+}
+
+// Where among `siblings` (the window not among them) the window goes on top.
+std::vector<Wnd*>::iterator TopPlaceAmong(std::vector<Wnd*>& siblings, const Wnd& window)
+{
+    if (IsKeptInFront(window))
+        return siblings.begin();
+    return std::find_if(siblings.begin(), siblings.end(), [](const Wnd* sibling) { return !IsKeptInFront(*sibling); });
+}
+
 } // namespace
+
+void SetKeptInFront(Wnd& window, bool kept)
+{
+    if (kept)
+        KeptInFrontWindows().insert(&window);
+    else
+        KeptInFrontWindows().erase(&window);
+}
+
+bool IsKeptInFront(const Wnd& window)
+{
+    return KeptInFrontWindows().contains(&window);
+}
 
 Wnd::Wnd() = default;
 
 Wnd::~Wnd()
 {
     DestroyWindow();
+    KeptInFrontWindows().erase(this);
 }
 
 bool Wnd::Create(const std::wstring& text, unsigned style, const CRect& rect, Wnd* parent, unsigned id)
@@ -212,11 +243,13 @@ Wnd* Wnd::SetParent(Wnd* parent)
     Wnd* previous = m_parent;
     Erase(previous->m_children, this);
     m_parent = parent;
-    parent->m_children.insert(parent->m_children.begin(), this);
+    parent->m_children.insert(TopPlaceAmong(parent->m_children, *this), this);
     if (m_peer)
         m_peer->ParentChanged();
     return previous;
 }
+
+
 
 Wnd* Wnd::GetTopWindow() const
 {
@@ -227,8 +260,8 @@ void Wnd::BringWindowToTop()
 {
     if (m_parent) {
         std::vector<Wnd*>& siblings = m_parent->m_children;
-        const auto self = std::find(siblings.begin(), siblings.end(), this);
-        std::rotate(siblings.begin(), self, self + 1);
+        Erase(siblings, this);
+        siblings.insert(TopPlaceAmong(siblings, *this), this);
     }
     if (m_peer)
         m_peer->ZOrderChanged();

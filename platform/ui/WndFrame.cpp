@@ -199,6 +199,20 @@ void WndFrame::FitMaximized(Wnd& window)
     window.MoveWindow(IsFramed(window) ? ClientFromFrame(area) : area);
 }
 
+void WndFrame::PullInsideParent(Wnd& window)
+{
+    Wnd* parent = window.GetParent();
+    if (!parent)
+        return;
+    const CRect area = parent->GetClientRect();
+    const CRect frame = FrameRect(window);
+    const int dx = std::max(0, std::min(frame.left, area.right - frame.Width())) - frame.left;
+    const int dy = std::max(0, std::min(frame.top, area.bottom - frame.Height())) - frame.top;
+    CRect rect = window.GetWindowRect();
+    parent->ScreenToClient(rect);
+    window.MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
+}
+
 bool WndFrame::OnNcMouse(Wnd& window, unsigned message, int hit, CPoint screen)
 {
     if (!IsFramed(window))

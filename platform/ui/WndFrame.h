@@ -67,6 +67,9 @@ public:
     bool OnSysCommand(Wnd& window, unsigned command);
     // Gives a maximised window its parent's client area.
     static void FitMaximized(Wnd& window);
+    // Moves a child back inside its parent's client area (size kept), the
+    // top-left corner first, so that its caption stays reachable.
+    static void PullInsideParent(Wnd& window);
 
 private:
     void DragTo(Wnd& window, CPoint screen);

@@ -9,11 +9,14 @@
 #include "platform/modules/chart/ChartState.h"
 #include "platform/modules/chart/ChartStrategyDataIterator.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartInspectorWnd.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,12 @@ bool ChartConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int,
 {
     const ChartWnd* chart = FindChart(window);
     return chart && chart->GetState().SaveToFile(path);
+}
+
+int ChartConsumer::CheckUnserializationRequestChange(int savedId) const
+{
+    const auto found = m_seriesIdChanges.find(savedId);
+    return found == m_seriesIdChanges.end() ? 0 : found->second;
 }
 
 bool ChartConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)
@@ -144,6 +153,62 @@ void ChartConsumer::CollectWindowsData(std::vector<std::shared_ptr<DataForConnec
 void ChartConsumer::OnChartDestroyed(ChartWnd* chart)
 {
     std::erase(m_charts, chart);
+    if (m_mouseChart == chart)
+        m_mouseChart = nullptr;
+    if (m_inspectorWnd)
+        m_inspectorWnd->Invalidate();
+}
+
+void ChartConsumer::OnChartMouseMoved(ChartWnd* chart)
+{
+    m_mouseChart = chart;
+}
+
+void ChartConsumer::OnChartPainted(const ChartWnd* chart)
+{
+    if (m_inspectorWnd && InspectedChart() == chart)
+        m_inspectorWnd->Invalidate();
+}
+
+ChartWnd* ChartConsumer::InspectedChart() const
+{
+    return m_mouseChart ? m_mouseChart : ActiveObjectsContainer::GetActiveChart();
+}
+
+void ChartConsumer::TurnOnInspector(bool on, Wnd* parentView)
+{
+    if (!on) {
+        if (ChartInspectorWnd* window = std::exchange(m_inspectorWnd, nullptr))
+            window->DestroyWindow();
+        return;
+    }
+    if (!parentView)
+        if (IAppMediator* mediator = GetAppMediator())
+            parentView = mediator->GetActivePanelView();
+    if (m_inspectorWnd) {
+        SetParentInspectorWindow(parentView);
+        return;
+    }
+    if (!parentView)
+        return;
+    auto window = std::make_unique<ChartInspectorWnd>(*this);
+    if (!window->CreateIn(*parentView)) {
+        LogError(kSource, L"ChartConsumer::TurnOnInspector", __LINE__, L"Nie udało się utworzyć okna inspektora.");
+        return;
+    }
+    m_inspectorWnd = window.release();
+}
+
+void ChartConsumer::SetParentInspectorWindow(Wnd* view)
+{
+    if (m_inspectorWnd && view)
+        m_inspectorWnd->MoveToView(*view);
+}
+
+void ChartConsumer::OnInspectorDestroyed(const ChartInspectorWnd* window)
+{
+    if (m_inspectorWnd == window)
+        m_inspectorWnd = nullptr;
 }
 
 void ChartConsumer::StopWork()
@@ -203,7 +268,7 @@ bool ChartConsumer::FormationCommandEnabled() const
 
 void ChartConsumer::SavePanelSettingsToV5Format(V5Settings& node) const
 {
-    node["Inspector"] = m_inspector ? 1 : 0;
+    node["Inspector"] = IsInspectorTurnOn() ? 1 : 0;
     node["Cross"] = m_cross ? 1 : 0;
     node["Ruler"] = m_ruler ? 1 : 0;
     node["ZoomMode"] = m_zoomMode ? 1 : 0;

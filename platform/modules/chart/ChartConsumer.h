@@ -4,12 +4,14 @@
 #include "platform/modules/chart/FormationType.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class ActiveObjectsContainer;
 class Asset;
+class ChartInspectorWnd;
 class ChartWnd;
 class DataForConnectedWindow;
 class IStrategyDataProvidersIterator;
@@ -79,13 +81,22 @@ public:
     // without an editor.
     bool EditPtrParams(const std::shared_ptr<PtrParams>& params, Wnd* parent = nullptr);
 
-    // The chart tools of the main tab, for every chart: the inspector shows
-    // the values of the bar under the mouse, the cross follows the mouse,
-    // the ruler measures a drag in bars and percent.
-    bool IsInspectorOn() const { return m_inspector; }
-    void SetInspectorOn(bool on) { m_inspector = on; RedrawCharts(); }
-    bool IsCrossVisible() const { return m_cross; }
-    void SetCrossVisible(bool on) { m_cross = on; RedrawCharts(); }
+    // The chart tools of the main tab, for every chart: the inspector is a
+    // tool window over the current panel with the values of the bar under
+    // the mouse, the cross follows the mouse, the ruler measures a drag in
+    // bars and percent.
+    bool IsInspectorTurnOn() const { return m_inspectorWnd != nullptr; }
+    // On: the inspector window in `parentView` (null: the active panel
+    // view; without one it stays off). Off: the window goes.
+    void TurnOnInspector(bool on, Wnd* parentView);
+    // The inspector window, while on, moves into the view (the current panel).
+    void SetParentInspectorWindow(Wnd* view);
+    ChartInspectorWnd* GetInspectorWindow() const { return m_inspectorWnd; }
+    // The chart the inspector shows: the one the mouse was last over, else
+    // the active chart; null when there is none.
+    ChartWnd* InspectedChart() const;
+    bool InspectorCrossVisible() const { return m_cross; }
+    void ShowHideInspectorCross() { m_cross = !m_cross; RedrawCharts(); }
     bool IsRulerOn() const { return m_ruler; }
     void SetRulerOn(bool on) { m_ruler = on; RedrawCharts(); }
 
@@ -121,8 +132,22 @@ public:
     void SetEditors(Editors editors) { m_editors = std::move(editors); }
     const Editors& GetEditors() const { return m_editors; }
 
-    // The chart window tells that it is going.
+    // While a chart is restored from a state (a file, another chart's),
+    // its series get ids of their own: the series saved as `savedId` is
+    // `currentId` now. Reset before each restore.
+    void ResetUnserializationRequestChange() { m_seriesIdChanges.clear(); }
+    void AddUnserializationRequestChange(int savedId, int currentId) { m_seriesIdChanges[savedId] = currentId; }
+    // The id the series saved as `savedId` has in the chart being restored;
+    // 0 (the prices) for 0 or for a series that did not come back.
+    int CheckUnserializationRequestChange(int savedId) const;
+
+    // The chart window tells that it is going, that the mouse moved over
+    // it, or that it was painted (what the inspector shows may differ).
     void OnChartDestroyed(ChartWnd* chart);
+    void OnChartMouseMoved(ChartWnd* chart);
+    void OnChartPainted(const ChartWnd* chart);
+    // The inspector window tells that it is going (its close button).
+    void OnInspectorDestroyed(const ChartInspectorWnd* window);
     // "Wykres <ticker>", numbered when another chart has that name.
     std::wstring UniqueWindowName(const std::wstring& ticker) const;
 
@@ -132,10 +157,12 @@ private:
 
     std::vector<ChartWnd*> m_charts;
     void RedrawCharts();
+    std::map<int, int> m_seriesIdChanges;
 
     Editors m_editors;
     mutable std::shared_ptr<StyleBase> m_defaultStyle;
-    bool m_inspector = true;
+    ChartInspectorWnd* m_inspectorWnd = nullptr;
+    ChartWnd* m_mouseChart = nullptr;
     bool m_cross = true;
     bool m_ruler = false;
     bool m_zoomMode = false;

@@ -19,7 +19,7 @@ constexpr double kColumnModeWidth = 3.0;
 constexpr int kValueTickSpacing = 36;
 constexpr int kTimeLabelSpacing = 90;
 constexpr double kPricePadding = 0.06;
-// The instrument and the values of the bar under the mouse, above the prices.
+// The instrument and interval above the prices, with a gap below them.
 constexpr int kTitleHeight = 36;
 constexpr std::int64_t kDayMs = 86'400'000;
 // The series under the mouse is underlaid with a wider line; a selected
@@ -638,23 +638,6 @@ private:
         CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
         g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         g.SetFont(m_look.axisFont);
-        const auto& bars = m_model.Bars();
-        if (bars.empty() || !frame.values)
-            return;
-        std::size_t bar = bars.size() - 1;
-        if (frame.crosshair)
-            bar = m_model.BarIndexAtX(frame.crosshair->x - m_layout.prices.left, m_width);
-        const PriceBar& shown = bars[bar];
-        const int decimals = PriceDecimals();
-        const std::wstring values = ChartScale::FormatBarTime(shown.time, m_model.Period()) +
-                                    L"   O " + ChartScale::FormatValue(shown.open, decimals) +
-                                    L"  H " + ChartScale::FormatValue(shown.high, decimals) +
-                                    L"  L " + ChartScale::FormatValue(shown.low, decimals) +
-                                    L"  C " + ChartScale::FormatValue(shown.close, decimals) +
-                                    L"  V " + ChartScale::FormatVolume(shown.volume);
-        CRect text{title.left, title.bottom + 1, title.right, title.bottom + 16};
-        g.SetTextColor(shown.close >= shown.open ? m_look.titleUp : m_look.titleDown);
-        g.DrawText(values, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 
     // The bars and the change in percent between the two points.
@@ -672,11 +655,7 @@ private:
         g.DrawText(text, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
-    int PriceDecimals() const
-    {
-        const double step = ChartScale::NiceStep(m_prices.high - m_prices.low, 50);
-        return std::max(2, ChartScale::Decimals(step));
-    }
+    int PriceDecimals() const { return ChartPainter::PriceDecimals({{}, m_prices.low, m_prices.high}); }
 
     void PaintCrosshair(CPoint point)
     {
@@ -757,4 +736,9 @@ ChartPainter::PriceScale ChartPainter::PriceScaleOf(const CRect& client, const C
     area.top = std::min(area.bottom, area.top + kTitleHeight);
     const ValueMap map = ValueMap::Padded(area, prices.low, prices.high, kPricePadding);
     return {map.area, map.low, map.high};
+}
+
+int ChartPainter::PriceDecimals(const PriceScale& scale)
+{
+    return std::max(2, ChartScale::Decimals(ChartScale::NiceStep(scale.high - scale.low, 50)));
 }

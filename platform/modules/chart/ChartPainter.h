@@ -71,7 +71,6 @@ public:
     struct Frame {
         std::wstring title;                 // the instrument and interval
         std::optional<CPoint> crosshair;    // the mouse in client coordinates
-        bool values = true;                 // the values of the bar under the mouse
         // A ruler dragged from the first point to the second.
         std::optional<std::pair<CPoint, CPoint>> ruler;
         // Line series to set apart: the one under the mouse and the selected one.
@@ -89,6 +88,8 @@ public:
         double high = 1.0;
     };
     static PriceScale PriceScaleOf(const CRect& client, const ChartModel& model);
+    // The decimals prices are written with on a scale of that span.
+    static int PriceDecimals(const PriceScale& scale);
     // In the default look.
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame);
 };

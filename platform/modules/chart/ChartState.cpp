@@ -45,6 +45,24 @@ std::vector<std::wstring> LoadUserIndicators(const Settings& node)
     return aliases;
 }
 
+void SaveSeriesIds(const std::vector<int>& ids, Settings& node)
+{
+    node[L"Count"] = static_cast<int>(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        node[L"Id" + std::to_wstring(i)] = ids[i];
+}
+
+std::vector<int> LoadSeriesIds(const Settings& node)
+{
+    std::vector<int> ids;
+    const int count = node.Exists(L"Count") ? std::clamp(static_cast<int>(node[L"Count"]), 0, 2 * kMaxIndicators) : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::wstring name = L"Id" + std::to_wstring(i);
+        ids.push_back(node.Exists(name) ? std::max(0, static_cast<int>(node[name])) : 0);
+    }
+    return ids;
+}
+
 // Files written before charts had indicators have no such node.
 std::vector<ChartState::Indicator> LoadIndicators(const Settings& node)
 {
@@ -160,6 +178,8 @@ void ChartState::Save(Settings& node) const
         SaveIndicators(indicators, node[L"Indicators"]);
     if (!userIndicators.empty())
         SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
+    if (!seriesIds.empty())
+        SaveSeriesIds(seriesIds, node[L"SeriesIds"]);
     node[L"MarginTop"] = margins.PercentTop();
     node[L"MarginBottom"] = margins.PercentBottom();
     node[L"MarginLeft"] = margins.PercentLeft();
@@ -226,6 +246,8 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.indicators = LoadIndicators(node[L"Indicators"]);
     if (node.Exists(L"UserIndicators"))
         read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
+    if (node.Exists(L"SeriesIds"))
+        read.seriesIds = LoadSeriesIds(node[L"SeriesIds"]);
     LoadDisplay(node, read);
     if (node.Exists(L"WindowId"))
         read.windowId = static_cast<unsigned>(node[L"WindowId"]);

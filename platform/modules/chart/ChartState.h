@@ -47,6 +47,10 @@ struct ChartState {
     std::vector<Indicator> indicators;
     // The user indicators (formula-language scripts, "folder/name") drawn.
     std::vector<std::wstring> userIndicators;
+    // The series ids the indicators, then the user indicators, had when the
+    // state was taken (0 where unknown): drawings bound to a series name it
+    // by that id. Empty in files that predate it.
+    std::vector<int> seriesIds;
     ChartMargins margins;
     // The trading day of the fixed linear time scale, in fractions of a day.
     double dayBegin = 0.375;

@@ -49,15 +49,32 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
     ApplyStateToModel();
-    for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {}))
-        if (!AddIndicator(indicator.kind, indicator.params))
+    // The series get ids of this chart; the consumer maps the ids they were
+    // saved with, which the drawings bound to them name, to these.
+    m_module.ResetUnserializationRequestChange();
+    const std::vector<int> savedIds = std::exchange(m_state.seriesIds, {});
+    std::size_t restored = 0;
+    const auto mapSavedId = [&](bool added) {
+        const int saved = restored < savedIds.size() ? savedIds[restored] : 0;
+        ++restored;
+        if (added && saved != 0)
+            m_module.AddUnserializationRequestChange(saved, m_series.back().id);
+    };
+    for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {})) {
+        const bool added = AddIndicator(indicator.kind, indicator.params);
+        if (!added)
             PluginBase::LogWarning(L"Wykresy", L"ChartWnd::ChartWnd", __LINE__,
                                    L"Nieznany wskaźnik " + std::to_wstring(indicator.kind) + L" pominięty");
+        mapSavedId(added);
+    }
     for (const std::wstring& alias : std::exchange(m_state.userIndicators, {}))
-        AddUserIndicator(alias);
+        mapSavedId(AddUserIndicator(alias));
     // Copies: a state handed on from another chart shares its drawings.
-    for (const auto& formation : std::exchange(m_state.formations, {}))
-        m_formations.Add(formation->Clone(), false);
+    for (const auto& formation : std::exchange(m_state.formations, {})) {
+        auto copy = formation->Clone();
+        copy->BoundSeriesId(m_module.CheckUnserializationRequestChange(copy->BoundSeriesId()));
+        m_formations.Add(std::move(copy), false);
+    }
 }
 
 bool ChartWnd::AddIndicator(int kind, const std::vector<double>& params)
@@ -549,10 +566,9 @@ ChartPainter::Look ChartWnd::PaintLook() const
 
 ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
 {
-    ChartPainter::Frame frame{Title(), std::nullopt, false, {}};
+    ChartPainter::Frame frame{Title(), std::nullopt, {}};
     if (withMouse) {
-        frame.crosshair = m_module.IsCrossVisible() ? m_mouse : std::nullopt;
-        frame.values = m_module.IsInspectorOn();
+        frame.crosshair = m_module.InspectorCrossVisible() ? m_mouse : std::nullopt;
         if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
             frame.ruler = std::pair{*m_zoomFrom, *m_mouse};
         if (const Series* hovered = FindSeries(GetHighlightedSeries()))
@@ -595,14 +611,20 @@ const ChartState& ChartWnd::GetState() const
     m_state.windowId = GetWindowId();
     m_state.indicators.clear();
     m_state.userIndicators.clear();
+    std::vector<int> userIds;
+    m_state.seriesIds.clear();
     for (const Series& series : m_series) {
         if (series.hidden)
             continue;
-        if (series.indicator)
+        if (series.indicator) {
             m_state.indicators.push_back(*series.indicator);
-        else
+            m_state.seriesIds.push_back(series.id);
+        } else {
             m_state.userIndicators.push_back(series.alias);
+            userIds.push_back(series.id);
+        }
     }
+    m_state.seriesIds.insert(m_state.seriesIds.end(), userIds.begin(), userIds.end());
     m_state.formations = m_formations.All();
     return m_state;
 }
@@ -739,6 +761,18 @@ void ChartWnd::OnPaint(Graphics& graphics)
     const ChartPainter::Look look = PaintLook();
     ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(true), look);
     PaintFormations(graphics, true, look.markers);
+    m_module.OnChartPainted(this);
+}
+
+std::optional<std::size_t> ChartWnd::InspectedBar() const
+{
+    const auto& bars = m_model.Bars();
+    if (bars.empty())
+        return std::nullopt;
+    if (!m_mouse)
+        return bars.size() - 1;
+    const ChartLayout layout = ChartLayout::Make(GetClientRect(), m_model);
+    return std::min(bars.size() - 1, m_model.BarIndexAtX(m_mouse->x - layout.prices.left, layout.PlotWidth()));
 }
 
 void ChartWnd::PrintWindowContent()
@@ -777,6 +811,7 @@ void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
         m_dragFrom = point;
     }
     m_mouse = point;
+    m_module.OnChartMouseMoved(this);
     // A drawing tool (still on after the move) places its points where a
     // press starts a drawing.
     const bool placing = m_module.FormationToTurnOn() != NoFormation && frame.PaneRect().PtInRect(point);
@@ -788,6 +823,7 @@ void ChartWnd::OnMouseMove(unsigned flags, CPoint point)
 void ChartWnd::OnMouseLeave()
 {
     m_mouse.reset();
+    m_module.OnChartMouseMoved(nullptr);
     Invalidate(false);
 }
 

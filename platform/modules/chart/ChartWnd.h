@@ -124,6 +124,8 @@ public:
     void SetConnectBreaks(bool on);
     int GetPlotWidth() const { return PlotWidth(); }
     ChartPainter::Look GetPaintLook() const { return PaintLook(); }
+    // The bar under the mouse, else the last one; none without bars.
+    std::optional<std::size_t> InspectedBar() const;
     // New interval for the chart's data, reloaded over `sessions` sessions.
     void ChangeInterval(EInterval interval, unsigned multiplicity, unsigned sessions);
     // A new range of history (a date range or sessions back from today),

@@ -125,6 +125,8 @@ void SaveFormation(const Formation& formation, Settings& node)
     node[L"Type"] = static_cast<int>(formation.Type());
     node[L"StyleId"] = formation.StyleId();
     node[L"SymbolId"] = formation.SymbolId();
+    if (formation.BoundSeriesId() != 0)
+        node[L"BoundSeriesId"] = formation.BoundSeriesId();
     node[L"PointCount"] = static_cast<int>(formation.Points().size());
     for (std::size_t i = 0; i < formation.Points().size(); ++i) {
         node[Numbered(L"Time", i)] = formation.Points()[i].time;
@@ -183,6 +185,9 @@ std::shared_ptr<Formation> LoadFormation(const Settings& node, std::wstring& err
     }
     formation->StyleId(static_cast<int>(node[L"StyleId"]));
     formation->SymbolId(static_cast<int>(node[L"SymbolId"]));
+    // The id the series had when saved; the chart maps it to the series' id now.
+    if (node.Exists(L"BoundSeriesId"))
+        formation->BoundSeriesId(std::max(0, static_cast<int>(node[L"BoundSeriesId"])));
     const Settings& params = node[L"Params"];
     const auto defaults = Formation::Create(type);
     for (const auto& [param, kind] : defaults->Parameters()) {

@@ -1,5 +1,6 @@
 #include "platform/modules/grids/GridConsumer.h"
 
+#include "platform/core/IAppMediator.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleBase.h"
@@ -72,13 +73,27 @@ GridWnd* GridConsumer::OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> wind
     return grid;
 }
 
-std::wstring GridConsumer::UniqueWindowName(const std::wstring& stem) const
+std::wstring GridConsumer::UniqueWindowName(const std::wstring& stem, const GridWnd* except) const
 {
     for (unsigned n = 1;; ++n) {
         std::wstring name = stem + (n > 1 ? L" (" + std::to_wstring(n) + L")" : std::wstring());
-        if (std::ranges::none_of(m_windows, [&](const GridWnd* window) { return window->GetWindowName() == name; }))
+        if (std::ranges::none_of(m_windows, [&](const GridWnd* window) {
+                return window != except && window->GetWindowName() == name;
+            }))
             return name;
     }
+}
+
+void GridConsumer::RenameAfterInstrument(GridWnd& window)
+{
+    const std::wstring name = UniqueWindowName(NameStem(window), &window);
+    if (name == window.GetWindowName())
+        return;
+    window.SetWindowName(name);
+    if (Wnd::IsWindow(window.GetSafeHwnd()))
+        window.SetWindowText(name);
+    if (IAppMediator* mediator = GetAppMediator())
+        mediator->UpdateRibbonCaption();
 }
 
 void GridConsumer::CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& data)

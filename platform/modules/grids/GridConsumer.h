@@ -79,6 +79,11 @@ public:
     // instrument).
     virtual void CollectWindowsData(std::vector<std::shared_ptr<DataForConnectedWindow>>& data);
 
+    // The window shows another instrument: its name and frame caption
+    // follow it ("Szczegóły PKO"), as does the ribbon's context caption
+    // when the window is the active one.
+    void RenameAfterInstrument(GridWnd& window);
+
     // A window tells it was activated, or that it is going.
     void OnWindowActivated(GridWnd* window);
     void OnWindowDestroyed(GridWnd* window);
@@ -91,8 +96,8 @@ protected:
     // The window name's stem ("Szczegóły KGHM") by what the window shows.
     virtual std::wstring NameStem(const GridWnd& window) const = 0;
 
-    // A name no open window has: `stem`, else "stem (n)".
-    std::wstring UniqueWindowName(const std::wstring& stem) const;
+    // A name no open window but `except` has: `stem`, else "stem (n)".
+    std::wstring UniqueWindowName(const std::wstring& stem, const GridWnd* except = nullptr) const;
 
 private:
     GridWnd* FindWindow(const Wnd* window) const;

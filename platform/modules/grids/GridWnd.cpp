@@ -374,6 +374,7 @@ bool GridWnd::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPo
     if (!instrument || !TakesOneInstrument())
         return false;
     ShowAsset(instrument->GetAsset());
+    m_consumer.RenameAfterInstrument(*this);
     return true;
 }
 

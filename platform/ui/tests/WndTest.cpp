@@ -1,4 +1,5 @@
 #include "platform/ui/UILoop.h"
+#include "platform/ui/KeptInFront.h"
 
 #include "RecordingWnd.h"
 
@@ -91,6 +92,29 @@ TEST(WndTest, ChildrenAreInZOrderTopmostFirst)
     EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&third, &first, &second}));
     second.DestroyWindow();
     EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&third, &first}));
+}
+
+// A tool window kept in front stays over its siblings whichever of them
+// comes to the top or moves in; it comes to the top itself.
+TEST(WndTest, AChildKeptInFrontStaysAboveItsSiblings)
+{
+    Wnd frame, other, first, second, tool, moved;
+    ASSERT_TRUE(frame.Create(L"", 0, {}));
+    ASSERT_TRUE(other.Create(L"", Child, {}, &frame));
+    ASSERT_TRUE(moved.Create(L"", Child, {}, &other));
+    ASSERT_TRUE(first.Create(L"", Child, {}, &frame));
+    ASSERT_TRUE(second.Create(L"", Child, {}, &frame));
+    ASSERT_TRUE(tool.Create(L"", Child, {}, &frame));
+    SetKeptInFront(tool, true);
+    tool.BringWindowToTop();
+    EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&tool, &other, &first, &second}));
+    second.BringWindowToTop();
+    EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&tool, &second, &other, &first}));
+    moved.SetParent(&frame);
+    EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&tool, &moved, &second, &other, &first}));
+    SetKeptInFront(tool, false);
+    first.BringWindowToTop();
+    EXPECT_EQ(frame.GetTopWindow(), &first);
 }
 
 TEST(WndTest, AChildMovesIntoAnotherParentOnTopWithItsChildren)

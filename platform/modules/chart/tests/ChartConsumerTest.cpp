@@ -9,6 +9,7 @@
 #include "platform/modules/chart/ChartFormationFrame.h"
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
@@ -287,6 +288,46 @@ TEST_F(ChartConsumerTest, NewIndicatorParametersRecomputeItInPlaceAndComeBackWit
     ASSERT_EQ(reopened.GetState().indicators.size(), 3u);
     EXPECT_EQ(reopened.GetState().indicators[1], (ChartState::Indicator{TA_BOLLINGER, {10, 3}}));
     EXPECT_TRUE(sameAsFresh(*reopened.GetModel().LineSeries()[1]));
+}
+
+// Series ids are the chart's own and change when a chart comes back (a
+// hidden series is not saved): a drawing bound to an indicator stays bound
+// to it through the consumer's map of saved ids; one bound to a series that
+// did not come back falls to the prices.
+TEST_F(ChartConsumerTest, DrawingsStayBoundToTheirIndicatorWhoseSeriesIdChangedInTheWindowFile)
+{
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->AddIndicator(TA_SMA, {5}));
+    ASSERT_TRUE(chart->AddIndicator(TA_RSI, {9}));
+    const std::vector<SeriesObj> series = chart->GetSeries(false);
+    ASSERT_EQ(series.size(), 3u);
+    const int sma = series[1].GetId();
+    const int rsi = series[2].GetId();
+    const auto addBound = [&](int seriesId) {
+        auto drawing = Formation::Create(Segment);
+        drawing->Points() = {{0.0, 10.0}, {1.0, 11.0}};
+        drawing->BoundSeriesId(seriesId);
+        chart->GetFormations().Add(std::move(drawing), false);
+    };
+    addBound(rsi);
+    addBound(sma);
+    addBound(0);
+    ASSERT_TRUE(chart->SetSeriesHidden(sma, true));
+
+    ASSERT_TRUE(SaveAndReopen(*chart, File("bound.v4c")));
+    const ChartWnd& reopened = *Charts()[0];
+    const std::vector<SeriesObj> now = reopened.GetSeries(false);
+    ASSERT_EQ(now.size(), 2u);
+    ASSERT_EQ(reopened.GetIndicator(now[1].GetId())->kind, TA_RSI);
+    ASSERT_NE(now[1].GetId(), rsi) << "the series has another id now";
+    EXPECT_EQ(m_consumer.CheckUnserializationRequestChange(rsi), now[1].GetId());
+    EXPECT_EQ(m_consumer.CheckUnserializationRequestChange(sma), 0) << "hidden, not saved";
+    const auto drawings = reopened.GetFormations().All();
+    ASSERT_EQ(drawings.size(), 3u);
+    EXPECT_EQ(drawings[0]->BoundSeriesId(), now[1].GetId());
+    EXPECT_EQ(drawings[1]->BoundSeriesId(), 0);
+    EXPECT_EQ(drawings[2]->BoundSeriesId(), 0);
 }
 
 TEST_F(ChartConsumerTest, AUserFormulaPickedIsDrawnInItsPaneAndComesBackWithItsWindowFile)
