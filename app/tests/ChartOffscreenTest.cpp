@@ -20,6 +20,8 @@
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartInspectorWnd.h"
+#include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/PtrsATManager.h"
 #include "platform/modules/chart/PtrsATWnd.h"
@@ -452,6 +454,48 @@ TEST_F(ChartOffscreenTest, AutomaticTestsRunTheIndicatorsOverTheActiveChartAndTh
     EXPECT_EQ(caption, chart.GetWindowName());
     EXPECT_EQ(bars.size(), chart.GetModel().Bars().size());
     EXPECT_FALSE(histories->Next(bars, caption)) << "one chart open";
+}
+
+// "Inspektor" shows the bar under the mouse in its own window over the
+// panel; off the chart it shows the active chart's last bar. The chart's
+// title row keeps only the instrument and interval.
+TEST_F(ChartOffscreenTest, TheInspectorWindowShowsTheBarUnderTheMouse)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NO_FATAL_FAILURE(StartWithDailyKrwChart(ui, run));
+    ChartWnd& chart = *RunningCharts().back();
+    const auto& bars = chart.GetModel().Bars();
+    ASSERT_GT(bars.size(), 10u);
+    constexpr unsigned kInspector = 32770;
+    run.frame->SendMessage(WM_COMMAND, kInspector);
+    ChartInspectorWnd* inspector = GetChartConsumer()->GetInspectorWindow();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->GetParent(), run.frame->GetActivePanelView());
+
+    const auto dateShown = [&] {
+        const auto rows = ChartInspectorWnd::RowsOf(GetChartConsumer()->InspectedChart());
+        return rows.size() > 1 ? rows[1].value : std::wstring();
+    };
+    const auto dateOf = [&](std::size_t bar) { return ChartScale::FormatBarTime(bars[bar].time, chart.GetModel().Period()); };
+    EXPECT_EQ(dateShown(), dateOf(bars.size() - 1)) << "the active chart's last bar";
+    chart.SendMessage(WM_MOUSEMOVE, 0, MakeLParam(300, 250));
+    const std::optional<std::size_t> under = chart.InspectedBar();
+    ASSERT_TRUE(under.has_value());
+    EXPECT_LT(*under, bars.size() - 1);
+    EXPECT_EQ(dateShown(), dateOf(*under));
+    const auto rows = ChartInspectorWnd::RowsOf(&chart);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].value, L"KRW");
+    EXPECT_EQ(rows[5].label, L"Zamknięcie");
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-inspector.png"));
+
+    chart.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(dateShown(), dateOf(bars.size() - 1));
+    run.frame->SendMessage(WM_COMMAND, kInspector);
+    EXPECT_EQ(GetChartConsumer()->GetInspectorWindow(), nullptr);
 }
 
 TEST_F(ChartOffscreenTest, AnIndexInFiveMinuteBarsHasNoVolumeAndTakesItsLiveValues)

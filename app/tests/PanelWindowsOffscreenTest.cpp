@@ -388,7 +388,8 @@ TEST_F(PanelWindowsOffscreenTest, TheInspectorAndTheCloudAlertWindowFloatOverThe
     ASSERT_NE(second, first);
     EXPECT_EQ(inspector->GetParent(), second);
     EXPECT_EQ(second->GetTopWindow(), inspector);
-    EXPECT_TRUE(second->GetClientRect().PtInRect(WndFrame::FrameRect(*inspector).TopLeft()));
+    const CRect placed = WndFrame::FrameRect(*inspector);
+    EXPECT_TRUE(second->GetClientRect().PtInRect({placed.left, placed.top}));
     EXPECT_TRUE(cloud.IsAlertDefinitionDialogVisible());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-shared-windows.png"));
 

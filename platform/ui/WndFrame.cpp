@@ -1,6 +1,7 @@
 #include "platform/ui/WndFrame.h"
 
 #include "platform/ui/Graphics.h"
+#include "platform/ui/KeptInFront.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
@@ -138,7 +139,15 @@ int WndFrame::HitTest(const Wnd& window, CPoint point)
 bool WndFrame::IsActive(const Wnd& window)
 {
     const Wnd* parent = window.GetParent();
-    return parent && parent->GetTopWindow() == &window;
+    if (!parent)
+        return false;
+    // A tool window kept in front floats; the window in front of the rest
+    // is the one the user works in.
+    if (IsKeptInFront(window))
+        return true;
+    const auto& siblings = parent->GetChildren();
+    const auto front = std::ranges::find_if(siblings, [](const Wnd* sibling) { return !IsKeptInFront(*sibling); });
+    return front != siblings.end() && *front == &window;
 }
 
 void WndFrame::Paint(const Wnd& window, Graphics& graphics, CPoint origin, int hotButton)

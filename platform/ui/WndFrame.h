@@ -51,7 +51,8 @@ public:
     // The HT* part of the frame at `point` (the parent's client
     // coordinates): HTNOWHERE outside, HTCLIENT over the window.
     static int HitTest(const Wnd& window, CPoint point);
-    // The active frame is the topmost of its siblings.
+    // The active frame is the topmost of its siblings not kept in front; a
+    // window kept in front is always drawn active.
     static bool IsActive(const Wnd& window);
     // Paints the frame with its top-left corner at `origin`; `hotButton`
     // is the HT* button under the mouse.

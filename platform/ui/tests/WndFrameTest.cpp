@@ -1,5 +1,6 @@
 #include "platform/ui/WndFrame.h"
 
+#include "platform/ui/KeptInFront.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -188,6 +189,18 @@ TEST_F(WndFrameTest, OnlyChildrenWithACaptionHaveAFrameAndTheFrontOneIsActive)
     EXPECT_TRUE(WndFrame::IsActive(window)) << "the new child went to the bottom, the framed one is on top";
     plain.BringWindowToTop();
     EXPECT_FALSE(WndFrame::IsActive(window));
+
+    // A tool window kept in front is drawn active and leaves the window
+    // in front of the rest active too.
+    Wnd tool;
+    SetKeptInFront(tool, true);
+    ASSERT_TRUE(tool.Create(L"Narzędzie", WS_CHILD | WS_VISIBLE | WS_CAPTION, {60, 60, 160, 120}, &view));
+    tool.BringWindowToTop();
+    window.BringWindowToTop();
+    EXPECT_EQ(view.GetTopWindow(), &tool);
+    EXPECT_TRUE(WndFrame::IsActive(tool));
+    EXPECT_TRUE(WndFrame::IsActive(window));
+    EXPECT_FALSE(WndFrame::IsActive(plain));
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST(ChartPainterTest, ZoomedOutFramesDrawEachPixelColumnOnce)
     }
 }
 
-TEST(ChartPainterTest, WideBarsAreDrawnOneByOneWithTheValuesUnderTheCrosshair)
+// The bar's values are the inspector window's, not the chart's.
+TEST(ChartPainterTest, WideBarsAreDrawnOneByOneAndTheCrosshairLabelsItsBar)
 {
     ChartModel model = Minutes(50, ectCandle);
     CountingGraphics graphics;
@@ -93,7 +94,7 @@ TEST(ChartPainterTest, WideBarsAreDrawnOneByOneWithTheValuesUnderTheCrosshair)
     };
     EXPECT_TRUE(has(L"TEST"));
     EXPECT_TRUE(has(L"2026-01-05 09:"));   // the bar under the crosshair
-    EXPECT_TRUE(has(L"  O "));
+    EXPECT_FALSE(has(L"  O "));
 }
 
 TEST(ChartPainterTest, AChartWithoutBarsDrawsItsTitleAndAxesOnly)
