@@ -79,8 +79,9 @@ TEST(ChartPainterTest, ZoomedOutFramesDrawEachPixelColumnOnce)
     }
 }
 
-// The bar's values are the inspector window's, not the chart's.
-TEST(ChartPainterTest, WideBarsAreDrawnOneByOneAndTheCrosshairLabelsItsBar)
+// The values of the bar under the crosshair are the inspector window's,
+// not the chart's.
+TEST(ChartPainterTest, WideBarsAreDrawnOneByOneAndTheBarUnderTheCrosshairIsNotWritten)
 {
     ChartModel model = Minutes(50, ectCandle);
     CountingGraphics graphics;
@@ -93,7 +94,7 @@ TEST(ChartPainterTest, WideBarsAreDrawnOneByOneAndTheCrosshairLabelsItsBar)
         return std::ranges::any_of(graphics.texts, [&](const std::wstring& t) { return t.find(text) != std::wstring::npos; });
     };
     EXPECT_TRUE(has(L"TEST"));
-    EXPECT_TRUE(has(L"2026-01-05 09:"));   // the bar under the crosshair
+    EXPECT_FALSE(has(L"2026-01-05 09:"));
     EXPECT_FALSE(has(L"  O "));
 }
 
