@@ -176,6 +176,7 @@ void StyleEditCmdTarget::Save()
     OnLeaving();
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
+    BeforeSavingStyles();
     StyleServices::SaveStyles();
 }
 
