@@ -6,14 +6,30 @@
 
 namespace {
 
+using Side = TextFieldSideBuilder;
+// The style choosers' short caption, the same on every side.
+constexpr unsigned kChooserCaption = 33206;
+
+Side::SideIds PriceRow()
+{
+    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[0].Ids(), 363, kChooserCaption, 364);
+}
+
 // The odd rows' side: the ids every side map starts from.
-const TextFieldSideBuilder::SideIds kOddSide{370, 33207, 33206, 33216, 371, 33208, 33209,
-                                             {33210, 33211, 33212, 33213, 33214, 33215}};
+Side::SideIds OddRows()
+{
+    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[1].Ids(), 370, kChooserCaption, 371);
+}
+
+Side::SideIds EvenRows()
+{
+    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[2].Ids(), 369, kChooserCaption, 368);
+}
 
 } // namespace
 
 RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, kOddSide,
+    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, OddRows(),
                             {.colourCaptions = false})
 {
 }
@@ -21,9 +37,8 @@ RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* facto
 bool RibbonStyleOffersTabsV4Orbis::CreateTabs()
 {
     static constexpr GridLineIds kGrid{367, 33193, 33192, 33194, 33204, 33195, 33196, 33197};
-    const SideIdMap priceRow = TextFieldSideBuilder::MakeSideMap({{370, 363}, {371, 364}, {33207, 33205}},
-                                                                 {{33208, 33183, 9}});
-    const SideIdMap evenRows = TextFieldSideBuilder::MakeSideMap({{370, 369}, {371, 368}}, {{33207, 33217, 10}});
+    const SideIdMap priceRow = Side::MapSides(OddRows(), PriceRow());
+    const SideIdMap evenRows = Side::MapSides(OddRows(), EvenRows());
     ValmoroTab* general = AddTab(33179);
     if (!general || !CreateSide(general, priceRow) || !AddGridLinesGroup(general, kGrid) ||
         !AddColouringGroup(general, 366, 33198, kGrid.colour) || !CreateStyleGroup(general))

@@ -6,23 +6,33 @@
 
 namespace {
 
+using Side = TextFieldSideBuilder;
+constexpr unsigned kChooserCaption = 323;
+
 // The odd rows' side: the ids the even side's map starts from.
-const TextFieldSideBuilder::SideIds kOddSide{145, 33807, 323, 33808, 319, 33809, 33810,
-                                             {33811, 33812, 33813, 33814, 33815, 33816}};
+Side::SideIds OddRows()
+{
+    return Side::SideOf(CmdTargetEditTransactionsMonitorStyle::Commands().sides[0].Ids(), 145, kChooserCaption, 319);
+}
+
+Side::SideIds EvenRows()
+{
+    return Side::SideOf(CmdTargetEditTransactionsMonitorStyle::Commands().sides[1].Ids(), 317, kChooserCaption, 321);
+}
 
 } // namespace
 
 RibbonStyleTransactionsMonitorTabsV4Orbis::RibbonStyleTransactionsMonitorTabsV4Orbis(RibbonsFactory* factory,
                                                                                      ValmoroRibbonBar* ribbonBar)
     : RibbonStyleTransactionsMonitorTabs(factory, ribbonBar, CmdTargetEditTransactionsMonitorStyle::kIds,
-                                         StyleTransactionsMonitor::Type, kOddSide, {})
+                                         StyleTransactionsMonitor::Type, OddRows(), {})
 {
 }
 
 bool RibbonStyleTransactionsMonitorTabsV4Orbis::CreateTabs()
 {
     static constexpr GridLineIds kGrid{139, 33827, 143, 33828, 144, 33829, 33830, 33831};
-    const SideIdMap evenRows = TextFieldSideBuilder::MakeSideMap({{145, 317}, {319, 321}}, {{33807, 33817, 10}});
+    const SideIdMap evenRows = Side::MapSides(OddRows(), EvenRows());
     ValmoroTab* general = AddTab(33806);
     if (!general || !AddGridLinesGroup(general, kGrid) || !AddColouringGroup(general, 140, 33832, kGrid.colour) ||
         !CreateStyleGroup(general))

@@ -175,8 +175,8 @@ void StyleEditCmdTarget::Save()
 {
     OnLeaving();
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
-    StyleEditModeHandler::Instance().LeaveEditStyleMode();
     BeforeSavingStyles();
+    StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();
 }
 

@@ -162,7 +162,7 @@ protected:
     virtual void AfterPreview(const ParameterCommand& /*command*/) {}
     // Run first by Save and Discard, while the mode is still on.
     virtual void OnLeaving() {}
-    // Run by Save once the mode is left, before the styles are written.
+    // Run by Save while the mode is still on, before the styles are written.
     virtual void BeforeSavingStyles() {}
 
 private:

@@ -79,16 +79,6 @@ TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::MapSides(const SideIds& fi
     return map;
 }
 
-TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::MakeSideMap(
-    const std::vector<std::pair<unsigned, unsigned>>& pairs, const std::vector<IdRun>& runs)
-{
-    SideIdMap side(pairs.begin(), pairs.end());
-    for (const IdRun& run : runs)
-        for (unsigned k = 0; k < run.count; ++k)
-            side[run.base + k] = run.id + k;
-    return side;
-}
-
 unsigned TextFieldSideBuilder::IdOf(const SideIdMap& side, unsigned baseId)
 {
     const auto found = side.find(baseId);

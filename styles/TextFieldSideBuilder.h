@@ -20,12 +20,6 @@ class TextFieldSideBuilder {
 public:
     // Base id -> this side's id.
     using SideIdMap = std::map<unsigned, unsigned>;
-    // `count` consecutive ids from `base` map to consecutive ids from `id`.
-    struct IdRun {
-        unsigned base;
-        unsigned id;
-        unsigned count;
-    };
 
     // The first side's ids. Colours: font, on a rise, on a fall, background,
     // on a rise, on a fall, then any the style adds.
@@ -62,8 +56,6 @@ public:
 
     // The map of the first side onto itself.
     SideIdMap IdentityMap() const;
-    static SideIdMap MakeSideMap(const std::vector<std::pair<unsigned, unsigned>>& pairs,
-                                 const std::vector<IdRun>& runs);
     // The first side's ids onto another side's, field by field.
     static SideIdMap MapSides(const SideIds& first, const SideIds& side);
     // The side's id for a base id; 0 when the map lacks it.
