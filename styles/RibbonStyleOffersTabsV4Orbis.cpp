@@ -7,29 +7,24 @@
 namespace {
 
 using Side = TextFieldSideBuilder;
-// The style choosers' short caption, the same on every side.
-constexpr unsigned kChooserCaption = 33206;
 
-Side::SideIds PriceRow()
+// The target's sides (price row, odd rows, even rows) in their chooser and
+// text groups; their choosers share one short caption.
+Side::SideIds SideOf(size_t n)
 {
-    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[0].Ids(), 363, kChooserCaption, 364);
+    static constexpr std::pair<unsigned, unsigned> kGroups[] = {{363, 364}, {370, 371}, {369, 368}};
+    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[n].Ids(), kGroups[n].first, 33206,
+                        kGroups[n].second);
 }
-
-// The odd rows' side: the ids every side map starts from.
-Side::SideIds OddRows()
-{
-    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[1].Ids(), 370, kChooserCaption, 371);
-}
-
-Side::SideIds EvenRows()
-{
-    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[2].Ids(), 369, kChooserCaption, 368);
-}
+constexpr size_t kPriceRow = 0;
+// The ids every side map starts from.
+constexpr size_t kOddRows = 1;
+constexpr size_t kEvenRows = 2;
 
 } // namespace
 
 RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, OddRows(),
+    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, SideOf(kOddRows),
                             {.colourCaptions = false})
 {
 }
@@ -37,8 +32,8 @@ RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* facto
 bool RibbonStyleOffersTabsV4Orbis::CreateTabs()
 {
     static constexpr GridLineIds kGrid{367, 33193, 33192, 33194, 33204, 33195, 33196, 33197};
-    const SideIdMap priceRow = Side::MapSides(OddRows(), PriceRow());
-    const SideIdMap evenRows = Side::MapSides(OddRows(), EvenRows());
+    const SideIdMap priceRow = Side::MapSides(SideOf(kOddRows), SideOf(kPriceRow));
+    const SideIdMap evenRows = Side::MapSides(SideOf(kOddRows), SideOf(kEvenRows));
     ValmoroTab* general = AddTab(33179);
     if (!general || !CreateSide(general, priceRow) || !AddGridLinesGroup(general, kGrid) ||
         !AddColouringGroup(general, 366, 33198, kGrid.colour) || !CreateStyleGroup(general))

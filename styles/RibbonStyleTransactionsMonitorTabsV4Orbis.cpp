@@ -7,17 +7,14 @@
 namespace {
 
 using Side = TextFieldSideBuilder;
-constexpr unsigned kChooserCaption = 323;
 
-// The odd rows' side: the ids the even side's map starts from.
-Side::SideIds OddRows()
+// The target's sides, odd rows (the ids the even side's map starts from) and
+// even rows, in their chooser and text groups.
+Side::SideIds SideOf(size_t n)
 {
-    return Side::SideOf(CmdTargetEditTransactionsMonitorStyle::Commands().sides[0].Ids(), 145, kChooserCaption, 319);
-}
-
-Side::SideIds EvenRows()
-{
-    return Side::SideOf(CmdTargetEditTransactionsMonitorStyle::Commands().sides[1].Ids(), 317, kChooserCaption, 321);
+    static constexpr std::pair<unsigned, unsigned> kGroups[] = {{145, 319}, {317, 321}};
+    return Side::SideOf(CmdTargetEditTransactionsMonitorStyle::Commands().sides[n].Ids(), kGroups[n].first, 323,
+                        kGroups[n].second);
 }
 
 } // namespace
@@ -25,14 +22,14 @@ Side::SideIds EvenRows()
 RibbonStyleTransactionsMonitorTabsV4Orbis::RibbonStyleTransactionsMonitorTabsV4Orbis(RibbonsFactory* factory,
                                                                                      ValmoroRibbonBar* ribbonBar)
     : RibbonStyleTransactionsMonitorTabs(factory, ribbonBar, CmdTargetEditTransactionsMonitorStyle::kIds,
-                                         StyleTransactionsMonitor::Type, OddRows(), {})
+                                         StyleTransactionsMonitor::Type, SideOf(0), {})
 {
 }
 
 bool RibbonStyleTransactionsMonitorTabsV4Orbis::CreateTabs()
 {
     static constexpr GridLineIds kGrid{139, 33827, 143, 33828, 144, 33829, 33830, 33831};
-    const SideIdMap evenRows = Side::MapSides(OddRows(), EvenRows());
+    const SideIdMap evenRows = Side::MapSides(SideOf(0), SideOf(1));
     ValmoroTab* general = AddTab(33806);
     if (!general || !AddGridLinesGroup(general, kGrid) || !AddColouringGroup(general, 140, 33832, kGrid.colour) ||
         !CreateStyleGroup(general))

@@ -8,8 +8,9 @@ namespace {
 
 using Side = TextFieldSideBuilder;
 
-// Side `n` (0 to 5) in its chooser and text groups.
-Side::SideIds SideOf(unsigned n)
+// The target's side `n` (odd and even rows, the first and second styles of
+// rises and of falls) in its chooser and text groups.
+Side::SideIds SideOf(size_t n)
 {
     static constexpr std::pair<unsigned, unsigned> kGroups[] = {{146, 374}, {375, 376}, {377, 378},
                                                                 {379, 380}, {381, 382}, {383, 384}};
