@@ -17,8 +17,7 @@
 #include <stdexcept>
 
 OrdersSheetManager::OrdersSheetManager()
-    : m_group(std::make_shared<OrdersSheetGeneralSettingsGroup>(this)),
-      m_defaultStyle(StyleOrdersSheet::CreateInstance())
+    : m_group(std::make_shared<OrdersSheetGeneralSettingsGroup>(this))
 {
     SetV5ModuleName(L"OrdersSheet");
     SetV5FileExtension(L".v5sOS");
@@ -36,7 +35,7 @@ OrdersSheetManager::~OrdersSheetManager()
 
 void OrdersSheetManager::InstallStyleEnvironment()
 {
-    OrdersSheetStyleEnvironment::SetDefaultStyleGetter([this] { return m_defaultStyle; });
+    OrdersSheetStyleEnvironment::SetDefaultStyleGetter([this] { return GetDefaultStyle(); });
     OrdersSheetStyleEnvironment::SetFocusedRowFallback(
         [this] { return m_lastWindow ? m_lastWindow->GetFocusedRowFallbackStyle() : nullptr; });
     OrdersSheetStyleEnvironment::SetFocusedCellFallback(
@@ -51,7 +50,34 @@ void OrdersSheetManager::SetStyleEditModeQuery(std::function<bool()> query)
 void OrdersSheetManager::SetModuleStyle(int styleId)
 {
     const auto style = StylesContainer::Instance().FindStyle(styleId, StyleOrdersSheet::Type);
-    m_defaultStyle = style ? style : StyleOrdersSheet::CreateInstance();
+    m_defaultStyle = style ? style : KeptOrNewDefaultStyle();
+}
+
+std::shared_ptr<StyleBase> OrdersSheetManager::GetDefaultStyle() const
+{
+    // Asked for first after the styles are read.
+    if (!m_defaultStyle)
+        m_defaultStyle = KeptOrNewDefaultStyle();
+    return m_defaultStyle;
+}
+
+std::shared_ptr<StyleBase> OrdersSheetManager::KeptOrNewDefaultStyle()
+{
+    for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(StyleOrdersSheet::Type))
+        if (style->GetName() == kDefaultStyleName)
+            return style;
+    return StyleOrdersSheet::CreateInstance();
+}
+
+void OrdersSheetManager::KeepDefaultStyle()
+{
+    const std::shared_ptr<StyleBase> style = GetDefaultStyle();
+    StylesContainer& container = StylesContainer::Instance();
+    if (container.FindStyle(style->GetId(), StyleOrdersSheet::Type) == style)
+        return;
+    if (style->GetName().empty())
+        style->SetName(kDefaultStyleName);
+    container.AddStyle(style);
 }
 
 std::shared_ptr<GeneralSettingsGroupManagerBase> OrdersSheetManager::GetSettingsGroup() const

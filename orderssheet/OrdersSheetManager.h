@@ -51,8 +51,8 @@ public:
     // desktop's windows (flag 1) join those already restored.
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     int GetFirstNamedWindowStyleId() const override;
-    // The named sheet style of that id, else a new default one, becomes the
-    // module's default style.
+    // The named sheet style of that id becomes the module's default style;
+    // none: the one kept as "Domyślny", else a new one.
     void SetModuleStyle(int styleId) override;
     void CloseAllWindows();
 
@@ -92,8 +92,14 @@ public:
 
     IOrdersSheetWindow* GetLastWindow() const { return m_lastWindow; }
     void SetLastWindow(IOrdersSheetWindow* window) { m_lastWindow = window; }
-    // The module style the shell chose (SetModuleStyle).
-    std::shared_ptr<StyleBase> GetDefaultStyle() const { return m_defaultStyle; }
+    // The module style the shell chose (SetModuleStyle); before that, the
+    // one kept as "Domyślny", else a new one.
+    std::shared_ptr<StyleBase> GetDefaultStyle() const;
+    // A default style the styles container does not hold would be written
+    // nowhere: the container takes it, named "Domyślny" when it has no
+    // name, so that saving the styles writes it and the next start finds it.
+    void KeepDefaultStyle();
+    static constexpr wchar_t kDefaultStyleName[] = L"Domyślny";
     // How the sheet's style classes learn whether a style is being edited.
     void SetStyleEditModeQuery(std::function<bool()> query);
 
@@ -116,5 +122,7 @@ private:
     OSDlgsCollection m_ownWindows;
     std::map<Asset, std::shared_ptr<OrdersSheetAssetInstance>> m_instances;
     IOrdersSheetWindow* m_lastWindow = nullptr;
-    std::shared_ptr<StyleBase> m_defaultStyle;
+    static std::shared_ptr<StyleBase> KeptOrNewDefaultStyle();
+
+    mutable std::shared_ptr<StyleBase> m_defaultStyle;
 };

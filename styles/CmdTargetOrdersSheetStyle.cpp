@@ -114,11 +114,16 @@ CmdTargetOrdersSheetStyle::~CmdTargetOrdersSheetStyle()
     RestoreActiveSheetStyle();
 }
 
-void CmdTargetOrdersSheetStyle::SaveToSettings() const
+OrdersSheetManager* CmdTargetOrdersSheetStyle::ActiveSheets()
 {
     IStyleEditFrame* frame = StyleEditModeHandler::Instance().GetFrame();
     ModuleWndBase* window = frame ? frame->GetActiveModuleWnd() : nullptr;
-    auto* sheets = window ? dynamic_cast<OrdersSheetManager*>(window->GetModule()) : nullptr;
+    return window ? dynamic_cast<OrdersSheetManager*>(window->GetModule()) : nullptr;
+}
+
+void CmdTargetOrdersSheetStyle::SaveToSettings() const
+{
+    OrdersSheetManager* sheets = ActiveSheets();
     if (const auto group = sheets ? sheets->GetSettingsGroup() : nullptr)
         group->SetSetting(0, GetEditedStyle()->GetId());
 }
@@ -232,4 +237,10 @@ void CmdTargetOrdersSheetStyle::RestoreActiveSheetStyle()
 void CmdTargetOrdersSheetStyle::OnLeaving()
 {
     RestoreActiveSheetStyle();
+}
+
+void CmdTargetOrdersSheetStyle::BeforeSavingStyles()
+{
+    if (OrdersSheetManager* sheets = ActiveSheets(); sheets && sheets->GetDefaultStyle() == GetEditedStyle())
+        sheets->KeepDefaultStyle();
 }

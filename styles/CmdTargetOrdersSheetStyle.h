@@ -5,6 +5,8 @@
 #include <array>
 #include <span>
 
+class OrdersSheetManager;
+
 // Edits an orders sheet style in style-edit mode. The row controls of the
 // odd/even tab and the price-row tab edit the row style the selected tab
 // names; the summary colours show swatches of their colours; the grid pen
@@ -51,6 +53,7 @@ protected:
     // The tabs' galleries preview with the kit's preview change.
     int PreviewNotifyCode() const override { return kitNotifyPreviewChange; }
     void OnLeaving() override;
+    void BeforeSavingStyles() override;
     int RowKeyOf(unsigned id) const override;
     void AfterPreview(const ParameterCommand& command) override;
 
@@ -58,6 +61,8 @@ private:
     void RestoreActiveSheetStyle();
     // The orders sheet module's settings group takes the edited style's id.
     void SaveToSettings() const;
+    // The manager of the sheet being edited; null when none is active.
+    static OrdersSheetManager* ActiveSheets();
 
     // The active sheet's style as it was before the first preview pushed
     // into it; put back when the mode ends.

@@ -23,12 +23,7 @@ GridStyleEditCmdTarget::GridStyleEditCmdTarget(std::shared_ptr<StyleBase> style,
     }
     std::map<int, std::wstring> names;
     for (const GridSideCommands& side : c.sides) {
-        const auto& colour = side.colours;
-        AddTextFieldSide({side.chooser,
-                          {side.fontName, side.fontSize, colour[0], colour[1], colour[2], colour[3], colour[4],
-                           colour[5]},
-                          side.copyFrom},
-                         side.key);
+        AddTextFieldSide(side.Ids(), side.key);
         names[side.key] = side.copyName;
     }
     SetOwnStyleNames(std::move(names));

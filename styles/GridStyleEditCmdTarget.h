@@ -16,6 +16,12 @@ struct GridSideCommands {
     std::array<unsigned, 6> colours{};
     // The name of the side's own style in the copy-from lists.
     const wchar_t* copyName = L"";
+
+    StyleEditCmdTarget::TextFieldSideIds Ids() const
+    {
+        return {chooser, {fontName, fontSize, colours[0], colours[1], colours[2], colours[3], colours[4], colours[5]},
+                copyFrom};
+    }
 };
 
 // The commands of a grid style's tabs beyond the common ones: grid lines

@@ -4,6 +4,7 @@
 #include "ribbon/RibbonGroup.h"
 #include "ribbon/ValmoroTab.h"
 #include "styles/CmdTargetEditDetailsStyle.h"
+#include "styles/TextFieldSideBuilder.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ bool RibbonStyleDetailsTabsV4Orbis::CreateTabs()
         return false;
     UseStylePreviews(general);
 
+    using Side = TextFieldSideBuilder;
+    const Side::SideIds odd = Side::SideOf(CmdTargetEditDetailsStyle::kOddSide, 128, 33181, 129);
+    const Side::SideIds even = Side::SideOf(CmdTargetEditDetailsStyle::kEvenSide, 130, 33182, 547);
+    const Side sides(*this, odd, {});
     ValmoroTab* parameters = AddTab(33144, true);
-    const auto& odd = CmdTargetEditDetailsStyle::kOddSide;
-    const auto& even = CmdTargetEditDetailsStyle::kEvenSide;
-    if (!parameters || !AddStyleChooserGroup(parameters, {128, odd.chooser, 33181, odd.copyFrom, 0}) ||
-        !AddTextParametersGroup(parameters, 129, odd.parameters, true) ||
-        !AddStyleChooserGroup(parameters, {130, even.chooser, 33182, even.copyFrom, 0}) ||
-        !AddTextParametersGroup(parameters, 547, even.parameters, true))
+    if (!parameters || !sides.CreateSide(parameters, sides.IdentityMap()) ||
+        !sides.CreateSide(parameters, Side::MapSides(odd, even)))
         return false;
     UseStylePreviews(parameters);
     return true;

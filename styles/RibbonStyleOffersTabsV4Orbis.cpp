@@ -6,14 +6,25 @@
 
 namespace {
 
-// The odd rows' side: the ids every side map starts from.
-const TextFieldSideBuilder::SideIds kOddSide{370, 33207, 33206, 33216, 371, 33208, 33209,
-                                             {33210, 33211, 33212, 33213, 33214, 33215}};
+using Side = TextFieldSideBuilder;
+
+// The target's sides (price row, odd rows, even rows) in their chooser and
+// text groups; their choosers share one short caption.
+Side::SideIds SideOf(size_t n)
+{
+    static constexpr std::pair<unsigned, unsigned> kGroups[] = {{363, 364}, {370, 371}, {369, 368}};
+    return Side::SideOf(CmdTargetEditOffersStyle::Commands().sides[n].Ids(), kGroups[n].first, 33206,
+                        kGroups[n].second);
+}
+constexpr size_t kPriceRow = 0;
+// The ids every side map starts from.
+constexpr size_t kOddRows = 1;
+constexpr size_t kEvenRows = 2;
 
 } // namespace
 
 RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, kOddSide,
+    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, SideOf(kOddRows),
                             {.colourCaptions = false})
 {
 }
@@ -21,9 +32,8 @@ RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* facto
 bool RibbonStyleOffersTabsV4Orbis::CreateTabs()
 {
     static constexpr GridLineIds kGrid{367, 33193, 33192, 33194, 33204, 33195, 33196, 33197};
-    const SideIdMap priceRow = TextFieldSideBuilder::MakeSideMap({{370, 363}, {371, 364}, {33207, 33205}},
-                                                                 {{33208, 33183, 9}});
-    const SideIdMap evenRows = TextFieldSideBuilder::MakeSideMap({{370, 369}, {371, 368}}, {{33207, 33217, 10}});
+    const SideIdMap priceRow = Side::MapSides(SideOf(kOddRows), SideOf(kPriceRow));
+    const SideIdMap evenRows = Side::MapSides(SideOf(kOddRows), SideOf(kEvenRows));
     ValmoroTab* general = AddTab(33179);
     if (!general || !CreateSide(general, priceRow) || !AddGridLinesGroup(general, kGrid) ||
         !AddColouringGroup(general, 366, 33198, kGrid.colour) || !CreateStyleGroup(general))

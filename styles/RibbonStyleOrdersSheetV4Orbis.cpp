@@ -15,15 +15,14 @@ using Layout = TextFieldSideBuilder::GroupLayout;
 
 // The odd rows' side; the even rows map onto their own ids.
 const Side::SideIds kOddRows{163, 174, 290, 498, 164, 194, 195, {198, 200, 202, 204, 208, 210, 314, 315}};
+const Side::SideIds kEvenRows{165, 497, 290, 499, 166, 196, 197, {199, 201, 203, 205, 212, 211, 312, 313}};
 const Side::SideIds kPriceRow{168, 209, 206, 213, 492, 496, 500, {167, 169, 170, 173, 171, 172}};
 constexpr int kColourStrip = 358;
 constexpr Side::Look kRowsLook{Layout::Rows, Layout::RowsCentred, true, true};
 
 Side::SideIdMap EvenRows()
 {
-    return Side::MakeSideMap({{163, 165}, {174, 497}, {498, 499}, {164, 166}, {194, 196}, {195, 197}, {198, 199},
-                              {200, 201}, {202, 203}, {204, 205}, {208, 212}, {210, 211}, {314, 312}, {315, 313}},
-                             {});
+    return Side::MapSides(kOddRows, kEvenRows);
 }
 
 } // namespace

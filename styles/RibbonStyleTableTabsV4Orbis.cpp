@@ -7,6 +7,7 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroTab.h"
 #include "styles/CmdTargetEditTableStyle.h"
+#include "styles/TextFieldSideBuilder.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ bool RibbonStyleTableTabsV4Orbis::CreateGeneralTab()
 
 bool RibbonStyleTableTabsV4Orbis::CreateParametersTab()
 {
+    using Side = TextFieldSideBuilder;
+    // The odd side's copy-from takes the short caption "Skopiuj_z...", the even side's its own.
+    const Side::SideIds odd = Side::SideOf(CmdTargetEditTableStyle::kOddSide, 91, 33119, 121, 33118);
+    const Side::SideIds even = Side::SideOf(CmdTargetEditTableStyle::kEvenSide, 102, 33140, 122);
+    const Side sides(*this, odd, {});
     ValmoroTab* tab = AddTab(33142, true);
-    const auto& odd = CmdTargetEditTableStyle::kOddSide;
-    const auto& even = CmdTargetEditTableStyle::kEvenSide;
-    if (!tab || !AddStyleChooserGroup(tab, {91, odd.chooser, 33119, odd.copyFrom, 33118}) ||
-        !AddTextParametersGroup(tab, 121, odd.parameters, true) ||
-        !AddStyleChooserGroup(tab, {102, even.chooser, 33140, even.copyFrom, 0}) ||
-        !AddTextParametersGroup(tab, 122, even.parameters, true))
+    if (!tab || !sides.CreateSide(tab, sides.IdentityMap()) || !sides.CreateSide(tab, Side::MapSides(odd, even)))
         return false;
     UseStylePreviews(tab);
     return true;

@@ -6,23 +6,30 @@
 
 namespace {
 
-// The odd rows' side: the ids the even side's map starts from.
-const TextFieldSideBuilder::SideIds kOddSide{145, 33807, 323, 33808, 319, 33809, 33810,
-                                             {33811, 33812, 33813, 33814, 33815, 33816}};
+using Side = TextFieldSideBuilder;
+
+// The target's sides, odd rows (the ids the even side's map starts from) and
+// even rows, in their chooser and text groups.
+Side::SideIds SideOf(size_t n)
+{
+    static constexpr std::pair<unsigned, unsigned> kGroups[] = {{145, 319}, {317, 321}};
+    return Side::SideOf(CmdTargetEditTransactionsMonitorStyle::Commands().sides[n].Ids(), kGroups[n].first, 323,
+                        kGroups[n].second);
+}
 
 } // namespace
 
 RibbonStyleTransactionsMonitorTabsV4Orbis::RibbonStyleTransactionsMonitorTabsV4Orbis(RibbonsFactory* factory,
                                                                                      ValmoroRibbonBar* ribbonBar)
     : RibbonStyleTransactionsMonitorTabs(factory, ribbonBar, CmdTargetEditTransactionsMonitorStyle::kIds,
-                                         StyleTransactionsMonitor::Type, kOddSide, {})
+                                         StyleTransactionsMonitor::Type, SideOf(0), {})
 {
 }
 
 bool RibbonStyleTransactionsMonitorTabsV4Orbis::CreateTabs()
 {
     static constexpr GridLineIds kGrid{139, 33827, 143, 33828, 144, 33829, 33830, 33831};
-    const SideIdMap evenRows = TextFieldSideBuilder::MakeSideMap({{145, 317}, {319, 321}}, {{33807, 33817, 10}});
+    const SideIdMap evenRows = Side::MapSides(SideOf(0), SideOf(1));
     ValmoroTab* general = AddTab(33806);
     if (!general || !AddGridLinesGroup(general, kGrid) || !AddColouringGroup(general, 140, 33832, kGrid.colour) ||
         !CreateStyleGroup(general))

@@ -6,26 +6,25 @@
 
 namespace {
 
-// The odd rows' side: the ids every side map starts from.
-const TextFieldSideBuilder::SideIds kOddSide{146, 33245, 33242, 33254, 374, 33246, 33247,
-                                             {33248, 33249, 33250, 33251, 33252, 33253}};
-constexpr unsigned kIdsPerSide = 10;
+using Side = TextFieldSideBuilder;
+
+// The target's side `n` (odd and even rows, the first and second styles of
+// rises and of falls) in its chooser and text groups.
+Side::SideIds SideOf(size_t n)
+{
+    static constexpr std::pair<unsigned, unsigned> kGroups[] = {{146, 374}, {375, 376}, {377, 378},
+                                                                {379, 380}, {381, 382}, {383, 384}};
+    return Side::SideOf(CmdTargetEditTransactionsStyle::Commands().sides[n].Ids(), kGroups[n].first, 33242,
+                        kGroups[n].second);
+}
 
 } // namespace
 
 RibbonStyleTransactionsTabsV4Orbis::RibbonStyleTransactionsTabsV4Orbis(RibbonsFactory* factory,
                                                                        ValmoroRibbonBar* ribbonBar)
     : RibbonStyleTransactionsTabs(factory, ribbonBar, CmdTargetEditTransactionsStyle::kIds,
-                                  StyleTransactionList::Type, kOddSide, {.colourCaptions = false})
+                                  StyleTransactionList::Type, SideOf(0), {.colourCaptions = false})
 {
-}
-
-TextFieldSideBuilder::SideIdMap RibbonStyleTransactionsTabsV4Orbis::SideMap(unsigned n)
-{
-    static constexpr std::pair<unsigned, unsigned> kGroups[] = {{146, 374}, {375, 376}, {377, 378},
-                                                                {379, 380}, {381, 382}, {383, 384}};
-    return TextFieldSideBuilder::MakeSideMap({{146, kGroups[n].first}, {374, kGroups[n].second}},
-                                             {{33245, 33245 + kIdsPerSide * n, kIdsPerSide}});
 }
 
 bool RibbonStyleTransactionsTabsV4Orbis::CreateTabs()
@@ -43,7 +42,7 @@ bool RibbonStyleTransactionsTabsV4Orbis::CreateTabs()
         if (!tab)
             return false;
         for (unsigned end = side + 2; side < end; ++side)
-            if (!CreateSide(tab, SideMap(side)))
+            if (!CreateSide(tab, Side::MapSides(SideOf(0), SideOf(side))))
                 return false;
         UseStylePreviews(tab);
         RegisterTab(tab);

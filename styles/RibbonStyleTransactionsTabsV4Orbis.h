@@ -8,8 +8,4 @@ class RibbonStyleTransactionsTabsV4Orbis : public RibbonStyleTransactionsTabs {
 public:
     RibbonStyleTransactionsTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);
     bool CreateTabs() override;
-
-private:
-    // Side `n` (0 to 5): its groups and ten ids apart from the previous side's.
-    static SideIdMap SideMap(unsigned n);
 };

@@ -175,6 +175,7 @@ void StyleEditCmdTarget::Save()
 {
     OnLeaving();
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
+    BeforeSavingStyles();
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();
 }

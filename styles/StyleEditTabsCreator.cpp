@@ -2,7 +2,6 @@
 
 #include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
-#include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/KitNotifyCodes.h"
@@ -37,8 +36,6 @@ constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 
 constexpr int kColourStrip = 358;
-// The single icons of a side's six colours, in the order of the ids.
-constexpr int kFirstColourIcon = 901;
 
 // The galleries in the bars a control drops down, at any depth.
 void UseStylePreviewsIn(const Controls& controls)
@@ -175,58 +172,6 @@ void StyleEditTabsCreator::SetLayout(RibbonTabGroup* group, GroupLayout layout)
     group->SetControlsCentering(layout == GroupLayout::RowsCentred);
 }
 
-bool StyleEditTabsCreator::AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids,
-                                                    bool captions)
-{
-    RibbonsFactory* factory = GetRibbonsFactory();
-    if (!group || !factory || !factory->AddFontNameCombo(group, ids.fontName) ||
-        !factory->AddFontSizeCombo(group, ids.fontSize))
-        return false;
-    const unsigned colours[] = {ids.text,       ids.riseText,       ids.fallText,
-                                ids.background, ids.riseBackground, ids.fallBackground};
-    for (int i = 0; i < 6; ++i) {
-        ControlPopup* button = factory->AddColorButton(group, colours[i]);
-        if (!button)
-            return false;
-        button->SetBeginGroup(i == 0 || i == 3);
-        button->SetCaption(captions ? ControlCaption(colours[i]) : L"");
-        factory->SetControlIcons(colours[i], kFirstColourIcon - i, 0);
-    }
-    return true;
-}
-
-bool StyleEditTabsCreator::AddTextParametersGroup(RibbonTab* tab, unsigned groupId,
-                                                  const StyleEditCmdTarget::TextFieldIds& ids, bool captions)
-{
-    RibbonGroup* group = AddGroup(tab, groupId);
-    if (!AddTextParameterControls(group, ids, captions))
-        return false;
-    SetLayout(group, GroupLayout::RowsCentred);
-    return true;
-}
-
-bool StyleEditTabsCreator::AddStyleChooserGroup(RibbonTab* tab, const StyleChooserIds& ids)
-{
-    RibbonGroup* group = AddGroup(tab, ids.group);
-    if (!group)
-        return false;
-    ControlPopup* chooser =
-        AddStyleChooser(group, ids.chooser, ids.chooserCaption, StyleTextField::Type, GalleryVariant::Plain);
-    ControlPopup* copy = AddCopyFromGallery(group, ids.copyFrom, StyleTextField::Type, GalleryVariant::Plain);
-    if (!chooser || !copy)
-        return false;
-    if (ids.copyCaption != 0) {
-        copy->SetCaption(ControlCaption(ids.copyCaption));
-        ReplaceCaptionUnderscores(copy);
-    }
-    group->SetVisible(IsExtended());
-    const unsigned large[] = {ids.copyFrom, kNoCommand, ids.chooser};
-    const unsigned small[] = {ids.copyFrom, kNoCommand, kNoCommand, ids.chooser};
-    GetRibbonsFactory()->SetStripIcons(kLargeStrip, large, true);
-    GetRibbonsFactory()->SetStripIcons(kSmallStrip, small, false);
-    return true;
-}
-
 ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption)
 {
     auto* popup = dynamic_cast<ControlPopup*>(AddGroupControl(group, ControlType::Popup, id));
@@ -239,7 +184,6 @@ ControlPopup* StyleEditTabsCreator::AddMenuPopup(RibbonTabGroup* group, unsigned
         MenuBarLoader::Fill(*popup->GetCommandBar(), menu->front().items);
     return popup;
 }
-
 
 bool StyleEditTabsCreator::AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId,
                                              unsigned gridColourId)

@@ -72,20 +72,6 @@ protected:
     // pen icon.
     bool AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId, unsigned gridColourId);
 
-    // A text-field side's parameters: font name and size, then the six
-    // colours (text and background each in a new column) with their
-    // single icons; rows, centred. Without `captions` only icons show.
-    bool AddTextParametersGroup(RibbonTab* tab, unsigned groupId, const StyleEditCmdTarget::TextFieldIds& ids,
-                                bool captions);
-    // The font and colours of a text field into an existing group.
-    bool AddTextParameterControls(RibbonGroup* group, const StyleEditCmdTarget::TextFieldIds& ids, bool captions);
-    // A text-field side's style chooser (captioned by `chooserCaption`) and
-    // copy-from gallery (by `copyCaption`, its own when 0), both of text-field
-    // styles; the group shows only with "--extended".
-    struct StyleChooserIds {
-        unsigned group, chooser, chooserCaption, copyFrom, copyCaption;
-    };
-    bool AddStyleChooserGroup(RibbonTab* tab, const StyleChooserIds& ids);
     // A popup dropping down the items of the menu resource of its id,
     // captioned by `shortCaption` when given.
     ControlPopup* AddMenuPopup(RibbonTabGroup* group, unsigned id, unsigned shortCaption = 0);

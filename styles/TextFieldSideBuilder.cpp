@@ -34,31 +34,61 @@ TextFieldSideBuilder::TextFieldSideBuilder(StyleEditTabsCreator& creator, SideId
 {
 }
 
-TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::IdentityMap() const
+TextFieldSideBuilder::SideIds TextFieldSideBuilder::SideOf(const StyleEditCmdTarget::TextFieldSideIds& ids,
+                                                          unsigned chooserGroup, unsigned chooserCaption,
+                                                          unsigned textGroup, unsigned copyFromCaption)
 {
-    SideIdMap side;
-    for (unsigned id : {m_base.chooserGroup, m_base.chooser, m_base.copyFrom, m_base.textGroup, m_base.fontName,
-                        m_base.fontSize})
-        side[id] = id;
-    for (unsigned id : m_base.colours)
-        side[id] = id;
+    SideIds side = ParametersOf(ids.parameters, textGroup);
+    side.chooserGroup = chooserGroup;
+    side.chooser = ids.chooser;
+    side.chooserCaption = chooserCaption;
+    side.copyFrom = ids.copyFrom;
+    side.copyFromCaption = copyFromCaption;
     return side;
 }
 
-TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::MakeSideMap(
-    const std::vector<std::pair<unsigned, unsigned>>& pairs, const std::vector<IdRun>& runs)
+TextFieldSideBuilder::SideIds TextFieldSideBuilder::ParametersOf(const StyleEditCmdTarget::TextFieldIds& ids,
+                                                                unsigned textGroup)
 {
-    SideIdMap side(pairs.begin(), pairs.end());
-    for (const IdRun& run : runs)
-        for (unsigned k = 0; k < run.count; ++k)
-            side[run.base + k] = run.id + k;
+    SideIds side;
+    side.textGroup = textGroup;
+    side.fontName = ids.fontName;
+    side.fontSize = ids.fontSize;
+    side.colours = {ids.text, ids.riseText, ids.fallText, ids.background, ids.riseBackground, ids.fallBackground};
     return side;
+}
+
+TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::IdentityMap() const
+{
+    return MapSides(m_base, m_base);
+}
+
+TextFieldSideBuilder::SideIdMap TextFieldSideBuilder::MapSides(const SideIds& first, const SideIds& side)
+{
+    const std::pair<unsigned, unsigned> fields[] = {
+        {first.chooserGroup, side.chooserGroup}, {first.chooser, side.chooser},
+        {first.chooserCaption, side.chooserCaption}, {first.copyFrom, side.copyFrom},
+        {first.copyFromCaption, side.copyFromCaption}, {first.textGroup, side.textGroup},
+        {first.fontName, side.fontName}, {first.fontSize, side.fontSize}};
+    SideIdMap map;
+    for (const auto& [base, id] : fields)
+        if (base != 0)
+            map[base] = id;
+    for (size_t i = 0; i < first.colours.size() && i < side.colours.size(); ++i)
+        map[first.colours[i]] = side.colours[i];
+    return map;
 }
 
 unsigned TextFieldSideBuilder::IdOf(const SideIdMap& side, unsigned baseId)
 {
     const auto found = side.find(baseId);
     return found == side.end() ? 0 : found->second;
+}
+
+unsigned TextFieldSideBuilder::CaptionOf(const SideIdMap& side, unsigned baseCaption)
+{
+    const auto found = side.find(baseCaption);
+    return baseCaption == 0 || found == side.end() ? baseCaption : found->second;
 }
 
 RibbonGroup* TextFieldSideBuilder::AddSideGroup(RibbonTab* tab, unsigned id, GroupLayout layout) const
@@ -83,10 +113,17 @@ RibbonGroup* TextFieldSideBuilder::CreateStyleChooserGroup(RibbonTab* tab, const
         return nullptr;
     using Variant = StyleEditTabsCreator::GalleryVariant;
     ControlPopup* chooser = m_creator.AddCopyFromGallery(group, chooserId, StyleTextField::Type, Variant::Plain);
-    if (!chooser || !m_creator.AddCopyFromGallery(group, copyFromId, StyleTextField::Type, Variant::Plain))
+    ControlPopup* copyFrom = chooser ? m_creator.AddCopyFromGallery(group, copyFromId, StyleTextField::Type,
+                                                                    Variant::Plain)
+                                     : nullptr;
+    if (!copyFrom)
         return nullptr;
-    if (m_base.chooserCaption != 0)
-        chooser->SetCaption(ControlCaption(m_base.chooserCaption));
+    if (const unsigned caption = CaptionOf(side, m_base.chooserCaption); caption != 0)
+        chooser->SetCaption(ControlCaption(caption));
+    if (const unsigned caption = CaptionOf(side, m_base.copyFromCaption); caption != 0) {
+        copyFrom->SetCaption(ControlCaption(caption));
+        ReplaceCaptionUnderscores(copyFrom);
+    }
     group->SetVisible(m_creator.IsExtended());
     SetChooserIcons(chooserId, copyFromId);
     return group;

@@ -9,22 +9,17 @@ class Control;
 class RibbonGroup;
 class RibbonTab;
 
-// Builds the two groups of one text-field side of a grid style's tabs: the
+// Builds the two groups of one text-field side of a style's tabs: the
 // style chooser (which text-field style the side uses, and copy-from; shown
 // only with "--extended") and the text parameters (font name and size, the
 // font and background colours). The ids are those of the style's first side;
 // a side id map turns each into the id of the side being built, so one
-// builder lays out every side of a style with the same shape.
+// builder lays out every side of a style with the same shape. A caption id
+// the map lacks captions every side.
 class TextFieldSideBuilder {
 public:
     // Base id -> this side's id.
     using SideIdMap = std::map<unsigned, unsigned>;
-    // `count` consecutive ids from `base` map to consecutive ids from `id`.
-    struct IdRun {
-        unsigned base;
-        unsigned id;
-        unsigned count;
-    };
 
     // The first side's ids. Colours: font, on a rise, on a fall, background,
     // on a rise, on a fall, then any the style adds.
@@ -37,7 +32,14 @@ public:
         unsigned fontName = 0;
         unsigned fontSize = 0;
         std::vector<unsigned> colours;
+        // The copy-from popup's caption; 0: its own.
+        unsigned copyFromCaption = 0;
     };
+    // A side of a command target's ids laid out in the given groups.
+    static SideIds SideOf(const StyleEditCmdTarget::TextFieldSideIds& ids, unsigned chooserGroup,
+                          unsigned chooserCaption, unsigned textGroup, unsigned copyFromCaption = 0);
+    // Only the text parameters: a side without a style chooser.
+    static SideIds ParametersOf(const StyleEditCmdTarget::TextFieldIds& ids, unsigned textGroup);
 
     using GroupLayout = StyleEditTabsCreator::GroupLayout;
     struct Look {
@@ -54,8 +56,8 @@ public:
 
     // The map of the first side onto itself.
     SideIdMap IdentityMap() const;
-    static SideIdMap MakeSideMap(const std::vector<std::pair<unsigned, unsigned>>& pairs,
-                                 const std::vector<IdRun>& runs);
+    // The first side's ids onto another side's, field by field.
+    static SideIdMap MapSides(const SideIds& first, const SideIds& side);
     // The side's id for a base id; 0 when the map lacks it.
     static unsigned IdOf(const SideIdMap& side, unsigned baseId);
 
@@ -72,6 +74,7 @@ private:
     RibbonGroup* AddSideGroup(RibbonTab* tab, unsigned id, GroupLayout layout) const;
     Control* AddColour(RibbonGroup* group, unsigned id, int icon, bool beginGroup, const std::wstring& caption) const;
     void SetChooserIcons(unsigned chooser, unsigned copyFrom) const;
+    static unsigned CaptionOf(const SideIdMap& side, unsigned baseCaption);
 
     StyleEditTabsCreator& m_creator;
     SideIds m_base;

@@ -193,6 +193,46 @@ TEST_F(SheetStyleEditOffscreenTest, TheOrdersSheetsStyleIsPreviewedPickedDiscard
     }
 }
 
+// A fresh profile with no theme naming a sheet style: the module's default
+// style, unnamed, is edited and saved, and the next start shows it again.
+TEST_F(SheetStyleEditOffscreenTest, TheDefaultSheetStyleWithoutAThemeIsSavedOverARestart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    COLORREF saved = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+        MainFrame& frame = *run.frame;
+        ASSERT_NE(OrdersSheetTestSupport::OpenActiveSheet(ui), nullptr);
+        const std::shared_ptr<StyleBase> style = Sheets()->GetDefaultStyle();
+        ASSERT_EQ(style->GetName(), L"") << "no theme named one";
+
+        frame.SendMessage(WM_COMMAND, 458);
+        OffscreenUI::DrainPosted(ui);
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ASSERT_EQ(Target()->GetEditedStyle(), style);
+        SelectTab(ui, frame, 183);
+        saved = OfferedColour(frame, 162, style->GetValue(12));
+        Notify(frame, 162, kitNotifyExecute, saved);
+        frame.SendMessage(WM_COMMAND, 233);
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_FALSE(Handler().IsInEditMode());
+        EXPECT_EQ(style->GetName(), OrdersSheetManager::kDefaultStyleName);
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        const std::shared_ptr<StyleBase> style = Sheets()->GetDefaultStyle();
+        EXPECT_EQ(style->GetName(), OrdersSheetManager::kDefaultStyleName);
+        EXPECT_EQ(style->GetValue(12), static_cast<int>(saved)) << "Save survives a restart";
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
+
 TEST_F(SheetStyleEditOffscreenTest, TheStatisticsStyleIsEditedFromItsListAndChartTabs)
 {
     OffscreenUI offscreen;

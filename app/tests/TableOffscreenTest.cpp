@@ -15,6 +15,7 @@
 #include "platform/controls/ChooseManyAssetDlg.h"
 #include "platform/core/DDDataSeriesAsset.h"
 #include "platform/core/DataRequestParams.h"
+#include "platform/core/DataSeriesIds.h"
 #include "platform/core/DragDropManager.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -86,6 +88,19 @@ std::vector<std::wstring> VisibleTableTabs(MainFrame& frame)
         if (RibbonTab* tab = ribbon->GetTab(i); tab->IsVisible() && tab->GetContextColor() == ContextColor::Green)
             captions.push_back(tab->GetCaption());
     return captions;
+}
+
+// A run that opens a table with F3, lets `change` act on it and closes the
+// program, which saves the table for the next start.
+void CloseAfterChangingATable(QtUIHost& ui, const Valmoro4App::Options& options,
+                              const std::function<void(TableWnd&)>& change)
+{
+    OffscreenProgramRun run(ui, options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    change(*OnlyTable());
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }
 
 ChartWnd* OpenChart(Wnd& view, const Asset& asset)
@@ -294,6 +309,37 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
     }
 }
 
+// A table sorted once, without "Autosortowanie", is sorted again at the next
+// start once its rows have their values, under its sort arrow.
+TEST_F(TableOffscreenTest, ATableSortedWithoutAutosortIsSortedAgainAfterARestartOnceItsValuesArrive)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    ASSERT_NO_FATAL_FAILURE(CloseAfterChangingATable(ui, m_options, [](TableWnd& table) {
+        table.SortBy(dsiPrice, false);
+        ASSERT_FALSE(table.GetSettings().autoSort);
+    }));
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    TableWnd* table = OnlyTable();
+    ASSERT_NE(table, nullptr);
+    // Highest price first; a row without one counts as lowest.
+    const auto sortedByPrice = [table] {
+        std::vector<double> prices;
+        for (int line = 0; line < table->GetTable().GetItemCount(); ++line) {
+            const ValueCS value = table->GetModel().GetValue(static_cast<unsigned>(table->GetTable().GetItemData(line)),
+                                                             dsiPrice, true);
+            prices.push_back(value.IsNumber() ? value.GetNumber() : -1.0);
+        }
+        return prices.size() >= 10 && prices.front() > 0 && std::ranges::is_sorted(prices, std::greater<>());
+    };
+    EXPECT_TRUE(ui.ProcessEventsUntil(sortedByPrice, 10s));
+    EXPECT_FALSE(table->GetTable().IsSortAscending());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-restored-sorted.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
 // Closing the program while a column border is still being dragged keeps
 // the width the column shows for the next start.
 TEST_F(TableOffscreenTest, AColumnWidthStillBeingDraggedAtCloseIsKept)
@@ -301,19 +347,14 @@ TEST_F(TableOffscreenTest, AColumnWidthStillBeingDraggedAtCloseIsKept)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     int dragged = 0;
-    {
-        OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
-        TableCtrl& control = OnlyTable()->GetTable();
+    ASSERT_NO_FATAL_FAILURE(CloseAfterChangingATable(ui, m_options, [&](TableWnd& table) {
+        TableCtrl& control = table.GetTable();
         const int border = control.GetColumnWidth(0);
         control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(border, 10));
         control.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(border + 40, 10));
         dragged = control.GetColumnWidth(0);
         ASSERT_EQ(dragged, border + 40);
-        run.frame->SendMessage(WM_CLOSE);
-        EXPECT_EQ(ui.Run(), 0);
-    }
+    }));
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
     ASSERT_NE(OnlyTable(), nullptr);

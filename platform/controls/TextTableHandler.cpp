@@ -44,6 +44,13 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     return rect.Height();
 }
 
+void TextTableHandler::DrawBottomGridLine(Graphics& dc, const CRect& row, int right, const Pen& pen)
+{
+    // A pen of width w covers w / 2 pixels above its line and (w - 1) / 2 below.
+    const int y = row.bottom - 1 - (std::max(pen.width, 1) - 1) / 2;
+    dc.DrawLine({row.left, y}, {right, y}, pen);
+}
+
 int TextTableHandler::DataRow(int line) const
 {
     // A handler that counts its own rows has no items behind them.

@@ -2,6 +2,7 @@
 #include "platform/controls/ITableHandler.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Pen.h"
 
 #include <string>
 
@@ -42,6 +43,12 @@ public:
     int GetColumnWidthNeeded(int columnId) override;
     void OnItemsChanged() override { m_needsRedraw = true; }
     TableCell HitTest(int x, int y) override;
+
+protected:
+    // The row's bottom grid line from its left edge to `right`, the pen's
+    // whole width inside the row: the next row's fill would cover what
+    // hung below it.
+    static void DrawBottomGridLine(Graphics& dc, const CRect& row, int right, const Pen& pen);
 
 private:
     int DataRow(int line) const;

@@ -87,11 +87,7 @@ public:
 
     const RibbonTabGroup* Group(unsigned tabId, unsigned groupId) const
     {
-        const RibbonTab* tab = factory->FindTab(tabId);
-        for (int i = 0; tab && i < tab->GetGroupCount(); ++i)
-            if (tab->GetGroup(i)->GetID() == groupId)
-                return tab->GetGroup(i);
-        return nullptr;
+        return FindTabGroup(*factory, tabId, groupId);
     }
     std::vector<unsigned> Ids(unsigned tabId, unsigned groupId) const
     {

@@ -13,6 +13,7 @@
 #include "styles/CmdTargetEditTransactionsMonitorStyle.h"
 #include "styles/CmdTargetEditTransactionsStyle.h"
 #include "styles/StyleEditModeHandler.h"
+#include "styles/tests/GalleryNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -39,26 +40,6 @@ struct Kind {
     std::shared_ptr<StyleBase> (*make)();
     const GridStyleCommands& (*commands)();
     StyleEditCommandIds ids;
-};
-
-// A gallery whose items the test highlights, sending what the ribbon sends.
-struct Gallery {
-    explicit Gallery(std::initializer_list<int> ids)
-    {
-        gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
-        for (int id : ids)
-            gallery.GetItems()->AddItem(std::to_wstring(id), id);
-        header.control = &gallery;
-    }
-    bool Send(CmdTarget& target, unsigned id, int code, int index)
-    {
-        gallery.SetSelectedItem(index);
-        NotifyExtra extra{&header, &result};
-        return target.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
-    }
-    ControlGallery gallery;
-    ControlNotifyHeader header;
-    LResult result = 0;
 };
 
 class GridStyleEditCmdTargetTest : public ::testing::TestWithParam<Kind> {
@@ -137,9 +118,9 @@ TEST_P(GridStyleEditCmdTargetTest, TheGridPenPreviewsEachHoveredEntryAndCommitsA
 {
     const GridStyleCommands& c = Commands();
     const Pen first = GridPen(*style);
-    Gallery colours{kRed, StyleEditCmdHelper::kMoreColoursItem};
-    Gallery widths{1, 2, 3, 4, 5, 6, 7};
-    Gallery types{0, 1, 2, 3, 4};
+    auto colours = GalleryNotifier::OfIds({kRed, StyleEditCmdHelper::kMoreColoursItem});
+    auto widths = GalleryNotifier::OfIds({1, 2, 3, 4, 5, 6, 7});
+    auto types = GalleryNotifier::OfIds({0, 1, 2, 3, 4});
 
     ASSERT_TRUE(colours.Send(*target, c.penColour, kitNotifyStylePreview, 0));
     EXPECT_EQ(GridPen(*style).color, static_cast<COLORREF>(kRed));
@@ -169,7 +150,7 @@ TEST_P(GridStyleEditCmdTargetTest, EachSideColourPreviewsIntoItsOwnKeyOnlyAndAPi
             const int parameter = kSideColours[i];
             StyleBase& field = *style->GetRelatedStyle(side.key);
             const int committed = field.GetValue(parameter);
-            Gallery colours{kRed};
+            auto colours = GalleryNotifier::OfIds({kRed});
             ASSERT_TRUE(colours.Send(*target, side.colours[i], kitNotifyStylePreview, 0));
             EXPECT_EQ(field.GetValue(parameter), kRed);
             for (const GridSideCommands& other : Commands().sides)
@@ -195,7 +176,7 @@ TEST_P(GridStyleEditCmdTargetTest, SideFontsAndChoosersEditTheKeysTextFieldAndDi
     const auto font = [&] { return std::get<Font>(*style->GetRelatedStyle(side.key)->GetGdiObject(0)); };
     const int height = font().height;
 
-    Gallery sizes{4, 6, 8, 9, 10, 11, 12, 14};
+    auto sizes = GalleryNotifier::OfIds({4, 6, 8, 9, 10, 11, 12, 14});
     ASSERT_TRUE(sizes.Send(*target, side.fontSize, kitNotifyStylePreview, 7));
     EXPECT_EQ(font().height, -19);
     ASSERT_TRUE(sizes.Send(*target, side.fontSize, kitNotifyStylePreview, -1));
@@ -203,13 +184,13 @@ TEST_P(GridStyleEditCmdTargetTest, SideFontsAndChoosersEditTheKeysTextFieldAndDi
 
     // The chooser: hovering the own style binds it, the hover's end binds the
     // named style again; the fill answer offers the own style, checks the named.
-    Gallery styles{StyleBase::OWN_STYLE_ID, named->GetId()};
+    auto styles = GalleryNotifier::OfIds({StyleBase::OWN_STYLE_ID, named->GetId()});
     ASSERT_TRUE(styles.Send(*target, side.chooser, kitNotifyStylePreview, 0));
     EXPECT_EQ(style->GetRelatedStyle(side.key), style->GetOwnStyle(side.key));
     ASSERT_TRUE(styles.Send(*target, side.chooser, kitNotifyStylePreview, -1));
     EXPECT_EQ(style->GetRelatedStyle(side.key), named);
-    ASSERT_TRUE(styles.Send(*target, side.chooser, StylePreviewGalleryHelper::kNotifyFillRequest, -1));
-    const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(styles.result);
+    const auto* info =
+        reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(styles.Fill(*target, side.chooser));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->ownStyle, style->GetOwnStyle(side.key));
     EXPECT_EQ(info->checkedStyleId, named->GetId());
@@ -245,23 +226,17 @@ TEST_P(GridStyleEditCmdTargetTest, TheSidesCopyFromListNamesTheOwnStylesInUseInK
     style->SetRelatedStyle(sides.back().key, StyleBase::OWN_STYLE_ID, StyleTextField::Type);
     target->PrepareEditedStyle();
     named->SetValue(StyleTextField::BkColor, RGB(1, 2, 3));
-    ControlGallery gallery;
-    gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
-    gallery.GetItems()->AddItem(std::make_unique<StylePreviewGalleryItem>(nullptr, L"Wspólny", named));
-    gallery.SetSelectedItem(0);
-    ControlNotifyHeader header;
-    header.control = &gallery;
-    LResult result = 0;
-    NotifyExtra extra{&header, &result};
-    ASSERT_TRUE(target->OnCmdMsg(sides.back().copyFrom, NotifyCode(kitNotifyExecute), &extra, nullptr));
+    GalleryNotifier gallery;
+    gallery.AddStyle(L"Wspólny", named);
+    ASSERT_TRUE(gallery.Apply(*target, sides.back().copyFrom, 0));
     EXPECT_EQ(style->GetRelatedStyle(sides.back().key)->GetValue(StyleTextField::BkColor),
               static_cast<int>(RGB(1, 2, 3)));
     EXPECT_EQ(target->GetRelatedCopies().at(sides.back().key)->GetValue(StyleTextField::BkColor),
               static_cast<int>(RGB(1, 2, 3)));
-    ASSERT_TRUE(target->OnCmdMsg(sides.back().copyFrom, NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest),
-                                 &extra, nullptr));
-    EXPECT_EQ(reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(result)->usedOwnStyles.size(),
-              1u);
+    const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(
+        gallery.Fill(*target, sides.back().copyFrom));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->usedOwnStyles.size(), 1u);
 }
 
 TEST_P(GridStyleEditCmdTargetTest, SaveToSettingsIsOnlyForNamedStylesAndKeepsTheModeOn)

@@ -14,6 +14,7 @@
 #include "styles/StyleEditCmdHelper.h"
 #include "styles/StyleEditModeHandler.h"
 #include "styles/StyleServices.h"
+#include "styles/tests/GalleryNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -24,22 +25,11 @@ namespace {
 using Helper = StyleEditCmdHelper;
 
 // A colour gallery whose highlighted item the test sets.
-struct ColourGallery {
-    ColourGallery()
-    {
-        gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
-        for (int colour : {static_cast<int>(RGB(1, 2, 3)), static_cast<int>(RGB(200, 0, 0)), Helper::kMoreColoursItem})
-            gallery.GetItems()->AddItem(L"", colour);
-        header.control = &gallery;
-    }
-    const NotifyHeader* Highlight(int index)
-    {
-        gallery.SetSelectedItem(index);
-        return &header;
-    }
-    ControlGallery gallery;
-    ControlNotifyHeader header;
-};
+GalleryNotifier ColourGallery()
+{
+    return GalleryNotifier(
+        {{L"", static_cast<int>(RGB(1, 2, 3))}, {L"", static_cast<int>(RGB(200, 0, 0))}, {L"", Helper::kMoreColoursItem}});
+}
 
 struct Committer : Helper::ICmdHelper {
     void PrepareEditedStyle() override { ++commits; }
@@ -75,7 +65,7 @@ TEST(StyleEditCmdHelperTest, AColourPreviewShowsTheHoveredColourAndTheCommittedO
     StyleTextField edited;
     StyleTextField committed;
     committed.SetValue(StyleTextField::TextColor, RGB(9, 9, 9));
-    ColourGallery colours;
+    GalleryNotifier colours = ColourGallery();
     Helper::PreviewColor(colours.Highlight(1), &edited, &committed, StyleTextField::TextColor);
     EXPECT_EQ(edited.GetValue(StyleTextField::TextColor), static_cast<int>(RGB(200, 0, 0)));
     for (int index : {2, -1}) {
@@ -131,7 +121,7 @@ TEST_F(StyleEditCmdTargetTest, PreviewsAndCommitsAreUndoneByDiscardBackToTheFirs
     ASSERT_EQ(target.GetRelatedCopies().count(StyleTable::OddElements), 1u);
 
     // A preview, then a commit of another value, then a second commit.
-    ColourGallery colours;
+    GalleryNotifier colours = ColourGallery();
     Helper::PreviewColor(colours.Highlight(1), style.get(), target.GetWorkingCopy().get(), StyleTable::RowHighlight);
     EXPECT_EQ(style->GetValue(StyleTable::RowHighlight), static_cast<int>(RGB(200, 0, 0)));
     Helper::ApplyColor(colours.Highlight(0), style.get(), StyleTable::RowHighlight, target);
@@ -194,22 +184,15 @@ TEST_F(StyleEditCmdTargetTest, CopyFromTakesThePickedStylesParametersAndItsFillA
     const auto source = Named(L"Źródło");
     source->SetValue(StyleTable::RowHighlight, RGB(5, 6, 7));
     CmdTargetEditTableStyle target(style);
-    ControlGallery gallery;
-    gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
-    gallery.GetItems()->AddItem(std::make_unique<StylePreviewGalleryItem>(nullptr, L"Źródło", source));
-    gallery.SetSelectedItem(0);
-    ControlNotifyHeader header;
-    header.control = &gallery;
-    LResult result = 0;
-    NotifyExtra extra{&header, &result};
+    GalleryNotifier gallery;
+    gallery.AddStyle(L"Źródło", source);
     const unsigned id = CmdTargetEditTableStyle::kIds.copyFrom;
-    EXPECT_TRUE(target.OnCmdMsg(id, NotifyCode(kitNotifyExecute), &extra, nullptr));
+    EXPECT_TRUE(gallery.Apply(target, id, 0));
     EXPECT_EQ(style->GetValue(StyleTable::RowHighlight), static_cast<int>(RGB(5, 6, 7)));
     EXPECT_EQ(style->GetName(), L"Cel");
     EXPECT_EQ(target.GetWorkingCopy()->GetValue(StyleTable::RowHighlight), static_cast<int>(RGB(5, 6, 7)));
 
-    EXPECT_TRUE(target.OnCmdMsg(id, NotifyCode(StylePreviewGalleryHelper::kNotifyFillRequest), &extra, nullptr));
-    const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(result);
+    const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(gallery.Fill(target, id));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->checkedStyleId, StylePreviewGalleryHelper::kNoCheckedStyle);
     EXPECT_NE(info->checkedStyleId, 0);

@@ -15,6 +15,7 @@
 #include "styles/CmdTargetEditTableStyle.h"
 #include "styles/CmdTargetEditTextFieldStyle.h"
 #include "styles/StyleEditCmdHelper.h"
+#include "styles/tests/GalleryNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -31,40 +32,11 @@ void CountRedraw() { ++g_redraws; }
 constexpr int kRed = static_cast<int>(RGB(200, 0, 0));
 constexpr int kBlue = static_cast<int>(RGB(0, 0, 200));
 
-// The gallery a control sends its notifications from, with the items the
-// test needs; Send reports whether the target took the notification.
-class Notifier {
+// The colour galleries' items: two colours and "Więcej kolorów".
+class Notifier : public GalleryNotifier {
 public:
-    explicit Notifier(std::vector<std::pair<std::wstring, int>> items)
-    {
-        m_gallery.SetItems(std::make_shared<ControlGalleryItems>(1));
-        for (const auto& [caption, id] : items)
-            m_gallery.GetItems()->AddItem(caption, id);
-        m_header.control = &m_gallery;
-    }
+    using GalleryNotifier::GalleryNotifier;
     static Notifier Colours() { return Notifier({{L"", kRed}, {L"", kBlue}, {L"", StyleEditCmdHelper::kMoreColoursItem}}); }
-
-    bool Preview(CmdTarget& target, unsigned id, int index) { return Send(target, id, kitNotifyStylePreview, index); }
-    bool Apply(CmdTarget& target, unsigned id, int index) { return Send(target, id, kitNotifyExecute, index); }
-    LResult Fill(CmdTarget& target, unsigned id)
-    {
-        Send(target, id, StylePreviewGalleryHelper::kNotifyFillRequest, -1);
-        return m_result;
-    }
-    ControlGallery& Gallery() { return m_gallery; }
-
-private:
-    bool Send(CmdTarget& target, unsigned id, int code, int index)
-    {
-        m_gallery.SetSelectedItem(index);
-        m_result = 0;
-        NotifyExtra extra{&m_header, &m_result};
-        return target.OnCmdMsg(id, NotifyCode(code), &extra, nullptr);
-    }
-
-    ControlGallery m_gallery;
-    ControlNotifyHeader m_header;
-    LResult m_result = 0;
 };
 
 CmdUI Update(CmdTarget& target, unsigned id)
@@ -375,7 +347,7 @@ TEST_F(StyleEditGridTargetsTest, TheCopyFromGalleriesOfferTheOwnTextFieldsOfBoth
         const bool table = dynamic_cast<CmdTargetEditTableStyle*>(target.get()) != nullptr;
         const unsigned evenCopy = table ? CmdTargetEditTableStyle::kEvenSide.copyFrom
                                         : CmdTargetEditDetailsStyle::kEvenSide.copyFrom;
-        Notifier gallery({});
+        Notifier gallery;
         const auto* info = reinterpret_cast<const StylePreviewGalleryHelper::SpecialStylesInfo*>(gallery.Fill(*target, evenCopy));
         ASSERT_NE(info, nullptr);
         std::vector<std::wstring> offered;
@@ -383,7 +355,7 @@ TEST_F(StyleEditGridTargetsTest, TheCopyFromGalleriesOfferTheOwnTextFieldsOfBoth
             offered.push_back(own->GetName());
         EXPECT_EQ(offered, names);
 
-        gallery.Gallery().GetItems()->AddItem(std::make_unique<StylePreviewGalleryItem>(nullptr, L"Źródło", source));
+        gallery.AddStyle(L"Źródło", source);
         gallery.Apply(*target, evenCopy, 0);
         const StyleBase& even = *target->GetEditedStyle()->GetRelatedStyle(2);
         EXPECT_EQ(even.GetValue(StyleTextField::TextColor), static_cast<int>(RGB(9, 8, 7)));

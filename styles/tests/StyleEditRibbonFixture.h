@@ -45,6 +45,16 @@ public:
     void RefreshModuleWindows() override {}
 };
 
+// The group of that id on the tab of that id, or null.
+inline const RibbonTabGroup* FindTabGroup(const RibbonsFactory& factory, unsigned tabId, unsigned groupId)
+{
+    const RibbonTab* tab = factory.FindTab(tabId);
+    for (int i = 0; tab && i < tab->GetGroupCount(); ++i)
+        if (tab->GetGroup(i)->GetID() == groupId)
+            return tab->GetGroup(i);
+    return nullptr;
+}
+
 // A ribbon bar made by the process-wide factory, with and without
 // "--extended" (the test's parameter).
 class StyleEditRibbonTest : public ::testing::TestWithParam<bool> {
@@ -66,14 +76,9 @@ protected:
                 ids.push_back(group.GetControls().GetAt(i)->GetID());
         return ids;
     }
-    // The group of that id on the tab of that id, or null.
     const RibbonTabGroup* Group(unsigned tabId, unsigned groupId) const
     {
-        const RibbonTab* tab = factory->FindTab(tabId);
-        for (int i = 0; tab && i < tab->GetGroupCount(); ++i)
-            if (tab->GetGroup(i)->GetID() == groupId)
-                return tab->GetGroup(i);
-        return nullptr;
+        return FindTabGroup(*factory, tabId, groupId);
     }
 
     StyleEditTestFrame frame;

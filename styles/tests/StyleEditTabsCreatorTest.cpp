@@ -15,6 +15,8 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
+#include "styles/CmdTargetEditDetailsStyle.h"
+#include "styles/CmdTargetEditTableStyle.h"
 #include "styles/RibbonStyleChartElementTabsV4Orbis.h"
 #include "styles/RibbonStyleChartTabsV4Orbis.h"
 #include "styles/RibbonStyleDetailsTabsV4Orbis.h"
@@ -239,6 +241,50 @@ TEST_P(StyleEditTabsCreatorTest, CaptionsLayoutsAndBeginGroupsFollowTheTabs)
     EXPECT_TRUE(Group(33143, 548)->GetControlsGrouping());
     EXPECT_FALSE(Group(33143, 548)->GetControlsCentering());
     EXPECT_FALSE(Group(33142, 91)->GetControlsGrouping());
+}
+
+// The quote table's and the details' sides: the chooser and copy-from of
+// text-field styles, then font, size and the six colours with their captions,
+// columns and single icons; the choosers take their strip positions.
+TEST_P(StyleEditTabsCreatorTest, TheTableAndDetailsSidesKeepTheirIdsCaptionsColumnsAndIcons)
+{
+    struct Side {
+        unsigned tab, chooserGroup, textGroup;
+        const StyleEditCmdTarget::TextFieldSideIds& ids;
+    };
+    const Side sides[] = {{33142, 91, 121, CmdTargetEditTableStyle::kOddSide},
+                          {33142, 102, 122, CmdTargetEditTableStyle::kEvenSide},
+                          {33144, 128, 129, CmdTargetEditDetailsStyle::kOddSide},
+                          {33144, 130, 547, CmdTargetEditDetailsStyle::kEvenSide}};
+    const std::wstring colourCaptions[] = {L"Kolor czcionki", L"Kolor czcionki gdy wzrost",
+                                           L"Kolor czcionki gdy spadek", L"Kolor tła",
+                                           L"Kolor tła gdy wzrost", L"Kolor tła gdy spadek"};
+    ImageManager& images = frame.bars.GetImageManager();
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.chooserGroup);
+        const RibbonTabGroup* chooser = Group(side.tab, side.chooserGroup);
+        const RibbonTabGroup* text = Group(side.tab, side.textGroup);
+        ASSERT_TRUE(chooser && text);
+        EXPECT_FALSE(chooser->GetControlsGrouping());
+        EXPECT_TRUE(text->GetControlsGrouping() && text->GetControlsCentering());
+        EXPECT_EQ(Find(side.tab, side.chooserGroup, side.ids.chooser)->GetCaption(), L"Styl");
+        EXPECT_TRUE(
+            Find(side.tab, side.chooserGroup, side.ids.copyFrom)->GetCaption().starts_with(L"Skopiuj\u00A0z..."));
+        for (const unsigned id : {side.ids.chooser, side.ids.copyFrom})
+            EXPECT_EQ(images.GetIcon(id, 32)->index, id == side.ids.chooser ? 2 : 0) << id;
+        EXPECT_EQ(images.GetIcon(side.ids.chooser, 16)->index, 4);
+        const StyleEditCmdTarget::TextFieldIds& p = side.ids.parameters;
+        EXPECT_EQ(Find(side.tab, side.textGroup, p.fontName)->GetCaption(), L"Czcionka");
+        EXPECT_EQ(Find(side.tab, side.textGroup, p.fontSize)->GetCaption(), L"Rozmiar czcionki");
+        const unsigned colours[] = {p.text, p.riseText, p.fallText, p.background, p.riseBackground, p.fallBackground};
+        for (int i = 0; i < 6; ++i) {
+            const Control* colour = Find(side.tab, side.textGroup, colours[i]);
+            ASSERT_NE(colour, nullptr) << colours[i];
+            EXPECT_EQ(colour->GetCaption(), colourCaptions[i]);
+            EXPECT_EQ(colour->GetBeginGroup(), i == 0 || i == 3) << colours[i];
+            EXPECT_EQ(images.GetIcon(colours[i], 16)->pngId, 901 - i) << colours[i];
+        }
+    }
 }
 
 // The highlighting popup drops down its menu; only the cursor colour has a

@@ -11,20 +11,22 @@
 
 namespace {
 
+const TextFieldSideBuilder::SideIds kOdd = TextFieldSideBuilder::SideOf(
+    {33207, {33208, 33209, 33210, 33211, 33212, 33213, 33214, 33215}, 33216}, 370, 33206, 371);
+const TextFieldSideBuilder::SideIds kPriceRow = TextFieldSideBuilder::SideOf(
+    {33205, {33183, 33184, 33185, 33186, 33187, 33188, 33189, 33190}, 33191}, 363, 33206, 364);
+
 // Lays out the offers' odd side and, through a side map, its price row.
 class SidesCreator : public StyleEditTabsCreator {
 public:
     using StyleEditTabsCreator::StyleEditTabsCreator;
     bool CreateTabs() override
     {
-        TextFieldSideBuilder builder(*this,
-                                     {370, 33207, 33206, 33216, 371, 33208, 33209,
-                                      {33210, 33211, 33212, 33213, 33214, 33215}},
+        TextFieldSideBuilder builder(*this, kOdd,
                                      {TextFieldSideBuilder::GroupLayout::Default,
                                       TextFieldSideBuilder::GroupLayout::RowsCentred, false});
         ValmoroTab* tab = AddTab(33180, true);
-        const auto priceRow = TextFieldSideBuilder::MakeSideMap({{370, 363}, {371, 364}, {33207, 33205}},
-                                                                {{33208, 33183, 9}});
+        const auto priceRow = TextFieldSideBuilder::MapSides(kOdd, kPriceRow);
         return builder.CreateSide(tab, priceRow) && builder.CreateSide(tab, builder.IdentityMap());
     }
 };
@@ -81,15 +83,19 @@ TEST_P(TextFieldSideBuilderTest, EachSideGetsItsOwnIdsInTheSameShape)
     }
 }
 
-TEST(TextFieldSideMap, RunsAndPairsMapBaseIdsAndAMissingIdIsZero)
+TEST(TextFieldSideMap, SidesMapFieldByFieldAndAMissingIdIsZero)
 {
-    // The transaction list's third side: ten apart per side.
-    const auto side = TextFieldSideBuilder::MakeSideMap({{146, 377}, {374, 378}}, {{33245, 33265, 10}});
-    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 146), 377u);
-    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 374), 378u);
-    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 33245), 33265u);
-    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 33254), 33274u);
-    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 33255), 0u);
+    auto even = kOdd;
+    even.chooserGroup = 369;
+    even.textGroup = 368;
+    for (unsigned& id : even.colours)
+        id += 10;
+    const auto side = TextFieldSideBuilder::MapSides(kOdd, even);
+    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 370), 369u);
+    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 371), 368u);
+    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 33207), 33207u);
+    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 33215), 33225u);
+    EXPECT_EQ(TextFieldSideBuilder::IdOf(side, 33217), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutExtended, TextFieldSideBuilderTest, ::testing::Bool());

@@ -231,7 +231,7 @@ int GridWnd::DrawRow(Graphics& dc, int row, const CRect& rect)
             dc.DrawLine({right - 1, rect.top}, {right - 1, rect.bottom}, m_gridPen);
     }
     if (m_horizontalGrid)
-        dc.DrawLine({rect.left, rect.bottom - 1}, {right, rect.bottom - 1}, m_gridPen);
+        DrawBottomGridLine(dc, rect, right, m_gridPen);
     return height;
 }
 

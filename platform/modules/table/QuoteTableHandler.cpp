@@ -164,7 +164,7 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             DrawNoteMark(dc, cell, look.textDown);
     }
     if (defaults.horizontalGrid)
-        dc.DrawLine({rect.left, rect.bottom - 1}, {right, rect.bottom - 1}, defaults.grid);
+        DrawBottomGridLine(dc, rect, right, defaults.grid);
     return rect.Height();
 }
 

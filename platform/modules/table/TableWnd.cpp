@@ -60,8 +60,10 @@ int TableWnd::OnCreate()
     m_feed = std::make_unique<TableLiveFeed>();
     for (const TableSettings::Instrument& instrument : m_settings.instruments)
         m_model.Add(instrument.id, Asset(nullptr, instrument.ticker, {}));
+    m_sortWhenValuesArrive = m_settings.sortField != TableSettings::kNoSort;
     ResolveMissingInstruments();
     RebuildAll();
+    SortOnceValuesArrived();
     if (m_settings.fieldTypeWindowVisible)
         ShowFieldTypes(true);
     m_dropTarget.Register(*this, *this);
@@ -497,8 +499,10 @@ void TableWnd::ResolveMissingInstruments()
             found = true;
         }
     }
-    if (found)
+    if (found) {
+        SortOnceValuesArrived();
         m_table.InvalidateView(false);
+    }
 }
 
 void TableWnd::Unsubscribe(const Asset& asset)
@@ -529,6 +533,7 @@ void TableWnd::ApplyLiveChanges()
     }
     if (!changed)
         return;
+    SortOnceValuesArrived();
     if (m_settings.autoSort && m_settings.sortField != TableSettings::kNoSort)
         Resort();
     m_table.InvalidateView(false);
@@ -767,6 +772,28 @@ void TableWnd::Resort()
             m_table.AddItem(id);
         SelectInstrument(selected);
     }
+}
+
+void TableWnd::SortOnceValuesArrived()
+{
+    if (!m_sortWhenValuesArrive || !RowsHaveValues())
+        return;
+    m_sortWhenValuesArrive = false;
+    Resort();
+}
+
+bool TableWnd::RowsHaveValues() const
+{
+    // Rows no provider lists never get values and wait for nothing.
+    bool any = false;
+    for (const auto& [id, row] : m_model.Rows()) {
+        if (!row.asset.GetProvider())
+            continue;
+        if (row.values.IsEmpty())
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 void TableWnd::OnSorted(int field)

@@ -210,6 +210,11 @@ private:
     void DriveLinkedWindow();
     void Link(WndHandle window, unsigned windowId);
     std::vector<unsigned> DisplayedIds() const;
+    // A sort the table opened with, without "Autosortowanie", is done once
+    // the rows have their values: sorted before, the rows would only stand
+    // in the order of having none under the sort arrow.
+    void SortOnceValuesArrived();
+    bool RowsHaveValues() const;
 
     TableConsumer& m_module;
     TableSettings m_settings;
@@ -226,6 +231,7 @@ private:
     WndHandle m_linked{};
     unsigned m_driven = 0; // the instrument last handed to the linked window
     std::optional<int> m_previewStyleId;
+    bool m_sortWhenValuesArrive = false;
     // Kept while drawn with, should the style be removed meanwhile.
     mutable std::shared_ptr<StyleTable> m_style;
     // What the table paints with: the style's values under the table's own.

@@ -220,6 +220,36 @@ TEST_F(TableWndTest, WithAutosortASortedTableStaysSortedAsTicksArrive)
     EXPECT_EQ(Rows(table), (std::vector<std::wstring>{L"BBB", L"AAA", L"CCC"}));
 }
 
+// A table opened with a sort but without "Autosortowanie" (a restored
+// desktop) sorts once its rows have their values, under the sort arrow,
+// and keeps that order as the ticks follow.
+TEST_F(TableWndTest, ASortWithoutAutosortIsDoneOnceTheRowsHaveTheirValues)
+{
+    TableSettings settings;
+    settings.columns = TableSettings::DefaultColumns();
+    for (const wchar_t* ticker : {L"AAA", L"BBB", L"CCC"})
+        settings.AddInstrument(L"Testowy", ticker);
+    settings.sortField = dsiPrice;
+    TableWnd* table = m_consumer.OpenTable(m_panel, settings, {});
+    ASSERT_NE(table, nullptr);
+    const auto& columns = table->GetSettings().columns;
+    const auto price = std::ranges::find(columns, dsiPrice, &TableSettings::Column::field);
+    ASSERT_NE(price, columns.end());
+    EXPECT_EQ(table->GetTable().GetSortColumnId(), static_cast<int>(price - columns.begin()));
+
+    m_provider.Push(AssetOf(0), dsiPrice, 30.0);
+    m_provider.Push(AssetOf(1), dsiPrice, 20.0);
+    table->ApplyLiveChanges();
+    m_provider.Push(AssetOf(2), dsiPrice, 10.0);
+    table->ApplyLiveChanges();
+    EXPECT_EQ(Rows(*table), (std::vector<std::wstring>{L"CCC", L"BBB", L"AAA"}));
+    EXPECT_TRUE(table->GetTable().IsSortAscending());
+
+    m_provider.Push(AssetOf(0), dsiPrice, 5.0);
+    table->ApplyLiveChanges();
+    EXPECT_EQ(Rows(*table), (std::vector<std::wstring>{L"CCC", L"BBB", L"AAA"})) << "sorted once, not kept sorted";
+}
+
 TEST_F(TableWndTest, ColumnsAreAddedHiddenMovedButTheNameStays)
 {
     TableWnd& table = OpenTable();

@@ -5,6 +5,8 @@
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/modules/translist/ActiveTranslistDateManager.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/modules/translist/StyleTransactionList.h"
+#include "platform/ui/tests/MockGraphics.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
@@ -13,6 +15,9 @@
 
 #include <filesystem>
 
+using ::testing::_;
+using ::testing::AnyNumber;
+using ::testing::Field;
 using ::testing::NiceMock;
 using ::testing::Return;
 
@@ -144,4 +149,35 @@ TEST_F(TransListWndTest, TheWindowFileKeepsSessionColumnsLockAndColours)
 
     // A file naming an instrument the provider does not serve opens nothing.
     EXPECT_FALSE(m_consumer.OpenWindowFromFile(&m_panel, OPath::FromFsPath(m_folder / "missing.v4l"), 0));
+}
+
+// A grid pen wider than a pixel keeps every horizontal line inside its row:
+// the next row's fill would cover what hung below it.
+TEST_F(TransListWndTest, HorizontalGridLinesOfAWidePenLieInsideTheirRows)
+{
+    TransListWnd* list = m_consumer.ShowNewTransList(&m_panel, nullptr, 0);
+    ASSERT_NE(list, nullptr);
+    const GridStyleLayout& layout = StyleTransactionList::StyleLayout();
+    m_consumer.ChangeTldsParams(TransListWnd::kListPart, layout.horizontalGrid, 1);
+    m_consumer.ChangeTldsParams(TransListWnd::kListPart, layout.PenWidth(), 3);
+    m_consumer.ApplyTldsParams();
+
+    NiceMock<MockGraphics> dc;
+    ON_CALL(dc, GetClipBox()).WillByDefault(Return(CRect{0, 0, 600, 400}));
+    std::vector<int> lines;
+    EXPECT_CALL(dc, DrawLine(_, _, _)).Times(AnyNumber());
+    EXPECT_CALL(dc, DrawLine(_, _, Field(&Pen::width, 3))).WillRepeatedly([&](CPoint from, CPoint to, const Pen&) {
+        if (from.y == to.y)
+            lines.push_back(from.y);
+    });
+    const TableCtrl& table = list->GetTable();
+    list->GetTable().PaintPage(dc, 600, 0, table.GetItemCount());
+    std::vector<int> expected;
+    int bottom = table.GetHeaderHeight();
+    for (int line = 0; line < table.GetItemCount(); ++line) {
+        bottom += table.GetItemHeight(line);
+        expected.push_back(bottom - 2);
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(lines, expected) << "three pixels: the line's centre two above the next row";
 }
