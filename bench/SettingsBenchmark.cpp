@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -146,6 +147,12 @@ BENCHMARK(BM_NamedLookup);
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays with the process, so that no figure depends on which
+    // benchmarks ran before it: run alone, the parse baseline otherwise gave
+    // its pages back to the system after every iteration and faulted them in
+    // again in the next, a hundred times its own cost.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);   // the largest glibc takes
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -37,9 +37,10 @@
 
 #include "platform/core/Settings.h"
 
+#include "platform/core/SettingsArena.h"
+#include "platform/core/SettingsArenaAllocator.h"
 #include "platform/core/SettingsCrypt.h"
 #include "platform/core/SettingsFile.h"
-#include "platform/core/SettingsNameIndex.h"
 #include "platform/core/SettingsValue.h"
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
@@ -49,7 +50,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -88,16 +88,39 @@ template <typename T> bool ReadAttrib(const pugi::xml_node& element, const char*
     return ReadAttrib(element.attribute(name), out);
 }
 
+// Inline: this runs for every element and attribute of a file.
 bool Is(const char* a, const char* b)
 {
-    return std::strcmp(a, b) == 0;
+    while (*b != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
 }
 
+bool SameInfos(const Settings::AdditionalInfos& a, const Settings::AdditionalInfos& b)
+{
+    const auto& x = a.numeric;
+    const auto& y = b.numeric;
+    const bool sameNumeric = x.has_value() == y.has_value() &&
+                             (!x || (SettingsValue::Same(x->minimum, y->minimum) &&
+                                     SettingsValue::Same(x->maximum, y->maximum) && x->spinButtons == y->spinButtons));
+    return sameNumeric && a.filePath == b.filePath && a.yesNo == b.yesNo && a.dateTime == b.dateTime;
+}
+
+bool Fail(std::wstring& error, const std::wstring& text)
+{
+    error = text;
+    return false;
+}
+
+} // namespace
+
 // The attributes a node element may carry, found in one pass.
-struct NodeAttribs {
+struct Settings::XmlAttribs {
     pugi::xml_attribute name, type, value, version, displayName, displayType;
 
-    explicit NodeAttribs(const pugi::xml_node& element)
+    explicit XmlAttribs(const pugi::xml_node& element)
     {
         for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
             if (pugi::xml_attribute* slot = Slot(a.name()))
@@ -118,24 +141,6 @@ struct NodeAttribs {
     }
 };
 
-bool SameInfos(const Settings::AdditionalInfos& a, const Settings::AdditionalInfos& b)
-{
-    const auto& x = a.numeric;
-    const auto& y = b.numeric;
-    const bool sameNumeric = x.has_value() == y.has_value() &&
-                             (!x || (SettingsValue::Same(x->minimum, y->minimum) &&
-                                     SettingsValue::Same(x->maximum, y->maximum) && x->spinButtons == y->spinButtons));
-    return sameNumeric && a.filePath == b.filePath && a.yesNo == b.yesNo && a.dateTime == b.dateTime;
-}
-
-bool Fail(std::wstring& error, const std::wstring& text)
-{
-    error = text;
-    return false;
-}
-
-} // namespace
-
 // What the options dialog shows of a parameter; most nodes have none.
 struct Settings::Description {
     std::wstring displayName;
@@ -150,30 +155,26 @@ struct Settings::Description {
     }
 };
 
-struct Settings::Node {
-    Value value;
-    unsigned version = 0;
-    std::unique_ptr<Description> description;
-    std::vector<std::shared_ptr<Settings>> children;
-    SettingsNameIndex index;
+Settings::Node::Node() = default;
+Settings::Node::Node(Node&& other) noexcept = default;
+Settings::Node& Settings::Node::operator=(Node&& other) noexcept = default;
+Settings::Node::~Node() = default;
 
-    Node() = default;
-    Node(const Node& other)
-        : value(other.value), version(other.version),
-          description(other.description ? std::make_unique<Description>(*other.description) : nullptr)
-    {
-        children.reserve(other.children.size());
-        for (const auto& child : other.children) {
-            children.push_back(std::make_shared<Settings>(*child));
-            if (child->m_named)
-                index.Insert(children.back().get());
-        }
+Settings::Node::Node(const Node& other)
+    : value(other.value), version(other.version),
+      description(other.description ? std::make_unique<Description>(*other.description) : nullptr)
+{
+    children.reserve(other.children.size());
+    for (const auto& child : other.children) {
+        children.push_back(std::make_shared<Settings>(*child));
+        if (child->m_named)
+            index.Insert(children.back().get());
     }
-};
+}
 
 const Settings Settings::InvalidVariable{InvalidTag{}};
 
-Settings::Settings() : m_node(std::make_unique<Node>()) {}
+Settings::Settings() = default;
 
 Settings::Settings(InvalidTag) : Settings()
 {
@@ -181,8 +182,7 @@ Settings::Settings(InvalidTag) : Settings()
 }
 
 Settings::Settings(const Settings& other)
-    : m_node(std::make_unique<Node>(*other.m_node)), m_name(other.m_name), m_named(other.m_named),
-      m_valid(other.m_valid)
+    : m_node(other.m_node), m_ownName(*other.m_name), m_named(other.m_named), m_valid(other.m_valid)
 {
 }
 
@@ -190,7 +190,7 @@ Settings& Settings::operator=(const Settings& other)
 {
     // Copied first: `other` may live inside this node's subtree.
     if (this != &other)
-        m_node = std::make_unique<Node>(*other.m_node);
+        m_node = Node(other.m_node);
     return *this;
 }
 
@@ -198,7 +198,7 @@ Settings::~Settings() = default;
 
 Settings* Settings::FindChild(const std::wstring& name) const
 {
-    return m_node->index.Find(name);
+    return m_node.index.Find(name);
 }
 
 Settings& Settings::operator[](const std::wstring& name)
@@ -206,8 +206,7 @@ Settings& Settings::operator[](const std::wstring& name)
     if (Settings* found = FindChild(name))
         return *found;
     auto child = std::make_shared<Settings>();
-    child->m_name = name;
-    child->m_named = true;
+    child->SetName(name);
     AppendChild(child);
     return *child;
 }
@@ -228,15 +227,15 @@ Settings& Settings::AddUnnamed()
 void Settings::AppendChild(std::shared_ptr<Settings> child)
 {
     if (child->m_named)
-        m_node->index.Insert(child.get());
-    m_node->children.push_back(std::move(child));
+        m_node.index.Insert(child.get());
+    m_node.children.push_back(std::move(child));
 }
 
-bool Settings::AppendUniqueChild(std::shared_ptr<Settings> child)
+bool Settings::AppendUniqueChild(std::shared_ptr<Settings> child, std::size_t nameHash)
 {
-    if (child->m_named && !m_node->index.Insert(child.get()))
+    if (child->m_named && !m_node.index.Insert(child.get(), nameHash))
         return false;
-    m_node->children.push_back(std::move(child));
+    m_node.children.push_back(std::move(child));
     return true;
 }
 
@@ -252,17 +251,17 @@ bool Settings::IsValid() const
 
 void Settings::Clear()
 {
-    m_node = std::make_unique<Node>();
+    m_node = Node();
 }
 
 const std::wstring& Settings::GetName() const
 {
-    return m_name;
+    return *m_name;
 }
 
 std::size_t Settings::ChildCount() const
 {
-    return m_node->children.size();
+    return m_node.children.size();
 }
 
 bool Settings::IsNamed() const
@@ -270,16 +269,23 @@ bool Settings::IsNamed() const
     return m_named;
 }
 
+void Settings::SetName(const std::wstring& name)
+{
+    m_ownName = name;
+    m_name = &m_ownName;
+    m_named = true;
+}
+
 std::shared_ptr<Settings> Settings::ChildAt(std::size_t index) const
 {
-    return index < m_node->children.size() ? m_node->children[index] : nullptr;
+    return index < m_node.children.size() ? m_node.children[index] : nullptr;
 }
 
 bool Settings::Holds(const Settings* node) const
 {
     const auto holds = [node](const std::shared_ptr<Settings>& item) { return item.get() == node || item->Holds(node); };
     const auto& options = ReadDescription().options.m_options;
-    return std::any_of(m_node->children.begin(), m_node->children.end(), holds) ||
+    return std::any_of(m_node.children.begin(), m_node.children.end(), holds) ||
            std::any_of(options.begin(), options.end(), holds);
 }
 
@@ -291,20 +297,19 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
         return false;
     }
     // A child of this node that moves to another key leaves its old one.
-    if (node->m_named && FindChild(node->m_name) == node.get())
-        DetachNamedNode(node->m_name);
+    if (node->m_named && FindChild(*node->m_name) == node.get())
+        DetachNamedNode(*node->m_name);
     Settings* old = FindChild(name);
-    node->m_name = name;
-    node->m_named = true;
+    node->SetName(name);
     if (!old) {
         AppendChild(std::move(node));
         return true;
     }
-    auto& children = m_node->children;
+    auto& children = m_node.children;
     const auto slot =
         std::find_if(children.begin(), children.end(), [old](const auto& child) { return child.get() == old; });
-    m_node->index.Erase(old);
-    m_node->index.Insert(node.get());
+    m_node.index.Erase(old);
+    m_node.index.Insert(node.get());
     *slot = std::move(node);
     return true;
 }
@@ -314,8 +319,8 @@ std::shared_ptr<Settings> Settings::DetachNamedNode(const std::wstring& name)
     Settings* found = FindChild(name);
     if (!found)
         return nullptr;
-    m_node->index.Erase(found);
-    auto& children = m_node->children;
+    m_node.index.Erase(found);
+    auto& children = m_node.children;
     const auto slot =
         std::find_if(children.begin(), children.end(), [found](const auto& child) { return child.get() == found; });
     std::shared_ptr<Settings> node = std::move(*slot);
@@ -335,141 +340,141 @@ SettingsIterator Settings::IteratorUnnamed()
 
 Settings& Settings::operator=(const std::wstring& v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(const wchar_t* v)
 {
-    m_node->value = std::wstring(v ? v : L"");
+    m_node.value = std::wstring(v ? v : L"");
     return *this;
 }
 
 Settings& Settings::operator=(bool v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(int v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(unsigned int v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(unsigned long v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(float v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(double v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(const CRect& v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(const CSize& v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings& Settings::operator=(const COleDateTime& v)
 {
-    m_node->value = v;
+    m_node.value = v;
     return *this;
 }
 
 Settings::operator std::wstring() const
 {
-    return SettingsValue::ToText(m_node->value);
+    return SettingsValue::ToText(m_node.value);
 }
 
 Settings::operator bool() const
 {
-    return SettingsValue::ToBool(m_node->value);
+    return SettingsValue::ToBool(m_node.value);
 }
 
 Settings::operator int() const
 {
-    return SettingsValue::ToIntegral<int>(m_node->value);
+    return SettingsValue::ToIntegral<int>(m_node.value);
 }
 
 Settings::operator unsigned int() const
 {
-    return SettingsValue::ToIntegral<unsigned int>(m_node->value);
+    return SettingsValue::ToIntegral<unsigned int>(m_node.value);
 }
 
 Settings::operator unsigned long() const
 {
-    return SettingsValue::ToIntegral<unsigned long>(m_node->value);
+    return SettingsValue::ToIntegral<unsigned long>(m_node.value);
 }
 
 Settings::operator float() const
 {
-    return SettingsValue::ToFloating<float>(m_node->value);
+    return SettingsValue::ToFloating<float>(m_node.value);
 }
 
 Settings::operator double() const
 {
-    return SettingsValue::ToFloating<double>(m_node->value);
+    return SettingsValue::ToFloating<double>(m_node.value);
 }
 
 Settings::operator CRect() const
 {
-    return SettingsValue::ToRect(m_node->value);
+    return SettingsValue::ToRect(m_node.value);
 }
 
 Settings::operator CSize() const
 {
-    return SettingsValue::ToSize(m_node->value);
+    return SettingsValue::ToSize(m_node.value);
 }
 
 Settings::operator COleDateTime() const
 {
-    return SettingsValue::ToDate(m_node->value);
+    return SettingsValue::ToDate(m_node.value);
 }
 
 const Settings::Value& Settings::GetValue() const
 {
-    return m_node->value;
+    return m_node.value;
 }
 
 bool Settings::HasValue() const
 {
-    return !std::holds_alternative<std::monostate>(m_node->value);
+    return !std::holds_alternative<std::monostate>(m_node.value);
 }
 
 const Settings::Description& Settings::ReadDescription() const
 {
     static const Description none;
-    return m_node->description ? *m_node->description : none;
+    return m_node.description ? *m_node.description : none;
 }
 
 Settings::Description& Settings::EditDescription()
 {
-    if (!m_node->description)
-        m_node->description = std::make_unique<Description>();
-    return *m_node->description;
+    if (!m_node.description)
+        m_node.description = std::make_unique<Description>();
+    return *m_node.description;
 }
 
 EVariableTypes Settings::GetType() const
@@ -494,12 +499,12 @@ void Settings::SetDisplayName(const std::wstring& name)
 
 unsigned Settings::Version() const
 {
-    return m_node->version;
+    return m_node.version;
 }
 
 void Settings::Version(unsigned version)
 {
-    m_node->version = version;
+    m_node.version = version;
 }
 
 SettingsOptionList& Settings::OptionList()
@@ -524,9 +529,9 @@ const Settings::AdditionalInfos& Settings::AdditionalInfo() const
 
 bool Settings::operator==(const Settings& other) const
 {
-    const Node& a = *m_node;
-    const Node& b = *other.m_node;
-    return m_name == other.m_name && m_named == other.m_named && m_valid == other.m_valid &&
+    const Node& a = m_node;
+    const Node& b = other.m_node;
+    return *m_name == *other.m_name && m_named == other.m_named && m_valid == other.m_valid &&
            SettingsValue::Same(a.value, b.value) && a.version == b.version &&
            ReadDescription() == other.ReadDescription() &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
@@ -571,7 +576,7 @@ bool Settings::LoadFromUtf8(std::string_view bytes, const std::wstring& rootName
         return Fail(error, SettingsFile::OtherRootError(rootName));
     if (xml.GetAttrib(L"format") != kFormat)
         return Fail(error, L"nieznany format");
-    if (!loaded.ReadXml(xml.MainElement(), 0, error))
+    if (!loaded.ReadRootXml(xml.MainElement(), error))
         return false;
     TakeContent(loaded);
     return true;
@@ -609,7 +614,7 @@ bool Settings::ParseXml(Markup& xml)
 {
     Settings loaded;
     std::wstring error;
-    if (!loaded.ReadXml(xml.MainElement(), 0, error)) {
+    if (!loaded.ReadRootXml(xml.MainElement(), error)) {
         Log::WriteError(L"Nie udało się odczytać ustawień: " + error, kLogSource, L"Settings::ParseXml", __LINE__);
         return false;
     }
@@ -625,14 +630,14 @@ void Settings::FillXml(Markup& xml) const
 
 void Settings::TakeContent(Settings& from)
 {
-    m_node.swap(from.m_node);
+    std::swap(m_node, from.m_node);
 }
 
 bool Settings::WriteXml(Markup& xml, std::size_t depth) const
 {
     if (depth > kMaxDepth)
         return false;
-    const Node& n = *m_node;
+    const Node& n = m_node;
     const Description& d = ReadDescription();
     if (HasValue()) {
         xml.SetAttrib(L"type", std::wstring(SettingsValue::TypeName(n.value)));
@@ -696,14 +701,20 @@ void Settings::WriteInfosXml(Markup& xml) const
     }
 }
 
-bool Settings::ReadXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error)
+bool Settings::ReadRootXml(const pugi::xml_node& element, std::wstring& error)
+{
+    if (!element)
+        return Fail(error, L"brak elementu");
+    const SettingsArena::Hold arena = SettingsArena::Create();
+    return ReadXml(element, XmlAttribs(element), 0, *arena, error);
+}
+
+bool Settings::ReadXml(const pugi::xml_node& element, const XmlAttribs& attribs, std::size_t depth,
+                       SettingsArena& arena, std::wstring& error)
 {
     if (depth > kMaxDepth)
         return Fail(error, L"zbyt głębokie zagnieżdżenie");
-    if (!element)
-        return Fail(error, L"brak elementu");
-    Node& n = *m_node;
-    const NodeAttribs attribs(element);
+    Node& n = m_node;
     if ((attribs.type || attribs.value) &&
         !SettingsValue::FromUtf8(SettingsValue::TypeIndex(attribs.type.value()), attribs.value.value(), n.value))
         return Fail(error, L"błędna wartość");
@@ -722,10 +733,11 @@ bool Settings::ReadXml(const pugi::xml_node& element, std::size_t depth, std::ws
         const char* tag = child.name();
         bool ok = false;
         if (Is(tag, "Node")) {
-            auto node = ReadNodeXml(child, depth + 1, error);
-            ok = node && (AppendUniqueChild(std::move(node)) || Fail(error, L"powtórzona nazwa węzła"));
+            std::size_t nameHash = 0;
+            auto node = ReadNodeXml(child, depth + 1, arena, nameHash, error);
+            ok = node && (AppendUniqueChild(std::move(node), nameHash) || Fail(error, L"powtórzona nazwa węzła"));
         } else if (Is(tag, "Options")) {
-            ok = ReadOptionsXml(child, depth, error);
+            ok = ReadOptionsXml(child, depth, arena, error);
         } else {
             ok = ReadInfoXml(child, error);
         }
@@ -735,17 +747,22 @@ bool Settings::ReadXml(const pugi::xml_node& element, std::size_t depth, std::ws
     return true;
 }
 
-std::shared_ptr<Settings> Settings::ReadNodeXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error)
+std::shared_ptr<Settings> Settings::ReadNodeXml(const pugi::xml_node& element, std::size_t depth,
+                                                SettingsArena& arena, std::size_t& nameHash, std::wstring& error)
 {
-    auto node = std::make_shared<Settings>();
-    if (const pugi::xml_attribute name = element.attribute("name")) {
+    const XmlAttribs attribs(element);
+    auto node = std::allocate_shared<Settings>(SettingsArenaAllocator<Settings>(arena));
+    if (attribs.name) {
+        const SettingsArena::Name& name = arena.Intern(attribs.name.value());
         node->m_named = true;
-        node->m_name = TextHelper::FromUtf8(name.value());
+        node->m_name = &name.text;
+        nameHash = name.hash;
     }
-    return node->ReadXml(element, depth, error) ? node : nullptr;
+    return node->ReadXml(element, attribs, depth, arena, error) ? node : nullptr;
 }
 
-bool Settings::ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error)
+bool Settings::ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, SettingsArena& arena,
+                              std::wstring& error)
 {
     SettingsOptionList& options = EditDescription().options;
     if (options.Size() != 0 || options.CurrentOptionID() != -1)
@@ -757,7 +774,8 @@ bool Settings::ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, 
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
-        auto option = Is(child.name(), "Node") ? ReadNodeXml(child, depth + 2, error) : nullptr;
+        std::size_t nameHash = 0;
+        auto option = Is(child.name(), "Node") ? ReadNodeXml(child, depth + 2, arena, nameHash, error) : nullptr;
         if (!option)
             return Fail(error, error.empty() ? L"nieznany element listy opcji" : error);
         options.m_options.push_back(std::move(option));

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/SettingsIterator.h"
+#include "platform/core/SettingsNameIndex.h"
 #include "platform/core/SettingsOptionList.h"
 #include "platform/util/COleDateTime.h"
 #include "platform/util/Geometry.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class Markup;
+class SettingsArena;
 namespace pugi {
 class xml_node;
 }
@@ -180,11 +182,27 @@ private:
     struct InvalidTag {};
     explicit Settings(InvalidTag);
 
-    struct Node;
     struct Description;
-    std::unique_ptr<Node> m_node;
-    // Who the node is, kept when its content is replaced.
-    std::wstring m_name;
+    // What the node holds: replaced as a whole by a load, dropped by Clear.
+    // Kept inside the node, so that a node costs one allocation.
+    struct Node {
+        Value value;
+        unsigned version = 0;
+        std::unique_ptr<Description> description;
+        std::vector<std::shared_ptr<Settings>> children;
+        SettingsNameIndex index;
+
+        Node();
+        Node(const Node& other);
+        Node(Node&& other) noexcept;
+        Node& operator=(Node&& other) noexcept;
+        ~Node();
+    };
+    Node m_node;
+    // Who the node is, kept when its content is replaced. A loaded node's
+    // name is the loading arena's copy.
+    std::wstring m_ownName;
+    const std::wstring* m_name = &m_ownName;
     bool m_named = false;
     bool m_valid = true;
 
@@ -193,15 +211,22 @@ private:
     Description& EditDescription();
 
     bool IsNamed() const;
+    void SetName(const std::wstring& name);
     std::shared_ptr<Settings> ChildAt(std::size_t index) const;
     bool Holds(const Settings* node) const;
     void AppendChild(std::shared_ptr<Settings> child);
-    bool AppendUniqueChild(std::shared_ptr<Settings> child);   // false for a name already taken
+    // False for a name already taken; `nameHash` is the child's name's hash.
+    bool AppendUniqueChild(std::shared_ptr<Settings> child, std::size_t nameHash);
     void TakeContent(Settings& from);
     bool WriteXml(Markup& xml, std::size_t depth) const;
     void WriteInfosXml(Markup& xml) const;
-    bool ReadXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error);
-    static std::shared_ptr<Settings> ReadNodeXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error);
-    bool ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, std::wstring& error);
+    bool ReadRootXml(const pugi::xml_node& element, std::wstring& error);
+    struct XmlAttribs;
+    bool ReadXml(const pugi::xml_node& element, const XmlAttribs& attribs, std::size_t depth, SettingsArena& arena,
+                 std::wstring& error);
+    // The node of `element`, made in `arena`; `nameHash` is set for a named one.
+    static std::shared_ptr<Settings> ReadNodeXml(const pugi::xml_node& element, std::size_t depth, SettingsArena& arena,
+                                                 std::size_t& nameHash, std::wstring& error);
+    bool ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, SettingsArena& arena, std::wstring& error);
     bool ReadInfoXml(const pugi::xml_node& element, std::wstring& error);
 };

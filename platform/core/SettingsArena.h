@@ -1,0 +1,62 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Memory for the nodes of one loaded settings tree: taken in growing blocks,
+// handed out in order and given back all at once, when the last node made
+// from it is gone. A large tree loads without one heap allocation a node, and
+// a node detached from it keeps the whole arena alive. Names that repeat
+// across the tree ("Key0" in every window) are kept once.
+//
+// Allocation and names belong to the one thread that loads; nodes may end on
+// any thread.
+class SettingsArena {
+public:
+    struct Releaser {
+        void operator()(SettingsArena* arena) const { arena->Release(); }
+    };
+    using Hold = std::unique_ptr<SettingsArena, Releaser>;
+
+    // A new arena, kept alive by the hold and by every allocation still out.
+    static Hold Create();
+
+    // Each allocation holds the arena until Release is called for it.
+    void* Allocate(std::size_t size, std::size_t alignment);
+    void Release();
+
+    // The one copy of a name, decoded from the file's UTF-8, with its hash
+    // for the parent's name index.
+    struct Name {
+        std::wstring text;
+        std::size_t hash;
+    };
+    const Name& Intern(const char* utf8);
+
+private:
+    SettingsArena() = default;
+    ~SettingsArena();
+
+    std::atomic<std::size_t> m_users{1};
+    std::vector<char*> m_blocks;
+    char* m_free = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_nextBlock = 0;
+    // Names by their UTF-8 form: an open table, a power of two long and at
+    // most half full, as every node of a file looks its name up here.
+    struct NameSlot {
+        const Name* name = nullptr;
+        std::string_view utf8;
+        std::size_t hash = 0;
+    };
+    std::deque<Name> m_names;
+    std::vector<NameSlot> m_nameSlots;
+
+    char* Bytes(std::size_t size, std::size_t alignment);
+    const Name& AddName(std::string_view utf8, std::size_t hash);
+    void GrowNames();
+};

@@ -1,0 +1,91 @@
+#include "platform/core/Settings.h"
+#include "platform/core/SettingsArena.h"
+#include "platform/core/SettingsNameIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Enough names to grow the table several times, the empty one and one that
+// is not ASCII among them.
+TEST(SettingsArenaTest, InternKeepsOneCopyOfEachNameWithItsIndexHash)
+{
+    const SettingsArena::Hold arena = SettingsArena::Create();
+    const SettingsArena::Name& empty = arena->Intern("");
+    const SettingsArena::Name& polish = arena->Intern("Zażółć");
+    std::vector<const SettingsArena::Name*> keys;
+    for (int i = 0; i < 500; ++i)
+        keys.push_back(&arena->Intern(("Key" + std::to_string(i)).c_str()));
+
+    EXPECT_EQ(&arena->Intern(""), &empty);
+    EXPECT_EQ(empty.text, L"");
+    EXPECT_EQ(&arena->Intern("Zażółć"), &polish);
+    EXPECT_EQ(polish.text, L"Zażółć");
+    EXPECT_EQ(polish.hash, SettingsNameIndex::Hash(L"Zażółć"));
+    for (int i = 0; i < 500; ++i) {
+        const SettingsArena::Name& again = arena->Intern(("Key" + std::to_string(i)).c_str());
+        ASSERT_EQ(&again, keys[i]) << i;
+        ASSERT_EQ(again.text, L"Key" + std::to_wstring(i));
+    }
+}
+
+class LoadedTreeTest : public ::testing::Test {
+protected:
+    // A loaded tree whose nodes all come from the load's arena.
+    static std::unique_ptr<Settings> Loaded()
+    {
+        Settings saved;
+        for (int w = 0; w < 3; ++w) {
+            Settings& window = saved[L"Window" + std::to_wstring(w)];
+            for (int k = 0; k < 50; ++k)
+                window[L"Key" + std::to_wstring(k)] = L"wartość " + std::to_wstring(k);
+        }
+        std::string bytes;
+        EXPECT_TRUE(saved.SaveToUtf8(L"Root", bytes));
+        auto loaded = std::make_unique<Settings>();
+        std::wstring error;
+        EXPECT_TRUE(loaded->LoadFromUtf8(bytes, L"Root", error)) << error;
+        return loaded;
+    }
+};
+
+TEST_F(LoadedTreeTest, ADetachedNodeOutlivesItsTreeAndStaysEditable)
+{
+    auto tree = Loaded();
+    std::shared_ptr<Settings> window = tree->DetachNamedNode(L"Window1");
+    const Settings copy = (*tree)[L"Window2"];
+    tree.reset();
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetName(), L"Window1");
+    EXPECT_EQ(static_cast<std::wstring>((*window)[L"Key49"]), L"wartość 49");
+    (*window)[L"Added"] = 5;
+    EXPECT_TRUE(window->DetachNamedNode(L"Key0"));
+    EXPECT_EQ(window->ChildCount(), 50u);
+    EXPECT_EQ(static_cast<int>((*window)[L"Added"]), 5);
+    EXPECT_EQ(copy.GetName(), L"Window2");
+    EXPECT_EQ(static_cast<std::wstring>(copy[L"Key7"]), L"wartość 7");
+
+    // Moved under another key of another tree, it takes that name.
+    Settings other;
+    ASSERT_TRUE(other.AttachNamedNode(L"Moved", window));
+    window.reset();
+    EXPECT_EQ(other[L"Moved"].GetName(), L"Moved");
+    EXPECT_EQ(static_cast<std::wstring>(other[L"Moved"][L"Key1"]), L"wartość 1");
+}
+
+TEST_F(LoadedTreeTest, NodesOfOneTreeMayEndOnDifferentThreads)
+{
+    auto tree = Loaded();
+    std::shared_ptr<Settings> kept = tree->DetachNamedNode(L"Window0");
+    std::thread([&tree] { tree.reset(); }).join();
+    EXPECT_EQ(static_cast<std::wstring>((*kept)[L"Key3"]), L"wartość 3");
+    std::thread([&kept] { kept.reset(); }).join();
+    EXPECT_EQ(kept, nullptr);
+}
+
+} // namespace
