@@ -25,6 +25,19 @@ void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, c
 
 constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
 
+// `rows` rows of one tile that are `pixels` whatever they were.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void StoreTileRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, const std::uint32_t (&pixels)[kTile])
+{
+    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
+    TileRow line;
+    std::memcpy(&line, pixels, sizeof line);
+    for (; rows > 0; --rows, row += stride)
+        std::memcpy(row, &line, sizeof line);
+}
+
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
 // vector operation.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -154,7 +167,14 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
     if (from >= to)
         return;
     const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
-    m_tiles.push_back({tile * kTile - m_lead, from, to, runs});
+    int fullFrom = from;
+    int fullTo = to;
+    // Runs lie inside the image: their ends are ints.
+    for (int x = 0; x < kTile; ++x) {
+        fullFrom = std::max(fullFrom, runs.top[x]);
+        fullTo = std::min(fullTo, runs.top[x] + static_cast<int>(runs.length[x]));
+    }
+    m_tiles.push_back({tile * kTile - m_lead, from, to, fullFrom, std::max(fullFrom, fullTo), runs});
     for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
         Link(band, tile * kTile / kBlockWidth, fill);
 }
@@ -267,8 +287,17 @@ void BandedFills::WriteCell(int band, int block)
 void BandedFills::WriteTile(const Tile& tile, int from, int to)
 {
     std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
-    if (tile.left >= 0 && tile.left + kTile <= m_width)
-        return FillTileRows(row, m_pixelsPerLine, from, to, tile.runs);
+    if (tile.left >= 0 && tile.left + kTile <= m_width) {
+        const int fullFrom = std::clamp(tile.fullFrom, from, to);
+        const int fullTo = std::clamp(tile.fullTo, fullFrom, to);
+        if (from < fullFrom)
+            FillTileRows(row, m_pixelsPerLine, from, fullFrom, tile.runs);
+        if (fullFrom < fullTo)
+            StoreTileRows(row + (fullFrom - from) * m_pixelsPerLine, m_pixelsPerLine, fullTo - fullFrom, tile.runs.pixel);
+        if (fullTo < to)
+            FillTileRows(row + (fullTo - from) * m_pixelsPerLine, m_pixelsPerLine, fullTo, to, tile.runs);
+        return;
+    }
     // The image's first or last tile, cut by its edge: no whole row to write.
     const int first = std::max(0, -tile.left);
     const int last = std::min(kTile, m_width - tile.left);

@@ -56,6 +56,9 @@ private:
     };
     struct Tile {
         int left, from, to;
+        // Rows where every column has its run: each row is the tile's
+        // pixels, whatever was there.
+        int fullFrom, fullTo;
         TileRuns runs;
     };
     // A fill waiting in a cell: a rectangle, or a tile with kTileFlag set.

@@ -129,7 +129,7 @@ public:
         : g(graphics), m_client(client), m_model(model), m_look(look),
           m_layout(ChartLayout::Make(client, model)),
           m_width(m_layout.PlotWidth()),
-          m_range(model.VisibleRange(m_width))
+          m_range(model.VisibleRange(m_width)), m_rightEdge(model.RightEdge())
     {
         // One pass over the visible bars: their columns, and the extremes of
         // all of them for the scales.
@@ -137,8 +137,7 @@ public:
         double high = std::numeric_limits<double>::lowest();
         double volume = 0.0;
         const auto& bars = model.Bars();
-        m_xs.resize(m_range.last - m_range.first);
-        const double rightEdge = model.RightEdge();
+        m_columns.reserve(std::min<std::size_t>(m_range.last - m_range.first, static_cast<std::size_t>(m_width) + 1));
         // The column being gathered stays out of the list until it is whole,
         // so that its sums live in registers.
         std::optional<Column> column;
@@ -147,8 +146,7 @@ public:
             low = std::min(low, bar.low);
             high = std::max(high, bar.high);
             volume = std::max(volume, bar.volume);
-            const int x = m_layout.prices.left + FloorToInt(m_model.XOfBar(i, m_width, rightEdge));
-            m_xs[i - m_range.first] = x;
+            const int x = X(i);
             if (column && column->x == x) {
                 column->Add(i, bar);
                 continue;
@@ -198,8 +196,7 @@ public:
 private:
     // The leftmost column with bars (0 when none show).
     int ColumnsLeft() const { return m_columns.empty() ? 0 : m_columns.front().x; }
-    // Visible bars only: their columns are worked out once a frame.
-    int X(std::size_t bar) const { return m_xs[bar - m_range.first]; }
+    int X(std::size_t bar) const { return m_layout.prices.left + FloorToInt(m_model.XOfBar(bar, m_width, m_rightEdge)); }
     COLORREF BarColor(double open, double close) const { return close >= open ? m_look.up : m_look.down; }
     // A price column's top and bottom rows: from the pane's bottom, or
     // from the base level for columns around a base.
@@ -698,13 +695,13 @@ private:
     ChartLayout m_layout;
     int m_width;
     ChartModel::Range m_range;
+    double m_rightEdge;
     ValueMap m_prices;
     ValueMap m_volume;
     // In column mode: the volume's columns from ColumnsLeft() on, as the
     // price pass found them.
     std::vector<Graphics::ColumnRun> m_volumeRuns;
     std::vector<Graphics::ColumnRun> m_lineRuns;   // one line's at a time
-    std::vector<int> m_xs;                      // the pixel column of each visible bar
     std::vector<Column> m_columns;   // the distinct columns, left to right, with their bars
 };
 

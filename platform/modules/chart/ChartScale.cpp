@@ -127,15 +127,16 @@ std::vector<ChartScale::TimeLabel> ChartScale::TimeLabels(std::span<const PriceB
     if (first >= last || maxLabels < 1)
         return labels;
     const double barMinutes = UnitMinutes(period.Interval(), period.Multiplicity());
+    // The bars of a unit's labels are found before any text is made: most
+    // units tried have too many labels.
+    std::vector<std::size_t> starts;
     for (const TimeUnit& unit : kUnits) {
         if (UnitMinutes(unit.interval, unit.multiplicity) < barMinutes)
             continue;
         const BarPeriod calendar(unit.interval, unit.multiplicity);
-        labels.clear();
+        starts.clear();
         NDateTime next = calendar.StartOfNext(bars[first].time);
-        std::size_t previous = first;   // the bar of the previous label
-        bool fits = true;
-        for (std::size_t i = first + 1; i < last && fits; ++i) {
+        for (std::size_t i = first + 1; i < last && static_cast<int>(starts.size()) <= maxLabels; ++i) {
             // Bars are in time order: the first bar of the next unit is
             // found by halving, not by visiting every bar of a long chart.
             const auto after = std::partition_point(bars.begin() + i, bars.begin() + last,
@@ -144,14 +145,16 @@ std::vector<ChartScale::TimeLabel> ChartScale::TimeLabels(std::span<const PriceB
             if (i >= last)
                 break;
             next = calendar.StartOfNext(bars[i].time);
-            const bool newDay = !SameDay(bars[previous].time, bars[i].time);
-            labels.push_back({i, LabelText(bars[i].time, unit.interval, newDay)});
-            previous = i;
-            fits = static_cast<int>(labels.size()) <= maxLabels;
+            starts.push_back(i);
         }
-        if (fits)
-            return labels;
+        if (static_cast<int>(starts.size()) > maxLabels)
+            continue;
+        std::size_t previous = first;   // the bar of the previous label
+        for (const std::size_t bar : starts) {
+            labels.push_back({bar, LabelText(bars[bar].time, unit.interval, !SameDay(bars[previous].time, bars[bar].time))});
+            previous = bar;
+        }
+        return labels;
     }
-    labels.clear();
     return labels;
 }

@@ -114,9 +114,26 @@ TileFill Staircase(int lead, int column, int top, std::uint32_t pixel)
     return fill;
 }
 
+// The tile holding `column`: every column inside the image has a run from
+// a little below `top`, some longer than others, so that the rows in the
+// middle are covered whole; neighbours differ in colour.
+TileFill Wall(int lead, int column, int top, std::uint32_t pixel)
+{
+    const int tile = (column + lead) / kTile;
+    TileFill fill{tile, tile * kTile - lead, {}};
+    for (int x = 0; x < kTile; ++x) {
+        const bool none = fill.left + x < 0 || fill.left + x >= kWidth;
+        fill.runs.top[x] = top + x % 5;
+        fill.runs.length[x] = none ? 0 : static_cast<unsigned>(std::min(45 + x % 3 * 7, kHeight - top - x % 5));
+        fill.runs.pixel[x] = x % 2 ? pixel : pixel ^ 0x0000FFFF;
+    }
+    return fill;
+}
+
 // Layers over one another across bands, blocks and the image's first and
 // last tiles (cut by its edges where its rows do not start on a cache
-// line), with other drawing between them: the pixels come out as if each
+// line), tiles with rows covered whole among them, with other drawing
+// between them: the pixels come out as if each
 // fill had been written when it came, and the other drawing stays over
 // what came before it and under what came after.
 TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
@@ -136,6 +153,10 @@ TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
             ForeignDraw{{500, 90, kWidth, kHeight}, {510, 95, 530, kHeight}, 0xFF0A0B0C},
             RectFill{{kWidth - 20, kHeight - 2, kWidth, kHeight}, 0xFF999999},
             Staircase(lead, 32, 70, 0xFF202020),
+            Wall(lead, 300, 20, 0xFF306090),
+            Wall(lead, 0, 50, 0xFF903060),
+            Wall(lead, kWidth - 1, 3, 0xFF609030),
+            Staircase(lead, 300, 40, 0xFF0F0F0F),
         };
         Pixels reference(lead);
         for (const Step& step : steps)

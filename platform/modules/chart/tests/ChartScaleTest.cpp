@@ -53,4 +53,16 @@ TEST(ChartScaleTest, TimeLabelsTakeTheFinestCalendarUnitThatFits)
     ASSERT_EQ(labels.size(), 9u);
     EXPECT_EQ(labels[0].text, L"10:00");
     EXPECT_TRUE(ChartScale::TimeLabels(minutes, 5, 5, BarPeriod(EInterval(3), 1), 12).empty());
+
+    // Two sessions: the first label of the second day is its date, the
+    // next ones hours again; the finer units tried first leave nothing.
+    std::vector<PriceBar> sessions;
+    for (const int day : {4, 5})
+        for (int m = 0; m < 600; m += 5)
+            sessions.push_back({NDateTime(2024, 3, day, 9, 0).AddMilliseconds(m * 60'000LL), 1, 1, 1, 1, 0});
+    labels = ChartScale::TimeLabels(sessions, 0, sessions.size(), BarPeriod(EInterval(3), 5), 20);
+    ASSERT_EQ(labels.size(), 19u);
+    EXPECT_EQ(labels[8].text, L"18:00");
+    EXPECT_EQ(labels[9].text, L"05.03");
+    EXPECT_EQ(labels[10].text, L"10:00");
 }
