@@ -3,6 +3,8 @@
 #include "alerts/AlertModule.h"
 #include "platform/threading/SafeAutoLock.h"
 
+#include <thread>
+
 ArgumentsListManager::ArgumentsListManager() : m_lock(L"ArgumentsListManager::argumentsLock") {}
 
 std::shared_ptr<Argument> ArgumentsListManager::FindLocked(const AlertExprArgDesc& description) const
@@ -17,18 +19,26 @@ std::shared_ptr<Argument> ArgumentsListManager::Find(const AlertExprArgDesc& des
     return FindLocked(description);
 }
 
+// A replaced or removed entry is detached: its holders ask again.
 std::shared_ptr<Argument> ArgumentsListManager::Register(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::Register");
     auto argument = std::make_shared<Argument>(description);
-    m_arguments[description] = argument;
+    auto& entry = m_arguments[description];
+    if (entry)
+        entry->Detach();
+    entry = argument;
     return argument;
 }
 
 void ArgumentsListManager::Unregister(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::Unregister");
-    m_arguments.erase(description);
+    const auto found = m_arguments.find(description);
+    if (found == m_arguments.end())
+        return;
+    found->second->Detach();
+    m_arguments.erase(found);
 }
 
 std::shared_ptr<Argument> ArgumentsListManager::IncrementArgumentInstanceCount(const AlertExprArgDesc& description)
@@ -80,14 +90,40 @@ void ArgumentsListManager::DropIfUnused(const AlertExprArgDesc& description, con
         dropEntry();
 }
 
+bool ArgumentsListManager::StoreKeptValue(const AlertExprArgDesc& description, int precision, double value)
+{
+    if (m_keptBusy.exchange(true, std::memory_order_acquire))
+        return false;
+    const auto found = m_kept.find(description);
+    const bool stored = found != m_kept.end() && found->second->StoreIfInUse(value, precision);
+    m_keptBusy.store(false, std::memory_order_release);
+    return stored;
+}
+
+void ArgumentsListManager::ChangeKept(const std::function<void(KeptArguments&)>& change)
+{
+    while (m_keptBusy.exchange(true, std::memory_order_acquire))
+        std::this_thread::yield();
+    change(m_kept);
+    m_keptBusy.store(false, std::memory_order_release);
+}
+
+// An entry in use and not detached is the registry's entry of its
+// description: entries leave the registry only out of use or detached.
 bool ArgumentsListManager::UpdateArgument(const AlertExprArgDesc& description, int precision, double value)
 {
+    if (StoreKeptValue(description, precision, value))
+        return true;
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::UpdateArgument");
-    const auto found = m_arguments.find(description);
-    if (found == m_arguments.end() || !found->second->InUse())
-        return false;
-    found->second->SetValue(value, precision);
-    return true;
+    const auto argument = FindLocked(description);
+    const bool stored = argument && argument->StoreIfInUse(value, precision);
+    ChangeKept([&](KeptArguments& kept) {
+        if (stored)
+            kept[description] = argument;
+        else
+            kept.erase(description);
+    });
+    return stored;
 }
 
 double ArgumentsListManager::ArgumentValue(const AlertExprArgDesc& description) const
@@ -114,4 +150,5 @@ void ArgumentsListManager::Clear()
     for (const auto& [description, argument] : m_arguments)
         argument->Detach();
     m_arguments.clear();
+    ChangeKept([](KeptArguments& kept) { kept.clear(); });
 }

@@ -3,6 +3,8 @@
 #include "platform/core/AlertExprArgDesc.h"
 #include "platform/threading/SafeCriticalSection.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -40,7 +42,8 @@ public:
     void DecrementArgumentInstanceCount(const AlertExprArgDesc& description);
 
     // Stores a value a source sent; false (nothing stored) for an argument
-    // that no alert uses.
+    // that no alert uses. The arguments that were given values are kept aside
+    // for the next value, which then takes no registry lock.
     bool UpdateArgument(const AlertExprArgDesc& description, int precision, double value);
     // 0.0, false and 0 for an argument that is not registered.
     double ArgumentValue(const AlertExprArgDesc& description) const;
@@ -57,8 +60,20 @@ private:
     // replaced; takes the alert list's lock before the registry's.
     void DropIfUnused(const AlertExprArgDesc& description, const std::shared_ptr<Argument>& argument);
 
+    using KeptArguments = std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>>;
+    // The entry kept aside for the description stored the value.
+    bool StoreKeptValue(const AlertExprArgDesc& description, int precision, double value);
+    // Changes the entries kept aside, waiting for the flag.
+    void ChangeKept(const std::function<void(KeptArguments&)>& change);
+
     AlertModule* m_owner = nullptr;
     // Hashed: every value a source sends looks its argument up here.
     std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>> m_arguments;
     mutable SafeCriticalSection m_lock;
+    // The entries that were given values, by description. An entry that left
+    // the registry is detached or out of use, so its next value looks here in
+    // vain and asks the registry. Guarded by the flag alone: a thread that
+    // finds it taken asks the registry instead of waiting.
+    KeptArguments m_kept;
+    std::atomic<bool> m_keptBusy{false};
 };
