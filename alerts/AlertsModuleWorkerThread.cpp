@@ -5,7 +5,6 @@
 #include "alerts/AlertsListManager.h"
 #include "platform/threading/SafeAutoLock.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -63,8 +62,6 @@ AlertsModuleWorkerThread::Block AlertsModuleWorkerThread::TakeSpareBlock()
 void AlertsModuleWorkerThread::KeepSpareBlocks(std::vector<Block>& blocks)
 {
     for (Block& block : blocks) {
-        if (m_spare.size() == kSpareBlocks)
-            break;
         block.clear();
         m_spare.push_back(std::move(block));
     }
@@ -104,6 +101,12 @@ void AlertsModuleWorkerThread::Clear()
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Clear");
     KeepSpareBlocks(m_queue);
+}
+
+bool AlertsModuleWorkerThread::InitInstance()
+{
+    m_module->GetArgumentsList().SetValuesThread(std::this_thread::get_id());
+    return OWinThread::InitInstance();
 }
 
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)

@@ -60,12 +60,12 @@ public:
     void Clear();
 
 protected:
+    // Makes this thread the one that stores the arguments' values.
+    bool InitInstance() override;
     bool ProcessMessage(const Message& message) override;
 
 private:
     static constexpr std::size_t kBlock = 64;
-    // Emptied blocks kept for the producers beyond a burst.
-    static constexpr std::size_t kSpareBlocks = 256;
     using Block = std::vector<DataElement>;
 
     bool Queue(DataElement element);

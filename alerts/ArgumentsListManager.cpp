@@ -3,8 +3,6 @@
 #include "alerts/AlertModule.h"
 #include "platform/threading/SafeAutoLock.h"
 
-#include <thread>
-
 ArgumentsListManager::ArgumentsListManager() : m_lock(L"ArgumentsListManager::argumentsLock") {}
 
 std::shared_ptr<Argument> ArgumentsListManager::FindLocked(const AlertExprArgDesc& description) const
@@ -90,39 +88,23 @@ void ArgumentsListManager::DropIfUnused(const AlertExprArgDesc& description, con
         dropEntry();
 }
 
-bool ArgumentsListManager::StoreKeptValue(const AlertExprArgDesc& description, int precision, double value)
-{
-    if (m_keptBusy.exchange(true, std::memory_order_acquire))
-        return false;
-    const auto found = m_kept.find(description);
-    const bool stored = found != m_kept.end() && found->second->StoreIfInUse(value, precision);
-    m_keptBusy.store(false, std::memory_order_release);
-    return stored;
-}
-
-void ArgumentsListManager::ChangeKept(const std::function<void(KeptArguments&)>& change)
-{
-    while (m_keptBusy.exchange(true, std::memory_order_acquire))
-        std::this_thread::yield();
-    change(m_kept);
-    m_keptBusy.store(false, std::memory_order_release);
-}
-
 // An entry in use and not detached is the registry's entry of its
 // description: entries leave the registry only out of use or detached.
 bool ArgumentsListManager::UpdateArgument(const AlertExprArgDesc& description, int precision, double value)
 {
-    if (StoreKeptValue(description, precision, value))
-        return true;
+    const bool valuesThread = std::this_thread::get_id() == m_valuesThread.load(std::memory_order_acquire);
+    if (valuesThread) {
+        const auto kept = m_kept.find(description);
+        if (kept != m_kept.end() && kept->second->StoreIfInUse(value, precision))
+            return true;
+    }
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::UpdateArgument");
     const auto argument = FindLocked(description);
     const bool stored = argument && argument->StoreIfInUse(value, precision);
-    ChangeKept([&](KeptArguments& kept) {
-        if (stored)
-            kept[description] = argument;
-        else
-            kept.erase(description);
-    });
+    if (valuesThread && stored)
+        m_kept[description] = argument;
+    else if (valuesThread)
+        m_kept.erase(description);
     return stored;
 }
 
@@ -150,5 +132,4 @@ void ArgumentsListManager::Clear()
     for (const auto& [description, argument] : m_arguments)
         argument->Detach();
     m_arguments.clear();
-    ChangeKept([](KeptArguments& kept) { kept.clear(); });
 }

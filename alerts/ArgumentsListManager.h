@@ -4,8 +4,8 @@
 #include "platform/threading/SafeCriticalSection.h"
 
 #include <atomic>
-#include <functional>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 class AlertModule;
@@ -42,9 +42,12 @@ public:
     void DecrementArgumentInstanceCount(const AlertExprArgDesc& description);
 
     // Stores a value a source sent; false (nothing stored) for an argument
-    // that no alert uses. The arguments that were given values are kept aside
-    // for the next value, which then takes no registry lock.
+    // that no alert uses.
     bool UpdateArgument(const AlertExprArgDesc& description, int precision, double value);
+    // The thread that stores the sources' values (the alerts' worker): it
+    // keeps aside the entries it gave values, so that its next value of the
+    // same argument takes no registry lock.
+    void SetValuesThread(std::thread::id thread) { m_valuesThread.store(thread, std::memory_order_release); }
     // 0.0, false and 0 for an argument that is not registered.
     double ArgumentValue(const AlertExprArgDesc& description) const;
     bool ArgumentInitialised(const AlertExprArgDesc& description) const;
@@ -60,20 +63,13 @@ private:
     // replaced; takes the alert list's lock before the registry's.
     void DropIfUnused(const AlertExprArgDesc& description, const std::shared_ptr<Argument>& argument);
 
-    using KeptArguments = std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>>;
-    // The entry kept aside for the description stored the value.
-    bool StoreKeptValue(const AlertExprArgDesc& description, int precision, double value);
-    // Changes the entries kept aside, waiting for the flag.
-    void ChangeKept(const std::function<void(KeptArguments&)>& change);
-
     AlertModule* m_owner = nullptr;
     // Hashed: every value a source sends looks its argument up here.
     std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>> m_arguments;
     mutable SafeCriticalSection m_lock;
-    // The entries that were given values, by description. An entry that left
-    // the registry is detached or out of use, so its next value looks here in
-    // vain and asks the registry. Guarded by the flag alone: a thread that
-    // finds it taken asks the registry instead of waiting.
-    KeptArguments m_kept;
-    std::atomic<bool> m_keptBusy{false};
+    // The values thread's entries kept aside, by description; only that
+    // thread touches them. An entry that left the registry is detached or out
+    // of use, so a value finds it in vain and asks the registry.
+    std::atomic<std::thread::id> m_valuesThread{};
+    std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>> m_kept;
 };
