@@ -186,12 +186,8 @@ void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& description,
     for (const BLAlert* alert : entry->second)
         alert->PrefetchExpressions();
     // By index: firing reads the list but never changes the links.
-    for (std::size_t i = 0; i < entry->second.size(); ++i) {
-        BLAlert& alert = *entry->second[i];
-        MarkUpdated(alert, description);
-        if (alert.ShouldExecute(description, timestamp))
-            alert.Execute();
-    }
+    for (std::size_t i = 0; i < entry->second.size(); ++i)
+        entry->second[i]->ApplyUpdate(description, timestamp);
 }
 
 void AlertsListManager::ExecuteLinkedAlerts(const NDateTime& timestamp, const AlertExprArgList& values)

@@ -5,7 +5,6 @@
 #include "alerts/AlertsListManager.h"
 #include "platform/threading/SafeAutoLock.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -38,12 +37,35 @@ bool AlertsModuleWorkerThread::Queue(DataElement element)
     bool wake = false;
     {
         SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Queue");
-        m_queue.push_back(std::move(element));
+        if (m_queue.empty() || m_queue.back().size() == kBlock)
+            m_queue.push_back(TakeSpareBlock());
+        m_queue.back().push_back(std::move(element));
         m_queued.store(true, std::memory_order_release);
         wake = !m_wakeupPending;
         m_wakeupPending = true;
     }
     return !wake || PostThreadMessage(kDataQueued);
+}
+
+AlertsModuleWorkerThread::Block AlertsModuleWorkerThread::TakeSpareBlock()
+{
+    Block block;
+    if (m_spare.empty()) {
+        block.reserve(kBlock);
+    } else {
+        block = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
+    return block;
+}
+
+void AlertsModuleWorkerThread::KeepSpareBlocks(std::vector<Block>& blocks)
+{
+    for (Block& block : blocks) {
+        block.clear();
+        m_spare.push_back(std::move(block));
+    }
+    blocks.clear();
 }
 
 bool AlertsModuleWorkerThread::OnUpdateArgValue(const AlertExprArgDesc& description, const AlertExprArgValue& value)
@@ -78,7 +100,13 @@ void AlertsModuleWorkerThread::OnChangeRequestStored()
 void AlertsModuleWorkerThread::Clear()
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Clear");
-    m_queue.clear();
+    KeepSpareBlocks(m_queue);
+}
+
+bool AlertsModuleWorkerThread::InitInstance()
+{
+    m_module->GetArgumentsList().SetValuesThread(std::this_thread::get_id());
+    return OWinThread::InitInstance();
 }
 
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
@@ -102,6 +130,7 @@ void AlertsModuleWorkerThread::ApplyQueued()
     for (;;) {
         {
             SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::GetFirstData");
+            KeepSpareBlocks(m_batch);
             m_batch.swap(m_queue);
             m_queued.store(false, std::memory_order_relaxed);
             if (m_batch.empty() && awaited) {
@@ -116,7 +145,9 @@ void AlertsModuleWorkerThread::ApplyQueued()
         }
         awaited = false;
         ApplyBatch();
-        m_batch.clear();
+        // The events go before the blocks are handed back under the lock.
+        for (Block& block : m_batch)
+            block.clear();
     }
 }
 
@@ -137,23 +168,24 @@ bool AlertsModuleWorkerThread::AwaitMore() const
     return m_queued.load(std::memory_order_acquire);
 }
 
-// Values are applied in runs under one hold of the alert list's lock, which
-// each of them takes anyway; the lock is let go between runs, so the UI
-// thread waits for a run at most. A vanished argument is applied on its own:
-// it reaches the grids, which come before the list in the lock order.
+// The values of a block are applied under one hold of the alert list's
+// lock, which each of them takes anyway; the lock is let go between blocks,
+// so the UI thread waits for a block at most. A vanished argument is applied
+// on its own: it reaches the grids, which come before the list in the lock
+// order.
 void AlertsModuleWorkerThread::ApplyBatch()
 {
-    constexpr std::size_t kRun = 64;
-    std::size_t next = 0;
-    while (next < m_batch.size()) {
-        if (m_batch[next].kind == DataElement::Destroyed) {
-            Apply(m_batch[next++]);
-            continue;
+    for (const Block& block : m_batch) {
+        std::size_t next = 0;
+        while (next < block.size()) {
+            if (block[next].kind == DataElement::Destroyed) {
+                Apply(block[next++]);
+                continue;
+            }
+            SAFE_AUTO_LOCK(m_module->GetAlertsList().GetLock(), L"AlertsModuleWorkerThread::ApplyBatch");
+            while (next < block.size() && block[next].kind != DataElement::Destroyed)
+                Apply(block[next++]);
         }
-        SAFE_AUTO_LOCK(m_module->GetAlertsList().GetLock(), L"AlertsModuleWorkerThread::ApplyBatch");
-        const std::size_t end = std::min(next + kRun, m_batch.size());
-        while (next < end && m_batch[next].kind != DataElement::Destroyed)
-            Apply(m_batch[next++]);
     }
 }
 

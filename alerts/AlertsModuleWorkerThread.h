@@ -20,6 +20,9 @@ class AlertModule;
 //
 // A producer only copies the event into the queue under a short lock; the
 // worker takes everything queued at once, in exchange for its emptied batch.
+// The queue is a list of blocks of 64 events: a growing queue never moves
+// what it holds, and the worker hands its emptied blocks back with their
+// storage, so a producer in full flow allocates nothing.
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
 // drained the queue looks out for more for 5 µs before it waits again, so a
@@ -57,10 +60,19 @@ public:
     void Clear();
 
 protected:
+    // Makes this thread the one that stores the arguments' values.
+    bool InitInstance() override;
     bool ProcessMessage(const Message& message) override;
 
 private:
+    static constexpr std::size_t kBlock = 64;
+    using Block = std::vector<DataElement>;
+
     bool Queue(DataElement element);
+    // Under the lock: an empty block with room for kBlock events.
+    Block TakeSpareBlock();
+    // Under the lock: the emptied blocks go back to the spares.
+    void KeepSpareBlocks(std::vector<Block>& blocks);
     void ApplyQueued();
     // Looks out for a producer to queue more; true when one did.
     bool AwaitMore() const;
@@ -71,8 +83,9 @@ private:
     AlertModule* m_module;
     std::deque<UpdateRequestId> m_pendingChanges;
     // Swapped with the worker's batch, so both keep their storage.
-    std::vector<DataElement> m_queue;
-    std::vector<DataElement> m_batch;   // worker thread
+    std::vector<Block> m_queue;
+    std::vector<Block> m_spare;
+    std::vector<Block> m_batch;   // worker thread
     // A wake-up is posted or the worker is still at work: producers post none.
     bool m_wakeupPending = false;
     // Something was queued since the worker last took the queue; read by the

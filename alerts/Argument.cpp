@@ -14,6 +14,22 @@ void Argument::SetValue(double value, int precision)
     m_initialised.store(true, std::memory_order_release);
 }
 
+bool Argument::StoreIfInUse(double value, int precision)
+{
+    if (!Initialised()) {
+        SAFE_AUTO_LOCK(m_lock, L"Argument::StoreIfInUse");
+        if (!InUse() || IsDetached())
+            return false;
+        SetValue(value, precision);
+        return true;
+    }
+    if (!InUse() || IsDetached())
+        return false;
+    m_value.store(value, std::memory_order_relaxed);
+    m_precision.store(precision, std::memory_order_relaxed);
+    return true;
+}
+
 void Argument::IncrementInstanceCount()
 {
     SAFE_AUTO_LOCK(m_lock, L"Argument::IncrementInstanceCount");

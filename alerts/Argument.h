@@ -22,6 +22,12 @@ public:
     const AlertExprArgDesc& GetDescription() const { return m_description; }
 
     void SetValue(double value, int precision);
+    // Stores the value while the argument is in use and still the registry's
+    // (not detached); false, and nothing stored, otherwise. Without a value
+    // yet it takes the argument's lock, so that a value never marks as
+    // initialised an argument whose last use was just given back; once it
+    // has one, a value is two stores.
+    bool StoreIfInUse(double value, int precision);
     double GetValue() const { return m_value.load(std::memory_order_relaxed); }
     int GetPrecision() const { return m_precision.load(std::memory_order_relaxed); }
     // A value arrived since the argument came into use.

@@ -17,18 +17,26 @@ std::shared_ptr<Argument> ArgumentsListManager::Find(const AlertExprArgDesc& des
     return FindLocked(description);
 }
 
+// A replaced or removed entry is detached: its holders ask again.
 std::shared_ptr<Argument> ArgumentsListManager::Register(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::Register");
     auto argument = std::make_shared<Argument>(description);
-    m_arguments[description] = argument;
+    auto& entry = m_arguments[description];
+    if (entry)
+        entry->Detach();
+    entry = argument;
     return argument;
 }
 
 void ArgumentsListManager::Unregister(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::Unregister");
-    m_arguments.erase(description);
+    const auto found = m_arguments.find(description);
+    if (found == m_arguments.end())
+        return;
+    found->second->Detach();
+    m_arguments.erase(found);
 }
 
 std::shared_ptr<Argument> ArgumentsListManager::IncrementArgumentInstanceCount(const AlertExprArgDesc& description)
@@ -80,14 +88,24 @@ void ArgumentsListManager::DropIfUnused(const AlertExprArgDesc& description, con
         dropEntry();
 }
 
+// An entry in use and not detached is the registry's entry of its
+// description: entries leave the registry only out of use or detached.
 bool ArgumentsListManager::UpdateArgument(const AlertExprArgDesc& description, int precision, double value)
 {
+    const bool valuesThread = std::this_thread::get_id() == m_valuesThread.load(std::memory_order_acquire);
+    if (valuesThread) {
+        const auto kept = m_kept.find(description);
+        if (kept != m_kept.end() && kept->second->StoreIfInUse(value, precision))
+            return true;
+    }
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::UpdateArgument");
-    const auto found = m_arguments.find(description);
-    if (found == m_arguments.end() || !found->second->InUse())
-        return false;
-    found->second->SetValue(value, precision);
-    return true;
+    const auto argument = FindLocked(description);
+    const bool stored = argument && argument->StoreIfInUse(value, precision);
+    if (valuesThread && stored)
+        m_kept[description] = argument;
+    else if (valuesThread)
+        m_kept.erase(description);
+    return stored;
 }
 
 double ArgumentsListManager::ArgumentValue(const AlertExprArgDesc& description) const

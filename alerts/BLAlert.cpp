@@ -97,6 +97,14 @@ bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime
     return true;
 }
 
+void BLAlert::ApplyUpdate(const AlertExprArgDesc& description, const NDateTime& timestamp)
+{
+    m_sell.MarkArgumentUpdated(description);
+    m_buy.MarkArgumentUpdated(description);
+    if (ShouldExecute(description, timestamp))
+        Execute();
+}
+
 void BLAlert::Execute()
 {
     if (!m_executeAllowed || !m_active || !HasValidArgumentNames())

@@ -33,6 +33,9 @@ public:
 
     // Whether the update (an argument and its time) may run the alert.
     bool ShouldExecute(const AlertExprArgDesc& description, const NDateTime& timestamp);
+    // A value of the argument arrived: marks it updated on the sell and then
+    // the buy side, then runs the alert when the update may run it.
+    void ApplyUpdate(const AlertExprArgDesc& description, const NDateTime& timestamp);
     void Execute();
     void ExecuteTwoSided();
     void ExecuteOneSided(AlertCommon::EDirectAlertType side);

@@ -38,28 +38,6 @@ void BLDirectAlert::RemoveExpression(std::size_t position)
     Renumber(position);
 }
 
-// "Any" stops at the first expression that holds and tests only those that
-// are ready and fresh; "all" stops at the first that fails.
-bool BLDirectAlert::Evaluate(bool synchronous)
-{
-    if (!m_sideEnabled)
-        return false;
-    m_lastEvaluatedIndex = -1;
-    const bool any = m_logicOperator == Any;
-    for (std::size_t i = 0; i < m_expressions.size(); ++i) {
-        SimpleExpr& expression = m_expressions[i];
-        const bool result = any ? expression.IsReady() && expression.IsFresh() && expression.Compare()
-                                : expression.Compare();
-        m_lastEvaluatedIndex = static_cast<int>(i);
-        m_lastExecutionResult = result;
-        if (result == any)
-            break;
-    }
-    if (synchronous)
-        ClearUpdatedFlags();
-    return m_lastExecutionResult;
-}
-
 void BLDirectAlert::ClearUpdatedFlags()
 {
     for (auto& expression : m_expressions)

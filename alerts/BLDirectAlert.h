@@ -2,7 +2,6 @@
 #include "alerts/SimpleExpr.h"
 #include "platform/core/AlertCommon.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -36,23 +35,28 @@ public:
     SimpleExpr& AddExpression(std::size_t position);
     void RemoveExpression(std::size_t position);
 
-    // These four run for every value of every linked alert: kept here, so
-    // that they are inlined into the evaluation.
+    // These run for every value of every linked alert: kept here, as plain
+    // loops, so that they are inlined into the evaluation.
     bool HasValidExpressions()
     {
-        if (m_expressions.empty())
-            return false;
-        const auto ready = [](SimpleExpr& e) { return e.IsReady(); };
-        if (m_logicOperator == All)
-            return std::all_of(m_expressions.begin(), m_expressions.end(), ready);
-        return std::any_of(m_expressions.begin(), m_expressions.end(), ready);
+        if (m_logicOperator == All) {
+            for (auto& expression : m_expressions)
+                if (!expression.IsReady())
+                    return false;
+            return !m_expressions.empty();
+        }
+        for (auto& expression : m_expressions)
+            if (expression.IsReady())
+                return true;
+        return false;
     }
     bool HasFreshValues() const
     {
-        const auto fresh = [](const SimpleExpr& e) { return e.IsFresh(); };
-        if (m_logicOperator == All)
-            return std::all_of(m_expressions.begin(), m_expressions.end(), fresh);
-        return std::any_of(m_expressions.begin(), m_expressions.end(), fresh);
+        const bool all = m_logicOperator == All;
+        for (const auto& expression : m_expressions)
+            if (expression.IsFresh() != all)
+                return !all;
+        return all;
     }
     void MarkArgumentUpdated(const AlertExprArgDesc& description)
     {
@@ -69,10 +73,32 @@ public:
     }
     bool HasValidArgumentNames() const
     {
-        return std::all_of(m_expressions.begin(), m_expressions.end(),
-                           [](const SimpleExpr& e) { return e.HasValidArgumentNames(); });
+        for (const auto& expression : m_expressions)
+            if (!expression.HasValidArgumentNames())
+                return false;
+        return true;
     }
-    bool Evaluate(bool synchronous);
+    // "Any" stops at the first expression that holds and tests only those
+    // that are ready and fresh; "all" stops at the first that fails.
+    bool Evaluate(bool synchronous)
+    {
+        if (!m_sideEnabled)
+            return false;
+        m_lastEvaluatedIndex = -1;
+        const bool any = m_logicOperator == Any;
+        for (std::size_t i = 0; i < m_expressions.size(); ++i) {
+            SimpleExpr& expression = m_expressions[i];
+            const bool result = any ? expression.IsReady() && expression.IsFresh() && expression.Compare()
+                                    : expression.Compare();
+            m_lastEvaluatedIndex = static_cast<int>(i);
+            m_lastExecutionResult = result;
+            if (result == any)
+                break;
+        }
+        if (synchronous)
+            ClearUpdatedFlags();
+        return m_lastExecutionResult;
+    }
     void ClearUpdatedFlags();
     bool UsesArgument(const AlertExprArgDesc& description) const;
     bool DeactivateArgUsage(const AlertExprArgDesc& description);

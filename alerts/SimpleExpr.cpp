@@ -85,29 +85,6 @@ void SimpleExpr::FindEntry(Operand& operand)
         operand.entry = registry->Find(operand.argument);
 }
 
-// IEEE comparisons: a NaN on either side makes every test false but "!=".
-bool SimpleExpr::Compare()
-{
-    const double left = Value(m_left);
-    const double right = Value(m_right);
-    switch (m_compareOperator) {
-    case Greater:
-        return left > right;
-    case GreaterEqual:
-        return left >= right;
-    case Less:
-        return left < right;
-    case LessEqual:
-        return left <= right;
-    case Equal:
-        return left == right;
-    case NotEqual:
-        return left != right;
-    default:
-        return false;
-    }
-}
-
 std::wstring SimpleExpr::GetOperatorName(unsigned code)
 {
     static const std::array<const wchar_t*, 6> names{L">", L">=", L"<", L"<=", L"==", L"!="};

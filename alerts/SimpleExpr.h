@@ -29,8 +29,29 @@ public:
     SimpleExpr& operator=(const SimpleExpr& other);
     virtual ~SimpleExpr();
 
-    // The test; called only when IsReady.
-    bool Compare();
+    // The test; called only when IsReady. IEEE comparisons: a NaN on either
+    // side makes every test false but "!=". Inlined into the evaluation.
+    bool Compare()
+    {
+        const double left = Value(m_left);
+        const double right = Value(m_right);
+        switch (m_compareOperator) {
+        case Greater:
+            return left > right;
+        case GreaterEqual:
+            return left >= right;
+        case Less:
+            return left < right;
+        case LessEqual:
+            return left <= right;
+        case Equal:
+            return left == right;
+        case NotEqual:
+            return left != right;
+        default:
+            return false;
+        }
+    }
     static std::wstring GetOperatorName(unsigned code);
 
     // Makes the operand the argument; left empty when the source refuses it.

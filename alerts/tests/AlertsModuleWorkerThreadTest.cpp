@@ -93,6 +93,28 @@ TEST_F(AlertsModuleWorkerThreadTest, OneBatchFiresInQueueOrderThenLinkOrder)
     worker.Stop();
 }
 
+// A long batch spans several of the queue's blocks, with a vanished argument
+// among its values: every value is applied in the order queued.
+TEST_F(AlertsModuleWorkerThreadTest, ALongBatchIsAppliedInQueueOrder)
+{
+    StoreRisingAlert(L"Długa", Arg(1));
+    StoreRisingAlert(L"Znika", Arg(2));
+    AlertsModuleWorkerThread worker(module.get());
+    const auto at = [](int i) { return NDateTime(2024, 3, 1, 10, i / 60, i % 60); };
+    for (int i = 0; i < 300; ++i) {
+        if (i == 150)
+            worker.OnArgDestroyed(Arg(2));
+        worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(i), i % 2 == 0 ? 1 : -1, 2));
+    }
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 150; }));
+    worker.Stop();
+    std::lock_guard lock(host.mutex);
+    for (std::size_t n = 0; n < host.generated.size(); ++n)
+        ASSERT_EQ(host.generated[n].GetTime(), at(static_cast<int>(2 * n))) << "firing " << n;
+    EXPECT_FALSE(Registry().Find(Arg(2)));
+}
+
 // Values still queued when an alert goes: it never fires, the alert that
 // still watches the argument does, and once the argument's last alert has
 // gone its queued values are dropped.
