@@ -380,6 +380,47 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
     EXPECT_FALSE(table.IsFieldTypesVisible());
 }
 
+// A click on the "Kolumna" or "Komórka" tab gives the table its cell cursor,
+// one on "Instrument" the row cursor back: the ribbon tells the table's
+// command target of the new tab.
+TEST_F(TableOffscreenTest, ClickedTableTabsSwitchBetweenTheRowAndTheCellCursor)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    ui.ProcessEvents(300ms);
+    TableWnd& table = *OnlyTable();
+    ASSERT_TRUE(GetTableConsumer()->IsRowCursor());
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const auto clickTab = [&](const std::wstring& caption) {
+        for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+            RibbonTab* tab = ribbon.GetTab(i);
+            if (tab->GetCaption() != caption || !tab->IsVisible())
+                continue;
+            const CRect rect = ribbon.GetTabRect(tab);
+            PostClick(ribbon, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+            OffscreenUI::DrainPosted(ui);
+            ui.ProcessEvents(100ms);
+            return ribbon.GetSelectedTab() == tab;
+        }
+        return false;
+    };
+    ASSERT_TRUE(clickTab(L"&Kolumna"));
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab-column-cursor.png"));
+    ASSERT_TRUE(clickTab(L"&Instrument"));
+    EXPECT_TRUE(GetTableConsumer()->IsRowCursor());
+    ASSERT_TRUE(clickTab(L"Ko&mórka"));
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab-cell-cursor.png"));
+    // "Tabela" keeps the cursor the table has.
+    ASSERT_TRUE(clickTab(L"&Tabela"));
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+    EXPECT_FALSE(table.GetSettings().rowCursor);
+}
+
 // "Dodaj notatkę" on a cell: typed into the box under the rows, Enter keeps
 // it and the cell shows its mark.
 TEST_F(TableOffscreenTest, ANoteIsTypedUnderTheRowsAndMarksItsCell)
