@@ -73,8 +73,10 @@ protected:
         CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
     }
     // The login typed into the provider's settings; saving starts the cloud work.
-    void EnterLogin(OffscreenProgramRun& run, ProviderBase& provider, const CloudTestServer& server)
+    void EnterLogin(OffscreenProgramRun& run, const CloudTestServer& server)
     {
+        ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+        ASSERT_NE(provider, nullptr);
         ScriptTimerWnd script(ui.Host().GetLoop(),
                               {[&](Wnd& dialog) {
                                    dialog.GetDlgItem(kIdCloudAddress)->SetWindowText(TextHelper::FromUtf8(server.BaseUrl()));
@@ -83,7 +85,7 @@ protected:
                                },
                                [&](Wnd& dialog) { dialog.PostMessage(WM_COMMAND, IDOK); }});
         ASSERT_TRUE(script.Start(150));
-        ASSERT_TRUE(provider.ShowSettingsDialog(run.frame.get()));
+        ASSERT_TRUE(provider->ShowSettingsDialog(run.frame.get()));
     }
     static std::string ReadUserFile(const wchar_t* name)
     {
@@ -121,7 +123,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const int edited = server.AddDefinition("Miedź w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
     server.AddDefinition("Bank w dół", TextHelper::ToUtf8(assets[1].GetIsin()));
 
-    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, *provider, server));
+    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
     CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
     ASSERT_TRUE(WaitFor([&] { return cloud.GetCloudAlertsCount() == 2; }));
 
@@ -251,14 +253,12 @@ TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
-    ASSERT_NE(provider, nullptr);
-    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, *provider, server));
+    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
 
     const std::string told = TextHelper::ToUtf8(CloudTexts::kServiceUnavailable);
     ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), told) > 0; }, 40s));
     // Every failed try is a line of the cloud log.
-    const auto tries = [] { return Count(ReadUserFile(CloudLog::kFileName), "catch kind:eGetUser"); };
+    const auto tries = [] { return Count(ReadUserFile(CloudLog::kFileName), "catch kind:"); };
     EXPECT_EQ(tries(), 4u);
     ui.Host().ProcessEvents(15s);
     EXPECT_EQ(tries(), 4u) << "the poll starts no new round";

@@ -210,6 +210,7 @@ TEST_F(ShellOffscreenTest, TheExtendedStyleMenuExportsTheTheme)
     ui.ProcessEvents(300ms);
     ui.GetLoop().RunIdle();
     ASSERT_TRUE(menu->GetEnabled());
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, OPath::FromFsPath(fs::path(VALMORO_TEST_OUTPUT_DIR) / "theme-export-ribbon.png")));
     ASSERT_TRUE(ribbon.OpenPopup(menu));
     ui.ProcessEvents(200ms);
     PopupBar& items = *PopupBar::OfControl(menu);

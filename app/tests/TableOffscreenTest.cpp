@@ -77,6 +77,16 @@ bool OpenTableWithF3(QtUIHost& ui, MainFrame& frame)
     return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
 }
 
+// The started program with a table opened by F3 and settled; null when
+// either fails.
+TableWnd* StartWithATable(QtUIHost& ui, OffscreenProgramRun& run)
+{
+    if (!run.Start() || !OpenTableWithF3(ui, *run.frame))
+        return nullptr;
+    ui.ProcessEvents(300ms);
+    return OnlyTable();
+}
+
 // The captions of the ribbon's visible context tabs.
 std::vector<std::wstring> VisibleTableTabs(MainFrame& frame)
 {
@@ -367,10 +377,9 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
-    ui.ProcessEvents(300ms);
-    TableWnd& table = *OnlyTable();
+    TableWnd* opened = StartWithATable(ui, run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
     run.frame->SendMessage(WM_COMMAND, 32823);
     ASSERT_TRUE(table.IsFieldTypesVisible());
     EXPECT_FALSE(table.GetSettings().rowCursor);
@@ -388,10 +397,9 @@ TEST_F(TableOffscreenTest, ClickedTableTabsSwitchBetweenTheRowAndTheCellCursor)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
-    ui.ProcessEvents(300ms);
-    TableWnd& table = *OnlyTable();
+    TableWnd* opened = StartWithATable(ui, run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
     ASSERT_TRUE(GetTableConsumer()->IsRowCursor());
     ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
     const auto clickTab = [&](const std::wstring& caption) {
@@ -428,10 +436,9 @@ TEST_F(TableOffscreenTest, ANoteIsTypedUnderTheRowsAndMarksItsCell)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
-    ui.ProcessEvents(300ms);
-    TableWnd& table = *OnlyTable();
+    TableWnd* opened = StartWithATable(ui, run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
     ASSERT_FALSE(table.GetSettings().instruments.empty());
     const unsigned id = table.GetSettings().instruments.front().id;
     table.SelectInstrument(id);
