@@ -4,7 +4,6 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
-#include "ribbon/KitColor.h"
 
 CloudAlertAssetCtrl::~CloudAlertAssetCtrl()
 {
@@ -75,7 +74,7 @@ void CloudAlertAssetCtrl::OnPaint(Graphics& graphics)
 {
     const CRect client = GetClientRect();
     if (!m_touched) {
-        graphics.FillSolidRect(client, KitColor(kKitWindowColour));
+        graphics.FillSolidRect(client, Look::Window);
         graphics.SetFont(GetFont());
         graphics.SetBkMode(Graphics::BkMode::Transparent);
         graphics.SetTextColor(Look::GrayText);

@@ -1,7 +1,6 @@
 #include "cloud/CloudAlertComboCtrl.h"
 
 #include "platform/ui/Graphics.h"
-#include "ribbon/KitColor.h"
 
 void CloudAlertComboCtrl::FillItems(std::span<const wchar_t* const> items)
 {
@@ -22,7 +21,8 @@ void CloudAlertComboCtrl::OnPaint(Graphics& graphics)
     face.bottom -= 1;
     if (face.IsRectEmpty())
         return;
-    graphics.FillSolidRect(face, KitColor(kKitWindowColour));
+    // The field colour of the dialogs, light under every skin.
+    graphics.FillSolidRect(face, Look::Window);
     const int selected = GetCurSel();
     if (selected < 0)
         return;

@@ -11,6 +11,7 @@
 #include "platform/core/IGlobalSettings.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/StyleTextField.h"
+#include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/Number2String.h"
@@ -338,6 +339,16 @@ int TableHandlerCommon::GetRowHeight(int row)
     return ResolveRowHeight(HasSpacerRow() ? row - 1 : MapRow(row));
 }
 
+int TableHandlerCommon::TextLineHeight(const StyleBase& style)
+{
+    // The text height is the characters' height; a line of them is taller
+    // (the font's line spacing), and a row lower than that cuts the digits.
+    const auto object = style.GetGdiObject(StyleTextField::FontParam);
+    const Font* font = object ? std::get_if<Font>(&*object) : nullptr;
+    const int characters = style.GetValue(StyleTextField::TextHeight);
+    return font ? std::max(characters, FixedPitchGraphics::LineHeight(*font)) : characters;
+}
+
 int TableHandlerCommon::ResolveRowHeight(int dataRow)
 {
     if (!m_dataSet || !m_view)
@@ -355,7 +366,7 @@ int TableHandlerCommon::ResolveRowHeight(int dataRow)
     for (int position = 0; position < positions; ++position) {
         const auto style = m_resolver.ResolveCell(mode, position, Side(), parity, key, true);
         if (style)
-            height = std::max(height, style->GetValue(StyleTextField::TextHeight) + 2);
+            height = std::max(height, TextLineHeight(*style) + 2);
     }
     return height;
 }

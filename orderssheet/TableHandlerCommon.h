@@ -95,6 +95,8 @@ public:
     void SetFocused(bool focused) override;
     bool IsFocused() override { return m_focused; }
     int GetRowHeight(int row) override;
+    // The height a line of the style's text takes.
+    static int TextLineHeight(const StyleBase& style);
     void SetCurrentRow(int, bool) override {}
     bool NeedsRedraw() override { return m_needsRedraw; }
     void SetNeedsRedraw() override { m_needsRedraw = true; }

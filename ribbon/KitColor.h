@@ -4,6 +4,3 @@
 // A numbered colour of the application theme as the central object gives
 // it; black before the program has one.
 COLORREF KitColor(int index);
-
-// The theme's window (field) colour.
-inline constexpr int kKitWindowColour = 5;

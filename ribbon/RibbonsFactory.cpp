@@ -185,7 +185,9 @@ void RibbonsFactory::AddSkinMenu()
         exportTheme->SetBeginGroup(true);
     }
     popup->SetCommandBar(std::move(items));
-    m_pRibbonBar->GetControls().Add(std::move(popup), static_cast<unsigned>(-1));
+    // No command of its own, so the idle update leaves it enabled; its items
+    // carry the commands.
+    m_pRibbonBar->GetControls().Add(std::move(popup), 0);
 }
 
 void RibbonsFactory::SetDefaultIcons()

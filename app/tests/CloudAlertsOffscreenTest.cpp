@@ -15,15 +15,21 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/CloudAlertManager.h"
+#include "cloud/CloudLog.h"
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
+#include "cloud/CloudTexts.h"
 #include "cloud/testing/CloudTestServer.h"
 #include "commands/CmdTargetGeneral.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/kit/PngDecoder.h"
 #include "platform/net/CurlEasy.h"
+#include "platform/ui/DialogControl.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/RibbonAlertsTabs.h"
 
@@ -59,6 +65,41 @@ protected:
     {
         return ui.Host().ProcessEventsUntil(done, bound);
     }
+    // Trusts the service's authority the way a person sets it:
+    // Profile.xml "Cloud"/"CaBundle".
+    void TrustAuthority(const std::string& authority)
+    {
+        ASSERT_TRUE(AppProfile::WriteProfileString(L"Cloud", L"CaBundle", TextHelper::FromUtf8(authority)));
+        CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
+    }
+    // The login typed into the provider's settings; saving starts the cloud work.
+    void EnterLogin(OffscreenProgramRun& run, const CloudTestServer& server)
+    {
+        ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+        ASSERT_NE(provider, nullptr);
+        ScriptTimerWnd script(ui.Host().GetLoop(),
+                              {[&](Wnd& dialog) {
+                                   dialog.GetDlgItem(kIdCloudAddress)->SetWindowText(TextHelper::FromUtf8(server.BaseUrl()));
+                                   dialog.GetDlgItem(kIdCloudLogin)->SetWindowText(L"jan");
+                                   dialog.GetDlgItem(kIdCloudPassword)->SetWindowText(L"tajne");
+                               },
+                               [&](Wnd& dialog) { dialog.PostMessage(WM_COMMAND, IDOK); }});
+        ASSERT_TRUE(script.Start(150));
+        ASSERT_TRUE(provider->ShowSettingsDialog(run.frame.get()));
+    }
+    static std::string ReadUserFile(const wchar_t* name)
+    {
+        std::string text;
+        OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), name), text);
+        return text;
+    }
+    static std::size_t Count(const std::string& text, const std::string& part)
+    {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+            ++count;
+        return count;
+    }
 
     OffscreenUI ui;
 };
@@ -69,9 +110,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     CloudTestServer server(authority, "jan", "tajne");
     server.SetFeedWait(300ms);
     server.SetUser("17", "jan@example.pl", "600100200");
-    // The authority the way a person sets it: Profile.xml "Cloud"/"CaBundle".
-    ASSERT_TRUE(AppProfile::WriteProfileString(L"Cloud", L"CaBundle", TextHelper::FromUtf8(authority)));
-    CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
+    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
 
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
@@ -84,16 +123,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const int edited = server.AddDefinition("Miedź w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
     server.AddDefinition("Bank w dół", TextHelper::ToUtf8(assets[1].GetIsin()));
 
-    // The login goes into the provider's settings; saving starts the cloud work.
-    ScriptTimerWnd script(ui.Host().GetLoop(), {[&](Wnd& dialog) {
-                                                    dialog.GetDlgItem(kIdCloudAddress)
-                                                        ->SetWindowText(TextHelper::FromUtf8(server.BaseUrl()));
-                                                    dialog.GetDlgItem(kIdCloudLogin)->SetWindowText(L"jan");
-                                                    dialog.GetDlgItem(kIdCloudPassword)->SetWindowText(L"tajne");
-                                                },
-                                                [&](Wnd& dialog) { dialog.PostMessage(WM_COMMAND, IDOK); }});
-    ASSERT_TRUE(script.Start(150));
-    ASSERT_TRUE(provider->ShowSettingsDialog(run.frame.get()));
+    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
     CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
     ASSERT_TRUE(WaitFor([&] { return cloud.GetCloudAlertsCount() == 2; }));
 
@@ -129,6 +159,17 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     dialog.GetSellSubDlg().GetValueCtrl().SetValueText(L"-2,5");
     ui.Host().ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(dialog, "cloud-alert-definition.png"));
+    {
+        // The lists' faces are the dialog's light field colour under the dark skin too.
+        std::string png;
+        ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(OffscreenUI::OutputFolder() / "cloud-alert-definition.png"), png));
+        const Image shot = PngDecoder::Decode(png, "screenshot");
+        ASSERT_FALSE(shot.IsNull());
+        CRect face = buy.GetConditionCtrl().GetWindowRect();
+        dialog.ScreenToClient(face);
+        const std::uint32_t argb = shot.GetPixel(face.left + 4, (face.top + face.bottom) / 2);
+        EXPECT_EQ(RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF), DialogControl::Look::Window);
+    }
     const int putsBefore = server.CountRequests("PUT", "/rest/alertdefinition/");
     dialog.SendMessage(WM_COMMAND, MakeWParam(IDOK, BN_CLICKED));
     ASSERT_TRUE(WaitFor([&] { return server.CountRequests("PUT", "/rest/alertdefinition/") == putsBefore + 1; }));
@@ -170,6 +211,17 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     EXPECT_GT(popup->GetSlideStepsLeft(), 0) << "still sliding up";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "cloud-alert-popup.png"));
 
+    // "Wygenerowane" lists it with its time under "Czas", and the manager
+    // found every text it asked for.
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsHistory().GetRowCount() > 0; }));
+    const auto generated = alerts->GetAlertsHistory().GetRow(0);
+    EXPECT_NE(generated->GetCellText(3).find(L':'), std::wstring::npos) << TextHelper::ToUtf8(generated->GetCellText(3));
+    EXPECT_TRUE(generated->GetCellText(4).empty()) << "nothing past \"Czas\"";
+    manager->GetTabs().SetCurSel(0);
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "cloud-alerts-generated.png"));
+    EXPECT_EQ(Count(ReadUserFile(L"Log.txt"), "Brak zasobu"), 0u);
+
     // A deleted alert leaves the list, and the alerts tab no longer names it.
     RibbonTab* alertsTab =
         run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId);
@@ -187,6 +239,37 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     EXPECT_TRUE(WaitFor([&] { return alertsTab->GetCaption() != selected; }, 2s)) << "the tab still names the deleted alert";
     ui.Host().ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alert-deleted.png"));
+}
+
+// A service that drops every connection, at the program's own pace: a
+// first try and three repeats, then one message, and no more tries while
+// the 1 s poll goes on. The cloud log keeps each failure's status readable.
+TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
+{
+    const std::string authority = (m_root / "authority.pem").string();
+    CloudTestServer server(authority, "jan", "tajne");
+    server.SetFault("GET", "user.xml", {0, "", false, 0ms, -1, "", true});
+    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+
+    const std::string told = TextHelper::ToUtf8(CloudTexts::kServiceUnavailable);
+    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), told) > 0; }, 40s));
+    // Every failed try is a line of the cloud log.
+    const auto tries = [] { return Count(ReadUserFile(CloudLog::kFileName), "catch kind:"); };
+    EXPECT_EQ(tries(), 4u);
+    ui.Host().ProcessEvents(15s);
+    EXPECT_EQ(tries(), 4u) << "the poll starts no new round";
+    EXPECT_EQ(Count(ReadUserFile(L"Log.txt"), told), 1u);
+
+    const std::string cloudLog = ReadUserFile(CloudLog::kFileName);
+    for (std::size_t at = cloudLog.find("catch kind:"); at != std::string::npos; at = cloudLog.find("catch kind:", at + 1)) {
+        const std::string line = cloudLog.substr(at, cloudLog.find('\n', at) - at);
+        EXPECT_NE(line.find(" status: "), std::string::npos) << line;
+        EXPECT_EQ(line.find("......"), std::string::npos) << "cut: " << line;
+    }
 }
 
 } // namespace

@@ -303,3 +303,36 @@ TEST_F(OrdersSheetWindowOffscreenTest, TheMouseOverTheSheetsSplittersShowsTheSiz
     const CPoint table = MiddleIn(*run.frame, *sheet->GetPaneManager().GetUpperPane()->GetTableCtrl());
     EXPECT_EQ(QtTestInput::CursorAt(*run.frame, table), CursorShape::Arrow);
 }
+
+// "Powiększ czcionkę" and "Pomniejsz czcionkę" of the sheet's tab step the
+// font of its order rows, and the rows grow and shrink with it.
+TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRows)
+{
+    constexpr unsigned kLarger = 943;
+    constexpr unsigned kSmaller = 948;
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
+    ASSERT_NE(sheet, nullptr);
+    TableCtrl* table = sheet->GetPaneManager().GetUpperPane()->GetTableCtrl();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->GetItemCount(), 0);
+    // An order row, not the spacer that fills the sell table from the top.
+    int row = 0;
+    while (row + 1 < table->GetItemCount() && table->GetItemHeight(row) == 0)
+        ++row;
+    const int before = table->GetItemHeight(row);
+    ASSERT_GT(before, 0);
+    for (int step = 0; step < 3; ++step)
+        run.frame->SendMessage(WM_COMMAND, kLarger);
+    ui.ProcessEvents(200ms);
+    EXPECT_GT(table->GetItemHeight(row), before);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-font-larger.png"));
+    for (int step = 0; step < 3; ++step)
+        run.frame->SendMessage(WM_COMMAND, kSmaller);
+    ui.ProcessEvents(200ms);
+    EXPECT_EQ(table->GetItemHeight(row), before);
+}

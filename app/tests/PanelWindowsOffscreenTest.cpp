@@ -21,11 +21,13 @@
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WndFrame.h"
 #include "platform/ui/tests/DialogTestSupport.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -435,4 +437,61 @@ TEST_F(PanelWindowsOffscreenTest, APostedCloseCommandClosesTheWindowAndTheRibbon
     EXPECT_TRUE(IsContextTabShown(*run.frame, L"Oferty"));
     EXPECT_FALSE(IsContextTabShown(*run.frame, L"Transakcje"));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-after-close.png"));
+}
+
+// The frame's keys as a trader presses them over a module window: Ctrl+S
+// asks where to save the window, Ctrl+Shift+S the desktop, each in its own
+// folder under Documents; F1 asks for the help page; F10 and a plain S open
+// nothing.
+TEST_F(PanelWindowsOffscreenTest, FrameKeysSaveTheWindowAndTheDesktopAndAskForHelp)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    ASSERT_NE(details, nullptr);
+    std::vector<FileDialog::Request> asked;
+    const fs::path saved = m_root / "saved";
+    fs::create_directories(saved);
+    FileDialog::SetShower([&](const FileDialog::Request& request) {
+        asked.push_back(request);
+        const char* name = asked.size() == 1 ? "okno.v4d" : "pulpit.v4s";
+        return FileDialog::Answer{true, OPath::FromFsPath(saved / name), 0};
+    });
+    const auto press = [&](std::vector<unsigned> held, unsigned key) {
+        details->SetFocus();
+        for (unsigned modifier : held)
+            Wnd::GetFocus()->PostMessage(WM_KEYDOWN, modifier);
+        PostKeyToFocus(key);
+        for (unsigned modifier : held)
+            Wnd::GetFocus()->PostMessage(WM_KEYUP, modifier);
+        OffscreenUI::DrainPosted(ui);
+        ui.ProcessEvents(100ms);
+    };
+    const std::wstring product = OPath::Combine(OPath::GetDocumentsFolder(), OPath::GetProductName());
+
+    press({VK_CONTROL}, 'S');
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].open);
+    EXPECT_EQ(asked[0].folder, OPath::Combine(product, L"Okna"));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return fs::exists(saved / "okno.v4d"); }, 5s));
+
+    press({VK_CONTROL, VK_SHIFT}, 'S');
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[1].open);
+    EXPECT_EQ(asked[1].folder, OPath::Combine(product, L"Pulpity"));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return fs::exists(saved / "pulpit.v4s"); }, 5s));
+
+    press({}, 'S');
+    press({}, VK_F1 + 9);
+    EXPECT_EQ(asked.size(), 2u) << "a letter and F10 ask nothing";
+    FileDialog::SetShower({});
+
+    // This installation names no help page: F1 says so in the log.
+    press({}, VK_F1);
+    std::string log;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log));
+    EXPECT_NE(log.find("Nie ustawiono adresu pomocy"), std::string::npos);
 }

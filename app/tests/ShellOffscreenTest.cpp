@@ -13,17 +13,24 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/kit/PngDecoder.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/kit/StatusBarPane.h"
 #include "platform/qt/QtUIHost.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroStatusBar.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -181,4 +188,55 @@ TEST_F(ShellOffscreenTest, EveryWayTheSessionEndsSavesTheLastSession)
         }
         EXPECT_NE(ReadFile(LastSession()).find("Zamknięcie"), std::string::npos);
     }
+}
+
+// Started with "--extended", the ribbon's style menu ends with the theme
+// export; clicked with no module windows open, it names the modules whose
+// style cannot go into a theme and saves nothing.
+TEST_F(ShellOffscreenTest, TheExtendedStyleMenuExportsTheTheme)
+{
+    QtUIHost ui(argc, argv);
+    ProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    Control* exportTheme = nullptr;
+    Control* menu = nullptr;
+    for (int i = 0; i < ribbon.GetControls().GetCount() && !exportTheme; ++i) {
+        const PopupBar* items = PopupBar::OfControl(ribbon.GetControls().GetAt(i));
+        exportTheme = items ? items->GetControls().Find(Valmoro4App::kCmdExportTheme) : nullptr;
+        menu = ribbon.GetControls().GetAt(i);
+    }
+    ASSERT_NE(exportTheme, nullptr);
+    ui.ProcessEvents(300ms);
+    ui.GetLoop().RunIdle();
+    ASSERT_TRUE(menu->GetEnabled());
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, OPath::FromFsPath(fs::path(VALMORO_TEST_OUTPUT_DIR) / "theme-export-ribbon.png")));
+    ASSERT_TRUE(ribbon.OpenPopup(menu));
+    ui.ProcessEvents(200ms);
+    PopupBar& items = *PopupBar::OfControl(menu);
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(items, OPath::FromFsPath(fs::path(VALMORO_TEST_OUTPUT_DIR) / "theme-export-menu.png")));
+    const auto place = std::ranges::find_if(items.GetControlPlaces(),
+                                            [&](const ControlPlace& p) { return p.control == exportTheme; });
+    ASSERT_NE(place, items.GetControlPlaces().end());
+
+    std::vector<std::wstring> told;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+        told.push_back(text);
+        return static_cast<int>(IDOK);
+    });
+    int dialogs = 0;
+    FileDialog::SetShower([&](const FileDialog::Request&) {
+        ++dialogs;
+        return FileDialog::Answer{};
+    });
+    const CPoint middle{(place->rect.left + place->rect.right) / 2, (place->rect.top + place->rect.bottom) / 2};
+    items.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(middle.x, middle.y));
+    items.PostMessage(WM_LBUTTONUP, 0, MakeLParam(middle.x, middle.y));
+    ui.ProcessEventsUntil([&] { return !told.empty() || dialogs > 0; }, 5s);
+    SetMessageBoxHook({});
+    FileDialog::SetShower({});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind(L"Moduły\n", 0), 0u) << TextHelper::ToUtf8(told[0]);
+    EXPECT_NE(told[0].find(L"Arkusz zlecen"), std::wstring::npos) << "no sheet is open";
+    EXPECT_EQ(dialogs, 0);
 }

@@ -79,6 +79,16 @@ bool OpenTableWithF3(QtUIHost& ui, MainFrame& frame)
     return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
 }
 
+// The started program with a table opened by F3 and settled; null when
+// either fails.
+TableWnd* StartWithATable(QtUIHost& ui, OffscreenProgramRun& run)
+{
+    if (!run.Start() || !OpenTableWithF3(ui, *run.frame))
+        return nullptr;
+    ui.ProcessEvents(300ms);
+    return OnlyTable();
+}
+
 // The captions of the ribbon's visible context tabs.
 std::vector<std::wstring> VisibleTableTabs(MainFrame& frame)
 {
@@ -408,10 +418,9 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
-    ui.ProcessEvents(300ms);
-    TableWnd& table = *OnlyTable();
+    TableWnd* opened = StartWithATable(ui, run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
     run.frame->SendMessage(WM_COMMAND, 32823);
     ASSERT_TRUE(table.IsFieldTypesVisible());
     EXPECT_FALSE(table.GetSettings().rowCursor);
@@ -421,6 +430,46 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
     EXPECT_FALSE(table.IsFieldTypesVisible());
 }
 
+// A click on the "Kolumna" or "Komórka" tab gives the table its cell cursor,
+// one on "Instrument" the row cursor back: the ribbon tells the table's
+// command target of the new tab.
+TEST_F(TableOffscreenTest, ClickedTableTabsSwitchBetweenTheRowAndTheCellCursor)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* opened = StartWithATable(ui, run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
+    ASSERT_TRUE(GetTableConsumer()->IsRowCursor());
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const auto clickTab = [&](const std::wstring& caption) {
+        for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+            RibbonTab* tab = ribbon.GetTab(i);
+            if (tab->GetCaption() != caption || !tab->IsVisible())
+                continue;
+            const CRect rect = ribbon.GetTabRect(tab);
+            PostClick(ribbon, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+            OffscreenUI::DrainPosted(ui);
+            ui.ProcessEvents(100ms);
+            return ribbon.GetSelectedTab() == tab;
+        }
+        return false;
+    };
+    ASSERT_TRUE(clickTab(L"&Kolumna"));
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab-column-cursor.png"));
+    ASSERT_TRUE(clickTab(L"&Instrument"));
+    EXPECT_TRUE(GetTableConsumer()->IsRowCursor());
+    ASSERT_TRUE(clickTab(L"Ko&mórka"));
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab-cell-cursor.png"));
+    // "Tabela" keeps the cursor the table has.
+    ASSERT_TRUE(clickTab(L"&Tabela"));
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+    EXPECT_FALSE(table.GetSettings().rowCursor);
+}
+
 // "Dodaj notatkę" on a cell: typed into the box under the rows, Enter keeps
 // it and the cell shows its mark.
 TEST_F(TableOffscreenTest, ANoteIsTypedUnderTheRowsAndMarksItsCell)
@@ -428,10 +477,9 @@ TEST_F(TableOffscreenTest, ANoteIsTypedUnderTheRowsAndMarksItsCell)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
-    ui.ProcessEvents(300ms);
-    TableWnd& table = *OnlyTable();
+    TableWnd* opened = StartWithATable(ui, run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
     ASSERT_FALSE(table.GetSettings().instruments.empty());
     const unsigned id = table.GetSettings().instruments.front().id;
     table.SelectInstrument(id);

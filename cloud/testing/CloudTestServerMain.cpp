@@ -1,5 +1,6 @@
 // The local cloud server for a person trying the program:
-//   cloud_test_server [--login L] [--password P] [--authority FILE] [--fire-every SECONDS] [--help]
+//   cloud_test_server [--login L] [--password P] [--authority FILE] [--fire-every SECONDS]
+//                     [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS] [--help]
 // It prints the base address to give the simulated provider and the
 // authority file the program must trust (Profile.xml "Cloud"/"CaBundle"),
 // keeps two alerts on instruments of the simulated market and fires one of
@@ -32,8 +33,11 @@ int main(int argc, char** argv)
     CloudTestServer server(options.authority, options.login, options.password);
     server.AddDefinition("KRW powyżej 140", IsinCode::Complete("PLKRW000001"), 3, 0x60);
     server.AddDefinition("BNW poniżej 50", IsinCode::Complete("PLBNW000001"), 3, 0x40);
+    for (const auto& rule : options.faults)
+        server.SetFault(rule.method, rule.path, rule.fault);
     std::cout << "Base address: " << server.BaseUrl() << "\nAuthority:    " << options.authority
-              << "\nLogin:        " << options.login << "\nPassword:     " << options.password << "\nPress Enter to stop.\n"
+              << "\nLogin:        " << options.login << "\nPassword:     " << options.password
+              << "\nFaults:       " << options.faults.size() << "\nPress Enter to stop.\n"
               << std::flush;
 
     std::mutex mutex;

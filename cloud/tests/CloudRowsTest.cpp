@@ -96,6 +96,12 @@ TEST(CloudLogTest, FailureLineKeepsItsStatusReadableAfterTheCut)
     EXPECT_NE(line.find(L"status: HTTP 12007 connection refused\n"), std::wstring::npos) << line;
     EXPECT_EQ(line.find(L"......"), std::wstring::npos) << "no cut at the end";
     EXPECT_EQ(text.rfind(L"ExecuteRequest catch kind:eGetAllAlertshttps://cloud.example/rest/", 0), 0u);
+    // A status that repeats the address keeps its code and its reason.
+    const std::wstring repeated = L"HTTP 12007 GET " + url + L": Server returned nothing (no headers, no data)";
+    const std::wstring failed = CloudLog::FormatLine(1, 2, 3, CloudLog::FailureText(L"eGetUser", url, repeated));
+    EXPECT_EQ(failed.find(L"......"), std::wstring::npos) << failed;
+    EXPECT_NE(failed.find(L" status: HTTP 12007 "), std::wstring::npos) << failed;
+    EXPECT_NE(failed.find(L"(no headers, no data)\n"), std::wstring::npos) << failed;
     // A short address stays whole.
     EXPECT_EQ(CloudLog::FailureText(L"eGetUser", L"https://a/rest/user.xml", L"HTTP 500"),
               L"ExecuteRequest catch kind:eGetUserhttps://a/rest/user.xml status: HTTP 500");

@@ -179,6 +179,10 @@ void RibbonBar::OnLButtonDown(unsigned flags, CPoint point)
 
 bool RibbonBar::ShowsControl(const Control* control) const
 {
+    const Controls& tabRow = GetControls();
+    for (int c = 0; c < tabRow.GetCount(); ++c)
+        if (tabRow.GetAt(c) == control)
+            return control->IsVisible();
     const RibbonTab* tab = GetSelectedTab();
     if (!tab || m_minimized)
         return false;
@@ -204,13 +208,38 @@ void RibbonBar::OnPaint(Graphics& graphics)
     if (headersRight)
         painter.DrawRibbonCaption(graphics, {headersRight, 0, client.right, CaptionHeight}, title);
     DrawContextHeaders(graphics);
-    DrawTabRow(graphics, {client.left, CaptionHeight, client.right, CaptionHeight + TabRowHeight});
+    const CRect tabRow{client.left, CaptionHeight, client.right, CaptionHeight + TabRowHeight};
+    DrawTabRow(graphics, tabRow);
     if (m_minimized) {
         SetControlPlaces({});
-        return;
+    } else {
+        const int top = CaptionHeight + TabRowHeight;
+        DrawGroups(graphics, {client.left, top, client.right, top + GroupsHeight});
     }
-    const int top = CaptionHeight + TabRowHeight;
-    DrawGroups(graphics, {client.left, top, client.right, top + GroupsHeight});
+    PlaceTabRowControls(graphics, tabRow);
+}
+
+void RibbonBar::PlaceTabRowControls(Graphics& graphics, const CRect& row)
+{
+    constexpr int kPadding = 22;   // the text's margins and the drop arrow
+    PaintManager& painter = PaintManager::Get();
+    std::vector<ControlPlace> places = GetControlPlaces();
+    const std::size_t first = places.size();
+    int right = row.right - 4;
+    for (int c = GetControls().GetCount() - 1; c >= 0; --c) {
+        Control* control = GetControls().GetAt(c);
+        if (!control->IsVisible())
+            continue;
+        const int width = painter.TextWidth(graphics, control->GetCaption()) + kPadding;
+        places.push_back({control, {right - width, row.top + 2, right, row.bottom - 2}});
+        right -= width;
+    }
+    if (places.size() == first)
+        return;
+    const std::vector<ControlPlace> shown(places.begin() + static_cast<std::ptrdiff_t>(first), places.end());
+    SetControlPlaces(std::move(places));
+    for (const ControlPlace& place : shown)
+        painter.DrawControl(graphics, place, std::nullopt, false);
 }
 
 int RibbonBar::ContextHeadersRight() const

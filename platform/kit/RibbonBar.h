@@ -91,6 +91,9 @@ private:
     // The right edge of the last visible context tab; 0 without one.
     int ContextHeadersRight() const;
     void DrawGroups(Graphics& graphics, const CRect& area);
+    // The bar's own controls (a theme menu), right-aligned in the tab row
+    // after the groups' controls: placed, so that they take clicks, and drawn.
+    void PlaceTabRowControls(Graphics& graphics, const CRect& row);
 
     std::unique_ptr<RibbonControlTab> m_controlTab;
     std::unique_ptr<ControlPopup> m_systemButton;

@@ -3,6 +3,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/ui/IToolTipSource.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -68,8 +69,17 @@ void QtWndWidget::paintEvent(QPaintEvent* event)
 
 void QtWndWidget::DispatchMouse(unsigned message, const QMouseEvent& event) const
 {
-    if (message != 0)
-        Dispatch(message, QtConvert::MouseFlags(event, event.buttons()), PointParam(event.position()));
+    if (message == 0)
+        return;
+    FollowModifiers(event);
+    Dispatch(message, QtConvert::MouseFlags(event, event.buttons()), PointParam(event.position()));
+}
+
+void QtWndWidget::FollowModifiers(const QInputEvent& event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers();
+    InputState::FollowModifiers((held & Qt::ControlModifier) != 0, (held & Qt::ShiftModifier) != 0,
+                                (held & Qt::AltModifier) != 0);
 }
 
 void QtWndWidget::mousePressEvent(QMouseEvent* event)
@@ -99,6 +109,7 @@ void QtWndWidget::leaveEvent(QEvent* /*event*/)
 
 void QtWndWidget::wheelEvent(QWheelEvent* event)
 {
+    FollowModifiers(*event);
     const unsigned flags = QtConvert::MouseFlags(*event, event->buttons());
     const auto delta = static_cast<unsigned>(event->angleDelta().y()) & 0xFFFFu;
     Dispatch(WM_MOUSEWHEEL, MakeWParam(flags, delta), PointParam(event->globalPosition()));
@@ -132,6 +143,9 @@ void QtWndWidget::DispatchKey(const QKeyEvent& event, bool down) const
     unsigned flags = (alt ? 0x2000u : 0u) | (event.isAutoRepeat() || !down ? 0x4000u : 0u) | (down ? 0u : 0x8000u);
     if (key == VK_SHIFT)
         flags |= ShiftScanCode(event.nativeScanCode());
+    // A modifier's own event says its state through the message itself.
+    if (key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU)
+        FollowModifiers(event);
     Dispatch(message, key, MakeLParam(1, static_cast<int>(flags)));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QInputEvent;
 class Wnd;
 
 // The widget that shows one Wnd. It paints through the window's Paint and
@@ -42,6 +43,7 @@ private:
     void Dispatch(unsigned message, WParam wParam, LParam lParam) const;
     void DispatchMouse(unsigned message, const QMouseEvent& event) const;
     void DispatchKey(const QKeyEvent& event, bool down) const;
+    static void FollowModifiers(const QInputEvent& event);
     void FollowSystemGeometry() const;
 
     const WndHandle m_window;

@@ -133,6 +133,17 @@ bool InputState::IsKeyMessage(unsigned message)
            message == WM_SYSKEYUP;
 }
 
+void InputState::FollowModifiers(bool control, bool shift, bool alt)
+{
+    std::bitset<256>& keys = TheState().keys;
+    keys.set(VK_CONTROL, control);
+    keys.set(VK_MENU, alt);
+    if (shift == keys.test(VK_SHIFT))
+        return;
+    for (unsigned key : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT})
+        keys.set(key, shift);
+}
+
 CPoint InputState::GetCursorPos()
 {
     return TheState().cursor;

@@ -31,6 +31,11 @@ public:
     // a Shift counts as both.
     static bool IsKeyDown(unsigned key);
     static bool IsLeftShiftPressed() { return IsKeyDown(VK_LSHIFT); }
+    // The window system's word on Ctrl, Shift and Alt, carried by its other
+    // key and mouse events: a modifier let go or pressed while another
+    // program had the keyboard is neither stuck nor missed. A Shift that
+    // comes this way counts as both.
+    static void FollowModifiers(bool control, bool shift, bool alt);
     // Where the mouse was (screen coordinates) at the last mouse message
     // routed.
     static CPoint GetCursorPos();

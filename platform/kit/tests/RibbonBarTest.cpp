@@ -2,6 +2,7 @@
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
+#include "platform/kit/ControlPopup.h"
 #include "platform/kit/GalleryView.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/PaintManager.h"
@@ -111,6 +112,35 @@ TEST_F(RibbonFixture, ShowingOrHidingATabBesideTheSelectedOneRepaintsTheRibbon)
         ASSERT_TRUE(ribbon->GetUpdateRect().IsRectEmpty());
         table->SetVisible(visible);
         EXPECT_FALSE(ribbon->GetUpdateRect().IsRectEmpty()) << visible;
+    }
+}
+
+// The bar's own popup (a theme menu) stands at the right of the tab row,
+// minimised or not, and a click there drops its items down.
+TEST_F(RibbonFixture, TheBarsOwnPopupStandsRightInTheTabRowAndOpensOnAClick)
+{
+    ribbon->AddTab(L"Start", 1);
+    ribbon->MoveWindow({0, 0, 800, 140});
+    auto popup = std::make_unique<ControlPopup>(ControlType::Popup);
+    popup->SetCaption(L"Styl");
+    auto items = std::make_unique<PopupBar>();
+    items->GetControls().Add(ControlType::Button, kOther);
+    popup->SetCommandBar(std::move(items));
+    Control* menu = ribbon->GetControls().Add(std::move(popup), 0);
+    for (const bool minimized : {false, true}) {
+        ribbon->SetRibbonMinimized(minimized);
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        const auto& places = ribbon->GetControlPlaces();
+        const auto place = std::ranges::find_if(places, [&](const ControlPlace& p) { return p.control == menu; });
+        ASSERT_NE(place, places.end()) << minimized;
+        EXPECT_EQ(place->rect.right, 796);
+        EXPECT_GT(place->rect.top, 0) << "below the caption";
+        EXPECT_LE(place->rect.bottom, RibbonBar::CaptionHeight + RibbonBar::TabRowHeight);
+        const CPoint middle{(place->rect.left + place->rect.right) / 2, (place->rect.top + place->rect.bottom) / 2};
+        ribbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(middle.x, middle.y));
+        EXPECT_NE(PopupBar::GetOpenChain(), nullptr) << minimized;
+        PopupBar::CloseOpenChain();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
@@ -172,6 +173,35 @@ TEST(QtWndTest, ClicksAndKeysBecomeMessagesThatPassPreTranslation)
     EXPECT_EQ(keys[0].message, WM_CHAR);
     EXPECT_EQ(keys[1].wParam, 'A');
     EXPECT_EQ(keys[2].wParam, static_cast<WParam>('a'));
+}
+
+// Ctrl let go while another program had the keyboard does not stay held
+// for the next letter, and Ctrl held since before the window had the
+// keyboard counts: the modifiers of Qt's events are what is held.
+TEST(QtWndTest, ModifiersFollowTheKeyAndMouseEventsOfTheWindowSystem)
+{
+    ProbeWnd frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    QKeyEvent control(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(WidgetOf(frame), &control);
+    ASSERT_TRUE(InputState::IsKeyDown(VK_CONTROL));
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
+    QApplication::sendEvent(WidgetOf(frame), &letter);
+    EXPECT_FALSE(InputState::IsKeyDown(VK_CONTROL)) << "its release went to another program";
+
+    QKeyEvent withControl(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, "S");
+    QApplication::sendEvent(WidgetOf(frame), &withControl);
+    EXPECT_TRUE(InputState::IsKeyDown(VK_CONTROL));
+    EXPECT_TRUE(InputState::IsKeyDown(VK_SHIFT));
+    EXPECT_TRUE(InputState::IsLeftShiftPressed());
+
+    SendMouse(WidgetOf(frame), QEvent::MouseMove, Qt::NoButton, {5, 5}, Qt::AltModifier);
+    EXPECT_FALSE(InputState::IsKeyDown(VK_CONTROL));
+    EXPECT_FALSE(InputState::IsKeyDown(VK_SHIFT));
+    EXPECT_FALSE(InputState::IsKeyDown(VK_RSHIFT));
+    EXPECT_TRUE(InputState::IsKeyDown(VK_MENU));
+    SendMouse(WidgetOf(frame), QEvent::MouseMove, Qt::NoButton, {6, 6}, Qt::NoModifier);
+    EXPECT_FALSE(InputState::IsKeyDown(VK_MENU));
 }
 
 TEST(QtWndTest, TheMouseLeavingAWidgetTellsItsWindow)
