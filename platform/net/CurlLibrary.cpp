@@ -51,66 +51,55 @@ bool CurlLibrary::Load(std::wstring& error)
 
 CURL* CurlLibrary::EasyInit()
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->easyInit() : nullptr;
+    return Call(&Functions::easyInit, static_cast<CURL*>(nullptr));
 }
 
 void CurlLibrary::EasyCleanup(CURL* handle)
 {
-    if (const Functions* functions = Loaded())
-        functions->easyCleanup(handle);
+    CallIfOpened(&Functions::easyCleanup, handle);
 }
 
 CURLcode CurlLibrary::EasyPerform(CURL* handle)
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->easyPerform(handle) : CURLE_FAILED_INIT;
+    return Call(&Functions::easyPerform, CURLE_FAILED_INIT, handle);
 }
 
 const char* CurlLibrary::EasyStrerror(CURLcode code)
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->easyStrerror(code) : "libcurl is not available";
+    return Call(&Functions::easyStrerror, "libcurl is not available", code);
 }
 
 curl_slist* CurlLibrary::SlistAppend(curl_slist* list, const char* text)
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->slistAppend(list, text) : nullptr;
+    return Call(&Functions::slistAppend, static_cast<curl_slist*>(nullptr), list, text);
 }
 
 void CurlLibrary::SlistFreeAll(curl_slist* list)
 {
-    if (const Functions* functions = Loaded())
-        functions->slistFreeAll(list);
+    CallIfOpened(&Functions::slistFreeAll, list);
 }
 
 CURLU* CurlLibrary::Url()
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->url() : nullptr;
+    return Call(&Functions::url, static_cast<CURLU*>(nullptr));
 }
 
 void CurlLibrary::UrlCleanup(CURLU* url)
 {
-    if (const Functions* functions = Loaded())
-        functions->urlCleanup(url);
+    CallIfOpened(&Functions::urlCleanup, url);
 }
 
 CURLUcode CurlLibrary::UrlGet(const CURLU* url, CURLUPart part, char** text, unsigned flags)
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->urlGet(url, part, text, flags) : CURLUE_OUT_OF_MEMORY;
+    return Call(&Functions::urlGet, CURLUE_OUT_OF_MEMORY, url, part, text, flags);
 }
 
 CURLUcode CurlLibrary::UrlSet(CURLU* url, CURLUPart part, const char* text, unsigned flags)
 {
-    const Functions* functions = Loaded();
-    return functions ? functions->urlSet(url, part, text, flags) : CURLUE_OUT_OF_MEMORY;
+    return Call(&Functions::urlSet, CURLUE_OUT_OF_MEMORY, url, part, text, flags);
 }
 
 void CurlLibrary::Free(void* data)
 {
-    if (const Functions* functions = Loaded())
-        functions->free(data);
+    CallIfOpened(&Functions::free, data);
 }

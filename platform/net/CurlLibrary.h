@@ -36,14 +36,12 @@ public:
     {
         static_assert(std::is_same_v<Value, long> || std::is_same_v<Value, curl_off_t> || std::is_pointer_v<Value>,
                       "libcurl reads an option's argument as long, curl_off_t or a pointer");
-        const Functions* functions = Loaded();
-        return functions ? functions->easySetopt(handle, option, value) : CURLE_FAILED_INIT;
+        return Call(&Functions::easySetopt, CURLE_FAILED_INIT, handle, option, value);
     }
     template <class Value>
     static CURLcode EasyGetinfo(CURL* handle, CURLINFO info, Value* value)
     {
-        const Functions* functions = Loaded();
-        return functions ? functions->easyGetinfo(handle, info, value) : CURLE_FAILED_INIT;
+        return Call(&Functions::easyGetinfo, CURLE_FAILED_INIT, handle, info, value);
     }
 
 private:
@@ -66,4 +64,19 @@ private:
 
     // The functions, the library opened first; null when it cannot be.
     static const Functions* Loaded();
+
+    // `function` of the opened library called with `arguments`, or `failed`
+    // when the library cannot be opened.
+    template <class Result, class Function, class... Arguments>
+    static Result Call(Function Functions::*function, Result failed, Arguments... arguments)
+    {
+        const Functions* functions = Loaded();
+        return functions ? (functions->*function)(arguments...) : failed;
+    }
+    template <class Function, class... Arguments>
+    static void CallIfOpened(Function Functions::*function, Arguments... arguments)
+    {
+        if (const Functions* functions = Loaded())
+            (functions->*function)(arguments...);
+    }
 };
