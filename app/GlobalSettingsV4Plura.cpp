@@ -8,6 +8,7 @@
 #include "platform/core/GeneralSettingsParametersContainer.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/SettingsWrapper.h"
 #include "platform/util/OPath.h"
 
@@ -153,6 +154,14 @@ void GlobalSettingsV4Plura::SetApplicationStyle(const std::wstring& name)
 
 void GlobalSettingsV4Plura::StoreValue(const wchar_t* key, const std::wstring& value)
 {
+    // Each start stores the provider and the theme it chose, mostly the ones
+    // the file holds already: it is written only when it lacks the value (a
+    // missing or unreadable file lacks every value).
+    Settings stored;
+    std::wstring error;
+    if (SettingsFile::Read(stored, GetSettingsFilePath(true), GetRootName(), error) && stored.Exists(key) &&
+        static_cast<std::wstring>(std::as_const(stored)[key]) == value)
+        return;
     std::shared_ptr<Settings> node = LoadCurrentSettingsNode();
     (*node)[key] = value;
     GeneralSettingsGroupManagerBase::SaveGroup(*node);

@@ -40,16 +40,29 @@ std::wstring PortText(int port)
     return port > 0 && port <= 65535 ? std::to_wstring(port) : std::wstring();
 }
 
+// Whether the open file `fd` holds exactly `bytes`.
+bool HoldsBytes(int fd, const std::string& bytes)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || static_cast<std::size_t>(status.st_size) != bytes.size())
+        return false;
+    std::string held(bytes.size(), '\0');
+    return ::pread(fd, held.data(), held.size(), 0) == static_cast<ssize_t>(held.size()) && held == bytes;
+}
+
 // Made with mode 0600 before the atomic write, which keeps the mode of the
-// file it replaces.
+// file it replaces. Every start writes the file; one that holds the bytes
+// already is left as it is, since a synced write costs a start more than
+// anything else it does before the window shows.
 bool WritePrivateFile(const std::wstring& path, const std::string& bytes)
 {
-    const int fd = ::open(OPath::ToFsPath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(OPath::ToFsPath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     const bool privateMode = ::fchmod(fd, 0600) == 0;
+    const bool unchanged = privateMode && HoldsBytes(fd, bytes);
     ::close(fd);
-    return privateMode && OFiles::WriteFileAtomic(path, bytes);
+    return privateMode && (unchanged || OFiles::WriteFileAtomic(path, bytes));
 }
 
 }  // namespace

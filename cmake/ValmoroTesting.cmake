@@ -54,14 +54,31 @@ function(valmoro_add_fuzzer name)
 endfunction()
 
 # valmoro_platform_library(<target> LIBS ...)
-# A shared platform library made of every .cpp in the calling folder, with the
-# folder's tests (tests/*.cpp, label = folder name) beside it.
+# A platform library made of every .cpp in the calling folder, with the
+# folder's tests (tests/*.cpp, label = folder name) beside it. The sources
+# compile once, into <target>_objects (add generated sources and usage
+# requirements there), and make two libraries: <target>_shared
+# (lib<target>.so in bin/) and <target>_static. <target> itself chooses for
+# whoever links it, through a property of the program being linked:
+# - VALMORO_STATIC_PLATFORM: the static one, whole, so that the program holds
+#   every platform function a plug-in may call (the program itself);
+# - VALMORO_PLUGIN: none; the plug-in calls the platform of the process that
+#   loads it, so there is one copy of process-wide state;
+# - otherwise the shared one (tests, benchmarks, tools).
 function(valmoro_platform_library target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
-    add_library(${target} SHARED ${sources})
-    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    add_library(${target}_objects OBJECT ${sources})
+    target_link_libraries(${target}_objects PUBLIC ${ARG_LIBS})
+    add_library(${target}_shared SHARED)
+    set_target_properties(${target}_shared PROPERTIES OUTPUT_NAME ${target})
+    target_link_libraries(${target}_shared PUBLIC ${target}_objects)
+    add_library(${target}_static STATIC)
+    target_link_libraries(${target}_static PUBLIC ${target}_objects)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE
+      "$<IF:$<BOOL:$<TARGET_PROPERTY:VALMORO_STATIC_PLATFORM>>,$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_static>,$<$<NOT:$<BOOL:$<TARGET_PROPERTY:VALMORO_PLUGIN>>>:${target}_shared>>")
   else()
     # Headers only so far.
     add_library(${target} INTERFACE)

@@ -143,6 +143,35 @@ TEST_F(GlobalSettingsV4PluraTest, SettersWriteTheCurrentFileAtOnce)
     EXPECT_TRUE(host.calls.empty());
 }
 
+// A start stores the provider and theme it chose, mostly the stored ones:
+// the file is replaced only for a change, or when it cannot be read.
+TEST_F(GlobalSettingsV4PluraTest, StoringTheValueTheFileHoldsLeavesTheFileInPlace)
+{
+    const auto fileNumber = [] {
+        struct stat status {};
+        return ::stat(OPath::ToFsPath(GetCurrentGlobalsFilePath()).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    Settings node;
+    node[L"DefaultProviderName"] = L"Sim";
+    node[L"ApplicationStyle"] = L"Ciemny";
+    WriteCurrent(node);
+    GlobalSettingsV4ORBIS settings(host);
+    const ino_t written = fileNumber();
+
+    settings.SetDefaultProviderName(L"Sim");
+    settings.SetApplicationStyle(L"Ciemny");
+    EXPECT_EQ(fileNumber(), written);
+
+    settings.SetApplicationStyle(L"Czarny");
+    EXPECT_NE(fileNumber(), written);
+    EXPECT_EQ(Text(ReadCurrent(), L"ApplicationStyle"), L"Czarny");
+    EXPECT_EQ(Text(ReadCurrent(), L"DefaultProviderName"), L"Sim");
+
+    WriteBytes(GetCurrentGlobalsFilePath(), "<Globals><broken");
+    settings.SetApplicationStyle(L"Czarny");
+    EXPECT_EQ(Text(ReadCurrent(), L"ApplicationStyle"), L"Czarny");
+}
+
 TEST_F(GlobalSettingsV4PluraTest, TheTimeSourceIsTheRunningProviderNamedElseOrtelanOnLine)
 {
     host.providers = {&sim, &ortelan};

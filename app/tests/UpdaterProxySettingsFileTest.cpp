@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
+
+ino_t FileNumber(const std::wstring& path)
+{
+    struct stat status {};
+    return ::stat(OPath::ToFsPath(path).c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 class UpdaterProxySettingsFileTest : public TestFolders {
 protected:
@@ -73,6 +81,25 @@ TEST_F(UpdaterProxySettingsFileTest, AFileOthersCouldReadBecomesPrivate)
     ASSERT_TRUE(UpdaterProxySettingsFile::Write(Proxy(false, false)));
     EXPECT_EQ(std::filesystem::status(OPath::ToFsPath(path)).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Every start writes the file: the same text leaves the file in place (an
+// atomic write would replace it), while its mode is still made private.
+TEST_F(UpdaterProxySettingsFileTest, TheSameTextLeavesTheFileInPlace)
+{
+    const std::wstring path = UpdaterProxySettingsFile::GetPath();
+    ASSERT_TRUE(UpdaterProxySettingsFile::Write(Proxy(true, false)));
+    const ino_t written = FileNumber(path);
+    std::filesystem::permissions(OPath::ToFsPath(path), std::filesystem::perms::all);
+
+    ASSERT_TRUE(UpdaterProxySettingsFile::Write(Proxy(true, false)));
+    EXPECT_EQ(FileNumber(path), written);
+    EXPECT_EQ(std::filesystem::status(OPath::ToFsPath(path)).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    ASSERT_TRUE(UpdaterProxySettingsFile::Write(Proxy(false, false)));
+    EXPECT_NE(FileNumber(path), written);
+    EXPECT_EQ(ReadBytes(path), UpdaterProxySettingsFile::Format(Proxy(false, false)));
 }
 
 }  // namespace

@@ -14,22 +14,24 @@ std::string g_testAuthorityFile;
 
 CurlEasy::CurlEasy()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_handle = curl_easy_init();
+    if (!CurlLibrary::Load(m_initError))
+        return;
+    m_handle = CurlLibrary::EasyInit();
     if (m_handle)
-        curl_easy_setopt(m_handle, CURLOPT_ERRORBUFFER, m_errorBuffer);
+        CurlLibrary::EasySetopt(m_handle, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    else
+        m_initError = L"libcurl could not be initialised";
 }
 
 CurlEasy::~CurlEasy()
 {
     if (m_handle)
-        curl_easy_cleanup(m_handle);
+        CurlLibrary::EasyCleanup(m_handle);
 }
 
 std::wstring CurlEasy::ErrorText(CURLcode code) const
 {
-    std::wstring text = TextHelper::FromUtf8(curl_easy_strerror(code));
+    std::wstring text = TextHelper::FromUtf8(CurlLibrary::EasyStrerror(code));
     if (m_errorBuffer[0] != '\0')
         text += L": " + TextHelper::FromUtf8(m_errorBuffer);
     return text;
@@ -50,5 +52,5 @@ void CurlEasy::UseTestAuthorityFor(const std::string& host)
     }
     // libcurl copies the text.
     if (m_handle && !file.empty() && NetHost::IsLoopback(host))
-        curl_easy_setopt(m_handle, CURLOPT_CAINFO, file.c_str());
+        CurlLibrary::EasySetopt(m_handle, CURLOPT_CAINFO, file.c_str());
 }

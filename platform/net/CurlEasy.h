@@ -1,10 +1,10 @@
 #pragma once
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <string>
 
-// One libcurl easy handle with its error buffer; libcurl's global set-up runs
-// once per process before the first handle.
+// One libcurl easy handle with its error buffer; the first handle opens
+// libcurl and runs its global set-up.
 class CurlEasy {
 public:
     CurlEasy();
@@ -12,8 +12,9 @@ public:
     CurlEasy(const CurlEasy&) = delete;
     CurlEasy& operator=(const CurlEasy&) = delete;
 
-    // Null when libcurl could not make a handle.
+    // Null when libcurl could not make a handle; InitError() says why.
     CURL* Get() const { return m_handle; }
+    const std::wstring& InitError() const { return m_initError; }
     // libcurl's text for `code`, with the details of the error buffer.
     std::wstring ErrorText(CURLcode code) const;
     // Verifies a loopback `host` against the test authority, when one is set.
@@ -27,5 +28,6 @@ public:
 
 private:
     CURL* m_handle = nullptr;
+    std::wstring m_initError;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };

@@ -23,18 +23,18 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 void CurlTransfer::Attach(CURL* handle, long connectTimeoutMs, long timeoutMs)
 {
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    CurlLibrary::EasySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    CurlLibrary::EasySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    CurlLibrary::EasySetopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+    CurlLibrary::EasySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    CurlLibrary::EasySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    CurlLibrary::EasySetopt(handle, CURLOPT_WRITEFUNCTION, WriteBody);
+    CurlLibrary::EasySetopt(handle, CURLOPT_WRITEDATA, this);
+    CurlLibrary::EasySetopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+    CurlLibrary::EasySetopt(handle, CURLOPT_XFERINFODATA, this);
+    CurlLibrary::EasySetopt(handle, CURLOPT_NOPROGRESS, 0L);
 }

@@ -31,7 +31,7 @@ HttpsResponse HttpsClient::Get(const std::wstring& urlText, std::stop_token stop
     CurlEasy curl;
     CURL* handle = curl.Get();
     if (!handle) {
-        response.error = prefix + L"libcurl could not be initialised";
+        response.error = prefix + curl.InitError();
         return response;
     }
     CurlTransfer transfer;
@@ -39,10 +39,10 @@ HttpsResponse HttpsClient::Get(const std::wstring& urlText, std::stop_token stop
     transfer.stop = std::move(stop);
     transfer.Attach(handle, static_cast<long>(m_limits.connectTimeout.count()),
                     static_cast<long>(m_limits.timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, m_limits.maxRedirects);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    CurlLibrary::EasySetopt(handle, CURLOPT_URL, url.c_str());
+    CurlLibrary::EasySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_MAXREDIRS, m_limits.maxRedirects);
+    CurlLibrary::EasySetopt(handle, CURLOPT_ACCEPT_ENCODING, "");
 
     curl.UseTestAuthorityFor(parsed.host);
 
@@ -54,26 +54,26 @@ HttpsResponse HttpsClient::Get(const std::wstring& urlText, std::stop_token stop
             response.error = prefix + L"Invalid proxy server \"" + m_proxy.host + L"\"";
             return response;
         }
-        curl_easy_setopt(handle, CURLOPT_PROXY, proxyHost.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROXYPORT, static_cast<long>(m_proxy.port));
-        curl_easy_setopt(handle, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        CurlLibrary::EasySetopt(handle, CURLOPT_PROXY, proxyHost.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_PROXYPORT, static_cast<long>(m_proxy.port));
+        CurlLibrary::EasySetopt(handle, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
         if (!proxyUser.empty()) {
-            curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxyUser.c_str());
-            curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxyPassword.c_str());
+            CurlLibrary::EasySetopt(handle, CURLOPT_PROXYUSERNAME, proxyUser.c_str());
+            CurlLibrary::EasySetopt(handle, CURLOPT_PROXYPASSWORD, proxyPassword.c_str());
         }
     } else {
         // No proxy from the environment either: the settings decide.
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        CurlLibrary::EasySetopt(handle, CURLOPT_PROXY, "");
     }
 
-    const CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
+    const CURLcode code = CurlLibrary::EasyPerform(handle);
+    CurlLibrary::EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
     if (code != CURLE_OK) {
         response.error = prefix + FailureText(code, transfer, curl, m_limits.maxBodyBytes);
         return response;
     }
     const char* contentType = nullptr;
-    if (curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+    if (CurlLibrary::EasyGetinfo(handle, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
         response.contentType = contentType;
     if (response.status < 200 || response.status >= 300) {
         response.error = prefix + L"HTTP " + std::to_wstring(response.status);

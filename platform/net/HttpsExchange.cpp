@@ -10,7 +10,7 @@
 namespace {
 
 struct HeaderListFree {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { CurlLibrary::SlistFreeAll(list); }
 };
 
 // The statuses a server sends that the system's request object reports
@@ -36,7 +36,7 @@ HttpsExchange::Result HttpsExchange::Perform(const Request& request, std::stop_t
     CURL* handle = curl.Get();
     if (!handle) {
         result.refused = true;
-        result.error = prefix + L"libcurl could not be initialised";
+        result.error = prefix + curl.InitError();
         return result;
     }
     CurlTransfer transfer;
@@ -44,38 +44,38 @@ HttpsExchange::Result HttpsExchange::Perform(const Request& request, std::stop_t
     transfer.stop = std::move(stop);
     transfer.Attach(handle, static_cast<long>(m_options.connectTimeout.count()),
                     static_cast<long>(m_options.timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");
-    curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
+    CurlLibrary::EasySetopt(handle, CURLOPT_URL, url.c_str());
+    CurlLibrary::EasySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_PROXY, "");
+    CurlLibrary::EasySetopt(handle, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
     if (request.verb == "GET") {
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        CurlLibrary::EasySetopt(handle, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        CurlLibrary::EasySetopt(handle, CURLOPT_POSTFIELDS, request.body.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
     const std::string contentType = "Content-Type: " + request.contentType;
-    std::unique_ptr<curl_slist, HeaderListFree> headers(curl_slist_append(nullptr, contentType.c_str()));
+    std::unique_ptr<curl_slist, HeaderListFree> headers(CurlLibrary::SlistAppend(nullptr, contentType.c_str()));
     // No "Expect: 100-continue" wait before a body.
-    headers.reset(curl_slist_append(headers.release(), "Expect:"));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    headers.reset(CurlLibrary::SlistAppend(headers.release(), "Expect:"));
+    CurlLibrary::EasySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
 
     const std::string user = TextHelper::ToUtf8(request.user);
     const std::string password = TextHelper::ToUtf8(request.password);
     if (!user.empty() || !password.empty()) {
-        curl_easy_setopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
-        curl_easy_setopt(handle, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, password.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        CurlLibrary::EasySetopt(handle, CURLOPT_USERNAME, user.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_PASSWORD, password.c_str());
     }
     const std::string caBundle = TextHelper::ToUtf8(m_options.caBundle);
     if (!caBundle.empty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caBundle.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_CAINFO, caBundle.c_str());
     else
         curl.UseTestAuthorityFor(parsed.host);
 
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = CurlLibrary::EasyPerform(handle);
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    CurlLibrary::EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         // The server answered, at more length than any answer may have.
         result.status = ReportedStatus(status);
@@ -97,7 +97,7 @@ HttpsExchange::Result HttpsExchange::Perform(const Request& request, std::stop_t
     result.status = ReportedStatus(status);
     result.text = std::move(transfer.body);
     curl_off_t retryAfter = 0;
-    if (curl_easy_getinfo(handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+    if (CurlLibrary::EasyGetinfo(handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
         result.retryAfter = std::chrono::seconds(retryAfter);
     return result;
 }

@@ -2,21 +2,21 @@
 
 #include "platform/util/TextHelper.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <memory>
 
 namespace {
 
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-    void operator()(char* part) const { curl_free(part); }
+    void operator()(CURLU* url) const { CurlLibrary::UrlCleanup(url); }
+    void operator()(char* part) const { CurlLibrary::Free(part); }
 };
 
 std::string UrlPart(CURLU* url, CURLUPart which)
 {
     char* part = nullptr;
-    if (curl_url_get(url, which, &part, 0) != CURLUE_OK || part == nullptr)
+    if (CurlLibrary::UrlGet(url, which, &part, 0) != CURLUE_OK || part == nullptr)
         return {};
     std::unique_ptr<char, UrlDeleter> owned(part);
     return part;
@@ -30,8 +30,10 @@ bool HttpsUrl::Parse(const std::string& text, HttpsUrl& parsed, std::wstring& er
         error = L"No address";
         return false;
     }
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    if (!CurlLibrary::Load(error))
+        return false;
+    std::unique_ptr<CURLU, UrlDeleter> url(CurlLibrary::Url());
+    if (!url || CurlLibrary::UrlSet(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
         error = L"Invalid address";
         return false;
     }

@@ -38,7 +38,7 @@ std::size_t ReadUpload(char* buffer, std::size_t size, std::size_t count, void* 
 }
 
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { CurlLibrary::SlistFreeAll(list); }
 };
 
 }   // namespace
@@ -129,41 +129,41 @@ bool MailSender::Send(const Server& server, const Limits& limits, const std::wst
 
     CurlEasy curl;
     if (!curl.Get()) {
-        error = L"libcurl could not be initialised";
+        error = curl.InitError();
         return false;
     }
     std::unique_ptr<curl_slist, SlistDeleter> recipients(
-        curl_slist_append(nullptr, ("<" + TextHelper::ToUtf8(recipient) + ">").c_str()));
+        CurlLibrary::SlistAppend(nullptr, ("<" + TextHelper::ToUtf8(recipient) + ">").c_str()));
     const std::string mailFrom = "<" + TextHelper::ToUtf8(from) + ">";
     const std::string userUtf8 = TextHelper::ToUtf8(user);
     const std::string passwordUtf8 = TextHelper::ToUtf8(server.password);
 
     CURL* handle = curl.Get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
-    curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(useSsl));
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    CurlLibrary::EasySetopt(handle, CURLOPT_URL, url.c_str());
+    CurlLibrary::EasySetopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    CurlLibrary::EasySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    CurlLibrary::EasySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    CurlLibrary::EasySetopt(handle, CURLOPT_USE_SSL, static_cast<long>(useSsl));
+    CurlLibrary::EasySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl.UseTestAuthorityFor(host);
     if (login) {
-        curl_easy_setopt(handle, CURLOPT_USERNAME, userUtf8.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, passwordUtf8.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_USERNAME, userUtf8.c_str());
+        CurlLibrary::EasySetopt(handle, CURLOPT_PASSWORD, passwordUtf8.c_str());
     }
-    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, mailFrom.c_str());
-    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadUpload);
-    curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
+    CurlLibrary::EasySetopt(handle, CURLOPT_MAIL_FROM, mailFrom.c_str());
+    CurlLibrary::EasySetopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    CurlLibrary::EasySetopt(handle, CURLOPT_UPLOAD, 1L);
+    CurlLibrary::EasySetopt(handle, CURLOPT_READFUNCTION, ReadUpload);
+    CurlLibrary::EasySetopt(handle, CURLOPT_READDATA, &upload);
 
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = CurlLibrary::EasyPerform(handle);
     if (code == CURLE_OK)
         return true;
     long response = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
+    CurlLibrary::EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     error = L"SMTP " + TextHelper::FromUtf8(url) + L": " + curl.ErrorText(code);
     if (response != 0)
         error += L" (SMTP " + std::to_wstring(response) + L")";
