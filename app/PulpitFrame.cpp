@@ -24,6 +24,7 @@
 #include "platform/core/ConsumerBase.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/NDateTime.h"
+#include "platform/modules/chart/ChartConsumer.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/SessionStateReader.h"
 #include "platform/core/Settings.h"
@@ -153,6 +154,16 @@ std::wstring DatedSuffix()
     wchar_t text[32];
     std::wcsftime(text, std::size(text), L"-%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// A desktop's charts map their saved series ids afresh; nothing carries over
+// from the desktop that was open before.
+void ResetChartSeriesIdChanges(AppMediator* mediator)
+{
+    if (!mediator || !mediator->GetConsumerManager())
+        return;
+    if (ChartConsumer* charts = mediator->GetConsumerManager()->GetChartConsumer())
+        charts->ResetUnserializationRequestChange();
 }
 
 } // namespace
@@ -1150,6 +1161,7 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
     if (IsWindow(m_mdiClient.GetSafeHwnd())) {
         AppMediator* mediator = AppMediator::Instance();
         AlertFrameHooks::ClearAllState();
+        ResetChartSeriesIdChanges(mediator);
         ModuleWndBase::SetTakeIntoAccountWndId(true);
         CloseAllPanels();
         if (mediator)
