@@ -317,9 +317,12 @@ TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRows)
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
     OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
     ASSERT_NE(sheet, nullptr);
-    TableCtrl* table = sheet->GetPaneManager().GetUpperPane()->GetTableCtrl();
+    IOrdersSheetTableContainer* upper = sheet->GetPaneManager().GetUpperPane();
+    TableCtrl* table = upper->GetTableCtrl();
     ASSERT_NE(table, nullptr);
-    ASSERT_GT(table->GetItemCount(), 0);
+    // The simulated book's sell orders arrive after the sheet opens.
+    ui.ProcessEventsUntil([&] { return upper->GetRowCount() > 0; }, 10s);
+    ui.ProcessEvents(200ms);
     // An order row, not the spacer that fills the sell table from the top.
     int row = 0;
     while (row + 1 < table->GetItemCount() && table->GetItemHeight(row) == 0)
