@@ -63,7 +63,12 @@ void SafeCriticalSection::Lock(const wchar_t* source, const wchar_t* function, i
 // A free lock is taken without reading the clock for a wait.
 void SafeCriticalSection::TakeAfterWaiting(const Place& waiter)
 {
-    if (m_mutex.try_lock_for(std::chrono::milliseconds(waitReportThresholdMs.load())))
+    // Against the system clock: that wait is pthread_mutex_timedlock, which
+    // ThreadSanitizer sees as taking the lock (the steady-clock one it misses,
+    // and then reports everything the lock guards). A clock jump only moves
+    // the report.
+    const auto deadline = std::chrono::system_clock::now() + std::chrono::milliseconds(waitReportThresholdMs.load());
+    if (m_mutex.try_lock_until(deadline))
         return;
     const Place holder{m_holderSource.load(std::memory_order_relaxed),
                        m_holderFunction.load(std::memory_order_relaxed),

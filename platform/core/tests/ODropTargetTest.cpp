@@ -45,11 +45,11 @@ TEST(ODropTargetTest, TheDropGoesToTheWindowDrawnAtThePoint)
 
     chart.window.BringWindowToTop();
     EXPECT_EQ(ODropTarget::FindAt(overlap, client), &chart.target);
-    EXPECT_EQ(client, CPoint(300, 200));
+    EXPECT_EQ(client, (CPoint{300, 200}));
     table.window.BringWindowToTop();
     EXPECT_EQ(ODropTarget::FindAt(overlap, client), &table.target);
     EXPECT_EQ(ODropTarget::FindAt({100 + 210, 100 + 110}, client), &table.target) << "a child without a target";
-    EXPECT_EQ(client, CPoint(10, 10));
+    EXPECT_EQ(client, (CPoint{10, 10}));
 
     // A window the frame owns lies over the windows inside it, however
     // deep they are.

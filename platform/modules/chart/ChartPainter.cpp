@@ -308,7 +308,7 @@ private:
             return;
         const auto& bars = m_model.Bars();
         const Pen major{Pen::Solid, 1, m_look.majorGrid};
-        int lastX = std::numeric_limits<int>::min();
+        int lastX = std::numeric_limits<int>::min() / 2;
         for (std::size_t i = std::max<std::size_t>(m_range.first, 1); i < m_range.last; ++i) {
             if (bars[i].time.GetMilliseconds() / kDayMs == bars[i - 1].time.GetMilliseconds() / kDayMs)
                 continue;

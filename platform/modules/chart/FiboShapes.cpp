@@ -68,7 +68,8 @@ PixelPoint Between(PixelPoint from, PixelPoint to, double fraction)
 // A half circle round `centre` as a polyline fine enough to look round.
 std::vector<PixelPoint> HalfCircle(PixelPoint centre, double radius, double side)
 {
-    const int steps = std::clamp(static_cast<int>(radius / 4.0), 16, 256);
+    // Clamped before the conversion: a far point gives a radius no int holds.
+    const int steps = static_cast<int>(std::clamp(radius / 4.0, 16.0, 256.0));
     std::vector<PixelPoint> points;
     points.reserve(steps + 1);
     for (int i = 0; i <= steps; ++i) {
