@@ -1,7 +1,6 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/IUIBackend.h"
-#include "platform/ui/KeptInFront.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/IWndPeer.h"
 #include "platform/ui/MinMaxInfo.h"
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace {
 
@@ -64,42 +62,21 @@ void Erase(std::vector<Wnd*>& windows, const Wnd* window)
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
-// Windows live on the UI thread only.
-std::set<const Wnd*>& KeptInFrontWindows()
-{
-    static std::set<const Wnd*> windows;
-    return windows;
-}
-
 // Where among `siblings` (the window not among them) the window goes on top.
 std::vector<Wnd*>::iterator TopPlaceAmong(std::vector<Wnd*>& siblings, const Wnd& window)
 {
-    if (IsKeptInFront(window))
+    if (window.IsKeptInFront())
         return siblings.begin();
-    return std::find_if(siblings.begin(), siblings.end(), [](const Wnd* sibling) { return !IsKeptInFront(*sibling); });
+    return std::find_if(siblings.begin(), siblings.end(), [](const Wnd* sibling) { return !sibling->IsKeptInFront(); });
 }
 
 } // namespace
-
-void SetKeptInFront(Wnd& window, bool kept)
-{
-    if (kept)
-        KeptInFrontWindows().insert(&window);
-    else
-        KeptInFrontWindows().erase(&window);
-}
-
-bool IsKeptInFront(const Wnd& window)
-{
-    return KeptInFrontWindows().contains(&window);
-}
 
 Wnd::Wnd() = default;
 
 Wnd::~Wnd()
 {
     DestroyWindow();
-    KeptInFrontWindows().erase(this);
 }
 
 bool Wnd::Create(const std::wstring& text, unsigned style, const CRect& rect, Wnd* parent, unsigned id)
@@ -248,8 +225,6 @@ Wnd* Wnd::SetParent(Wnd* parent)
         m_peer->ParentChanged();
     return previous;
 }
-
-
 
 Wnd* Wnd::GetTopWindow() const
 {

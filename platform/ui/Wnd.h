@@ -70,6 +70,10 @@ public:
     // The topmost child, or null.
     Wnd* GetTopWindow() const;
     void BringWindowToTop();
+    // A child kept in front (a tool window over a panel's windows) stays
+    // above its siblings that are not, whichever of them comes to the top.
+    void SetKeptInFront(bool kept) { m_keptInFront = kept; }
+    bool IsKeptInFront() const { return m_keptInFront; }
 
     unsigned GetStyle() const { return m_style; }
     // False when nothing changed.
@@ -229,6 +233,7 @@ private:
     Wnd* m_parent = nullptr;
     Wnd* m_owner = nullptr;
     std::vector<Wnd*> m_children;
+    bool m_keptInFront = false;
     std::vector<Wnd*> m_owned;
     bool m_destroying = false;
     std::unique_ptr<IWndPeer> m_peer;

@@ -1,7 +1,6 @@
 #include "platform/ui/WndFrame.h"
 
 #include "platform/ui/Graphics.h"
-#include "platform/ui/KeptInFront.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
@@ -143,10 +142,10 @@ bool WndFrame::IsActive(const Wnd& window)
         return false;
     // A tool window kept in front floats; the window in front of the rest
     // is the one the user works in.
-    if (IsKeptInFront(window))
+    if (window.IsKeptInFront())
         return true;
     const auto& siblings = parent->GetChildren();
-    const auto front = std::ranges::find_if(siblings, [](const Wnd* sibling) { return !IsKeptInFront(*sibling); });
+    const auto front = std::ranges::find_if(siblings, [](const Wnd* sibling) { return !sibling->IsKeptInFront(); });
     return front != siblings.end() && *front == &window;
 }
 

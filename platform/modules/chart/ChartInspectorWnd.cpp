@@ -6,7 +6,6 @@
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/ui/DialogControl.h"
 #include "platform/ui/Graphics.h"
-#include "platform/ui/KeptInFront.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndFrame.h"
 
@@ -28,7 +27,7 @@ bool ChartInspectorWnd::CreateIn(Wnd& panelView)
     const int left = std::max(0, static_cast<int>(area.right) - frame.Width() - kMargin);
     const CRect client{left - frame.left, kMargin - frame.top, left - frame.left + kClientWidth,
                        kMargin - frame.top + height};
-    SetKeptInFront(*this, true);
+    SetKeptInFront(true);
     if (!Create(kCaption, WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_CLIPSIBLINGS, client, &panelView))
         return false;
     BringWindowToTop();

@@ -1,6 +1,5 @@
 #include "platform/ui/WndFrame.h"
 
-#include "platform/ui/KeptInFront.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -193,7 +192,7 @@ TEST_F(WndFrameTest, OnlyChildrenWithACaptionHaveAFrameAndTheFrontOneIsActive)
     // A tool window kept in front is drawn active and leaves the window
     // in front of the rest active too.
     Wnd tool;
-    SetKeptInFront(tool, true);
+    tool.SetKeptInFront(true);
     ASSERT_TRUE(tool.Create(L"Narzędzie", WS_CHILD | WS_VISIBLE | WS_CAPTION, {60, 60, 160, 120}, &view));
     tool.BringWindowToTop();
     window.BringWindowToTop();

@@ -1,5 +1,4 @@
 #include "platform/ui/UILoop.h"
-#include "platform/ui/KeptInFront.h"
 
 #include "RecordingWnd.h"
 
@@ -105,14 +104,14 @@ TEST(WndTest, AChildKeptInFrontStaysAboveItsSiblings)
     ASSERT_TRUE(first.Create(L"", Child, {}, &frame));
     ASSERT_TRUE(second.Create(L"", Child, {}, &frame));
     ASSERT_TRUE(tool.Create(L"", Child, {}, &frame));
-    SetKeptInFront(tool, true);
+    tool.SetKeptInFront(true);
     tool.BringWindowToTop();
     EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&tool, &other, &first, &second}));
     second.BringWindowToTop();
     EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&tool, &second, &other, &first}));
     moved.SetParent(&frame);
     EXPECT_EQ(frame.GetChildren(), (std::vector<Wnd*>{&tool, &moved, &second, &other, &first}));
-    SetKeptInFront(tool, false);
+    tool.SetKeptInFront(false);
     first.BringWindowToTop();
     EXPECT_EQ(frame.GetTopWindow(), &first);
 }
