@@ -1,6 +1,6 @@
 #pragma once
 
-class Font;
+struct Font;
 
 // What the alert grids' handlers ask of the alerts manager window.
 class IAlertsGridOwner {

@@ -12,6 +12,9 @@
 namespace {
 
 std::atomic<UILoop*> currentLoop{nullptr};
+// Held while the current loop is replaced and while another thread posts to
+// it, so a loop never ends under a post.
+std::mutex currentLoopMutex;
 
 constexpr std::chrono::milliseconds MinimumTimerElapse{10};
 
@@ -48,11 +51,13 @@ std::vector<WndHandle> PreTranslateChain(Wnd* window)
 UILoop::UILoop(TimeSource timeSource)
     : m_thread(std::this_thread::get_id()), m_timeSource(timeSource), m_manualNow(Clock::now())
 {
+    const std::lock_guard lock(currentLoopMutex);
     currentLoop = this;
 }
 
 UILoop::~UILoop()
 {
+    const std::lock_guard lock(currentLoopMutex);
     UILoop* self = this;
     currentLoop.compare_exchange_strong(self, nullptr);
 }
@@ -60,6 +65,16 @@ UILoop::~UILoop()
 UILoop* UILoop::Current()
 {
     return currentLoop.load();
+}
+
+bool UILoop::PostToMainWindow(unsigned message, WParam wParam, LParam lParam)
+{
+    const std::lock_guard lock(currentLoopMutex);
+    UILoop* loop = currentLoop.load();
+    if (!loop)
+        return false;
+    const WndHandle window = loop->GetMainWindow();
+    return window != WndHandle{} && loop->PostMessage(window, message, wParam, lParam);
 }
 
 UILoop::Clock::time_point UILoop::Now() const

@@ -38,8 +38,13 @@ public:
     UILoop(const UILoop&) = delete;
     UILoop& operator=(const UILoop&) = delete;
 
-    // The process's loop, or null; any thread.
+    // The process's loop, or null. Other threads must not keep it: it may
+    // end at any time; they post through PostToMainWindow.
     static UILoop* Current();
+    // Posts to the main window of the process's loop; false when there is
+    // no loop or no main window yet. Any thread: the loop cannot end while
+    // the message is being posted.
+    static bool PostToMainWindow(unsigned message, WParam wParam, LParam lParam);
 
     bool IsUIThread() const { return std::this_thread::get_id() == m_thread; }
     Clock::time_point Now() const;

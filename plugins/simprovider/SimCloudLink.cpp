@@ -55,13 +55,7 @@ void SimCloudLink::Stop()
         m_thread.join();
     }
     if (m_startPosted.exchange(false))
-        PostToMainWindow(kClearMessage);
-}
-
-bool SimCloudLink::PostToMainWindow(unsigned message)
-{
-    UILoop* loop = UILoop::Current();
-    return loop && loop->GetMainWindow() != WndHandle{} && loop->PostMessage(loop->GetMainWindow(), message, 0, 0);
+        UILoop::PostToMainWindow(kClearMessage, 0, 0);
 }
 
 int SimCloudLink::HandleLine(const std::string& line, AlertReceiverRegistry& receivers)
@@ -93,7 +87,7 @@ int SimCloudLink::HandleLine(const std::string& line, AlertReceiverRegistry& rec
 void SimCloudLink::Run(std::stop_token stop, Account account)
 {
     // The program's main window exists only once the start is under way.
-    while (!PostToMainWindow(kStartMessage)) {
+    while (!UILoop::PostToMainWindow(kStartMessage, 0, 0)) {
         if (!Pause(stop, kMainWindowPoll))
             return;
     }

@@ -49,7 +49,6 @@ public:
 
 private:
     void Run(std::stop_token stop, Account account);
-    bool PostToMainWindow(unsigned message);
 
     AlertReceiverRegistry& m_receivers;
     std::chrono::milliseconds m_maxPause{30000};

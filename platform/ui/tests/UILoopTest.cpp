@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -65,6 +67,38 @@ TEST(UILoopTest, MessagesPostedFromOtherThreadsArriveInTheirOrderOnTheUIThread)
         EXPECT_EQ(wParam, next[message - Numbered]++);
     for (std::thread::id thread : window.threads)
         EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+// A worker keeps posting to the main window while loops come and go, as a
+// plug-in's thread does while the program ends: no post reaches a loop that
+// has ended, and each loop with a main window receives them.
+TEST(UILoopTest, PostsToTheMainWindowFromAnotherThreadOutliveTheLoops)
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> posted{0};
+    std::thread worker([&] {
+        // Paced, so that a pump of the loop comes to an end.
+        while (!stop.load())
+            if (UILoop::PostToMainWindow(Numbered, 0, 0)) {
+                ++posted;
+                std::this_thread::sleep_for(100us);
+            }
+    });
+    for (int round = 0; round < 50; ++round) {
+        auto loop = std::make_unique<UILoop>();
+        CollectingWnd window;
+        ASSERT_TRUE(window.Create(L"", 0, {}));
+        loop->SetMainWindow(window.GetSafeHwnd());
+        const int before = posted.load();
+        for (int rounds = 0; posted.load() == before && rounds < 10000; ++rounds)
+            std::this_thread::sleep_for(10us);
+        loop->PumpUntilIdle();
+        EXPECT_FALSE(window.received.empty());
+        loop->SetMainWindow(WndHandle{});
+    }
+    stop = true;
+    worker.join();
+    EXPECT_FALSE(UILoop::PostToMainWindow(Numbered, 0, 0));
 }
 
 TEST(UILoopTest, SendMessageRunsAtOnceAndPostMessageWaitsForThePump)
