@@ -103,12 +103,6 @@ void AlertsModuleWorkerThread::Clear()
     KeepSpareBlocks(m_queue);
 }
 
-bool AlertsModuleWorkerThread::InitInstance()
-{
-    m_module->GetArgumentsList().SetValuesThread(std::this_thread::get_id());
-    return OWinThread::InitInstance();
-}
-
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
 {
     if (message.message == kDataQueued) {

@@ -60,8 +60,6 @@ public:
     void Clear();
 
 protected:
-    // Makes this thread the one that stores the arguments' values.
-    bool InitInstance() override;
     bool ProcessMessage(const Message& message) override;
 
 private:
