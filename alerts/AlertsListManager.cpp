@@ -78,6 +78,7 @@ void AlertsListManager::RemoveAlert(int id)
         if (found != alerts.end())
             alerts.erase(found);
     }
+    ++m_linksVersion;
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
@@ -138,11 +139,10 @@ void AlertsListManager::UpdateLink(const AlertExprArgDesc& description, int id)
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
-    const auto [entry, made] = m_links.try_emplace(description);
-    m_linksVersion += made ? 1 : 0;
-    auto& alerts = entry->second;
+    auto& alerts = m_links[description];
     if (std::find(alerts.begin(), alerts.end(), alert) == alerts.end())
         alerts.push_back(alert);
+    ++m_linksVersion;
 }
 
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& description, int id)
@@ -157,6 +157,7 @@ void AlertsListManager::RemoveLink(const AlertExprArgDesc& description, int id)
     const auto found = std::find_if(alerts.begin(), alerts.end(), [id](const BLAlert* a) { return a->GetId() == id; });
     if (found != alerts.end())
         alerts.erase(found);
+    ++m_linksVersion;
 }
 
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& description)
@@ -197,7 +198,6 @@ const std::vector<BLAlert*>* AlertsListManager::FindLinks(const AlertExprArgDesc
 void AlertsListManager::ExecuteLinkedAlerts(const std::vector<BLAlert*>& alerts, const AlertExprArgDesc& description,
                                             const NDateTime& timestamp)
 {
-    SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::ExecuteLinkedAlerts");
     for (const BLAlert* alert : alerts)
         alert->PrefetchObject();
     for (const BLAlert* alert : alerts)

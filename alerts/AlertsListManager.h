@@ -91,14 +91,14 @@ public:
 
     // A value arrived: marks and runs the linked alerts.
     void ExecuteLinkedAlerts(const AlertExprArgDesc& description, const NDateTime& timestamp);
-    // The same for `alerts`, the argument's links as FindLinks gave them.
+    // The same under the lock for `alerts`, the argument's links as
+    // FindLinks gave them.
     void ExecuteLinkedAlerts(const std::vector<BLAlert*>& alerts, const AlertExprArgDesc& description,
                              const NDateTime& timestamp);
     // Under the lock: the alerts linked to the argument, null when none. The
-    // vector stays while the links version stays.
+    // vector and its alerts stay while the links version stays.
     const std::vector<BLAlert*>* FindLinks(const AlertExprArgDesc& description) const;
-    // Under the lock: changes whenever an argument's links entry is made or
-    // dropped.
+    // Under the lock: changes whenever the links change.
     std::uint64_t GetLinksVersion() const { return m_linksVersion; }
     // A list arrived: every argument is marked before any alert runs, and an
     // alert runs once for the list.

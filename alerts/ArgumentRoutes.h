@@ -18,8 +18,7 @@ class BLAlert;
 // A kept entry takes values while it is the registry's (an entry that left
 // the registry is detached or out of use, and refuses them); otherwise the
 // registry is asked again. The linked alerts are the list's own vector, kept
-// while the list's links version says that no entry was made or dropped.
-// Guarded by the alert list's lock.
+// while the list's links version stays. Guarded by the alert list's lock.
 class ArgumentRoutes {
 public:
     struct Route {
@@ -36,12 +35,6 @@ public:
     Route* Store(const AlertExprArgDesc& description, int precision, double value);
     // The alerts linked to the route's argument, in their order; null when none.
     const std::vector<BLAlert*>* LinkedAlerts(Route& route) const;
-    // Asks the processor for the description's slot ahead of a Store.
-    void Prefetch(const AlertExprArgDesc& description) const
-    {
-        if (!m_slots.empty())
-            __builtin_prefetch(&m_slots[description.Hash() & (m_slots.size() - 1)]);
-    }
     // Lets go of every kept entry.
     void Clear();
 
