@@ -19,9 +19,9 @@
 #include "platform/core/GeneratedAlertInfo.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/threading/SafeAutoLock.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
-#include "platform/threading/SafeAutoLock.h"
 #include "platform/util/TextHelper.h"
 #include "platform/util/UniqueMessage.h"
 

@@ -41,8 +41,8 @@ public:
 private:
     Route* Find(const AlertExprArgDesc& description);
     Route& Insert(const AlertExprArgDesc& description);
-    // Keeps the routes whose entries still take values, in a table with
-    // room for as many again.
+    // Keeps the routes whose entries still take values, in a table about a
+    // quarter full.
     void Rebuild();
 
     ArgumentsListManager& m_registry;
