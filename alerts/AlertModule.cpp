@@ -19,6 +19,7 @@
 #include "platform/core/GeneratedAlertInfo.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/threading/SafeAutoLock.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
@@ -49,6 +50,7 @@ AlertModule* AlertModule::Live(AlertModule* module)
 AlertModule::AlertModule(AlertModuleSeams seams)
     : AlertModuleBase(std::move(seams.windows)),
       m_alertsList(this),
+      m_routes(m_arguments, m_alertsList),
       m_soundPlayer(std::move(seams.soundPlayer)),
       m_host(seams.host),
       m_cloud(std::move(seams.cloud))
@@ -123,12 +125,17 @@ void AlertModule::UnserialiseAlerts(const Settings& node)
         m_listGrid.AddRow(id);
 }
 
+// The list's lock first, as the evaluation takes it anyway: it guards the
+// routes, and the registry's lock comes after it.
 void AlertModule::ApplyArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description)
 {
-    if (!m_arguments.UpdateArgument(description, value.GetPrecision(), value.GetValue()))
+    SAFE_AUTO_LOCK(m_alertsList.GetLock(), L"AlertModule::ApplyArgValue");
+    ArgumentRoutes::Route* route = m_routes.Store(description, value.GetPrecision(), value.GetValue());
+    if (!route)
         return;
     m_lastUpdateTime = value.GetTime();
-    m_alertsList.ExecuteLinkedAlerts(description, value.GetTime());
+    if (const auto* alerts = m_routes.LinkedAlerts(*route))
+        m_alertsList.ExecuteLinkedAlerts(*alerts, description, value.GetTime());
 }
 
 // Every value is stored; the list is evaluated only when all were accepted.
@@ -204,6 +211,10 @@ void AlertModule::ClearAllState()
 {
     ClearHistory();
     RemoveAllAlerts();
+    {
+        SAFE_AUTO_LOCK(m_alertsList.GetLock(), L"AlertModule::ClearAllState");
+        m_routes.Clear();
+    }
     m_arguments.Clear();
     m_workerThread->Clear();
 }

@@ -2,6 +2,7 @@
 #include "alerts/AlertModuleBase.h"
 #include "alerts/AlertSettingsValues.h"
 #include "alerts/AlertsListManager.h"
+#include "alerts/ArgumentRoutes.h"
 #include "alerts/ArgumentsListManager.h"
 #include "alerts/LatestAlertNotification.h"
 #include "platform/core/IAlertModule.h"
@@ -138,6 +139,7 @@ private:
 
     AlertsListManager m_alertsList;
     ArgumentsListManager m_arguments;
+    ArgumentRoutes m_routes;      // under the alert list's lock
     NDateTime m_lastUpdateTime;   // worker thread
     std::shared_ptr<AlertsModuleWorkerThread> m_workerThread;
     std::shared_ptr<IAlertSoundPlayer> m_soundPlayer;

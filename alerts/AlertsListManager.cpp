@@ -78,6 +78,7 @@ void AlertsListManager::RemoveAlert(int id)
         if (found != alerts.end())
             alerts.erase(found);
     }
+    ++m_linksVersion;
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
@@ -90,6 +91,7 @@ void AlertsListManager::Clear()
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::Clear");
     m_links.clear();
+    ++m_linksVersion;
     m_names.clear();
     // A going alert gives its uses back, which reaches back into the links:
     // it goes once the maps are empty.
@@ -140,6 +142,7 @@ void AlertsListManager::UpdateLink(const AlertExprArgDesc& description, int id)
     auto& alerts = m_links[description];
     if (std::find(alerts.begin(), alerts.end(), alert) == alerts.end())
         alerts.push_back(alert);
+    ++m_linksVersion;
 }
 
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& description, int id)
@@ -154,19 +157,23 @@ void AlertsListManager::RemoveLink(const AlertExprArgDesc& description, int id)
     const auto found = std::find_if(alerts.begin(), alerts.end(), [id](const BLAlert* a) { return a->GetId() == id; });
     if (found != alerts.end())
         alerts.erase(found);
+    ++m_linksVersion;
 }
 
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveLink");
     m_links.erase(description);
+    ++m_linksVersion;
 }
 
 void AlertsListManager::RemoveLinkWhen(const AlertExprArgDesc& description, const std::function<bool()>& condition)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveLinkWhen");
-    if (condition())
+    if (condition()) {
         m_links.erase(description);
+        ++m_linksVersion;
+    }
 }
 
 void AlertsListManager::MarkUpdated(BLAlert& alert, const AlertExprArgDesc& description) const
@@ -178,16 +185,26 @@ void AlertsListManager::MarkUpdated(BLAlert& alert, const AlertExprArgDesc& desc
 void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& description, const NDateTime& timestamp)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::ExecuteLinkedAlerts");
+    if (const auto* alerts = FindLinks(description))
+        ExecuteLinkedAlerts(*alerts, description, timestamp);
+}
+
+const std::vector<BLAlert*>* AlertsListManager::FindLinks(const AlertExprArgDesc& description) const
+{
     const auto entry = m_links.find(description);
-    if (entry == m_links.end())
-        return;
-    for (const BLAlert* alert : entry->second)
+    return entry == m_links.end() ? nullptr : &entry->second;
+}
+
+void AlertsListManager::ExecuteLinkedAlerts(const std::vector<BLAlert*>& alerts, const AlertExprArgDesc& description,
+                                            const NDateTime& timestamp)
+{
+    for (const BLAlert* alert : alerts)
         alert->PrefetchObject();
-    for (const BLAlert* alert : entry->second)
+    for (const BLAlert* alert : alerts)
         alert->PrefetchExpressions();
     // By index: firing reads the list but never changes the links.
-    for (std::size_t i = 0; i < entry->second.size(); ++i)
-        entry->second[i]->ApplyUpdate(description, timestamp);
+    for (std::size_t i = 0; i < alerts.size(); ++i)
+        alerts[i]->ApplyUpdate(description, timestamp);
 }
 
 void AlertsListManager::ExecuteLinkedAlerts(const NDateTime& timestamp, const AlertExprArgList& values)

@@ -8,6 +8,7 @@
 #include "platform/core/NDateTime.h"
 #include "platform/threading/SafeCriticalSection.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -90,6 +91,15 @@ public:
 
     // A value arrived: marks and runs the linked alerts.
     void ExecuteLinkedAlerts(const AlertExprArgDesc& description, const NDateTime& timestamp);
+    // The same under the lock for `alerts`, the argument's links as
+    // FindLinks gave them.
+    void ExecuteLinkedAlerts(const std::vector<BLAlert*>& alerts, const AlertExprArgDesc& description,
+                             const NDateTime& timestamp);
+    // Under the lock: the alerts linked to the argument, null when none. The
+    // vector and its alerts stay while the links version stays.
+    const std::vector<BLAlert*>* FindLinks(const AlertExprArgDesc& description) const;
+    // Under the lock: changes whenever the links change.
+    std::uint64_t GetLinksVersion() const { return m_linksVersion; }
     // A list arrived: every argument is marked before any alert runs, and an
     // alert runs once for the list.
     void ExecuteLinkedAlerts(const NDateTime& timestamp, const AlertExprArgList& values);
@@ -133,6 +143,7 @@ private:
     // linked (the order they run in); hashed, as every value looks here.
     using LinksMap = std::unordered_map<AlertExprArgDesc, std::vector<BLAlert*>>;
     LinksMap m_links;
+    std::uint64_t m_linksVersion = 1;
     std::set<std::wstring> m_names;
     AlertsMap m_alerts;
     unsigned m_idCounter = 0;

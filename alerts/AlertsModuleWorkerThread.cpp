@@ -103,12 +103,6 @@ void AlertsModuleWorkerThread::Clear()
     KeepSpareBlocks(m_queue);
 }
 
-bool AlertsModuleWorkerThread::InitInstance()
-{
-    m_module->GetArgumentsList().SetValuesThread(std::this_thread::get_id());
-    return OWinThread::InitInstance();
-}
-
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
 {
     if (message.message == kDataQueued) {
@@ -151,20 +145,25 @@ void AlertsModuleWorkerThread::ApplyQueued()
     }
 }
 
+// A worker put to sleep takes tens of microseconds to wake, far more than
+// a value's evaluation: a source that sends again within the look-out finds
+// it awake. The first microseconds it spins, for a producer in full flow;
+// then it gives its core to other threads between looks, so that on a
+// loaded machine the look-out costs them little.
 bool AlertsModuleWorkerThread::AwaitMore() const
 {
-    // Long enough for a producer in full flow to queue its next value; a
-    // longer look-out costs a busy core and, on a loaded machine, a later
-    // turn for the worker when it is woken.
-    constexpr auto kLookOut = std::chrono::microseconds(5);
-    const auto until = std::chrono::steady_clock::now() + kLookOut;
-    do {
+    constexpr auto kSpin = std::chrono::microseconds(5);
+    constexpr auto kLookOut = std::chrono::microseconds(100);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto now = start; now - start < kLookOut; now = std::chrono::steady_clock::now()) {
         for (int i = 0; i < 32; ++i) {
             if (m_queued.load(std::memory_order_acquire))
                 return true;
             CpuRelax();
         }
-    } while (std::chrono::steady_clock::now() < until);
+        if (now - start >= kSpin)
+            std::this_thread::yield();
+    }
     return m_queued.load(std::memory_order_acquire);
 }
 

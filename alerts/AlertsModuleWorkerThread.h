@@ -25,8 +25,8 @@ class AlertModule;
 // storage, so a producer in full flow allocates nothing.
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
-// drained the queue looks out for more for 5 µs before it waits again, so a
-// producer in full flow costs no wake-ups. The queue's lock is never held
+// drained the queue looks out for more for 100 µs before it waits again, so
+// a producer that sends again within it costs no wake-up. The queue's lock is never held
 // while an event is applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
@@ -60,8 +60,6 @@ public:
     void Clear();
 
 protected:
-    // Makes this thread the one that stores the arguments' values.
-    bool InitInstance() override;
     bool ProcessMessage(const Message& message) override;
 
 private:

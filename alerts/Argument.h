@@ -46,11 +46,12 @@ public:
     bool IsDetached() const { return m_detached.load(std::memory_order_acquire); }
 
 private:
+    // What an evaluation reads, in the object's first cache line.
     std::atomic<double> m_value{0.0};
     std::atomic<int> m_precision{-1};
-    const AlertExprArgDesc m_description;
     std::atomic<int> m_instanceCount{0};
     std::atomic<bool> m_initialised{false};
     std::atomic<bool> m_detached{false};
+    const AlertExprArgDesc m_description;
     SafeCriticalSection m_lock;
 };

@@ -88,24 +88,17 @@ void ArgumentsListManager::DropIfUnused(const AlertExprArgDesc& description, con
         dropEntry();
 }
 
-// An entry in use and not detached is the registry's entry of its
-// description: entries leave the registry only out of use or detached.
 bool ArgumentsListManager::UpdateArgument(const AlertExprArgDesc& description, int precision, double value)
 {
-    const bool valuesThread = std::this_thread::get_id() == m_valuesThread.load(std::memory_order_acquire);
-    if (valuesThread) {
-        const auto kept = m_kept.find(description);
-        if (kept != m_kept.end() && kept->second->StoreIfInUse(value, precision))
-            return true;
-    }
+    return StoreValue(description, precision, value) != nullptr;
+}
+
+std::shared_ptr<Argument> ArgumentsListManager::StoreValue(const AlertExprArgDesc& description, int precision,
+                                                           double value)
+{
     SAFE_AUTO_LOCK(m_lock, L"ArgumentsListManager::UpdateArgument");
-    const auto argument = FindLocked(description);
-    const bool stored = argument && argument->StoreIfInUse(value, precision);
-    if (valuesThread && stored)
-        m_kept[description] = argument;
-    else if (valuesThread)
-        m_kept.erase(description);
-    return stored;
+    auto argument = FindLocked(description);
+    return argument && argument->StoreIfInUse(value, precision) ? argument : nullptr;
 }
 
 double ArgumentsListManager::ArgumentValue(const AlertExprArgDesc& description) const

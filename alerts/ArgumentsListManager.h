@@ -3,9 +3,7 @@
 #include "platform/core/AlertExprArgDesc.h"
 #include "platform/threading/SafeCriticalSection.h"
 
-#include <atomic>
 #include <memory>
-#include <thread>
 #include <unordered_map>
 
 class AlertModule;
@@ -44,10 +42,11 @@ public:
     // Stores a value a source sent; false (nothing stored) for an argument
     // that no alert uses.
     bool UpdateArgument(const AlertExprArgDesc& description, int precision, double value);
-    // The thread that stores the sources' values (the alerts' worker): it
-    // keeps aside the entries it gave values, so that its next value of the
-    // same argument takes no registry lock.
-    void SetValuesThread(std::thread::id thread) { m_valuesThread.store(thread, std::memory_order_release); }
+    // The same; the entry that took the value, or null. An entry in use and
+    // not detached is the registry's entry of its description: entries leave
+    // the registry only out of use or detached, so a holder may store the
+    // next values straight into it (ArgumentRoutes).
+    std::shared_ptr<Argument> StoreValue(const AlertExprArgDesc& description, int precision, double value);
     // 0.0, false and 0 for an argument that is not registered.
     double ArgumentValue(const AlertExprArgDesc& description) const;
     bool ArgumentInitialised(const AlertExprArgDesc& description) const;
@@ -67,9 +66,4 @@ private:
     // Hashed: every value a source sends looks its argument up here.
     std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>> m_arguments;
     mutable SafeCriticalSection m_lock;
-    // The values thread's entries kept aside, by description; only that
-    // thread touches them. An entry that left the registry is detached or out
-    // of use, so a value finds it in vain and asks the registry.
-    std::atomic<std::thread::id> m_valuesThread{};
-    std::unordered_map<AlertExprArgDesc, std::shared_ptr<Argument>> m_kept;
 };

@@ -26,17 +26,17 @@ std::wstring Flag(bool value)
 
 } // namespace
 
-BLAlert::BLAlert() : m_module(AlertModule::Instance()), m_sell(AlertCommon::edatSell), m_buy(AlertCommon::edatBuy) {}
+BLAlert::BLAlert() : m_sell(AlertCommon::edatSell), m_buy(AlertCommon::edatBuy), m_module(AlertModule::Instance()) {}
 
 BLAlert::BLAlert(const BLAlert& other)
     : IsNew(other.IsNew),
-      m_module(other.m_module),
       m_sell(other.m_sell),
       m_buy(other.m_buy),
       m_props(other.m_props),
       m_active(other.m_active),
       m_executeAllowed(other.m_executeAllowed),
       m_id(other.m_id),
+      m_module(other.m_module),
       m_associatedArg(other.m_associatedArg)
 {
     if (ArgumentsListManager* registry = Registry(); registry && m_associatedArg.IsValid())

@@ -23,7 +23,9 @@ class Settings;
 //
 // With both sides enabled the alert alternates between buy and sell signals;
 // with one side it fires when the side's result changes from false to true.
-class BLAlert {
+// Aligned to a cache line: what an update reads (the sides, the properties
+// and the switches, first in the object) then takes the fewest lines.
+class alignas(64) BLAlert {
 public:
     BLAlert();
     // A copy takes its own uses of every argument; it remembers no updates.
@@ -41,13 +43,14 @@ public:
     void ExecuteOneSided(AlertCommon::EDirectAlertType side);
     void ClearUpdatedFlags();
     // An update's linked alerts are spread over memory: a walk asks for all
-    // of them first (the object, then its expressions) so that their cache
-    // misses overlap instead of following one another.
+    // of them first (the object's lines that an update reads, then its
+    // expressions) so that their cache misses overlap instead of following
+    // one another.
     void PrefetchObject() const
     {
         const char* object = reinterpret_cast<const char*>(this);
-        for (std::size_t offset = 0; offset < sizeof(BLAlert); offset += 64)
-            __builtin_prefetch(object + offset);
+        for (const char* line = object; line < reinterpret_cast<const char*>(&m_module); line += 64)
+            __builtin_prefetch(line);
     }
     void PrefetchExpressions() const
     {
@@ -114,13 +117,13 @@ private:
     // The module's registry while the module exists.
     ArgumentsListManager* Registry() const;
 
-    AlertModule* m_module;
     BLDirectAlert m_sell;
     BLDirectAlert m_buy;
     AlertProps m_props;
     bool m_active = true;
     bool m_executeAllowed = true;
     int m_id = -1;
+    AlertModule* m_module;
     AlertExprArgDesc m_associatedArg;
     std::deque<SeenUpdate> m_seenUpdates;
 };

@@ -19,17 +19,19 @@ constexpr wchar_t kInvalidNode[] = L"Wyrażenie alertu: niepoprawny obiekt ustaw
 
 } // namespace
 
-SimpleExpr::SimpleExpr(int alertId, int index) : m_module(AlertModule::Instance()), m_alertId(alertId), m_index(index)
+SimpleExpr::SimpleExpr(int alertId, int index) : m_alertId(alertId), m_index(index), m_module(AlertModule::Instance())
 {
 }
 
 SimpleExpr::SimpleExpr(const SimpleExpr& other)
-    : m_module(other.m_module),
+    : m_compareOperator(other.m_compareOperator),
+      m_leftUpdated(other.m_leftUpdated),
+      m_rightUpdated(other.m_rightUpdated),
+      m_alertId(other.m_alertId),
+      m_index(other.m_index),
       m_left(other.m_left),
       m_right(other.m_right),
-      m_compareOperator(other.m_compareOperator),
-      m_alertId(other.m_alertId),
-      m_index(other.m_index)
+      m_module(other.m_module)
 {
     TakeUse(m_left);
     TakeUse(m_right);
@@ -45,6 +47,8 @@ SimpleExpr& SimpleExpr::operator=(const SimpleExpr& other)
     m_left = other.m_left;
     m_right = other.m_right;
     m_compareOperator = other.m_compareOperator;
+    m_leftUpdated = other.m_leftUpdated;
+    m_rightUpdated = other.m_rightUpdated;
     m_alertId = other.m_alertId;
     m_index = other.m_index;
     TakeUse(m_left);
@@ -109,10 +113,11 @@ void SimpleExpr::SetOperandArg(const AlertExprArgDesc& description, EOperand whi
 bool SimpleExpr::DeactivateArgUsage(const AlertExprArgDesc& description)
 {
     bool dropped = false;
-    for (Operand* operand : {&m_left, &m_right}) {
-        if (operand->argument.IsValid() && operand->argument == description) {
-            GiveBackUse(*operand);
-            operand->updated = false;
+    for (const EOperand which : {Left, Right}) {
+        Operand& operand = At(which);
+        if (operand.argument.IsValid() && operand.argument == description) {
+            GiveBackUse(operand);
+            Updated(which) = false;
             dropped = true;
         }
     }
@@ -211,7 +216,7 @@ void SimpleExpr::UnserializeOperand(const Settings& node, EOperand which, const 
         AlertExprArgDesc description;
         description.Unserialize(node[argKey], asset, sortedAssets);
         operand.constant.SetConstant(false);
-        operand.updated = false;
+        Updated(which) = false;
         SetOperandArg(description, which);
     }
 }

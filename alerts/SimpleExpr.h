@@ -18,7 +18,10 @@ class Settings;
 // an alert argument or empty (not yet filled in). An argument operand holds
 // one use of its argument in the module's argument registry for as long as
 // it holds the description.
-class SimpleExpr {
+//
+// Aligned to a cache line, with what an evaluation reads first: the operator,
+// the updated flags and the operands take three lines.
+class alignas(64) SimpleExpr {
 public:
     enum EOperand { Left = 0, Right = 1 };
     enum ECmpOperator { Greater = 0, GreaterEqual = 1, Less = 2, LessEqual = 3, Equal = 4, NotEqual = 5 };
@@ -69,16 +72,16 @@ public:
     bool IsReady() { return IsReady(m_left) && IsReady(m_right); }
     // Every operand is a constant or has been updated. These four run for
     // every value of every linked alert: they stay here to be inlined.
-    bool IsFresh() const { return IsFresh(m_left) && IsFresh(m_right); }
+    bool IsFresh() const { return IsFresh(m_left, m_leftUpdated) && IsFresh(m_right, m_rightUpdated); }
     void MarkArgumentUpdated(const AlertExprArgDesc& description)
     {
-        m_left.updated = m_left.updated || Uses(m_left, description);
-        m_right.updated = m_right.updated || Uses(m_right, description);
+        m_leftUpdated = m_leftUpdated || Uses(m_left, description);
+        m_rightUpdated = m_rightUpdated || Uses(m_right, description);
     }
     void ClearUpdatedFlags()
     {
-        ClearUpdated(m_left);
-        ClearUpdated(m_right);
+        ClearUpdated(m_left, m_leftUpdated);
+        ClearUpdated(m_right, m_rightUpdated);
     }
     bool UsesArgument(const AlertExprArgDesc& description) const
     {
@@ -99,7 +102,7 @@ public:
     const AlertExprArgDesc& GetArgument(EOperand operand) const { return At(operand).argument; }
     const ConstArgumentValue& GetConstant(EOperand operand) const { return At(operand).constant; }
     ConstArgumentValue& GetConstant(EOperand operand) { return At(operand).constant; }
-    bool IsUpdated(EOperand operand) const { return At(operand).updated; }
+    bool IsUpdated(EOperand operand) const { return operand == Left ? m_leftUpdated : m_rightUpdated; }
     unsigned GetCompareOperator() const { return m_compareOperator; }
     void SetCompareOperator(unsigned code) { m_compareOperator = code; }
     int GetAlertId() const { return m_alertId; }
@@ -111,22 +114,22 @@ private:
     struct Operand {
         AlertExprArgDesc argument;
         ConstArgumentValue constant;
-        bool updated = false;
         // The registry's entry of `argument`, kept so that an evaluation reads
         // the value without a registry look-up.
         std::shared_ptr<Argument> entry;
     };
 
-    static bool IsFresh(const Operand& o) { return o.constant.IsConstant() || o.updated; }
+    static bool IsFresh(const Operand& o, bool updated) { return o.constant.IsConstant() || updated; }
     static bool Uses(const Operand& o, const AlertExprArgDesc& description)
     {
         return o.argument.IsValid() && o.argument == description;
     }
-    static void ClearUpdated(Operand& o)
+    static void ClearUpdated(const Operand& o, bool& updated)
     {
         if (!o.constant.IsConstant() && o.argument.IsValid())
-            o.updated = false;
+            updated = false;
     }
+    bool& Updated(EOperand operand) { return operand == Left ? m_leftUpdated : m_rightUpdated; }
     Operand& At(EOperand operand) { return operand == Left ? m_left : m_right; }
     const Operand& At(EOperand operand) const { return operand == Left ? m_left : m_right; }
     ArgumentsListManager* Registry() const;
@@ -165,10 +168,12 @@ private:
     void DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources);
     bool RemoveWhenUnsupported(const Operand& operand, int alertId, std::wstring& alertName);
 
-    AlertModule* m_module;
-    Operand m_left;
-    Operand m_right;
     unsigned m_compareOperator = Greater;
+    bool m_leftUpdated = false;
+    bool m_rightUpdated = false;
     int m_alertId;
     int m_index;
+    Operand m_left;
+    Operand m_right;
+    AlertModule* m_module;
 };

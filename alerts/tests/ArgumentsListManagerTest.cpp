@@ -60,40 +60,6 @@ TEST_F(ArgumentsListManagerTest, ValuesOnlyForArgumentsInUse)
     EXPECT_FALSE(Registry().ArgumentInitialised(d));
 }
 
-// The values thread keeps the entries it stored into aside for its next
-// values; an entry that left the registry, was cleared away or replaced takes
-// none of them, and the registry's new entry does.
-TEST_F(ArgumentsListManagerTest, TheValuesThreadsKeptEntryGivesWayToTheRegistrysOwn)
-{
-    ArgumentsListManager registry;
-    registry.SetValuesThread(std::this_thread::get_id());
-    const auto d = Arg(5);
-    ASSERT_TRUE(registry.IncrementArgumentInstanceCount(d));
-    EXPECT_TRUE(registry.UpdateArgument(d, 2, 1.0));
-    EXPECT_TRUE(registry.UpdateArgument(d, 2, 1.5));
-    const auto first = registry.Find(d);
-
-    registry.DecrementArgumentInstanceCount(d);   // the last use: the entry leaves
-    EXPECT_FALSE(registry.UpdateArgument(d, 2, 2.0));
-    EXPECT_EQ(first->GetValue(), 1.5);
-    ASSERT_TRUE(registry.IncrementArgumentInstanceCount(d));
-    EXPECT_FALSE(registry.ArgumentInitialised(d));
-    EXPECT_TRUE(registry.UpdateArgument(d, 3, 4.0));
-    EXPECT_EQ(registry.ArgumentValue(d), 4.0);
-    EXPECT_EQ(registry.ArgumentPrecision(d), 3);
-
-    registry.Clear();   // before a desktop load, the uses still held
-    ASSERT_TRUE(registry.IncrementArgumentInstanceCount(d));
-    EXPECT_TRUE(registry.UpdateArgument(d, 2, 6.0));
-    EXPECT_EQ(registry.ArgumentValue(d), 6.0);
-
-    const auto replaced = registry.Find(d);
-    registry.Register(d);   // a fresh entry, not in use
-    EXPECT_TRUE(replaced->IsDetached());
-    EXPECT_FALSE(registry.UpdateArgument(d, 2, 7.0));
-    EXPECT_EQ(replaced->GetValue(), 6.0);
-}
-
 TEST_F(ArgumentsListManagerTest, RefusedArgumentLeavesNoEntryAndNoLink)
 {
     auto alert = std::make_shared<BLAlert>();
