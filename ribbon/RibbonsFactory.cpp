@@ -587,8 +587,8 @@ void RibbonsFactory::AddMainStylesGallery(ControlPopup* popup, const Application
     int rowsHeight = 0;
     for (int i = 0; i < themes.GetCount(); ++i) {
         const ApplicationTheme* theme = themes.GetAt(i);
-        auto image = std::make_shared<const Image>(theme->GetPreview());
-        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(image, theme->GetName(), theme->GetWindowStyles()));
+        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(
+            theme->GetSharedPreview(), theme->GetName(), theme->GetWindowStyles()));
         item->SetID(i);
         const CSize itemSize = item->GetSize();
         widest = std::max(widest, itemSize.cx);
