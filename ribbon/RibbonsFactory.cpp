@@ -263,14 +263,29 @@ const std::list<RibbonTab*>* RibbonsFactory::FindModuleTabs(IGenericModule* modu
     return found == m_mapModuleTabs.end() ? nullptr : &found->second;
 }
 
+bool RibbonsFactory::CreateRemainingMainTabs() const
+{
+    bool created = false;
+    for (ValmoroTab* tab : m_mainTabs) {
+        if (!tab->AreGroupsCreated()) {
+            tab->EnsureGroupsCreated();
+            created = true;
+        }
+    }
+    return created;
+}
+
 ControlGallery* RibbonsFactory::FindGallery(unsigned commandId) const
 {
-    const auto found = m_mapGalleries.find(commandId);
+    auto found = m_mapGalleries.find(commandId);
+    if ((found == m_mapGalleries.end() || found->second.empty()) && CreateRemainingMainTabs())
+        found = m_mapGalleries.find(commandId);
     return found == m_mapGalleries.end() || found->second.empty() ? nullptr : *found->second.begin();
 }
 
 std::vector<ControlGallery*> RibbonsFactory::FindGalleries(unsigned commandId) const
 {
+    CreateRemainingMainTabs();
     const auto found = m_mapGalleries.find(commandId);
     if (found == m_mapGalleries.end())
         return {};
