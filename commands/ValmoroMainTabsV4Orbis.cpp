@@ -21,8 +21,10 @@ bool ValmoroMainTabsV4Orbis::CreateTabs()
 bool ValmoroMainTabsV4Orbis::AddMainTab(unsigned tabId, std::unique_ptr<ValmoroTab> tab)
 {
     ValmoroTab* added = GetRibbonBar()->AddTab(tabId, std::move(tab));
-    if (!added || !added->EnsureGroupsCreated())
+    if (!added)
         return false;
-    GetRibbonsFactory()->RegisterMainTab(added);
-    return true;
+    RibbonsFactory* factory = GetRibbonsFactory();
+    const bool first = factory->GetMainTabs().empty();
+    factory->RegisterMainTab(added);
+    return !first || added->EnsureGroupsCreated();
 }

@@ -6,7 +6,9 @@
 class ValmoroTab;
 
 // The edition's main tabs, always shown: "Narzędzia główne", "Wskaźniki"
-// and "Formacje", each built at once. Needs the main tabs' host.
+// and "Formacje". The first, selected at start, is built at once; the
+// others when first selected or when a control of theirs is looked for.
+// Needs the main tabs' host.
 class ValmoroMainTabsV4Orbis : public RibbonTabsCreator {
 public:
     using RibbonTabsCreator::RibbonTabsCreator;

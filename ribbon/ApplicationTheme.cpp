@@ -17,7 +17,7 @@ constexpr wchar_t kRoot[] = L"V4Theme";
 constexpr wchar_t kApplicationStyle[] = L"ApplicationStyle";
 constexpr wchar_t kWindowStyles[] = L"WindowStyles";
 
-Image LoadPreview(const std::wstring& path)
+std::shared_ptr<const Image> LoadPreview(const std::wstring& path)
 {
     std::string bytes;
     Image preview;
@@ -25,7 +25,7 @@ Image LoadPreview(const std::wstring& path)
         preview = PngDecoder::Decode(bytes, TextHelper::ToUtf8(path));
     if (preview.IsNull() || preview.GetWidth() == 0)
         preview = Image(ApplicationTheme::kPreviewWidth, ApplicationTheme::kPreviewHeight);
-    return preview;
+    return std::make_shared<const Image>(std::move(preview));
 }
 
 } // namespace

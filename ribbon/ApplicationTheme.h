@@ -2,6 +2,7 @@
 #include "platform/ui/Image.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 class IApplicationThemeHost;
@@ -25,7 +26,9 @@ public:
     int GetOrder() const { return m_nOrder; }
     void SetOrder(int order) { m_nOrder = order; }
     const std::map<std::wstring, int>& GetWindowStyles() const { return m_mapWindowStyles; }
-    const Image& GetPreview() const { return m_pPreview; }
+    const Image& GetPreview() const { return *m_pPreview; }
+    // Shared with the galleries that show it, which then need no copy.
+    const std::shared_ptr<const Image>& GetSharedPreview() const { return m_pPreview; }
 
     // "ApplicationStyle" with every ';' replaced by '_', and ".png".
     static std::wstring PreviewFileName(const std::wstring& skinName);
@@ -35,5 +38,5 @@ private:
     std::map<std::wstring, int> m_mapWindowStyles;
     std::wstring m_strName;
     int m_nOrder = 0;
-    Image m_pPreview;
+    std::shared_ptr<const Image> m_pPreview = std::make_shared<const Image>();
 };

@@ -199,14 +199,12 @@ ControlPopup* AddStylePreviewGalleryPopupLarge(RibbonTabGroup* group, unsigned c
     return popup;
 }
 
-Control* FindRibbonControl(unsigned groupId, unsigned controlId)
+namespace {
+
+Control* FindBuiltRibbonControl(const RibbonBar& bar, unsigned groupId, unsigned controlId)
 {
-    RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    RibbonBar* bar = factory ? factory->GetRibbonBar() : nullptr;
-    if (!bar)
-        return nullptr;
-    for (int t = 0; t < bar->GetTabCount(); ++t) {
-        RibbonTab* tab = bar->GetTab(t);
+    for (int t = 0; t < bar.GetTabCount(); ++t) {
+        RibbonTab* tab = bar.GetTab(t);
         for (int g = 0; tab && g < tab->GetGroupCount(); ++g) {
             RibbonTabGroup* group = tab->GetGroup(g);
             if (group && group->GetID() == groupId)
@@ -215,6 +213,20 @@ Control* FindRibbonControl(unsigned groupId, unsigned controlId)
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+Control* FindRibbonControl(unsigned groupId, unsigned controlId)
+{
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    RibbonBar* bar = factory ? factory->GetRibbonBar() : nullptr;
+    if (!bar)
+        return nullptr;
+    if (Control* control = FindBuiltRibbonControl(*bar, groupId, controlId))
+        return control;
+    // A main tab not selected yet has no groups.
+    return factory->CreateRemainingMainTabs() ? FindBuiltRibbonControl(*bar, groupId, controlId) : nullptr;
 }
 
 Control* FindRibbonGroupControl(IRibbonFrame* mainFrame, unsigned groupId, unsigned controlId)

@@ -263,14 +263,29 @@ const std::list<RibbonTab*>* RibbonsFactory::FindModuleTabs(IGenericModule* modu
     return found == m_mapModuleTabs.end() ? nullptr : &found->second;
 }
 
+bool RibbonsFactory::CreateRemainingMainTabs() const
+{
+    bool created = false;
+    for (ValmoroTab* tab : m_mainTabs) {
+        if (!tab->AreGroupsCreated()) {
+            tab->EnsureGroupsCreated();
+            created = true;
+        }
+    }
+    return created;
+}
+
 ControlGallery* RibbonsFactory::FindGallery(unsigned commandId) const
 {
-    const auto found = m_mapGalleries.find(commandId);
+    auto found = m_mapGalleries.find(commandId);
+    if ((found == m_mapGalleries.end() || found->second.empty()) && CreateRemainingMainTabs())
+        found = m_mapGalleries.find(commandId);
     return found == m_mapGalleries.end() || found->second.empty() ? nullptr : *found->second.begin();
 }
 
 std::vector<ControlGallery*> RibbonsFactory::FindGalleries(unsigned commandId) const
 {
+    CreateRemainingMainTabs();
     const auto found = m_mapGalleries.find(commandId);
     if (found == m_mapGalleries.end())
         return {};
@@ -587,8 +602,8 @@ void RibbonsFactory::AddMainStylesGallery(ControlPopup* popup, const Application
     int rowsHeight = 0;
     for (int i = 0; i < themes.GetCount(); ++i) {
         const ApplicationTheme* theme = themes.GetAt(i);
-        auto image = std::make_shared<const Image>(theme->GetPreview());
-        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(image, theme->GetName(), theme->GetWindowStyles()));
+        GalleryItem* item = items->AddItem(std::make_unique<AppStylePreviewGalleryItem>(
+            theme->GetSharedPreview(), theme->GetName(), theme->GetWindowStyles()));
         item->SetID(i);
         const CSize itemSize = item->GetSize();
         widest = std::max(widest, itemSize.cx);

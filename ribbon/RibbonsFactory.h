@@ -57,6 +57,9 @@ public:
     void RegisterModuleTab(unsigned stringId, IGenericModule* module, RibbonTab* tab);
     void RegisterStyleEditTab(ValmoroTab* tab);
     void RegisterMainTab(ValmoroTab* tab) { m_mainTabs.push_back(tab); }
+    // Builds the groups of the main tabs not built yet (a main tab other
+    // than the first is built when first selected); true when it built one.
+    bool CreateRemainingMainTabs() const;
     void RegisterGallery(unsigned commandId, ControlGallery* gallery);
 
     // Context switching.
@@ -114,9 +117,11 @@ public:
     const std::deque<ValmoroTab*>& GetStyleEditTabs() const { return m_styleEditTabs; }
     RibbonTab* FindTab(unsigned stringId) const;
     const std::list<RibbonTab*>* FindModuleTabs(IGenericModule* module) const;
-    // The first gallery made for the command, or null.
+    // The first gallery made for the command, or null. Main tabs not built
+    // yet are built when no gallery is found.
     ControlGallery* FindGallery(unsigned commandId) const;
-    // Every gallery made for the command (one per tab that shows it).
+    // Every gallery made for the command (one per tab that shows it), the
+    // main tabs built first.
     std::vector<ControlGallery*> FindGalleries(unsigned commandId) const;
     const std::list<std::shared_ptr<RibbonTabsCreator>>& GetCreators() const { return m_creators; }
     const std::list<std::shared_ptr<RibbonStyleEditTabs>>& GetStyleEditCreators() const

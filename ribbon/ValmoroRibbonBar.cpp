@@ -58,6 +58,13 @@ std::unique_ptr<PopupBar> ValmoroRibbonBar::CreateContextMenu()
     return menu;
 }
 
+void ValmoroRibbonBar::OnTabChanged(RibbonTab* tab)
+{
+    if (auto* valmoroTab = dynamic_cast<ValmoroTab*>(tab))
+        valmoroTab->EnsureGroupsCreated();
+    RibbonBar::OnTabChanged(tab);
+}
+
 void ValmoroRibbonBar::OnLButtonDown(unsigned flags, CPoint point)
 {
     if (m_bInputBlocked) {

@@ -34,6 +34,8 @@ public:
     std::unique_ptr<PopupBar> CreateContextMenu() override;
 
 protected:
+    // A tab is built before it shows.
+    void OnTabChanged(RibbonTab* tab) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
 

@@ -1,4 +1,5 @@
 #include "commands/IMainTabsHost.h"
+#include "commands/RibbonFormationMainTab.h"
 #include "commands/ShowedWindowGaleryHelper.h"
 #include "commands/TAPointersTab.h"
 #include "commands/ValmoroMainTabsV4Orbis.h"
@@ -26,6 +27,7 @@
 #include "platform/util/testing/UniqueTestFolder.h"
 #include "ribbon/IApplicationThemeHost.h"
 #include "ribbon/IRibbonFrame.h"
+#include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/tests/RibbonTestSupport.h"
@@ -123,8 +125,15 @@ TEST_F(MainTabsTest, BuildsTheThreeMainTabsWithTheirGroupsInOrder)
     EXPECT_EQ(tabs[0]->GetCaption(), L"Narzędzia główne");
     EXPECT_EQ(tabs[1]->GetCaption(), L"Wskaźniki");
     EXPECT_EQ(tabs[2]->GetCaption(), L"Formacje");
-    for (const ValmoroTab* tab : tabs)
-        EXPECT_TRUE(tab->AreGroupsCreated());
+    EXPECT_TRUE(tabs[0]->AreGroupsCreated()) << "shown at start";
+    EXPECT_FALSE(tabs[1]->AreGroupsCreated()) << "built when first selected";
+    EXPECT_FALSE(tabs[2]->AreGroupsCreated());
+    factory->GetRibbonBar()->SetCurrentTab(tabs[1]);
+    EXPECT_TRUE(tabs[1]->AreGroupsCreated());
+    EXPECT_FALSE(tabs[2]->AreGroupsCreated());
+    // A command that looks for a control of a tab not built yet finds it.
+    EXPECT_NE(FindRibbonControl(RibbonFormationMainTab::kGannGroup, 33543), nullptr);
+    EXPECT_TRUE(tabs[2]->AreGroupsCreated());
 
     EXPECT_EQ(ControlIds(109, 116), (std::vector<unsigned>{32990, 32991, 32996, 32992, 32993, 32994, 33837, 32995}));
     EXPECT_EQ(ControlIds(109, 117), (std::vector<unsigned>{32770, 32768, 32771}));
@@ -244,6 +253,8 @@ TEST_F(MainTabsTest, TheUserFormulaGalleryEnablesOnlyTheScriptsThatDraw)
     ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Bez linii.ofl"), "x = C"));
     ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(folder, L"Zla.ofl"), "plot: MA(C,"));
     const bool built = Build();
+    if (built)
+        factory->GetRibbonBar()->SetCurrentTab(factory->GetMainTabs()[1]);
     OPath::SetTestRoot(L"");
     std::filesystem::remove_all(root);
     ASSERT_TRUE(built);

@@ -1,16 +1,14 @@
 #include "platform/media/SoundPlayer.h"
 
+#include "platform/media/SoundLibrary.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
-#include <alsa/asoundlib.h>
 #include <canberra.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdarg>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -40,30 +38,12 @@ void LogFailure(const std::wstring& path, const std::wstring& reason) {
                       L"SoundPlayer::PlayFile", __LINE__);
 }
 
-// ALSA writes its complaints (no card, no device) to standard error; they
-// belong in the program's log.
-void AlsaErrorToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
-    char text[512];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    std::string message = std::string("ALSA: ") + text;
-    if (error != 0)
-        message += std::string(" (") + snd_strerror(error) + ")";
-    Log::WriteInfo(TextHelper::FromUtf8(message), L"SoundPlayer", TextHelper::FromUtf8(function ? function : ""),
-                   file ? line : 0);
-}
-
 }   // namespace
 
 SoundPlayer::SoundPlayer() {
-    RouteAlsaErrorsToLog();
-}
-
-void SoundPlayer::RouteAlsaErrorsToLog() {
-    static std::once_flag routed;
-    std::call_once(routed, [] { snd_lib_error_set_handler(&AlsaErrorToLog); });
+    // ALSA opened by someone else already complains from now on; otherwise
+    // it is routed when the first sound opens it.
+    SoundLibrary::RouteAlsaErrorsToLog(false);
 }
 
 std::wstring SoundPlayer::FailureReason(int result, const std::wstring& path) {
@@ -73,9 +53,9 @@ std::wstring SoundPlayer::FailureReason(int result, const std::wstring& path) {
         return L"plik nie istnieje";
     // The sound drivers answer "not found" for a device they cannot find too.
     if (result == CA_ERROR_NOTFOUND || result == CA_ERROR_NODRIVER || result == CA_ERROR_NOTAVAILABLE)
-        return L"brak urządzenia dźwiękowego, które mogłoby go odtworzyć (" + TextHelper::FromUtf8(ca_strerror(result)) +
-               L")";
-    return TextHelper::FromUtf8(ca_strerror(result));
+        return L"brak urządzenia dźwiękowego, które mogłoby go odtworzyć (" +
+               TextHelper::FromUtf8(SoundLibrary::ErrorText(result)) + L")";
+    return TextHelper::FromUtf8(SoundLibrary::ErrorText(result));
 }
 
 SoundPlayer::~SoundPlayer() {
@@ -85,21 +65,24 @@ SoundPlayer::~SoundPlayer() {
 bool SoundPlayer::Open(std::string& error) {
     if (m_context != nullptr)
         return true;
-    int result = ca_context_create(&m_context);
+    m_canberra = SoundLibrary::Load(error);
+    if (m_canberra == nullptr)
+        return false;
+    int result = m_canberra->contextCreate(&m_context);
     if (result == CA_SUCCESS)
-        result = ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Valmoro 4", nullptr);
+        result = m_canberra->contextChangeProps(m_context, CA_PROP_APPLICATION_NAME, "Valmoro 4", nullptr);
     if (result == CA_SUCCESS)
-        result = ca_context_open(m_context);
+        result = m_canberra->contextOpen(m_context);
     if (result == CA_SUCCESS)
         return true;
-    error = ca_strerror(result);
+    error = m_canberra->strerror(result);
     Close();
     return false;
 }
 
 void SoundPlayer::Close() {
     if (m_context != nullptr)
-        ca_context_destroy(m_context);
+        m_canberra->contextDestroy(m_context);
     m_context = nullptr;
 }
 
@@ -111,18 +94,18 @@ bool SoundPlayer::PlayFile(const std::wstring& path) {
         return false;
     }
     ca_proplist* properties = nullptr;
-    ca_proplist_create(&properties);
-    ca_proplist_sets(properties, CA_PROP_MEDIA_FILENAME, TextHelper::ToUtf8(path).c_str());
-    ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+    m_canberra->proplistCreate(&properties);
+    m_canberra->proplistSets(properties, CA_PROP_MEDIA_FILENAME, TextHelper::ToUtf8(path).c_str());
+    m_canberra->proplistSets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
 
     Completion completion;
-    int result = ca_context_play_full(m_context, kSoundId, properties, OnFinished, &completion);
-    ca_proplist_destroy(properties);
+    int result = m_canberra->contextPlayFull(m_context, kSoundId, properties, OnFinished, &completion);
+    m_canberra->proplistDestroy(properties);
     if (result == CA_SUCCESS) {
         std::unique_lock lock(completion.mutex);
         if (!completion.finished.wait_for(lock, kLongestSound, [&] { return completion.done; })) {
             lock.unlock();
-            ca_context_cancel(m_context, kSoundId);
+            m_canberra->contextCancel(m_context, kSoundId);
             lock.lock();
             // The callback comes once more, with CA_ERROR_CANCELED.
             completion.finished.wait(lock, [&] { return completion.done; });

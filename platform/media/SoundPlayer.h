@@ -1,12 +1,12 @@
 #pragma once
+#include "platform/media/SoundLibrary.h"
+
 #include <mutex>
 #include <string>
 
-struct ca_context;
-
-// Plays sound files through libcanberra, one at a time. The connection to the
-// sound system is opened on first use and again after it failed, so a sound
-// device that appears later is found.
+// Plays sound files through libcanberra, one at a time. The library and the
+// connection to the sound system are opened on first use, the connection
+// again after it failed, so a sound device that appears later is found.
 class SoundPlayer {
 public:
     SoundPlayer();
@@ -19,8 +19,6 @@ public:
     // and the result is false.
     bool PlayFile(const std::wstring& path);
 
-    // Once per process: ALSA's error lines go to the log, not to standard error.
-    static void RouteAlsaErrorsToLog();
     // Why a sound did not play, for the log: a missing file, a missing sound
     // device (which the drivers may call "not found" too), or the driver's words.
     static std::wstring FailureReason(int result, const std::wstring& path);
@@ -31,4 +29,5 @@ private:
 
     std::mutex m_mutex;   // one sound at a time
     ca_context* m_context = nullptr;
+    const SoundLibrary::Functions* m_canberra = nullptr;
 };

@@ -155,11 +155,20 @@ void QtWndPeer::IconChanged()
     QIcon icon;
     const std::shared_ptr<const Image>& big = m_window.GetIcon(true);
     const std::shared_ptr<const Image>& small = m_window.GetIcon(false);
-    for (const Image* image : {big.get(), small != big ? small.get() : nullptr}) {
-        if (image && !image->IsNull())
-            icon.addPixmap(QPixmap::fromImage(QtConvert::ToQImage(*image)));
+    for (const std::shared_ptr<const Image>* image : {&big, small != big ? &small : nullptr}) {
+        if (image && *image && !(*image)->IsNull())
+            icon.addPixmap(IconPixmap(*image));
     }
     m_widget->setWindowIcon(icon);
+}
+
+QPixmap QtWndPeer::IconPixmap(const std::shared_ptr<const Image>& image)
+{
+    if (m_iconSource.lock() != image) {
+        m_iconPixmap = QPixmap::fromImage(QtConvert::ToQImage(*image));
+        m_iconSource = image;
+    }
+    return m_iconPixmap;
 }
 
 void QtWndPeer::StateChanged()

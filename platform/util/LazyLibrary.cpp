@@ -22,6 +22,14 @@ bool LazyLibrary::OpenFile()
     return m_handle != nullptr;
 }
 
+bool LazyLibrary::IsInProcess() const
+{
+    void* handle = dlopen(m_fileName, RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
 void* LazyLibrary::FindSymbol(const char* name)
 {
     void* symbol = m_handle != nullptr ? dlsym(m_handle, name) : nullptr;

@@ -35,6 +35,10 @@ public:
 
     const std::wstring& Error() const { return m_error; }
 
+    // Whether the library is in the process already, linked or opened by
+    // another library, so that opening it costs nothing.
+    bool IsInProcess() const;
+
 private:
     bool OpenFile();
     void* FindSymbol(const char* name);
