@@ -103,6 +103,7 @@ BENCHMARK(BM_ChartLookFromStyleAndDisplayValues)->Unit(benchmark::kMicrosecond);
 class ChartBenchWnd : public Wnd {
 public:
     explicit ChartBenchWnd(const ChartModel& model) : m_model(model) {}
+    bool PaintsEveryPixel() const override { return true; }
 
 protected:
     bool OnEraseBkgnd(Graphics&) override { return true; }
@@ -128,9 +129,16 @@ void PaintWindowFrames(benchmark::State& state, Wnd& window)
     window.DestroyWindow();
 }
 
+// The blank window paints every pixel too: the frames of both go the same
+// way, with no background of the window system's under them.
+class OpaqueBlankWnd : public BlankWnd {
+public:
+    bool PaintsEveryPixel() const override { return true; }
+};
+
 void BM_BlankWindow(benchmark::State& state)
 {
-    BlankWnd blank;
+    OpaqueBlankWnd blank;
     PaintWindowFrames(state, blank);
 }
 BENCHMARK(BM_BlankWindow)->Unit(benchmark::kMillisecond);

@@ -59,6 +59,7 @@ QtWndPeer::QtWndPeer(Wnd& window) : m_window(window)
     // dialog) and lets the mouse through to them, as on Windows.
     if (const auto* button = dynamic_cast<const ButtonCtrl*>(&window); button && button->GetButtonKind() == BS_GROUPBOX)
         m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_widget->setAttribute(Qt::WA_OpaquePaintEvent, window.PaintsEveryPixel());
     GeometryChanged();
     TextChanged();
 }

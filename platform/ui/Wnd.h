@@ -109,6 +109,11 @@ public:
     // The last show command was one that leaves the active window active
     // (SW_SHOWNOACTIVATE, SW_SHOWNA, SW_SHOWMINNOACTIVE).
     bool IsShownWithoutActivating() const { return m_showWithoutActivating; }
+    // The window's painting covers every pixel of its client area with
+    // opaque colour, so nothing is painted under it first (the window
+    // system's background, the parents' painting there); asked when the
+    // window is created.
+    virtual bool PaintsEveryPixel() const { return false; }
     // Answers whether the window was disabled before.
     bool EnableWindow(bool enable);
     bool IsWindowEnabled() const { return (m_style & WS_DISABLED) == 0; }

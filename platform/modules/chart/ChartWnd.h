@@ -208,6 +208,8 @@ public:
     void PrintWindowContent() override;
     std::shared_ptr<IPrintSource> MakePrintSource();
 
+    bool PaintsEveryPixel() const override { return true; }   // the painter fills the whole client
+
 protected:
     int OnCreate() override;
     void OnDestroy() override;

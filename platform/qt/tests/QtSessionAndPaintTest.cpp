@@ -1,4 +1,6 @@
+#include "platform/qt/QtImageSurface.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 
@@ -25,6 +27,18 @@ protected:
     void OnClose() override { ++closes; }
 };
 
+// A window that paints nothing of its own, so that what is painted under
+// it shows.
+class EmptyWindow : public Wnd {
+public:
+    explicit EmptyWindow(bool paintsEveryPixel) : m_paintsEveryPixel(paintsEveryPixel) {}
+    ~EmptyWindow() override { DestroyWindow(); }
+    bool PaintsEveryPixel() const override { return m_paintsEveryPixel; }
+
+private:
+    bool m_paintsEveryPixel;
+};
+
 } // namespace
 
 TEST(QtSessionAndPaintTest, LastWindowClosedReachesItsHandler)
@@ -49,4 +63,21 @@ TEST(QtSessionAndPaintTest, WaitsForTheFirstPaintAndClosesAsTheTitleBarButtonDoe
     EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return window.closes == 1; }));
     // The window decided to stay.
     EXPECT_TRUE(Wnd::IsWindow(window.GetSafeHwnd()));
+}
+
+// A window that paints every pixel itself has nothing painted under it (a
+// chart repainting would otherwise write its pixels twice); any other one
+// has the window background first.
+TEST(QtSessionAndPaintTest, NothingIsPaintedUnderAWindowThatPaintsEveryPixel)
+{
+    constexpr std::uint32_t kMarker = 0xFFFF00FF;
+    for (const bool paintsEveryPixel : {true, false}) {
+        EmptyWindow window(paintsEveryPixel);
+        ASSERT_TRUE(window.Create(L"Okno", WS_POPUP | WS_VISIBLE, {0, 0, 40, 30}));
+        QtImageSurface surface(40, 30);
+        surface.Paint([](Graphics& graphics) { graphics.FillSolidRect({0, 0, 40, 30}, RGB(255, 0, 255)); });
+        ASSERT_TRUE(surface.PaintWindow(window));
+        const Image image = surface.GetImage(40, 30);
+        EXPECT_EQ(image.GetPixel(20, 15) == kMarker, paintsEveryPixel) << std::hex << image.GetPixel(20, 15);
+    }
 }
