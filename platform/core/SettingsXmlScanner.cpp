@@ -91,20 +91,26 @@ bool SettingsXmlScanner::Scan(std::string_view rootTag, std::size_t maxDepth)
     return m_at == m_end;
 }
 
-bool SettingsXmlScanner::SkipSpace()
+// Inline, as they run for every name and value. The loops keep their
+// position in a local: stored in a member, it would be written back for
+// every byte, as a char may alias it.
+inline bool SettingsXmlScanner::SkipSpace()
 {
-    const char* from = m_at;
-    while (m_at != m_end && Is(*m_at, kSpace))
-        ++m_at;
-    return m_at != from;
+    const char* at = m_at;
+    while (at != m_end && Is(*at, kSpace))
+        ++at;
+    const bool skipped = at != m_at;
+    m_at = at;
+    return skipped;
 }
 
-bool SettingsXmlScanner::Letters(std::string_view& name)
+inline bool SettingsXmlScanner::Letters(std::string_view& name)
 {
-    const char* from = m_at;
-    while (m_at != m_end && Is(*m_at, kLetter))
-        ++m_at;
-    name = std::string_view(from, static_cast<std::size_t>(m_at - from));
+    const char* at = m_at;
+    while (at != m_end && Is(*at, kLetter))
+        ++at;
+    name = std::string_view(m_at, static_cast<std::size_t>(at - m_at));
+    m_at = at;
     return !name.empty();
 }
 
@@ -162,20 +168,21 @@ bool SettingsXmlScanner::EndTag()
     return m_handler.Close();
 }
 
-bool SettingsXmlScanner::Value(std::string_view& value, bool& escaped)
+inline bool SettingsXmlScanner::Value(std::string_view& value, bool& escaped)
 {
-    const char* from = m_at;
-    for (;; ++m_at) {
-        while (m_at != m_end && !Is(*m_at, kValueEnd))
-            ++m_at;
-        if (m_at == m_end || *m_at != '&')
+    const char* at = m_at;
+    const char* const end = m_end;
+    for (;; ++at) {
+        while (at != end && !Is(*at, kValueEnd))
+            ++at;
+        if (at == end || *at != '&')
             break;
         escaped = true;
     }
-    if (m_at == m_end || *m_at != '"')
+    if (at == end || *at != '"')
         return false;
-    value = std::string_view(from, static_cast<std::size_t>(m_at - from));
-    ++m_at;
+    value = std::string_view(m_at, static_cast<std::size_t>(at - m_at));
+    m_at = at + 1;
     return true;
 }
 
