@@ -161,7 +161,7 @@ bool SettingsXmlScanner::EndTag()
 {
     m_at += 2;
     std::string_view tag;
-    if (!Letters(tag) || tag != m_open.back() || m_at == m_end || *m_at != '>')
+    if (m_open.empty() || !Letters(tag) || tag != m_open.back() || m_at == m_end || *m_at != '>')
         return false;
     ++m_at;
     m_open.pop_back();

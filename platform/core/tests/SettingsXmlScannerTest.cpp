@@ -131,6 +131,7 @@ TEST(SettingsXmlScannerTest, LeavesAnyOtherFormToTheGeneralReader)
         "<Settings><Node></Node ></Settings>",
         "<Settings><Node></Options></Settings>",
         "<Settings><Node>",
+        "</Settings>",
         "<Settings/>x",
         "<Settings/><Settings/>",
         "<Other/>",
