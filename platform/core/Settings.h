@@ -15,7 +15,6 @@
 #include <vector>
 
 class Markup;
-class SettingsArena;
 namespace pugi {
 class xml_node;
 }
