@@ -42,6 +42,7 @@
 #include "platform/core/SettingsCrypt.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/core/SettingsValue.h"
+#include "platform/core/SettingsXmlScanner.h"
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
 #include "platform/util/OFiles.h"
@@ -50,7 +51,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,8 @@ constexpr wchar_t kRootElement[] = L"Settings";
 constexpr wchar_t kNodeElement[] = L"Node";
 constexpr wchar_t kOptionsElement[] = L"Options";
 constexpr wchar_t kFormat[] = L"1";
+constexpr std::string_view kRootElementUtf8 = "Settings";
+constexpr std::string_view kFormatUtf8 = "1";
 constexpr wchar_t kLogSource[] = L"Settings";
 
 constexpr EVariableTypes kDisplayTypes[] = {
@@ -71,31 +76,56 @@ void WriteAttrib(Markup& xml, const wchar_t* name, const Settings::Value& value)
     xml.SetAttrib(name, SettingsValue::ToText(value));
 }
 
+using XmlAttribute = SettingsXmlScanner::Attribute;
+using XmlAttributes = std::span<const XmlAttribute>;
+
 // An absent attribute keeps `out`; a present one must parse as T.
-template <typename T> bool ReadAttrib(const pugi::xml_attribute& attribute, T& out)
+template <typename T> bool ReadAttrib(const XmlAttribute* attribute, T& out)
 {
     if (!attribute)
         return true;
     Settings::Value value;
-    if (!SettingsValue::FromUtf8(static_cast<int>(Settings::Value(T()).index()), attribute.value(), value))
+    if (!SettingsValue::FromUtf8(static_cast<int>(Settings::Value(T()).index()), attribute->value, value))
         return false;
     out = std::get<T>(value);
     return true;
 }
 
-template <typename T> bool ReadAttrib(const pugi::xml_node& element, const char* name, T& out)
+// The first attribute of that name, as the general reader finds it.
+const XmlAttribute* FindAttrib(XmlAttributes attributes, std::string_view name)
 {
-    return ReadAttrib(element.attribute(name), out);
+    const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                    [name](const XmlAttribute& attribute) { return attribute.name == name; });
+    return found == attributes.end() ? nullptr : &*found;
 }
 
-// Inline: this runs for every element and attribute of a file.
-bool Is(const char* a, const char* b)
+template <typename T> bool ReadAttrib(XmlAttributes attributes, std::string_view name, T& out)
 {
-    while (*b != '\0' && *a == *b) {
-        ++a;
-        ++b;
+    return ReadAttrib(FindAttrib(attributes, name), out);
+}
+
+std::string_view ValueOf(const XmlAttribute* attribute)
+{
+    return attribute ? attribute->value : std::string_view();
+}
+
+// Gives the scanner's handler the elements of a document tree.
+bool WalkXml(const pugi::xml_node& element, SettingsXmlScanner::Handler& handler,
+             std::vector<XmlAttribute>& attributes)
+{
+    attributes.clear();
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        attributes.push_back({a.name(), a.value()});
+    switch (handler.Open(element.name(), attributes)) {
+    case SettingsXmlScanner::Step::Skip: return true;
+    case SettingsXmlScanner::Step::Stop: return false;
+    case SettingsXmlScanner::Step::Enter: break;
     }
-    return *a == *b;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && !WalkXml(child, handler, attributes))
+            return false;
+    }
+    return handler.Close();
 }
 
 bool SameInfos(const Settings::AdditionalInfos& a, const Settings::AdditionalInfos& b)
@@ -114,32 +144,38 @@ bool Fail(std::wstring& error, const std::wstring& text)
     return false;
 }
 
-} // namespace
+// The attributes a node element may carry, found in one pass; of a repeated
+// one the last counts.
+struct NodeAttribs {
+    const XmlAttribute* name = nullptr;
+    const XmlAttribute* type = nullptr;
+    const XmlAttribute* value = nullptr;
+    const XmlAttribute* version = nullptr;
+    const XmlAttribute* displayName = nullptr;
+    const XmlAttribute* displayType = nullptr;
 
-// The attributes a node element may carry, found in one pass.
-struct Settings::XmlAttribs {
-    pugi::xml_attribute name, type, value, version, displayName, displayType;
-
-    explicit XmlAttribs(const pugi::xml_node& element)
+    explicit NodeAttribs(XmlAttributes attributes)
     {
-        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-            if (pugi::xml_attribute* slot = Slot(a.name()))
-                *slot = a;
+        for (const XmlAttribute& a : attributes) {
+            if (const XmlAttribute** slot = Slot(a.name))
+                *slot = &a;
         }
     }
 
     // Dispatched on the first letter: this runs for every attribute of a file.
-    pugi::xml_attribute* Slot(const char* n)
+    const XmlAttribute** Slot(std::string_view n)
     {
-        switch (n[0]) {
-        case 'n': return Is(n, "name") ? &name : nullptr;
-        case 't': return Is(n, "type") ? &type : nullptr;
-        case 'v': return Is(n, "value") ? &value : Is(n, "version") ? &version : nullptr;
-        case 'd': return Is(n, "displayName") ? &displayName : Is(n, "displayType") ? &displayType : nullptr;
+        switch (n.empty() ? '\0' : n[0]) {
+        case 'n': return n == "name" ? &name : nullptr;
+        case 't': return n == "type" ? &type : nullptr;
+        case 'v': return n == "value" ? &value : n == "version" ? &version : nullptr;
+        case 'd': return n == "displayName" ? &displayName : n == "displayType" ? &displayType : nullptr;
         default: return nullptr;
         }
     }
 };
+
+} // namespace
 
 // What the options dialog shows of a parameter; most nodes have none.
 struct Settings::Description {
@@ -566,17 +602,19 @@ bool Settings::LoadFromFile(const std::wstring& path, const std::wstring& rootNa
 
 bool Settings::LoadFromUtf8(std::string_view bytes, const std::wstring& rootName, std::wstring& error)
 {
+    // A file as the program writes it is read straight from its bytes;
+    // any other, and a broken one, by the general reader, which says why.
+    if (Settings written; written.ReadWrittenForm(bytes, rootName)) {
+        TakeContent(written);
+        return true;
+    }
     Markup xml;
     Settings loaded;
     if (!xml.SetDocUtf8(bytes))
         return Fail(error, xml.GetError());
     if (!xml.FindElem(kRootElement))
         return Fail(error, L"brak elementu głównego");
-    if (xml.GetAttrib(L"root") != rootName)
-        return Fail(error, SettingsFile::OtherRootError(rootName));
-    if (xml.GetAttrib(L"format") != kFormat)
-        return Fail(error, L"nieznany format");
-    if (!loaded.ReadRootXml(xml.MainElement(), error))
+    if (!loaded.ReadRootXml(xml.MainElement(), error, &rootName))
         return false;
     TakeContent(loaded);
     return true;
@@ -701,113 +739,170 @@ void Settings::WriteInfosXml(Markup& xml) const
     }
 }
 
-bool Settings::ReadRootXml(const pugi::xml_node& element, std::wstring& error)
+// Builds a tree from the elements of a file, in document order, with the
+// format's rules; the same for both readers, so that they agree.
+class Settings::XmlBuilder final : public SettingsXmlScanner::Handler {
+    using Step = SettingsXmlScanner::Step;
+
+public:
+    // With `rootName`, the root element must carry the file's root name and
+    // format.
+    XmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName = nullptr)
+        : m_root(root), m_error(error), m_rootName(rootName), m_arena(SettingsArena::Create())
+    {
+    }
+
+    Step Open(std::string_view tag, XmlAttributes attributes) override
+    {
+        if (m_frames.empty())
+            return OpenRoot(attributes) ? Step::Enter : Step::Stop;
+        const Frame& parent = m_frames.back();
+        bool ok = false;
+        if (parent.kind == Kind::Options) {
+            ok = tag == "Node" ? OpenNode(attributes, parent.depth + 2) : Fail(m_error, L"nieznany element listy opcji");
+        } else if (tag == "Node") {
+            ok = OpenNode(attributes, parent.depth + 1);
+        } else if (tag == "Options") {
+            ok = OpenOptions(*parent.node, attributes);
+        } else {
+            // An info's content, if any, is no part of the tree.
+            return ReadInfo(parent.node->EditDescription().infos, tag, attributes) ? Step::Skip : Step::Stop;
+        }
+        return ok ? Step::Enter : Step::Stop;
+    }
+
+    bool Close() override
+    {
+        Frame done = std::move(m_frames.back());
+        m_frames.pop_back();
+        if (!done.made)
+            return true;
+        Settings& parent = *m_frames.back().node;
+        if (m_frames.back().kind == Kind::Options) {
+            parent.EditDescription().options.m_options.push_back(std::move(done.made));
+            return true;
+        }
+        return parent.AppendUniqueChild(std::move(done.made), done.nameHash) ||
+               Fail(m_error, L"powtórzona nazwa węzła");
+    }
+
+private:
+    enum class Kind { Node, Options };
+    struct Frame {
+        Kind kind;
+        Settings* node;   // the options' owner for Options
+        std::size_t depth;
+        std::shared_ptr<Settings> made;   // a node that joins its parent when closed
+        std::size_t nameHash = 0;
+    };
+
+    Settings& m_root;
+    std::wstring& m_error;
+    const std::wstring* m_rootName;
+    SettingsArena::Hold m_arena;
+    std::vector<Frame> m_frames;
+
+    bool OpenRoot(XmlAttributes attributes)
+    {
+        if (m_rootName && TextHelper::FromUtf8(ValueOf(FindAttrib(attributes, "root"))) != *m_rootName)
+            return Fail(m_error, SettingsFile::OtherRootError(*m_rootName));
+        if (m_rootName && ValueOf(FindAttrib(attributes, "format")) != kFormatUtf8)
+            return Fail(m_error, L"nieznany format");
+        m_frames.push_back({Kind::Node, &m_root, 0, nullptr});
+        return ReadNode(m_root, NodeAttribs(attributes), 0);
+    }
+
+    bool OpenNode(XmlAttributes attributes, std::size_t depth)
+    {
+        const NodeAttribs attribs(attributes);
+        auto node = std::allocate_shared<Settings>(SettingsArenaAllocator<Settings>(*m_arena));
+        std::size_t nameHash = 0;
+        if (attribs.name) {
+            const SettingsArena::Name& name = m_arena->Intern(attribs.name->value);
+            node->m_named = true;
+            node->m_name = &name.text;
+            nameHash = name.hash;
+        }
+        if (!ReadNode(*node, attribs, depth))
+            return false;
+        Settings* made = node.get();
+        m_frames.push_back({Kind::Node, made, depth, std::move(node), nameHash});
+        return true;
+    }
+
+    bool ReadNode(Settings& node, const NodeAttribs& attribs, std::size_t depth)
+    {
+        if (depth > kMaxDepth)
+            return Fail(m_error, L"zbyt głębokie zagnieżdżenie");
+        Node& n = node.m_node;
+        if ((attribs.type || attribs.value) &&
+            !SettingsValue::FromUtf8(SettingsValue::TypeIndex(ValueOf(attribs.type)), ValueOf(attribs.value), n.value))
+            return Fail(m_error, L"błędna wartość");
+        int type = evtGroup;
+        if (!ReadAttrib(attribs.version, n.version) || !ReadAttrib(attribs.displayType, type) ||
+            std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
+            return Fail(m_error, L"błędny opis węzła");
+        if (type != evtGroup || attribs.displayName) {
+            node.EditDescription().type = static_cast<EVariableTypes>(type);
+            node.EditDescription().displayName = TextHelper::FromUtf8(ValueOf(attribs.displayName));
+        }
+        return true;
+    }
+
+    bool OpenOptions(Settings& owner, XmlAttributes attributes)
+    {
+        SettingsOptionList& options = owner.EditDescription().options;
+        if (options.Size() != 0 || options.CurrentOptionID() != -1)
+            return Fail(m_error, L"powtórzona lista opcji");
+        int current = -1;
+        if (!ReadAttrib(attributes, "current", current))
+            return Fail(m_error, L"błędna bieżąca opcja");
+        options.SetCurrentOptionID(current);
+        m_frames.push_back({Kind::Options, &owner, m_frames.back().depth, nullptr});
+        return true;
+    }
+
+    bool ReadInfo(AdditionalInfos& infos, std::string_view tag, XmlAttributes attributes)
+    {
+        bool ok = false;
+        bool repeated = false;
+        if (tag == "FilePath") {
+            repeated = infos.filePath.has_value();
+            auto& info = infos.filePath.emplace();
+            ok = ReadAttrib(attributes, "extension", info.extension) && ReadAttrib(attributes, "filter", info.filter);
+        } else if (tag == "Numeric") {
+            repeated = infos.numeric.has_value();
+            auto& info = infos.numeric.emplace(NumericAdditionalInfo());   // clang 14 wants the argument
+            ok = ReadAttrib(attributes, "minimum", info.minimum) && ReadAttrib(attributes, "maximum", info.maximum) &&
+                 ReadAttrib(attributes, "spinButtons", info.spinButtons);
+        } else if (tag == "YesNo") {
+            repeated = infos.yesNo.has_value();
+            auto& info = infos.yesNo.emplace(YesNoAdditionalInfo());
+            ok = ReadAttrib(attributes, "yesCaption", info.yesCaption) &&
+                 ReadAttrib(attributes, "noCaption", info.noCaption) &&
+                 ReadAttrib(attributes, "asCheckBox", info.asCheckBox);
+        } else if (tag == "DateTime") {
+            repeated = infos.dateTime.has_value();
+            ok = ReadAttrib(attributes, "format", infos.dateTime.emplace().format);
+        } else {
+            return Fail(m_error, L"nieznany element");
+        }
+        return (ok && !repeated) || Fail(m_error, L"błędna informacja dodatkowa");
+    }
+};
+
+bool Settings::ReadWrittenForm(std::string_view bytes, const std::wstring& rootName)
+{
+    std::wstring error;
+    XmlBuilder builder(*this, error, &rootName);
+    return SettingsXmlScanner(bytes, builder).Scan(kRootElementUtf8, kMaxDepth + 2);
+}
+
+bool Settings::ReadRootXml(const pugi::xml_node& element, std::wstring& error, const std::wstring* rootName)
 {
     if (!element)
         return Fail(error, L"brak elementu");
-    const SettingsArena::Hold arena = SettingsArena::Create();
-    return ReadXml(element, XmlAttribs(element), 0, *arena, error);
-}
-
-bool Settings::ReadXml(const pugi::xml_node& element, const XmlAttribs& attribs, std::size_t depth,
-                       SettingsArena& arena, std::wstring& error)
-{
-    if (depth > kMaxDepth)
-        return Fail(error, L"zbyt głębokie zagnieżdżenie");
-    Node& n = m_node;
-    if ((attribs.type || attribs.value) &&
-        !SettingsValue::FromUtf8(SettingsValue::TypeIndex(attribs.type.value()), attribs.value.value(), n.value))
-        return Fail(error, L"błędna wartość");
-    int type = evtGroup;
-    if (!ReadAttrib(attribs.version, n.version) || !ReadAttrib(attribs.displayType, type) ||
-        std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
-        return Fail(error, L"błędny opis węzła");
-    if (type != evtGroup || attribs.displayName) {
-        EditDescription().type = static_cast<EVariableTypes>(type);
-        EditDescription().displayName = TextHelper::FromUtf8(attribs.displayName.value());
-    }
-
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const char* tag = child.name();
-        bool ok = false;
-        if (Is(tag, "Node")) {
-            std::size_t nameHash = 0;
-            auto node = ReadNodeXml(child, depth + 1, arena, nameHash, error);
-            ok = node && (AppendUniqueChild(std::move(node), nameHash) || Fail(error, L"powtórzona nazwa węzła"));
-        } else if (Is(tag, "Options")) {
-            ok = ReadOptionsXml(child, depth, arena, error);
-        } else {
-            ok = ReadInfoXml(child, error);
-        }
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-std::shared_ptr<Settings> Settings::ReadNodeXml(const pugi::xml_node& element, std::size_t depth,
-                                                SettingsArena& arena, std::size_t& nameHash, std::wstring& error)
-{
-    const XmlAttribs attribs(element);
-    auto node = std::allocate_shared<Settings>(SettingsArenaAllocator<Settings>(arena));
-    if (attribs.name) {
-        const SettingsArena::Name& name = arena.Intern(attribs.name.value());
-        node->m_named = true;
-        node->m_name = &name.text;
-        nameHash = name.hash;
-    }
-    return node->ReadXml(element, attribs, depth, arena, error) ? node : nullptr;
-}
-
-bool Settings::ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, SettingsArena& arena,
-                              std::wstring& error)
-{
-    SettingsOptionList& options = EditDescription().options;
-    if (options.Size() != 0 || options.CurrentOptionID() != -1)
-        return Fail(error, L"powtórzona lista opcji");
-    int current = -1;
-    if (!ReadAttrib(element, "current", current))
-        return Fail(error, L"błędna bieżąca opcja");
-    options.SetCurrentOptionID(current);
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        std::size_t nameHash = 0;
-        auto option = Is(child.name(), "Node") ? ReadNodeXml(child, depth + 2, arena, nameHash, error) : nullptr;
-        if (!option)
-            return Fail(error, error.empty() ? L"nieznany element listy opcji" : error);
-        options.m_options.push_back(std::move(option));
-    }
-    return true;
-}
-
-bool Settings::ReadInfoXml(const pugi::xml_node& element, std::wstring& error)
-{
-    AdditionalInfos& infos = EditDescription().infos;
-    const char* tag = element.name();
-    bool ok = false;
-    bool repeated = false;
-    if (Is(tag, "FilePath")) {
-        repeated = infos.filePath.has_value();
-        auto& info = infos.filePath.emplace();
-        ok = ReadAttrib(element, "extension", info.extension) && ReadAttrib(element, "filter", info.filter);
-    } else if (Is(tag, "Numeric")) {
-        repeated = infos.numeric.has_value();
-        auto& info = infos.numeric.emplace(NumericAdditionalInfo());   // clang 14 wants the argument
-        ok = ReadAttrib(element, "minimum", info.minimum) && ReadAttrib(element, "maximum", info.maximum) &&
-             ReadAttrib(element, "spinButtons", info.spinButtons);
-    } else if (Is(tag, "YesNo")) {
-        repeated = infos.yesNo.has_value();
-        auto& info = infos.yesNo.emplace(YesNoAdditionalInfo());
-        ok = ReadAttrib(element, "yesCaption", info.yesCaption) && ReadAttrib(element, "noCaption", info.noCaption) &&
-             ReadAttrib(element, "asCheckBox", info.asCheckBox);
-    } else if (Is(tag, "DateTime")) {
-        repeated = infos.dateTime.has_value();
-        ok = ReadAttrib(element, "format", infos.dateTime.emplace().format);
-    } else {
-        return Fail(error, L"nieznany element");
-    }
-    return (ok && !repeated) || Fail(error, L"błędna informacja dodatkowa");
+    XmlBuilder builder(*this, error, rootName);
+    std::vector<XmlAttribute> attributes;
+    return WalkXml(element, builder, attributes);
 }

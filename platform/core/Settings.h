@@ -15,7 +15,6 @@
 #include <vector>
 
 class Markup;
-class SettingsArena;
 namespace pugi {
 class xml_node;
 }
@@ -220,13 +219,11 @@ private:
     void TakeContent(Settings& from);
     bool WriteXml(Markup& xml, std::size_t depth) const;
     void WriteInfosXml(Markup& xml) const;
-    bool ReadRootXml(const pugi::xml_node& element, std::wstring& error);
-    struct XmlAttribs;
-    bool ReadXml(const pugi::xml_node& element, const XmlAttribs& attribs, std::size_t depth, SettingsArena& arena,
-                 std::wstring& error);
-    // The node of `element`, made in `arena`; `nameHash` is set for a named one.
-    static std::shared_ptr<Settings> ReadNodeXml(const pugi::xml_node& element, std::size_t depth, SettingsArena& arena,
-                                                 std::size_t& nameHash, std::wstring& error);
-    bool ReadOptionsXml(const pugi::xml_node& element, std::size_t depth, SettingsArena& arena, std::wstring& error);
-    bool ReadInfoXml(const pugi::xml_node& element, std::wstring& error);
+    // Read the root element into this empty node, the first straight from a
+    // file's bytes in the form the writer makes, the second from a document
+    // tree; with `rootName` the element must carry that root name and the
+    // format. One builder applies the format's rules for both.
+    class XmlBuilder;
+    bool ReadWrittenForm(std::string_view bytes, const std::wstring& rootName);
+    bool ReadRootXml(const pugi::xml_node& element, std::wstring& error, const std::wstring* rootName = nullptr);
 };

@@ -59,14 +59,12 @@ void SettingsArena::Release()
         delete this;
 }
 
-const SettingsArena::Name& SettingsArena::Intern(const char* utf8)
+const SettingsArena::Name& SettingsArena::Intern(std::string_view text)
 {
-    // FNV-1a, taken in the same pass that finds the end of the name.
+    // FNV-1a.
     std::size_t hash = 14695981039346656037ull;
-    const char* end = utf8;
-    for (; *end != '\0'; ++end)
-        hash = (hash ^ static_cast<unsigned char>(*end)) * 1099511628211ull;
-    const std::string_view text(utf8, static_cast<std::size_t>(end - utf8));
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     const std::size_t mask = m_nameSlots.size() - 1;
     for (std::size_t slot = hash & mask; !m_nameSlots.empty() && m_nameSlots[slot].name; slot = (slot + 1) & mask) {
         if (m_nameSlots[slot].hash == hash && m_nameSlots[slot].utf8 == text)

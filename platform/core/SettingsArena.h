@@ -35,7 +35,7 @@ public:
         std::wstring text;
         std::size_t hash;
     };
-    const Name& Intern(const char* utf8);
+    const Name& Intern(std::string_view utf8);
 
 private:
     SettingsArena() = default;

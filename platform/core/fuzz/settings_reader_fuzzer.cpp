@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the settings file reader, and checks that whatever
-// it accepts is written and read back unchanged.
+// it accepts is written and read back unchanged, and that the general XML
+// reader (which a comment after the root element leaves it to) reads the
+// same tree.
 #include "platform/core/Settings.h"
 #include "platform/util/Markup.h"
 
@@ -31,8 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Settings file;
     std::wstring error;
-    if (file.LoadFromUtf8(bytes, kRoot, error))
+    if (file.LoadFromUtf8(bytes, kRoot, error)) {
         CheckRoundTrip(file);
+        Settings general;
+        if (!general.LoadFromUtf8(std::string(bytes) + "<!---->", kRoot, error) || !(general == file))
+            std::abort();
+    }
 
     // The node reader on any root element, without the file's root checks.
     Markup xml;

@@ -186,20 +186,29 @@ std::string Nested(std::size_t levels)
     return text + "</Settings>";
 }
 
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\"?>";
+
 std::string Document(const std::string& content, const std::string& rootAttributes = "root=\"Root\" format=\"1\"")
 {
-    return "<?xml version=\"1.0\"?><Settings " + rootAttributes + ">" + content + "</Settings>";
+    return std::string(kDeclaration) + "<Settings " + rootAttributes + ">" + content + "</Settings>";
 }
 
 class SettingsBrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(SettingsBrokenFileTest, FailsCleanlyAndLeavesTheNodeUnchanged)
 {
-    Settings node = Marked();
-    std::wstring error;
-    EXPECT_FALSE(node.LoadFromUtf8(GetParam().bytes, L"Root", error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(node == Marked());
+    // Also with the writer's own declaration, which the reader of the
+    // written form takes first.
+    std::string written = GetParam().bytes;
+    if (const std::size_t at = written.find(kDeclaration); at != std::string::npos)
+        written.replace(at, kDeclaration.size(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    for (const std::string& bytes : {GetParam().bytes, written}) {
+        Settings node = Marked();
+        std::wstring error;
+        EXPECT_FALSE(node.LoadFromUtf8(bytes, L"Root", error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(node == Marked());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
