@@ -36,15 +36,7 @@ protected:
 
     std::shared_ptr<BLAlert> StoreAlert(const std::wstring& name, const AlertExprArgDesc& argument)
     {
-        auto alert = std::make_shared<BLAlert>();
-        alert->GetProps().Name = name;
-        alert->GetBuySide().SetEnabled(true);
-        auto& e = alert->GetBuySide().AddExpression(0);
-        e.SetOperandArg(argument, SimpleExpr::Left);
-        e.GetConstant(SimpleExpr::Right).SetConstant(true);
-        alert->SetAssociatedArg(argument);
-        module->StoreAlert(alert);
-        return alert;
+        return StorePositiveAlert(name, argument, true);
     }
     // Each value a second after the one before, from 10:15:30.
     void Fire(const AlertExprArgDesc& argument, double value)

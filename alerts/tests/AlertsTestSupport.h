@@ -426,6 +426,23 @@ protected:
         return d;
     }
 
+    // "argument > 0" on the buy side, stored in the module: it fires when the
+    // value turns positive.
+    std::shared_ptr<BLAlert> StorePositiveAlert(const std::wstring& name, const AlertExprArgDesc& argument,
+                                                bool associated)
+    {
+        auto alert = std::make_shared<BLAlert>();
+        alert->GetProps().Name = name;
+        alert->GetBuySide().SetEnabled(true);
+        auto& e = alert->GetBuySide().AddExpression(0);
+        e.SetOperandArg(argument, SimpleExpr::Left);
+        e.GetConstant(SimpleExpr::Right).SetConstant(true);
+        if (associated)
+            alert->SetAssociatedArg(argument);
+        module->StoreAlert(alert);
+        return alert;
+    }
+
     ArgumentsListManager& Registry() { return module->GetArgumentsList(); }
     // The uses of an argument; 0 when it is not registered.
     int UseCount(const AlertExprArgDesc& d)

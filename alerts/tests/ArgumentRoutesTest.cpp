@@ -13,18 +13,11 @@ protected:
         MakeModule();
     }
 
-    // "argument > 0" on the buy side: fires when the value turns positive.
     int StoreAlert(const std::wstring& name, const AlertExprArgDesc& argument)
     {
-        auto alert = std::make_shared<BLAlert>();
-        alert->GetProps().Name = name;
-        alert->GetBuySide().SetEnabled(true);
-        auto& e = alert->GetBuySide().AddExpression(0);
-        e.SetOperandArg(argument, SimpleExpr::Left);
-        e.GetConstant(SimpleExpr::Right).SetConstant(true);
-        module->StoreAlert(alert);
-        return alert->GetId();
+        return StorePositiveAlert(name, argument, false)->GetId();
     }
+
     // Each value a second after the one before.
     void Apply(const AlertExprArgDesc& argument, double value)
     {
