@@ -20,7 +20,7 @@ public:
     static constexpr int kTableBandHeight = 118;
 
     // `windowStyles`: the theme's default style id by module name.
-    AppStylePreviewGalleryItem(std::shared_ptr<const Image> image, const std::wstring& caption,
+    AppStylePreviewGalleryItem(std::shared_ptr<const LazyImage> image, const std::wstring& caption,
                                std::map<std::wstring, int> windowStyles = {})
         : BitmapGalleryItem(std::move(image), caption, 0xFFFFFF), m_windowStyles(std::move(windowStyles))
     {

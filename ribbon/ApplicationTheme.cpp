@@ -17,15 +17,24 @@ constexpr wchar_t kRoot[] = L"V4Theme";
 constexpr wchar_t kApplicationStyle[] = L"ApplicationStyle";
 constexpr wchar_t kWindowStyles[] = L"WindowStyles";
 
-std::shared_ptr<const Image> LoadPreview(const std::wstring& path)
+// The gallery that shows the previews is seldom opened: a picture is decoded
+// when first drawn, from the bytes read now. A picture whose header does not
+// read is blank at once (and logged by the decoder); one that breaks later
+// is blank at its header's size.
+std::shared_ptr<const LazyImage> LoadPreview(const std::wstring& path)
 {
     std::string bytes;
-    Image preview;
-    if (OFiles::FileExists(path) && OFiles::ReadFile(path, bytes))
-        preview = PngDecoder::Decode(bytes, TextHelper::ToUtf8(path));
-    if (preview.IsNull() || preview.GetWidth() == 0)
-        preview = Image(ApplicationTheme::kPreviewWidth, ApplicationTheme::kPreviewHeight);
-    return std::make_shared<const Image>(std::move(preview));
+    if (OFiles::FileExists(path) && OFiles::ReadFile(path, bytes)) {
+        int width = 0;
+        int height = 0;
+        if (PngDecoder::ReadSize(bytes, width, height) && width > 0)
+            return std::make_shared<const LazyImage>(width, height, [bytes = std::move(bytes), path] {
+                return PngDecoder::Decode(bytes, TextHelper::ToUtf8(path));
+            });
+        PngDecoder::Decode(bytes, TextHelper::ToUtf8(path));
+    }
+    return std::make_shared<const LazyImage>(
+        std::make_shared<const Image>(ApplicationTheme::kPreviewWidth, ApplicationTheme::kPreviewHeight));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/Image.h"
+#include "platform/ui/LazyImage.h"
 
 #include <map>
 #include <memory>
@@ -26,9 +26,10 @@ public:
     int GetOrder() const { return m_nOrder; }
     void SetOrder(int order) { m_nOrder = order; }
     const std::map<std::wstring, int>& GetWindowStyles() const { return m_mapWindowStyles; }
-    const Image& GetPreview() const { return *m_pPreview; }
+    // Decoded when first asked for; its size is known from the start.
+    const Image& GetPreview() const { return *m_pPreview->Get(); }
     // Shared with the galleries that show it, which then need no copy.
-    const std::shared_ptr<const Image>& GetSharedPreview() const { return m_pPreview; }
+    const std::shared_ptr<const LazyImage>& GetSharedPreview() const { return m_pPreview; }
 
     // "ApplicationStyle" with every ';' replaced by '_', and ".png".
     static std::wstring PreviewFileName(const std::wstring& skinName);
@@ -38,5 +39,5 @@ private:
     std::map<std::wstring, int> m_mapWindowStyles;
     std::wstring m_strName;
     int m_nOrder = 0;
-    std::shared_ptr<const Image> m_pPreview = std::make_shared<const Image>();
+    std::shared_ptr<const LazyImage> m_pPreview = std::make_shared<const LazyImage>(std::make_shared<const Image>());
 };

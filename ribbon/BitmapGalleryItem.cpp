@@ -30,16 +30,22 @@ void DrawFrame(Graphics& graphics, const CRect& around, bool selected, bool chec
 
 BitmapGalleryItem::BitmapGalleryItem(std::shared_ptr<const Image> image, const std::wstring& caption,
                                      COLORREF background)
-    : m_image(std::move(image)), m_background(background)
+    : BitmapGalleryItem(std::make_shared<const LazyImage>(std::move(image)), caption, background)
+{
+}
+
+BitmapGalleryItem::BitmapGalleryItem(std::shared_ptr<const LazyImage> image, const std::wstring& caption,
+                                     COLORREF background)
+    : m_image(image ? std::move(image) : std::make_shared<const LazyImage>(nullptr)), m_background(background)
 {
     SetCaption(caption);
-    if (m_image && !m_image->IsNull())
+    if (!m_image->IsNull())
         SetSize(CSize{m_image->GetWidth() + 4, m_image->GetHeight() + 4 + GetCaptionHeight()});
 }
 
 void BitmapGalleryItem::Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const
 {
-    if (!m_image || m_image->IsNull()) {
+    if (m_image->IsNull()) {
         GalleryItem::Draw(graphics, cell, selected, checked);
         return;
     }
@@ -73,5 +79,5 @@ void BitmapGalleryItem::DrawImageArea(Graphics& graphics, const CRect& area) con
 
 void BitmapGalleryItem::DrawImage(Graphics& graphics, CPoint at) const
 {
-    graphics.DrawImage(*m_image, at);
+    graphics.DrawImage(*m_image->Get(), at);
 }

@@ -2,6 +2,7 @@
 #include "platform/kit/GalleryItem.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LazyImage.h"
 
 #include <memory>
 
@@ -15,8 +16,12 @@ public:
     // A null image leaves the size to the gallery.
     BitmapGalleryItem(std::shared_ptr<const Image> image, const std::wstring& caption,
                       COLORREF background = NoBackground);
+    // An image made when first drawn; its size is the item's from the start.
+    BitmapGalleryItem(std::shared_ptr<const LazyImage> image, const std::wstring& caption,
+                      COLORREF background = NoBackground);
 
-    const std::shared_ptr<const Image>& GetImage() const { return m_image; }
+    // Makes the image if it is not made yet.
+    const std::shared_ptr<const Image>& GetImage() const { return m_image->Get(); }
     COLORREF GetBackground() const { return m_background; }
     int GetCaptionHeight() const { return GetCaption().empty() ? 0 : CaptionHeight; }
 
@@ -30,7 +35,7 @@ private:
     // The image's area (below the caption strip) filled and the image drawn.
     void DrawImageArea(Graphics& graphics, const CRect& area) const;
 
-    std::shared_ptr<const Image> m_image;
+    std::shared_ptr<const LazyImage> m_image;
     COLORREF m_background;
 };
 

@@ -22,16 +22,35 @@ bool SizeAllowed(const png_image& png)
            std::uint64_t{png.width} * png.height <= kMaxPixels;
 }
 
+// The header of `data` read into `png`; false, with `png` freed, when it
+// does not read.
+bool BeginRead(png_image& png, std::string_view data)
+{
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    return !data.empty() && png_image_begin_read_from_memory(&png, data.data(), data.size()) != 0;
+}
+
 } // namespace
+
+bool PngDecoder::ReadSize(std::string_view data, int& width, int& height)
+{
+    png_image png;
+    const bool read = BeginRead(png, data) && SizeAllowed(png);
+    if (read) {
+        width = static_cast<int>(png.width);
+        height = static_cast<int>(png.height);
+    }
+    png_image_free(&png);
+    return read;
+}
 
 Image PngDecoder::Decode(std::string_view data, std::string_view name)
 {
     if (data.empty())
         return {};
     png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&png, data.data(), data.size()) != 0) {
+    if (BeginRead(png, data)) {
         if (!SizeAllowed(png)) {
             png_image_free(&png);
             Log::WriteError(L"Obraz " + TextHelper::FromUtf8(name) + L" jest za duży: " +

@@ -213,15 +213,30 @@ TEST_F(ApplicationThemesTest, PreviewIsThePictureNamedAfterTheSkinOrBlank)
     std::filesystem::copy_file(shipped, m_root / "Style" / "Office2010_Black.png");
     ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(Folder(), L"Office2010_Blue.png"), "not a picture"));
 
+    // A picture broken after its header is blank at the header's size.
+    WriteTheme(L"Srebrny.v4theme", L"Office2010;Silver");
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(shipped), bytes));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::Combine(Folder(), L"Office2010_Silver.png"), bytes.substr(0, 200)));
+
     ApplicationThemes themes(m_host);
     ASSERT_TRUE(themes.LoadAll(Folder()));
+    const LazyImage& lazy = *themes.GetAt(0)->GetSharedPreview();
+    EXPECT_FALSE(lazy.IsMade()) << "decoded when first shown";
+    EXPECT_EQ(lazy.GetWidth(), 256);
+    EXPECT_EQ(lazy.GetHeight(), 164);
     const Image& picture = themes.GetAt(0)->GetPreview();
+    EXPECT_TRUE(lazy.IsMade());
     EXPECT_EQ(picture.GetWidth(), 256);
     EXPECT_NE(picture.GetPixel(10, 10), 0u);
     const Image& blank = themes.GetAt(1)->GetPreview();
     EXPECT_EQ(blank.GetWidth(), ApplicationTheme::kPreviewWidth);
     EXPECT_EQ(blank.GetHeight(), ApplicationTheme::kPreviewHeight);
     EXPECT_EQ(blank.GetPixel(10, 10), 0u);
+    const Image& cut = themes.GetAt(2)->GetPreview();
+    EXPECT_EQ(cut.GetWidth(), 256);
+    EXPECT_EQ(cut.GetHeight(), 164);
+    EXPECT_EQ(cut.GetPixel(10, 10), 0u);
 
     // A skin name is no path: a picture outside the theme's folder is never read.
     WriteTheme(L"Obcy.v4theme", L"../Office2010;Black");

@@ -5,6 +5,7 @@
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/GalleryItemFont.h"
 #include "ribbon/MainStylesGalleryCtrl.h"
+#include "platform/ui/LazyImage.h"
 #include "platform/ui/tests/MockGraphics.h"
 
 #include <gtest/gtest.h>
@@ -173,10 +174,35 @@ TEST(GalleryItems, ImagesAreFramedByTwoPixelsAndTheCaptionStripAddsItsHeight)
 {
     auto image = std::make_shared<const Image>(40, 30);
     EXPECT_EQ(BitmapGalleryItem(image, L"").GetSize(), (CSize{44, 34}));
-    const AppStylePreviewGalleryItem theme(image, L"Czarny");
+    const AppStylePreviewGalleryItem theme(std::make_shared<const LazyImage>(image), L"Czarny");
     EXPECT_EQ(theme.GetSize(), (CSize{44, 34 + BitmapGalleryItem::CaptionHeight}));
     EXPECT_EQ(theme.GetBackground(), 0xFFFFFFu);
-    EXPECT_EQ(BitmapGalleryItem(nullptr, L"Czarny").GetSize(), (CSize{})) << "left to the gallery";
+    EXPECT_EQ(BitmapGalleryItem(std::shared_ptr<const Image>(), L"Czarny").GetSize(), (CSize{})) << "left to the gallery";
+}
+
+TEST(GalleryItems, ALazyImageIsMadeWhenTheItemIsFirstDrawnAndKeepsTheSizeLaidOut)
+{
+    int made = 0;
+    auto lazy = std::make_shared<const LazyImage>(40, 30, [&made] {
+        ++made;
+        return Image(40, 30, 0xFF102030u);
+    });
+    const BitmapGalleryItem item(lazy, L"");
+    EXPECT_EQ(item.GetSize(), (CSize{44, 34}));
+    EXPECT_EQ(made, 0) << "laid out without the picture";
+    testing::NiceMock<MockGraphics> graphics;
+    item.Draw(graphics, {0, 0, 44, 34}, false, false);
+    item.Draw(graphics, {0, 0, 44, 34}, false, false);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(item.GetImage()->GetPixel(5, 5), 0xFF102030u);
+
+    // A picture that comes out of another size (or none) is a clear one of
+    // the size laid out.
+    const LazyImage wrong(40, 30, [] { return Image(8, 8, 0xFFFFFFFFu); });
+    EXPECT_EQ(wrong.Get()->GetWidth(), 40);
+    EXPECT_EQ(wrong.Get()->GetPixel(1, 1), 0u);
+    const LazyImage broken(40, 30, [] { return Image(); });
+    EXPECT_EQ(broken.Get()->GetHeight(), 30);
 }
 
 TEST(GalleryItems, ImageItemsDrawTheirImageUnderTheCaptionStripWithTheirStatesFrame)

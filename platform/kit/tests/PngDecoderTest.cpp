@@ -50,3 +50,15 @@ TEST(PngDecoderTest, ImagesClaimingTooManyPixelsAreRefusedBeforeReading)
     for (const auto& [width, height] : huge)
         EXPECT_TRUE(PngDecoder::Decode(WithClaimedSize(width, height), "huge.png").IsNull()) << width << "x" << height;
 }
+
+TEST(PngDecoderTest, TheSizeIsReadFromTheHeaderAsDecodeWouldTakeIt)
+{
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(PngDecoder::ReadSize(WithClaimedSize(3, 5), width, height));
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 5);
+    for (const std::string& refused : {WithClaimedSize(100000, 100000), std::string("not a picture"), std::string()})
+        EXPECT_FALSE(PngDecoder::ReadSize(refused, width, height));
+    EXPECT_EQ(width, 3) << "left as it was";
+}
