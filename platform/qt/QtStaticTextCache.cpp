@@ -85,13 +85,9 @@ QRect InkBounds(const QImage& picture)
 QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)
 {
     const std::size_t hash = std::hash<std::wstring_view>()(text) ^ (std::size_t{colour} * 0x9E3779B97F4A7C15ull);
-    if (m_pictureCount >= kMaxLines || m_pictureBytes >= kMaxPictureBytes || m_pictures.empty()) {
-        m_pictures.clear();
-        m_pictures.resize(kPictureSlots);
-        m_pictureCount = 0;
-        m_pictureBytes = 0;
-    }
-    for (std::size_t slot = hash % kPictureSlots;; slot = (slot + 1) % kPictureSlots) {
+    MakeRoomForPicture();
+    const std::size_t mask = m_pictures.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         PictureSlot& held = m_pictures[slot];
         if (!held.block) {
             std::size_t bytes = 0;
@@ -103,6 +99,30 @@ QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstr
         if (held.hash == hash && Holds(held.block.get(), text, colour))
             return PictureOf(held.block.get());
     }
+}
+
+void QtStaticTextCache::Lines::MakeRoomForPicture()
+{
+    if (m_pictureCount >= kMaxLines || m_pictureBytes >= kMaxPictureBytes) {
+        // A busy font keeps its table's size.
+        for (PictureSlot& slot : m_pictures)
+            slot = {};
+        m_pictureCount = 0;
+        m_pictureBytes = 0;
+    }
+    if (2 * static_cast<std::size_t>(m_pictureCount + 1) <= m_pictures.size())
+        return;
+    std::vector<PictureSlot> grown(std::max(kFirstPictureSlots, 2 * m_pictures.size()));
+    const std::size_t mask = grown.size() - 1;
+    for (PictureSlot& held : m_pictures) {
+        if (!held.block)
+            continue;
+        std::size_t slot = held.hash & mask;
+        while (grown[slot].block)
+            slot = (slot + 1) & mask;
+        grown[slot] = std::move(held);
+    }
+    m_pictures = std::move(grown);
 }
 
 QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::PictureOf(const std::byte* block)

@@ -64,11 +64,17 @@ public:
             std::size_t hash = 0;
             std::unique_ptr<std::byte[]> block;   // none in an empty slot
         };
-        static constexpr std::size_t kPictureSlots = 2 * kMaxLines;   // a power of two
+        // A power of two. A table starts small, since most fonts draw a few
+        // captions, and doubles to stay at most half full (2 * kMaxLines
+        // slots at most).
+        static constexpr std::size_t kFirstPictureSlots = 64;
 
         QStaticText LaidOut(const QString& text) const;
         static Picture PictureOf(const std::byte* block);
         static bool Holds(const std::byte* block, std::wstring_view text, QRgb colour);
+        // The table made ready for one more picture: emptied when full,
+        // grown when half full.
+        void MakeRoomForPicture();
         // `bytes`: the block's size.
         std::unique_ptr<std::byte[]> MakePicture(std::wstring_view text, QRgb colour, std::size_t& bytes);
 

@@ -5,8 +5,8 @@
 #include <QFont>
 
 #include <algorithm>
-
 #include <string>
+#include <vector>
 
 // A live feed draws new texts without end (prices, times): the pictures a
 // font keeps stay within their bound, and a line drawn again is found.
@@ -28,4 +28,18 @@ TEST(QtStaticTextCacheTest, PicturesOfEndlessNewTextsStayWithinTheirBound)
     }
     EXPECT_GT(most, QtStaticTextCache::kMaxPictureBytes / 2);
     EXPECT_LT(most, QtStaticTextCache::kMaxPictureBytes + 64 * 1024);
+}
+
+// The table of pictures grows as a font draws more lines: every line kept
+// before is found after it grew, not drawn again.
+TEST(QtStaticTextCacheTest, LinesKeptBeforeTheTableGrewAreFoundAfter)
+{
+    QFont font;
+    font.setPixelSize(12);
+    QtStaticTextCache::Lines lines(font);
+    std::vector<const std::uint32_t*> inks;
+    for (int i = 0; i < 300; ++i)
+        inks.push_back(lines.GetPicture(std::to_wstring(i), qRgb(0, 0, 0)).ink);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(lines.GetPicture(std::to_wstring(i), qRgb(0, 0, 0)).ink, inks[static_cast<std::size_t>(i)]) << i;
 }
