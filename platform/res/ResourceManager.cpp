@@ -91,8 +91,8 @@ const DialogTemplate* ResourceManager::LoadDialog(std::uint32_t id) const
 
 std::wstring ResourceManager::LoadString(std::uint32_t id) const
 {
-    if (const std::wstring* text = m_strings.Find(id)) {
-        return *text;
+    if (std::optional<std::wstring> text = m_strings.Find(id)) {
+        return std::move(*text);
     }
     LogMissingOnce(L"tekst " + std::to_wstring(id), L"ResourceManager::LoadString");
     return {};
@@ -100,7 +100,7 @@ std::wstring ResourceManager::LoadString(std::uint32_t id) const
 
 bool ResourceManager::HasString(std::uint32_t id) const
 {
-    return m_strings.Find(id) != nullptr;
+    return m_strings.Contains(id);
 }
 
 const std::vector<MenuItem>* ResourceManager::LoadMenu(std::uint32_t id) const

@@ -34,16 +34,22 @@ TEST(StringTableTest, ReadsTextsWithEscapesCommentsAndWindowsLineEnds)
     EXPECT_EQ(*parsed.table.Find(33), L"A\tB\\C");
     EXPECT_EQ(*parsed.table.Find(127), L" Wartości ");
     EXPECT_EQ(*parsed.table.Find(7), L"");
-    EXPECT_EQ(parsed.table.Find(8), nullptr);
+    EXPECT_FALSE(parsed.table.Find(8));
+    EXPECT_TRUE(parsed.table.Contains(7));
+    EXPECT_FALSE(parsed.table.Contains(8));
 }
 
 TEST(StringTableTest, SecondTextOfAnIdIsReportedAndTheFirstStays)
 {
-    const Parsed parsed = Parse("5\tpierwszy\n6\tinny\n5\tdrugi\n");
-    ASSERT_EQ(parsed.problems.size(), 1U);
+    // Out of order too: an id below those read before.
+    const Parsed parsed = Parse("5\tpierwszy\n6\tinny\n5\tdrugi\n2\tniższy\n2\tjeszcze\n");
+    ASSERT_EQ(parsed.problems.size(), 2U);
     EXPECT_EQ(parsed.problems.front(), L"test.tsv:3: drugi tekst dla identyfikatora 5");
+    EXPECT_EQ(parsed.problems.back(), L"test.tsv:5: drugi tekst dla identyfikatora 2");
     EXPECT_EQ(*parsed.table.Find(5), L"pierwszy");
-    EXPECT_EQ(parsed.table.Size(), 2U);
+    EXPECT_EQ(*parsed.table.Find(6), L"inny");
+    EXPECT_EQ(*parsed.table.Find(2), L"niższy");
+    EXPECT_EQ(parsed.table.Size(), 3U);
 }
 
 TEST(StringTableTest, BrokenLinesAreReportedAndSkipped)
