@@ -1,5 +1,7 @@
 #include "platform/qt/QtStaticTextCache.h"
 
+#include "platform/qt/QtFontConfigLoader.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
@@ -11,7 +13,41 @@
 #include <new>
 #include <string_view>
 
-QtStaticTextCache::Lines::Lines(const QFont& font) : m_font(font), m_lineHeight(QFontMetrics(font).height()) {}
+namespace {
+
+// A font's first metrics make Qt look fonts up: the configuration being read
+// at start is waited for, not read again.
+int LineHeight(const QFont& font)
+{
+    QtFontConfigLoader::Wait();
+    return QFontMetrics(font).height();
+}
+
+// The smallest part of a premultiplied picture holding every pixel that is
+// not clear: the rest blends to nothing.
+QRect InkBounds(const QImage& picture)
+{
+    int top = picture.height();
+    int bottom = -1;
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QtStaticTextCache::Lines::Lines(const QFont& font) : m_font(font), m_lineHeight(LineHeight(font)) {}
 
 QtStaticTextCache& QtStaticTextCache::ForThisThread()
 {
@@ -55,32 +91,6 @@ int QtStaticTextCache::Lines::GetWidth(const QString& text)
         m_widths.clear();
     return *m_widths.insert(text, QFontMetrics(m_font).horizontalAdvance(text));
 }
-
-namespace {
-
-// The smallest part of a premultiplied picture holding every pixel that is
-// not clear: the rest blends to nothing.
-QRect InkBounds(const QImage& picture)
-{
-    int top = picture.height();
-    int bottom = -1;
-    int left = picture.width();
-    int right = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(row[x]) == 0)
-                continue;
-            top = std::min(top, y);
-            bottom = y;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-} // namespace
 
 QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)
 {

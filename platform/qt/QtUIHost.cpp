@@ -3,6 +3,7 @@
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtLauncherProgress.h"
 #include "platform/qt/QtFileDialogShower.h"
+#include "platform/qt/QtFontConfigLoader.h"
 #include "platform/qt/QtPagePrinter.h"
 #include "platform/qt/QtPaintWatcher.h"
 #include "platform/qt/QtSessionEvents.h"
@@ -83,6 +84,9 @@ struct QtUIHost::Impl {
         QtLauncherProgress::Uninstall();
     }
 
+    // Before the application: the font configuration is read while Qt and
+    // the program start.
+    QtFontConfigLoader fontConfig;
     std::unique_ptr<QApplication> application;
     QTranslator translator;
     UILoop loop;
