@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFrameWidget.h"
+#include "platform/qt/QtImageIconEngine.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/WndFrame.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <QIcon>
-#include <QPixmap>
 #include <QToolTip>
 
 namespace {
@@ -152,24 +155,12 @@ void QtWndPeer::IconChanged()
 {
     if (!m_widget || !m_widget->isWindow())
         return;
-    // Qt picks the size it needs from the icon's images.
-    QIcon icon;
+    // Qt picks the size it needs from the icon's pictures.
     const std::shared_ptr<const Image>& big = m_window.GetIcon(true);
     const std::shared_ptr<const Image>& small = m_window.GetIcon(false);
-    for (const std::shared_ptr<const Image>* image : {&big, small != big ? &small : nullptr}) {
-        if (image && *image && !(*image)->IsNull())
-            icon.addPixmap(IconPixmap(*image));
-    }
-    m_widget->setWindowIcon(icon);
-}
-
-QPixmap QtWndPeer::IconPixmap(const std::shared_ptr<const Image>& image)
-{
-    if (m_iconSource.lock() != image) {
-        m_iconPixmap = QPixmap::fromImage(QtConvert::ToQImage(*image));
-        m_iconSource = image;
-    }
-    return m_iconPixmap;
+    auto engine = std::make_unique<QtImageIconEngine>(
+        small != big ? std::vector<std::shared_ptr<const Image>>{big, small} : std::vector<std::shared_ptr<const Image>>{big});
+    m_widget->setWindowIcon(engine->isNull() ? QIcon() : QIcon(engine.release()));
 }
 
 void QtWndPeer::StateChanged()

@@ -1,12 +1,10 @@
 #pragma once
 #include "platform/ui/IWndPeer.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 #include <memory>
 
-class Image;
 class QtFrameWidget;
 class QtWndWidget;
 class QWidget;
@@ -44,13 +42,8 @@ private:
     static QWidget* OuterOf(const Wnd& window);
     // Puts the widget into a frame, or takes it out, as the style says.
     void FollowFrame();
-    // The picture as a pixmap; the last one converted is kept, as a window
-    // is given the same picture as its small and its large icon.
-    QPixmap IconPixmap(const std::shared_ptr<const Image>& image);
 
     Wnd& m_window;
-    std::weak_ptr<const Image> m_iconSource;
-    QPixmap m_iconPixmap;
     QPointer<QtWndWidget> m_widget;
     QPointer<QtFrameWidget> m_frame;
 };

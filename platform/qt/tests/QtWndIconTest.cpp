@@ -36,6 +36,11 @@ TEST(QtWndIconTest, ATopLevelWindowShowsItsIconsAsItsWindowIcon)
 
     SendIcon(frame, ICON_SMALL, std::make_shared<const Image>(16, 16, 0xFFFFFFFF));
     EXPECT_EQ(widget->windowIcon().availableSizes().size(), 2) << "the big icon and the small one";
+    // Each size from the picture that fills it, the big one scaled down.
+    EXPECT_EQ(widget->windowIcon().pixmap(QSize(16, 16)).toImage().pixel(8, 8), 0xFFFFFFFFu);
+    EXPECT_EQ(widget->windowIcon().pixmap(QSize(24, 24)).toImage().pixel(8, 8), 0xFF1060A0u);
+    EXPECT_EQ(widget->windowIcon().pixmap(QSize(24, 24)).size(), QSize(24, 24));
+    EXPECT_EQ(widget->windowIcon().pixmap(QSize(64, 64)).size(), QSize(32, 32)) << "never scaled up";
 
     SendIcon(frame, ICON_BIG, nullptr);
     SendIcon(frame, ICON_SMALL, nullptr);
