@@ -13,22 +13,26 @@ constexpr char kInterface[] = "com.canonical.Unity.LauncherEntry";
 // The program's desktop entry, as the launchers know it.
 constexpr char kApplication[] = "application://valmoro4.desktop";
 
+// The session bus is reached on the first progress, not at start: most
+// starts show none.
 void Update(bool visible, double fraction)
 {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
     QDBusMessage signal = QDBusMessage::createSignal(kObjectPath, kInterface, QStringLiteral("Update"));
     QVariantMap properties;
     properties.insert(QStringLiteral("progress"), fraction);
     properties.insert(QStringLiteral("progress-visible"), visible);
     signal << QString::fromLatin1(kApplication) << properties;
-    QDBusConnection::sessionBus().send(signal);
+    bus.send(signal);
 }
 
 } // namespace
 
 void QtLauncherProgress::Install()
 {
-    if (QDBusConnection::sessionBus().isConnected())
-        TaskbarProgress::SetPresenter(&Update);
+    TaskbarProgress::SetPresenter(&Update);
 }
 
 void QtLauncherProgress::Uninstall()

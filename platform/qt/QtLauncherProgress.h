@@ -2,7 +2,7 @@
 
 // The taskbar progress on the launcher-entry D-Bus interface
 // ("com.canonical.Unity.LauncherEntry") that the docks of KDE, GNOME and
-// others read: installed when a session bus is there, else nothing.
+// others read: sent when a session bus is there, else nothing.
 class QtLauncherProgress {
 public:
     static void Install();
