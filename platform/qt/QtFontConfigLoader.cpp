@@ -1,6 +1,7 @@
 #include "platform/qt/QtFontConfigLoader.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -11,7 +12,7 @@ std::atomic<QtFontConfigLoader*> s_loader{nullptr};
 } // namespace
 
 QtFontConfigLoader::QtFontConfigLoader()
-    : m_worker([this] {
+    : m_process(static_cast<int>(::getpid())), m_worker([this] {
           FcInit();
           m_read.count_down();
       })
@@ -28,6 +29,7 @@ QtFontConfigLoader::~QtFontConfigLoader()
 
 void QtFontConfigLoader::Wait()
 {
-    if (QtFontConfigLoader* loader = s_loader.load())
+    QtFontConfigLoader* loader = s_loader.load();
+    if (loader && loader->m_process == static_cast<int>(::getpid()))
         loader->m_read.wait();
 }

@@ -16,10 +16,11 @@ public:
     QtFontConfigLoader& operator=(const QtFontConfigLoader&) = delete;
 
     // Returns once the loader alive, if any, has read the configuration.
-    // Any thread.
+    // Any thread; at once in a child forked meanwhile, which has no worker.
     static void Wait();
 
 private:
+    const int m_process;
     std::latch m_read{1};
     std::thread m_worker;
 };

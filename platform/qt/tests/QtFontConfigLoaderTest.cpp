@@ -4,6 +4,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 #include <vector>
 
@@ -25,4 +28,19 @@ TEST(QtFontConfigLoaderTest, WaitersOnAnyThreadGoOnOnceTheConfigurationIsRead)
             lookup.join();
     }
     QtFontConfigLoader::Wait();
+}
+
+// A child forked while the configuration is read has no worker to wait for.
+TEST(QtFontConfigLoaderTest, AChildForkedMeanwhileDoesNotWait)
+{
+    QtFontConfigLoader loader;
+    const pid_t child = fork();
+    if (child == 0) {
+        QtFontConfigLoader::Wait();
+        std::_Exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
