@@ -314,10 +314,11 @@ double WorkerNsPerUpdate(AlertEngine& engine, std::int64_t& next, int& sentinels
 }
 
 // A round's figure depends on where the scheduler puts the producer and the
-// worker (on this machine a cache line takes 0.2 to 0.7 µs between some
-// cores and not others) and on the queue's memory being touched for the
-// first time. So a first round is not counted and the figure is the median
-// of rounds, with the fastest and the slowest beside it.
+// worker (on a virtual machine a cache line may take several times longer
+// between some pairs of cores than between others, and other processes
+// share the cores) and on the queue's memory being touched for the first
+// time. So a first round is not counted and the figure is the median of
+// rounds, with the fastest and the slowest beside it.
 void UpdateRounds(benchmark::State& state, bool backlog)
 {
     const std::int64_t updates = state.range(0);
