@@ -139,9 +139,12 @@ private:
 
     AlertsListManager m_alertsList;
     ArgumentsListManager m_arguments;
-    ArgumentRoutes m_routes;      // under the alert list's lock
-    NDateTime m_lastUpdateTime;   // worker thread
-    std::shared_ptr<AlertsModuleWorkerThread> m_workerThread;
+    // The worker writes these for every value, and the producers read the
+    // worker's pointer for every value: each on lines of their own, so that
+    // neither side's cache keeps taking the line from the other's.
+    alignas(64) ArgumentRoutes m_routes;   // under the alert list's lock
+    NDateTime m_lastUpdateTime;            // worker thread
+    alignas(64) std::shared_ptr<AlertsModuleWorkerThread> m_workerThread;
     std::shared_ptr<IAlertSoundPlayer> m_soundPlayer;
     std::shared_ptr<IAlertMailSender> m_mailSender;
     std::shared_ptr<AlertsGeneralSettingsGroup> m_settingsGroup;

@@ -85,7 +85,7 @@ bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime
         if (m_props.LastGenerated == AlertCommon::edatBuy && !m_sell.UsesArgument(description))
             return false;
     }
-    const int seriesId = description.GetExtendedArgumentSourceID().GetSeriesID();
+    const int seriesId = description.GetExtendedSeriesId();
     const bool seen = std::any_of(m_seenUpdates.begin(), m_seenUpdates.end(), [&](const SeenUpdate& update) {
         return update.seriesId == seriesId && update.timestamp == timestamp;
     });

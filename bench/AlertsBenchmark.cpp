@@ -5,14 +5,20 @@
 // a spike now and then fires the five alerts of its argument.
 //
 // BM_UpdatesThroughput: the worker's throughput, one update in 10,000 firing
-//   an alert; the time runs from the first update until the worker has
-//   applied the last one. "worker_ns_per_update" is the worker thread's own
-//   processor time per update, the throughput of one free core whatever
-//   else the machine runs.
+//   an alert: a round queues a million updates while the worker waits, and
+//   its time runs from the worker's release until it has applied the last
+//   one. "worker_ns_per_update" is the worker thread's own processor time
+//   per update, the throughput of one free core whatever else the machine
+//   runs: the median of nine rounds, with the fastest and slowest beside it.
+// BM_UpdatesInFlow: the same with the worker taking the updates while the
+//   producer queues them, so it includes the two threads' exchange and
+//   depends on where the two are placed.
 // BM_FiringLatencyAt100k: updates paced at 100,000 a second, one in 100
 //   firing (enough firings for a percentile); the latency of each firing is
 //   taken from the producer's call to the moment GenerateAlert hands the
-//   fired alert to the display plug-ins.
+//   fired alert to the display plug-ins. Beside the percentiles: those of
+//   the first firing of an update and of the steps between the firings of
+//   one update, and how often a second the worker went to wait.
 #include "alerts/AlertModuleEx.h"
 #include "alerts/IAlertModuleHost.h"
 #include "platform/core/AlertExprArgDesc.h"
@@ -33,8 +39,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
+#include <string>
 #include <vector>
 
 namespace {
@@ -109,22 +117,36 @@ public:
     {
         const auto now = Clock::now();
         const std::int64_t update = info.GetTime().GetMilliseconds() - kEpochMs;
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         if (info.GetAlertName() == L"sentinel") {
             // On the worker thread: how much processor time it has used.
             timespec cpu{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
             m_workerCpuNs = static_cast<std::int64_t>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
+            m_workerTid = gettid();
             ++m_sentinels;
             m_changed.notify_all();
+            m_changed.wait(lock, [&] { return !m_holding; });
             return;
         }
         ++m_fired;
         if (m_callTimes && update >= 0 && static_cast<std::size_t>(update) < m_callTimes->size())
-            m_latenciesUs.push_back(std::chrono::duration<double, std::micro>(now - (*m_callTimes)[update]).count());
+            m_firings.push_back({update, std::chrono::duration<double, std::micro>(now - (*m_callTimes)[update]).count()});
     }
     bool PostToMainFrame(unsigned) override { return true; }
 
+    // The next sentinel keeps the worker waiting until Release.
+    void HoldAtNextSentinel()
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = true;
+    }
+    void Release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
     // The worker's processor time when the sentinel fired the `count`th time.
     std::int64_t WaitForSentinels(int count)
     {
@@ -132,16 +154,37 @@ public:
         m_changed.wait(lock, [&] { return m_sentinels >= count; });
         return m_workerCpuNs;
     }
+    struct Firing {
+        std::int64_t update;
+        double latencyUs;
+    };
     void TrackLatencies(const std::vector<Clock::time_point>* callTimes)
     {
         std::lock_guard lock(m_mutex);
         m_callTimes = callTimes;
-        m_latenciesUs.clear();
+        m_firings.clear();
     }
-    std::vector<double> Latencies()
+    // In the order fired.
+    std::vector<Firing> Firings()
     {
         std::lock_guard lock(m_mutex);
-        return m_latenciesUs;
+        return m_firings;
+    }
+    // How many times the worker has waited (its voluntary context switches),
+    // once a sentinel has told which thread it is.
+    long WorkerWaits()
+    {
+        pid_t tid = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            tid = m_workerTid;
+        }
+        std::ifstream status("/proc/self/task/" + std::to_string(tid) + "/status");
+        const std::string key = "voluntary_ctxt_switches:";
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind(key, 0) == 0)
+                return std::stol(line.substr(key.size()));
+        return 0;
     }
     long Fired()
     {
@@ -153,10 +196,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_sentinels = 0;
+    bool m_holding = false;
     std::int64_t m_workerCpuNs = 0;
     long m_fired = 0;
     const std::vector<Clock::time_point>* m_callTimes = nullptr;
-    std::vector<double> m_latenciesUs;
+    std::vector<Firing> m_firings;
+    pid_t m_workerTid = 0;
 };
 
 // The engine with its alerts, in user folders of its own.
@@ -230,37 +275,85 @@ private:
     AlertExprArgDesc m_sentinel;
 };
 
-void BM_UpdatesThroughput(benchmark::State& state)
+// The value below which the fraction `p` of the sorted values lie.
+double Percentile(const std::vector<double>& sorted, double p)
+{
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+}
+
+// One round: `updates` values between two sentinels, from a producer thread
+// of its own (placed anew by the scheduler each round); the worker's
+// processor time per update. A backlog round holds the worker at the first
+// sentinel until everything is queued; a flowing one lets it take the
+// values while they come.
+double WorkerNsPerUpdate(AlertEngine& engine, std::int64_t& next, int& sentinels, std::int64_t updates,
+                         bool backlog, double& seconds)
+{
+    if (backlog)
+        engine.Host().HoldAtNextSentinel();
+    engine.Sentinel(next);
+    const std::int64_t cpuBefore = engine.Host().WaitForSentinels(++sentinels);
+    const std::int64_t first = next + 2;
+    auto start = Clock::now();
+    std::thread producer([&] {
+        for (std::int64_t n = first; n < first + updates; ++n)
+            engine.Update(n, kAlertsPerArgument * 10'000);
+        engine.Sentinel(first + updates);
+    });
+    if (backlog) {
+        producer.join();
+        start = Clock::now();
+        engine.Host().Release();
+    }
+    const std::int64_t cpuAfter = engine.Host().WaitForSentinels(++sentinels);
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (producer.joinable())
+        producer.join();
+    next = first + updates + 2;
+    return static_cast<double>(cpuAfter - cpuBefore) / static_cast<double>(updates);
+}
+
+// A round's figure depends on where the scheduler puts the producer and the
+// worker (on a virtual machine a cache line may take several times longer
+// between some pairs of cores than between others, and other processes
+// share the cores) and on the queue's memory being touched for the first
+// time. So a first round is not counted and the figure is the median of
+// rounds, with the fastest and the slowest beside it.
+void UpdateRounds(benchmark::State& state, bool backlog)
 {
     const std::int64_t updates = state.range(0);
     AlertEngine engine;
     std::int64_t next = 0;
     int sentinels = 0;
-    std::int64_t workerNs = 0;
+    double seconds = 0;
+    WorkerNsPerUpdate(engine, next, sentinels, updates, backlog, seconds);
+    const long firedBefore = engine.Host().Fired();
+    std::vector<double> rounds;
     for (auto _ : state) {
-        engine.Sentinel(next);
-        const std::int64_t cpuBefore = engine.Host().WaitForSentinels(++sentinels);
-        const std::int64_t first = next + 2;
-        const auto start = Clock::now();
-        std::thread producer([&] {
-            for (std::int64_t n = first; n < first + updates; ++n)
-                engine.Update(n, kAlertsPerArgument * 10'000);
-            engine.Sentinel(first + updates);
-        });
-        const std::int64_t cpuAfter = engine.Host().WaitForSentinels(++sentinels);
-        const auto end = Clock::now();
-        producer.join();
-        next = first + updates + 2;
-        workerNs += cpuAfter - cpuBefore;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        rounds.push_back(WorkerNsPerUpdate(engine, next, sentinels, updates, backlog, seconds));
+        state.SetIterationTime(seconds);
     }
+    std::sort(rounds.begin(), rounds.end());
+    const long fired = engine.Host().Fired() - firedBefore;
     state.SetItemsProcessed(state.iterations() * updates);
-    state.counters["worker_ns_per_update"] = static_cast<double>(workerNs) / (state.iterations() * updates);
-    state.counters["fired"] = static_cast<double>(engine.Host().Fired());
-    state.counters["updates_per_fire"] =
-        static_cast<double>(state.iterations() * updates) / std::max(1L, engine.Host().Fired());
+    state.counters["worker_ns_per_update"] = Percentile(rounds, 0.5);
+    state.counters["worker_ns_min"] = rounds.front();
+    state.counters["worker_ns_max"] = rounds.back();
+    state.counters["fired"] = static_cast<double>(fired);
+    state.counters["updates_per_fire"] = static_cast<double>(state.iterations() * updates) / std::max(1L, fired);
 }
-BENCHMARK(BM_UpdatesThroughput)->Arg(2'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_UpdatesThroughput(benchmark::State& state)
+{
+    UpdateRounds(state, true);
+}
+BENCHMARK(BM_UpdatesThroughput)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_UpdatesInFlow(benchmark::State& state)
+{
+    UpdateRounds(state, false);
+}
+BENCHMARK(BM_UpdatesInFlow)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_FiringLatencyAt100k(benchmark::State& state)
 {
@@ -268,7 +361,10 @@ void BM_FiringLatencyAt100k(benchmark::State& state)
     constexpr auto kPeriod = std::chrono::microseconds(10);
     AlertEngine engine;
     std::vector<Clock::time_point> callTimes(kUpdates);
+    engine.Sentinel(0);
+    engine.Host().WaitForSentinels(1);
     engine.Host().TrackLatencies(&callTimes);
+    const long waitsBefore = engine.Host().WorkerWaits();
     for (auto _ : state) {
         // Like a data thread: it wakes now and then and sends what is due.
         const auto start = Clock::now();
@@ -280,23 +376,41 @@ void BM_FiringLatencyAt100k(benchmark::State& state)
             engine.Update(n, kAlertsPerArgument * 100);
         }
         engine.Sentinel(kUpdates);
-        engine.Host().WaitForSentinels(1);
+        engine.Host().WaitForSentinels(2);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    auto latencies = engine.Host().Latencies();
-    std::sort(latencies.begin(), latencies.end());
-    if (latencies.empty()) {
+    const long waits = engine.Host().WorkerWaits() - waitsBefore;
+    // A spike fires five alerts in one walk: the first shows the way to the
+    // worker (a wake-up, a look-out), the steps between the others what the
+    // walk itself met (a firing's own cost, the worker losing its core).
+    const auto firings = engine.Host().Firings();
+    std::vector<double> latencies;
+    std::vector<double> firsts;
+    std::vector<double> steps;
+    for (std::size_t i = 0; i < firings.size(); ++i) {
+        latencies.push_back(firings[i].latencyUs);
+        if (i == 0 || firings[i - 1].update != firings[i].update)
+            firsts.push_back(firings[i].latencyUs);
+        else
+            steps.push_back(firings[i].latencyUs - firings[i - 1].latencyUs);
+    }
+    if (latencies.empty() || steps.empty()) {
         state.SkipWithError("no alert fired");
         return;
     }
-    const auto percentile = [&](double p) {
-        return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(p * latencies.size()))];
-    };
+    for (auto* values : {&latencies, &firsts, &steps})
+        std::sort(values->begin(), values->end());
     state.SetItemsProcessed(kUpdates);
     state.counters["firings"] = static_cast<double>(latencies.size());
-    state.counters["p50_us"] = percentile(0.50);
-    state.counters["p99_us"] = percentile(0.99);
+    state.counters["p50_us"] = Percentile(latencies, 0.50);
+    state.counters["p99_us"] = Percentile(latencies, 0.99);
     state.counters["max_us"] = latencies.back();
+    state.counters["first_p50_us"] = Percentile(firsts, 0.50);
+    state.counters["first_p99_us"] = Percentile(firsts, 0.99);
+    state.counters["step_p50_us"] = Percentile(steps, 0.50);
+    state.counters["step_p99_us"] = Percentile(steps, 0.99);
+    state.counters["worker_waits_per_s"] =
+        static_cast<double>(waits) / std::chrono::duration<double>(kUpdates * kPeriod).count();
 }
 BENCHMARK(BM_FiringLatencyAt100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

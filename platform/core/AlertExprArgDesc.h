@@ -44,6 +44,10 @@ public:
     // with the base id, so that updates of two different arguments are never
     // taken for the same update.
     const DSProp& GetExtendedArgumentSourceID() const;
+    // Its series id, kept in the description itself: reading it never
+    // touches the shared block, whose reference count the threads that
+    // queue values keep writing.
+    int GetExtendedSeriesId() const { return m_seriesId; }
     // Makes the description a series of its source `baseSourceId`.
     void SetSeriesBasedArgumentSourceID(unsigned baseSourceId, const DSProp& series);
 

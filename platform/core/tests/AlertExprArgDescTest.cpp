@@ -74,12 +74,14 @@ TEST(AlertExprArgDesc, SourceIdsAndCopiesChangeIndependently)
     const AlertExprArgDesc original = Statistic(3);
     EXPECT_FALSE(original.IsSeriesBased());
     EXPECT_EQ(original.GetExtendedArgumentSourceID().GetSeriesID(), 3);
+    EXPECT_EQ(original.GetExtendedSeriesId(), 3);
 
     AlertExprArgDesc moved = original;
     moved.SetSeriesBasedArgumentSourceID(40, DSProp(12, L"Wolumen"));
     EXPECT_TRUE(moved.IsSeriesBased());
     EXPECT_EQ(moved.GetBaseArgumentSourceID(), 40u);
     EXPECT_EQ(moved.GetExtendedArgumentSourceID(), DSProp(12, L""));
+    EXPECT_EQ(moved.GetExtendedSeriesId(), 12);
     EXPECT_EQ(original.GetBaseArgumentSourceID(), 3u);
     EXPECT_FALSE(original.IsSeriesBased());
     EXPECT_NE(moved, original);
