@@ -15,6 +15,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/CloudAlertManager.h"
+#include "cloud/CloudHttpThread.h"
 #include "cloud/CloudLog.h"
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
@@ -242,8 +243,8 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
 }
 
 // A service that drops every connection, at the program's own pace: a
-// first try and three repeats, then one message, and no more tries while
-// the 1 s poll goes on. The cloud log keeps each failure's status readable.
+// first try and three repeats, one message, and no more tries while the
+// 1 s poll goes on. The cloud log keeps each failure's status readable.
 TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
 {
     const std::string authority = (m_root / "authority.pem").string();
@@ -255,14 +256,19 @@ TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
     ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
 
-    const std::string told = TextHelper::ToUtf8(CloudTexts::kServiceUnavailable);
-    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), told) > 0; }, 40s));
+    const auto paused = [] {
+        const auto worker = CloudManager::Instance().GetMessageManager().Worker();
+        return worker && worker->IsPaused();
+    };
+    ASSERT_TRUE(WaitFor(paused, 40s));
     // Every failed try is a line of the cloud log.
     const auto tries = [] { return Count(ReadUserFile(CloudLog::kFileName), "catch kind:"); };
     EXPECT_EQ(tries(), 4u);
     ui.Host().ProcessEvents(15s);
     EXPECT_EQ(tries(), 4u) << "the poll starts no new round";
-    EXPECT_EQ(Count(ReadUserFile(L"Log.txt"), told), 1u);
+    const std::string log = ReadUserFile(L"Log.txt");
+    EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kNoConnection)), 1u);
+    EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kServiceUnavailable)), 0u);
 
     const std::string cloudLog = ReadUserFile(CloudLog::kFileName);
     for (std::size_t at = cloudLog.find("catch kind:"); at != std::string::npos; at = cloudLog.find("catch kind:", at + 1)) {
