@@ -120,31 +120,23 @@ int PaintManager::TextWidth(Graphics& graphics, const std::wstring& text) const
     return text.empty() ? 0 : graphics.GetTextExtent(text).cx;
 }
 
-std::size_t PaintManager::LargeCaptionBreak(Graphics& graphics, const std::wstring& text, int arrowRoom) const
+PaintManager::CaptionBreak PaintManager::LargeCaptionBreak(Graphics& graphics, const std::wstring& text,
+                                                           int arrowRoom) const
 {
-    std::size_t best = std::wstring::npos;
-    int bestWidth = TextWidth(graphics, text);
+    CaptionBreak best{std::wstring::npos, TextWidth(graphics, text)};
     for (std::size_t space = text.find(L' '); space != std::wstring::npos; space = text.find(L' ', space + 1)) {
         const int width = std::max(TextWidth(graphics, text.substr(0, space)),
                                    TextWidth(graphics, text.substr(space + 1)) + arrowRoom);
-        if (width < bestWidth) {
-            best = space;
-            bestWidth = width;
-        }
+        if (width < best.width)
+            best = {space, width};
     }
     return best;
 }
 
 int PaintManager::LargeControlWidth(Graphics& graphics, const Control& control) const
 {
-    const std::wstring& caption = control.GetCaption();
     const int arrowRoom = IsPopup(control.GetType()) ? ArrowRoom : 0;
-    const std::size_t split = LargeCaptionBreak(graphics, caption, arrowRoom);
-    const int width = split == std::wstring::npos
-                          ? TextWidth(graphics, caption)
-                          : std::max(TextWidth(graphics, caption.substr(0, split)),
-                                     TextWidth(graphics, caption.substr(split + 1)) + arrowRoom);
-    return std::max(LargeIconSize + 12, width + 12);
+    return std::max(LargeIconSize + 12, LargeCaptionBreak(graphics, control.GetCaption(), arrowRoom).width + 12);
 }
 
 LargeCaptionPlace PaintManager::PlaceLargeCaption(Graphics& graphics, const Control& control, const CRect& rect) const
@@ -154,7 +146,7 @@ LargeCaptionPlace PaintManager::PlaceLargeCaption(Graphics& graphics, const Cont
     const int arrowRoom = popup ? ArrowRoom : 0;
     const std::size_t split = TextWidth(graphics, caption) <= rect.Width() - 4
                                   ? std::wstring::npos
-                                  : LargeCaptionBreak(graphics, caption, arrowRoom);
+                                  : LargeCaptionBreak(graphics, caption, arrowRoom).at;
     std::vector<std::wstring> texts{caption.substr(0, split)};
     if (split != std::wstring::npos)
         texts.push_back(caption.substr(split + 1));

@@ -113,9 +113,14 @@ protected:
     KitPalette m_palette;
 
 private:
-    // The blank a large caption breaks at for the narrowest control, npos
-    // for one line; `arrowRoom` is what the second line needs beside it.
-    std::size_t LargeCaptionBreak(Graphics& graphics, const std::wstring& text, int arrowRoom) const;
+    // Where a large caption breaks for the narrowest control: the blank
+    // (npos for one line) and the width the text then needs; `arrowRoom` is
+    // what the second line needs beside it.
+    struct CaptionBreak {
+        std::size_t at;
+        int width;
+    };
+    CaptionBreak LargeCaptionBreak(Graphics& graphics, const std::wstring& text, int arrowRoom) const;
 
     std::unique_ptr<ControlGalleryPaintManager> m_galleryPaintManager;
 };
