@@ -4,6 +4,7 @@
 #include "app/MainFrameBars.h"
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
+#include "app/tests/ProgramFolderFixture.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/ui/UILoop.h"
@@ -40,6 +41,16 @@ public:
     OffscreenProgramRun& operator=(const OffscreenProgramRun&) = delete;
 
     bool Start() { return app.InitInstance({}) && frame; }
+    // The opening the tests of module windows share: the program started
+    // (with `arguments`), made the active application (offscreen nothing
+    // does) and its active panel's view answered; null when the start fails.
+    Wnd* StartActive(const std::vector<std::wstring>& arguments = {})
+    {
+        if (!app.InitInstance(arguments) || !frame)
+            return nullptr;
+        frame->SendMessage(WM_ACTIVATEAPP, 1);
+        return frame->GetActivePanelView();
+    }
 
 private:
     QtUIHost& m_ui;
@@ -49,6 +60,18 @@ public:
     ApplicationThemesHost themes;
     Valmoro4App app;
     std::unique_ptr<MainFrame> frame;
+};
+
+// A program folder with the simulated market provider and the themes, as
+// the tests of the program's windows start it.
+class SimulatedProgramFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
 };
 
 // Selects the context tab with the caption when it is shown; false when it is not.

@@ -258,9 +258,8 @@ TEST_F(SheetStyleEditOffscreenTest, TheStatisticsStyleIsEditedFromItsListAndChar
     COLORREF savedBackground = 0;
     {
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+        ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
         MainFrame& frame = *run.frame;
-        frame.SendMessage(WM_ACTIVATEAPP, 1);
         frame.SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
         auto* module = dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
         ASSERT_NE(module, nullptr);

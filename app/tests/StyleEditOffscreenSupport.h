@@ -6,7 +6,7 @@
 #include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
-#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/OffscreenProgramRun.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/ui/VirtualKeys.h"
@@ -21,15 +21,7 @@
 
 #include <memory>
 
-class StyleEditOffscreenFixture : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+using StyleEditOffscreenFixture = SimulatedProgramFixture;
 
 inline StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
 
