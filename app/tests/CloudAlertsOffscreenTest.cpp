@@ -9,6 +9,7 @@
 #include "alerts/CloudAlertNotificationPopup.h"
 #include "app/AppMediator.h"
 #include "app/GeneralSettingsDlg.h"
+#include "app/PopupControlEx.h"
 #include "app/TaskPanelGroupWrapper.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
@@ -260,6 +261,16 @@ TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
         const auto worker = CloudManager::Instance().GetMessageManager().Worker();
         return worker && worker->IsPaused();
     };
+    // The first failure tells the user in one popup.
+    const std::string lost = TextHelper::ToUtf8(CloudTexts::kNoConnection);
+    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), lost) > 0; }, 40s));
+    ui.Host().ProcessEvents(300ms);
+    std::vector<Wnd*> popups;
+    for (WndHandle handle : Wnd::GetTopLevelWindows())
+        if (auto* popup = dynamic_cast<PopupControlEx*>(Wnd::FromHandle(handle)); popup && popup->IsWindowVisible())
+            popups.push_back(popup);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popups.front(), "cloud-outage-message.png"));
     ASSERT_TRUE(WaitFor(paused, 40s));
     // Every failed try is a line of the cloud log.
     const auto tries = [] { return Count(ReadUserFile(CloudLog::kFileName), "catch kind:"); };
@@ -267,7 +278,7 @@ TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
     ui.Host().ProcessEvents(15s);
     EXPECT_EQ(tries(), 4u) << "the poll starts no new round";
     const std::string log = ReadUserFile(L"Log.txt");
-    EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kNoConnection)), 1u);
+    EXPECT_EQ(Count(log, lost), 1u);
     EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kServiceUnavailable)), 0u);
 
     const std::string cloudLog = ReadUserFile(CloudLog::kFileName);
