@@ -4,7 +4,6 @@
 #include "app/MainFrameBars.h"
 #include "app/MediatorStartHost.h"
 #include "app/Valmoro4App.h"
-#include "app/tests/ProgramFolderFixture.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/ui/UILoop.h"
@@ -60,18 +59,6 @@ public:
     ApplicationThemesHost themes;
     Valmoro4App app;
     std::unique_ptr<MainFrame> frame;
-};
-
-// A program folder with the simulated market provider and the themes, as
-// the tests of the program's windows start it.
-class SimulatedProgramFixture : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
 };
 
 // Selects the context tab with the caption when it is shown; false when it is not.
