@@ -1,8 +1,11 @@
 #include "alerts/DirectAlertPanelDlg.h"
 
 #include "alerts/AlertDefinitionModel.h"
+#include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,8 +48,27 @@ bool DirectAlertPanelDlg::OnInitDialog()
     m_check.Create(*this, kGroupBox);
     m_check.SetEventsHandler(this);
     m_report.Initialize();
+    FitJoinChoices();
     Refresh();
     return true;
+}
+
+void DirectAlertPanelDlg::FitJoinChoices()
+{
+    auto* any = dynamic_cast<ButtonCtrl*>(GetDlgItem(kAnyRadio));
+    auto* all = dynamic_cast<ButtonCtrl*>(GetDlgItem(kAllRadio));
+    if (!any || !all)
+        return;
+    // The template's widths cut the texts in a wider font than it was made for.
+    CRect anyPlace = any->GetWindowRect();
+    CRect allPlace = all->GetWindowRect();
+    ScreenToClient(anyPlace);
+    ScreenToClient(allPlace);
+    anyPlace.right = anyPlace.left + std::max(anyPlace.Width(), any->GetMarkedTextWidth());
+    const int allWidth = std::max(allPlace.Width(), all->GetMarkedTextWidth());
+    allPlace.left = std::max(allPlace.left, anyPlace.right + kGap);
+    any->MoveWindow(anyPlace.left, anyPlace.top, anyPlace.Width(), anyPlace.Height(), true);
+    all->MoveWindow(allPlace.left, allPlace.top, allWidth, allPlace.Height(), true);
 }
 
 void DirectAlertPanelDlg::Refresh()

@@ -37,6 +37,8 @@ protected:
     void OnCancel() override {}
 
 private:
+    // The join choices as wide as their texts, the second after the first.
+    void FitJoinChoices();
     void LayoutControls();
     bool HasWindowHandle() const;
 

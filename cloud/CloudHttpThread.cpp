@@ -277,7 +277,6 @@ void CloudHttpThread::ResumeIfAsked()
         m_loginRefused = false;
         m_unauthorizedInRow = 0;
         m_outageReported = false;
-        m_pauseReported = false;
         m_pause = m_timings.pauseAfterOutage;
     } else if (!m_paused.load()) {
         return;
@@ -322,9 +321,6 @@ void CloudHttpThread::Pause(CloudRequest request, std::chrono::milliseconds retr
     m_paused.store(true);
     Delay(std::move(request), std::min(std::max(m_pause, retryAfter), m_timings.longestPause));
     m_pause = std::min(m_pause * 2, m_timings.longestPause);
-    if (!m_pauseReported)
-        CloudHttpControlResults::ShowInfo(CloudTexts::kServiceUnavailable);
-    m_pauseReported = true;
 }
 
 bool CloudHttpThread::WaitUntilReady()
@@ -444,25 +440,26 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         // Not read, and not fetched again soon: it would be as large again.
         const auto limit = static_cast<long>(m_exchange.GetOptions().maxBodyBytes >> 10);
         CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kAnswerTooLarge, limit));
-        if (CloudRequestKinds::IsRepeatable(request.kind)) {
-            m_pauseReported = true;
+        if (CloudRequestKinds::IsRepeatable(request.kind))
             Pause(request, std::chrono::milliseconds(0));
-        }
         return Step::Stop;
     }
     const bool unavailable = CloudHttpControlResults::IsUnavailable(status);
-    // One message per outage: it is told once until an exchange gets through.
-    if (!(unavailable && m_outageReported))
-        CloudHttpControlResults(text, request.kind, static_cast<int>(status)).Check(request.kind == eGetAllAlerts);
-    if (unavailable) {
-        if (!m_outageReported && status != HttpsExchange::kNoConnection)
+    // One message per outage, with its first answer, until an exchange gets
+    // through: what the check says (a lost connection is "Brak połączenia
+    // z serwerem Chmury."), else that the service answers with an error.
+    if (!(unavailable && m_outageReported)) {
+        CloudHttpControlResults check(text, request.kind, static_cast<int>(status));
+        check.Check(request.kind == eGetAllAlerts);
+        if (unavailable && check.GetShownText().empty())
             CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kServiceError, status));
+    }
+    if (unavailable) {
         m_outageReported = true;
         if (CloudRequestKinds::IsRepeatable(request.kind))
             return OnUnavailable(request, result.retryAfter);
     } else {
         m_outageReported = false;
-        m_pauseReported = false;
         m_pause = m_timings.pauseAfterOutage;
     }
     if (status == kUnauthorized)

@@ -138,7 +138,6 @@ private:
     std::chrono::milliseconds m_pause{0};
     int m_unauthorizedInRow = 0;
     bool m_outageReported = false;
-    bool m_pauseReported = false;
     // Set by other threads, taken by the worker.
     std::atomic<bool> m_paused{false};
     std::atomic<bool> m_resumeAsked{false};

@@ -19,6 +19,7 @@ namespace {
 // The system's vertical scroll bar, and a label row.
 constexpr int kScrollBarWidth = 17;
 constexpr int kLabelHeight = 20;
+constexpr wchar_t kDefaultCaption[] = L"Domyślny";
 
 struct Entry {
     std::wstring caption;
@@ -40,8 +41,8 @@ std::vector<Entry> Entries(const StylePreviewGalleryHelper::SpecialStylesInfo& i
     std::vector<Entry> entries;
     if (info.defaultStyle) {
         auto copy = info.defaultStyle->Copy();
-        copy->SetName(L"Domyślny");
-        entries.push_back({L"Domyślny", copy, StylePreviewGalleryHelper::kDefaultItemId});
+        copy->SetName(kDefaultCaption);
+        entries.push_back({kDefaultCaption, copy, StylePreviewGalleryHelper::kDefaultItemId});
     }
     if (info.ownStyle) {
         auto copy = info.ownStyle->Copy();
@@ -49,6 +50,11 @@ std::vector<Entry> Entries(const StylePreviewGalleryHelper::SpecialStylesInfo& i
         entries.push_back({L"Własny", copy, StylePreviewGalleryHelper::kOwnItemId});
     }
     std::vector<std::shared_ptr<StyleBase>> named = StylesContainer::Instance().GetAllStylesOfKind(kind);
+    // The default style kept in the container under the default entry's
+    // caption is that entry already.
+    std::erase_if(named, [&info](const std::shared_ptr<StyleBase>& style) {
+        return style == info.defaultStyle && style->GetName() == kDefaultCaption;
+    });
     std::stable_sort(named.begin(), named.end(), NameLess);
     for (const std::shared_ptr<StyleBase>& style : named)
         entries.push_back({style->GetName(), style, style->GetId()});

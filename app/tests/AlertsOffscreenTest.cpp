@@ -26,6 +26,7 @@
 #include "platform/core/TradeRecord.h"
 #include "platform/net/MailSender.h"
 #include "platform/net/testing/SmtpSink.h"
+#include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
@@ -272,9 +273,26 @@ TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)
     EXPECT_EQ(buyRows(), rows + 1);
     ui.Host().ProcessEvents(100ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-added-row.png"));
+    AlertSubexpressionsReportControl& operands = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+
+    // With two rows the join choices show, each as wide as its whole text,
+    // side by side inside the side's panel.
+    Wnd& panel = *operands.GetParent();
+    const auto placeOf = [&panel](unsigned id) {
+        CRect place = panel.GetDlgItem(id)->GetWindowRect();
+        panel.ScreenToClient(place);
+        return place;
+    };
+    for (unsigned id : {987u, 979u}) {
+        auto* choice = dynamic_cast<ButtonCtrl*>(panel.GetDlgItem(id));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(choice->IsWindowVisible()) << id;
+        EXPECT_GE(placeOf(id).Width(), choice->GetMarkedTextWidth()) << id;
+    }
+    EXPECT_LE(placeOf(987).right, placeOf(979).left);
+    EXPECT_LE(placeOf(979).right, panel.GetClientRect().right);
 
     // The operand cells say what they take.
-    AlertSubexpressionsReportControl& operands = definition->GetSideReport(AlertDefinitionModel::kBuySide);
     CRect area;
     const CRect left = operands.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
     EXPECT_EQ(operands.GetToolTipText({left.left + 4, left.top + 4}, area).rfind(L"W to miejsce przeciągnij", 0), 0u);

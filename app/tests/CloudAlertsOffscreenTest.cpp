@@ -9,12 +9,14 @@
 #include "alerts/CloudAlertNotificationPopup.h"
 #include "app/AppMediator.h"
 #include "app/GeneralSettingsDlg.h"
+#include "app/PopupControlEx.h"
 #include "app/TaskPanelGroupWrapper.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/CloudAlertManager.h"
+#include "cloud/CloudHttpThread.h"
 #include "cloud/CloudLog.h"
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
@@ -242,8 +244,8 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
 }
 
 // A service that drops every connection, at the program's own pace: a
-// first try and three repeats, then one message, and no more tries while
-// the 1 s poll goes on. The cloud log keeps each failure's status readable.
+// first try and three repeats, one message, and no more tries while the
+// 1 s poll goes on. The cloud log keeps each failure's status readable.
 TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
 {
     const std::string authority = (m_root / "authority.pem").string();
@@ -255,14 +257,29 @@ TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
     ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
 
-    const std::string told = TextHelper::ToUtf8(CloudTexts::kServiceUnavailable);
-    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), told) > 0; }, 40s));
+    const auto paused = [] {
+        const auto worker = CloudManager::Instance().GetMessageManager().Worker();
+        return worker && worker->IsPaused();
+    };
+    // The first failure tells the user in one popup.
+    const std::string lost = TextHelper::ToUtf8(CloudTexts::kNoConnection);
+    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), lost) > 0; }, 40s));
+    ui.Host().ProcessEvents(300ms);
+    std::vector<Wnd*> popups;
+    for (WndHandle handle : Wnd::GetTopLevelWindows())
+        if (auto* popup = dynamic_cast<PopupControlEx*>(Wnd::FromHandle(handle)); popup && popup->IsWindowVisible())
+            popups.push_back(popup);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popups.front(), "cloud-outage-message.png"));
+    ASSERT_TRUE(WaitFor(paused, 40s));
     // Every failed try is a line of the cloud log.
     const auto tries = [] { return Count(ReadUserFile(CloudLog::kFileName), "catch kind:"); };
     EXPECT_EQ(tries(), 4u);
     ui.Host().ProcessEvents(15s);
     EXPECT_EQ(tries(), 4u) << "the poll starts no new round";
-    EXPECT_EQ(Count(ReadUserFile(L"Log.txt"), told), 1u);
+    const std::string log = ReadUserFile(L"Log.txt");
+    EXPECT_EQ(Count(log, lost), 1u);
+    EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kServiceUnavailable)), 0u);
 
     const std::string cloudLog = ReadUserFile(CloudLog::kFileName);
     for (std::size_t at = cloudLog.find("catch kind:"); at != std::string::npos; at = cloudLog.find("catch kind:", at + 1)) {

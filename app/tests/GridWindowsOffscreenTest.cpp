@@ -47,15 +47,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class GridWindowsOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+class GridWindowsOffscreenTest : public SimulatedProgramFixture {};
 
 // The control of the selected tab with the id, or null.
 Control* FindControl(ValmoroRibbonBar& ribbon, unsigned id)
@@ -253,9 +245,9 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    TableWnd* table = GetTableConsumer()->ShowNewTable(run.frame->GetActivePanelView(), L"Notowania");
+    Wnd* view = run.StartActive();
+    ASSERT_NE(view, nullptr);
+    TableWnd* table = GetTableConsumer()->ShowNewTable(view, L"Notowania");
     ASSERT_NE(table, nullptr);
     ASSERT_GE(table->GetTable().GetItemCount(), 3);
     ASSERT_NE(OpenGridWindowWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()), nullptr);

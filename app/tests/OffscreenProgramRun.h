@@ -40,6 +40,16 @@ public:
     OffscreenProgramRun& operator=(const OffscreenProgramRun&) = delete;
 
     bool Start() { return app.InitInstance({}) && frame; }
+    // The opening the tests of module windows share: the program started
+    // (with `arguments`), made the active application (offscreen nothing
+    // does) and its active panel's view answered; null when the start fails.
+    Wnd* StartActive(const std::vector<std::wstring>& arguments = {})
+    {
+        if (!app.InitInstance(arguments) || !frame)
+            return nullptr;
+        frame->SendMessage(WM_ACTIVATEAPP, 1);
+        return frame->GetActivePanelView();
+    }
 
 private:
     QtUIHost& m_ui;

@@ -35,15 +35,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class OrdersSheetWindowOffscreenTest : public ProgramFolderFixture {
+class OrdersSheetWindowOffscreenTest : public SimulatedProgramFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-
     static OrdersSheetManager* Sheets() { return OrdersSheetTestSupport::Sheets(); }
     static std::shared_ptr<Asset> FirstAsset() { return OrdersSheetTestSupport::FirstAsset(); }
     static OrderSheetMainDlg* OpenFirstSheet(QtUIHost& ui) { return OrdersSheetTestSupport::OpenFirstSheet(ui); }
@@ -313,8 +306,7 @@ TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRows)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    ASSERT_NE(run.StartActive(), nullptr);
     OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
     ASSERT_NE(sheet, nullptr);
     IOrdersSheetTableContainer* upper = sheet->GetPaneManager().GetUpperPane();

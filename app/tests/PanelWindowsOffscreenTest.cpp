@@ -43,15 +43,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PanelWindowsOffscreenTest : public ProgramFolderFixture {
+class PanelWindowsOffscreenTest : public SimulatedProgramFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-
     // The panel files of the last session.
     std::vector<fs::path> PanelFiles() const
     {
@@ -118,9 +111,7 @@ TEST_F(PanelWindowsOffscreenTest, NewWindowsOpenFramedInFrontAndTheNextStartRest
     CRect movedDetails;
     {
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.Start());
-        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-        Wnd* view = run.frame->GetActivePanelView();
+        Wnd* view = run.StartActive();
         ASSERT_NE(view, nullptr);
 
         struct Opened {
@@ -314,9 +305,8 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    Wnd* first = run.frame->GetActivePanelView();
+    Wnd* first = run.StartActive();
+    ASSERT_NE(first, nullptr);
     run.frame->SendMessage(WM_COMMAND, kNewPanel);
     Wnd* second = run.frame->GetActivePanelView();
     ASSERT_NE(second, first);
@@ -363,9 +353,8 @@ TEST_F(PanelWindowsOffscreenTest, TheInspectorAndTheCloudAlertWindowFloatOverThe
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    Wnd* first = run.frame->GetActivePanelView();
+    Wnd* first = run.StartActive();
+    ASSERT_NE(first, nullptr);
     ASSERT_NE(OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer()), nullptr);
 
     run.frame->SendMessage(WM_COMMAND, kInspector);
@@ -411,8 +400,7 @@ TEST_F(PanelWindowsOffscreenTest, APostedCloseCommandClosesTheWindowAndTheRibbon
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    ASSERT_NE(run.StartActive(), nullptr);
     GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
     GridWnd* offers = OpenWithKey(ui, run, VK_F6, *GetOffersConsumer());
     GridWnd* list = OpenWithKey(ui, run, VK_F7, *GetTransListConsumer());
@@ -448,8 +436,7 @@ TEST_F(PanelWindowsOffscreenTest, FrameKeysSaveTheWindowAndTheDesktopAndAskForHe
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    ASSERT_NE(run.StartActive(), nullptr);
     GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
     ASSERT_NE(details, nullptr);
     std::vector<FileDialog::Request> asked;

@@ -46,3 +46,15 @@ protected:
     std::filesystem::path m_root;
     Valmoro4App::Options m_options;
 };
+
+// A program folder with the simulated market provider and the themes, as
+// the tests of the program's windows start it.
+class SimulatedProgramFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+};

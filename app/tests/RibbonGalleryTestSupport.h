@@ -14,9 +14,11 @@
 #include <string>
 
 // Drops down the ribbon's popup `id` from the tab that holds it (made the
-// current tab) and answers the gallery of the same id in it, null when
-// either is missing. A screenshot of the drop-down goes to `screenshot`.
-inline ControlGallery* OpenRibbonGallery(QtUIHost& ui, MainFrame& frame, unsigned id, const std::string& screenshot)
+// current tab) and answers the gallery in it (of the same id unless
+// `galleryId` names another), null when either is missing. A screenshot of
+// the drop-down goes to `screenshot`.
+inline ControlGallery* OpenRibbonGallery(QtUIHost& ui, MainFrame& frame, unsigned id, const std::string& screenshot,
+                                         unsigned galleryId = 0)
 {
     OffscreenUI::DrainPosted(ui);
     ui.GetLoop().RunIdle();
@@ -36,7 +38,7 @@ inline ControlGallery* OpenRibbonGallery(QtUIHost& ui, MainFrame& frame, unsigne
     ui.GetLoop().RunIdle();
     if (!popup || !ribbon.OpenPopup(popup))
         return nullptr;
-    ControlGallery* gallery = frame.GetFrameBars().GetRibbonsFactory()->FindGallery(id);
+    ControlGallery* gallery = frame.GetFrameBars().GetRibbonsFactory()->FindGallery(galleryId ? galleryId : id);
     ui.ProcessEvents(std::chrono::milliseconds(100));
     if (PopupBar* bar = PopupBar::OfControl(popup))
         OffscreenUI::SaveScreenshot(*bar, screenshot);

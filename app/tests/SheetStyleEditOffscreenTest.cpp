@@ -10,6 +10,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
@@ -85,6 +86,21 @@ COLORREF OfferedColour(MainFrame& frame, unsigned id, int avoid)
 }
 
 using OrdersSheetTestSupport::Sheets;
+
+// The items of the sheet's "Styl" gallery captioned "Domyślny", -1 when the
+// gallery does not open; the drop-down is shot to `screenshot` and closed.
+int DefaultItemsOfTheSheetStyleGallery(QtUIHost& ui, MainFrame& frame, const std::string& screenshot)
+{
+    ControlGallery* gallery = OpenRibbonGallery(ui, frame, 458, screenshot, 490);
+    if (!gallery)
+        return -1;
+    int count = 0;
+    for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i)
+        count += gallery->GetItems()->GetItem(i)->GetCaption() == OrdersSheetManager::kDefaultStyleName ? 1 : 0;
+    PopupBar::CloseOpenChain();
+    OffscreenUI::DrainPosted(ui);
+    return count;
+}
 
 int OddRowsTextColour(const StyleBase& style)
 {
@@ -219,6 +235,8 @@ TEST_F(SheetStyleEditOffscreenTest, TheDefaultSheetStyleWithoutAThemeIsSavedOver
         OffscreenUI::DrainPosted(ui);
         EXPECT_FALSE(Handler().IsInEditMode());
         EXPECT_EQ(style->GetName(), OrdersSheetManager::kDefaultStyleName);
+        EXPECT_EQ(DefaultItemsOfTheSheetStyleGallery(ui, frame, "orders-sheet-style-gallery-saved.png"), 1)
+            << "the kept default style is the default entry, not a second one";
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
@@ -240,9 +258,8 @@ TEST_F(SheetStyleEditOffscreenTest, TheStatisticsStyleIsEditedFromItsListAndChar
     COLORREF savedBackground = 0;
     {
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+        ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
         MainFrame& frame = *run.frame;
-        frame.SendMessage(WM_ACTIVATEAPP, 1);
         frame.SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
         auto* module = dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
         ASSERT_NE(module, nullptr);

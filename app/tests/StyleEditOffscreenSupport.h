@@ -21,15 +21,7 @@
 
 #include <memory>
 
-class StyleEditOffscreenFixture : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+using StyleEditOffscreenFixture = SimulatedProgramFixture;
 
 inline StyleEditModeHandler& Handler() { return StyleEditModeHandler::Instance(); }
 

@@ -53,15 +53,7 @@ namespace {
 // "Zarządzaj" of the table's tab and menu.
 constexpr unsigned kManageInstruments = 32797;
 
-class TableOffscreenTest : public ProgramFolderFixture {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        LinkSimulatedProvider();
-        LinkStyleFolder();
-    }
-};
+class TableOffscreenTest : public SimulatedProgramFixture {};
 
 TableWnd* OnlyTable()
 {
@@ -69,12 +61,13 @@ TableWnd* OnlyTable()
     return tables.size() == 1 ? tables.front() : nullptr;
 }
 
-// F3 in the active program; true once the table is open.
-bool OpenTableWithF3(QtUIHost& ui, MainFrame& frame)
+// The program started and active, and F3 pressed in it; true once the
+// table is open.
+bool StartAndOpenTableWithF3(QtUIHost& ui, OffscreenProgramRun& run)
 {
-    // Offscreen the program is never made the active application.
-    frame.SendMessage(WM_ACTIVATEAPP, 1);
-    frame.SetFocus();
+    if (!run.StartActive())
+        return false;
+    run.frame->SetFocus();
     PostKeyToFocus(VK_F3);
     return ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
 }
@@ -83,7 +76,7 @@ bool OpenTableWithF3(QtUIHost& ui, MainFrame& frame)
 // either fails.
 TableWnd* StartWithATable(QtUIHost& ui, OffscreenProgramRun& run)
 {
-    if (!run.Start() || !OpenTableWithF3(ui, *run.frame))
+    if (!StartAndOpenTableWithF3(ui, run))
         return nullptr;
     ui.ProcessEvents(300ms);
     return OnlyTable();
@@ -106,8 +99,7 @@ void CloseAfterChangingATable(QtUIHost& ui, const Valmoro4App::Options& options,
                               const std::function<void(TableWnd&)>& change)
 {
     OffscreenProgramRun run(ui, options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    ASSERT_TRUE(StartAndOpenTableWithF3(ui, run));
     change(*OnlyTable());
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
@@ -134,8 +126,7 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
     AlertExprArgDesc argument;
     {
         OffscreenProgramRun run(ui, m_options);
-        ASSERT_TRUE(run.Start());
-        ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+        ASSERT_TRUE(StartAndOpenTableWithF3(ui, run));
         TableWnd& table = *OnlyTable();
         EXPECT_EQ(table.GetParent(), run.frame->GetActivePanelView());
         ASSERT_GE(table.GetTable().GetItemCount(), 10);
@@ -379,8 +370,7 @@ TEST_F(TableOffscreenTest, DrukujSzukajAndLoggingOnTheActiveTable)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(OpenTableWithF3(ui, *run.frame));
+    ASSERT_TRUE(StartAndOpenTableWithF3(ui, run));
     ui.ProcessEvents(300ms);
     const bool wide = OnlyTable()->GetTable().GetTotalColumnsWidth() >= 800;
     PrintActiveWindowToPdf(ui, *run.frame, OPath::FromFsPath(m_root / "tabela.pdf"), "print-table", wide, 0);

@@ -9,7 +9,15 @@ namespace {
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 
-class CloudWorkflowTest : public CloudFixture {};
+class CloudWorkflowTest : public CloudFixture {
+protected:
+    // The worker holds its requests for the long pause of an outage.
+    bool Paused() const
+    {
+        const auto worker = cloud->GetMessageManager().Worker();
+        return worker && worker->IsPaused();
+    }
+};
 
 TEST_F(CloudWorkflowTest, StartReadsUserTokenListAndEventsInTurn)
 {
@@ -240,9 +248,10 @@ TEST_F(CloudWorkflowTest, ServerGoneIsToldOnceAndReadsAreRetriedABoundedNumberOf
     server->Stop();
     cloud->GetMessageManager().RequestAllAlerts();
     cloud->GetMessageManager().RequestUserCloudData();
-    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kServiceUnavailable) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return Paused(); }));
     PumpFor(300ms);
     EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 0) << "the pause adds no second message";
     EXPECT_EQ(cloud->GetMessageManager().Worker()->GetQueueSize(), 0u);
     EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 0u);
 }
@@ -255,19 +264,19 @@ TEST_F(CloudWorkflowTest, OutageStopsTheAttemptsUntilTheUserActsOrTheLongPauseEn
     const auto users = [&] { return server->CountRequests("GET", "/rest/user.xml"); };
     const int cycle = 1 + timings.maxRetries;
     Start();
-    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kServiceUnavailable) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return Paused(); }));
     // The poll asks every 50 ms, yet nothing goes out while paused.
     PumpFor(300ms);
     EXPECT_EQ(users(), cycle);
-    EXPECT_TRUE(cloud->GetMessageManager().Worker()->IsPaused());
+    EXPECT_TRUE(Paused());
 
     // The user acts: one more round of tries, and the same outage is not told again.
     cloud->GetMessageManager().RequestUserCloudData();
     ASSERT_TRUE(PumpUntil([&] { return users() == 2 * cycle; }));
     PumpFor(300ms);
     EXPECT_EQ(users(), 2 * cycle);
-    EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 1);
     EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 0);
 
     // The service is back: the long pause ends by itself and the start goes on.
     server->ClearFaults();
@@ -279,7 +288,8 @@ TEST_F(CloudWorkflowTest, NewAddressEndsThePauseAtOnce)
 {
     cloud->SetServerNewIp("https://127.0.0.1:1/rest/");
     Start();
-    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kServiceUnavailable) == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return Paused(); }));
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 1);
     cloud->SetServerNewIp(server->BaseUrl());
     ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 1; }, 3000ms));
 }
@@ -302,6 +312,16 @@ TEST_F(CloudWorkflowTest, UnavailableServiceOnTheStartBacksOffHonouringRetryAfte
     ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
     EXPECT_EQ(mediator.CountShown(L"Usługa Chmury odpowiada błędem (HTTP 302)"), 1);
     EXPECT_EQ(mediator.CountShown(CloudTexts::kServiceUnavailable), 0);
+
+    // A failure that says what went wrong is told in its own words only.
+    server->SetFault("GET", "user.xml",
+                     {500, "<?xml version=\"1.0\"?><response><errors><e>Awaria bazy</e></errors></response>", false,
+                      0ms, 1});
+    const int restored = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == restored + 1; }));
+    EXPECT_EQ(mediator.CountShown(L"Awaria bazy"), 1);
+    EXPECT_EQ(mediator.CountShown(L"Usługa Chmury odpowiada błędem (HTTP 500)"), 0);
 }
 
 TEST_F(CloudWorkflowTest, ResourceRefusedDespiteAFreshTokenIsAskedForLaterNotARefusedLogin)

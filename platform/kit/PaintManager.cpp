@@ -30,7 +30,12 @@ bool IsPopup(ControlType type)
     return type == ControlType::Popup || type == ControlType::SplitButtonPopup || type == ControlType::ButtonPopup;
 }
 
-// A small downward arrow with its tip at the bottom centre of `box`.
+// A popup's drop arrow, and the room it takes after a caption line.
+constexpr int ArrowWidth = 7;
+constexpr int ArrowGap = 3;
+constexpr int ArrowRoom = ArrowGap + ArrowWidth;
+
+// A small downward arrow, ArrowWidth wide, around `centre`.
 void DrawDropArrow(Graphics& graphics, CPoint centre, COLORREF color)
 {
     const std::array<CPoint, 3> arrow = {CPoint{centre.x - 3, centre.y - 1}, CPoint{centre.x + 4, centre.y - 1},
@@ -115,18 +120,55 @@ int PaintManager::TextWidth(Graphics& graphics, const std::wstring& text) const
     return text.empty() ? 0 : graphics.GetTextExtent(text).cx;
 }
 
-int PaintManager::TwoLineWidth(Graphics& graphics, const std::wstring& text) const
+PaintManager::CaptionBreak PaintManager::LargeCaptionBreak(Graphics& graphics, const std::wstring& text,
+                                                           int arrowRoom) const
 {
-    int best = TextWidth(graphics, text);
-    for (std::size_t space = text.find(L' '); space != std::wstring::npos; space = text.find(L' ', space + 1))
-        best = std::min(best, std::max(TextWidth(graphics, text.substr(0, space)),
-                                       TextWidth(graphics, text.substr(space + 1))));
+    CaptionBreak best{std::wstring::npos, TextWidth(graphics, text)};
+    for (std::size_t space = text.find(L' '); space != std::wstring::npos; space = text.find(L' ', space + 1)) {
+        const int width = std::max(TextWidth(graphics, text.substr(0, space)),
+                                   TextWidth(graphics, text.substr(space + 1)) + arrowRoom);
+        if (width < best.width)
+            best = {space, width};
+    }
     return best;
 }
 
 int PaintManager::LargeControlWidth(Graphics& graphics, const Control& control) const
 {
-    return std::max(LargeIconSize + 12, TwoLineWidth(graphics, control.GetCaption()) + 12);
+    const int arrowRoom = IsPopup(control.GetType()) ? ArrowRoom : 0;
+    return std::max(LargeIconSize + 12, LargeCaptionBreak(graphics, control.GetCaption(), arrowRoom).width + 12);
+}
+
+LargeCaptionPlace PaintManager::PlaceLargeCaption(Graphics& graphics, const Control& control, const CRect& rect) const
+{
+    const std::wstring& caption = control.GetCaption();
+    const bool popup = IsPopup(control.GetType());
+    const int arrowRoom = popup ? ArrowRoom : 0;
+    const std::size_t split = TextWidth(graphics, caption) <= rect.Width() - 4
+                                  ? std::wstring::npos
+                                  : LargeCaptionBreak(graphics, caption, arrowRoom).at;
+    std::vector<std::wstring> texts{caption.substr(0, split)};
+    if (split != std::wstring::npos)
+        texts.push_back(caption.substr(split + 1));
+    graphics.SetFont(m_palette.font);
+    const int lineHeight = graphics.GetTextExtent(L"Ag").cy;
+    const int centre = rect.left + rect.Width() / 2;
+    LargeCaptionPlace place;
+    int top = rect.top + LargeIconSize + 8;
+    for (std::size_t i = 0; i < texts.size(); ++i, top += lineHeight) {
+        const int width = TextWidth(graphics, texts[i]);
+        // The arrow follows the second line, the two centred together.
+        const int shared = i == 1 ? width + arrowRoom : width;
+        const int left = centre - shared / 2;
+        place.lines.emplace_back(texts[i], CRect{left, top, left + width, top + lineHeight});
+    }
+    if (!popup)
+        return place;
+    const CRect& last = place.lines.back().second;
+    const CPoint tip = texts.size() == 1 ? CPoint{centre, rect.bottom - 6}
+                                         : CPoint{last.right + ArrowGap + 3, last.top + lineHeight / 2};
+    place.arrow = {tip.x - 3, tip.y - 1, tip.x + 4, tip.y + 3};
+    return place;
 }
 
 int PaintManager::SmallControlWidth(Graphics& graphics, const Control& control, bool withIcon) const
@@ -277,10 +319,13 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
             graphics.DrawImage(*icon->strip, {left, rect.top + 4, left + LargeIconSize, rect.top + 4 + LargeIconSize},
                                icon->source, iconAlpha);
         }
-        CRect caption{rect.left + 2, rect.top + LargeIconSize + 8, rect.right - 2, rect.bottom};
-        DrawCaptionText(graphics, control.GetCaption(), caption, text, DT_CENTER | DT_WORDBREAK);
-        if (IsPopup(control.GetType()))
-            DrawDropArrow(graphics, {rect.left + rect.Width() / 2, rect.bottom - 6}, text);
+        const LargeCaptionPlace caption = PlaceLargeCaption(graphics, control, rect);
+        // A pixel either side, for a text whose measure rounds down.
+        for (const auto& [line, at] : caption.lines)
+            DrawCaptionText(graphics, line, {at.left - 1, at.top, at.right + 1, at.bottom}, text,
+                            DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if (!caption.arrow.IsRectEmpty())
+            DrawDropArrow(graphics, {caption.arrow.left + 3, caption.arrow.top + 1}, text);
         return;
     }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Control;
 class ControlGalleryPaintManager;
@@ -14,6 +16,14 @@ class Graphics;
 class Image;
 class RibbonTabGroup;
 class StatusBarPane;
+
+// Where a large control shows its caption, on one line or broken at a blank
+// onto two, and its popup arrow (empty for other controls): below a
+// one-line caption, after the second line of a two-line one.
+struct LargeCaptionPlace {
+    std::vector<std::pair<std::wstring, CRect>> lines;
+    CRect arrow;
+};
 
 // Where a control sits in its bar, and whether it shows large.
 struct ControlPlace {
@@ -53,10 +63,10 @@ public:
 
     // Text measures in the palette's font, for layouts.
     int TextWidth(Graphics& graphics, const std::wstring& text) const;
-    // The width a large control's caption needs on at most two lines.
-    int TwoLineWidth(Graphics& graphics, const std::wstring& text) const;
     // The widths of a control drawn large, or in a row with or without icon.
     int LargeControlWidth(Graphics& graphics, const Control& control) const;
+    // The caption lines and arrow of a control drawn large in `rect`.
+    LargeCaptionPlace PlaceLargeCaption(Graphics& graphics, const Control& control, const CRect& rect) const;
     int SmallControlWidth(Graphics& graphics, const Control& control, bool withIcon) const;
 
     // Text in the current font, transparent over what is there.
@@ -103,5 +113,14 @@ protected:
     KitPalette m_palette;
 
 private:
+    // Where a large caption breaks for the narrowest control: the blank
+    // (npos for one line) and the width the text then needs; `arrowRoom` is
+    // what the second line needs beside it.
+    struct CaptionBreak {
+        std::size_t at;
+        int width;
+    };
+    CaptionBreak LargeCaptionBreak(Graphics& graphics, const std::wstring& text, int arrowRoom) const;
+
     std::unique_ptr<ControlGalleryPaintManager> m_galleryPaintManager;
 };

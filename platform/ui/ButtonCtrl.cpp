@@ -170,6 +170,12 @@ void ButtonCtrl::PaintPushButton(Graphics& graphics)
         DrawFocusRect(graphics, {client.left + 3, client.top + 3, client.right - 3, client.bottom - 3});
 }
 
+int ButtonCtrl::GetMarkedTextWidth() const
+{
+    // The focus frame takes a pixel beyond the text.
+    return kBoxSize + kBoxGap + MeasuringGraphics()->GetTextExtent(GetWindowText()).cx + 2;
+}
+
 void ButtonCtrl::PaintCheckOrRadio(Graphics& graphics)
 {
     const CRect client = GetClientRect();

@@ -22,6 +22,9 @@ public:
     bool IsRadioButton() const;
     // As if clicked by the user.
     virtual void Click();
+    // The width a check box or radio button needs to show its whole text
+    // beside its mark, in its font.
+    int GetMarkedTextWidth() const;
 
 protected:
     bool IsPressed() const { return m_pressed; }

@@ -80,6 +80,26 @@ TEST_F(StylePreviewGalleryHelperTest, ListsTheDefaultTheOwnAndTheNamedStylesOfTh
     EXPECT_TRUE(Captions().empty());
 }
 
+// A default style the container keeps under the default entry's caption is
+// that entry, listed once; a named default style keeps its own item too.
+TEST_F(StylePreviewGalleryHelperTest, TheDefaultStyleKeptAsDomyslnyIsListedOnce)
+{
+    named.push_back(Named(L"Domyślny"));
+    info.defaultStyle = named.back();
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Domyślny", L"Własny", L"A", L"b", L"c"}));
+
+    info.defaultStyle = named[0];
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Domyślny", L"Własny", L"A", L"b", L"c", L"Domyślny"}))
+        << "another style kept as \"Domyślny\" is a style like any other";
+    info.defaultStyle = named[1];
+    named.back()->SetName(L"d");
+    gallery.CalcDynamicSize();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Domyślny", L"Własny", L"A", L"b", L"c", L"d"}))
+        << "the theme's named default is also listed by its name";
+}
+
 TEST_F(StylePreviewGalleryHelperTest, UsedOwnStylesComeLastInReverseUnderTheirLabelAndNothingIsCheckedByDefault)
 {
     for (const wchar_t* name : {L"u1", L"u2"}) {

@@ -551,3 +551,44 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
     const std::vector<ControlPlace> narrowest = placed(200);
     EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
 }
+
+// A large popup's arrow goes below a one-line caption and after the second
+// line of a two-line one, inside the control and never on its text; the
+// one-line captions stay whole.
+TEST_F(RibbonFixture, ALargePopupsArrowNeverCoversItsCaption)
+{
+    Controls& controls = ribbon->AddTab(L"Oś wartości", 1)->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+    const std::vector<std::pair<const wchar_t*, std::size_t>> captions = {
+        {L"Serie powiązane", 2}, {L"Minimum/maksimum", 1}, {L"Początek skali procentowej", 2}, {L"Styl", 1}};
+    std::vector<unsigned> ids;
+    for (const auto& [caption, lines] : captions) {
+        ids.push_back(300 + static_cast<unsigned>(ids.size()));
+        Control* popup = controls.Add(ControlType::Popup, ids.back());
+        popup->SetCaption(caption);
+        popup->SetStyle(ControlStyle::IconAndCaptionBelow);
+    }
+    ribbon->MoveWindow(0, 0, 3000, ribbon->GetClientRect().Height());
+    FixedPitchGraphics graphics;
+    ribbon->Paint(graphics);
+    const std::vector<ControlPlace>& places = ribbon->GetControlPlaces();
+    ASSERT_EQ(places.size(), captions.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const ControlPlace& place = places[i];
+        ASSERT_TRUE(place.large);
+        const LargeCaptionPlace caption = PaintManager::Get().PlaceLargeCaption(graphics, *place.control, place.rect);
+        ASSERT_EQ(caption.lines.size(), captions[i].second) << place.control->GetCaption();
+        std::wstring joined;
+        for (const auto& [line, rect] : caption.lines) {
+            joined += (joined.empty() ? L"" : L" ") + line;
+            EXPECT_GE(rect.left, place.rect.left) << line;
+            EXPECT_LE(rect.right, place.rect.right) << line;
+            const bool overlap = rect.left < caption.arrow.right && caption.arrow.left < rect.right &&
+                                 rect.top < caption.arrow.bottom && caption.arrow.top < rect.bottom;
+            EXPECT_FALSE(overlap) << line;
+        }
+        EXPECT_EQ(joined, place.control->GetCaption());
+        EXPECT_FALSE(caption.arrow.IsRectEmpty());
+        EXPECT_LE(caption.arrow.right, place.rect.right) << place.control->GetCaption();
+        EXPECT_LE(caption.arrow.bottom, place.rect.bottom) << place.control->GetCaption();
+    }
+}
