@@ -174,7 +174,15 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
         fullFrom = std::max(fullFrom, runs.top[x]);
         fullTo = std::min(fullTo, runs.top[x] + static_cast<int>(runs.length[x]));
     }
-    m_tiles.push_back({tile * kTile - m_lead, from, to, fullFrom, std::max(fullFrom, fullTo), runs});
+    // Made in place: a whole tile built beside and copied in would be read
+    // back at other offsets than it was written, waiting for its stores.
+    Tile& added = m_tiles.emplace_back();
+    added.left = tile * kTile - m_lead;
+    added.from = from;
+    added.to = to;
+    added.fullFrom = fullFrom;
+    added.fullTo = std::max(fullFrom, fullTo);
+    added.runs = runs;
     for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
         Link(band, tile * kTile / kBlockWidth, fill);
 }

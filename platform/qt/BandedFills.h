@@ -55,6 +55,8 @@ private:
         std::uint32_t pixel;
     };
     struct Tile {
+        // Left unset, not cleared: AddTile sets every member.
+        Tile() {}
         int left, from, to;
         // Rows where every column has its run: each row is the tile's
         // pixels, whatever was there.

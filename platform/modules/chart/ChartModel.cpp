@@ -13,6 +13,7 @@ void ChartModel::SetTimeScale(const ChartTimeScale& scale)
 {
     m_timeScale = scale;
     PlaceBars(0);
+    Changed();
 }
 
 void ChartModel::PlaceBars(std::size_t first)
@@ -48,6 +49,7 @@ std::size_t ChartModel::BarAtPosition(double position) const
 void ChartModel::SetChartType(EChartType type)
 {
     m_chartType = type == ectNone ? ectCandle : type;
+    Changed();
 }
 
 void ChartModel::SetBars(std::vector<PriceBar> bars)
@@ -56,6 +58,7 @@ void ChartModel::SetBars(std::vector<PriceBar> bars)
     m_hasVolume = std::ranges::any_of(m_bars, [](const PriceBar& bar) { return bar.volume > 0.0; });
     PlaceBars(0);
     NotifyLines(0);
+    Changed();
 }
 
 bool ChartModel::AddTrade(const NDateTime& time, double price, double volume)
@@ -64,6 +67,7 @@ bool ChartModel::AddTrade(const NDateTime& time, double price, double volume)
     if (!m_period.AddTrade(m_bars, time, price, volume))
         return false;
     m_hasVolume = m_hasVolume || volume > 0.0;
+    Changed();
     if (m_bars.size() > kMaxBars) {
         DropOldest(m_bars.size() - kMaxBars + kMaxBars / 10);
         return true;
@@ -88,17 +92,26 @@ void ChartModel::AddLineSeries(std::shared_ptr<IChartLineSeries> series)
 {
     series->OnBarsChanged(m_bars, 0);
     m_lines.push_back(std::move(series));
+    Changed();
 }
 
 bool ChartModel::RemoveLineSeries(const IChartLineSeries* series)
 {
+    Changed();
     return std::erase_if(m_lines, [series](const auto& line) { return line.get() == series; }) > 0;
+}
+
+void ChartModel::RecomputeLineSeries(IChartLineSeries& series)
+{
+    series.OnBarsChanged(m_bars, 0);
+    Changed();
 }
 
 void ChartModel::SetVerticalMargins(unsigned topPercent, unsigned bottomPercent)
 {
     m_topMargin = topPercent;
     m_bottomMargin = bottomPercent;
+    Changed();
 }
 
 void ChartModel::SetHorizontalMargins(unsigned leftPercent, unsigned rightPercent)
@@ -106,6 +119,7 @@ void ChartModel::SetHorizontalMargins(unsigned leftPercent, unsigned rightPercen
     // Some plot always stays.
     m_leftMargin = std::min(leftPercent, 90u);
     m_rightMargin = std::min(rightPercent, 90u - m_leftMargin);
+    Changed();
 }
 
 void ChartModel::NotifyLines(std::size_t firstChanged)
@@ -168,6 +182,7 @@ void ChartModel::SetRightEdge(double edge)
     m_rightEdge = std::clamp(edge, std::min(count, 2.0), count + kRightMargin);
     m_following = m_rightEdge >= count + kRightMargin;
     m_fitted = false;
+    Changed();
 }
 
 std::optional<ChartModel::ScrollPlace> ChartModel::GetScrollPlace() const
@@ -196,6 +211,7 @@ void ChartModel::Zoom(double factor, double x, int width)
         m_rightEdge = anchor + (width - x) / newWidth;
     m_barWidth = newWidth;
     m_fitted = false;
+    Changed();
 }
 
 void ChartModel::ZoomToRange(double x1, double x2, int width)
@@ -208,6 +224,7 @@ void ChartModel::ZoomToRange(double x1, double x2, int width)
     m_rightEdge = last;
     m_following = false;
     m_fitted = false;
+    Changed();
 }
 
 void ChartModel::ResetView()
@@ -215,6 +232,7 @@ void ChartModel::ResetView()
     m_barWidth = kDefaultBarWidth;
     m_following = true;
     m_fitted = false;
+    Changed();
 }
 
 void ChartModel::FitAllBars(int width)
@@ -224,12 +242,14 @@ void ChartModel::FitAllBars(int width)
     m_barWidth = std::clamp(width / (EndPosition() + kRightMargin), kMinBarWidth, kMaxBarWidth);
     m_following = true;
     m_fitted = true;
+    Changed();
 }
 
 void ChartModel::SetBarWidth(double width)
 {
     m_barWidth = std::clamp(width, kMinBarWidth, kMaxBarWidth);
     m_fitted = false;
+    Changed();
 }
 
 ChartModel::ValueRange ChartModel::PriceRange(Range range) const

@@ -40,7 +40,11 @@ public:
 
     ChartModel();
 
-    void SetPeriod(const BarPeriod& period) { m_period = period; }
+    void SetPeriod(const BarPeriod& period)
+    {
+        m_period = period;
+        Changed();
+    }
     const BarPeriod& Period() const { return m_period; }
     void SetChartType(EChartType type);
     EChartType ChartType() const { return m_chartType; }
@@ -69,6 +73,10 @@ public:
     void AddLineSeries(std::shared_ptr<IChartLineSeries> series);
     // Stops drawing the series; false when it is not drawn.
     bool RemoveLineSeries(const IChartLineSeries* series);
+    // Recomputes a drawn series over all bars after it changed by itself
+    // (new parameters). Series change only through the model, so that what
+    // a painter kept from their values is dropped.
+    void RecomputeLineSeries(IChartLineSeries& series);
     const std::vector<std::shared_ptr<IChartLineSeries>>& LineSeries() const { return m_lines; }
 
     // The view, for a plot `width` pixels wide.
@@ -126,7 +134,11 @@ public:
     // The value axis of the prices: a range the user fixed (none: fitted to
     // the visible bars), widened by the top and bottom margins in percent
     // of the fitted range.
-    void SetFixedPriceRange(std::optional<ValueRange> range) { m_fixedRange = range; }
+    void SetFixedPriceRange(std::optional<ValueRange> range)
+    {
+        m_fixedRange = range;
+        Changed();
+    }
     const std::optional<ValueRange>& FixedPriceRange() const { return m_fixedRange; }
     void SetVerticalMargins(unsigned topPercent, unsigned bottomPercent);
     // Percent of the plot width left empty on either side.
@@ -134,22 +146,54 @@ public:
     unsigned LeftMargin() const { return m_leftMargin; }
     unsigned RightMargin() const { return m_rightMargin; }
     // The value axis shows the change from the first visible close in percent.
-    void SetPercentScale(bool on) { m_percentScale = on; }
+    void SetPercentScale(bool on)
+    {
+        m_percentScale = on;
+        Changed();
+    }
     bool IsPercentScale() const { return m_percentScale; }
     // The base level the columns of ectColumnBase rise or fall from.
-    void SetBaseValue(double value) { m_baseValue = value; }
+    void SetBaseValue(double value)
+    {
+        m_baseValue = value;
+        Changed();
+    }
     double BaseValue() const { return m_baseValue; }
-    void SetShowTimeAxis(bool show) { m_showTimeAxis = show; }
+    void SetShowTimeAxis(bool show)
+    {
+        m_showTimeAxis = show;
+        Changed();
+    }
     bool ShowsTimeAxis() const { return m_showTimeAxis; }
     // Panes the user added that hold no series yet.
-    void SetEmptyPanes(int count) { m_emptyPanes = count; }
+    void SetEmptyPanes(int count)
+    {
+        m_emptyPanes = count;
+        Changed();
+    }
     int EmptyPanes() const { return m_emptyPanes; }
     // A records panel of the newest bars beside the plot, with its visible
     // columns (Czas, Kurs, Wolumen).
-    void SetRecordsColumns(std::optional<std::vector<bool>> columns) { m_records = std::move(columns); }
+    void SetRecordsColumns(std::optional<std::vector<bool>> columns)
+    {
+        m_records = std::move(columns);
+        Changed();
+    }
     const std::optional<std::vector<bool>>& RecordsColumns() const { return m_records; }
 
+    // What a painter worked out from the model for a frame (the bars in
+    // view by pixel column, the scales, the rows of the lines), kept until
+    // the model changes in any way: repainting unchanged bars (the mouse
+    // moving over the chart, a window uncovered) then only draws.
+    class PaintCache {
+    public:
+        virtual ~PaintCache() = default;
+    };
+    std::shared_ptr<const PaintCache> GetPaintCache() const { return m_paintCache; }
+    void KeepPaintCache(std::shared_ptr<const PaintCache> cache) const { m_paintCache = std::move(cache); }
+
 private:
+    void Changed() { m_paintCache.reset(); }
     void NotifyLines(std::size_t firstChanged);
     // The slots of the bars from `first` on.
     void PlaceBars(std::size_t first);
@@ -179,4 +223,5 @@ private:
     bool m_showTimeAxis = true;
     int m_emptyPanes = 0;
     std::optional<std::vector<bool>> m_records;
+    mutable std::shared_ptr<const PaintCache> m_paintCache;
 };

@@ -6,9 +6,13 @@
 #include "platform/ui/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -123,45 +127,278 @@ struct Column {
     }
 };
 
-class FramePainter {
+// Which of the look's colours a price column takes.
+enum class ColumnColor : std::uint8_t { Up, Down, Line };
+
+// The row of a line's value in each pixel column, kNoRow where it has none.
+constexpr int kNoRow = std::numeric_limits<int>::min();
+
+struct LineRows {
+    std::vector<int> rows;
+    // Values standing in neighbouring columns with no gap (a zoomed-out
+    // chart): one run a column from the previous value's row, the same
+    // pixels as the polyline; empty otherwise.
+    int runsLeft = 0;
+    std::vector<Graphics::ColumnRun> runs;
+};
+
+struct SeriesRows {
+    bool shown = false;   // an own pane beyond those laid out is not
+    ValueMap map;
+    std::vector<LineRows> lines;
+};
+
+struct PlacedLabel {
+    int x = 0;
+    std::wstring text;
+};
+
+// What a frame works out from the model for a client rectangle before it
+// draws: the layout, the bars in view gathered into pixel columns, the
+// scales and the rows of all that is drawn by column. The model keeps it
+// until it changes, so that a repaint of the same bars only draws.
+class FrameBasis : public ChartModel::PaintCache {
 public:
-    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Look& look)
-        : g(graphics), m_client(client), m_model(model), m_look(look),
-          m_layout(ChartLayout::Make(client, model)),
-          m_width(m_layout.PlotWidth()),
-          m_range(model.VisibleRange(m_width)), m_rightEdge(model.RightEdge())
+    FrameBasis(const CRect& client, const ChartModel& model)
+        : client(client), layout(ChartLayout::Make(client, model)), width(layout.PlotWidth()),
+          range(model.VisibleRange(width)), rightEdge(model.RightEdge())
+    {
+        GatherColumns(model);
+        if (model.BarWidth() < kColumnModeWidth)
+            MakeColumnRuns(model);
+        MakeSeriesRows(model);
+        MakeTimeLabels(model);
+        MakeSessionLines(model);
+    }
+
+    // The one the model keeps for `client`; made and kept when there is none.
+    static std::shared_ptr<const FrameBasis> Of(const CRect& client, const ChartModel& model)
+    {
+        auto kept = std::dynamic_pointer_cast<const FrameBasis>(model.GetPaintCache());
+        if (kept && kept->client == client)
+            return kept;
+        kept = std::make_shared<const FrameBasis>(client, model);
+        model.KeepPaintCache(kept);
+        return kept;
+    }
+
+    int X(const ChartModel& model, std::size_t bar) const
+    {
+        return layout.prices.left + FloorToInt(model.XOfBar(bar, width, rightEdge));
+    }
+    // The leftmost column with bars (0 when none show).
+    int ColumnsLeft() const { return columns.empty() ? 0 : columns.front().x; }
+    // A price column's top and bottom rows: from the pane's bottom, or
+    // from the base level for columns around a base.
+    std::pair<int, int> ColumnRows(const ChartModel& model, double close) const
+    {
+        const int y = prices.Y(close);
+        const int base = model.ChartType() == ectColumnBase ? prices.Y(model.BaseValue()) : layout.prices.bottom;
+        return {std::min(y, base), std::max(y, base) + 1};
+    }
+    // The price columns' colours in `look`, worked out again only when
+    // another look comes.
+    std::span<const COLORREF> SpanColors(const ChartPainter::Look& look) const
+    {
+        const std::array<COLORREF, 3> colors{look.up, look.down, look.line};
+        if (m_colorsOf != colors || m_spanColors.size() != spanColors.size()) {
+            m_colorsOf = colors;
+            m_spanColors.resize(spanColors.size());
+            for (std::size_t i = 0; i < spanColors.size(); ++i)
+                m_spanColors[i] = colors[static_cast<std::size_t>(spanColors[i])];
+        }
+        return m_spanColors;
+    }
+
+    const CRect client;
+    const ChartLayout layout;
+    const int width;
+    const ChartModel::Range range;
+    const double rightEdge;
+    ValueMap prices;
+    ValueMap volume;
+    std::vector<Column> columns;   // the distinct columns, left to right, with their bars
+    // Narrow bars, per pixel column from ColumnsLeft() on: the price run
+    // and its colour, the volume's run; and the line of the line types.
+    std::vector<Graphics::ColumnRun> spans;
+    std::vector<ColumnColor> spanColors;
+    std::vector<Graphics::ColumnRun> volumeRuns;
+    std::vector<CPoint> line;
+    std::vector<SeriesRows> series;   // in the model's order
+    std::vector<PlacedLabel> timeLabels;
+    std::vector<int> sessionLines;   // where intraday days begin
+
+private:
+    void GatherColumns(const ChartModel& model)
     {
         // One pass over the visible bars: their columns, and the extremes of
         // all of them for the scales.
         double low = std::numeric_limits<double>::max();
         double high = std::numeric_limits<double>::lowest();
-        double volume = 0.0;
+        double most = 0.0;
         const auto& bars = model.Bars();
-        m_columns.reserve(std::min<std::size_t>(m_range.last - m_range.first, static_cast<std::size_t>(m_width) + 1));
+        columns.reserve(std::min<std::size_t>(range.last - range.first, static_cast<std::size_t>(width) + 1));
         // The column being gathered stays out of the list until it is whole,
         // so that its sums live in registers.
         std::optional<Column> column;
-        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+        for (std::size_t i = range.first; i < range.last; ++i) {
             const PriceBar& bar = bars[i];
             low = std::min(low, bar.low);
             high = std::max(high, bar.high);
-            volume = std::max(volume, bar.volume);
-            const int x = X(i);
+            most = std::max(most, bar.volume);
+            const int x = X(model, i);
             if (column && column->x == x) {
                 column->Add(i, bar);
                 continue;
             }
             if (column)
-                m_columns.push_back(*column);
+                columns.push_back(*column);
             column.emplace(x, i, bar);
         }
         if (column)
-            m_columns.push_back(*column);
-        const auto prices = model.PriceRange(m_range, low, high);
-        CRect priceArea = m_layout.prices;
+            columns.push_back(*column);
+        const auto values = model.PriceRange(range, low, high);
+        CRect priceArea = layout.prices;
         priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
-        m_prices = ValueMap::Padded(priceArea, prices.low, prices.high, kPricePadding);
-        m_volume = ValueMap{m_layout.volume, 0.0, std::max(volume, 1.0)};
+        prices = ValueMap::Padded(priceArea, values.low, values.high, kPricePadding);
+        volume = ValueMap{layout.volume, 0.0, std::max(most, 1.0)};
+    }
+
+    // Narrow bars: each pixel column once, from the bars that fall in it.
+    void MakeColumnRuns(const ChartModel& model)
+    {
+        // Rising and falling columns in one call: one pass over their rows.
+        const int left = ColumnsLeft();
+        const std::size_t count = columns.empty() ? 0 : static_cast<std::size_t>(columns.back().x - left + 1);
+        spans.resize(count);
+        spanColors.resize(count);
+        volumeRuns.resize(count);
+        const EChartType type = model.ChartType();
+        const bool plainColumns = type == ectColumn || type == ectColumnBase;
+        const auto addSpan = [&](int x, int top, int bottom, bool falls) {
+            spans[static_cast<std::size_t>(x - left)] = {top, bottom};
+            spanColors[static_cast<std::size_t>(x - left)] = falls          ? ColumnColor::Down
+                                                             : plainColumns ? ColumnColor::Line
+                                                                            : ColumnColor::Up;
+        };
+        for (const Column& column : columns) {
+            switch (FamilyOf(type)) {
+            case ectLine:
+                AddLinePoints(column);
+                break;
+            case ectColumn: {
+                const auto [top, bottom] = ColumnRows(model, column.close);
+                addSpan(column.x, top, bottom, type == ectColumnColored && column.close < column.open);
+                break;
+            }
+            default:
+                addSpan(column.x, prices.Y(column.high), prices.Y(column.low) + 1, column.close < column.open);
+                break;
+            }
+            volumeRuns[static_cast<std::size_t>(column.x - left)] = {volume.Y(column.volume), layout.volume.bottom};
+        }
+    }
+
+    void AddLinePoints(const Column& column)
+    {
+        for (double value : {column.closeLow, column.closeHigh, column.close}) {
+            const CPoint point{column.x, prices.Y(value)};
+            if (line.empty() || line.back() != point)
+                line.push_back(point);
+        }
+    }
+
+    // Overlays on the price scale, the others in their own panes in turn.
+    void MakeSeriesRows(const ChartModel& model)
+    {
+        std::size_t pane = 0;
+        for (const auto& source : model.LineSeries()) {
+            SeriesRows& made = series.emplace_back();
+            if (!source->HasOwnPane()) {
+                made.map = prices;
+            } else if (pane < layout.panes.size()) {
+                const auto values = model.PaneRange(*source, range);
+                made.map = ValueMap::Padded(layout.panes[pane++], values.low, values.high, kPricePadding);
+            } else {
+                continue;
+            }
+            made.shown = true;
+            for (std::size_t l = 0; l < source->GetLineCount(); ++l)
+                made.lines.push_back(MakeLineRows(ChartLineValues(*source, l), made.map));
+        }
+    }
+
+    // Narrow bars share pixel columns: each column shows its last bar's value.
+    LineRows MakeLineRows(const ChartLineValues& values, const ValueMap& map) const
+    {
+        LineRows made;
+        made.rows.reserve(columns.size());
+        for (const Column& column : columns) {
+            const double value = values.At(column.lastBar);
+            made.rows.push_back(std::isfinite(value) ? map.Y(value) : kNoRow);
+        }
+        const auto& rows = made.rows;
+        const auto first = std::ranges::find_if(rows, [](int row) { return row != kNoRow; }) - rows.begin();
+        const auto last = rows.rend() - std::ranges::find_if(rows.rbegin(), rows.rend(), [](int row) { return row != kNoRow; });
+        if (last - first < 2 || columns[last - 1].x - columns[first].x + 1 != last - first ||
+            std::find(rows.begin() + first, rows.begin() + last, kNoRow) != rows.begin() + last)
+            return made;
+        made.runsLeft = columns[first].x;
+        made.runs.reserve(static_cast<std::size_t>(last - first));
+        int previous = rows[first];
+        for (auto i = first; i < last; ++i) {
+            const int y = rows[i];
+            made.runs.push_back({std::min(previous, y), std::max(previous, y) + 1});
+            previous = y;
+        }
+        return made;
+    }
+
+    void MakeTimeLabels(const ChartModel& model)
+    {
+        if (layout.timeAxis.IsRectEmpty())
+            return;
+        const int maxLabels = std::max(1, width / kTimeLabelSpacing);
+        int lastX = std::numeric_limits<int>::min() / 2;
+        for (auto& label : ChartScale::TimeLabels(model.Bars(), range.first, range.last, model.Period(), maxLabels)) {
+            const int x = X(model, label.bar);
+            // On a linear scale bars stand unevenly: labels keep their room.
+            if (x - lastX < kTimeLabelSpacing * 2 / 3)
+                continue;
+            lastX = x;
+            timeLabels.push_back({x, std::move(label.text)});
+        }
+    }
+
+    // Intraday bars: where a day begins.
+    void MakeSessionLines(const ChartModel& model)
+    {
+        if (!model.Period().IsIntraday() || range.IsEmpty())
+            return;
+        const auto& bars = model.Bars();
+        int lastX = std::numeric_limits<int>::min() / 2;
+        for (std::size_t i = std::max<std::size_t>(range.first, 1); i < range.last; ++i) {
+            if (bars[i].time.GetMilliseconds() / kDayMs == bars[i - 1].time.GetMilliseconds() / kDayMs)
+                continue;
+            const int x = X(model, i) - std::max(1, static_cast<int>(model.BarWidth() / 2));
+            if (x - lastX < 12)
+                continue;   // days narrower than a few pixels: no lines
+            sessionLines.push_back(x);
+            lastX = x;
+        }
+    }
+
+    mutable std::array<COLORREF, 3> m_colorsOf{};
+    mutable std::vector<COLORREF> m_spanColors;
+};
+
+class FramePainter {
+public:
+    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Look& look)
+        : g(graphics), m_client(client), m_model(model), m_look(look), m_basis(FrameBasis::Of(client, model)),
+          m_layout(m_basis->layout), m_width(m_basis->width), m_range(m_basis->range), m_prices(m_basis->prices),
+          m_volume(m_basis->volume), m_columns(m_basis->columns)
+    {
     }
 
     void Paint(const ChartPainter::Frame& frame)
@@ -194,18 +431,8 @@ public:
     }
 
 private:
-    // The leftmost column with bars (0 when none show).
-    int ColumnsLeft() const { return m_columns.empty() ? 0 : m_columns.front().x; }
-    int X(std::size_t bar) const { return m_layout.prices.left + FloorToInt(m_model.XOfBar(bar, m_width, m_rightEdge)); }
+    int X(std::size_t bar) const { return m_basis->X(m_model, bar); }
     COLORREF BarColor(double open, double close) const { return close >= open ? m_look.up : m_look.down; }
-    // A price column's top and bottom rows: from the pane's bottom, or
-    // from the base level for columns around a base.
-    std::pair<int, int> ColumnRows(double close) const
-    {
-        const int y = m_prices.Y(close);
-        const int base = m_model.ChartType() == ectColumnBase ? m_prices.Y(m_model.BaseValue()) : m_layout.prices.bottom;
-        return {std::min(y, base), std::max(y, base) + 1};
-    }
     COLORREF ColumnColor(double open, double close) const
     {
         return m_model.ChartType() == ectColumnColored ? BarColor(open, close) : m_look.line;
@@ -284,19 +511,12 @@ private:
     {
         if (m_layout.timeAxis.IsRectEmpty())
             return;
-        const int maxLabels = std::max(1, m_width / kTimeLabelSpacing);
         g.SetTextColor(m_look.axisText);
         PaintSessionLines();
-        int lastX = std::numeric_limits<int>::min() / 2;
-        for (const auto& label : ChartScale::TimeLabels(m_model.Bars(), m_range.first, m_range.last, m_model.Period(), maxLabels)) {
-            const int x = X(label.bar);
-            // On a linear scale bars stand unevenly: labels keep their room.
-            if (x - lastX < kTimeLabelSpacing * 2 / 3)
-                continue;
-            lastX = x;
+        for (const PlacedLabel& label : m_basis->timeLabels) {
             if (m_look.verticalGrid)
-                g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, m_look.gridPen);
-            CRect text{x - 45, m_layout.timeAxis.top + 2, x + 45, m_layout.timeAxis.bottom};
+                g.DrawLine({label.x, m_client.top}, {label.x, m_layout.timeAxis.top}, m_look.gridPen);
+            CRect text{label.x - 45, m_layout.timeAxis.top + 2, label.x + 45, m_layout.timeAxis.bottom};
             g.DrawText(label.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         }
     }
@@ -304,20 +524,11 @@ private:
     // Intraday bars: a line in the major grid colour where a day begins.
     void PaintSessionLines()
     {
-        if (!m_look.verticalGrid || !m_model.Period().IsIntraday() || m_range.IsEmpty())
+        if (!m_look.verticalGrid)
             return;
-        const auto& bars = m_model.Bars();
         const Pen major{Pen::Solid, 1, m_look.majorGrid};
-        int lastX = std::numeric_limits<int>::min() / 2;
-        for (std::size_t i = std::max<std::size_t>(m_range.first, 1); i < m_range.last; ++i) {
-            if (bars[i].time.GetMilliseconds() / kDayMs == bars[i - 1].time.GetMilliseconds() / kDayMs)
-                continue;
-            const int x = X(i) - std::max(1, static_cast<int>(m_model.BarWidth() / 2));
-            if (x - lastX < 12)
-                continue;   // days narrower than a few pixels: no lines
+        for (const int x : m_basis->sessionLines)
             g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, major);
-            lastX = x;
-        }
     }
 
     void PaintAxisLines()
@@ -366,38 +577,8 @@ private:
     // Narrow bars: each pixel column once, from the bars that fall in it.
     void PaintColumns()
     {
-        std::vector<CPoint> line;
-        // Rising and falling columns in one call: one pass over their rows.
-        const int left = ColumnsLeft();
-        const std::size_t width = m_columns.empty() ? 0 : static_cast<std::size_t>(m_columns.back().x - left + 1);
-        std::vector<Graphics::ColumnRun> spans(width);
-        std::vector<COLORREF> colors(width);
-        m_volumeRuns.assign(width, {});
-        const bool plainColumns = m_model.ChartType() == ectColumn || m_model.ChartType() == ectColumnBase;
-        const auto addSpan = [&](int x, int top, int bottom, bool falls) {
-            spans[static_cast<std::size_t>(x - left)] = {top, bottom};
-            colors[static_cast<std::size_t>(x - left)] = falls ? m_look.down : plainColumns ? m_look.line : m_look.up;
-        };
-        const auto paint = [&](const Column& column) {
-            switch (FamilyOf(m_model.ChartType())) {
-            case ectLine:
-                AddLinePoints(line, column);
-                break;
-            case ectColumn: {
-                const auto [top, bottom] = ColumnRows(column.close);
-                addSpan(column.x, top, bottom, m_model.ChartType() == ectColumnColored && column.close < column.open);
-                break;
-            }
-            default:
-                addSpan(column.x, m_prices.Y(column.high), m_prices.Y(column.low) + 1, column.close < column.open);
-                break;
-            }
-            m_volumeRuns[static_cast<std::size_t>(column.x - left)] = {m_volume.Y(column.volume), m_layout.volume.bottom};
-        };
-        for (const Column& column : m_columns)
-            paint(column);
-        DrawLine(line, Pen{m_look.lineStyle, 1, m_look.line});
-        g.FillColumnRuns(left, spans, colors);
+        DrawLine(m_basis->line, Pen{m_look.lineStyle, 1, m_look.line});
+        g.FillColumnRuns(m_basis->ColumnsLeft(), m_basis->spans, m_basis->SpanColors(m_look));
     }
 
     // A solid line with a point in every pixel column (a zoomed-out chart)
@@ -436,15 +617,6 @@ private:
         return true;
     }
 
-    void AddLinePoints(std::vector<CPoint>& line, const Column& column) const
-    {
-        for (double value : {column.closeLow, column.closeHigh, column.close}) {
-            const CPoint point{column.x, m_prices.Y(value)};
-            if (line.empty() || line.back() != point)
-                line.push_back(point);
-        }
-    }
-
     void PaintBars()
     {
         const auto& bars = m_model.Bars();
@@ -463,7 +635,7 @@ private:
                 line.push_back({x, m_prices.Y(bar.close)});
                 break;
             case ectColumn: {
-                const auto [top, bottom] = ColumnRows(bar.close);
+                const auto [top, bottom] = m_basis->ColumnRows(m_model, bar.close);
                 g.FillSolidRect({x - half, top, x - half + body, bottom}, ColumnColor(bar.open, bar.close));
                 break;
             }
@@ -504,7 +676,7 @@ private:
         g.Save();
         g.IntersectClipRect(m_layout.volume);
         if (m_model.BarWidth() < kColumnModeWidth) {
-            g.FillColumnRuns(ColumnsLeft(), m_volumeRuns, m_look.volume);
+            g.FillColumnRuns(m_basis->ColumnsLeft(), m_basis->volumeRuns, m_look.volume);
         } else {
             const int body = m_look.BodyWidth(m_model.BarWidth());
             for (std::size_t i = m_range.first; i < m_range.last; ++i) {
@@ -516,28 +688,25 @@ private:
     }
 
     // One point per pixel column of each line of a series.
-    void PaintLine(const IChartLineSeries& series, const ValueMap& map)
+    void PaintLine(const IChartLineSeries& series, const SeriesRows& rows)
     {
-        for (std::size_t line = 0; line < series.GetLineCount(); ++line)
-            PaintLine(series, line, map);
+        for (std::size_t line = 0; line < rows.lines.size(); ++line)
+            PaintLine(series, line, rows.lines[line]);
     }
 
     // Narrow bars share pixel columns: each column shows its last bar's value.
-    void PaintLine(const IChartLineSeries& series, std::size_t line, const ValueMap& map)
+    void PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows)
     {
-        const ChartLineValues values(series, line);
         const COLORREF color = LineColor(series, line);
         const bool highlighted = m_frame && m_frame->highlighted == &series;
         const bool selected = m_frame && m_frame->selected == &series;
-        if (!highlighted && !selected && FillLineColumns(values, map, color))
-            return;
+        if (!highlighted && !selected && !rows.runs.empty())
+            return g.FillColumnRuns(rows.runsLeft, rows.runs, color);
         std::vector<CPoint> points;
         points.reserve(m_columns.size());
-        for (const Column& column : m_columns) {
-            const double value = values.At(column.lastBar);
-            if (std::isfinite(value))
-                points.push_back({column.x, map.Y(value)});
-        }
+        for (std::size_t i = 0; i < m_columns.size(); ++i)
+            if (rows.rows[i] != kNoRow)
+                points.push_back({m_columns[i].x, rows.rows[i]});
         if (points.size() < 2)
             return;
         if (highlighted)
@@ -568,36 +737,12 @@ private:
         return slot ? m_look.indicators[*slot % m_look.indicators.size()] : series.GetLineColor(line);
     }
 
-    // The line's values standing in neighbouring columns, with no gap (a
-    // zoomed-out chart): one run a column from the previous value's row,
-    // the same pixels as the polyline. False, drawing nothing, otherwise.
-    bool FillLineColumns(const ChartLineValues& values, const ValueMap& map, COLORREF color)
-    {
-        const auto finite = [&](const Column& column) { return std::isfinite(values.At(column.lastBar)); };
-        const auto first = std::ranges::find_if(m_columns, finite);
-        const auto last = std::ranges::find_if(m_columns.rbegin(), m_columns.rend(), finite).base();
-        if (last - first < 2 || (last - 1)->x - first->x + 1 != last - first)
-            return false;
-        m_lineRuns.resize(static_cast<std::size_t>(last - first));
-        int previous = map.Y(values.At(first->lastBar));
-        auto column = first;
-        for (Graphics::ColumnRun& run : m_lineRuns) {
-            const double value = values.At((column++)->lastBar);
-            if (!std::isfinite(value))
-                return false;
-            const int y = map.Y(value);
-            run = {std::min(previous, y), std::max(previous, y) + 1};
-            previous = y;
-        }
-        g.FillColumnRuns(first->x, m_lineRuns, color);
-        return true;
-    }
-
     void PaintOverlays()
     {
-        for (const auto& series : m_model.LineSeries())
-            if (!series->HasOwnPane())
-                PaintLine(*series, m_prices);
+        const auto& lines = m_model.LineSeries();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (!lines[i]->HasOwnPane())
+                PaintLine(*lines[i], m_basis->series[i]);
     }
 
     void PaintPanes()
@@ -607,20 +752,21 @@ private:
             g.SetTextColor(m_look.axisText);
             g.DrawText(ChartScale::FormatVolume(m_volume.high), text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
         }
-        std::size_t pane = 0;
-        for (const auto& series : m_model.LineSeries()) {
-            if (!series->HasOwnPane() || pane >= m_layout.panes.size())
+        const auto& lines = m_model.LineSeries();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SeriesRows& rows = m_basis->series[i];
+            if (!lines[i]->HasOwnPane() || !rows.shown)
                 continue;
-            const CRect& area = m_layout.panes[pane++];
-            const auto range = m_model.PaneRange(*series, m_range);
-            const ValueMap map = ValueMap::Padded(area, range.low, range.high, kPricePadding);
+            const IChartLineSeries* series = lines[i].get();
+            const ValueMap& map = rows.map;
+            const CRect& area = map.area;
             PaintValueGrid(map);
             g.Save();
             g.IntersectClipRect(area);
             const Pen level{Pen::Dot, 1, m_look.axisText};
             for (const double value : series->GetLevels())
                 g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
-            PaintLine(*series, map);
+            PaintLine(*series, rows);
             CRect name{area.left + 4, area.top, area.right, area.top + 14};
             g.SetTextColor(LineColor(*series, 0));
             g.DrawText(series->GetName(), name, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
@@ -692,17 +838,13 @@ private:
     CRect m_client;
     const ChartModel& m_model;
     const ChartPainter::Look& m_look;
-    ChartLayout m_layout;
-    int m_width;
-    ChartModel::Range m_range;
-    double m_rightEdge;
-    ValueMap m_prices;
-    ValueMap m_volume;
-    // In column mode: the volume's columns from ColumnsLeft() on, as the
-    // price pass found them.
-    std::vector<Graphics::ColumnRun> m_volumeRuns;
-    std::vector<Graphics::ColumnRun> m_lineRuns;   // one line's at a time
-    std::vector<Column> m_columns;   // the distinct columns, left to right, with their bars
+    const std::shared_ptr<const FrameBasis> m_basis;
+    const ChartLayout& m_layout;
+    const int m_width;
+    const ChartModel::Range m_range;
+    const ValueMap& m_prices;
+    const ValueMap& m_volume;
+    const std::vector<Column>& m_columns;
 };
 
 }   // namespace
@@ -727,11 +869,7 @@ void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartMod
 
 ChartPainter::PriceScale ChartPainter::PriceScaleOf(const CRect& client, const ChartModel& model)
 {
-    const ChartLayout layout = ChartLayout::Make(client, model);
-    const auto prices = model.PriceRange(model.VisibleRange(layout.PlotWidth()));
-    CRect area = layout.prices;
-    area.top = std::min(area.bottom, area.top + kTitleHeight);
-    const ValueMap map = ValueMap::Padded(area, prices.low, prices.high, kPricePadding);
+    const ValueMap& map = FrameBasis::Of(client, model)->prices;
     return {map.area, map.low, map.high};
 }
 

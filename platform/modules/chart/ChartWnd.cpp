@@ -106,7 +106,7 @@ bool ChartWnd::SetIndicatorParams(int id, const std::vector<double>& params)
         return false;
     found->indicator->params = pointer->GetParams();
     line->SetPointer(std::move(pointer));
-    line->OnBarsChanged(m_model.Bars(), 0);
+    m_model.RecomputeLineSeries(*line);
     Redraw();
     // The series tab is captioned with the series' name, which shows them.
     if (IAppMediator* mediator = PluginBase::GetAppMediator())

@@ -1,11 +1,14 @@
 #include "platform/modules/chart/ChartPainter.h"
 
+#include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/ui/Graphics.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +45,77 @@ public:
     std::vector<std::wstring> texts;
 };
 
+// Writes down every drawing call of a frame with its arguments.
+class RecordingGraphics : public Graphics {
+public:
+    void FillSolidRect(const CRect& r, COLORREF color) override { Rect(L"fill", r) << color << L'\n'; }
+    void FillAlphaRect(const CRect& r, COLORREF color, int alpha) override { Rect(L"alpha", r) << color << L' ' << alpha << L'\n'; }
+    void FillGradient(const CRect& r, COLORREF, COLORREF, Gradient) override { Rect(L"gradient", r) << L'\n'; }
+    void DrawRectangle(const CRect& r, const Pen& pen) override { Rect(L"frame", r) << pen.color << L'\n'; }
+    void DrawLine(CPoint from, CPoint to, const Pen& pen) override
+    {
+        log << L"line " << from.x << L' ' << from.y << L' ' << to.x << L' ' << to.y << L' ' << pen.style << L' ' << pen.color << L'\n';
+    }
+    void DrawPolyline(std::span<const CPoint> points, const Pen& pen) override
+    {
+        log << L"polyline " << pen.width << L' ' << pen.color;
+        for (const CPoint& point : points)
+            log << L' ' << point.x << L',' << point.y;
+        log << L'\n';
+    }
+    void FillPolygon(std::span<const CPoint> points, COLORREF color, int) override { log << L"polygon " << points.size() << L' ' << color << L'\n'; }
+    int DrawText(const std::wstring& text, CRect& r, unsigned format) override
+    {
+        Rect(L"text", r) << format << L' ' << text << L'\n';
+        return 12;
+    }
+    CSize GetTextExtent(const std::wstring& text) override { return {static_cast<int>(text.size()) * 6, 12}; }
+    void DrawImage(const Image&, const CRect& r, const CRect&, int) override { Rect(L"image", r) << L'\n'; }
+    void SetFont(const Font& font) override { log << L"font " << font.height << L'\n'; }
+    Font GetFont() const override { return {}; }
+    void SetTextColor(COLORREF color) override { log << L"color " << color << L'\n'; }
+    void SetBkColor(COLORREF) override {}
+    void SetBkMode(BkMode) override {}
+    void IntersectClipRect(const CRect& r) override { Rect(L"clip", r) << L'\n'; }
+    CRect GetClipBox() const override { return {}; }
+    void Save() override { log << L"save\n"; }
+    void Restore() override { log << L"restore\n"; }
+
+    std::wostringstream log;
+
+private:
+    std::wostringstream& Rect(const wchar_t* what, const CRect& r)
+    {
+        log << what << L' ' << r.left << L' ' << r.top << L' ' << r.right << L' ' << r.bottom << L' ';
+        return log;
+    }
+};
+
+// A moving average whose period the test changes behind the model's back.
+class AverageSeries : public IChartLineSeries {
+public:
+    std::wstring GetName() const override { return L"AVG"; }
+    COLORREF GetColor() const override { return RGB(0, 0, 255); }
+    bool HasOwnPane() const override { return false; }
+    void OnBarsChanged(std::span<const PriceBar> bars, std::size_t) override
+    {
+        m_values.assign(bars.size(), std::nan(""));
+        double sum = 0.0;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            sum += bars[i].close - (i >= period ? bars[i - period].close : 0.0);
+            if (i + 1 >= period)
+                m_values[i] = sum / static_cast<double>(period);
+        }
+    }
+    double ValueAt(std::size_t bar) const override { return bar < m_values.size() ? m_values[bar] : std::nan(""); }
+    std::span<const double> LineValues(std::size_t) const override { return m_values; }
+
+    std::size_t period = 5;
+
+private:
+    std::vector<double> m_values;
+};
+
 ChartModel Minutes(int count, EChartType type)
 {
     std::vector<PriceBar> bars;
@@ -76,6 +150,54 @@ TEST(ChartPainterTest, ZoomedOutFramesDrawEachPixelColumnOnce)
         EXPECT_LE(graphics.fills, (type == ectLine ? 4 : 2) * plot + 10) << type;
         EXPECT_LE(graphics.polylinePoints, static_cast<std::size_t>(3 * plot)) << type;
         EXPECT_GT(graphics.fills + static_cast<int>(graphics.polylinePoints), plot) << type;
+    }
+}
+
+// The model keeps what a frame worked out from it until it changes: every
+// change, a repaint included, draws what a first frame of the changed model
+// draws.
+TEST(ChartPainterTest, AFrameAfterAnyChangeOfTheModelIsDrawnAsAFirstFrameOfIt)
+{
+    for (const double barWidth : {0.05, 0.7, 9.0}) {
+        ChartModel model = Minutes(3000, ectCandle);
+        auto average = std::make_shared<AverageSeries>();
+        model.AddLineSeries(average);
+        model.SetBarWidth(barWidth);
+        const CRect client{0, 0, 900, 500};
+        const ChartPainter::Frame frame{L"TEST", CPoint{300, 100}};
+        const auto draw = [&](const ChartModel& drawn) {
+            RecordingGraphics graphics;
+            ChartPainter::Paint(graphics, client, drawn, frame);
+            return graphics.log.str();
+        };
+        const NDateTime last = model.Bars().back().time;
+        const double top = std::ranges::max(model.Bars(), {}, &PriceBar::high).high;
+        const std::vector<std::pair<const char*, std::function<void()>>> changes{
+            {"nothing", [] {}},
+            {"a trade above every bar", [&] { model.AddTrade(last, top * 1.1, 5.0); }},
+            {"a new bar", [&] { model.AddTrade(last.AddMilliseconds(60'000), 90.0, 5.0); }},
+            {"zoom", [&] { model.Zoom(1.5, 700.0, 834); }},
+            {"pan", [&] { model.Pan(40.0); }},
+            {"bar width", [&] { model.SetBarWidth(barWidth * 2.0); }},
+            {"chart type", [&] { model.SetChartType(ectColumnColored); }},
+            {"margins", [&] { model.SetVerticalMargins(10, 20); }},
+            {"fixed range", [&] { model.SetFixedPriceRange(ChartModel::ValueRange{80.0, 120.0}); }},
+            {"percent scale", [&] { model.SetPercentScale(true); }},
+            {"no time axis", [&] { model.SetShowTimeAxis(false); }},
+            {"empty pane", [&] { model.SetEmptyPanes(1); }},
+            {"series recomputed", [&] { average->period = 40; model.RecomputeLineSeries(*average); }},
+            {"series removed", [&] { model.RemoveLineSeries(average.get()); }},
+            {"bars replaced", [&] { model.SetBars(Minutes(200, ectLine).Bars()); }},
+        };
+        std::wstring before = draw(model);
+        for (const auto& [name, change] : changes) {
+            change();
+            const std::wstring drawn = draw(model);
+            model.KeepPaintCache(nullptr);
+            EXPECT_EQ(drawn, draw(model)) << name << " at " << barWidth;
+            EXPECT_EQ(std::string(name) == "nothing", drawn == before) << name << " at " << barWidth;
+            before = drawn;
+        }
     }
 }
 
