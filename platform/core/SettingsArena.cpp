@@ -49,17 +49,19 @@ char* SettingsArena::Bytes(std::size_t size, std::size_t alignment)
 void* SettingsArena::Allocate(std::size_t size, std::size_t alignment)
 {
     void* bytes = Bytes(size, alignment);
-    m_users.fetch_add(1, std::memory_order_relaxed);
+    // No other thread can count at the same time (see the class), so the
+    // count needs no locked add for each node of a load.
+    m_users.store(m_users.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return bytes;
 }
 
-void SettingsArena::Release()
+void SettingsArena::Release(std::size_t count)
 {
-    if (m_users.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (m_users.fetch_sub(count, std::memory_order_acq_rel) == count)
         delete this;
 }
 
-const SettingsArena::Name& SettingsArena::Intern(std::string_view text)
+SettingsArena::Name& SettingsArena::Intern(std::string_view text)
 {
     // FNV-1a.
     std::size_t hash = 14695981039346656037ull;
@@ -73,7 +75,7 @@ const SettingsArena::Name& SettingsArena::Intern(std::string_view text)
     return AddName(text, hash);
 }
 
-const SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t hash)
+SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t hash)
 {
     if ((m_names.size() + 1) * 2 > m_nameSlots.size())
         GrowNames();
@@ -81,7 +83,7 @@ const SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::si
     std::memcpy(key, utf8.data(), utf8.size());
     std::wstring text = TextHelper::FromUtf8(utf8);
     const std::size_t nameHash = SettingsNameIndex::Hash(text);
-    const Name& name = m_names.emplace_back(Name{std::move(text), nameHash});
+    Name& name = m_names.emplace_back(Name{std::move(text), nameHash});
     const std::size_t mask = m_nameSlots.size() - 1;
     std::size_t slot = hash & mask;
     while (m_nameSlots[slot].name)
