@@ -15,6 +15,51 @@ namespace {
 constexpr std::size_t kFirstBlock = 4 << 10;
 constexpr std::size_t kLargestBlock = 1 << 20;
 
+// The bytes of a name's last, short piece (1 to 7 bytes) as one number, for
+// a given length without two pieces alike; read in a few loads, as a copy of
+// a varying length into a word waits for its bytes.
+std::uint64_t ShortPiece(const char* bytes, std::size_t size)
+{
+    if (size >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        return (std::uint64_t{first} << 32) | last;
+    }
+    const auto byte = [bytes](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(bytes[at])}; };
+    return (byte(0) << 16) | (byte(size / 2) << 8) | byte(size - 1);
+}
+
+// Eight bytes a step, as every node's name is hashed: most names are one
+// step ("Key12", "Window3").
+std::size_t HashUtf8(std::string_view text)
+{
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size() * kMultiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        mix(word);
+    }
+    if (at < size && size >= 8) {
+        // The last eight bytes, overlapping the words before.
+        std::uint64_t word;
+        std::memcpy(&word, bytes + size - 8, 8);
+        mix(word);
+    } else if (at < size) {
+        mix(ShortPiece(bytes, size));
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 } // namespace
 
 SettingsArena::Hold SettingsArena::Create()
@@ -63,10 +108,7 @@ void SettingsArena::Release(std::size_t count)
 
 SettingsArena::Name& SettingsArena::Intern(std::string_view text)
 {
-    // FNV-1a.
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    const std::size_t hash = HashUtf8(text);
     const std::size_t mask = m_nameSlots.size() - 1;
     for (std::size_t slot = hash & mask; !m_nameSlots.empty() && m_nameSlots[slot].name; slot = (slot + 1) & mask) {
         if (m_nameSlots[slot].hash == hash && m_nameSlots[slot].utf8 == text)

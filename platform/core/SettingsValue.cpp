@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,63 @@ bool ParseDate(std::string_view text, COleDateTime& date)
     return true;
 }
 
+// The text of one alternative; false leaves `v` as it was.
+bool Parse(std::string_view text, std::wstring& v)
+{
+    v = TextHelper::FromUtf8(text);
+    return true;
+}
+
+bool Parse(std::string_view text, bool& v)
+{
+    v = text == "1";
+    return v || text == "0";
+}
+
+bool Parse(std::string_view text, CRect& v)
+{
+    return ParseFields(text, v.left, v.top, v.right, v.bottom);
+}
+
+bool Parse(std::string_view text, CSize& v)
+{
+    return ParseFields(text, v.cx, v.cy);
+}
+
+bool Parse(std::string_view text, COleDateTime& v)
+{
+    return ParseDate(text, v);
+}
+
+template <typename T> bool Parse(std::string_view text, T& v)
+{
+    return ParseNumber(text, v);
+}
+
+// Parsed into a local and placed in `value` only when whole, without a
+// variant in between: every value of a file is read here.
+template <std::size_t I> bool ParseAs(std::string_view text, Value& value)
+{
+    using T = std::variant_alternative_t<I, Value>;
+    if constexpr (std::is_same_v<T, std::monostate>) {
+        return false;
+    } else {
+        T parsed{};
+        if (!Parse(text, parsed))
+            return false;
+        value.emplace<I>(std::move(parsed));
+        return true;
+    }
+}
+
+template <std::size_t... I>
+bool ParseAt(int typeIndex, std::string_view text, Value& value, std::index_sequence<I...>)
+{
+    bool ok = false;
+    ((typeIndex == static_cast<int>(I) && (ok = ParseAs<I>(text, value))), ...);
+    return ok;
+}
+
 } // namespace
 
 std::wstring_view SettingsValue::TypeName(const Value& value)
@@ -175,28 +233,7 @@ bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Val
 
 bool SettingsValue::FromUtf8(int typeIndex, std::string_view text, Value& value)
 {
-    if (typeIndex <= 0 || typeIndex >= static_cast<int>(std::size(kTypes)))
-        return false;
-    Value parsed = kTypes[typeIndex].empty;
-    const bool ok = std::visit(Overloaded{
-                                   [](std::monostate) { return false; },
-                                   [&](std::wstring& v) {
-                                       v = TextHelper::FromUtf8(text);
-                                       return true;
-                                   },
-                                   [&](bool& v) {
-                                       v = text == "1";
-                                       return v || text == "0";
-                                   },
-                                   [&](CRect& v) { return ParseFields(text, v.left, v.top, v.right, v.bottom); },
-                                   [&](CSize& v) { return ParseFields(text, v.cx, v.cy); },
-                                   [&](COleDateTime& v) { return ParseDate(text, v); },
-                                   [&](auto& v) { return ParseNumber(text, v); },
-                               },
-                               parsed);
-    if (ok)
-        value = std::move(parsed);
-    return ok;
+    return ParseAt(typeIndex, text, value, std::make_index_sequence<std::variant_size_v<Value>>());
 }
 
 bool SettingsValue::Same(const Value& a, const Value& b)
