@@ -81,7 +81,7 @@ bool WalkXml(const pugi::xml_node& element, SettingsXmlScanner::Handler& handler
     attributes.clear();
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
         attributes.push_back({a.name(), a.value()});
-    switch (handler.Open(element.name(), attributes)) {
+    switch (handler.Open(element.name(), attributes, !element.first_child())) {
     case SettingsXmlScanner::Step::Skip: return true;
     case SettingsXmlScanner::Step::Stop: return false;
     case SettingsXmlScanner::Step::Enter: break;

@@ -60,6 +60,26 @@ std::size_t HashUtf8(std::string_view text)
     return static_cast<std::size_t>(hash);
 }
 
+// The same as ==, read as HashUtf8 reads: no call for a short name.
+bool SameUtf8(std::string_view a, std::string_view b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    if (size < 8)
+        return size == 0 || ShortPiece(a.data(), size) == ShortPiece(b.data(), size);
+    const auto word = [](const char* bytes) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes, 8);
+        return value;
+    };
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        if (word(a.data() + at) != word(b.data() + at))
+            return false;
+    }
+    return word(a.data() + size - 8) == word(b.data() + size - 8);
+}
+
 } // namespace
 
 SettingsArena::Hold SettingsArena::Create()
@@ -111,7 +131,7 @@ SettingsArena::Name& SettingsArena::Intern(std::string_view text)
     const std::size_t hash = HashUtf8(text);
     const std::size_t mask = m_nameSlots.size() - 1;
     for (std::size_t slot = hash & mask; !m_nameSlots.empty() && m_nameSlots[slot].name; slot = (slot + 1) & mask) {
-        if (m_nameSlots[slot].hash == hash && m_nameSlots[slot].utf8 == text)
+        if (m_nameSlots[slot].hash == hash && SameUtf8(m_nameSlots[slot].utf8, text))
             return *m_nameSlots[slot].name;
     }
     return AddName(text, hash);

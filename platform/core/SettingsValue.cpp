@@ -210,8 +210,9 @@ int SettingsValue::TypeIndex(std::string_view typeName)
     static constexpr std::string_view kNames[] = {"",       "text",  "bool", "int",  "uint", "ulong",
                                                   "float", "double", "rect", "size", "date"};
     static_assert(std::size(kNames) == std::size(kTypes));
+    // The first letter first: every value of a file is typed here.
     for (std::size_t i = 1; i < std::size(kNames); ++i) {
-        if (kNames[i] == typeName)
+        if (!typeName.empty() && kNames[i][0] == typeName[0] && kNames[i] == typeName)
             return static_cast<int>(i);
     }
     return -1;

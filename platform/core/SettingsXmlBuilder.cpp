@@ -119,23 +119,27 @@ SettingsXmlBuilder::~SettingsXmlBuilder()
     }
 }
 
-Step SettingsXmlBuilder::Open(std::string_view tag, Attributes attributes)
+Step SettingsXmlBuilder::Open(std::string_view tag, Attributes attributes, bool empty)
 {
     if (m_frames.empty())
         return OpenRoot(attributes) ? Step::Enter : Step::Stop;
     const Frame& parent = m_frames.back();
-    bool ok = false;
-    if (parent.kind == Kind::Options) {
-        ok = tag == "Node" ? OpenNode(attributes, parent.depth + 2) : Fail(L"nieznany element listy opcji");
-    } else if (tag == "Node") {
-        ok = OpenNode(attributes, parent.depth + 1);
-    } else if (tag == "Options") {
-        ok = OpenOptions(*parent.node, attributes);
-    } else {
-        // An info's content, if any, is no part of the tree.
-        return ReadInfo(parent.node->AdditionalInfo(), tag, attributes) ? Step::Skip : Step::Stop;
+    const bool inOptions = parent.kind == Kind::Options;
+    if (tag == "Node") {
+        const std::size_t depth = parent.depth + (inOptions ? 2 : 1);
+        // Most nodes are leaves: they need no frame.
+        if (empty)
+            return AddLeaf(attributes, depth) ? Step::Skip : Step::Stop;
+        return OpenNode(attributes, depth) ? Step::Enter : Step::Stop;
     }
-    return ok ? Step::Enter : Step::Stop;
+    if (inOptions) {
+        Fail(L"nieznany element listy opcji");
+        return Step::Stop;
+    }
+    if (tag == "Options")
+        return OpenOptions(*parent.node, attributes) ? Step::Enter : Step::Stop;
+    // An info's content, if any, is no part of the tree.
+    return ReadInfo(parent.node->AdditionalInfo(), tag, attributes) ? Step::Skip : Step::Stop;
 }
 
 bool SettingsXmlBuilder::Close()
@@ -161,18 +165,41 @@ bool SettingsXmlBuilder::OpenRoot(Attributes attributes)
     return !error || Fail(error);
 }
 
-bool SettingsXmlBuilder::OpenNode(Attributes attributes, std::size_t depth)
+Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name)
 {
-    if (depth > Settings::kMaxDepth)
-        return Fail(L"zbyt głębokie zagnieżdżenie");
+    if (depth > Settings::kMaxDepth) {
+        Fail(L"zbyt głębokie zagnieżdżenie");
+        return nullptr;
+    }
     const NodeAttribs attribs(attributes);
-    SettingsArena::Name* name = attribs.name ? &m_arena->Intern(attribs.name->value) : nullptr;
+    name = attribs.name ? &m_arena->Intern(attribs.name->value) : nullptr;
     void* memory = m_arena->Allocate(sizeof(Settings), alignof(Settings));
     Settings* node = new (memory) Settings(*m_arena, name ? &name->text : nullptr);
-    m_frames.push_back({Kind::Node, node, depth, m_closed.size(), name, true});
     Settings::Node& content = node->m_node;
-    const wchar_t* error = ReadFields(*node, content.value, content.version, attribs);
-    return !error || Fail(error);
+    if (const wchar_t* error = ReadFields(*node, content.value, content.version, attribs)) {
+        Settings::Release(node);
+        Fail(error);
+        return nullptr;
+    }
+    return node;
+}
+
+bool SettingsXmlBuilder::OpenNode(Attributes attributes, std::size_t depth)
+{
+    SettingsArena::Name* name = nullptr;
+    Settings* node = MakeNode(attributes, depth, name);
+    if (node)
+        m_frames.push_back({Kind::Node, node, depth, m_closed.size(), name, true});
+    return node != nullptr;
+}
+
+bool SettingsXmlBuilder::AddLeaf(Attributes attributes, std::size_t depth)
+{
+    SettingsArena::Name* name = nullptr;
+    Settings* node = MakeNode(attributes, depth, name);
+    if (node)
+        m_closed.push_back({node, name});
+    return node != nullptr;
 }
 
 bool SettingsXmlBuilder::OpenOptions(Settings& owner, Attributes attributes)

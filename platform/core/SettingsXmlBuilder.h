@@ -24,8 +24,8 @@ public:
     SettingsXmlBuilder(const SettingsXmlBuilder&) = delete;
     SettingsXmlBuilder& operator=(const SettingsXmlBuilder&) = delete;
 
-    SettingsXmlScanner::Step Open(std::string_view tag,
-                                  std::span<const SettingsXmlScanner::Attribute> attributes) override;
+    SettingsXmlScanner::Step Open(std::string_view tag, std::span<const SettingsXmlScanner::Attribute> attributes,
+                                  bool empty) override;
     bool Close() override;
 
 private:
@@ -54,7 +54,11 @@ private:
     std::size_t m_marks = 0;
 
     bool OpenRoot(Attributes attributes);
+    // A node of the element; null, with the error told, when it is refused.
+    Settings* MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name);
     bool OpenNode(Attributes attributes, std::size_t depth);
+    // An empty element's node, closed at once.
+    bool AddLeaf(Attributes attributes, std::size_t depth);
     bool OpenOptions(Settings& owner, Attributes attributes);
     bool ReadInfo(Settings::AdditionalInfos& infos, std::string_view tag, Attributes attributes);
     bool GiveChildren(const Frame& frame);
