@@ -95,7 +95,8 @@ SettingsArena::~SettingsArena()
 
 char* SettingsArena::Bytes(std::size_t size, std::size_t alignment)
 {
-    const std::size_t pad = (alignment - reinterpret_cast<std::uintptr_t>(m_free) % alignment) % alignment;
+    // Alignments are powers of two: no division for each node.
+    const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(m_free)) & (alignment - 1);
     if (m_free == nullptr || pad + size > m_left) {
         m_nextBlock = std::min(std::max(m_nextBlock * 2, kFirstBlock), kLargestBlock);
         const std::size_t blockSize = std::max(m_nextBlock, size + alignment);

@@ -36,18 +36,20 @@ template <typename T> bool ParseNumber(std::string_view text, T& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// Exactly sizeof...(T) comma-separated numbers.
+// Exactly sizeof...(T) comma-separated numbers, read in one pass.
 template <typename... T> bool ParseFields(std::string_view text, T&... values)
 {
+    const char* at = text.data();
+    const char* const end = at + text.size();
     std::size_t remaining = sizeof...(T);
     auto one = [&](auto& value) {
-        const bool last = --remaining == 0;
-        const std::size_t comma = text.find(',');
-        if (last != (comma == std::string_view::npos))
+        const auto [next, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc())
             return false;
-        const std::string_view field = text.substr(0, comma);
-        text = last ? std::string_view() : text.substr(comma + 1);
-        return ParseNumber(field, value);
+        at = next;
+        if (--remaining == 0)
+            return at == end;
+        return at != end && *at++ == ',';
     };
     return (one(values) && ...);
 }
@@ -127,11 +129,6 @@ bool ParseDate(std::string_view text, COleDateTime& date)
 }
 
 // The text of one alternative; false leaves `v` as it was.
-bool Parse(std::string_view text, std::wstring& v)
-{
-    v = TextHelper::FromUtf8(text);
-    return true;
-}
 
 bool Parse(std::string_view text, bool& v)
 {
@@ -166,6 +163,9 @@ template <std::size_t I> bool ParseAs(std::string_view text, Value& value)
     using T = std::variant_alternative_t<I, Value>;
     if constexpr (std::is_same_v<T, std::monostate>) {
         return false;
+    } else if constexpr (std::is_same_v<T, std::wstring>) {
+        value.emplace<I>(TextHelper::FromUtf8(text));
+        return true;
     } else {
         T parsed{};
         if (!Parse(text, parsed))
@@ -210,9 +210,10 @@ int SettingsValue::TypeIndex(std::string_view typeName)
     static constexpr std::string_view kNames[] = {"",       "text",  "bool", "int",  "uint", "ulong",
                                                   "float", "double", "rect", "size", "date"};
     static_assert(std::size(kNames) == std::size(kTypes));
-    // The first letter first: every value of a file is typed here.
+    // Length and first letter first: every value of a file is typed here.
     for (std::size_t i = 1; i < std::size(kNames); ++i) {
-        if (!typeName.empty() && kNames[i][0] == typeName[0] && kNames[i] == typeName)
+        const std::string_view name = kNames[i];
+        if (name.size() == typeName.size() && name[0] == typeName[0] && name.substr(1) == typeName.substr(1))
             return static_cast<int>(i);
     }
     return -1;
