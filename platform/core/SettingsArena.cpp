@@ -127,8 +127,10 @@ void SettingsArena::Release(std::size_t count)
         delete this;
 }
 
-SettingsArena::Name& SettingsArena::Intern(std::string_view text)
+SettingsArena::Name& SettingsArena::Intern(std::string_view text, Name* guess)
 {
+    if (guess && SameUtf8(guess->utf8, text))
+        return *guess;
     const std::size_t hash = HashUtf8(text);
     const std::size_t mask = m_nameSlots.size() - 1;
     for (std::size_t slot = hash & mask; !m_nameSlots.empty() && m_nameSlots[slot].name; slot = (slot + 1) & mask) {
@@ -146,12 +148,12 @@ SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t h
     std::memcpy(key, utf8.data(), utf8.size());
     std::wstring text = TextHelper::FromUtf8(utf8);
     const std::size_t nameHash = SettingsNameIndex::Hash(text);
-    Name& name = m_names.emplace_back(Name{std::move(text), nameHash});
+    Name& name = m_names.emplace_back(Name{std::move(text), nameHash, std::string_view(key, utf8.size())});
     const std::size_t mask = m_nameSlots.size() - 1;
     std::size_t slot = hash & mask;
     while (m_nameSlots[slot].name)
         slot = (slot + 1) & mask;
-    m_nameSlots[slot] = {&name, std::string_view(key, utf8.size()), hash};
+    m_nameSlots[slot] = {&name, name.utf8, hash};
     return name;
 }
 

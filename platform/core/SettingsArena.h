@@ -31,14 +31,19 @@ public:
     void Release(std::size_t count);
 
     // The one copy of a name, decoded from the file's UTF-8, with its hash
-    // for the parent's name index. `mark` is the loader's: the last parent
-    // whose children were found to include the name.
+    // for the parent's name index and its UTF-8 form. `mark` and `next` are
+    // the loader's: the last group of siblings found to include the name,
+    // and the name that followed it among siblings last time.
     struct Name {
         std::wstring text;
         std::size_t hash;
+        std::string_view utf8;
         std::size_t mark = 0;
+        Name* next = nullptr;
     };
-    Name& Intern(std::string_view utf8);
+    // `guess`, a name this one may well be, is tried before the table:
+    // siblings repeat the names of their parent's siblings in order.
+    Name& Intern(std::string_view utf8, Name* guess = nullptr);
 
 private:
     SettingsArena() = default;

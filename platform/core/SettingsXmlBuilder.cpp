@@ -172,7 +172,16 @@ Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth,
         return nullptr;
     }
     const NodeAttribs attribs(attributes);
-    name = attribs.name ? &m_arena->Intern(attribs.name->value) : nullptr;
+    name = nullptr;
+    if (attribs.name) {
+        // The name that followed the previous sibling's name last time is
+        // most often this one.
+        SettingsArena::Name*& previous = m_frames.back().lastChild;
+        name = &m_arena->Intern(attribs.name->value, previous ? previous->next : nullptr);
+        if (previous)
+            previous->next = name;
+        previous = name;
+    }
     void* memory = m_arena->Allocate(sizeof(Settings), alignof(Settings));
     Settings* node = new (memory) Settings(*m_arena, name ? &name->text : nullptr);
     Settings::Node& content = node->m_node;

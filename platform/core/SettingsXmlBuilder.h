@@ -38,6 +38,7 @@ private:
         std::size_t firstChild;   // where its closed children start in m_closed
         SettingsArena::Name* name = nullptr;
         bool made = false;   // a node of the builder's, not yet given to its parent
+        SettingsArena::Name* lastChild = nullptr;   // the name of its last named child so far
     };
     // A closed node waiting for its parent to close.
     struct Closed {
