@@ -2,7 +2,9 @@
 
 #include "platform/util/TextHelper.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -117,6 +119,27 @@ const TypeEntry kTypes[] = {
 };
 static_assert(std::size(kTypes) == std::variant_size_v<Value>);
 
+// The type names of the file, narrow, in the order of kTypes, compared as
+// numbers of their bytes: every value of a file is typed.
+constexpr std::uint64_t PackedName(std::string_view name)
+{
+    std::uint64_t packed = 0;
+    for (const char c : name)
+        packed = (packed << 8) | static_cast<unsigned char>(c);
+    return packed;
+}
+
+constexpr std::string_view kTypeNames[] = {"",      "text",   "bool", "int",  "uint", "ulong",
+                                           "float", "double", "rect", "size", "date"};
+
+constexpr auto kPackedTypeNames = [] {
+    std::array<std::uint64_t, std::size(kTypeNames)> packed{};
+    for (std::size_t i = 0; i < packed.size(); ++i)
+        packed[i] = PackedName(kTypeNames[i]);
+    return packed;
+}();
+static_assert(std::size(kTypeNames) == std::size(kTypes));
+
 bool ParseDate(std::string_view text, COleDateTime& date)
 {
     double days = 0;
@@ -206,14 +229,11 @@ std::wstring SettingsValue::ToText(const Value& value)
 
 int SettingsValue::TypeIndex(std::string_view typeName)
 {
-    // The names of kTypes, narrow, in the same order.
-    static constexpr std::string_view kNames[] = {"",       "text",  "bool", "int",  "uint", "ulong",
-                                                  "float", "double", "rect", "size", "date"};
-    static_assert(std::size(kNames) == std::size(kTypes));
-    // Length and first letter first: every value of a file is typed here.
-    for (std::size_t i = 1; i < std::size(kNames); ++i) {
-        const std::string_view name = kNames[i];
-        if (name.size() == typeName.size() && name[0] == typeName[0] && name.substr(1) == typeName.substr(1))
+    if (typeName.empty() || typeName.size() > sizeof(std::uint64_t))
+        return -1;
+    const std::uint64_t packed = PackedName(typeName);
+    for (std::size_t i = 1; i < kPackedTypeNames.size(); ++i) {
+        if (kPackedTypeNames[i] == packed)
             return static_cast<int>(i);
     }
     return -1;

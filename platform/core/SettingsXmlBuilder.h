@@ -17,8 +17,7 @@
 class SettingsXmlBuilder final : public SettingsXmlScanner::Handler {
 public:
     // With `rootName`, the root element must carry the file's root name and
-    // format. `root` must be empty; a failed build may leave it so or with
-    // the root element's own fields, never with children.
+    // format. `root` must be empty, and is to be dropped after a failed build.
     SettingsXmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName = nullptr);
     ~SettingsXmlBuilder() override;
     SettingsXmlBuilder(const SettingsXmlBuilder&) = delete;
