@@ -144,10 +144,11 @@ Step SettingsXmlBuilder::Open(std::string_view tag, Attributes attributes, bool 
 
 bool SettingsXmlBuilder::Close()
 {
+    // Refused, the frame stays, so that the builder's end lets go of its node.
+    if (!GiveChildren(m_frames.back()))
+        return false;
     const Frame done = m_frames.back();
     m_frames.pop_back();
-    if (!GiveChildren(done))
-        return false;
     if (done.made)
         m_closed.push_back({done.node, done.name});
     return true;
