@@ -275,7 +275,9 @@ std::shared_ptr<Settings> Settings::Share(Settings* node)
 
 Settings* Settings::FindChild(std::wstring_view name) const
 {
-    if (const SettingsNameIndex* index = Index())
+    // The index, once made, without a call: lookups are frequent.
+    const SettingsNameIndex* index = m_node.index.load(std::memory_order_acquire);
+    if (index || (index = Index()))
         return index->Find(name);
     for (Settings* child : m_node.children) {
         if (child->m_named && *child->m_name == name)

@@ -1,6 +1,5 @@
 #include "platform/core/SettingsArena.h"
 
-#include "platform/core/SettingsNameIndex.h"
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
@@ -146,9 +145,7 @@ SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t h
         GrowNames();
     char* key = Bytes(utf8.size(), 1);
     std::memcpy(key, utf8.data(), utf8.size());
-    std::wstring text = TextHelper::FromUtf8(utf8);
-    const std::size_t nameHash = SettingsNameIndex::Hash(text);
-    Name& name = m_names.emplace_back(Name{std::move(text), nameHash, std::string_view(key, utf8.size())});
+    Name& name = m_names.emplace_back(Name{TextHelper::FromUtf8(utf8), std::string_view(key, utf8.size())});
     const std::size_t mask = m_nameSlots.size() - 1;
     std::size_t slot = hash & mask;
     while (m_nameSlots[slot].name)

@@ -30,13 +30,12 @@ public:
     void* Allocate(std::size_t size, std::size_t alignment);
     void Release(std::size_t count);
 
-    // The one copy of a name, decoded from the file's UTF-8, with its hash
-    // for the parent's name index and its UTF-8 form. `mark` and `next` are
-    // the loader's: the last group of siblings found to include the name,
-    // and the name that followed it among siblings last time.
+    // The one copy of a name, decoded from the file's UTF-8, with its UTF-8
+    // form. `mark` and `next` are the loader's: the last group of siblings
+    // found to include the name, and the name that followed it among
+    // siblings last time.
     struct Name {
         std::wstring text;
-        std::size_t hash;
         std::string_view utf8;
         std::size_t mark = 0;
         Name* next = nullptr;
