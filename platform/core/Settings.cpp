@@ -38,10 +38,11 @@
 #include "platform/core/Settings.h"
 
 #include "platform/core/SettingsArena.h"
-#include "platform/core/SettingsArenaAllocator.h"
 #include "platform/core/SettingsCrypt.h"
 #include "platform/core/SettingsFile.h"
+#include "platform/core/SettingsNameIndex.h"
 #include "platform/core/SettingsValue.h"
+#include "platform/core/SettingsXmlBuilder.h"
 #include "platform/core/SettingsXmlScanner.h"
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
@@ -62,14 +63,9 @@ constexpr wchar_t kNodeElement[] = L"Node";
 constexpr wchar_t kOptionsElement[] = L"Options";
 constexpr wchar_t kFormat[] = L"1";
 constexpr std::string_view kRootElementUtf8 = "Settings";
-constexpr std::string_view kFormatUtf8 = "1";
 constexpr wchar_t kLogSource[] = L"Settings";
-
-constexpr EVariableTypes kDisplayTypes[] = {
-    evtGroup,     evtColor,       evtSize,     evtInt,      evtIntLimited, evtDouble,     evtBool,
-    evtText,      evtReadOnlyText, evtReadOnlyValue, evtFilePath, evtDateTime, evtDate, evtFont,
-    evtPen,       evtOptionList,  evtStyle,    evtPassword,
-};
+// Fewer children are searched one by one, without an index.
+constexpr std::size_t kIndexFrom = 8;
 
 void WriteAttrib(Markup& xml, const wchar_t* name, const Settings::Value& value)
 {
@@ -77,37 +73,6 @@ void WriteAttrib(Markup& xml, const wchar_t* name, const Settings::Value& value)
 }
 
 using XmlAttribute = SettingsXmlScanner::Attribute;
-using XmlAttributes = std::span<const XmlAttribute>;
-
-// An absent attribute keeps `out`; a present one must parse as T.
-template <typename T> bool ReadAttrib(const XmlAttribute* attribute, T& out)
-{
-    if (!attribute)
-        return true;
-    Settings::Value value;
-    if (!SettingsValue::FromUtf8(static_cast<int>(Settings::Value(T()).index()), attribute->value, value))
-        return false;
-    out = std::get<T>(value);
-    return true;
-}
-
-// The first attribute of that name, as the general reader finds it.
-const XmlAttribute* FindAttrib(XmlAttributes attributes, std::string_view name)
-{
-    const auto found = std::find_if(attributes.begin(), attributes.end(),
-                                    [name](const XmlAttribute& attribute) { return attribute.name == name; });
-    return found == attributes.end() ? nullptr : &*found;
-}
-
-template <typename T> bool ReadAttrib(XmlAttributes attributes, std::string_view name, T& out)
-{
-    return ReadAttrib(FindAttrib(attributes, name), out);
-}
-
-std::string_view ValueOf(const XmlAttribute* attribute)
-{
-    return attribute ? attribute->value : std::string_view();
-}
 
 // Gives the scanner's handler the elements of a document tree.
 bool WalkXml(const pugi::xml_node& element, SettingsXmlScanner::Handler& handler,
@@ -116,7 +81,7 @@ bool WalkXml(const pugi::xml_node& element, SettingsXmlScanner::Handler& handler
     attributes.clear();
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
         attributes.push_back({a.name(), a.value()});
-    switch (handler.Open(element.name(), attributes)) {
+    switch (handler.Open(element.name(), attributes, !element.first_child())) {
     case SettingsXmlScanner::Step::Skip: return true;
     case SettingsXmlScanner::Step::Stop: return false;
     case SettingsXmlScanner::Step::Enter: break;
@@ -144,37 +109,6 @@ bool Fail(std::wstring& error, const std::wstring& text)
     return false;
 }
 
-// The attributes a node element may carry, found in one pass; of a repeated
-// one the last counts.
-struct NodeAttribs {
-    const XmlAttribute* name = nullptr;
-    const XmlAttribute* type = nullptr;
-    const XmlAttribute* value = nullptr;
-    const XmlAttribute* version = nullptr;
-    const XmlAttribute* displayName = nullptr;
-    const XmlAttribute* displayType = nullptr;
-
-    explicit NodeAttribs(XmlAttributes attributes)
-    {
-        for (const XmlAttribute& a : attributes) {
-            if (const XmlAttribute** slot = Slot(a.name))
-                *slot = &a;
-        }
-    }
-
-    // Dispatched on the first letter: this runs for every attribute of a file.
-    const XmlAttribute** Slot(std::string_view n)
-    {
-        switch (n.empty() ? '\0' : n[0]) {
-        case 'n': return n == "name" ? &name : nullptr;
-        case 't': return n == "type" ? &type : nullptr;
-        case 'v': return n == "value" ? &value : n == "version" ? &version : nullptr;
-        case 'd': return n == "displayName" ? &displayName : n == "displayType" ? &displayType : nullptr;
-        default: return nullptr;
-        }
-    }
-};
-
 } // namespace
 
 // What the options dialog shows of a parameter; most nodes have none.
@@ -192,20 +126,33 @@ struct Settings::Description {
 };
 
 Settings::Node::Node() = default;
-Settings::Node::Node(Node&& other) noexcept = default;
-Settings::Node& Settings::Node::operator=(Node&& other) noexcept = default;
-Settings::Node::~Node() = default;
 
 Settings::Node::Node(const Node& other)
     : value(other.value), version(other.version),
-      description(other.description ? std::make_unique<Description>(*other.description) : nullptr)
+      description(other.description ? std::make_unique<Description>(*other.description) : nullptr),
+      children(other.children)
 {
-    children.reserve(other.children.size());
-    for (const auto& child : other.children) {
-        children.push_back(std::make_shared<Settings>(*child));
-        if (child->m_named)
-            index.Insert(children.back().get());
-    }
+}
+
+Settings::Node::Node(Node&& other) noexcept
+    : value(std::move(other.value)), version(other.version), description(std::move(other.description)),
+      children(std::move(other.children)), index(other.index.exchange(nullptr, std::memory_order_relaxed))
+{
+}
+
+Settings::Node& Settings::Node::operator=(Node&& other) noexcept
+{
+    value = std::move(other.value);
+    version = other.version;
+    description = std::move(other.description);
+    children = std::move(other.children);
+    delete index.exchange(other.index.exchange(nullptr, std::memory_order_relaxed), std::memory_order_relaxed);
+    return *this;
+}
+
+Settings::Node::~Node()
+{
+    delete index.load(std::memory_order_relaxed);
 }
 
 const Settings Settings::InvalidVariable{InvalidTag{}};
@@ -215,6 +162,19 @@ Settings::Settings() = default;
 Settings::Settings(InvalidTag) : Settings()
 {
     m_valid = false;
+}
+
+Settings::Settings(HeapTag) : m_refs(1), m_origin(Origin::Heap) {}
+
+Settings::Settings(HeapTag, const Settings& other) : Settings(other)
+{
+    m_refs.store(1, std::memory_order_relaxed);
+    m_origin = Origin::Heap;
+}
+
+Settings::Settings(SettingsArena& arena, const std::wstring* name)
+    : m_name(name ? name : &m_ownName), m_arena(&arena), m_refs(1), m_origin(Origin::Arena), m_named(name != nullptr)
+{
 }
 
 Settings::Settings(const Settings& other)
@@ -232,16 +192,122 @@ Settings& Settings::operator=(const Settings& other)
 
 Settings::~Settings() = default;
 
-Settings* Settings::FindChild(const std::wstring& name) const
+Settings* Settings::NewChild()
 {
-    return m_node.index.Find(name);
+    return new Settings(HeapTag{});
+}
+
+Settings* Settings::CopyChild(const Settings& other)
+{
+    return new Settings(HeapTag{}, other);
+}
+
+void Settings::Retain(Settings& node, const std::shared_ptr<Settings>* shared)
+{
+    if (node.m_origin == Origin::Program && shared && node.m_refs.load(std::memory_order_relaxed) == 0)
+        node.m_keeper = *shared;
+    node.m_refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool Settings::DropLast(Settings& node)
+{
+    // The only holder needs no locked instruction: no one else can add one.
+    return node.m_refs.load(std::memory_order_acquire) == 1 ||
+           node.m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1;
+}
+
+void Settings::Release(Settings* node)
+{
+    if (!DropLast(*node))
+        return;
+    switch (node->m_origin) {
+    case Origin::Program: {
+        node->m_refs.store(0, std::memory_order_relaxed);
+        // Let go last: the keeper may be the node's only owner.
+        const std::shared_ptr<Settings> keeper = std::move(node->m_keeper);
+        return;
+    }
+    case Origin::Heap: delete node; return;
+    case Origin::Arena: {
+        SettingsArena* arena = node->m_arena;
+        node->~Settings();
+        arena->Release(1);
+        return;
+    }
+    }
+}
+
+void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
+{
+    // Arena memory goes back once for a run of nodes from one arena, which
+    // is every child of a loaded node.
+    SettingsArena* arena = nullptr;
+    std::size_t ended = 0;
+    for (Settings* node : nodes) {
+        if (node->m_origin != Origin::Arena) {
+            Release(node);
+            continue;
+        }
+        if (!DropLast(*node))
+            continue;
+        if (node->m_arena != arena) {
+            if (ended != 0)
+                arena->Release(ended);
+            arena = node->m_arena;
+            ended = 0;
+        }
+        node->~Settings();
+        ++ended;
+    }
+    if (ended != 0)
+        arena->Release(ended);
+}
+
+std::shared_ptr<Settings> Settings::Share(Settings* node)
+{
+    if (node->m_origin == Origin::Program) {
+        std::shared_ptr<Settings> shared = node->m_keeper;
+        Release(node);
+        return shared;
+    }
+    return std::shared_ptr<Settings>(node, [](Settings* held) { Release(held); });
+}
+
+Settings* Settings::FindChild(std::wstring_view name) const
+{
+    // The index, once made, without a call: lookups are frequent.
+    const SettingsNameIndex* index = m_node.index.load(std::memory_order_acquire);
+    if (index || (index = Index()))
+        return index->Find(name);
+    for (Settings* child : m_node.children) {
+        if (child->m_named && *child->m_name == name)
+            return child;
+    }
+    return nullptr;
+}
+
+SettingsNameIndex* Settings::Index() const
+{
+    SettingsNameIndex* index = m_node.index.load(std::memory_order_acquire);
+    if (index || m_node.children.Size() < kIndexFrom)
+        return index;
+    auto made = std::make_unique<SettingsNameIndex>();
+    made->Reserve(m_node.children.Size());
+    for (Settings* child : m_node.children) {
+        if (child->m_named)
+            made->Insert(child);
+    }
+    // Readers of one tree on several threads may race to make it.
+    if (m_node.index.compare_exchange_strong(index, made.get(), std::memory_order_acq_rel))
+        return made.release();
+    return index;
 }
 
 Settings& Settings::operator[](const std::wstring& name)
 {
     if (Settings* found = FindChild(name))
         return *found;
-    auto child = std::make_shared<Settings>();
+    Settings* child = NewChild();
     child->SetName(name);
     AppendChild(child);
     return *child;
@@ -255,24 +321,24 @@ const Settings& Settings::operator[](const std::wstring& name) const
 
 Settings& Settings::AddUnnamed()
 {
-    auto child = std::make_shared<Settings>();
+    Settings* child = NewChild();
     AppendChild(child);
     return *child;
 }
 
-void Settings::AppendChild(std::shared_ptr<Settings> child)
+void Settings::AppendChild(Settings* child)
 {
-    if (child->m_named)
-        m_node.index.Insert(child.get());
-    m_node.children.push_back(std::move(child));
+    if (SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed); index && child->m_named)
+        index->Insert(child);
+    m_node.children.Append(child);
 }
 
-bool Settings::AppendUniqueChild(std::shared_ptr<Settings> child, std::size_t nameHash)
+Settings* Settings::TakeChild(std::size_t index)
 {
-    if (child->m_named && !m_node.index.Insert(child.get(), nameHash))
-        return false;
-    m_node.children.push_back(std::move(child));
-    return true;
+    Settings* child = m_node.children[index];
+    if (SettingsNameIndex* names = m_node.index.load(std::memory_order_relaxed); names && child->m_named)
+        names->Erase(child);
+    return m_node.children.Take(index);
 }
 
 bool Settings::Exists(const std::wstring& name) const
@@ -297,7 +363,7 @@ const std::wstring& Settings::GetName() const
 
 std::size_t Settings::ChildCount() const
 {
-    return m_node.children.size();
+    return m_node.children.Size();
 }
 
 bool Settings::IsNamed() const
@@ -312,15 +378,15 @@ void Settings::SetName(const std::wstring& name)
     m_named = true;
 }
 
-std::shared_ptr<Settings> Settings::ChildAt(std::size_t index) const
+Settings* Settings::ChildAt(std::size_t index) const
 {
-    return index < m_node.children.size() ? m_node.children[index] : nullptr;
+    return index < m_node.children.Size() ? m_node.children[index] : nullptr;
 }
 
 bool Settings::Holds(const Settings* node) const
 {
-    const auto holds = [node](const std::shared_ptr<Settings>& item) { return item.get() == node || item->Holds(node); };
-    const auto& options = ReadDescription().options.m_options;
+    const auto holds = [node](const Settings* item) { return item == node || item->Holds(node); };
+    const SettingsNodeList& options = ReadDescription().options.m_options;
     return std::any_of(m_node.children.begin(), m_node.children.end(), holds) ||
            std::any_of(options.begin(), options.end(), holds);
 }
@@ -332,36 +398,32 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
                         __LINE__);
         return false;
     }
+    // This node's hold comes first: leaving its old key below lets go of one.
+    Settings* attached = node.get();
+    Retain(*attached, &node);
     // A child of this node that moves to another key leaves its old one.
-    if (node->m_named && FindChild(*node->m_name) == node.get())
-        DetachNamedNode(*node->m_name);
+    if (attached->m_named && FindChild(*attached->m_name) == attached)
+        Release(TakeChild(m_node.children.Find(attached)));
     Settings* old = FindChild(name);
-    node->SetName(name);
+    const std::size_t slot = m_node.children.Find(old);
+    attached->SetName(name);
     if (!old) {
-        AppendChild(std::move(node));
+        AppendChild(attached);
         return true;
     }
-    auto& children = m_node.children;
-    const auto slot =
-        std::find_if(children.begin(), children.end(), [old](const auto& child) { return child.get() == old; });
-    m_node.index.Erase(old);
-    m_node.index.Insert(node.get());
-    *slot = std::move(node);
+    SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed);
+    if (index)
+        index->Erase(old);
+    Release(m_node.children.Replace(slot, attached));
+    if (index)
+        index->Insert(attached);
     return true;
 }
 
 std::shared_ptr<Settings> Settings::DetachNamedNode(const std::wstring& name)
 {
     Settings* found = FindChild(name);
-    if (!found)
-        return nullptr;
-    m_node.index.Erase(found);
-    auto& children = m_node.children;
-    const auto slot =
-        std::find_if(children.begin(), children.end(), [found](const auto& child) { return child.get() == found; });
-    std::shared_ptr<Settings> node = std::move(*slot);
-    children.erase(slot);
-    return node;
+    return found ? Share(TakeChild(m_node.children.Find(found))) : nullptr;
 }
 
 SettingsIterator Settings::Iterator(int kind)
@@ -571,7 +633,7 @@ bool Settings::operator==(const Settings& other) const
            SettingsValue::Same(a.value, b.value) && a.version == b.version &&
            ReadDescription() == other.ReadDescription() &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
-                      [](const auto& x, const auto& y) { return *x == *y; });
+                      [](const Settings* x, const Settings* y) { return *x == *y; });
 }
 
 std::wstring Settings::CryptValue(const std::wstring& clearText)
@@ -702,12 +764,12 @@ bool Settings::WriteXml(Markup& xml, std::size_t depth) const
         xml.AddElem(kOptionsElement);
         WriteAttrib(xml, L"current", d.options.CurrentOptionID());
         xml.IntoElem();
-        for (const auto& option : d.options.m_options)
+        for (const Settings* option : d.options.m_options)
             ok = ok && writeNode(*option, depth + 2);
         xml.OutOfElem();
     }
     WriteInfosXml(xml);
-    for (const auto& child : n.children)
+    for (const Settings* child : n.children)
         ok = ok && writeNode(*child, depth + 1);
     xml.OutOfElem();
     return ok;
@@ -739,162 +801,10 @@ void Settings::WriteInfosXml(Markup& xml) const
     }
 }
 
-// Builds a tree from the elements of a file, in document order, with the
-// format's rules; the same for both readers, so that they agree.
-class Settings::XmlBuilder final : public SettingsXmlScanner::Handler {
-    using Step = SettingsXmlScanner::Step;
-
-public:
-    // With `rootName`, the root element must carry the file's root name and
-    // format.
-    XmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName = nullptr)
-        : m_root(root), m_error(error), m_rootName(rootName), m_arena(SettingsArena::Create())
-    {
-    }
-
-    Step Open(std::string_view tag, XmlAttributes attributes) override
-    {
-        if (m_frames.empty())
-            return OpenRoot(attributes) ? Step::Enter : Step::Stop;
-        const Frame& parent = m_frames.back();
-        bool ok = false;
-        if (parent.kind == Kind::Options) {
-            ok = tag == "Node" ? OpenNode(attributes, parent.depth + 2) : Fail(m_error, L"nieznany element listy opcji");
-        } else if (tag == "Node") {
-            ok = OpenNode(attributes, parent.depth + 1);
-        } else if (tag == "Options") {
-            ok = OpenOptions(*parent.node, attributes);
-        } else {
-            // An info's content, if any, is no part of the tree.
-            return ReadInfo(parent.node->EditDescription().infos, tag, attributes) ? Step::Skip : Step::Stop;
-        }
-        return ok ? Step::Enter : Step::Stop;
-    }
-
-    bool Close() override
-    {
-        Frame done = std::move(m_frames.back());
-        m_frames.pop_back();
-        if (!done.made)
-            return true;
-        Settings& parent = *m_frames.back().node;
-        if (m_frames.back().kind == Kind::Options) {
-            parent.EditDescription().options.m_options.push_back(std::move(done.made));
-            return true;
-        }
-        return parent.AppendUniqueChild(std::move(done.made), done.nameHash) ||
-               Fail(m_error, L"powtórzona nazwa węzła");
-    }
-
-private:
-    enum class Kind { Node, Options };
-    struct Frame {
-        Kind kind;
-        Settings* node;   // the options' owner for Options
-        std::size_t depth;
-        std::shared_ptr<Settings> made;   // a node that joins its parent when closed
-        std::size_t nameHash = 0;
-    };
-
-    Settings& m_root;
-    std::wstring& m_error;
-    const std::wstring* m_rootName;
-    SettingsArena::Hold m_arena;
-    std::vector<Frame> m_frames;
-
-    bool OpenRoot(XmlAttributes attributes)
-    {
-        if (m_rootName && TextHelper::FromUtf8(ValueOf(FindAttrib(attributes, "root"))) != *m_rootName)
-            return Fail(m_error, SettingsFile::OtherRootError(*m_rootName));
-        if (m_rootName && ValueOf(FindAttrib(attributes, "format")) != kFormatUtf8)
-            return Fail(m_error, L"nieznany format");
-        m_frames.push_back({Kind::Node, &m_root, 0, nullptr});
-        return ReadNode(m_root, NodeAttribs(attributes), 0);
-    }
-
-    bool OpenNode(XmlAttributes attributes, std::size_t depth)
-    {
-        const NodeAttribs attribs(attributes);
-        auto node = std::allocate_shared<Settings>(SettingsArenaAllocator<Settings>(*m_arena));
-        std::size_t nameHash = 0;
-        if (attribs.name) {
-            const SettingsArena::Name& name = m_arena->Intern(attribs.name->value);
-            node->m_named = true;
-            node->m_name = &name.text;
-            nameHash = name.hash;
-        }
-        if (!ReadNode(*node, attribs, depth))
-            return false;
-        Settings* made = node.get();
-        m_frames.push_back({Kind::Node, made, depth, std::move(node), nameHash});
-        return true;
-    }
-
-    bool ReadNode(Settings& node, const NodeAttribs& attribs, std::size_t depth)
-    {
-        if (depth > kMaxDepth)
-            return Fail(m_error, L"zbyt głębokie zagnieżdżenie");
-        Node& n = node.m_node;
-        if ((attribs.type || attribs.value) &&
-            !SettingsValue::FromUtf8(SettingsValue::TypeIndex(ValueOf(attribs.type)), ValueOf(attribs.value), n.value))
-            return Fail(m_error, L"błędna wartość");
-        int type = evtGroup;
-        if (!ReadAttrib(attribs.version, n.version) || !ReadAttrib(attribs.displayType, type) ||
-            std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
-            return Fail(m_error, L"błędny opis węzła");
-        if (type != evtGroup || attribs.displayName) {
-            node.EditDescription().type = static_cast<EVariableTypes>(type);
-            node.EditDescription().displayName = TextHelper::FromUtf8(ValueOf(attribs.displayName));
-        }
-        return true;
-    }
-
-    bool OpenOptions(Settings& owner, XmlAttributes attributes)
-    {
-        SettingsOptionList& options = owner.EditDescription().options;
-        if (options.Size() != 0 || options.CurrentOptionID() != -1)
-            return Fail(m_error, L"powtórzona lista opcji");
-        int current = -1;
-        if (!ReadAttrib(attributes, "current", current))
-            return Fail(m_error, L"błędna bieżąca opcja");
-        options.SetCurrentOptionID(current);
-        m_frames.push_back({Kind::Options, &owner, m_frames.back().depth, nullptr});
-        return true;
-    }
-
-    bool ReadInfo(AdditionalInfos& infos, std::string_view tag, XmlAttributes attributes)
-    {
-        bool ok = false;
-        bool repeated = false;
-        if (tag == "FilePath") {
-            repeated = infos.filePath.has_value();
-            auto& info = infos.filePath.emplace();
-            ok = ReadAttrib(attributes, "extension", info.extension) && ReadAttrib(attributes, "filter", info.filter);
-        } else if (tag == "Numeric") {
-            repeated = infos.numeric.has_value();
-            auto& info = infos.numeric.emplace(NumericAdditionalInfo());   // clang 14 wants the argument
-            ok = ReadAttrib(attributes, "minimum", info.minimum) && ReadAttrib(attributes, "maximum", info.maximum) &&
-                 ReadAttrib(attributes, "spinButtons", info.spinButtons);
-        } else if (tag == "YesNo") {
-            repeated = infos.yesNo.has_value();
-            auto& info = infos.yesNo.emplace(YesNoAdditionalInfo());
-            ok = ReadAttrib(attributes, "yesCaption", info.yesCaption) &&
-                 ReadAttrib(attributes, "noCaption", info.noCaption) &&
-                 ReadAttrib(attributes, "asCheckBox", info.asCheckBox);
-        } else if (tag == "DateTime") {
-            repeated = infos.dateTime.has_value();
-            ok = ReadAttrib(attributes, "format", infos.dateTime.emplace().format);
-        } else {
-            return Fail(m_error, L"nieznany element");
-        }
-        return (ok && !repeated) || Fail(m_error, L"błędna informacja dodatkowa");
-    }
-};
-
 bool Settings::ReadWrittenForm(std::string_view bytes, const std::wstring& rootName)
 {
     std::wstring error;
-    XmlBuilder builder(*this, error, &rootName);
+    SettingsXmlBuilder builder(*this, error, &rootName);
     return SettingsXmlScanner(bytes, builder).Scan(kRootElementUtf8, kMaxDepth + 2);
 }
 
@@ -902,7 +812,7 @@ bool Settings::ReadRootXml(const pugi::xml_node& element, std::wstring& error, c
 {
     if (!element)
         return Fail(error, L"brak elementu");
-    XmlBuilder builder(*this, error, rootName);
+    SettingsXmlBuilder builder(*this, error, rootName);
     std::vector<XmlAttribute> attributes;
     return WalkXml(element, builder, attributes);
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/core/SettingsIterator.h"
-#include "platform/core/SettingsNameIndex.h"
+#include "platform/core/SettingsNodeList.h"
 #include "platform/core/SettingsOptionList.h"
 #include "platform/util/COleDateTime.h"
 #include "platform/util/Geometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <vector>
 
 class Markup;
+class SettingsArena;
+class SettingsNameIndex;
 namespace pugi {
 class xml_node;
 }
@@ -176,20 +179,34 @@ public:
     bool operator==(const Settings& other) const;
 
 private:
+    friend class SettingsHold;
     friend class SettingsIterator;
+    friend class SettingsNodeList;
     friend class SettingsOptionList;
+    friend class SettingsXmlBuilder;
     struct InvalidTag {};
     explicit Settings(InvalidTag);
 
+    // Who owns the node: the program (a root or a node of its own, handed
+    // to AttachNamedNode in a shared_ptr), the tree (made on the heap as a
+    // child or option) or a load's arena.
+    enum class Origin : std::uint8_t { Program, Heap, Arena };
+    struct HeapTag {};
+    explicit Settings(HeapTag);
+    Settings(HeapTag, const Settings& other);
+    Settings(SettingsArena& arena, const std::wstring* name);
+
     struct Description;
     // What the node holds: replaced as a whole by a load, dropped by Clear.
-    // Kept inside the node, so that a node costs one allocation.
     struct Node {
         Value value;
         unsigned version = 0;
         std::unique_ptr<Description> description;
-        std::vector<std::shared_ptr<Settings>> children;
-        SettingsNameIndex index;
+        SettingsNodeList children;
+        // The named children by name, made when a node of many children is
+        // first searched; then kept up to date. Published once, so that
+        // readers of one tree on several threads may make it together.
+        mutable std::atomic<SettingsNameIndex*> index{nullptr};
 
         Node();
         Node(const Node& other);
@@ -202,20 +219,40 @@ private:
     // name is the loading arena's copy.
     std::wstring m_ownName;
     const std::wstring* m_name = &m_ownName;
+    SettingsArena* m_arena = nullptr;
+    // Parents, option lists, iterators and shared_ptrs holding a node the
+    // tree made; for a program's node, the trees holding it, while
+    // `m_keeper` keeps it alive for them.
+    std::atomic<std::uint32_t> m_refs{0};
+    Origin m_origin = Origin::Program;
     bool m_named = false;
     bool m_valid = true;
+    std::shared_ptr<Settings> m_keeper;
 
-    Settings* FindChild(const std::wstring& name) const;
+    // Ownership: Retain adds a holder, Release drops one and ends the node
+    // with the last; ReleaseAll drops one from each, giving arena memory
+    // back once a run of nodes from one arena.
+    static Settings* NewChild();
+    static Settings* CopyChild(const Settings& other);
+    static void Retain(Settings& node, const std::shared_ptr<Settings>* shared = nullptr);
+    static void Release(Settings* node);
+    static void ReleaseAll(const SettingsNodeList::Items& nodes);
+    static bool DropLast(Settings& node);
+    // A holder of its own for the caller, in the shared_ptr the API hands
+    // out; Share takes over one the caller has.
+    static std::shared_ptr<Settings> Share(Settings* node);
+
+    Settings* FindChild(std::wstring_view name) const;
+    SettingsNameIndex* Index() const;
     const Description& ReadDescription() const;
     Description& EditDescription();
 
     bool IsNamed() const;
     void SetName(const std::wstring& name);
-    std::shared_ptr<Settings> ChildAt(std::size_t index) const;
+    Settings* ChildAt(std::size_t index) const;
     bool Holds(const Settings* node) const;
-    void AppendChild(std::shared_ptr<Settings> child);
-    // False for a name already taken; `nameHash` is the child's name's hash.
-    bool AppendUniqueChild(std::shared_ptr<Settings> child, std::size_t nameHash);
+    void AppendChild(Settings* child);
+    Settings* TakeChild(std::size_t index);
     void TakeContent(Settings& from);
     bool WriteXml(Markup& xml, std::size_t depth) const;
     void WriteInfosXml(Markup& xml) const;
@@ -223,7 +260,6 @@ private:
     // file's bytes in the form the writer makes, the second from a document
     // tree; with `rootName` the element must carry that root name and the
     // format. One builder applies the format's rules for both.
-    class XmlBuilder;
     bool ReadWrittenForm(std::string_view bytes, const std::wstring& rootName);
     bool ReadRootXml(const pugi::xml_node& element, std::wstring& error, const std::wstring* rootName = nullptr);
 };

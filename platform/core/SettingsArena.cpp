@@ -1,6 +1,5 @@
 #include "platform/core/SettingsArena.h"
 
-#include "platform/core/SettingsNameIndex.h"
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
@@ -14,6 +13,71 @@ namespace {
 // that keep the count of blocks low.
 constexpr std::size_t kFirstBlock = 4 << 10;
 constexpr std::size_t kLargestBlock = 1 << 20;
+
+// The bytes of a name's last, short piece (1 to 7 bytes) as one number, for
+// a given length without two pieces alike; read in a few loads, as a copy of
+// a varying length into a word waits for its bytes.
+std::uint64_t ShortPiece(const char* bytes, std::size_t size)
+{
+    if (size >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        return (std::uint64_t{first} << 32) | last;
+    }
+    const auto byte = [bytes](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(bytes[at])}; };
+    return (byte(0) << 16) | (byte(size / 2) << 8) | byte(size - 1);
+}
+
+// Eight bytes a step, as every node's name is hashed: most names are one
+// step ("Key12", "Window3").
+std::size_t HashUtf8(std::string_view text)
+{
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size() * kMultiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        mix(word);
+    }
+    if (at < size && size >= 8) {
+        // The last eight bytes, overlapping the words before.
+        std::uint64_t word;
+        std::memcpy(&word, bytes + size - 8, 8);
+        mix(word);
+    } else if (at < size) {
+        mix(ShortPiece(bytes, size));
+    }
+    return static_cast<std::size_t>(hash);
+}
+
+// The same as ==, read as HashUtf8 reads: no call for a short name.
+bool SameUtf8(std::string_view a, std::string_view b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    if (size < 8)
+        return size == 0 || ShortPiece(a.data(), size) == ShortPiece(b.data(), size);
+    const auto word = [](const char* bytes) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes, 8);
+        return value;
+    };
+    for (std::size_t at = 0; at + 8 <= size; at += 8) {
+        if (word(a.data() + at) != word(b.data() + at))
+            return false;
+    }
+    return word(a.data() + size - 8) == word(b.data() + size - 8);
+}
 
 } // namespace
 
@@ -30,7 +94,8 @@ SettingsArena::~SettingsArena()
 
 char* SettingsArena::Bytes(std::size_t size, std::size_t alignment)
 {
-    const std::size_t pad = (alignment - reinterpret_cast<std::uintptr_t>(m_free) % alignment) % alignment;
+    // Alignments are powers of two: no division for each node.
+    const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(m_free)) & (alignment - 1);
     if (m_free == nullptr || pad + size > m_left) {
         m_nextBlock = std::min(std::max(m_nextBlock * 2, kFirstBlock), kLargestBlock);
         const std::size_t blockSize = std::max(m_nextBlock, size + alignment);
@@ -49,44 +114,43 @@ char* SettingsArena::Bytes(std::size_t size, std::size_t alignment)
 void* SettingsArena::Allocate(std::size_t size, std::size_t alignment)
 {
     void* bytes = Bytes(size, alignment);
-    m_users.fetch_add(1, std::memory_order_relaxed);
+    // No other thread can count at the same time (see the class), so the
+    // count needs no locked add for each node of a load.
+    m_users.store(m_users.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return bytes;
 }
 
-void SettingsArena::Release()
+void SettingsArena::Release(std::size_t count)
 {
-    if (m_users.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (m_users.fetch_sub(count, std::memory_order_acq_rel) == count)
         delete this;
 }
 
-const SettingsArena::Name& SettingsArena::Intern(std::string_view text)
+SettingsArena::Name& SettingsArena::Intern(std::string_view text, Name* guess)
 {
-    // FNV-1a.
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    if (guess && SameUtf8(guess->utf8, text))
+        return *guess;
+    const std::size_t hash = HashUtf8(text);
     const std::size_t mask = m_nameSlots.size() - 1;
     for (std::size_t slot = hash & mask; !m_nameSlots.empty() && m_nameSlots[slot].name; slot = (slot + 1) & mask) {
-        if (m_nameSlots[slot].hash == hash && m_nameSlots[slot].utf8 == text)
+        if (m_nameSlots[slot].hash == hash && SameUtf8(m_nameSlots[slot].utf8, text))
             return *m_nameSlots[slot].name;
     }
     return AddName(text, hash);
 }
 
-const SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t hash)
+SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t hash)
 {
     if ((m_names.size() + 1) * 2 > m_nameSlots.size())
         GrowNames();
     char* key = Bytes(utf8.size(), 1);
     std::memcpy(key, utf8.data(), utf8.size());
-    std::wstring text = TextHelper::FromUtf8(utf8);
-    const std::size_t nameHash = SettingsNameIndex::Hash(text);
-    const Name& name = m_names.emplace_back(Name{std::move(text), nameHash});
+    Name& name = m_names.emplace_back(Name{TextHelper::FromUtf8(utf8), std::string_view(key, utf8.size())});
     const std::size_t mask = m_nameSlots.size() - 1;
     std::size_t slot = hash & mask;
     while (m_nameSlots[slot].name)
         slot = (slot + 1) & mask;
-    m_nameSlots[slot] = {&name, std::string_view(key, utf8.size()), hash};
+    m_nameSlots[slot] = {&name, name.utf8, hash};
     return name;
 }
 

@@ -13,29 +13,36 @@
 // a node detached from it keeps the whole arena alive. Names that repeat
 // across the tree ("Key0" in every window) are kept once.
 //
-// Allocation and names belong to the one thread that loads; nodes may end on
-// any thread.
+// Allocation and names belong to the one thread that loads, while no other
+// thread can reach the arena's nodes; the nodes may end on any thread.
 class SettingsArena {
 public:
     struct Releaser {
-        void operator()(SettingsArena* arena) const { arena->Release(); }
+        void operator()(SettingsArena* arena) const { arena->Release(1); }
     };
     using Hold = std::unique_ptr<SettingsArena, Releaser>;
 
     // A new arena, kept alive by the hold and by every allocation still out.
     static Hold Create();
 
-    // Each allocation holds the arena until Release is called for it.
+    // Each allocation holds the arena until Release is called for it;
+    // Release gives back `count` of them at once.
     void* Allocate(std::size_t size, std::size_t alignment);
-    void Release();
+    void Release(std::size_t count);
 
-    // The one copy of a name, decoded from the file's UTF-8, with its hash
-    // for the parent's name index.
+    // The one copy of a name, decoded from the file's UTF-8, with its UTF-8
+    // form. `mark` and `next` are the loader's: the last group of siblings
+    // found to include the name, and the name that followed it among
+    // siblings last time.
     struct Name {
         std::wstring text;
-        std::size_t hash;
+        std::string_view utf8;
+        std::size_t mark = 0;
+        Name* next = nullptr;
     };
-    const Name& Intern(std::string_view utf8);
+    // `guess`, a name this one may well be, is tried before the table:
+    // siblings repeat the names of their parent's siblings in order.
+    Name& Intern(std::string_view utf8, Name* guess = nullptr);
 
 private:
     SettingsArena() = default;
@@ -49,7 +56,7 @@ private:
     // Names by their UTF-8 form: an open table, a power of two long and at
     // most half full, as every node of a file looks its name up here.
     struct NameSlot {
-        const Name* name = nullptr;
+        Name* name = nullptr;
         std::string_view utf8;
         std::size_t hash = 0;
     };
@@ -57,6 +64,6 @@ private:
     std::vector<NameSlot> m_nameSlots;
 
     char* Bytes(std::size_t size, std::size_t alignment);
-    const Name& AddName(std::string_view utf8, std::size_t hash);
+    Name& AddName(std::string_view utf8, std::size_t hash);
     void GrowNames();
 };

@@ -8,14 +8,14 @@ SettingsIterator::SettingsIterator(Settings* owner, Filter filter) : m_owner(own
 
 bool SettingsIterator::Iterate()
 {
-    m_current.reset();
+    m_current.Reset();
     while (m_owner) {
-        std::shared_ptr<Settings> child = m_owner->ChildAt(m_next);
+        Settings* child = m_owner->ChildAt(m_next);
         if (!child)
             return false;
         ++m_next;
         if (m_filter == AllChildren || child->IsNamed() == (m_filter == NamedChildren)) {
-            m_current = std::move(child);
+            m_current = SettingsHold(child);
             return true;
         }
     }
@@ -29,19 +29,19 @@ SettingsIterator::operator Settings&() const
 
 Settings& SettingsIterator::Current() const
 {
-    if (!m_current)
+    if (!m_current.Get())
         throw std::logic_error("SettingsIterator has no current child");
-    return *m_current;
+    return *m_current.Get();
 }
 
 std::wstring SettingsIterator::GetName() const
 {
-    return m_current ? m_current->GetName() : std::wstring();
+    return m_current.Get() ? m_current.Get()->GetName() : std::wstring();
 }
 
 void SettingsIterator::Release()
 {
     m_owner = nullptr;
     m_next = 0;
-    m_current.reset();
+    m_current.Reset();
 }

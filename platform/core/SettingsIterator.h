@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/core/SettingsHold.h"
+
 #include <cstddef>
-#include <memory>
 #include <string>
 
 class Settings;
@@ -26,5 +27,5 @@ private:
     Settings* m_owner = nullptr;
     Filter m_filter = AllChildren;
     std::size_t m_next = 0;
-    std::shared_ptr<Settings> m_current;
+    SettingsHold m_current;
 };

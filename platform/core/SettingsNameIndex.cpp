@@ -27,6 +27,12 @@ Settings* SettingsNameIndex::Find(std::wstring_view name) const
     return nullptr;
 }
 
+void SettingsNameIndex::Reserve(std::size_t count)
+{
+    while (count * 2 > m_slots.size())
+        Grow();
+}
+
 bool SettingsNameIndex::Insert(Settings* node)
 {
     return Insert(node, Hash(node->GetName()));

@@ -14,6 +14,8 @@ public:
     static std::size_t Hash(std::wstring_view name);
 
     Settings* Find(std::wstring_view name) const;
+    // Room for `count` nodes without growing.
+    void Reserve(std::size_t count);
     // False, and nothing changed, when a node of that name is in already.
     // `hash` is Hash of the node's name.
     bool Insert(Settings* node);

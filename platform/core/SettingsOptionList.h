@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/core/SettingsNodeList.h"
+
 #include <cstddef>
-#include <memory>
-#include <vector>
 
 class Settings;
 
@@ -27,6 +27,9 @@ public:
 
 private:
     friend class Settings;
-    std::vector<std::shared_ptr<Settings>> m_options;
+    friend class SettingsXmlBuilder;
+    SettingsNodeList m_options;
     int m_current = -1;
+
+    Settings* Checked(std::size_t index) const;
 };

@@ -2,10 +2,13 @@
 
 #include "platform/util/TextHelper.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -35,18 +38,20 @@ template <typename T> bool ParseNumber(std::string_view text, T& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// Exactly sizeof...(T) comma-separated numbers.
+// Exactly sizeof...(T) comma-separated numbers, read in one pass.
 template <typename... T> bool ParseFields(std::string_view text, T&... values)
 {
+    const char* at = text.data();
+    const char* const end = at + text.size();
     std::size_t remaining = sizeof...(T);
     auto one = [&](auto& value) {
-        const bool last = --remaining == 0;
-        const std::size_t comma = text.find(',');
-        if (last != (comma == std::string_view::npos))
+        const auto [next, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc())
             return false;
-        const std::string_view field = text.substr(0, comma);
-        text = last ? std::string_view() : text.substr(comma + 1);
-        return ParseNumber(field, value);
+        at = next;
+        if (--remaining == 0)
+            return at == end;
+        return at != end && *at++ == ',';
     };
     return (one(values) && ...);
 }
@@ -114,6 +119,27 @@ const TypeEntry kTypes[] = {
 };
 static_assert(std::size(kTypes) == std::variant_size_v<Value>);
 
+// The type names of the file, narrow, in the order of kTypes, compared as
+// numbers of their bytes: every value of a file is typed.
+constexpr std::uint64_t PackedName(std::string_view name)
+{
+    std::uint64_t packed = 0;
+    for (const char c : name)
+        packed = (packed << 8) | static_cast<unsigned char>(c);
+    return packed;
+}
+
+constexpr std::string_view kTypeNames[] = {"",      "text",   "bool", "int",  "uint", "ulong",
+                                           "float", "double", "rect", "size", "date"};
+
+constexpr auto kPackedTypeNames = [] {
+    std::array<std::uint64_t, std::size(kTypeNames)> packed{};
+    for (std::size_t i = 0; i < packed.size(); ++i)
+        packed[i] = PackedName(kTypeNames[i]);
+    return packed;
+}();
+static_assert(std::size(kTypeNames) == std::size(kTypes));
+
 bool ParseDate(std::string_view text, COleDateTime& date)
 {
     double days = 0;
@@ -123,6 +149,61 @@ bool ParseDate(std::string_view text, COleDateTime& date)
     date = COleDateTime(days);
     date.SetStatus(static_cast<COleDateTime::DateTimeStatus>(status));
     return true;
+}
+
+// The text of one alternative; false leaves `v` as it was.
+
+bool Parse(std::string_view text, bool& v)
+{
+    v = text == "1";
+    return v || text == "0";
+}
+
+bool Parse(std::string_view text, CRect& v)
+{
+    return ParseFields(text, v.left, v.top, v.right, v.bottom);
+}
+
+bool Parse(std::string_view text, CSize& v)
+{
+    return ParseFields(text, v.cx, v.cy);
+}
+
+bool Parse(std::string_view text, COleDateTime& v)
+{
+    return ParseDate(text, v);
+}
+
+template <typename T> bool Parse(std::string_view text, T& v)
+{
+    return ParseNumber(text, v);
+}
+
+// Parsed into a local and placed in `value` only when whole, without a
+// variant in between: every value of a file is read here.
+template <std::size_t I> bool ParseAs(std::string_view text, Value& value)
+{
+    using T = std::variant_alternative_t<I, Value>;
+    if constexpr (std::is_same_v<T, std::monostate>) {
+        return false;
+    } else if constexpr (std::is_same_v<T, std::wstring>) {
+        value.emplace<I>(TextHelper::FromUtf8(text));
+        return true;
+    } else {
+        T parsed{};
+        if (!Parse(text, parsed))
+            return false;
+        value.emplace<I>(std::move(parsed));
+        return true;
+    }
+}
+
+template <std::size_t... I>
+bool ParseAt(int typeIndex, std::string_view text, Value& value, std::index_sequence<I...>)
+{
+    bool ok = false;
+    ((typeIndex == static_cast<int>(I) && (ok = ParseAs<I>(text, value))), ...);
+    return ok;
 }
 
 } // namespace
@@ -148,12 +229,11 @@ std::wstring SettingsValue::ToText(const Value& value)
 
 int SettingsValue::TypeIndex(std::string_view typeName)
 {
-    // The names of kTypes, narrow, in the same order.
-    static constexpr std::string_view kNames[] = {"",       "text",  "bool", "int",  "uint", "ulong",
-                                                  "float", "double", "rect", "size", "date"};
-    static_assert(std::size(kNames) == std::size(kTypes));
-    for (std::size_t i = 1; i < std::size(kNames); ++i) {
-        if (kNames[i] == typeName)
+    if (typeName.empty() || typeName.size() > sizeof(std::uint64_t))
+        return -1;
+    const std::uint64_t packed = PackedName(typeName);
+    for (std::size_t i = 1; i < kPackedTypeNames.size(); ++i) {
+        if (kPackedTypeNames[i] == packed)
             return static_cast<int>(i);
     }
     return -1;
@@ -175,28 +255,7 @@ bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Val
 
 bool SettingsValue::FromUtf8(int typeIndex, std::string_view text, Value& value)
 {
-    if (typeIndex <= 0 || typeIndex >= static_cast<int>(std::size(kTypes)))
-        return false;
-    Value parsed = kTypes[typeIndex].empty;
-    const bool ok = std::visit(Overloaded{
-                                   [](std::monostate) { return false; },
-                                   [&](std::wstring& v) {
-                                       v = TextHelper::FromUtf8(text);
-                                       return true;
-                                   },
-                                   [&](bool& v) {
-                                       v = text == "1";
-                                       return v || text == "0";
-                                   },
-                                   [&](CRect& v) { return ParseFields(text, v.left, v.top, v.right, v.bottom); },
-                                   [&](CSize& v) { return ParseFields(text, v.cx, v.cy); },
-                                   [&](COleDateTime& v) { return ParseDate(text, v); },
-                                   [&](auto& v) { return ParseNumber(text, v); },
-                               },
-                               parsed);
-    if (ok)
-        value = std::move(parsed);
-    return ok;
+    return ParseAt(typeIndex, text, value, std::make_index_sequence<std::variant_size_v<Value>>());
 }
 
 bool SettingsValue::Same(const Value& a, const Value& b)

@@ -131,7 +131,7 @@ bool SettingsXmlScanner::StartTag(std::string_view rootTag, std::size_t maxDepth
             if (empty && (++m_at == m_end || *m_at != '>'))
                 return false;
             ++m_at;
-            return (!escaped || DecodeValues()) && Opened(tag, m_handler.Open(tag, m_attributes), empty);
+            return (!escaped || DecodeValues()) && Opened(tag, m_handler.Open(tag, m_attributes, empty), empty);
         }
         std::string_view name;
         std::string_view value;

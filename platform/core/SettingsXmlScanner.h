@@ -22,11 +22,12 @@ public:
     // What a handler wants after an element's start.
     enum class Step { Stop, Enter, Skip };
     // Receives the elements in document order. Close follows the content of
-    // an element entered; a skipped element gets no Close.
+    // an element entered; a skipped element gets no Close. `empty` tells an
+    // element without content, which a handler may take whole and skip.
     class Handler {
     public:
         virtual ~Handler() = default;
-        virtual Step Open(std::string_view tag, std::span<const Attribute> attributes) = 0;
+        virtual Step Open(std::string_view tag, std::span<const Attribute> attributes, bool empty) = 0;
         virtual bool Close() = 0;
     };
 

@@ -169,17 +169,19 @@ std::string TextHelper::ToUtf8(std::wstring_view text)
 
 std::wstring TextHelper::FromUtf8(std::string_view text)
 {
-    std::wstring out;
     std::size_t i = AsciiPrefix(text);
-    out.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i));
     if (i == text.size())
-        return out;
-    out.reserve(text.size());
+        return std::wstring(text.begin(), text.end());
+    // Never more characters than bytes: one allocation, cut to length last.
+    std::wstring out(text.size(), L'\0');
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i), out.begin());
+    std::size_t length = i;
     while (i < text.size()) {
         const Decoded d = DecodeUtf8(text, i);
-        out += static_cast<wchar_t>(d.cp);
+        out[length++] = static_cast<wchar_t>(d.cp);
         i += d.length;
     }
+    out.resize(length);
     return out;
 }
 

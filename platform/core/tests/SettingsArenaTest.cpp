@@ -1,18 +1,18 @@
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsArena.h"
-#include "platform/core/SettingsNameIndex.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 // Enough names to grow the table several times, the empty one and one that
 // is not ASCII among them.
-TEST(SettingsArenaTest, InternKeepsOneCopyOfEachNameWithItsIndexHash)
+TEST(SettingsArenaTest, InternKeepsOneCopyOfEachName)
 {
     const SettingsArena::Hold arena = SettingsArena::Create();
     const SettingsArena::Name& empty = arena->Intern("");
@@ -25,11 +25,28 @@ TEST(SettingsArenaTest, InternKeepsOneCopyOfEachNameWithItsIndexHash)
     EXPECT_EQ(empty.text, L"");
     EXPECT_EQ(&arena->Intern("Zażółć"), &polish);
     EXPECT_EQ(polish.text, L"Zażółć");
-    EXPECT_EQ(polish.hash, SettingsNameIndex::Hash(L"Zażółć"));
+    EXPECT_EQ(polish.utf8, "Zażółć");
     for (int i = 0; i < 500; ++i) {
         const SettingsArena::Name& again = arena->Intern(("Key" + std::to_string(i)).c_str());
         ASSERT_EQ(&again, keys[i]) << i;
         ASSERT_EQ(again.text, L"Key" + std::to_wstring(i));
+    }
+}
+
+// A guess is taken only when it is that very name, short or long, whatever
+// byte tells them apart.
+TEST(SettingsArenaTest, InternTakesAGuessOnlyWhenItIsTheName)
+{
+    const SettingsArena::Hold arena = SettingsArena::Create();
+    const char* const names[] = {"a",        "b",        "ab",        "Key10",          "Key11",
+                                 "Key1",     "Window12", "Window13",  "ParametryOkna1", "ParametryOkna2",
+                                 "ParametryOkna12",      "Zażółć",    "Zażółę"};
+    std::vector<SettingsArena::Name*> interned;
+    for (const char* name : names)
+        interned.push_back(&arena->Intern(name));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        for (std::size_t guess = 0; guess < std::size(names); ++guess)
+            ASSERT_EQ(&arena->Intern(names[i], interned[guess]), interned[i]) << names[i] << " / " << names[guess];
     }
 }
 

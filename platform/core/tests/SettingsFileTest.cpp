@@ -253,6 +253,46 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Names are checked when their parent's element closes: the error told is
+// still the first in the file.
+TEST(SettingsFileErrorTest, TheFirstErrorInTheFileIsTold)
+{
+    const std::wstring repeated = L"powtórzona nazwa węzła";
+    const std::wstring badValue = L"błędna wartość";
+    const struct {
+        const char* content;
+        std::wstring error;
+    } cases[] = {
+        {R"(<Node name="a"/><Node name="a"/><Node type="int" value="x"/>)", repeated},
+        {R"(<Node name="a"/><Node name="a" type="int" value="x"/>)", badValue},
+        {R"(<Node name="a"/><Node name="a"><Node type="int" value="x"/></Node>)", badValue},
+        {R"(<Node name="p"><Node name="b"/><Node name="b"/><Value/></Node>)", repeated},
+        {R"(<Node name="a"/><Node name="b"><Node name="a"/></Node><Node name="a"/>)", repeated},
+        {R"(<Node name="p"><Node name="a"/></Node><Node name="a"/><Options current="x"/>)", L"błędna bieżąca opcja"},
+    };
+    for (const auto& each : cases) {
+        Settings node = Marked();
+        std::wstring error;
+        EXPECT_FALSE(node.LoadFromUtf8(Document(each.content), L"Root", error)) << each.content;
+        EXPECT_EQ(error, each.error) << each.content;
+        EXPECT_TRUE(node == Marked());
+    }
+}
+
+TEST(SettingsFileErrorTest, NamesRepeatOnlyAmongSiblings)
+{
+    // Options may repeat a name; children of different parents may share one.
+    const std::string content = R"(<Node name="p"><Node name="a"/><Node name="b"/></Node>)"
+                                R"(<Node name="q"><Node name="b"/><Node name="a"/></Node>)"
+                                R"(<Node name="a"><Options><Node name="x"/><Node name="x"/></Options></Node>)";
+    Settings node;
+    std::wstring error;
+    ASSERT_TRUE(node.LoadFromUtf8(Document(content), L"Root", error)) << error;
+    EXPECT_EQ(node.ChildCount(), 3u);
+    EXPECT_EQ(node[L"q"].ChildCount(), 2u);
+    EXPECT_EQ(node[L"a"].OptionList().Size(), 2u);
+}
+
 TEST_F(SettingsFileTest, OversizedFileFails)
 {
     {

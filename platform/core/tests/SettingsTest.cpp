@@ -215,6 +215,71 @@ TEST(SettingsTest, DetachAndAttachMoveSubtreesBetweenKeys)
     EXPECT_EQ(static_cast<int>(root[L"d"]), 4);
 }
 
+// Many children are found through an index made at the first search; it
+// follows every later change.
+TEST(SettingsTest, ManyChildrenAreFoundByNameThroughEveryChange)
+{
+    Settings root;
+    for (int i = 0; i < 40; ++i)
+        root[L"k" + std::to_wstring(i)] = i;
+    std::string bytes;
+    ASSERT_TRUE(root.SaveToUtf8(L"Root", bytes));
+    Settings loaded;
+    std::wstring error;
+    ASSERT_TRUE(loaded.LoadFromUtf8(bytes, L"Root", error)) << error;
+
+    for (Settings* tree : {&root, &loaded}) {
+        EXPECT_EQ(static_cast<int>((*tree)[L"k39"]), 39);
+        EXPECT_TRUE(tree->DetachNamedNode(L"k5"));
+        EXPECT_FALSE(tree->Exists(L"k5"));
+        (*tree)[L"new"] = 100;
+        EXPECT_TRUE(tree->AttachNamedNode(L"k7", tree->DetachNamedNode(L"k8")));
+        EXPECT_TRUE(tree->AttachNamedNode(L"moved", tree->DetachNamedNode(L"k9")));
+        EXPECT_EQ(static_cast<int>((*tree)[L"k7"]), 8);
+        EXPECT_EQ(static_cast<int>((*tree)[L"moved"]), 9);
+        EXPECT_FALSE(tree->Exists(L"k8"));
+        EXPECT_FALSE(tree->Exists(L"k9"));
+        for (int i = 10; i < 40; ++i)
+            ASSERT_EQ(static_cast<int>((*tree)[L"k" + std::to_wstring(i)]), i) << i;
+        EXPECT_EQ(static_cast<int>((*tree)[L"new"]), 100);
+        EXPECT_EQ(tree->ChildCount(), 39u);
+        Settings copy = *tree;
+        EXPECT_EQ(static_cast<int>(copy[L"k30"]), 30);
+        tree->Clear();
+        EXPECT_FALSE(tree->Exists(L"k30"));
+        (*tree)[L"k30"] = 1;
+        EXPECT_EQ(tree->ChildCount(), 1u);
+    }
+}
+
+// A node the program made lives in the tree as long as the tree holds it,
+// and comes back out as the same object.
+TEST(SettingsTest, AProgramNodeIsKeptByTheTreeThatHoldsIt)
+{
+    auto own = std::make_shared<Settings>();
+    (*own)[L"inner"] = 3;
+    Settings* const address = own.get();
+    Settings tree;
+    ASSERT_TRUE(tree.AttachNamedNode(L"own", own));
+    own.reset();
+    EXPECT_EQ(&tree[L"own"], address);
+    SettingsIterator it = tree.Iterator();
+    ASSERT_TRUE(it.Iterate());
+    std::shared_ptr<Settings> back = tree.DetachNamedNode(L"own");
+    EXPECT_EQ(back.get(), address);
+    EXPECT_EQ(&it.Current(), address);
+    it.Release();
+    EXPECT_EQ(back.use_count(), 1);
+    EXPECT_EQ(static_cast<int>((*back)[L"inner"]), 3);
+    // Held again, by two trees at once.
+    Settings other;
+    ASSERT_TRUE(tree.AttachNamedNode(L"again", back));
+    ASSERT_TRUE(other.AttachNamedNode(L"again", back));
+    back.reset();
+    tree.Clear();
+    EXPECT_EQ(static_cast<int>(other[L"again"][L"inner"]), 3);
+}
+
 TEST(SettingsTest, AttachRefusesNodesThatWouldMakeACycle)
 {
     auto top = std::make_shared<Settings>();

@@ -20,7 +20,7 @@ class Recorder : public SettingsXmlScanner::Handler {
 public:
     std::string events;
 
-    Step Open(std::string_view tag, std::span<const SettingsXmlScanner::Attribute> attributes) override
+    Step Open(std::string_view tag, std::span<const SettingsXmlScanner::Attribute> attributes, bool) override
     {
         events += "<" + std::string(tag);
         for (const auto& attribute : attributes)
@@ -40,7 +40,7 @@ void Walk(const pugi::xml_node& element, Recorder& recorder)
     std::vector<SettingsXmlScanner::Attribute> attributes;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
         attributes.push_back({a.name(), a.value()});
-    if (recorder.Open(element.name(), attributes) == Step::Skip)
+    if (recorder.Open(element.name(), attributes, !element.first_child()) == Step::Skip)
         return;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)

@@ -1,0 +1,300 @@
+#include "platform/core/SettingsXmlBuilder.h"
+
+#include "platform/core/SettingsFile.h"
+#include "platform/core/SettingsValue.h"
+#include "platform/util/TextHelper.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+namespace {
+
+using Step = SettingsXmlScanner::Step;
+using XmlAttribute = SettingsXmlScanner::Attribute;
+using XmlAttributes = std::span<const XmlAttribute>;
+
+constexpr std::string_view kFormat = "1";
+constexpr wchar_t kRepeatedName[] = L"powtórzona nazwa węzła";
+
+constexpr EVariableTypes kDisplayTypes[] = {
+    evtGroup,     evtColor,       evtSize,     evtInt,      evtIntLimited, evtDouble,     evtBool,
+    evtText,      evtReadOnlyText, evtReadOnlyValue, evtFilePath, evtDateTime, evtDate, evtFont,
+    evtPen,       evtOptionList,  evtStyle,    evtPassword,
+};
+
+// An absent attribute keeps `out`; a present one must parse as T.
+template <typename T> bool ReadAttrib(const XmlAttribute* attribute, T& out)
+{
+    if (!attribute)
+        return true;
+    Settings::Value value;
+    if (!SettingsValue::FromUtf8(static_cast<int>(Settings::Value(T()).index()), attribute->value, value))
+        return false;
+    out = std::get<T>(value);
+    return true;
+}
+
+// The first attribute of that name, as the general reader finds it.
+const XmlAttribute* FindAttrib(XmlAttributes attributes, std::string_view name)
+{
+    const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                    [name](const XmlAttribute& attribute) { return attribute.name == name; });
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+template <typename T> bool ReadAttrib(XmlAttributes attributes, std::string_view name, T& out)
+{
+    return ReadAttrib(FindAttrib(attributes, name), out);
+}
+
+std::string_view ValueOf(const XmlAttribute* attribute)
+{
+    return attribute ? attribute->value : std::string_view();
+}
+
+// The attributes a node element may carry, found in one pass; of a repeated
+// one the last counts.
+struct NodeAttribs {
+    const XmlAttribute* name = nullptr;
+    const XmlAttribute* type = nullptr;
+    const XmlAttribute* value = nullptr;
+    const XmlAttribute* version = nullptr;
+    const XmlAttribute* displayName = nullptr;
+    const XmlAttribute* displayType = nullptr;
+
+    explicit NodeAttribs(XmlAttributes attributes)
+    {
+        for (const XmlAttribute& a : attributes) {
+            if (const XmlAttribute** slot = Slot(a.name))
+                *slot = &a;
+        }
+    }
+
+    // Dispatched on the first letter: this runs for every attribute of a file.
+    const XmlAttribute** Slot(std::string_view n)
+    {
+        switch (n.empty() ? '\0' : n[0]) {
+        case 'n': return n == "name" ? &name : nullptr;
+        case 't': return n == "type" ? &type : nullptr;
+        case 'v': return n == "value" ? &value : n == "version" ? &version : nullptr;
+        case 'd': return n == "displayName" ? &displayName : n == "displayType" ? &displayType : nullptr;
+        default: return nullptr;
+        }
+    }
+};
+
+// Reads a node's own fields; the error, or null.
+const wchar_t* ReadFields(Settings& node, Settings::Value& value, unsigned& version, const NodeAttribs& attribs)
+{
+    if ((attribs.type || attribs.value) &&
+        !SettingsValue::FromUtf8(SettingsValue::TypeIndex(ValueOf(attribs.type)), ValueOf(attribs.value), value))
+        return L"błędna wartość";
+    int type = evtGroup;
+    if (!ReadAttrib(attribs.version, version) || !ReadAttrib(attribs.displayType, type) ||
+        std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
+        return L"błędny opis węzła";
+    if (type != evtGroup || attribs.displayName) {
+        node.SetType(static_cast<EVariableTypes>(type));
+        node.SetDisplayName(TextHelper::FromUtf8(ValueOf(attribs.displayName)));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SettingsXmlBuilder::SettingsXmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName)
+    : m_root(root), m_error(error), m_rootName(rootName), m_arena(SettingsArena::Create())
+{
+}
+
+SettingsXmlBuilder::~SettingsXmlBuilder()
+{
+    // What a failed build made and gave to no parent.
+    for (const Closed& closed : m_closed)
+        Settings::Release(closed.node);
+    for (const Frame& frame : m_frames) {
+        if (frame.made)
+            Settings::Release(frame.node);
+    }
+}
+
+Step SettingsXmlBuilder::Open(std::string_view tag, Attributes attributes, bool empty)
+{
+    if (m_frames.empty())
+        return OpenRoot(attributes) ? Step::Enter : Step::Stop;
+    const Frame& parent = m_frames.back();
+    const bool inOptions = parent.kind == Kind::Options;
+    if (tag == "Node") {
+        const std::size_t depth = parent.depth + (inOptions ? 2 : 1);
+        // Most nodes are leaves: they need no frame.
+        if (empty)
+            return AddLeaf(attributes, depth) ? Step::Skip : Step::Stop;
+        return OpenNode(attributes, depth) ? Step::Enter : Step::Stop;
+    }
+    if (inOptions) {
+        Fail(L"nieznany element listy opcji");
+        return Step::Stop;
+    }
+    if (tag == "Options")
+        return OpenOptions(*parent.node, attributes) ? Step::Enter : Step::Stop;
+    // An info's content, if any, is no part of the tree.
+    return ReadInfo(parent.node->AdditionalInfo(), tag, attributes) ? Step::Skip : Step::Stop;
+}
+
+bool SettingsXmlBuilder::Close()
+{
+    // Refused, the frame stays, so that the builder's end lets go of its node.
+    if (!GiveChildren(m_frames.back()))
+        return false;
+    const Frame done = m_frames.back();
+    m_frames.pop_back();
+    if (done.made)
+        m_closed.push_back({done.node, done.name});
+    return true;
+}
+
+bool SettingsXmlBuilder::OpenRoot(Attributes attributes)
+{
+    if (m_rootName && TextHelper::FromUtf8(ValueOf(FindAttrib(attributes, "root"))) != *m_rootName)
+        return Fail(SettingsFile::OtherRootError(*m_rootName));
+    if (m_rootName && ValueOf(FindAttrib(attributes, "format")) != kFormat)
+        return Fail(L"nieznany format");
+    m_frames.push_back({Kind::Node, &m_root, 0, 0});
+    Settings::Node& content = m_root.m_node;
+    const wchar_t* error = ReadFields(m_root, content.value, content.version, NodeAttribs(attributes));
+    return !error || Fail(error);
+}
+
+Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name)
+{
+    if (depth > Settings::kMaxDepth) {
+        Fail(L"zbyt głębokie zagnieżdżenie");
+        return nullptr;
+    }
+    const NodeAttribs attribs(attributes);
+    name = nullptr;
+    if (attribs.name) {
+        // The name that followed the previous sibling's name last time is
+        // most often this one.
+        SettingsArena::Name*& previous = m_frames.back().lastChild;
+        name = &m_arena->Intern(attribs.name->value, previous ? previous->next : nullptr);
+        if (previous)
+            previous->next = name;
+        previous = name;
+    }
+    void* memory = m_arena->Allocate(sizeof(Settings), alignof(Settings));
+    Settings* node = new (memory) Settings(*m_arena, name ? &name->text : nullptr);
+    Settings::Node& content = node->m_node;
+    if (const wchar_t* error = ReadFields(*node, content.value, content.version, attribs)) {
+        Settings::Release(node);
+        Fail(error);
+        return nullptr;
+    }
+    return node;
+}
+
+bool SettingsXmlBuilder::OpenNode(Attributes attributes, std::size_t depth)
+{
+    SettingsArena::Name* name = nullptr;
+    Settings* node = MakeNode(attributes, depth, name);
+    if (node)
+        m_frames.push_back({Kind::Node, node, depth, m_closed.size(), name, true});
+    return node != nullptr;
+}
+
+bool SettingsXmlBuilder::AddLeaf(Attributes attributes, std::size_t depth)
+{
+    SettingsArena::Name* name = nullptr;
+    Settings* node = MakeNode(attributes, depth, name);
+    if (node)
+        m_closed.push_back({node, name});
+    return node != nullptr;
+}
+
+bool SettingsXmlBuilder::OpenOptions(Settings& owner, Attributes attributes)
+{
+    SettingsOptionList& options = owner.OptionList();
+    if (options.Size() != 0 || options.CurrentOptionID() != -1)
+        return Fail(L"powtórzona lista opcji");
+    int current = -1;
+    if (!ReadAttrib(attributes, "current", current))
+        return Fail(L"błędna bieżąca opcja");
+    options.SetCurrentOptionID(current);
+    m_frames.push_back({Kind::Options, &owner, m_frames.back().depth, m_closed.size()});
+    return true;
+}
+
+bool SettingsXmlBuilder::ReadInfo(Settings::AdditionalInfos& infos, std::string_view tag, Attributes attributes)
+{
+    bool ok = false;
+    bool repeated = false;
+    if (tag == "FilePath") {
+        repeated = infos.filePath.has_value();
+        auto& info = infos.filePath.emplace();
+        ok = ReadAttrib(attributes, "extension", info.extension) && ReadAttrib(attributes, "filter", info.filter);
+    } else if (tag == "Numeric") {
+        repeated = infos.numeric.has_value();
+        auto& info = infos.numeric.emplace(Settings::NumericAdditionalInfo());   // clang 14 wants the argument
+        ok = ReadAttrib(attributes, "minimum", info.minimum) && ReadAttrib(attributes, "maximum", info.maximum) &&
+             ReadAttrib(attributes, "spinButtons", info.spinButtons);
+    } else if (tag == "YesNo") {
+        repeated = infos.yesNo.has_value();
+        auto& info = infos.yesNo.emplace(Settings::YesNoAdditionalInfo());
+        ok = ReadAttrib(attributes, "yesCaption", info.yesCaption) &&
+             ReadAttrib(attributes, "noCaption", info.noCaption) &&
+             ReadAttrib(attributes, "asCheckBox", info.asCheckBox);
+    } else if (tag == "DateTime") {
+        repeated = infos.dateTime.has_value();
+        ok = ReadAttrib(attributes, "format", infos.dateTime.emplace().format);
+    } else {
+        return Fail(L"nieznany element");
+    }
+    return (ok && !repeated) || Fail(L"błędna informacja dodatkowa");
+}
+
+bool SettingsXmlBuilder::GiveChildren(const Frame& frame)
+{
+    const std::size_t count = m_closed.size() - frame.firstChild;
+    if (count == 0)
+        return true;
+    if (frame.kind == Kind::Node && Repeats(frame.firstChild, m_closed.size()))
+        return Fail(kRepeatedName);
+    SettingsNodeList& list =
+        frame.kind == Kind::Options ? frame.node->OptionList().m_options : frame.node->m_node.children;
+    list.Reserve(count);
+    for (std::size_t i = frame.firstChild; i < m_closed.size(); ++i)
+        list.Append(m_closed[i].node);
+    m_closed.resize(frame.firstChild);
+    return true;
+}
+
+bool SettingsXmlBuilder::Repeats(std::size_t from, std::size_t to)
+{
+    // Each name carries the mark of the last sibling group it was seen in.
+    const std::size_t mark = ++m_marks;
+    for (std::size_t i = from; i < to; ++i) {
+        SettingsArena::Name* name = m_closed[i].name;
+        if (!name)
+            continue;
+        if (name->mark == mark)
+            return true;
+        name->mark = mark;
+    }
+    return false;
+}
+
+bool SettingsXmlBuilder::Fail(const std::wstring& text)
+{
+    // Names are checked when their parent closes; a repeat among the closed
+    // children of an open node came before whatever failed now.
+    for (std::size_t i = 0; i < m_frames.size(); ++i) {
+        const std::size_t end = i + 1 < m_frames.size() ? m_frames[i + 1].firstChild : m_closed.size();
+        if (m_frames[i].kind == Kind::Node && Repeats(m_frames[i].firstChild, end)) {
+            m_error = kRepeatedName;
+            return false;
+        }
+    }
+    m_error = text;
+    return false;
+}
