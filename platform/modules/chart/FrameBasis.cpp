@@ -1,0 +1,210 @@
+#include "platform/modules/chart/FrameBasis.h"
+
+#include "platform/modules/chart/ChartLineValues.h"
+#include "platform/modules/chart/ChartScale.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr int kTimeLabelSpacing = 90;
+constexpr double kPricePadding = 0.06;
+// The instrument and interval above the prices, with a gap below them.
+constexpr int kTitleHeight = 36;
+constexpr std::int64_t kDayMs = 86'400'000;
+
+}   // namespace
+
+FrameBasis::FrameBasis(const CRect& client, const ChartModel& model)
+    : client(client), layout(ChartLayout::Make(client, model)), width(layout.PlotWidth()),
+      range(model.VisibleRange(width)), rightEdge(model.RightEdge())
+{
+    GatherColumns(model);
+    if (model.BarWidth() < kColumnModeWidth)
+        MakeColumnRuns(model);
+    MakeSeriesRows(model);
+    MakeTimeLabels(model);
+    MakeSessionLines(model);
+}
+
+std::shared_ptr<const FrameBasis> FrameBasis::Of(const CRect& client, const ChartModel& model)
+{
+    auto kept = std::dynamic_pointer_cast<const FrameBasis>(model.GetPaintCache());
+    if (kept && kept->client == client)
+        return kept;
+    kept = std::make_shared<const FrameBasis>(client, model);
+    model.KeepPaintCache(kept);
+    return kept;
+}
+
+std::span<const COLORREF> FrameBasis::SpanColors(const ChartPainter::Look& look) const
+{
+    const std::array<COLORREF, 3> colors{look.up, look.down, look.line};
+    if (m_colorsOf != colors || m_spanColors.size() != spanColors.size()) {
+        m_colorsOf = colors;
+        m_spanColors.resize(spanColors.size());
+        for (std::size_t i = 0; i < spanColors.size(); ++i)
+            m_spanColors[i] = colors[static_cast<std::size_t>(spanColors[i])];
+    }
+    return m_spanColors;
+}
+
+void FrameBasis::GatherColumns(const ChartModel& model)
+{
+    // One pass over the visible bars: their columns, and the extremes of
+    // all of them for the scales.
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    double most = 0.0;
+    const auto& bars = model.Bars();
+    columns.reserve(std::min<std::size_t>(range.last - range.first, static_cast<std::size_t>(width) + 1));
+    // The column being gathered stays out of the list until it is whole,
+    // so that its sums live in registers.
+    std::optional<Column> column;
+    for (std::size_t i = range.first; i < range.last; ++i) {
+        const PriceBar& bar = bars[i];
+        low = std::min(low, bar.low);
+        high = std::max(high, bar.high);
+        most = std::max(most, bar.volume);
+        const int x = X(model, i);
+        if (column && column->x == x) {
+            column->Add(i, bar);
+            continue;
+        }
+        if (column)
+            columns.push_back(*column);
+        column.emplace(x, i, bar);
+    }
+    if (column)
+        columns.push_back(*column);
+    const auto values = model.PriceRange(range, low, high);
+    CRect priceArea = layout.prices;
+    priceArea.top = std::min(priceArea.bottom, priceArea.top + kTitleHeight);
+    prices = ValueMap::Padded(priceArea, values.low, values.high, kPricePadding);
+    volume = ValueMap{layout.volume, 0.0, std::max(most, 1.0)};
+}
+
+void FrameBasis::MakeColumnRuns(const ChartModel& model)
+{
+    // Rising and falling columns in one call: one pass over their rows.
+    const int left = ColumnsLeft();
+    const std::size_t count = columns.empty() ? 0 : static_cast<std::size_t>(columns.back().x - left + 1);
+    spans.resize(count);
+    spanColors.resize(count);
+    volumeRuns.resize(count);
+    const EChartType type = model.ChartType();
+    const bool plainColumns = type == ectColumn || type == ectColumnBase;
+    const auto addSpan = [&](int x, int top, int bottom, bool falls) {
+        spans[static_cast<std::size_t>(x - left)] = {top, bottom};
+        spanColors[static_cast<std::size_t>(x - left)] = falls          ? ColumnColor::Down
+                                                         : plainColumns ? ColumnColor::Line
+                                                                        : ColumnColor::Up;
+    };
+    for (const Column& column : columns) {
+        switch (FamilyOf(type)) {
+        case ectLine:
+            AddLinePoints(column);
+            break;
+        case ectColumn: {
+            const auto [top, bottom] = ColumnRows(model, column.close);
+            addSpan(column.x, top, bottom, type == ectColumnColored && column.close < column.open);
+            break;
+        }
+        default:
+            addSpan(column.x, prices.Y(column.high), prices.Y(column.low) + 1, column.close < column.open);
+            break;
+        }
+        volumeRuns[static_cast<std::size_t>(column.x - left)] = {volume.Y(column.volume), layout.volume.bottom};
+    }
+}
+
+void FrameBasis::AddLinePoints(const Column& column)
+{
+    for (double value : {column.closeLow, column.closeHigh, column.close}) {
+        const CPoint point{column.x, prices.Y(value)};
+        if (line.empty() || line.back() != point)
+            line.push_back(point);
+    }
+}
+
+void FrameBasis::MakeSeriesRows(const ChartModel& model)
+{
+    std::size_t pane = 0;
+    for (const auto& source : model.LineSeries()) {
+        SeriesRows& made = series.emplace_back();
+        if (!source->HasOwnPane()) {
+            made.map = prices;
+        } else if (pane < layout.panes.size()) {
+            const auto values = model.PaneRange(*source, range);
+            made.map = ValueMap::Padded(layout.panes[pane++], values.low, values.high, kPricePadding);
+        } else {
+            continue;
+        }
+        made.shown = true;
+        for (std::size_t l = 0; l < source->GetLineCount(); ++l)
+            made.lines.push_back(MakeLineRows(ChartLineValues(*source, l), made.map));
+    }
+}
+
+LineRows FrameBasis::MakeLineRows(const ChartLineValues& values, const ValueMap& map) const
+{
+    LineRows made;
+    made.rows.reserve(columns.size());
+    for (const Column& column : columns) {
+        const double value = values.At(column.lastBar);
+        made.rows.push_back(std::isfinite(value) ? map.Y(value) : kNoRow);
+    }
+    const auto& rows = made.rows;
+    const auto first = std::ranges::find_if(rows, [](int row) { return row != kNoRow; }) - rows.begin();
+    const auto last = rows.rend() - std::ranges::find_if(rows.rbegin(), rows.rend(), [](int row) { return row != kNoRow; });
+    if (last - first < 2 || columns[last - 1].x - columns[first].x + 1 != last - first ||
+        std::find(rows.begin() + first, rows.begin() + last, kNoRow) != rows.begin() + last)
+        return made;
+    made.runsLeft = columns[first].x;
+    made.runs.reserve(static_cast<std::size_t>(last - first));
+    int previous = rows[first];
+    for (auto i = first; i < last; ++i) {
+        const int y = rows[i];
+        made.runs.push_back({std::min(previous, y), std::max(previous, y) + 1});
+        previous = y;
+    }
+    return made;
+}
+
+void FrameBasis::MakeTimeLabels(const ChartModel& model)
+{
+    if (layout.timeAxis.IsRectEmpty())
+        return;
+    const int maxLabels = std::max(1, width / kTimeLabelSpacing);
+    int lastX = std::numeric_limits<int>::min() / 2;
+    for (auto& label : ChartScale::TimeLabels(model.Bars(), range.first, range.last, model.Period(), maxLabels)) {
+        const int x = X(model, label.bar);
+        // On a linear scale bars stand unevenly: labels keep their room.
+        if (x - lastX < kTimeLabelSpacing * 2 / 3)
+            continue;
+        lastX = x;
+        timeLabels.push_back({x, std::move(label.text)});
+    }
+}
+
+void FrameBasis::MakeSessionLines(const ChartModel& model)
+{
+    if (!model.Period().IsIntraday() || range.IsEmpty())
+        return;
+    const auto& bars = model.Bars();
+    int lastX = std::numeric_limits<int>::min() / 2;
+    for (std::size_t i = std::max<std::size_t>(range.first, 1); i < range.last; ++i) {
+        if (bars[i].time.GetMilliseconds() / kDayMs == bars[i - 1].time.GetMilliseconds() / kDayMs)
+            continue;
+        const int x = X(model, i) - std::max(1, static_cast<int>(model.BarWidth() / 2));
+        if (x - lastX < 12)
+            continue;   // days narrower than a few pixels: no lines
+        sessionLines.push_back(x);
+        lastX = x;
+    }
+}

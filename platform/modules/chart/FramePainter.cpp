@@ -1,0 +1,435 @@
+#include "platform/modules/chart/FramePainter.h"
+
+#include "platform/modules/chart/ChartScale.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/ui/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kValueTickSpacing = 36;
+// The series under the mouse is underlaid with a wider line; a selected
+// one carries small squares.
+constexpr int kHighlightWidth = 4;
+constexpr int kMarkerHalf = 2;
+constexpr int kMarkerSpacing = 40;
+
+}   // namespace
+
+FramePainter::FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model,
+                           const ChartPainter::Look& look)
+    : g(graphics), m_client(client), m_model(model), m_look(look), m_basis(FrameBasis::Of(client, model)),
+      m_layout(m_basis->layout), m_width(m_basis->width), m_range(m_basis->range), m_prices(m_basis->prices),
+      m_volume(m_basis->volume), m_columns(m_basis->columns)
+{
+}
+
+void FramePainter::Paint(const ChartPainter::Frame& frame)
+{
+    m_frame = &frame;
+    g.FillSolidRect(m_client, m_look.back);
+    g.SetFont(m_look.axisFont);
+    g.SetBkMode(Graphics::BkMode::Transparent);
+    if (!m_range.IsEmpty())
+        PaintValueGrid(m_prices);
+    PaintTimeAxis();
+    g.Save();
+    g.IntersectClipRect(m_layout.prices);
+    if (m_model.BarWidth() < kColumnModeWidth)
+        PaintColumns();
+    else
+        PaintBars();
+    PaintOverlays();
+    g.Restore();
+    PaintVolume();
+    PaintPanes();
+    PaintAxisLines();
+    PaintLastValue();
+    PaintTitle(frame);
+    PaintRecords();
+    if (frame.ruler)
+        PaintRuler(frame.ruler->first, frame.ruler->second);
+    if (frame.crosshair && !m_range.IsEmpty())
+        PaintCrosshair(*frame.crosshair);
+}
+
+void FramePainter::PaintValueGrid(const ValueMap& map)
+{
+    if (map.area.IsRectEmpty())
+        return;
+    const double step = ChartScale::NiceStep(map.high - map.low, std::max(1, map.area.Height() / kValueTickSpacing));
+    if (step <= 0.0)
+        return;
+    const int decimals = ChartScale::Decimals(step);
+    g.SetTextColor(m_look.axisText);
+    for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
+        const int y = map.Y(value);
+        if (m_look.horizontalGrid)
+            g.DrawLine({map.area.left, y}, {map.area.right, y}, m_look.gridPen);
+        CRect text{m_layout.valueAxis.left + 6, y - 8, m_layout.valueAxis.right - 2, y + 8};
+        g.DrawText(AxisLabel(map, value, decimals), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+}
+
+std::wstring FramePainter::AxisLabel(const ValueMap& map, double value, int decimals) const
+{
+    if (!m_model.IsPercentScale() || map.area != m_prices.area || m_range.IsEmpty())
+        return ChartScale::FormatValue(value, decimals);
+    const double base = m_model.Bars()[m_range.first].close;
+    if (base == 0.0)
+        return ChartScale::FormatValue(value, decimals);
+    return ChartScale::FormatValue((value / base - 1.0) * 100.0, 2) + L"%";
+}
+
+void FramePainter::PaintRecords()
+{
+    const auto& columns = m_model.RecordsColumns();
+    const CRect& area = m_layout.records;
+    if (!columns || area.IsRectEmpty())
+        return;
+    static const wchar_t* const kHeaders[] = {L"Czas", L"Kurs", L"Wolumen"};
+    g.FillSolidRect(area, m_look.back);
+    g.DrawLine({area.left, area.top}, {area.left, area.bottom}, Pen{Pen::Solid, 1, m_look.axisLine});
+    std::vector<int> shown;
+    for (int column = 0; column < 3 && column < static_cast<int>(columns->size()); ++column)
+        if ((*columns)[column])
+            shown.push_back(column);
+    if (shown.empty())
+        return;
+    const int width = (area.Width() - 8) / static_cast<int>(shown.size());
+    const int decimals = PriceDecimals();
+    const auto rowText = [&](int column, const PriceBar& bar) {
+        switch (column) {
+        case 0: return ChartScale::FormatBarTime(bar.time, m_model.Period());
+        case 1: return ChartScale::FormatValue(bar.close, decimals);
+        default: return ChartScale::FormatVolume(bar.volume);
+        }
+    };
+    constexpr int kRow = 16;
+    const auto& bars = m_model.Bars();
+    for (int row = 0, y = area.top + 4; y + kRow <= area.bottom; ++row, y += kRow) {
+        if (row > 0 && static_cast<std::size_t>(row) > bars.size())
+            break;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            CRect cell{area.left + 6 + static_cast<int>(i) * width, y, area.left + 6 + static_cast<int>(i + 1) * width, y + kRow};
+            g.SetTextColor(m_look.axisText);
+            const std::wstring text = row == 0 ? kHeaders[shown[i]] : rowText(shown[i], bars[bars.size() - row]);
+            g.DrawText(text, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+    }
+}
+
+void FramePainter::PaintTimeAxis()
+{
+    if (m_layout.timeAxis.IsRectEmpty())
+        return;
+    g.SetTextColor(m_look.axisText);
+    PaintSessionLines();
+    for (const PlacedLabel& label : m_basis->timeLabels) {
+        if (m_look.verticalGrid)
+            g.DrawLine({label.x, m_client.top}, {label.x, m_layout.timeAxis.top}, m_look.gridPen);
+        CRect text{label.x - 45, m_layout.timeAxis.top + 2, label.x + 45, m_layout.timeAxis.bottom};
+        g.DrawText(label.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+}
+
+void FramePainter::PaintSessionLines()
+{
+    if (!m_look.verticalGrid)
+        return;
+    const Pen major{Pen::Solid, 1, m_look.majorGrid};
+    for (const int x : m_basis->sessionLines)
+        g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, major);
+}
+
+void FramePainter::PaintAxisLines()
+{
+    const Pen axis{Pen::Solid, 1, m_look.axisLine};
+    g.DrawLine({m_layout.valueAxis.left, m_client.top}, {m_layout.valueAxis.left, m_layout.timeAxis.bottom}, axis);
+    g.DrawLine({m_client.left, m_layout.timeAxis.top}, {m_layout.valueAxis.left, m_layout.timeAxis.top}, axis);
+    for (const CRect& pane : AllLowerPanes())
+        g.DrawLine({m_client.left, pane.top - 2}, {m_layout.valueAxis.right, pane.top - 2}, axis);
+}
+
+void FramePainter::PaintLastValue()
+{
+    const auto& bars = m_model.Bars();
+    if (bars.empty() || m_range.IsEmpty())
+        return;
+    const PriceBar& last = bars.back();
+    const int y = m_prices.Y(last.close);
+    if (y < m_prices.area.top || y >= m_prices.area.bottom)
+        return;
+    const bool rises = last.close >= (bars.size() > 1 ? bars[bars.size() - 2].close : last.open);
+    COLORREF back = m_look.labelBack;
+    COLORREF text = m_look.labelText;
+    if (m_look.colorLabels) {
+        back = rises ? m_look.lastBackUp : m_look.lastBackDown;
+        text = rises ? m_look.lastTextUp : m_look.lastTextDown;
+    }
+    CRect label{m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
+    g.FillSolidRect(label, back);
+    g.SetTextColor(text);
+    label.left += 5;
+    g.DrawText(ChartScale::FormatValue(last.close, PriceDecimals()), label,
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+std::vector<CRect> FramePainter::AllLowerPanes() const
+{
+    std::vector<CRect> panes;
+    if (!m_layout.volume.IsRectEmpty())
+        panes.push_back(m_layout.volume);
+    panes.insert(panes.end(), m_layout.panes.begin(), m_layout.panes.end());
+    return panes;
+}
+
+void FramePainter::PaintColumns()
+{
+    DrawLine(m_basis->line, Pen{m_look.lineStyle, 1, m_look.line});
+    g.FillColumnRuns(m_basis->ColumnsLeft(), m_basis->spans, m_basis->SpanColors(m_look));
+}
+
+void FramePainter::DrawLine(const std::vector<CPoint>& points, const Pen& pen)
+{
+    if (points.size() < 2)
+        return;
+    if (pen.style != Pen::Solid || pen.width > 1 || !FillDenseLine(points, pen.color))
+        g.DrawPolyline(points, pen);
+}
+
+bool FramePainter::FillDenseLine(const std::vector<CPoint>& points, COLORREF color)
+{
+    const int left = points.front().x;
+    if (points.back().x < left)
+        return false;
+    std::vector<Graphics::ColumnRun> runs(static_cast<std::size_t>(points.back().x - left + 1));
+    int lastX = left - 1;
+    int previous = points.front().y;
+    for (const CPoint& point : points) {
+        if (point.x != lastX && point.x != lastX + 1)
+            return false;
+        const int top = std::min(previous, point.y);
+        const int bottom = std::max(previous, point.y) + 1;
+        Graphics::ColumnRun& run = runs[static_cast<std::size_t>(point.x - left)];
+        // Several points in one column chain into one run.
+        run = point.x == lastX ? Graphics::ColumnRun{std::min(run.top, top), std::max(run.bottom, bottom)}
+                               : Graphics::ColumnRun{top, bottom};
+        lastX = point.x;
+        previous = point.y;
+    }
+    g.FillColumnRuns(left, runs, color);
+    return true;
+}
+
+void FramePainter::PaintBars()
+{
+    const auto& bars = m_model.Bars();
+    const int body = m_look.BodyWidth(m_model.BarWidth());
+    const int half = body / 2;
+    std::vector<CPoint> line;
+    for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+        const PriceBar& bar = bars[i];
+        const int x = X(i);
+        const COLORREF color = BarColor(bar.open, bar.close);
+        const Pen pen{Pen::Solid, 1, color};
+        switch (FamilyOf(m_model.ChartType())) {
+        case ectLine:
+            if (m_model.ChartType() == ectStepLine && !line.empty())
+                line.push_back({x, line.back().y});
+            line.push_back({x, m_prices.Y(bar.close)});
+            break;
+        case ectColumn: {
+            const auto [top, bottom] = m_basis->ColumnRows(m_model, bar.close);
+            g.FillSolidRect({x - half, top, x - half + body, bottom}, ColumnColor(bar.open, bar.close));
+            break;
+        }
+        case ectBar:
+            g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, pen);
+            g.DrawLine({x - half, m_prices.Y(bar.open)}, {x, m_prices.Y(bar.open)}, pen);
+            g.DrawLine({x, m_prices.Y(bar.close)}, {x + half + 1, m_prices.Y(bar.close)}, pen);
+            break;
+        default: {
+            const Pen frame{Pen::Solid, 1, bar.close >= bar.open ? m_look.frameUp : m_look.frameDown};
+            g.DrawLine({x, m_prices.Y(bar.high)}, {x, m_prices.Y(bar.low) + 1}, frame);
+            const int top = m_prices.Y(std::max(bar.open, bar.close));
+            const int bottom = m_prices.Y(std::min(bar.open, bar.close)) + 1;
+            const CRect candle{x - half, top, x - half + body, bottom};
+            if (body > 2 && frame.color != color) {
+                g.FillSolidRect(candle, frame.color);
+                g.FillSolidRect({candle.left + 1, candle.top + 1, candle.right - 1, candle.bottom - 1}, color);
+            } else {
+                g.FillSolidRect(candle, color);
+            }
+            break;
+        }
+        }
+    }
+    if (m_model.ChartType() == ectPoints) {
+        for (const CPoint& point : line)
+            g.FillSolidRect({point.x - 2, point.y - 2, point.x + 2, point.y + 2}, m_look.line);
+    } else if (line.size() > 1) {
+        g.DrawPolyline(line, Pen{m_look.lineStyle, 1, m_look.line});
+    }
+}
+
+void FramePainter::PaintVolume()
+{
+    if (m_layout.volume.IsRectEmpty())
+        return;
+    g.Save();
+    g.IntersectClipRect(m_layout.volume);
+    if (m_model.BarWidth() < kColumnModeWidth) {
+        g.FillColumnRuns(m_basis->ColumnsLeft(), m_basis->volumeRuns, m_look.volume);
+    } else {
+        const int body = m_look.BodyWidth(m_model.BarWidth());
+        for (std::size_t i = m_range.first; i < m_range.last; ++i) {
+            const int x = X(i) - body / 2;
+            g.FillSolidRect({x, m_volume.Y(m_model.Bars()[i].volume), x + body, m_layout.volume.bottom}, m_look.volume);
+        }
+    }
+    g.Restore();
+}
+
+void FramePainter::PaintLine(const IChartLineSeries& series, const SeriesRows& rows)
+{
+    for (std::size_t line = 0; line < rows.lines.size(); ++line)
+        PaintLine(series, line, rows.lines[line]);
+}
+
+void FramePainter::PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows)
+{
+    const COLORREF color = LineColor(series, line);
+    const bool highlighted = m_frame && m_frame->highlighted == &series;
+    const bool selected = m_frame && m_frame->selected == &series;
+    if (!highlighted && !selected && !rows.runs.empty())
+        return g.FillColumnRuns(rows.runsLeft, rows.runs, color);
+    std::vector<CPoint> points;
+    points.reserve(m_columns.size());
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (rows.rows[i] != kNoRow)
+            points.push_back({m_columns[i].x, rows.rows[i]});
+    if (points.size() < 2)
+        return;
+    if (highlighted)
+        g.DrawPolyline(points, Pen{Pen::Solid, kHighlightWidth, m_look.highlight});
+    g.DrawPolyline(points, Pen{Pen::Solid, 1, color});
+    if (selected)
+        PaintMarkers(points);
+}
+
+void FramePainter::PaintMarkers(const std::vector<CPoint>& points)
+{
+    int next = points.front().x;
+    for (const CPoint& point : points) {
+        if (point.x < next)
+            continue;
+        g.FillSolidRect({point.x - kMarkerHalf, point.y - kMarkerHalf, point.x + kMarkerHalf + 1,
+                         point.y + kMarkerHalf + 1},
+                        m_look.markers);
+        next = point.x + kMarkerSpacing;
+    }
+}
+
+COLORREF FramePainter::LineColor(const IChartLineSeries& series, std::size_t line) const
+{
+    const auto slot = series.GetPaletteSlot(line);
+    return slot ? m_look.indicators[*slot % m_look.indicators.size()] : series.GetLineColor(line);
+}
+
+void FramePainter::PaintOverlays()
+{
+    const auto& lines = m_model.LineSeries();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i]->HasOwnPane())
+            PaintLine(*lines[i], m_basis->series[i]);
+}
+
+void FramePainter::PaintPanes()
+{
+    if (!m_layout.volume.IsRectEmpty()) {
+        CRect text{m_layout.valueAxis.left + 6, m_layout.volume.top, m_layout.valueAxis.right - 2, m_layout.volume.top + 14};
+        g.SetTextColor(m_look.axisText);
+        g.DrawText(ChartScale::FormatVolume(m_volume.high), text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    const auto& lines = m_model.LineSeries();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SeriesRows& rows = m_basis->series[i];
+        if (!lines[i]->HasOwnPane() || !rows.shown)
+            continue;
+        const IChartLineSeries* series = lines[i].get();
+        const ValueMap& map = rows.map;
+        const CRect& area = map.area;
+        PaintValueGrid(map);
+        g.Save();
+        g.IntersectClipRect(area);
+        const Pen level{Pen::Dot, 1, m_look.axisText};
+        for (const double value : series->GetLevels())
+            g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
+        PaintLine(*series, rows);
+        CRect name{area.left + 4, area.top, area.right, area.top + 14};
+        g.SetTextColor(LineColor(*series, 0));
+        g.DrawText(series->GetName(), name, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        g.Restore();
+    }
+}
+
+void FramePainter::PaintTitle(const ChartPainter::Frame& frame)
+{
+    g.SetFont(m_look.titleFont);
+    g.SetTextColor(m_look.titleText);
+    CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
+    g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    g.SetFont(m_look.axisFont);
+}
+
+void FramePainter::PaintRuler(CPoint from, CPoint to)
+{
+    g.DrawLine(from, to, Pen{Pen::Solid, 1, m_look.crosshair});
+    const double bars = static_cast<double>(m_model.BarIndexAtX(to.x - m_layout.prices.left, m_width)) -
+                        static_cast<double>(m_model.BarIndexAtX(from.x - m_layout.prices.left, m_width));
+    const double start = m_prices.Value(from.y);
+    const double change = start != 0.0 ? (m_prices.Value(to.y) / start - 1.0) * 100.0 : 0.0;
+    const std::wstring text = ChartScale::FormatValue(bars, 0) + L" sł.  " + ChartScale::FormatValue(change, 2) + L"%";
+    CRect label{to.x + 8, to.y - 8, to.x + 8 + g.GetTextExtent(text).cx + 10, to.y + 8};
+    g.FillSolidRect(label, m_look.labelBack);
+    g.SetTextColor(m_look.labelText);
+    g.DrawText(text, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void FramePainter::PaintCrosshair(CPoint point)
+{
+    std::optional<ValueMap> under;
+    if (m_layout.prices.PtInRect(point))
+        under = m_prices;
+    else if (m_layout.volume.PtInRect(point))
+        under = m_volume;
+    if (!under && !std::ranges::any_of(m_layout.panes, [&](const CRect& pane) { return pane.PtInRect(point); }))
+        return;
+    const Pen pen{Pen::Dot, 1, m_look.crosshair};
+    g.DrawLine({point.x, m_client.top}, {point.x, m_layout.timeAxis.top}, pen);
+    g.DrawLine({m_client.left, point.y}, {m_layout.valueAxis.left, point.y}, pen);
+    g.SetTextColor(m_look.labelText);
+    if (under) {
+        const double value = under->Value(point.y);
+        const std::wstring text = under->area == m_layout.volume ? ChartScale::FormatVolume(value)
+                                                                 : ChartScale::FormatValue(value, PriceDecimals());
+        CRect label{m_layout.valueAxis.left + 1, point.y - 8, m_layout.valueAxis.right, point.y + 8};
+        g.FillSolidRect(label, m_look.labelBack);
+        label.left += 5;
+        g.DrawText(text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    const auto& bars = m_model.Bars();
+    const double at = m_model.BarAtX(point.x - m_layout.prices.left, m_width);
+    if (bars.empty() || at < 0.0 || at >= m_model.EndPosition())
+        return;
+    const std::wstring time = ChartScale::FormatBarTime(bars[m_model.BarAtPosition(at)].time, m_model.Period());
+    const int width = g.GetTextExtent(time).cx + 12;
+    CRect label{point.x - width / 2, m_layout.timeAxis.top + 1, point.x + width / 2, m_layout.timeAxis.bottom};
+    g.FillSolidRect(label, m_look.labelBack);
+    g.DrawText(time, label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}

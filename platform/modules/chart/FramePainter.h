@@ -1,0 +1,80 @@
+#pragma once
+#include "platform/modules/chart/ChartModel.h"
+#include "platform/modules/chart/ChartPainter.h"
+#include "platform/modules/chart/FrameBasis.h"
+#include "platform/modules/chart/FrameGeometry.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IChartLineSeries;
+
+// Draws one frame of a chart from what its basis worked out.
+class FramePainter {
+public:
+    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Look& look);
+    void Paint(const ChartPainter::Frame& frame);
+
+private:
+    int X(std::size_t bar) const { return m_basis->X(m_model, bar); }
+    COLORREF BarColor(double open, double close) const { return close >= open ? m_look.up : m_look.down; }
+    COLORREF ColumnColor(double open, double close) const
+    {
+        return m_model.ChartType() == ectColumnColored ? BarColor(open, close) : m_look.line;
+    }
+    int PriceDecimals() const { return ChartPainter::PriceDecimals({{}, m_prices.low, m_prices.high}); }
+
+    void PaintValueGrid(const ValueMap& map);
+    // On a percent scale the prices are labelled by their change from the
+    // first visible close.
+    std::wstring AxisLabel(const ValueMap& map, double value, int decimals) const;
+    // The newest bars first, one row each, in the visible columns.
+    void PaintRecords();
+    void PaintTimeAxis();
+    // Intraday bars: a line in the major grid colour where a day begins.
+    void PaintSessionLines();
+    void PaintAxisLines();
+    // The last close on the value axis, by its change from the close before.
+    void PaintLastValue();
+    std::vector<CRect> AllLowerPanes() const;
+    // Narrow bars: each pixel column once, from the bars that fall in it.
+    void PaintColumns();
+    // A solid line with a point in every pixel column (a zoomed-out chart)
+    // is drawn as one vertical run a column, from the previous point's row:
+    // the same pixels as the polyline, without stroking thousands of segments.
+    void DrawLine(const std::vector<CPoint>& points, const Pen& pen);
+    // False, drawing nothing, when the points skip a column or go back.
+    bool FillDenseLine(const std::vector<CPoint>& points, COLORREF color);
+    void PaintBars();
+    // Columns as the price pass left them, else one per bar.
+    void PaintVolume();
+    // One point per pixel column of each line of a series.
+    void PaintLine(const IChartLineSeries& series, const SeriesRows& rows);
+    // Narrow bars share pixel columns: each column shows its last bar's value.
+    void PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows);
+    // Small squares along a selected line, a few dozen pixels apart.
+    void PaintMarkers(const std::vector<CPoint>& points);
+    // Indicators and formulas take their colours from the look's palette.
+    COLORREF LineColor(const IChartLineSeries& series, std::size_t line) const;
+    void PaintOverlays();
+    void PaintPanes();
+    void PaintTitle(const ChartPainter::Frame& frame);
+    // The bars and the change in percent between the two points.
+    void PaintRuler(CPoint from, CPoint to);
+    void PaintCrosshair(CPoint point);
+
+    Graphics& g;
+    const ChartPainter::Frame* m_frame = nullptr;
+    CRect m_client;
+    const ChartModel& m_model;
+    const ChartPainter::Look& m_look;
+    const std::shared_ptr<const FrameBasis> m_basis;
+    const ChartLayout& m_layout;
+    const int m_width;
+    const ChartModel::Range m_range;
+    const ValueMap& m_prices;
+    const ValueMap& m_volume;
+    const std::vector<Column>& m_columns;
+};
