@@ -123,15 +123,6 @@ void FrameBasis::MakeColumnRuns(const ChartModel& model)
     }
 }
 
-void FrameBasis::AddLinePoints(const Column& column)
-{
-    for (double value : {column.closeLow, column.closeHigh, column.close}) {
-        const CPoint point{column.x, prices.Y(value)};
-        if (line.empty() || line.back() != point)
-            line.push_back(point);
-    }
-}
-
 void FrameBasis::MakeSeriesRows(const ChartModel& model)
 {
     std::size_t pane = 0;

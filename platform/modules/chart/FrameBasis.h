@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <utility>
@@ -64,7 +65,15 @@ private:
     void GatherColumns(const ChartModel& model);
     // Narrow bars: each pixel column once, from the bars that fall in it.
     void MakeColumnRuns(const ChartModel& model);
-    void AddLinePoints(const Column& column);
+    // Once per pixel column of a line: kept inline in that loop.
+    void AddLinePoints(const Column& column)
+    {
+        for (double value : {column.closeLow, column.closeHigh, column.close}) {
+            const CPoint point{column.x, prices.Y(value)};
+            if (line.empty() || line.back() != point)
+                line.push_back(point);
+        }
+    }
     // Overlays on the price scale, the others in their own panes in turn.
     void MakeSeriesRows(const ChartModel& model);
     // Narrow bars share pixel columns: each column shows its last bar's value.
