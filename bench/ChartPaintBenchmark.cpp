@@ -129,16 +129,9 @@ void PaintWindowFrames(benchmark::State& state, Wnd& window)
     window.DestroyWindow();
 }
 
-// The blank window paints every pixel too: the frames of both go the same
-// way, with no background of the window system's under them.
-class OpaqueBlankWnd : public BlankWnd {
-public:
-    bool PaintsEveryPixel() const override { return true; }
-};
-
 void BM_BlankWindow(benchmark::State& state)
 {
-    OpaqueBlankWnd blank;
+    BlankWnd blank;
     PaintWindowFrames(state, blank);
 }
 BENCHMARK(BM_BlankWindow)->Unit(benchmark::kMillisecond);

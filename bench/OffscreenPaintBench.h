@@ -18,8 +18,13 @@ inline void PaintBlankFrames(benchmark::State& state, int width, int height)
         surface.Paint([&](Graphics& graphics) { graphics.FillSolidRect({0, 0, width, height}, RGB(255, 255, 255)); });
 }
 
-// A window that only fills itself white: the blank frame of a window.
+// A window that only fills itself white: the blank frame of a window. It
+// paints every pixel, as the windows measured beside it do, so that no
+// background of the window system's lies under its frames either.
 class BlankWnd : public Wnd {
+public:
+    bool PaintsEveryPixel() const override { return true; }
+
 protected:
     bool OnEraseBkgnd(Graphics& graphics) override
     {

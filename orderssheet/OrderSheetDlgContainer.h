@@ -64,6 +64,8 @@ public:
 
     bool PreTranslateMessage(Msg& message) override;
 
+    bool PaintsEveryPixel() const override { return true; }   // the background fills the whole client
+
 protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;

@@ -157,6 +157,8 @@ public:
 
     bool PreTranslateMessage(Msg& message) override;
 
+    bool PaintsEveryPixel() const override { return true; }   // the background fills the whole client
+
 protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
     int OnCreate() override;

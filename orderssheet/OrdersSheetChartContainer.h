@@ -60,6 +60,8 @@ public:
     bool ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> object, CPoint point) override;
     bool PreTranslateMessage(Msg& message) override;
 
+    bool PaintsEveryPixel() const override { return true; }   // the background fills the whole client
+
 protected:
     void OnSize(unsigned type, int cx, int cy) override;
     bool OnEraseBkgnd(Graphics& graphics) override;

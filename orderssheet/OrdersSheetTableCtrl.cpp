@@ -19,6 +19,8 @@ OrdersSheetTableCtrl::OrdersSheetTableCtrl(IOrdersSheetPaneOwner* owner, int kee
         KeepVScrollToBottomSide();
     SetVScrollAlwaysVisible(true);
     EnableMouseMovingColumns(true);
+    // The sheet's handlers fill each row they draw.
+    SetRowsFilledByHandler(true);
     // The cell cursor marks the focus; rows are not shaded as selected.
     Look look;
     look.selectionAlpha = 0;

@@ -1,6 +1,7 @@
 #include "orderssheet/TableHandlerCommon.h"
 
 #include "orderssheet/IOrdersSheetTableContainer.h"
+#include "orderssheet/OSSummaryStyle.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
 #include "orderssheet/StyleOrdersSheet.h"
@@ -401,15 +402,20 @@ void TableHandlerCommon::FlashBookkeeping(int dataRow)
 
 int TableHandlerCommon::DrawRow(Graphics& dc, int row, const CRect& rect)
 {
-    if (!m_view || !m_dataSet || TableRowCount() == 0)
+    if (!m_view || !m_dataSet || TableRowCount() == 0) {
+        FillBlankRow(dc, rect);
         return 0;
+    }
     if (HasSpacerRow() && row == 0) {
         dc.FillSolidRect(rect, ThemeColour(kSpacerThemeColour));
         return rect.Height();
     }
     const int dataRow = HasSpacerRow() ? row - 1 : row;
-    if (dataRow >= DataRowCount())
+    // A line the shown snapshot no longer has: the rows follow it next refresh.
+    if (dataRow >= DataRowCount()) {
+        FillBlankRow(dc, rect);
         return rect.Height();
+    }
     FlashBookkeeping(dataRow);
     if (m_pass != Pass::Paint) {
         m_resolver.BeginPass();
@@ -423,9 +429,16 @@ int TableHandlerCommon::DrawRow(Graphics& dc, int row, const CRect& rect)
         const auto style = m_resolver.ResolveCell(mode, cell.position, Side(), parity, key, false);
         DrawCell(dc, dataRow, cell, style.get(), highlight);
     });
-    if (stripLeft >= 0 && stripLeft < rect.right)
+    if (stripLeft < 0)
+        FillBlankRow(dc, rect);
+    else if (stripLeft < rect.right)
         dc.FillSolidRect({stripLeft, rect.top, rect.right, rect.bottom}, GetStripColour(dataRow));
     return rect.Height();
+}
+
+void TableHandlerCommon::FillBlankRow(Graphics& dc, const CRect& rect) const
+{
+    dc.FillSolidRect(rect, SummaryStyleColor(m_container.GetSettings(), OSSummaryColor::PanelBkg, RGB(100, 100, 100)));
 }
 
 int TableHandlerCommon::ForEachCell(int dataRow, const CRect& rect, int lastInset,

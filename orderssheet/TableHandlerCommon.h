@@ -122,6 +122,9 @@ protected:
     // for another pass.
     void FlashBookkeeping(int dataRow);
     void DrawCell(Graphics& dc, int dataRow, const CellPlace& cell, const StyleBase* style, bool highlight);
+    // A row with nothing to show (no data, no shown column): the sheet's
+    // panel colour, as around the tables; the table paints no background.
+    void FillBlankRow(Graphics& dc, const CRect& rect) const;
     bool IsCurrentValueTable() const { return MapRow(0) == -1; }
     int Mode() const;
     OrdersSheetSettings& Settings() const;

@@ -9,8 +9,10 @@
 
 int TableHandlerRowCurrValue::DrawRow(Graphics& dc, int row, const CRect& rect)
 {
-    if (!View() || !GetDataSet() || TableRowCount() == 0 || !Settings().rowCurrValueVisibility)
+    if (!View() || !GetDataSet() || TableRowCount() == 0 || !Settings().rowCurrValueVisibility) {
+        FillBlankRow(dc, rect);
         return rect.Height();
+    }
     if (row != 0) {
         dc.FillSolidRect(rect, ThemeColour(kSpacerThemeColour));
         return rect.Height();
@@ -19,12 +21,14 @@ int TableHandlerRowCurrValue::DrawRow(Graphics& dc, int row, const CRect& rect)
     const int mode = Mode();
     const auto sheetStyle = std::dynamic_pointer_cast<StyleOrdersSheet>(Settings().GetStyleOrDefault());
     const auto rowStyle = sheetStyle ? sheetStyle->GetRowCurrValueStyle() : nullptr;
-    ForEachCell(-1, rect, 0, [&](const CellPlace& cell) {
+    const int end = ForEachCell(-1, rect, 0, [&](const CellPlace& cell) {
         auto style = Settings().GetColumnStyleAt(mode, cell.position).GetEffectiveStyle();
         if (!dynamic_cast<const StyleTextField*>(style.get()))
             style = rowStyle;
         DrawCell(dc, -1, cell, style.get(), false);
     });
+    if (end < 0)
+        FillBlankRow(dc, rect);
     return rect.Height();
 }
 

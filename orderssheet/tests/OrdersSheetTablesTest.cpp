@@ -18,11 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -265,6 +267,37 @@ TEST_F(SheetPanes, TheCurrentValueRowWithoutAValueHasNoVerticalGridLines)
     receiver->OnSetExtraData(&state);
     Publish();
     EXPECT_EQ(verticalLines(), 2) << "both edges of the price cell";
+}
+
+// The sheet's tables have nothing painted under them, so a row the data
+// cannot fill (past the shown snapshot, every column hidden, the current
+// value hidden) is still covered from edge to edge.
+TEST_F(SheetPanes, RowsWithNothingToShowAreStillFilledFromEdgeToEdge)
+{
+    LoadBook();
+    const auto covered = [](TableHandlerCommon& handler, int row) {
+        RecordingGraphics graphics;
+        handler.OnPaintStart();
+        handler.DrawRow(graphics, row, {0, 0, 600, 18});
+        std::vector<bool> painted(600 * 18);
+        for (const auto& [rect, colour] : graphics.fills)
+            for (int y = std::max(0, static_cast<int>(rect.top)); y < std::min(18, static_cast<int>(rect.bottom)); ++y)
+                for (int x = std::max(0, static_cast<int>(rect.left)); x < std::min(600, static_cast<int>(rect.right)); ++x)
+                    painted[static_cast<std::size_t>(y * 600 + x)] = true;
+        return std::count(painted.begin(), painted.end(), true) == 600 * 18;
+    };
+    EXPECT_TRUE(covered(buy.GetHandler(), 1)) << "an order";
+    EXPECT_TRUE(covered(buy.GetHandler(), 9)) << "a line past the snapshot";
+    EXPECT_TRUE(covered(sell.GetRowHandler(), 0)) << "the current value";
+
+    OrdersSheetTableSettings& table = owner.settings.GetTableSettings();
+    for (int position = 0; position < table.GetDisplayColumnCount(kOrders); ++position)
+        table.GetColumnAt(kOrders, position).SetVisible(false);
+    EXPECT_TRUE(covered(buy.GetHandler(), 1)) << "an order with every column hidden";
+    EXPECT_TRUE(covered(sell.GetRowHandler(), 0)) << "the current value with every column hidden";
+
+    owner.settings.rowCurrValueVisibility = false;
+    EXPECT_TRUE(covered(sell.GetRowHandler(), 0)) << "the current value hidden";
 }
 
 TEST_F(SheetPanes, MarketOrdersTakeTheBandColourWhateverTheLimit)

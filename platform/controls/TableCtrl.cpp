@@ -1108,6 +1108,8 @@ void TableCtrl::PaintRows(Graphics& graphics, const CRect& list)
         const CRect rect{list.left - m_hPos, y, list.left - m_hPos + width, y + height};
         if (m_handler)
             m_handler->DrawRow(graphics, line, rect);
+        else
+            graphics.FillSolidRect(rect, m_look.window);
         if (m_selection.contains(line))
             graphics.FillAlphaRect(rect, m_look.selection, m_look.selectionAlpha);
         y += height;

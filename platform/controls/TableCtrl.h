@@ -58,6 +58,11 @@ public:
     void SetLook(const Look& look);
     // Row heights are asked again and the table repainted.
     void Redraw();
+    // The owner's handler fills the whole rectangle of every row it draws
+    // (within the clip), so the table covers its client with opaque colour
+    // and nothing is painted under it. Set before Create.
+    void SetRowsFilledByHandler(bool filled) { m_rowsFilledByHandler = filled; }
+    bool PaintsEveryPixel() const override { return m_rowsFilledByHandler; }
 
     void HideHeader(bool hide = true);
     int GetHeaderHeight() const;
@@ -224,6 +229,7 @@ private:
     int m_hPos = 0;
     bool m_atBottom = true;
 
+    bool m_rowsFilledByHandler = false;
     bool m_headerHidden = false;
     bool m_resizing = true;
     bool m_sorting = false;

@@ -54,6 +54,8 @@ CmdTarget* GridWnd::GetCmdTarger() const
 
 int GridWnd::OnCreate()
 {
+    // The text handler fills each row it draws.
+    m_table.SetRowsFilledByHandler(true);
     if (!m_table.Create(kTableId, this, true))
         return -1;
     m_table.SetTableHandler(this);

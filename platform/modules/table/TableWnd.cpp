@@ -51,6 +51,8 @@ CmdTarget* TableWnd::GetCmdTarger() const
 
 int TableWnd::OnCreate()
 {
+    // The quote handler fills each row it draws.
+    m_table.SetRowsFilledByHandler(true);
     m_table.Create(kTableId, this, true);
     m_table.EnableColumnWidthResizing(true);
     m_table.EnableMouseMovingColumns(true);

@@ -1,6 +1,8 @@
 #include "platform/controls/TableCtrl.h"
 #include "platform/controls/TextTableHandler.h"
+#include "platform/qt/QtImageSurface.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Wnd.h"
 
 #include "QtTestOutput.h"
@@ -9,6 +11,7 @@
 #include <QImage>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace {
@@ -85,4 +88,84 @@ TEST(TableCtrlScreenshotTest, AQuoteLikeTableIsPaintedWithHeaderSelectionAndScro
     EXPECT_EQ(saved.size(), QSize(640, 360));
     EXPECT_EQ(saved.pixelColor(5, 3), QColor(236, 236, 236)) << "the header";
     EXPECT_EQ(saved.pixelColor(639, 200), QColor(240, 240, 240)) << "the vertical bar's track";
+}
+
+namespace {
+
+constexpr COLORREF kUnpainted = RGB(255, 0, 255);
+
+// The first pixel of `area` the window left in the surface's marker
+// colour, or none.
+std::optional<CPoint> FirstUnpainted(const QtImageSurface& surface, int width, int height, const CRect& area)
+{
+    const Image image = surface.GetImage(width, height);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if ((image.GetPixel(x, y) & 0xFFFFFF) == kUnpainted)
+                return CPoint{x, y};
+    return std::nullopt;
+}
+
+} // namespace
+
+// A table whose handler fills its rows is painted with nothing under it, so
+// it must cover its whole client itself: empty, scrolled both ways, wider
+// than its columns and taller than its rows, without a handler, and in a
+// repaint of a part only.
+TEST(TableCtrlScreenshotTest, ATableWithFilledRowsPaintsEveryPixelOfItsClient)
+{
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 200;
+    struct Case {
+        const char* name;
+        int rows;
+        int columns;
+        bool handler;
+        bool scrolled;
+        CRect clip;
+    };
+    const Case cases[] = {
+        {"empty", 0, 3, true, false, {}},
+        {"fewer rows and columns than the window", 3, 2, true, false, {}},
+        {"scrolled both ways", 60, 9, true, true, {}},
+        {"no handler", 5, 3, false, false, {}},
+        {"a part repainted", 60, 9, true, true, {37, 50, 301, 133}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TableFrame frame;
+        ASSERT_TRUE(frame.Create(L"Tabela", WS_POPUP | WS_VISIBLE, {0, 0, kWidth, kHeight}));
+        QuotesHandler handler;
+        TableCtrl table;
+        table.SetRowsFilledByHandler(true);
+        ASSERT_TRUE(table.Create(1, &frame, true));
+        EXPECT_TRUE(table.PaintsEveryPixel());
+        table.MoveWindow(frame.GetClientRect());
+        for (int column = 0; column < test.columns; ++column)
+            table.AddColumn(L"Kolumna", 2);
+        if (test.handler)
+            table.SetTableHandler(&handler);
+        for (int row = 0; row < test.rows; ++row)
+            table.AddItem(static_cast<TableItemData>(row));
+        if (test.scrolled) {
+            table.SetVScrollPos(27);
+            table.SetHScrollPos(55);
+        }
+        QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(20));
+
+        QtImageSurface surface(kWidth, kHeight);
+        surface.Paint([](Graphics& graphics) { graphics.FillSolidRect({0, 0, kWidth, kHeight}, kUnpainted); });
+        CRect area{0, 0, kWidth, kHeight};
+        if (test.clip.IsRectEmpty()) {
+            ASSERT_TRUE(surface.PaintWindow(table));
+        } else {
+            area = test.clip;
+            surface.Paint([&](Graphics& graphics) {
+                graphics.IntersectClipRect(area);
+                table.Paint(graphics);
+            });
+        }
+        const std::optional<CPoint> hole = FirstUnpainted(surface, kWidth, kHeight, area);
+        EXPECT_FALSE(hole) << "unpainted at " << hole->x << "," << hole->y;
+    }
 }
