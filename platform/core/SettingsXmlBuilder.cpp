@@ -263,8 +263,11 @@ bool SettingsXmlBuilder::GiveChildren(const Frame& frame)
     SettingsNodeList& list =
         frame.kind == Kind::Options ? frame.node->OptionList().m_options : frame.node->m_node.children;
     list.Reserve(count);
-    for (std::size_t i = frame.firstChild; i < m_closed.size(); ++i)
+    Settings* const parent = frame.kind == Kind::Node ? frame.node : nullptr;
+    for (std::size_t i = frame.firstChild; i < m_closed.size(); ++i) {
+        m_closed[i].node->m_parent = parent;
         list.Append(m_closed[i].node);
+    }
     m_closed.resize(frame.firstChild);
     return true;
 }
