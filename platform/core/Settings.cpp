@@ -247,8 +247,10 @@ void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
     SettingsArena* arena = nullptr;
     std::size_t ended = 0;
     for (Settings* node : nodes) {
-        // One that lives on (held by the program) is in no tree now.
-        node->m_parent = nullptr;
+        // One that lives on is in no tree now. A program's node lives on
+        // in the program's hands whatever it counts.
+        if (node->m_origin != Origin::Arena || node->m_refs.load(std::memory_order_relaxed) != 1)
+            node->m_parent = nullptr;
         if (node->m_origin != Origin::Arena) {
             Release(node);
             continue;

@@ -185,6 +185,11 @@ Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth,
     }
     void* memory = m_arena->Allocate(sizeof(Settings), alignof(Settings));
     Settings* node = new (memory) Settings(*m_arena, name ? &name->text : nullptr);
+    // Set while the node is at hand; it joins that parent's list when its
+    // siblings are read.
+    const Frame& parent = m_frames.back();
+    if (parent.kind == Kind::Node)
+        node->m_parent = parent.node;
     Settings::Node& content = node->m_node;
     if (const wchar_t* error = ReadFields(*node, content.value, content.version, attribs)) {
         Settings::Release(node);
@@ -263,11 +268,8 @@ bool SettingsXmlBuilder::GiveChildren(const Frame& frame)
     SettingsNodeList& list =
         frame.kind == Kind::Options ? frame.node->OptionList().m_options : frame.node->m_node.children;
     list.Reserve(count);
-    Settings* const parent = frame.kind == Kind::Node ? frame.node : nullptr;
-    for (std::size_t i = frame.firstChild; i < m_closed.size(); ++i) {
-        m_closed[i].node->m_parent = parent;
+    for (std::size_t i = frame.firstChild; i < m_closed.size(); ++i)
         list.Append(m_closed[i].node);
-    }
     m_closed.resize(frame.firstChild);
     return true;
 }

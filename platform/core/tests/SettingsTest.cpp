@@ -323,6 +323,12 @@ TEST(SettingsTest, AttachMovesAChildFromWhereverItWas)
         ASSERT_TRUE(root->AttachNamedNode(L"k0", std::shared_ptr<Settings>(root, &(*root)[L"k0"])));
         EXPECT_EQ(Walk(root->Iterator()), order);
     }
+    // The program's node outlives a tree it was in, and is in none after it.
+    auto own = std::make_shared<Settings>();
+    EXPECT_TRUE(std::make_unique<Settings>()->AttachNamedNode(L"gone", own));
+    Settings other;
+    ASSERT_TRUE(other.AttachNamedNode(L"own", own));
+    EXPECT_EQ(&other[L"own"], own.get());
 }
 
 TEST(SettingsTest, AttachRefusesNodesThatWouldMakeACycle)
