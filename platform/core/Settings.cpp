@@ -180,13 +180,16 @@ Settings::Settings(SettingsArena& arena, const std::wstring* name)
 Settings::Settings(const Settings& other)
     : m_node(other.m_node), m_ownName(*other.m_name), m_named(other.m_named), m_valid(other.m_valid)
 {
+    AdoptChildren();
 }
 
 Settings& Settings::operator=(const Settings& other)
 {
     // Copied first: `other` may live inside this node's subtree.
-    if (this != &other)
+    if (this != &other) {
         m_node = Node(other.m_node);
+        AdoptChildren();
+    }
     return *this;
 }
 
@@ -244,6 +247,10 @@ void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
     SettingsArena* arena = nullptr;
     std::size_t ended = 0;
     for (Settings* node : nodes) {
+        // One that lives on is in no tree now. A program's node lives on
+        // in the program's hands whatever it counts.
+        if (node->m_origin != Origin::Arena || node->m_refs.load(std::memory_order_relaxed) != 1)
+            node->m_parent = nullptr;
         if (node->m_origin != Origin::Arena) {
             Release(node);
             continue;
@@ -330,7 +337,21 @@ void Settings::AppendChild(Settings* child)
 {
     if (SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed); index && child->m_named)
         index->Insert(child);
+    child->m_parent = this;
     m_node.children.Append(child);
+}
+
+void Settings::AdoptChildren()
+{
+    for (Settings* child : m_node.children)
+        child->m_parent = this;
+}
+
+void Settings::LeaveParent()
+{
+    Settings* parent = m_parent;
+    if (parent)
+        Release(parent->TakeChild(parent->m_node.children.Find(this)));
 }
 
 Settings* Settings::TakeChild(std::size_t index)
@@ -338,6 +359,7 @@ Settings* Settings::TakeChild(std::size_t index)
     Settings* child = m_node.children[index];
     if (SettingsNameIndex* names = m_node.index.load(std::memory_order_relaxed); names && child->m_named)
         names->Erase(child);
+    child->m_parent = nullptr;
     return m_node.children.Take(index);
 }
 
@@ -398,14 +420,13 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
                         __LINE__);
         return false;
     }
-    // This node's hold comes first: leaving its old key below lets go of one.
     Settings* attached = node.get();
+    if (attached->m_parent == this && attached->m_named && *attached->m_name == name)
+        return true;
+    // This node's hold comes first: leaving its old place below lets go of one.
     Retain(*attached, &node);
-    // A child of this node that moves to another key leaves its old one.
-    if (attached->m_named && FindChild(*attached->m_name) == attached)
-        Release(TakeChild(m_node.children.Find(attached)));
+    attached->LeaveParent();
     Settings* old = FindChild(name);
-    const std::size_t slot = m_node.children.Find(old);
     attached->SetName(name);
     if (!old) {
         AppendChild(attached);
@@ -414,7 +435,9 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
     SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed);
     if (index)
         index->Erase(old);
-    Release(m_node.children.Replace(slot, attached));
+    old->m_parent = nullptr;
+    attached->m_parent = this;
+    Release(m_node.children.Replace(m_node.children.Find(old), attached));
     if (index)
         index->Insert(attached);
     return true;
@@ -731,6 +754,8 @@ void Settings::FillXml(Markup& xml) const
 void Settings::TakeContent(Settings& from)
 {
     std::swap(m_node, from.m_node);
+    AdoptChildren();
+    from.AdoptChildren();
 }
 
 bool Settings::WriteXml(Markup& xml, std::size_t depth) const

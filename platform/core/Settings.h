@@ -100,8 +100,10 @@ public:
     void Clear();   // drops value, children, description and infos; keeps the name
     const std::wstring& GetName() const;
     std::size_t ChildCount() const;
-    // Puts `node` under `name`, in place of a child of that name or last.
-    // Refused (false, logged) for a null node or one that holds this node.
+    // Puts `node` under `name`, in place of a child of that name or last; a
+    // node that is a child elsewhere, here or in another tree, moves from
+    // there. Refused (false, logged) for a null node or one that holds this
+    // node.
     bool AttachNamedNode(const std::wstring& name, std::shared_ptr<Settings> node);
     // The child of that name taken out of this node, or null.
     std::shared_ptr<Settings> DetachNamedNode(const std::wstring& name);
@@ -228,6 +230,9 @@ private:
     bool m_named = false;
     bool m_valid = true;
     std::shared_ptr<Settings> m_keeper;
+    // The node whose children hold this one, so that attaching it elsewhere
+    // takes it out there first; null for a root, an option or a taken node.
+    Settings* m_parent = nullptr;
 
     // Ownership: Retain adds a holder, Release drops one and ends the node
     // with the last; ReleaseAll drops one from each, giving arena memory
@@ -252,6 +257,8 @@ private:
     Settings* ChildAt(std::size_t index) const;
     bool Holds(const Settings* node) const;
     void AppendChild(Settings* child);
+    void AdoptChildren();
+    void LeaveParent();
     Settings* TakeChild(std::size_t index);
     void TakeContent(Settings& from);
     bool WriteXml(Markup& xml, std::size_t depth) const;

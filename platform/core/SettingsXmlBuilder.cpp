@@ -185,6 +185,11 @@ Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth,
     }
     void* memory = m_arena->Allocate(sizeof(Settings), alignof(Settings));
     Settings* node = new (memory) Settings(*m_arena, name ? &name->text : nullptr);
+    // Set while the node is at hand; it joins that parent's list when its
+    // siblings are read.
+    const Frame& parent = m_frames.back();
+    if (parent.kind == Kind::Node)
+        node->m_parent = parent.node;
     Settings::Node& content = node->m_node;
     if (const wchar_t* error = ReadFields(*node, content.value, content.version, attribs)) {
         Settings::Release(node);

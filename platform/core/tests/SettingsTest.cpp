@@ -271,13 +271,64 @@ TEST(SettingsTest, AProgramNodeIsKeptByTheTreeThatHoldsIt)
     it.Release();
     EXPECT_EQ(back.use_count(), 1);
     EXPECT_EQ(static_cast<int>((*back)[L"inner"]), 3);
-    // Held again, by two trees at once.
+    // Attached to another tree, it moves there and lives on without the first.
     Settings other;
     ASSERT_TRUE(tree.AttachNamedNode(L"again", back));
     ASSERT_TRUE(other.AttachNamedNode(L"again", back));
     back.reset();
+    EXPECT_FALSE(tree.Exists(L"again"));
     tree.Clear();
     EXPECT_EQ(static_cast<int>(other[L"again"][L"inner"]), 3);
+}
+
+// A node lives in one place: attaching one that is a child already, named or
+// not, of this node or of another, takes it out there. Few children are
+// searched one by one, many through the index, which must agree with the list.
+TEST(SettingsTest, AttachMovesAChildFromWhereverItWas)
+{
+    for (const int extra : {1, 20}) {
+        SCOPED_TRACE(extra);
+        auto root = std::make_shared<Settings>();
+        Settings& unnamed = root->AddUnnamed();
+        unnamed = 7;
+        for (int i = 0; i < extra; ++i)
+            (*root)[L"k" + std::to_wstring(i)] = i;
+        Settings& kept = (*root)[L"kept"];
+        kept = 8;
+        EXPECT_TRUE(root->Exists(L"kept"));   // makes the index of many children
+
+        ASSERT_TRUE(root->AttachNamedNode(L"named", std::shared_ptr<Settings>(root, &unnamed)));
+        EXPECT_EQ(root->ChildCount(), static_cast<std::size_t>(extra) + 2);
+        EXPECT_EQ(Walk(root->IteratorUnnamed()), std::vector<std::wstring>{});
+        EXPECT_EQ(&(*root)[L"named"], &unnamed);
+        std::string bytes;
+        ASSERT_TRUE(root->SaveToUtf8(L"Root", bytes));
+        Settings loaded;
+        std::wstring error;
+        ASSERT_TRUE(loaded.LoadFromUtf8(bytes, L"Root", error)) << error;
+        EXPECT_EQ(loaded, *root);
+
+        // Renamed into another tree, and into another parent of this one.
+        for (Settings* target : {&loaded, &(*root)[L"k0"]}) {
+            ASSERT_TRUE(target->AttachNamedNode(L"moved", std::shared_ptr<Settings>(root, &kept)));
+            EXPECT_FALSE(root->Exists(L"kept"));
+            EXPECT_FALSE(root->Exists(L"moved"));
+            EXPECT_EQ(&(*target)[L"moved"], &kept);
+            EXPECT_EQ(root->ChildCount(), static_cast<std::size_t>(extra) + 1);
+        }
+        EXPECT_FALSE(loaded.Exists(L"moved"));
+        EXPECT_EQ(static_cast<int>((*root)[L"k0"][L"moved"]), 8);
+        // Attached again under the name it has, it stays where it is.
+        const std::vector<std::wstring> order = Walk(root->Iterator());
+        ASSERT_TRUE(root->AttachNamedNode(L"k0", std::shared_ptr<Settings>(root, &(*root)[L"k0"])));
+        EXPECT_EQ(Walk(root->Iterator()), order);
+    }
+    // The program's node outlives a tree it was in, and is in none after it.
+    auto own = std::make_shared<Settings>();
+    EXPECT_TRUE(std::make_unique<Settings>()->AttachNamedNode(L"gone", own));
+    Settings other;
+    ASSERT_TRUE(other.AttachNamedNode(L"own", own));
+    EXPECT_EQ(&other[L"own"], own.get());
 }
 
 TEST(SettingsTest, AttachRefusesNodesThatWouldMakeACycle)
