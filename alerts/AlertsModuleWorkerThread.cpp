@@ -37,9 +37,10 @@ bool AlertsModuleWorkerThread::Queue(DataElement element)
     bool wake = false;
     {
         SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Queue");
-        if (m_queue.empty() || m_queue.back().size() == kBlock)
+        if (m_queue.empty() || m_queue.back().used == kBlock)
             m_queue.push_back(TakeSpareBlock());
-        m_queue.back().push_back(std::move(element));
+        Block& block = m_queue.back();
+        block.slots[block.used++] = std::move(element);
         m_queued.store(true, std::memory_order_release);
         wake = !m_wakeupPending;
         m_wakeupPending = true;
@@ -49,20 +50,17 @@ bool AlertsModuleWorkerThread::Queue(DataElement element)
 
 AlertsModuleWorkerThread::Block AlertsModuleWorkerThread::TakeSpareBlock()
 {
-    Block block;
-    if (m_spare.empty()) {
-        block.reserve(kBlock);
-    } else {
-        block = std::move(m_spare.back());
-        m_spare.pop_back();
-    }
+    if (m_spare.empty())
+        return {std::vector<DataElement>(kBlock), 0};
+    Block block = std::move(m_spare.back());
+    m_spare.pop_back();
     return block;
 }
 
 void AlertsModuleWorkerThread::KeepSpareBlocks(std::vector<Block>& blocks)
 {
     for (Block& block : blocks) {
-        block.clear();
+        block.used = 0;
         m_spare.push_back(std::move(block));
     }
     blocks.clear();
@@ -100,7 +98,7 @@ void AlertsModuleWorkerThread::OnChangeRequestStored()
 void AlertsModuleWorkerThread::Clear()
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Clear");
-    KeepSpareBlocks(m_queue);
+    m_queue.clear();
 }
 
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
@@ -139,9 +137,6 @@ void AlertsModuleWorkerThread::ApplyQueued()
         }
         awaited = false;
         ApplyBatch();
-        // The events go before the blocks are handed back under the lock.
-        for (Block& block : m_batch)
-            block.clear();
     }
 }
 
@@ -174,21 +169,22 @@ bool AlertsModuleWorkerThread::AwaitMore() const
 // order.
 void AlertsModuleWorkerThread::ApplyBatch()
 {
-    for (const Block& block : m_batch) {
+    for (Block& block : m_batch) {
         std::size_t next = 0;
-        while (next < block.size()) {
-            if (block[next].kind == DataElement::Destroyed) {
-                Apply(block[next++]);
+        while (next < block.used) {
+            if (block.slots[next].kind == DataElement::Destroyed) {
+                Apply(block.slots[next++]);
                 continue;
             }
             SAFE_AUTO_LOCK(m_module->GetAlertsList().GetLock(), L"AlertsModuleWorkerThread::ApplyBatch");
-            while (next < block.size() && block[next].kind != DataElement::Destroyed)
-                Apply(block[next++]);
+            while (next < block.used && block.slots[next].kind != DataElement::Destroyed)
+                Apply(block.slots[next++]);
         }
     }
 }
 
-void AlertsModuleWorkerThread::Apply(const DataElement& element)
+// A list is let go once applied: a slot may wait long for a producer.
+void AlertsModuleWorkerThread::Apply(DataElement& element)
 {
     switch (element.kind) {
     case DataElement::Value:
@@ -196,6 +192,7 @@ void AlertsModuleWorkerThread::Apply(const DataElement& element)
         break;
     case DataElement::List:
         m_module->ApplyArgListValues(element.list);
+        element.list.reset();
         break;
     case DataElement::Destroyed:
         m_module->ApplyArgDestroyed(element.description);

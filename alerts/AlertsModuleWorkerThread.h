@@ -22,7 +22,10 @@ class AlertModule;
 // worker takes everything queued at once, in exchange for its emptied batch.
 // The queue is a list of blocks of 64 events: a growing queue never moves
 // what it holds, and the worker hands its emptied blocks back with their
-// storage, so a producer in full flow allocates nothing.
+// storage, so a producer in full flow allocates nothing. A block's slots
+// keep their applied events until a producer writes over them: the
+// descriptions' shared counts are then written by the producers alone, and
+// never move to the worker's core and back for every event.
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
 // drained the queue looks out for more for 100 µs before it waits again, so
@@ -64,10 +67,15 @@ protected:
 
 private:
     static constexpr std::size_t kBlock = 64;
-    using Block = std::vector<DataElement>;
+    // Slots [0, used) are queued; the others hold events already applied
+    // (their lists let go) or nothing.
+    struct Block {
+        std::vector<DataElement> slots;
+        std::size_t used = 0;
+    };
 
     bool Queue(DataElement element);
-    // Under the lock: an empty block with room for kBlock events.
+    // Under the lock: a block with no event queued.
     Block TakeSpareBlock();
     // Under the lock: the emptied blocks go back to the spares.
     void KeepSpareBlocks(std::vector<Block>& blocks);
@@ -75,7 +83,7 @@ private:
     // Looks out for a producer to queue more; true when one did.
     bool AwaitMore() const;
     void ApplyBatch();
-    void Apply(const DataElement& element);
+    void Apply(DataElement& element);
     void HandOverNextChange();
 
     AlertModule* m_module;
