@@ -41,10 +41,15 @@ bool AlertsModuleWorkerThread::Queue(DataElement element)
             m_queue.push_back(TakeSpareBlock());
         Block& block = m_queue.back();
         block.slots[block.used++] = std::move(element);
-        m_queued.store(true, std::memory_order_release);
         wake = !m_wakeupPending;
         m_wakeupPending = true;
     }
+    // Told after the lock is let go: a worker on the look-out that went for
+    // the lock at once would find it held and go to sleep in the kernel, to
+    // be woken by the unlock. Written only when not yet set, so that the
+    // line the worker watches changes once a batch, not once an event.
+    if (!m_queued.load(std::memory_order_relaxed))
+        m_queued.store(true, std::memory_order_release);
     return !wake || PostThreadMessage(kDataQueued);
 }
 
