@@ -3,24 +3,11 @@
 #include "alerts/AlertModule.h"
 #include "alerts/AlertsChangeRequest.h"
 #include "alerts/AlertsListManager.h"
+#include "platform/threading/CpuRelax.h"
 #include "platform/threading/SafeAutoLock.h"
 
 #include <chrono>
 #include <thread>
-
-namespace {
-
-// A pause between looks at a flag another core sets.
-inline void CpuRelax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-} // namespace
 
 AlertsModuleWorkerThread::AlertsModuleWorkerThread(AlertModule* module)
     : OWinThread(L"AlertsModuleWorkerThread"), m_module(module), m_lock(L"AlertsModuleWorkerThread::dataQueue")

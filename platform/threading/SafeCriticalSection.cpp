@@ -1,5 +1,6 @@
 #include "platform/threading/SafeCriticalSection.h"
 
+#include "platform/threading/CpuRelax.h"
 #include "platform/threading/Log.h"
 
 #include <atomic>
@@ -51,13 +52,29 @@ void SafeCriticalSection::Lock(const wchar_t* source, const wchar_t* function, i
         ++m_depth;
         return;
     }
-    if (!m_mutex.try_lock())
+    if (!m_mutex.try_lock() && !TakeAfterSpinning())
         TakeAfterWaiting({source, function, line});
     m_owner.store(self, std::memory_order_relaxed);
     m_depth = 1;
     m_holderSource.store(source, std::memory_order_relaxed);
     m_holderFunction.store(function, std::memory_order_relaxed);
     m_holderLine.store(line, std::memory_order_relaxed);
+}
+
+// The locks on the way of every value are held for a fraction of a
+// microsecond: a waiter that went to sleep in the kernel would cost the
+// holder a wake-up call and itself tens of microseconds before it runs
+// again. It looks at the owner (a read, which leaves the holder's line in
+// place) and tries the lock when it seems free.
+bool SafeCriticalSection::TakeAfterSpinning()
+{
+    constexpr int kLooks = 128;
+    for (int i = 0; i < kLooks; ++i) {
+        CpuRelax();
+        if (m_owner.load(std::memory_order_relaxed) == std::thread::id() && m_mutex.try_lock())
+            return true;
+    }
+    return false;
 }
 
 // A free lock is taken without reading the clock for a wait.

@@ -36,6 +36,8 @@ private:
         int line = 0;
     };
 
+    // True when the lock came free within a few microseconds and was taken.
+    bool TakeAfterSpinning();
     void TakeAfterWaiting(const Place& waiter);
     void ReportLongWait(const Place& waiter, const Place& holder) const;
 
