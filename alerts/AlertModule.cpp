@@ -175,7 +175,9 @@ void AlertModule::GenerateAlert(BLAlert& alert, AlertCommon::EDirectAlertType si
     if (AlertLog::IsEnabled())
         AlertLog::AddLog(AlertLog::Generated, alert.Describe(true, side, m_lastUpdateTime));
     GeneratedAlertInfo info(alert.GetProps().Name, side, alert.GetId(), m_lastUpdateTime);
-    if (m_history.AddRow(alert.GetId(), precision, m_lastUpdateTime, side, value))
+    // The alert list holds the firing alert under its id (its lock is held).
+    if (m_history.AddRow(alert.GetId(), alert.GetProps().Name, associated.GetArgumentName(), precision,
+                         m_lastUpdateTime, side, value))
         AskForGridSync();
     alert.InsertSnapshots(info);
     if (m_host)

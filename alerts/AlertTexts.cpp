@@ -19,13 +19,6 @@ std::wstring SideText(int side)
     return side == 1 ? L"kupno" : L"sprzedaż";
 }
 
-std::wstring TwoDigits(int value)
-{
-    std::array<wchar_t, 16> buffer{};
-    std::swprintf(buffer.data(), buffer.size(), L"%2.2d", value);
-    return buffer.data();
-}
-
 } // namespace
 
 // As "%g" prints in the C locale, whatever locale the process runs in.
@@ -63,9 +56,17 @@ std::wstring FormatDateText(const NDateTime& time)
     return buffer.data();
 }
 
+// Digit by digit: every fired alert's history row takes one. A time of day
+// has two digits in each field.
 std::wstring FormatTimeText(const NDateTime& time)
 {
-    return TwoDigits(time.GetHour()) + L":" + TwoDigits(time.GetMinute()) + L":" + TwoDigits(time.GetSecond());
+    std::wstring text = L"00:00:00";
+    const int fields[] = {time.GetHour(), time.GetMinute(), time.GetSecond()};
+    for (std::size_t i = 0; i < 3; ++i) {
+        text[3 * i] = static_cast<wchar_t>(L'0' + fields[i] / 10);
+        text[3 * i + 1] = static_cast<wchar_t>(L'0' + fields[i] % 10);
+    }
+    return text;
 }
 
 std::wstring FormatAlertMailSubject(int side, const BLAlert& alert, int precision, double value)

@@ -32,8 +32,14 @@ bool BLAlertsHistory::AddRow(int alertId, int precision, const NDateTime& time, 
         alertName = list.GetAlertStringParam(alertId, AlertsListManager::ParamName);
         argumentName = list.GetAlertStringParam(alertId, AlertsListManager::ParamAssociatedArgName);
     }
-    auto row = std::make_shared<BLGeneratedAlertDescription>(argumentName, precision, alertName, time, side,
-                                                             alertId, value);
+    return AddRow(alertId, std::move(alertName), std::move(argumentName), precision, time, side, value);
+}
+
+bool BLAlertsHistory::AddRow(int alertId, std::wstring alertName, std::wstring argumentName, int precision,
+                             const NDateTime& time, int side, double value)
+{
+    auto row = std::make_shared<BLGeneratedAlertDescription>(std::move(argumentName), precision, std::move(alertName),
+                                                             time, side, alertId, value);
     SafeAutoLock lock(m_lock, kSource, L"BLAlertsHistory::AddRow", 41);
     m_rows.push_front(row);
     if (!m_view)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 class AlertModule;
@@ -26,6 +27,10 @@ public:
     // A fired local alert, on top; any thread. True when it is the first row
     // waiting for the view, so that the caller asks the UI thread once.
     bool AddRow(int alertId, int precision, const NDateTime& time, int side, double value);
+    // The same with the alert's name and argument name given: the firing
+    // alert has them at hand, without two look-ups in the alert list.
+    bool AddRow(int alertId, std::wstring alertName, std::wstring argumentName, int precision, const NDateTime& time,
+                int side, double value);
     // UI thread: shows the waiting rows in the view; when a line was selected
     // and the grid has the focus, the selection moves down with its row.
     void SyncView();

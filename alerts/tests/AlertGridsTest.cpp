@@ -198,6 +198,8 @@ TEST(AlertTexts, ValuesNamesAndOperators)
     EXPECT_EQ(GetCompareOperatorText(5), L"<>");
     EXPECT_EQ(GetCompareOperatorText(6), L"");
     EXPECT_EQ(FormatDateText(NDateTime(2024, 3, 1)), L"2024-03-01");
+    EXPECT_EQ(FormatTimeText(NDateTime(2024, 3, 1)), L"00:00:00");
+    EXPECT_EQ(FormatTimeText(NDateTime(1969, 12, 31, 23, 59, 59)), L"23:59:59");
     EXPECT_EQ(FormatNumberG(40.25), L"40.25");
     EXPECT_EQ(FormatNumberG(1e-7), L"1e-07");
     EXPECT_EQ(FormatNumberG(1234567), L"1.23457e+06");
