@@ -2,6 +2,7 @@
 
 #include "alerts/AlertsChangeRequest.h"
 #include "alerts/AlertsModuleWorkerThread.h"
+#include "platform/core/AlertExprArgList.h"
 #include "platform/core/AlertExprArgValue.h"
 
 #include <atomic>
@@ -113,6 +114,47 @@ TEST_F(AlertsModuleWorkerThreadTest, ALongBatchIsAppliedInQueueOrder)
     for (std::size_t n = 0; n < host.generated.size(); ++n)
         ASSERT_EQ(host.generated[n].GetTime(), at(static_cast<int>(2 * n))) << "firing " << n;
     EXPECT_FALSE(Registry().Find(Arg(2)));
+}
+
+// The queue's blocks go round: a block handed back still holds its applied
+// events until producers write over them. Every round fires exactly its own
+// values, none of an earlier round again, and a list is let go once applied
+// (or once the queue is cleared), not when its slot is next written.
+TEST_F(AlertsModuleWorkerThreadTest, BlocksUsedAgainApplyOnlyTheirNewEventsAndLetListsGo)
+{
+    StoreRisingAlert(L"Obieg", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    auto cleared = std::make_shared<AlertExprArgList>();
+    cleared->Attach(Arg(1), Value(1, 59));
+    worker.OnUpdateArgListValues(cleared);
+    worker.Clear();
+    EXPECT_EQ(cleared.use_count(), 1);
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    const auto at = [](int i) { return NDateTime(2024, 3, 1, 11, i / 60, i % 60); };
+    int next = 0;
+    std::size_t fired = 0;
+    for (const int count : {130, 70, 1, 64}) {
+        for (int i = 0; i < count; ++i, ++next)
+            worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(next), next % 2 == 0 ? 1 : -1, 2));
+        fired += static_cast<std::size_t>(count + 1) / 2;
+        ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == (next % 2 == 1 ? 1 : -1); }));
+        ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() >= fired; }));
+        EXPECT_EQ(host.GeneratedCount(), fired) << "after " << next << " values";
+        if (count % 2 == 1) {
+            worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(next), -1, 2));   // falls again
+            ++next;
+            ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == -1; }));
+        }
+    }
+    auto list = std::make_shared<AlertExprArgList>();
+    list->Attach(Arg(1), AlertExprArgValue(at(next), 1, 2));
+    worker.OnUpdateArgListValues(list);
+    EXPECT_TRUE(WaitUntil([&] { return list.use_count() == 1; }));
+    worker.Stop();
+    std::lock_guard lock(host.mutex);
+    ASSERT_EQ(host.generated.size(), fired + 1);
+    for (std::size_t n = 1; n < host.generated.size(); ++n)
+        ASSERT_LT(host.generated[n - 1].GetTime(), host.generated[n].GetTime()) << "firing " << n;
 }
 
 // Values still queued when an alert goes: it never fires, the alert that
