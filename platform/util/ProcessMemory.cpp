@@ -4,9 +4,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -32,35 +34,60 @@ std::uintptr_t AlignUp(std::uintptr_t address)
     return (address + ProcessMemory::kHugePage - 1) & ~(ProcessMemory::kHugePage - 1);
 }
 
-} // namespace
+// The main heap grown by kStartHeap through `block`, an allocation just
+// larger than its free top: of the growth only the block's end is written.
+struct Growth {
+    void* block;
+    std::uintptr_t written; // the end of what growing wrote
+    std::uintptr_t end;
+};
 
-void ProcessMemory::PrepareHeapForStart()
+// Null block when the heap did not grow in place, as glibc's main heap does
+// unless the system refuses it room.
+Growth GrowHeap()
 {
-    // Setting any of these ends glibc's own tuning of the thresholds. The
-    // heap keeps what it grew by until ReturnFreePages.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestFromHeap));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStartHeap));
-    mallopt(M_TOP_PAD, static_cast<int>(kStartHeap));
-    // Just more than the free top of the heap: the heap grows, and of the
-    // growth only the allocation's end is written.
+    mallopt(M_TOP_PAD, static_cast<int>(ProcessMemory::kStartHeap));
     const std::size_t request = mallinfo2().keepcost + kChunkHeader;
     const std::uintptr_t before = Address(sbrk(0));
     void* block = std::malloc(request);
     const std::uintptr_t after = Address(sbrk(0));
-    std::free(block);
     mallopt(M_TOP_PAD, kDefaultTopPad);
-    // Only when the heap grew in place, as glibc's main heap does unless the
-    // system refused it room.
-    if (block == nullptr || after <= before)
+    if (block != nullptr && after <= before) {
+        std::free(block);
+        block = nullptr;
+    }
+    return {block, Address(block) + request + 2 * kChunkHeader, after};
+}
+
+// A huge page costs a millisecond of zeroing: those a start fills after its
+// first are made meanwhile on another core.
+void MakeAhead(std::uintptr_t begin, std::size_t size)
+{
+    std::thread([begin, size] { madvise(reinterpret_cast<void*>(begin), size, MADV_POPULATE_WRITE); }).detach();
+}
+
+} // namespace
+
+void ProcessMemory::PrepareHeapForStart()
+{
+    // Setting either ends glibc's own tuning of the thresholds. The heap
+    // keeps what it grew by until ReturnFreePages.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestFromHeap));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kStartHeap));
+    const Growth growth = GrowHeap();
+    if (growth.block == nullptr)
         return;
-    // A page already written stays a small one: the region starts above.
-    const std::uintptr_t begin = AlignUp(Address(block) + request + 2 * kChunkHeader);
-    const std::uintptr_t end = after & ~(kHugePage - 1);
+    // A page written already stays a small one: the region starts above.
+    const std::uintptr_t begin = AlignUp(growth.written);
+    const std::uintptr_t end = growth.end & ~(kHugePage - 1);
+    const std::size_t gap = begin - Address(growth.block) - kChunkHeader;
+    std::free(growth.block);
     if (end <= begin || madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE) != 0)
         return;
     // The next allocation is the first in the region.
-    s_region.gap = std::malloc(begin - Address(block) - kChunkHeader);
+    s_region.gap = std::malloc(gap);
     s_region.begin = begin;
+    MakeAhead(begin + kHugePage, std::min<std::size_t>(kMadeAhead, end - begin - kHugePage));
 }
 
 const void* ProcessMemory::HugePageHeap()
