@@ -4,11 +4,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -59,13 +57,6 @@ Growth GrowHeap()
     return {block, Address(block) + request + 2 * kChunkHeader, after};
 }
 
-// A huge page costs a millisecond of zeroing: those a start fills after its
-// first are made meanwhile on another core.
-void MakeAhead(std::uintptr_t begin, std::size_t size)
-{
-    std::thread([begin, size] { madvise(reinterpret_cast<void*>(begin), size, MADV_POPULATE_WRITE); }).detach();
-}
-
 } // namespace
 
 void ProcessMemory::PrepareHeapForStart()
@@ -87,7 +78,6 @@ void ProcessMemory::PrepareHeapForStart()
     // The next allocation is the first in the region.
     s_region.gap = std::malloc(gap);
     s_region.begin = begin;
-    MakeAhead(begin + kHugePage, std::min<std::size_t>(kMadeAhead, end - begin - kHugePage));
 }
 
 const void* ProcessMemory::HugePageHeap()

@@ -7,10 +7,9 @@ public:
     // memory (its services and windows, the first paint's backing store)
     // otherwise comes a 4 KB page fault at a time, over a thousand of them:
     // the largest single cost of a start. The main heap grows once by
-    // `kStartHeap` into a region the kernel may back with 2 MB pages,
+    // `kStartHeap` into a region the kernel may back with 2 MB pages, and
     // buffers up to `kLargestFromHeap` come from the heap rather than from
-    // mappings of their own, and a worker makes the huge pages after the
-    // first before the start reaches them.
+    // mappings of their own.
     static void PrepareHeapForStart();
 
     // Where the region backed by huge pages begins, or null when the heap
@@ -26,7 +25,4 @@ public:
     static constexpr unsigned long kHugePage = 2ul << 20;
     static constexpr unsigned long kStartHeap = 16ul << 20;
     static constexpr unsigned long kLargestFromHeap = 8ul << 20;
-    // What a start fills of the region after its first huge page, made
-    // ahead by a worker.
-    static constexpr unsigned long kMadeAhead = 3 * kHugePage;
 };

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -59,27 +52,6 @@ bool BackingStoreLandsOnHugePages()
     return inRegion && advised;
 }
 
-// Whether every page of [begin, begin + size) is in memory, within a second.
-bool BecomesResident(const char* begin, std::size_t size)
-{
-    std::vector<unsigned char> pages(size / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < giveUp) {
-        if (mincore(const_cast<char*>(begin), size, pages.data()) == 0 &&
-            std::all_of(pages.begin(), pages.end(), [](unsigned char page) { return (page & 1) != 0; }))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
-bool PagesAfterTheFirstAreMadeAhead()
-{
-    ProcessMemory::PrepareHeapForStart();
-    const auto* region = static_cast<const char*>(ProcessMemory::HugePageHeap());
-    return region != nullptr && BecomesResident(region + ProcessMemory::kHugePage, ProcessMemory::kMadeAhead);
-}
-
 } // namespace
 
 TEST(ProcessMemoryTest, AStartsLargeBuffersComeFromTheHeapRegionOfHugePages)
@@ -90,9 +62,3 @@ TEST(ProcessMemoryTest, AStartsLargeBuffersComeFromTheHeapRegionOfHugePages)
     EXPECT_EXIT(std::_Exit(BackingStoreLandsOnHugePages() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
-TEST(ProcessMemoryTest, TheHugePagesAStartFillsAfterItsFirstAreMadeAhead)
-{
-    if (kMallocReplaced)
-        GTEST_SKIP() << "the sanitizer's allocator serves malloc";
-    EXPECT_EXIT(std::_Exit(PagesAfterTheFirstAreMadeAhead() ? 0 : 1), testing::ExitedWithCode(0), "");
-}
