@@ -75,15 +75,9 @@ template <class Item, class Parser>
 const Item* ResourceManager::Find(Entries<Item>& entries, std::uint32_t id, Parser parse,
                                   std::wstring_view function) const
 {
-    const Item* item = nullptr;
-    {
-        std::lock_guard lock(m_readLock);
-        const auto found = entries.find(id);
-        if (found != entries.end()) {
-            item = Read(found->second, parse, function);
-        }
-    }
-    return item;
+    std::lock_guard lock(m_readLock);
+    const auto found = entries.find(id);
+    return found != entries.end() ? Read(found->second, parse, function) : nullptr;
 }
 
 // Under m_readLock. An item read stays where it is for the process's life.
