@@ -26,6 +26,7 @@
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/PathBytes.h"
+#include "platform/util/ProcessMemory.h"
 #include "platform/util/TextHelper.h"
 
 #include <cstdio>
@@ -207,6 +208,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
 
 int main(int argc, char** argv)
 {
+    ProcessMemory::PrepareHeapForStart();
     std::vector<std::wstring> arguments;
     // As bytes: a file whose name is not UTF-8 opens all the same.
     for (int i = 1; i < argc; ++i)

@@ -50,40 +50,71 @@ ResourceManager::ResourceManager()
     }
     m_strings = StringTable::Parse(GetData(kStringTableName), WideName(kStringTableName), m_problems);
     for (const auto& [name, data] : m_files) {
-        if (name.starts_with(kMenuPrefix) && name.ends_with(kMenuSuffix)) {
-            ReadMenu(name, data);
-        } else if (name.starts_with(kDialogPrefix) && name.ends_with(kDialogSuffix)) {
-            ReadDialog(name, data);
-        }
+        AddEntry(m_menus, name, data, kMenuPrefix, kMenuSuffix);
+        AddEntry(m_dialogs, name, data, kDialogPrefix, kDialogSuffix);
     }
     for (const std::wstring& problem : m_problems) {
         Log::WriteError(problem, kLogSource, L"ResourceManager::ResourceManager", __LINE__);
     }
 }
 
-void ResourceManager::ReadMenu(std::string_view name, std::string_view data)
+template <class Item>
+void ResourceManager::AddEntry(Entries<Item>& entries, std::string_view name, std::string_view data,
+                               std::string_view prefix, std::string_view suffix)
 {
-    const std::uint32_t id = IdOfFile(name, kMenuPrefix, kMenuSuffix, m_problems);
-    std::vector<MenuItem> menu;
-    if (id != 0 && MenuResource::Parse(data, WideName(name), menu, m_problems)) {
-        m_menus.emplace(id, std::move(menu));
+    if (!name.starts_with(prefix) || !name.ends_with(suffix)) {
+        return;
+    }
+    const std::uint32_t id = IdOfFile(name, prefix, suffix, m_problems);
+    if (id != 0) {
+        entries.emplace(id, Entry<Item>{name, data, false, std::nullopt});
     }
 }
 
-void ResourceManager::ReadDialog(std::string_view name, std::string_view data)
+template <class Item, class Parser>
+const Item* ResourceManager::Find(Entries<Item>& entries, std::uint32_t id, Parser parse,
+                                  std::wstring_view function) const
 {
-    const std::uint32_t id = IdOfFile(name, kDialogPrefix, kDialogSuffix, m_problems);
-    DialogTemplate dialog;
-    if (id != 0 && DialogResource::Parse(data, WideName(name), dialog, m_problems)) {
-        m_dialogs.emplace(id, std::move(dialog));
+    std::lock_guard lock(m_readLock);
+    const auto found = entries.find(id);
+    return found != entries.end() ? Read(found->second, parse, function) : nullptr;
+}
+
+// Under m_readLock. An item read stays where it is for the process's life.
+template <class Item, class Parser>
+const Item* ResourceManager::Read(Entry<Item>& entry, Parser parse, std::wstring_view function) const
+{
+    if (!entry.read) {
+        entry.read = true;
+        std::vector<std::wstring> problems;
+        Item item;
+        if (parse(entry.data, WideName(entry.name), item, problems)) {
+            entry.item = std::move(item);
+        }
+        for (const std::wstring& problem : problems) {
+            Log::WriteError(problem, kLogSource, function, __LINE__);
+        }
+        m_problems.insert(m_problems.end(), problems.begin(), problems.end());
     }
+    return entry.item ? &*entry.item : nullptr;
+}
+
+std::vector<std::wstring> ResourceManager::Problems() const
+{
+    std::lock_guard lock(m_readLock);
+    for (auto& [id, entry] : m_menus) {
+        Read(entry, &MenuResource::Parse, L"ResourceManager::Problems");
+    }
+    for (auto& [id, entry] : m_dialogs) {
+        Read(entry, &DialogResource::Parse, L"ResourceManager::Problems");
+    }
+    return m_problems;
 }
 
 const DialogTemplate* ResourceManager::LoadDialog(std::uint32_t id) const
 {
-    const auto found = m_dialogs.find(id);
-    if (found != m_dialogs.end()) {
-        return &found->second;
+    if (const DialogTemplate* dialog = Find(m_dialogs, id, &DialogResource::Parse, L"ResourceManager::LoadDialog")) {
+        return dialog;
     }
     LogMissingOnce(L"okno dialogowe " + std::to_wstring(id), L"ResourceManager::LoadDialog");
     return nullptr;
@@ -105,9 +136,8 @@ bool ResourceManager::HasString(std::uint32_t id) const
 
 const std::vector<MenuItem>* ResourceManager::LoadMenu(std::uint32_t id) const
 {
-    const auto found = m_menus.find(id);
-    if (found != m_menus.end()) {
-        return &found->second;
+    if (const std::vector<MenuItem>* menu = Find(m_menus, id, &MenuResource::Parse, L"ResourceManager::LoadMenu")) {
+        return menu;
     }
     LogMissingOnce(L"menu " + std::to_wstring(id), L"ResourceManager::LoadMenu");
     return nullptr;

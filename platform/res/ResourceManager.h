@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@
 //
 // Files: "strings/StringTable.tsv" (StringTable), "menus/<id>.menu"
 // (MenuResource), "dialogs/<id>.dlg" (DialogResource), anything else by
-// name through GetData.
+// name through GetData. A menu or dialog is read when first asked for: a
+// start needs few of them.
 class ResourceManager {
 public:
     static ResourceManager& Instance();
@@ -39,24 +41,42 @@ public:
     // ("images/408.png"); empty when there is none (logged once per name).
     std::string_view GetData(std::string_view name) const;
 
-    // Faults found in the resource files when they were read (logged as
-    // errors then); empty in a sound build.
-    const std::vector<std::wstring>& Problems() const { return m_problems; }
+    // Faults found in the resource files, all of them read for it (each
+    // logged as an error when its file was read); empty in a sound build.
+    std::vector<std::wstring> Problems() const;
 
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
 
 private:
+    // A menu or dialog file, read on the first lookup of its id.
+    template <class Item>
+    struct Entry {
+        std::string_view name;
+        std::string_view data;
+        bool read = false;
+        std::optional<Item> item; // when read without faults
+    };
+    template <class Item>
+    using Entries = std::map<std::uint32_t, Entry<Item>>;
+
     ResourceManager();
-    void ReadMenu(std::string_view name, std::string_view data);
-    void ReadDialog(std::string_view name, std::string_view data);
+    template <class Item>
+    void AddEntry(Entries<Item>& entries, std::string_view name, std::string_view data, std::string_view prefix,
+                  std::string_view suffix);
+    template <class Item, class Parser>
+    const Item* Find(Entries<Item>& entries, std::uint32_t id, Parser parse, std::wstring_view function) const;
+    template <class Item, class Parser>
+    const Item* Read(Entry<Item>& entry, Parser parse, std::wstring_view function) const;
     void LogMissingOnce(const std::wstring& what, std::wstring_view function) const;
 
     std::map<std::string_view, std::string_view, std::less<>> m_files;
     StringTable m_strings;
-    std::map<std::uint32_t, std::vector<MenuItem>> m_menus;
-    std::map<std::uint32_t, DialogTemplate> m_dialogs;
-    std::vector<std::wstring> m_problems;
+
+    mutable std::mutex m_readLock;
+    mutable Entries<std::vector<MenuItem>> m_menus;
+    mutable Entries<DialogTemplate> m_dialogs;
+    mutable std::vector<std::wstring> m_problems;
 
     mutable std::mutex m_missingLock;
     mutable std::set<std::wstring> m_missingLogged;

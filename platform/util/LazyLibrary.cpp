@@ -3,8 +3,22 @@
 #include "platform/util/TextHelper.h"
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
 
 namespace {
+
+std::string_view FileNameOf(std::string_view path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+int FindLoaded(dl_phdr_info* info, std::size_t /*size*/, void* wanted)
+{
+    const std::string_view name = FileNameOf(info->dlpi_name != nullptr ? info->dlpi_name : "");
+    return !name.empty() && name == *static_cast<const std::string_view*>(wanted) ? 1 : 0;
+}
 
 std::wstring LoaderError()
 {
@@ -24,10 +38,11 @@ bool LazyLibrary::OpenFile()
 
 bool LazyLibrary::IsInProcess() const
 {
-    void* handle = dlopen(m_fileName, RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr)
-        dlclose(handle);
-    return handle != nullptr;
+    // By the loaded files' names: a dlopen that only looks (RTLD_NOLOAD)
+    // still searches the library path and opens the file, half a millisecond
+    // of a start.
+    std::string_view wanted = FileNameOf(m_fileName);
+    return dl_iterate_phdr(&FindLoaded, &wanted) != 0;
 }
 
 void* LazyLibrary::FindSymbol(const char* name)

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -105,6 +107,22 @@ TEST(ResourceManagerTest, MissingResourcesAnswerEmptyAndAreLoggedOnce)
     EXPECT_EQ(count("menu 4000000002"), 1U);
     EXPECT_EQ(count("images/none.png"), 1U);
     fs::remove_all(folder);
+}
+
+// Read on the first lookup, once, whichever threads ask together.
+TEST(ResourceManagerTest, ThreadsAskingForOneDialogGetTheOneTemplate)
+{
+    std::vector<const DialogTemplate*> found(8, nullptr);
+    std::vector<std::thread> threads;
+    for (const DialogTemplate*& dialog : found) {
+        threads.emplace_back([&dialog] { dialog = Resources().LoadDialog(12400); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    ASSERT_NE(found.front(), nullptr);
+    EXPECT_EQ(std::set<const DialogTemplate*>(found.begin(), found.end()).size(), 1U);
+    EXPECT_EQ(Resources().LoadDialog(12400), found.front());
 }
 
 TEST(ResourceManagerTest, TabMenuLoadsAsTwoPopups)

@@ -54,3 +54,15 @@ TEST(LazyLibraryTest, OpensOnceWhenThreadsAskTogether)
         thread.join();
     EXPECT_EQ(resolved, 1);
 }
+
+TEST(LazyLibraryTest, IsInProcessOnceLinkedOrOpened)
+{
+    EXPECT_TRUE(LazyLibrary("libm.so.6").IsInProcess());
+    EXPECT_FALSE(LazyLibrary("libvalmoro-no-such-library.so.9").IsInProcess());
+    // Linked by nothing this program loads; the one test that opens it.
+    LazyLibrary expat("libexpat.so.1");
+    EXPECT_FALSE(expat.IsInProcess());
+    ASSERT_TRUE(expat.Open([](LazyLibrary&) {}));
+    EXPECT_TRUE(expat.IsInProcess());
+    EXPECT_TRUE(LazyLibrary("libexpat.so.1").IsInProcess());
+}
