@@ -238,7 +238,15 @@ int SettingsValue::TypeIndex(std::string_view typeName)
     if (typeName.empty())
         return -1;
     const int index = kTypeSlots[TypeSlot(typeName)];
-    return index != 0 && kTypeNames[index] == typeName ? index : -1;
+    const std::string_view candidate = kTypeNames[index];
+    if (index == 0 || candidate.size() != typeName.size())
+        return -1;
+    // Byte by byte: a call to compare a few bytes costs more than they do.
+    for (std::size_t i = 0; i < candidate.size(); ++i) {
+        if (candidate[i] != typeName[i])
+            return -1;
+    }
+    return index;
 }
 
 bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Value& value)
