@@ -119,24 +119,27 @@ const TypeEntry kTypes[] = {
 };
 static_assert(std::size(kTypes) == std::variant_size_v<Value>);
 
-// The type names of the file, narrow, in the order of kTypes, compared as
-// numbers of their bytes: every value of a file is typed.
-constexpr std::uint64_t PackedName(std::string_view name)
-{
-    std::uint64_t packed = 0;
-    for (const char c : name)
-        packed = (packed << 8) | static_cast<unsigned char>(c);
-    return packed;
-}
-
+// The type names of the file, narrow, in the order of kTypes. Every value of
+// a file is typed: a name's slot, from its first letter and length, gives
+// the one name it can be, which is then compared whole.
 constexpr std::string_view kTypeNames[] = {"",      "text",   "bool", "int",  "uint", "ulong",
                                            "float", "double", "rect", "size", "date"};
 
-constexpr auto kPackedTypeNames = [] {
-    std::array<std::uint64_t, std::size(kTypeNames)> packed{};
-    for (std::size_t i = 0; i < packed.size(); ++i)
-        packed[i] = PackedName(kTypeNames[i]);
-    return packed;
+constexpr std::size_t kTypeSlotCount = 32;
+
+constexpr std::size_t TypeSlot(std::string_view name)
+{
+    return (static_cast<unsigned char>(name[0]) + name.size()) % kTypeSlotCount;
+}
+
+constexpr auto kTypeSlots = [] {
+    std::array<int, kTypeSlotCount> slots{};
+    for (std::size_t i = 1; i < std::size(kTypeNames); ++i) {
+        if (slots[TypeSlot(kTypeNames[i])] != 0)
+            throw "two type names share a slot";
+        slots[TypeSlot(kTypeNames[i])] = static_cast<int>(i);
+    }
+    return slots;
 }();
 static_assert(std::size(kTypeNames) == std::size(kTypes));
 
@@ -198,13 +201,16 @@ template <std::size_t I> bool ParseAs(std::string_view text, Value& value)
     }
 }
 
-template <std::size_t... I>
-bool ParseAt(int typeIndex, std::string_view text, Value& value, std::index_sequence<I...>)
+// One parser an alternative, picked by index: every value of a file is
+// parsed here.
+using Parser = bool (*)(std::string_view, Value&);
+
+template <std::size_t... I> constexpr std::array<Parser, sizeof...(I)> MakeParsers(std::index_sequence<I...>)
 {
-    bool ok = false;
-    ((typeIndex == static_cast<int>(I) && (ok = ParseAs<I>(text, value))), ...);
-    return ok;
+    return {&ParseAs<I>...};
 }
+
+constexpr auto kParsers = MakeParsers(std::make_index_sequence<std::variant_size_v<Value>>());
 
 } // namespace
 
@@ -229,14 +235,18 @@ std::wstring SettingsValue::ToText(const Value& value)
 
 int SettingsValue::TypeIndex(std::string_view typeName)
 {
-    if (typeName.empty() || typeName.size() > sizeof(std::uint64_t))
+    if (typeName.empty())
         return -1;
-    const std::uint64_t packed = PackedName(typeName);
-    for (std::size_t i = 1; i < kPackedTypeNames.size(); ++i) {
-        if (kPackedTypeNames[i] == packed)
-            return static_cast<int>(i);
+    const int index = kTypeSlots[TypeSlot(typeName)];
+    const std::string_view candidate = kTypeNames[index];
+    if (index == 0 || candidate.size() != typeName.size())
+        return -1;
+    // Byte by byte: a call to compare a few bytes costs more than they do.
+    for (std::size_t i = 0; i < candidate.size(); ++i) {
+        if (candidate[i] != typeName[i])
+            return -1;
     }
-    return -1;
+    return index;
 }
 
 bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Value& value)
@@ -255,7 +265,8 @@ bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Val
 
 bool SettingsValue::FromUtf8(int typeIndex, std::string_view text, Value& value)
 {
-    return ParseAt(typeIndex, text, value, std::make_index_sequence<std::variant_size_v<Value>>());
+    return typeIndex >= 0 && static_cast<std::size_t>(typeIndex) < kParsers.size() &&
+           kParsers[static_cast<std::size_t>(typeIndex)](text, value);
 }
 
 bool SettingsValue::Same(const Value& a, const Value& b)

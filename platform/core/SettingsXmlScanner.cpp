@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // Byte classes of the form, one lookup a byte: a file is mostly these loops.
-enum : unsigned char { kSpace = 1, kLetter = 2, kValueEnd = 4 };
+enum : unsigned char { kSpace = 1, kLetter = 2, kValueEnd = 4, kHigh = 8 };
 
 constexpr std::array<unsigned char, 256> kClasses = [] {
     std::array<unsigned char, 256> classes{};
@@ -23,6 +23,10 @@ constexpr std::array<unsigned char, 256> kClasses = [] {
         classes[c] = classes[c - 'a' + 'A'] = kLetter;
     for (const char c : {'"', '&', '<'})
         classes[static_cast<unsigned char>(c)] = kValueEnd;
+    // Only values may hold bytes beyond ASCII: they are checked for UTF-8
+    // there, not in a pass of their own over the whole file.
+    for (int c = 0x80; c < 0x100; ++c)
+        classes[c] = kHigh;
     return classes;
 }();
 
@@ -76,7 +80,7 @@ SettingsXmlScanner::SettingsXmlScanner(std::string_view bytes, Handler& handler)
 bool SettingsXmlScanner::Scan(std::string_view rootTag, std::size_t maxDepth)
 {
     // The general reader's bounds: a document it refuses is never read here.
-    if (m_bytes.size() > Markup::kMaxDocumentBytes || !TextHelper::IsValidUtf8(m_bytes))
+    if (m_bytes.size() > Markup::kMaxDocumentBytes)
         return false;
     if (m_bytes.starts_with(kDeclaration))
         m_at += kDeclaration.size();
@@ -172,18 +176,25 @@ inline bool SettingsXmlScanner::Value(std::string_view& value, bool& escaped)
 {
     const char* at = m_at;
     const char* const end = m_end;
+    // Bytes beyond ASCII end the loop until the first is seen.
+    unsigned char ends = kValueEnd | kHigh;
     for (;; ++at) {
-        while (at != end && !Is(*at, kValueEnd))
+        while (at != end && !Is(*at, ends))
             ++at;
-        if (at == end || *at != '&')
+        if (at == end)
+            return false;
+        if (Is(*at, kHigh))
+            ends = kValueEnd;
+        else if (*at == '&')
+            escaped = true;
+        else
             break;
-        escaped = true;
     }
-    if (at == end || *at != '"')
+    if (*at != '"')
         return false;
     value = std::string_view(m_at, static_cast<std::size_t>(at - m_at));
     m_at = at + 1;
-    return true;
+    return ends != kValueEnd || TextHelper::IsValidUtf8(value);
 }
 
 bool SettingsXmlScanner::DecodeValues()

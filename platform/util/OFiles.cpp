@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -79,27 +81,37 @@ bool OFiles::ReadFile(const std::wstring& path, std::string& out, std::size_t ma
     const int fd = ::open(OPath::ToFsPath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::string data;
-    char buffer[65536];
+    // Read straight into a buffer of the file's size, one byte over so that
+    // the read seeing the end has room. The size is only a hint: a file that
+    // grows meanwhile, or tells none, is read on in larger pieces, and the
+    // limit is checked on what was read.
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    std::string data(std::min(sized ? static_cast<std::size_t>(st.st_size) + 1 : 0, cap), '\0');
+    std::size_t used = 0;
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == data.size())
+            data.resize(std::min(std::max(data.size() * 2, std::size_t{65536}), cap));
+        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        // Checked while reading: the size a folder entry reports can change or lie.
-        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+        used += static_cast<std::size_t>(n);
+        if (used > maxBytes) {
             ok = false;
             break;
         }
-        data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (ok)
+    if (ok) {
+        data.resize(used);
         out = std::move(data);
+    }
     return ok;
 }
 

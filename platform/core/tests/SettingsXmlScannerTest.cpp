@@ -93,6 +93,9 @@ TEST(SettingsXmlScannerTest, ReadsTheWrittenFormAsTheGeneralReaderDoes)
         "<Settings a=\"1\" a=\"2\"><Node/><Node></Node></Settings>\n",   // both readers keep a repeated attribute
         "<Settings>\n\t<Node x=\"&amp;&lt;&gt;&quot;&apos;&#10;&#233;&#0128512;\" y=\"\" />\n</Settings>",
         "<Settings><Node><Skip a=\"1\"/></Node></Settings>",
+        // Names and values longer than a word, with characters beyond ASCII
+        // before, inside and after an escape.
+        "<Settings LongAttributeName=\"wartość ąę&amp;ł and a longer text\" b=\"\">\n\t\t\t\t\t\t\t\t\t<Node/></Settings>",
     };
     for (const std::string& bytes : documents) {
         const auto scanned = Scanned(bytes);
@@ -126,6 +129,12 @@ TEST(SettingsXmlScannerTest, LeavesAnyOtherFormToTheGeneralReader)
         "<Settings a=\"1<2\"/>",
         "<Settings a=\"tab\there\"/>",
         "<Settings a=\"\xC3\x28\"/>",
+        "<Settings a=\"0123456789abcdef\xC3\x28\"/>",
+        "<Settings a=\"ąę&amp;\xFF\"/>",
+        "<Settings a=\"0123456\xC5\"/>",
+        "<Settings a=\"0123456789\x1F\"/>",
+        "<Settings a=\"1\"/>\xC5\x9B",
+        "<Settings b\xC5\x9B=\"1\"/>",
         "<Settings xml:a=\"1\"/>",
         "<Settings><Node1/></Settings>",
         "<Settings><Node></Node ></Settings>",

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +73,35 @@ TEST_F(OFilesTest, ReadFileHonoursSizeCap)
     EXPECT_TRUE(OFiles::ReadFile(file, out, 1000));
     EXPECT_EQ(out.size(), 1000u);
     EXPECT_FALSE(OFiles::ReadFile(Path(L"none"), out));
+}
+
+// A pipe tells no size: it is read in growing pieces, still within the cap.
+TEST_F(OFilesTest, ReadFileOfNoKnownSizeIsReadWholeWithinTheCap)
+{
+    const std::wstring fifo = Path(L"fifo");
+    ASSERT_EQ(::mkfifo(OPath::ToFsPath(fifo).c_str(), 0600), 0);
+    std::string sent(300000, '\0');
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        sent[i] = static_cast<char>('a' + i % 26);
+    const auto readThroughFifo = [&](std::size_t cap, std::string& out) {
+        std::thread writer([&] {
+            std::ofstream(OPath::ToFsPath(fifo), std::ios::binary).write(sent.data(), static_cast<std::streamsize>(sent.size()));
+        });
+        const bool ok = OFiles::ReadFile(fifo, out, cap);
+        writer.join();
+        return ok;
+    };
+    std::string out;
+    ASSERT_TRUE(readThroughFifo(sent.size(), out));
+    EXPECT_EQ(out, sent);
+    out = "unchanged";
+    EXPECT_FALSE(readThroughFifo(sent.size() - 1, out));
+    EXPECT_EQ(out, "unchanged");
+
+    const std::wstring empty = Path(L"empty");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(empty, ""));
+    EXPECT_TRUE(OFiles::ReadFile(empty, out));
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(OFilesTest, CopyDeleteAndExistence)
