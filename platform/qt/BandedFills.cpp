@@ -7,35 +7,39 @@ namespace {
 
 constexpr int kTile = BandedFills::kTileWidth;
 
-// Rows `from` to `to` of one tile: each column takes its colour on its rows
-// [top, top + length), the rest keep theirs. Written so that the compiler
-// turns a row into a few vector operations; built for the widest vectors the
-// processor may have.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, const BandedFills::TileRuns& runs)
-{
-    // A local copy: the rows written cannot alias it.
-    const BandedFills::TileRuns local = runs;
-    for (int y = from; y < to; ++y, row += stride)
-        for (int x = 0; x < kTile; ++x)
-            row[x] = static_cast<unsigned>(y - local.top[x]) < local.length[x] ? local.pixel[x] : row[x];
-}
-
 constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
+using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
 
-// `rows` rows of one tile that are `pixels` whatever they were.
+// Rows `from` to `to` of one tile (from `row` on): each column takes its
+// colour on its rows [top, top + length), the rest keep theirs; rows
+// `fullFrom` to `fullTo` are the tile's pixels whatever was there. The runs
+// are held in vector registers, a row written in a few vector operations;
+// built for the widest vectors the processor may have.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void StoreTileRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, const std::uint32_t (&pixels)[kTile])
+void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom, int fullTo, int to,
+                   const BandedFills::TileRuns& runs)
 {
-    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
-    TileRow line;
-    std::memcpy(&line, pixels, sizeof line);
-    for (; rows > 0; --rows, row += stride)
-        std::memcpy(row, &line, sizeof line);
+    LinePixels tops;
+    LinePixels lengths;
+    LinePixels pixels;
+    std::memcpy(&tops, runs.top, sizeof tops);
+    std::memcpy(&lengths, runs.length, sizeof lengths);
+    std::memcpy(&pixels, runs.pixel, sizeof pixels);
+    const auto runRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y, row += stride) {
+            LinePixels line;
+            std::memcpy(&line, row, sizeof line);
+            const LinePixels inRun = (LinePixels{} + static_cast<std::uint32_t>(y)) - tops < lengths;
+            line = (pixels & inRun) | (line & ~inRun);
+            std::memcpy(row, &line, sizeof line);
+        }
+    };
+    runRows(from, fullFrom);
+    for (int y = fullFrom; y < fullTo; ++y, row += stride)
+        std::memcpy(row, &pixels, sizeof pixels);
+    runRows(fullTo, to);
 }
 
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
@@ -45,8 +49,7 @@ __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
 {
-    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
-    const TileRow tileRow = TileRow{} + pixel;
+    const LinePixels tileRow = LinePixels{} + pixel;
     for (; rows > 0; --rows, row += stride) {
         std::uint32_t* at = row;
         std::uint32_t* const end = row + count;
@@ -75,8 +78,7 @@ template <class Pixels>
     d = s + (alphaGreen | redBlue);
 }
 
-// Pixels in vectors of a cache line, half and a quarter of one.
-using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
+// Pixels in vectors of half and a quarter of a cache line.
 using HalfLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 2)));
 using QuarterLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 4)));
 
@@ -297,14 +299,7 @@ void BandedFills::WriteTile(const Tile& tile, int from, int to)
     std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
     if (tile.left >= 0 && tile.left + kTile <= m_width) {
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
-        const int fullTo = std::clamp(tile.fullTo, fullFrom, to);
-        if (from < fullFrom)
-            FillTileRows(row, m_pixelsPerLine, from, fullFrom, tile.runs);
-        if (fullFrom < fullTo)
-            StoreTileRows(row + (fullFrom - from) * m_pixelsPerLine, m_pixelsPerLine, fullTo - fullFrom, tile.runs.pixel);
-        if (fullTo < to)
-            FillTileRows(row + (fullTo - from) * m_pixelsPerLine, m_pixelsPerLine, fullTo, to, tile.runs);
-        return;
+        return WriteTileRows(row, m_pixelsPerLine, from, fullFrom, std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
     // The image's first or last tile, cut by its edge: no whole row to write.
     const int first = std::max(0, -tile.left);
