@@ -1,6 +1,7 @@
 #include "platform/qt/BandedFills.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -40,6 +41,28 @@ void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int full
     for (int y = fullFrom; y < fullTo; ++y, row += stride)
         std::memcpy(row, &pixels, sizeof pixels);
     runRows(fullTo, to);
+}
+
+using LineInts = int __attribute__((vector_size(kLineBytes)));
+
+// Rows of an image lie far from the ends of an int: the difference of two
+// is negative, all its sign bits set, exactly when the first is less.
+
+// Keeps the lesser of each lane of `rows` and `other` in `rows`.
+[[gnu::always_inline]] inline void KeepLesser(LineInts& rows, const LineInts& other)
+{
+    const LineInts less = (rows - other) >> 31;
+    rows = (rows & less) | (other & ~less);
+}
+
+// The least of the rows, in a few steps across them (`rows` is used up).
+[[gnu::always_inline]] inline int Least(LineInts& rows)
+{
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7));
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3));
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1));
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0));
+    return rows[0];
 }
 
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
@@ -168,7 +191,12 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
 {
     if (from >= to)
         return;
-    const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
+    // Made in place: a whole tile built beside and copied in would be read
+    // back at other offsets than it was written, waiting for its stores.
+    Tile& added = m_tiles.emplace_back();
+    added.runs = runs;
+    added.from = from;
+    added.to = to;
     int fullFrom = from;
     int fullTo = to;
     // Runs lie inside the image: their ends are ints.
@@ -176,16 +204,79 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
         fullFrom = std::max(fullFrom, runs.top[x]);
         fullTo = std::min(fullTo, runs.top[x] + static_cast<int>(runs.length[x]));
     }
-    // Made in place: a whole tile built beside and copied in would be read
-    // back at other offsets than it was written, waiting for its stores.
-    Tile& added = m_tiles.emplace_back();
-    added.left = tile * kTile - m_lead;
-    added.from = from;
-    added.to = to;
     added.fullFrom = fullFrom;
     added.fullTo = std::max(fullFrom, fullTo);
-    added.runs = runs;
-    for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
+    Place(added, tile);
+}
+
+void BandedFills::AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
+                                int bottom, const std::uint32_t* pixels, bool onePixel)
+{
+    Tile& added = m_tiles.emplace_back();
+    MakeRuns(added, runs, laneFirst, laneLast, top, bottom, pixels, onePixel);
+    if (added.from >= added.to)
+        return m_tiles.pop_back();
+    Place(added, tile);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
+              int bottom, const std::uint32_t* pixels, bool onePixel)
+{
+    static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));
+    LineInts tops{};
+    LineInts bottoms{};
+    if (laneFirst == 0 && laneLast == kTile) {
+        LineInts first;
+        LineInts second;
+        std::memcpy(&first, runs, sizeof first);
+        std::memcpy(&second, runs + kTile / 2, sizeof second);
+        tops = __builtin_shufflevector(first, second, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+        bottoms = __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    } else {
+        for (int x = laneFirst; x < laneLast; ++x) {
+            tops[x] = runs[x - laneFirst].top;
+            bottoms[x] = runs[x - laneFirst].bottom;
+        }
+    }
+    const LineInts topRows = LineInts{} + top;
+    const LineInts bottomRows = LineInts{} + bottom;
+    // Both ends inside the rows, whatever the runs: a column with none
+    // has its ends 0 and 0.
+    tops = tops < topRows ? topRows : tops > bottomRows ? bottomRows : tops;
+    bottoms = bottoms > bottomRows ? bottomRows : bottoms < topRows ? topRows : bottoms;
+    const LineInts some = (tops - bottoms) >> 31;
+    tops &= some;
+    const LineInts lengths = (bottoms - tops) & some;
+    LinePixels line = LinePixels{} + pixels[0];
+    if (!onePixel && laneFirst == 0 && laneLast == kTile)
+        std::memcpy(&line, pixels, sizeof line);
+    else if (!onePixel)
+        for (int x = laneFirst; x < laneLast; ++x)
+            line[x] = pixels[x - laneFirst];
+    std::memcpy(made.runs.top, &tops, sizeof tops);
+    std::memcpy(made.runs.length, &lengths, sizeof lengths);
+    std::memcpy(made.runs.pixel, &line, sizeof line);
+    // The rows of the runs, and those every column has its run on (none
+    // when a column has none).
+    LineInts firsts = (tops & some) | (bottomRows & ~some);
+    LineInts lasts = (-bottoms & some) | (-topRows & ~some);
+    LineInts allFrom = -tops;
+    LineInts allTo = tops + lengths;
+    made.from = Least(firsts);
+    made.to = -Least(lasts);
+    made.fullFrom = std::max(made.from, -Least(allFrom));
+    made.fullTo = std::max(made.fullFrom, std::min(made.to, Least(allTo)));
+}
+
+
+void BandedFills::Place(Tile& added, int tile)
+{
+    added.left = tile * kTile - m_lead;
+    const auto fill = static_cast<std::uint32_t>(m_tiles.size() - 1) | kTileFlag;
+    for (int band = added.from / kBandRows; band <= (added.to - 1) / kBandRows; ++band)
         Link(band, tile * kTile / kBlockWidth, fill);
 }
 
