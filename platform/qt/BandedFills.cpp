@@ -1,41 +1,68 @@
 #include "platform/qt/BandedFills.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
 
 constexpr int kTile = BandedFills::kTileWidth;
 
-// Rows `from` to `to` of one tile: each column takes its colour on its rows
-// [top, top + length), the rest keep theirs. Written so that the compiler
-// turns a row into a few vector operations; built for the widest vectors the
-// processor may have.
+constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
+using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
+
+// Rows `from` to `to` of one tile (from `row` on): each column takes its
+// colour on its rows [top, top + length), the rest keep theirs; rows
+// `fullFrom` to `fullTo` are the tile's pixels whatever was there. The runs
+// are held in vector registers, a row written in a few vector operations;
+// built for the widest vectors the processor may have.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void FillTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int to, const BandedFills::TileRuns& runs)
+void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom, int fullTo, int to,
+                   const BandedFills::TileRuns& runs)
 {
-    // A local copy: the rows written cannot alias it.
-    const BandedFills::TileRuns local = runs;
-    for (int y = from; y < to; ++y, row += stride)
-        for (int x = 0; x < kTile; ++x)
-            row[x] = static_cast<unsigned>(y - local.top[x]) < local.length[x] ? local.pixel[x] : row[x];
+    LinePixels tops;
+    LinePixels lengths;
+    LinePixels pixels;
+    std::memcpy(&tops, runs.top, sizeof tops);
+    std::memcpy(&lengths, runs.length, sizeof lengths);
+    std::memcpy(&pixels, runs.pixel, sizeof pixels);
+    const auto runRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y, row += stride) {
+            LinePixels line;
+            std::memcpy(&line, row, sizeof line);
+            const LinePixels inRun = (LinePixels{} + static_cast<std::uint32_t>(y)) - tops < lengths;
+            line = (pixels & inRun) | (line & ~inRun);
+            std::memcpy(row, &line, sizeof line);
+        }
+    };
+    runRows(from, fullFrom);
+    for (int y = fullFrom; y < fullTo; ++y, row += stride)
+        std::memcpy(row, &pixels, sizeof pixels);
+    runRows(fullTo, to);
 }
 
-constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
+using LineInts = int __attribute__((vector_size(kLineBytes)));
 
-// `rows` rows of one tile that are `pixels` whatever they were.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void StoreTileRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, const std::uint32_t (&pixels)[kTile])
+// Rows of an image lie far from the ends of an int: the difference of two
+// is negative, all its sign bits set, exactly when the first is less.
+
+// Keeps the lesser of each lane of `rows` and `other` in `rows`.
+[[gnu::always_inline]] inline void KeepLesser(LineInts& rows, const LineInts& other)
 {
-    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
-    TileRow line;
-    std::memcpy(&line, pixels, sizeof line);
-    for (; rows > 0; --rows, row += stride)
-        std::memcpy(row, &line, sizeof line);
+    const LineInts less = (rows - other) >> 31;
+    rows = (rows & less) | (other & ~less);
+}
+
+// The least of the rows, in a few steps across them (`rows` is used up).
+[[gnu::always_inline]] inline int Least(LineInts& rows)
+{
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7));
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3));
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1));
+    KeepLesser(rows, __builtin_shufflevector(rows, rows, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0));
+    return rows[0];
 }
 
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
@@ -45,8 +72,7 @@ __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
 {
-    using TileRow = std::uint32_t __attribute__((vector_size(kLineBytes)));
-    const TileRow tileRow = TileRow{} + pixel;
+    const LinePixels tileRow = LinePixels{} + pixel;
     for (; rows > 0; --rows, row += stride) {
         std::uint32_t* at = row;
         std::uint32_t* const end = row + count;
@@ -75,8 +101,7 @@ template <class Pixels>
     d = s + (alphaGreen | redBlue);
 }
 
-// Pixels in vectors of a cache line, half and a quarter of one.
-using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
+// Pixels in vectors of half and a quarter of a cache line.
 using HalfLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 2)));
 using QuarterLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 4)));
 
@@ -166,7 +191,12 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
 {
     if (from >= to)
         return;
-    const auto fill = static_cast<std::uint32_t>(m_tiles.size()) | kTileFlag;
+    // Made in place: a whole tile built beside and copied in would be read
+    // back at other offsets than it was written, waiting for its stores.
+    Tile& added = m_tiles.emplace_back();
+    added.runs = runs;
+    added.from = from;
+    added.to = to;
     int fullFrom = from;
     int fullTo = to;
     // Runs lie inside the image: their ends are ints.
@@ -174,16 +204,79 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
         fullFrom = std::max(fullFrom, runs.top[x]);
         fullTo = std::min(fullTo, runs.top[x] + static_cast<int>(runs.length[x]));
     }
-    // Made in place: a whole tile built beside and copied in would be read
-    // back at other offsets than it was written, waiting for its stores.
-    Tile& added = m_tiles.emplace_back();
-    added.left = tile * kTile - m_lead;
-    added.from = from;
-    added.to = to;
     added.fullFrom = fullFrom;
     added.fullTo = std::max(fullFrom, fullTo);
-    added.runs = runs;
-    for (int band = from / kBandRows; band <= (to - 1) / kBandRows; ++band)
+    Place(added, tile);
+}
+
+void BandedFills::AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
+                                int bottom, const std::uint32_t* pixels, bool onePixel)
+{
+    Tile& added = m_tiles.emplace_back();
+    MakeRuns(added, runs, laneFirst, laneLast, top, bottom, pixels, onePixel);
+    if (added.from >= added.to)
+        return m_tiles.pop_back();
+    Place(added, tile);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
+              int bottom, const std::uint32_t* pixels, bool onePixel)
+{
+    static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));
+    LineInts tops{};
+    LineInts bottoms{};
+    if (laneFirst == 0 && laneLast == kTile) {
+        LineInts first;
+        LineInts second;
+        std::memcpy(&first, runs, sizeof first);
+        std::memcpy(&second, runs + kTile / 2, sizeof second);
+        tops = __builtin_shufflevector(first, second, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+        bottoms = __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    } else {
+        for (int x = laneFirst; x < laneLast; ++x) {
+            tops[x] = runs[x - laneFirst].top;
+            bottoms[x] = runs[x - laneFirst].bottom;
+        }
+    }
+    const LineInts topRows = LineInts{} + top;
+    const LineInts bottomRows = LineInts{} + bottom;
+    // Both ends inside the rows, whatever the runs: a column with none
+    // has its ends 0 and 0.
+    tops = tops < topRows ? topRows : tops > bottomRows ? bottomRows : tops;
+    bottoms = bottoms > bottomRows ? bottomRows : bottoms < topRows ? topRows : bottoms;
+    const LineInts some = (tops - bottoms) >> 31;
+    tops &= some;
+    const LineInts lengths = (bottoms - tops) & some;
+    LinePixels line = LinePixels{} + pixels[0];
+    if (!onePixel && laneFirst == 0 && laneLast == kTile)
+        std::memcpy(&line, pixels, sizeof line);
+    else if (!onePixel)
+        for (int x = laneFirst; x < laneLast; ++x)
+            line[x] = pixels[x - laneFirst];
+    std::memcpy(made.runs.top, &tops, sizeof tops);
+    std::memcpy(made.runs.length, &lengths, sizeof lengths);
+    std::memcpy(made.runs.pixel, &line, sizeof line);
+    // The rows of the runs, and those every column has its run on (none
+    // when a column has none).
+    LineInts firsts = (tops & some) | (bottomRows & ~some);
+    LineInts lasts = (-bottoms & some) | (-topRows & ~some);
+    LineInts allFrom = -tops;
+    LineInts allTo = tops + lengths;
+    made.from = Least(firsts);
+    made.to = -Least(lasts);
+    made.fullFrom = std::max(made.from, -Least(allFrom));
+    made.fullTo = std::max(made.fullFrom, std::min(made.to, Least(allTo)));
+}
+
+
+void BandedFills::Place(Tile& added, int tile)
+{
+    added.left = tile * kTile - m_lead;
+    const auto fill = static_cast<std::uint32_t>(m_tiles.size() - 1) | kTileFlag;
+    for (int band = added.from / kBandRows; band <= (added.to - 1) / kBandRows; ++band)
         Link(band, tile * kTile / kBlockWidth, fill);
 }
 
@@ -297,14 +390,7 @@ void BandedFills::WriteTile(const Tile& tile, int from, int to)
     std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
     if (tile.left >= 0 && tile.left + kTile <= m_width) {
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
-        const int fullTo = std::clamp(tile.fullTo, fullFrom, to);
-        if (from < fullFrom)
-            FillTileRows(row, m_pixelsPerLine, from, fullFrom, tile.runs);
-        if (fullFrom < fullTo)
-            StoreTileRows(row + (fullFrom - from) * m_pixelsPerLine, m_pixelsPerLine, fullTo - fullFrom, tile.runs.pixel);
-        if (fullTo < to)
-            FillTileRows(row + (fullTo - from) * m_pixelsPerLine, m_pixelsPerLine, fullTo, to, tile.runs);
-        return;
+        return WriteTileRows(row, m_pixelsPerLine, from, fullFrom, std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
     // The image's first or last tile, cut by its edge: no whole row to write.
     const int first = std::max(0, -tile.left);

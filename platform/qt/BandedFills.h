@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Graphics.h"
 #include "platform/util/Geometry.h"
 
 #include <algorithm>
@@ -40,6 +41,11 @@ public:
     // Rows `from` to `to` bound the runs of tile `tile`, which lie inside
     // the image; nothing is added when `from` >= `to` (no runs).
     void AddTile(int tile, int from, int to, const TileRuns& runs);
+    // The runs of tile `tile`'s columns [laneFirst, laneLast) (`runs` from
+    // the first of them), cut to rows [top, bottom) inside the image, in
+    // `pixels` one a column, or all in `pixels[0]` when `onePixel`.
+    void AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top, int bottom,
+                       const std::uint32_t* pixels, bool onePixel);
     // Writes what was added to the cells that `area` meets.
     void Write(const CRect& area);
     // Blends the premultiplied picture `source` (`sourcePerLine` pixels a
@@ -55,7 +61,7 @@ private:
         std::uint32_t pixel;
     };
     struct Tile {
-        // Left unset, not cleared: AddTile sets every member.
+        // Left unset, not cleared: every member is set when it is added.
         Tile() {}
         int left, from, to;
         // Rows where every column has its run: each row is the tile's
@@ -80,6 +86,13 @@ private:
     // Empty, keeping their memory.
     void ClearLists();
 
+    // `made`'s runs and rows from the runs of tile columns [laneFirst,
+    // laneLast) as AddColumnRuns takes them, the other columns empty: a
+    // whole tile in a few vector operations.
+    static void MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top, int bottom,
+                         const std::uint32_t* pixels, bool onePixel);
+    // Places `added`, the last tile made, as tile `tile`.
+    void Place(Tile& added, int tile);
     void Link(int band, int block, std::uint32_t fill);
     // A rectangle first in neighbouring cells of a band (a background) is
     // written across them a row at a time: long runs along a row are what

@@ -56,8 +56,20 @@ void PixelColumnRuns::FlushTile(int tile)
     m_fills.AddTile(tile, from, to, handed);
 }
 
-void PixelColumnRuns::HandTile(int tile, int from, int to, BandedFills::TileRuns& runs)
+void PixelColumnRuns::AddRuns(int left, std::span<const Graphics::ColumnRun> runs, const CRect& clip,
+                              std::span<const std::uint32_t> pixels)
 {
-    m_fills.AddTile(tile, from, to, runs);
-    std::fill(std::begin(runs.length), std::end(runs.length), 0u);
+    Flush();
+    const int first = std::max(left, clip.left);
+    const int last = static_cast<int>(std::min<long long>(left + static_cast<long long>(runs.size()), clip.right));
+    if (first >= last)
+        return;
+    const bool onePixel = pixels.size() == 1;
+    for (int tile = (first + m_lead) / kTile; tile <= (last - 1 + m_lead) / kTile; ++tile) {
+        const int tileLeft = tile * kTile - m_lead;
+        const int from = std::max(first, tileLeft);
+        const std::size_t run = static_cast<std::size_t>(from - left);
+        m_fills.AddColumnRuns(tile, runs.data() + run, from - tileLeft, std::min(last, tileLeft + kTile) - tileLeft,
+                              clip.top, clip.bottom, onePixel ? pixels.data() : pixels.data() + run, onePixel);
+    }
 }

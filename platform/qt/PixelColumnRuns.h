@@ -4,7 +4,6 @@
 #include "platform/util/Geometry.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,9 +30,10 @@ public:
     void Flush();
     // Runs of neighbouring columns from `left` on, one a column, over what
     // came before, cut to `clip` (inside the image): handed on a tile at a
-    // time straight from the runs. `pixelOf(i)` is run i's pixel.
-    template <class PixelOf>
-    void AddRuns(int left, std::span<const Graphics::ColumnRun> runs, const CRect& clip, PixelOf pixelOf);
+    // time straight from the runs. `pixels` has one pixel a run, or one for
+    // all.
+    void AddRuns(int left, std::span<const Graphics::ColumnRun> runs, const CRect& clip,
+                 std::span<const std::uint32_t> pixels);
 
 private:
     struct Run {
@@ -62,9 +62,6 @@ private:
     }
     void AddColumns(const CRect& rect, std::uint32_t pixel);
     void FlushTile(int tile);
-    // Hands on `runs` of tile `tile` (bounded by rows `from`..`to`, none
-    // when they are empty) and empties them.
-    void HandTile(int tile, int from, int to, BandedFills::TileRuns& runs);
 
     BandedFills& m_fills;
     int m_lead;   // slots before the image's first column
@@ -73,37 +70,3 @@ private:
     int m_firstTile;
     int m_lastTile = -1;
 };
-
-template <class PixelOf>
-void PixelColumnRuns::AddRuns(int left, std::span<const Graphics::ColumnRun> runs, const CRect& clip, PixelOf pixelOf)
-{
-    Flush();
-    constexpr int kTile = BandedFills::kTileWidth;
-    const int first = std::max(left, clip.left);
-    const int last = static_cast<int>(std::min<long long>(left + static_cast<long long>(runs.size()), clip.right));
-    BandedFills::TileRuns tile{};
-    int tileIndex = (first + m_lead) / kTile;
-    int from = INT_MAX;
-    int to = INT_MIN;
-    for (int x = first; x < last; ++x) {
-        const int slot = x + m_lead;
-        if (slot / kTile != tileIndex) {
-            HandTile(tileIndex, from, to, tile);
-            tileIndex = slot / kTile;
-            from = INT_MAX;
-            to = INT_MIN;
-        }
-        const Graphics::ColumnRun& run = runs[static_cast<std::size_t>(x - left)];
-        const int top = std::max(run.top, clip.top);
-        const int bottom = std::min(run.bottom, clip.bottom);
-        if (top >= bottom)
-            continue;
-        const int lane = slot % kTile;
-        tile.top[lane] = top;
-        tile.length[lane] = static_cast<unsigned>(bottom - top);
-        tile.pixel[lane] = pixelOf(static_cast<std::size_t>(x - left));
-        from = std::min(from, top);
-        to = std::max(to, bottom);
-    }
-    HandTile(tileIndex, from, to, tile);
-}

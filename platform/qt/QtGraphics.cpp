@@ -169,11 +169,9 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
     const CRect inside = DirectClip();
     if (inside.IsRectEmpty())
         return;
-    if (colors.size() == 1) {
-        const std::uint32_t pixel = OpaquePixel(colors.front());
-        return m_runs->AddRuns(left, runs, inside, [pixel](std::size_t) { return pixel; });
-    }
-    m_runs->AddRuns(left, runs, inside, [colors](std::size_t i) { return OpaquePixel(colors[i]); });
+    m_pixels.resize(colors.size());
+    std::ranges::transform(colors, m_pixels.begin(), OpaquePixel);
+    m_runs->AddRuns(left, runs, inside, m_pixels);
 }
 
 void QtGraphics::BlendDirectly(const std::uint32_t* picture, int perLine, const QRect& at)

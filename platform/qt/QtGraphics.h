@@ -97,6 +97,7 @@ private:
     // gathered into column runs; and the part of them that may be written.
     std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
+    std::vector<std::uint32_t> m_pixels;   // column runs' colours as the image's pixels
     QRect m_imageRect;
     bool m_premultiplied = false;
     // The painter's pixels are the device's, unscaled (not a printer).
