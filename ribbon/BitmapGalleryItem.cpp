@@ -40,7 +40,12 @@ BitmapGalleryItem::BitmapGalleryItem(std::shared_ptr<const LazyImage> image, con
 {
     SetCaption(caption);
     if (!m_image->IsNull())
-        SetSize(CSize{m_image->GetWidth() + 4, m_image->GetHeight() + 4 + GetCaptionHeight()});
+        SetSize(SizeFor({m_image->GetWidth(), m_image->GetHeight()}, !GetCaption().empty()));
+}
+
+CSize BitmapGalleryItem::SizeFor(CSize image, bool captioned)
+{
+    return {image.cx + 4, image.cy + 4 + (captioned ? CaptionHeight : 0)};
 }
 
 void BitmapGalleryItem::Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const

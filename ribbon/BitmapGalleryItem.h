@@ -24,6 +24,9 @@ public:
     const std::shared_ptr<const Image>& GetImage() const { return m_image->Get(); }
     COLORREF GetBackground() const { return m_background; }
     int GetCaptionHeight() const { return GetCaption().empty() ? 0 : CaptionHeight; }
+    // The item that shows an image of `image` size: a 2-pixel margin all
+    // round for the frame, and the caption strip when it has a caption.
+    static CSize SizeFor(CSize image, bool captioned);
 
     // The image with its caption strip above it, framed twice when selected
     // or checked, else once in grey.

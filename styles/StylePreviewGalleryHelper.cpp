@@ -110,7 +110,7 @@ void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
     if (!sample)
         return;
     const CSize preview = sample->PreviewSize();
-    m_item = {std::max(preview.cx, 1), std::max(preview.cy, 1) + BitmapGalleryItem::CaptionHeight};
+    m_item = BitmapGalleryItem::SizeFor({std::max(preview.cx, 1), std::max(preview.cy, 1)}, true);
     m_columns = std::max(1, kMaxRowWidth / m_item.cx);
     const SpecialStylesInfo none;
     const SpecialStylesInfo& record = info ? *info : none;

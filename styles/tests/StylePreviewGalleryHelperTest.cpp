@@ -4,12 +4,15 @@
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/ui/Image.h"
+#include "ribbon/BitmapGalleryItem.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/StylePreviewGalleryItem.h"
 #include "styles/StylePreviewGalleryHelperV4ORBIS.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +81,21 @@ TEST_F(StylePreviewGalleryHelperTest, ListsTheDefaultTheOwnAndTheNamedStylesOfTh
     answering = false;
     gallery.CalcDynamicSize();
     EXPECT_TRUE(Captions().empty());
+}
+
+// Each cell holds a whole item made from a preview: the picture, its caption
+// strip and the frame's margin, so neighbouring frames do not overlap.
+TEST_F(StylePreviewGalleryHelperTest, TheCellsHoldAPreviewItemWithItsFrameAndTheRowsAreThatWide)
+{
+    const CSize preview = StyleTextField().PreviewSize();
+    const BitmapGalleryItem measured(std::make_shared<const Image>(preview.cx, preview.cy), L"TEMP");
+    const CSize gallerySize = gallery.CalcDynamicSize();
+    const CSize cell = gallery.GetItems()->GetItemSize();
+    EXPECT_EQ(cell, measured.GetSize());
+    for (int i = 0; i < gallery.GetItems()->GetItemCount(); ++i)
+        EXPECT_EQ(gallery.GetItems()->GetItem(i)->GetSize(), cell) << i;
+    const int columns = std::max(1, StylePreviewGalleryHelper::kMaxRowWidth / cell.cx);
+    EXPECT_EQ(gallerySize.cx, columns * cell.cx + 2);
 }
 
 // A default style the container keeps under the default entry's caption is
