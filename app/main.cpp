@@ -11,6 +11,7 @@
 #include "app/IMonitorLayout.h"
 #include "app/MainFrame.h"
 #include "app/MediatorStartHost.h"
+#include "app/QtStylePreviewRenderer.h"
 #include "app/Valmoro4App.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "platform/core/ProviderBase.h"
@@ -18,7 +19,6 @@
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/MultiMonitor.h"
 #include "platform/qt/QtColorDialog.h"
-#include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtScreenLayout.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/threading/Log.h"
@@ -158,14 +158,7 @@ int Run(int& argc, char** argv, const std::vector<std::wstring>& arguments)
         MultiMonitor::SetWorkAreaSource(&QtScreenLayout::NearestWorkArea);
         MultiMonitor::SetScreenSource(&QtScreenLayout::NearestScreen);
         ColorDialog::SetRunner(&QtColorDialog::Run);
-        // Style previews are drawn at their source size and scaled down.
-        StyleBase::SetPreviewRenderer([](const StyleBase& style) {
-            const CSize source = style.PreviewSourceSize();
-            const CSize size = style.PreviewSize();
-            QtImageSurface surface(source.cx, source.cy);
-            surface.Paint([&style](Graphics& graphics) { style.PaintPreview(graphics); });
-            return std::make_shared<Image>(surface.GetImage(size.cx, size.cy));
-        });
+        StyleBase::SetPreviewRenderer(&QtStylePreviewRenderer::Render);
         // The session manager's end and the last window closed end the
         // program as the Close command does.
         ui->SetSessionEndHandlers([&app] { app.OnSessionCommitRequest(); }, [&app] { app.OnLastWindowClosed(); });

@@ -6,6 +6,7 @@
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/QtStylePreviewRenderer.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
@@ -88,10 +89,13 @@ COLORREF OfferedColour(MainFrame& frame, unsigned id, int avoid)
 using OrdersSheetTestSupport::Sheets;
 
 // The items of the sheet's "Styl" gallery captioned "Domyślny", -1 when the
-// gallery does not open; the drop-down is shot to `screenshot` and closed.
+// gallery does not open; the drop-down, its previews drawn as the program
+// draws them, is shot to `screenshot` and closed.
 int DefaultItemsOfTheSheetStyleGallery(QtUIHost& ui, MainFrame& frame, const std::string& screenshot)
 {
+    StyleBase::SetPreviewRenderer(&QtStylePreviewRenderer::Render);
     ControlGallery* gallery = OpenRibbonGallery(ui, frame, 458, screenshot, 490);
+    StyleBase::SetPreviewRenderer(nullptr);
     if (!gallery)
         return -1;
     int count = 0;
