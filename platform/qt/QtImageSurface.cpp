@@ -15,6 +15,9 @@ struct QtImageSurface::Impl {
 QtImageSurface::QtImageSurface(int width, int height)
     : m_impl(std::make_unique<Impl>(Impl{QImage(width, height, QImage::Format_ARGB32_Premultiplied)}))
 {
+    // A new QImage holds whatever the memory held: what a paint leaves
+    // untouched must read as transparent, not as old pixels.
+    m_impl->image.fill(Qt::transparent);
 }
 
 QtImageSurface::~QtImageSurface() = default;
