@@ -10,7 +10,6 @@
 #include "ribbon/GalleryHelpersCommon.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cwctype>
 #include <vector>
 
@@ -61,25 +60,12 @@ std::vector<Entry> Entries(const StylePreviewGalleryHelper::SpecialStylesInfo& i
     return entries;
 }
 
-// The picture laid on opaque white: the default entry's, which may leave
-// parts of its picture see-through.
-std::shared_ptr<const Image> OnWhite(const std::shared_ptr<Image>& preview)
+// The default entry stands for "no style of its own": its picture is plain
+// opaque white, whatever the default style looks like.
+std::shared_ptr<const Image> WhitePicture(const StyleBase& style)
 {
-    if (!preview)
-        return nullptr;
-    auto white = std::make_shared<Image>(*preview);
-    std::uint32_t* pixel = white->Bits();
-    for (std::ptrdiff_t i = 0, n = static_cast<std::ptrdiff_t>(white->GetWidth()) * white->GetHeight(); i < n; ++i) {
-        const std::uint32_t argb = pixel[i];
-        const std::uint32_t alpha = argb >> 24;
-        std::uint32_t out = 0xFF000000u;
-        for (int shift : {0, 8, 16}) {
-            const std::uint32_t channel = (argb >> shift) & 0xFFu;
-            out |= ((channel * alpha + 255u * (255u - alpha) + 127u) / 255u) << shift;
-        }
-        pixel[i] = out;
-    }
-    return white;
+    const CSize size = style.PreviewSize();
+    return std::make_shared<const Image>(size.cx, size.cy, 0xFFFFFFFFu);
 }
 
 } // namespace
@@ -135,7 +121,7 @@ void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
         if (i == m_globalCount)
             gallery.GetItems()->AddItem(std::make_unique<GalleryItemLabel>(record.usedOwnStylesTitle));
         std::shared_ptr<const Image> picture =
-            entry.id == kDefaultItemId ? OnWhite(entry.style->Preview()) : entry.style->Preview();
+            entry.id == kDefaultItemId ? WhitePicture(*entry.style) : entry.style->Preview();
         auto added = std::make_unique<StylePreviewGalleryItem>(std::move(picture), entry.caption, entry.style, background);
         added->SetID(entry.id);
         added->SetSize(m_item);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,29 @@ TEST_F(StylePreviewGalleryHelperTest, TheCellsHoldAPreviewItemWithItsFrameAndThe
 
 // A default style the container keeps under the default entry's caption is
 // that entry, listed once; a named default style keeps its own item too.
+// "Domyślny" shows a plain white picture of a preview's size, whatever the
+// default style draws; the other entries show their own previews.
+TEST_F(StylePreviewGalleryHelperTest, TheDefaultItemHasAWhitePictureWhateverTheDefaultStyleLooksLike)
+{
+    StyleBase::SetPreviewRenderer([](const StyleBase& style) {
+        const CSize size = style.PreviewSize();
+        return std::make_shared<Image>(size.cx, size.cy, 0xFF000000u);
+    });
+    gallery.CalcDynamicSize();
+    StyleBase::SetPreviewRenderer(nullptr);
+    auto picture = [this](int index) {
+        return static_cast<const BitmapGalleryItem*>(gallery.GetItems()->GetItem(index))->GetImage();
+    };
+    const CSize size = StyleTextField().PreviewSize();
+    const auto white = picture(0);
+    ASSERT_TRUE(white);
+    ASSERT_EQ(CSize(white->GetWidth(), white->GetHeight()), size);
+    const std::uint32_t* pixels = white->Bits();
+    EXPECT_TRUE(std::all_of(pixels, pixels + size.cx * size.cy, [](std::uint32_t argb) { return argb == 0xFFFFFFFFu; }));
+    ASSERT_TRUE(picture(1));
+    EXPECT_EQ(picture(1)->Bits()[0], 0xFF000000u);
+}
+
 TEST_F(StylePreviewGalleryHelperTest, TheDefaultStyleKeptAsDomyslnyIsListedOnce)
 {
     named.push_back(Named(L"Domyślny"));
