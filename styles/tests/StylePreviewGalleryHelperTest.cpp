@@ -117,7 +117,8 @@ TEST_F(StylePreviewGalleryHelperTest, TheDefaultItemHasAWhitePictureWhateverTheD
     const CSize size = StyleTextField().PreviewSize();
     const auto white = picture(0);
     ASSERT_TRUE(white);
-    ASSERT_EQ(CSize(white->GetWidth(), white->GetHeight()), size);
+    const CSize whiteSize{white->GetWidth(), white->GetHeight()};
+    ASSERT_EQ(whiteSize, size);
     const std::uint32_t* pixels = white->Bits();
     EXPECT_TRUE(std::all_of(pixels, pixels + size.cx * size.cy, [](std::uint32_t argb) { return argb == 0xFFFFFFFFu; }));
     ASSERT_TRUE(picture(1));
