@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/MediatorStartHost.h"
+#include "app/QtStylePreviewRenderer.h"
 #include "app/Valmoro4App.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/kit/RibbonTab.h"
@@ -17,13 +18,14 @@
 #include <vector>
 
 // One start of the program as main() makes it: themes from "Style", the
-// providers of the program folder, the main frame. Closing the frame and
+// providers of the program folder, the main frame, the style previews. Closing the frame and
 // the application's exit come with the end of the run.
 class OffscreenProgramRun {
 public:
     OffscreenProgramRun(QtUIHost& ui, const Valmoro4App::Options& options)
         : m_ui(ui), app(host, ui.GetLoop(), options)
     {
+        StyleBase::SetPreviewRenderer(&QtStylePreviewRenderer::Render);
         host.SetThemesLoader([this] { return themes.GetThemes().LoadAll(); });
         host.SetFrameMaker([this]() -> IAppFrame* {
             frame = MainFrame::CreateThroughFactory({nullptr, app.IsExtended(), &themes});
@@ -35,6 +37,7 @@ public:
         if (frame && Wnd::IsWindow(frame->GetSafeHwnd()))
             frame->SendMessage(WM_CLOSE);
         app.ExitInstance();
+        StyleBase::SetPreviewRenderer(nullptr);
     }
     OffscreenProgramRun(const OffscreenProgramRun&) = delete;
     OffscreenProgramRun& operator=(const OffscreenProgramRun&) = delete;

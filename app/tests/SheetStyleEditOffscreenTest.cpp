@@ -6,7 +6,6 @@
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
-#include "app/QtStylePreviewRenderer.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
@@ -93,9 +92,7 @@ using OrdersSheetTestSupport::Sheets;
 // draws them, is shot to `screenshot` and closed.
 int DefaultItemsOfTheSheetStyleGallery(QtUIHost& ui, MainFrame& frame, const std::string& screenshot)
 {
-    StyleBase::SetPreviewRenderer(&QtStylePreviewRenderer::Render);
     ControlGallery* gallery = OpenRibbonGallery(ui, frame, 458, screenshot, 490);
-    StyleBase::SetPreviewRenderer(nullptr);
     if (!gallery)
         return -1;
     int count = 0;
