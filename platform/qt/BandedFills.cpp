@@ -223,7 +223,7 @@ void BandedFills::AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int l
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
-              int bottom, const std::uint32_t* pixels, bool onePixel)
+                           int bottom, const std::uint32_t* pixels, bool onePixel)
 {
     static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));
     LineInts tops{};
@@ -270,7 +270,6 @@ void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int lane
     made.fullFrom = std::max(made.from, -Least(allFrom));
     made.fullTo = std::max(made.fullFrom, std::min(made.to, Least(allTo)));
 }
-
 
 void BandedFills::Place(Tile& added, int tile)
 {
