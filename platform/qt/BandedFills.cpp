@@ -391,11 +391,29 @@ void BandedFills::WriteTile(const Tile& tile, int from, int to)
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
         return WriteTileRows(row, m_pixelsPerLine, from, fullFrom, std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
-    // The image's first or last tile, cut by its edge: no whole row to write.
+    if (m_width >= kTile)
+        return WriteEdgeTile(tile, from, to);
+    // An image narrower than a tile: a pixel at a time.
     const int first = std::max(0, -tile.left);
     const int last = std::min(kTile, m_width - tile.left);
     for (int y = from; y < to; ++y, row += m_pixelsPerLine)
         for (int x = first; x < last; ++x)
             if (static_cast<unsigned>(y - tile.runs.top[x]) < tile.runs.length[x])
                 row[x] = tile.runs.pixel[x];
+}
+
+void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
+{
+    // The image's first or last tile, cut by its edge: written as the
+    // image's first or last 16 columns, those of the neighbouring tile
+    // among them given no runs, so that they keep their pixels.
+    const int left = tile.left < 0 ? 0 : m_width - kTile;
+    const int shift = left - tile.left;
+    TileRuns runs{};
+    for (int x = std::max(0, -shift); x < std::min(kTile, kTile - shift); ++x) {
+        runs.top[x] = tile.runs.top[x + shift];
+        runs.length[x] = tile.runs.length[x + shift];
+        runs.pixel[x] = tile.runs.pixel[x + shift];
+    }
+    WriteTileRows(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
 }

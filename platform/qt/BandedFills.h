@@ -102,6 +102,7 @@ private:
     void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
     void WriteCell(int band, int block);
     void WriteTile(const Tile& tile, int from, int to);
+    void WriteEdgeTile(const Tile& tile, int from, int to);
     int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }
     int BlockLeft(int block) const { return std::max(block * kBlockWidth - m_lead, 0); }
     int BlockRight(int block) const { return std::min((block + 1) * kBlockWidth - m_lead, m_width); }

@@ -140,6 +140,29 @@ void FrameBasis::MakeSeriesRows(const ChartModel& model)
         for (std::size_t l = 0; l < source->GetLineCount(); ++l)
             made.lines.push_back(MakeLineRows(ChartLineValues(*source, l), made.map));
     }
+    // The overlays are drawn in turn over the prices, a pane's lines in
+    // turn in it.
+    std::vector<std::pair<LineRows*, int>> overlays;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        std::vector<std::pair<LineRows*, int>> lines;
+        for (LineRows& line : series[i].lines)
+            lines.emplace_back(&line, static_cast<int>(i));
+        if (model.LineSeries()[i]->HasOwnPane())
+            MarkHiddenLines(lines);
+        else
+            overlays.insert(overlays.end(), lines.begin(), lines.end());
+    }
+    MarkHiddenLines(overlays);
+}
+
+void FrameBasis::MarkHiddenLines(const std::vector<std::pair<LineRows*, int>>& inOrder)
+{
+    for (auto line = inOrder.begin(); line != inOrder.end(); ++line) {
+        const auto later = std::find_if(line + 1, inOrder.end(),
+                                        [&](const auto& other) { return other.first->rows == line->first->rows; });
+        if (later != inOrder.end())
+            line->first->hiddenBy = later->second;
+    }
 }
 
 LineRows FrameBasis::MakeLineRows(const ChartLineValues& values, const ValueMap& map) const

@@ -78,6 +78,9 @@ private:
     void MakeSeriesRows(const ChartModel& model);
     // Narrow bars share pixel columns: each column shows its last bar's value.
     LineRows MakeLineRows(const ChartLineValues& values, const ValueMap& map) const;
+    // Lines drawn one after another, each with its series: those a later
+    // one draws over whole.
+    static void MarkHiddenLines(const std::vector<std::pair<LineRows*, int>>& inOrder);
     void MakeTimeLabels(const ChartModel& model);
     // Intraday bars: where a day begins.
     void MakeSessionLines(const ChartModel& model);

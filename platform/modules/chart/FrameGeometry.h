@@ -126,6 +126,10 @@ struct LineRows {
     // pixels as the polyline; empty otherwise.
     int runsLeft = 0;
     std::vector<Graphics::ColumnRun> runs;
+    // The series (its index) of a line drawn after this one on the same
+    // rows, -1 when none: drawn plainly both, that one hides this one (an
+    // average and the middle of bands over it).
+    int hiddenBy = -1;
 };
 
 struct SeriesRows {

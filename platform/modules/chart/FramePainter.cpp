@@ -306,6 +306,10 @@ void FramePainter::PaintLine(const IChartLineSeries& series, std::size_t line, c
     const COLORREF color = LineColor(series, line);
     const bool highlighted = m_frame && m_frame->highlighted == &series;
     const bool selected = m_frame && m_frame->selected == &series;
+    // Both drawn plainly, the later line leaves none of this one's pixels.
+    if (rows.hiddenBy >= 0 && !IsSetApart(series) &&
+        !IsSetApart(*m_model.LineSeries()[static_cast<std::size_t>(rows.hiddenBy)]))
+        return;
     if (!highlighted && !selected && !rows.runs.empty())
         return g.FillColumnRuns(rows.runsLeft, rows.runs, color);
     std::vector<CPoint> points;

@@ -54,6 +54,11 @@ private:
     void PaintLine(const IChartLineSeries& series, const SeriesRows& rows);
     // Narrow bars share pixel columns: each column shows its last bar's value.
     void PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows);
+    // Highlighted or selected: drawn with more than its plain line.
+    bool IsSetApart(const IChartLineSeries& series) const
+    {
+        return m_frame && (m_frame->highlighted == &series || m_frame->selected == &series);
+    }
     // Small squares along a selected line, a few dozen pixels apart.
     void PaintMarkers(const std::vector<CPoint>& points);
     // Indicators and formulas take their colours from the look's palette.

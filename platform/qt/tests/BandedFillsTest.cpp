@@ -170,6 +170,33 @@ TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
     }
 }
 
+// An image narrower than a tile: its only tile is cut by both its edges,
+// and the pixels beside its rows keep theirs.
+TEST(BandedFillsTest, AnImageNarrowerThanATileTakesOnlyItsOwnColumnsOfTheTile)
+{
+    constexpr int kNarrow = 12;
+    constexpr int kRows = 4;
+    for (const int lead : {0, 2}) {
+        alignas(64) std::uint32_t buffer[(kRows + 1) * kTile] = {};
+        BandedFills fills(buffer + lead, kTile, kNarrow, kRows);
+        BandedFills::TileRuns runs{};
+        for (int x = 0; x < kTile; ++x) {
+            const bool inside = x >= lead && x < lead + kNarrow;
+            runs.top[x] = x % kRows;
+            runs.length[x] = inside ? static_cast<unsigned>(kRows - x % kRows) : 0;
+            runs.pixel[x] = 100 + static_cast<std::uint32_t>(x);
+        }
+        fills.AddTile(0, 0, kRows, runs);
+        fills.Write({0, 0, kNarrow, kRows});
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kTile; ++x) {
+                const bool written = x < kNarrow && y >= (x + lead) % kRows;
+                EXPECT_EQ(buffer[lead + y * kTile + x], written ? 100u + static_cast<std::uint32_t>(x + lead) : 0u)
+                    << "lead " << lead << " at " << x << ", " << y;
+            }
+    }
+}
+
 // Writing parts the fills never reach, or outside the image, writes nothing
 // and keeps what waits.
 TEST(BandedFillsTest, WritingElsewhereKeepsWhatWaits)

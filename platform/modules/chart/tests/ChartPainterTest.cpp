@@ -95,7 +95,7 @@ private:
 class AverageSeries : public IChartLineSeries {
 public:
     std::wstring GetName() const override { return L"AVG"; }
-    COLORREF GetColor() const override { return RGB(0, 0, 255); }
+    COLORREF GetColor() const override { return color; }
     bool HasOwnPane() const override { return false; }
     void OnBarsChanged(std::span<const PriceBar> bars, std::size_t) override
     {
@@ -111,6 +111,7 @@ public:
     std::span<const double> LineValues(std::size_t) const override { return m_values; }
 
     std::size_t period = 5;
+    COLORREF color = RGB(0, 0, 255);
 
 private:
     std::vector<double> m_values;
@@ -198,6 +199,37 @@ TEST(ChartPainterTest, AFrameAfterAnyChangeOfTheModelIsDrawnAsAFirstFrameOfIt)
             EXPECT_EQ(std::string(name) == "nothing", drawn == before) << name << " at " << barWidth;
             before = drawn;
         }
+    }
+}
+
+// A later series drawing a line on the same rows hides the earlier one's
+// line, which is then left out, unless either is drawn with more than its
+// line.
+TEST(ChartPainterTest, ALineThatALaterSeriesDrawsOverWholeIsLeftOutUnlessEitherIsSetApart)
+{
+    for (const double barWidth : {0.05, 9.0}) {
+        ChartModel model = Minutes(3000, ectCandle);
+        auto earlier = std::make_shared<AverageSeries>();
+        auto later = std::make_shared<AverageSeries>();
+        earlier->color = RGB(1, 2, 3);
+        later->color = RGB(4, 5, 6);
+        model.AddLineSeries(earlier);
+        model.AddLineSeries(later);
+        model.SetBarWidth(barWidth);
+        const auto drawn = [&](const ChartPainter::Frame& frame, COLORREF color) {
+            RecordingGraphics graphics;
+            ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, frame);
+            return graphics.log.str().find(L' ' + std::to_wstring(color)) != std::wstring::npos;
+        };
+        EXPECT_FALSE(drawn({L"TEST"}, earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn({L"TEST"}, later->color)) << barWidth;
+        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, earlier.get()}, earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, nullptr, earlier.get()}, earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, later.get()}, earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, nullptr, later.get()}, earlier->color)) << barWidth;
+        later->period = 6;
+        model.RecomputeLineSeries(*later);
+        EXPECT_TRUE(drawn({L"TEST"}, earlier->color)) << barWidth;
     }
 }
 
