@@ -14,13 +14,13 @@ using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
 // Rows `from` to `to` of one tile (from `row` on): each column takes its
 // colour on its rows [top, top + length), the rest keep theirs; rows
 // `fullFrom` to `fullTo` are the tile's pixels whatever was there. The runs
-// are held in vector registers, a row written in a few vector operations;
-// built for the widest vectors the processor may have.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom, int fullTo, int to,
-                   const BandedFills::TileRuns& runs)
+// are held in vector registers, a row written in a few vector operations.
+// Where vector stores can leave some pixels out (`kMaskedStores`), a row
+// takes its run's pixels alone, and the others are neither read nor
+// written; inlined into each build of its callers.
+template <bool kMaskedStores>
+[[gnu::always_inline]] inline void ApplyTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom,
+                                                 int fullTo, int to, const BandedFills::TileRuns& runs)
 {
     LinePixels tops;
     LinePixels lengths;
@@ -29,11 +29,17 @@ void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int full
     std::memcpy(&lengths, runs.length, sizeof lengths);
     std::memcpy(&pixels, runs.pixel, sizeof pixels);
     const auto runRows = [&](int first, int last) {
-        for (int y = first; y < last; ++y, row += stride) {
+        // Each column's row within its run, counted on a row at a time.
+        LinePixels inRun = (LinePixels{} + static_cast<std::uint32_t>(first)) - tops;
+        for (int y = first; y < last; ++y, row += stride, inRun += 1) {
             LinePixels line;
             std::memcpy(&line, row, sizeof line);
-            const LinePixels inRun = (LinePixels{} + static_cast<std::uint32_t>(y)) - tops < lengths;
-            line = (pixels & inRun) | (line & ~inRun);
+            if constexpr (kMaskedStores) {
+                line = inRun < lengths ? pixels : line;
+            } else {
+                const LinePixels taken = inRun < lengths;
+                line = (pixels & taken) | (line & ~taken);
+            }
             std::memcpy(row, &line, sizeof line);
         }
     };
@@ -41,6 +47,27 @@ void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int full
     for (int y = fullFrom; y < fullTo; ++y, row += stride)
         std::memcpy(row, &pixels, sizeof pixels);
     runRows(fullTo, to);
+}
+
+// The same built for the widest vectors the processor may have.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target("avx512f"))) void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from,
+                                                      int fullFrom, int fullTo, int to,
+                                                      const BandedFills::TileRuns& runs)
+{
+    ApplyTileRows<true>(row, stride, from, fullFrom, fullTo, to, runs);
+}
+__attribute__((target("avx2"))) void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom,
+                                                   int fullTo, int to, const BandedFills::TileRuns& runs)
+{
+    ApplyTileRows<false>(row, stride, from, fullFrom, fullTo, to, runs);
+}
+__attribute__((target("default")))
+#endif
+void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom, int fullTo, int to,
+                   const BandedFills::TileRuns& runs)
+{
+    ApplyTileRows<false>(row, stride, from, fullFrom, fullTo, to, runs);
 }
 
 using LineInts = int __attribute__((vector_size(kLineBytes)));
