@@ -15,9 +15,9 @@ using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
 // colour on its rows [top, top + length), the rest keep theirs; rows
 // `fullFrom` to `fullTo` are the tile's pixels whatever was there. The runs
 // are held in vector registers, a row written in a few vector operations.
-// Where vector stores can leave some pixels out (`kMaskedStores`), a row
-// takes its run's pixels alone, and the others are neither read nor
-// written; inlined into each build of its callers.
+// Where vector stores can leave lanes out (`kMaskedStores`), the choice of
+// pixels is built as one store of the runs' columns alone, the row never
+// read; elsewhere as a blend. Inlined into each build of its callers.
 template <bool kMaskedStores>
 [[gnu::always_inline]] inline void ApplyTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom,
                                                  int fullTo, int to, const BandedFills::TileRuns& runs)
