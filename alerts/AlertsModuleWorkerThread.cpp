@@ -108,9 +108,25 @@ bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
 
 // Returns with the queue empty and the wake-up flag down, so that the next
 // event posts a new wake-up.
+//
+// A source that sends more than 2 M events a second for a while, but not
+// quite as fast as the worker applies them, would have the worker take a
+// few events at a time, each batch costing a hand-over of the queue's lock
+// and of the lines the producer has just written. Then a small batch means
+// the worker has caught up: it sleeps a moment, so that its next batch is
+// as large as a backlog's. After a pause an empty queue is looked out for as
+// usual, and once the source slows down the pauses stop.
 void AlertsModuleWorkerThread::ApplyQueued()
 {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kRateWindow = std::chrono::microseconds(200);
+    constexpr std::size_t kFloodEvents = 400;
+    constexpr auto kGatherPause = std::chrono::microseconds(20);
     bool awaited = false;
+    bool paused = false;
+    bool flooding = false;
+    auto windowStart = Clock::now();
+    std::size_t windowEvents = 0;
     for (;;) {
         {
             SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::GetFirstData");
@@ -122,13 +138,22 @@ void AlertsModuleWorkerThread::ApplyQueued()
                 return;
             }
         }
-        if (m_batch.empty()) {
+        if (m_batch.empty() && (paused || !flooding)) {
             AwaitMore();
             awaited = true;
             continue;
         }
         awaited = false;
-        ApplyBatch();
+        const std::size_t applied = ApplyBatch();
+        windowEvents += applied;
+        if (const auto now = Clock::now(); now - windowStart >= kRateWindow) {
+            flooding = windowEvents >= kFloodEvents;
+            windowStart = now;
+            windowEvents = 0;
+        }
+        paused = flooding && applied < kBlock;
+        if (paused)
+            std::this_thread::sleep_for(kGatherPause);
     }
 }
 
@@ -159,9 +184,11 @@ bool AlertsModuleWorkerThread::AwaitMore() const
 // so the UI thread waits for a block at most. A vanished argument is applied
 // on its own: it reaches the grids, which come before the list in the lock
 // order.
-void AlertsModuleWorkerThread::ApplyBatch()
+std::size_t AlertsModuleWorkerThread::ApplyBatch()
 {
+    std::size_t applied = 0;
     for (Block& block : m_batch) {
+        applied += block.used;
         std::size_t next = 0;
         while (next < block.used) {
             if (block.slots[next].kind == DataElement::Destroyed) {
@@ -173,6 +200,7 @@ void AlertsModuleWorkerThread::ApplyBatch()
                 Apply(block.slots[next++]);
         }
     }
+    return applied;
 }
 
 // A list is let go once applied: a slot may wait long for a producer.

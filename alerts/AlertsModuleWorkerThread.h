@@ -29,8 +29,9 @@ class AlertModule;
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
 // drained the queue looks out for more for 100 µs before it waits again, so
-// a producer that sends again within it costs no wake-up. The queue's lock is never held
-// while an event is applied.
+// a producer that sends again within it costs no wake-up; under a flood it
+// pauses instead, to gather a batch. The queue's lock is never held while an
+// event is applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
     static constexpr unsigned kDataQueued = 1025;
@@ -82,7 +83,8 @@ private:
     void ApplyQueued();
     // Looks out for a producer to queue more; true when one did.
     bool AwaitMore() const;
-    void ApplyBatch();
+    // The number of events applied.
+    std::size_t ApplyBatch();
     void Apply(DataElement& element);
     void HandOverNextChange();
 
