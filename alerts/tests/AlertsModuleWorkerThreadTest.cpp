@@ -116,6 +116,32 @@ TEST_F(AlertsModuleWorkerThreadTest, ALongBatchIsAppliedInQueueOrder)
     EXPECT_FALSE(Registry().Find(Arg(2)));
 }
 
+// A producer sending millions of values a second makes the worker pause
+// whenever it has caught up, to gather larger batches: nothing is lost or
+// reordered across the pauses, and the worker still answers a lone value
+// after the flood.
+TEST_F(AlertsModuleWorkerThreadTest, AFloodIsAppliedWholeAndInOrder)
+{
+    constexpr int kValues = 60000;   // alternating: every second one fires
+    StoreRisingAlert(L"Potop", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    const auto at = [](int i) { return NDateTime::FromMilliseconds(1'700'000'000'000 + i); };
+    std::thread producer([&] {
+        for (int i = 0; i < kValues; ++i)
+            worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(i), i % 2 == 0 ? 1 : -1, 2));
+    });
+    producer.join();
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == kValues / 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(kValues + 1), 1, 2));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == kValues / 2 + 1; }));
+    worker.Stop();
+    std::lock_guard lock(host.mutex);
+    for (std::size_t n = 0; n < kValues / 2; ++n)
+        ASSERT_EQ(host.generated[n].GetTime(), at(static_cast<int>(2 * n))) << "firing " << n;
+}
+
 // The queue's blocks go round: a block handed back still holds its applied
 // events until producers write over them. Every round fires exactly its own
 // values, none of an earlier round again, and a list is let go once applied
