@@ -58,6 +58,15 @@ void AlertsModuleWorkerThread::KeepSpareBlocks(std::vector<Block>& blocks)
     blocks.clear();
 }
 
+void AlertsModuleWorkerThread::TakeSurplusSpareBlocks(std::vector<Block>& surplus)
+{
+    if (m_spare.size() <= kKeptSpareBlocks)
+        return;
+    const auto from = m_spare.end() - std::min(m_spare.size() - kKeptSpareBlocks, kFreedSpareBlocks);
+    surplus.assign(std::make_move_iterator(from), std::make_move_iterator(m_spare.end()));
+    m_spare.erase(from, m_spare.end());
+}
+
 bool AlertsModuleWorkerThread::OnUpdateArgValue(const AlertExprArgDesc& description, const AlertExprArgValue& value)
 {
     return Queue({DataElement::Value, description, value, nullptr});
@@ -91,6 +100,12 @@ void AlertsModuleWorkerThread::Clear()
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::Clear");
     m_queue.clear();
+}
+
+std::size_t AlertsModuleWorkerThread::SpareBlockCount() const
+{
+    SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::SpareBlockCount");
+    return m_spare.size();
 }
 
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
@@ -129,12 +144,15 @@ void AlertsModuleWorkerThread::ApplyQueued()
     std::size_t windowEvents = 0;
     for (;;) {
         {
+            // Freed after the lock is let go.
+            std::vector<Block> surplus;
             SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::GetFirstData");
             KeepSpareBlocks(m_batch);
             m_batch.swap(m_queue);
             m_queued.store(false, std::memory_order_relaxed);
             if (m_batch.empty() && awaited) {
                 m_wakeupPending = false;
+                TakeSurplusSpareBlocks(surplus);
                 return;
             }
         }

@@ -183,6 +183,45 @@ TEST_F(AlertsModuleWorkerThreadTest, BlocksUsedAgainApplyOnlyTheirNewEventsAndLe
         ASSERT_LT(host.generated[n - 1].GetTime(), host.generated[n].GetTime()) << "firing " << n;
 }
 
+// A backlog far larger than a flood's batches: once applied, the worker
+// lets its blocks go, a few each time it goes to sleep, down to a flood's
+// worth; a second backlog is applied as whole as the first.
+TEST_F(AlertsModuleWorkerThreadTest, ABacklogsBlocksAreLetGoAsTheWorkerSleeps)
+{
+    StoreRisingAlert(L"Zaległe", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    constexpr int kBacklog = 2 * AlertsModuleWorkerThread::kKeptSpareBlocks * 64;
+    long long next = 0;
+    const auto send = [&](double value) {
+        worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(NDateTime(2024, 3, 1, 12, 0, 0).AddMilliseconds(++next), value, 2));
+    };
+    const auto queueBacklog = [&] {
+        for (int i = 0; i < kBacklog; ++i)
+            send(i % 2 == 0 ? 1 : -1);
+        send(5);
+    };
+    queueBacklog();
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == 5; }));
+    // Single values, each waking the worker and letting it sleep again. The
+    // count is 0 while the worker still holds the applied blocks.
+    const auto spareAfterSleeps = [&] {
+        for (int sleeps = 0; sleeps < 200; ++sleeps) {
+            const std::size_t spare = worker.SpareBlockCount();
+            if (spare > 0 && spare <= AlertsModuleWorkerThread::kKeptSpareBlocks)
+                return spare;
+            send(sleeps % 2 == 0 ? -1 : -2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return worker.SpareBlockCount();
+    };
+    EXPECT_EQ(spareAfterSleeps(), AlertsModuleWorkerThread::kKeptSpareBlocks);
+    queueBacklog();
+    ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == 5; }));
+    worker.Stop();
+    EXPECT_EQ(host.GeneratedCount(), static_cast<std::size_t>(kBacklog + 2));
+}
+
 // Values still queued when an alert goes: it never fires, the alert that
 // still watches the argument does, and once the argument's last alert has
 // gone its queued values are dropped.
