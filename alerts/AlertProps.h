@@ -10,17 +10,17 @@ class Settings;
 class AlertProps {
 public:
     AlertProps();
-    virtual ~AlertProps() = default;
 
     void Serialize(Settings& node) const;
     void Unserialize(const Settings& node);
 
+    // The side that fired last; edatNone before the first firing. With the
+    // switches first, as every evaluation reads them.
+    unsigned LastGenerated = AlertCommon::edatNone;
     bool OnlyOnce = false;
     bool Synchronous = false;
     bool Sound = false;
     bool Mail = false;
     bool Window = false;
     std::wstring Name;
-    // The side that fired last; edatNone before the first firing.
-    unsigned LastGenerated = AlertCommon::edatNone;
 };

@@ -58,6 +58,15 @@ void AlertsModuleWorkerThread::KeepSpareBlocks(std::vector<Block>& blocks)
     blocks.clear();
 }
 
+void AlertsModuleWorkerThread::TakeSurplusSpareBlocks(std::vector<Block>& surplus)
+{
+    if (m_spare.size() <= kKeptSpareBlocks)
+        return;
+    const auto from = m_spare.end() - std::min(m_spare.size() - kKeptSpareBlocks, kFreedSpareBlocks);
+    surplus.assign(std::make_move_iterator(from), std::make_move_iterator(m_spare.end()));
+    m_spare.erase(from, m_spare.end());
+}
+
 bool AlertsModuleWorkerThread::OnUpdateArgValue(const AlertExprArgDesc& description, const AlertExprArgValue& value)
 {
     return Queue({DataElement::Value, description, value, nullptr});
@@ -93,6 +102,12 @@ void AlertsModuleWorkerThread::Clear()
     m_queue.clear();
 }
 
+std::size_t AlertsModuleWorkerThread::SpareBlockCount() const
+{
+    SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::SpareBlockCount");
+    return m_spare.size();
+}
+
 bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
 {
     if (message.message == kDataQueued) {
@@ -108,27 +123,55 @@ bool AlertsModuleWorkerThread::ProcessMessage(const Message& message)
 
 // Returns with the queue empty and the wake-up flag down, so that the next
 // event posts a new wake-up.
+//
+// A source that sends more than 2 M events a second for a while, but not
+// quite as fast as the worker applies them, would have the worker take a
+// few events at a time, each batch costing a hand-over of the queue's lock
+// and of the lines the producer has just written. Then a small batch means
+// the worker has caught up: it sleeps a moment, so that its next batch is
+// as large as a backlog's. After a pause an empty queue is looked out for as
+// usual, and once the source slows down the pauses stop.
 void AlertsModuleWorkerThread::ApplyQueued()
 {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kRateWindow = std::chrono::microseconds(200);
+    constexpr std::size_t kFloodEvents = 400;
+    constexpr auto kGatherPause = std::chrono::microseconds(20);
     bool awaited = false;
+    bool paused = false;
+    bool flooding = false;
+    auto windowStart = Clock::now();
+    std::size_t windowEvents = 0;
     for (;;) {
         {
+            // Freed after the lock is let go.
+            std::vector<Block> surplus;
             SAFE_AUTO_LOCK(m_lock, L"AlertsModuleWorkerThread::GetFirstData");
             KeepSpareBlocks(m_batch);
             m_batch.swap(m_queue);
             m_queued.store(false, std::memory_order_relaxed);
             if (m_batch.empty() && awaited) {
                 m_wakeupPending = false;
+                TakeSurplusSpareBlocks(surplus);
                 return;
             }
         }
-        if (m_batch.empty()) {
+        if (m_batch.empty() && (paused || !flooding)) {
             AwaitMore();
             awaited = true;
             continue;
         }
         awaited = false;
-        ApplyBatch();
+        const std::size_t applied = ApplyBatch();
+        windowEvents += applied;
+        if (const auto now = Clock::now(); now - windowStart >= kRateWindow) {
+            flooding = windowEvents >= kFloodEvents;
+            windowStart = now;
+            windowEvents = 0;
+        }
+        paused = flooding && applied < kBlock;
+        if (paused)
+            std::this_thread::sleep_for(kGatherPause);
     }
 }
 
@@ -159,9 +202,11 @@ bool AlertsModuleWorkerThread::AwaitMore() const
 // so the UI thread waits for a block at most. A vanished argument is applied
 // on its own: it reaches the grids, which come before the list in the lock
 // order.
-void AlertsModuleWorkerThread::ApplyBatch()
+std::size_t AlertsModuleWorkerThread::ApplyBatch()
 {
+    std::size_t applied = 0;
     for (Block& block : m_batch) {
+        applied += block.used;
         std::size_t next = 0;
         while (next < block.used) {
             if (block.slots[next].kind == DataElement::Destroyed) {
@@ -173,6 +218,7 @@ void AlertsModuleWorkerThread::ApplyBatch()
                 Apply(block.slots[next++]);
         }
     }
+    return applied;
 }
 
 // A list is let go once applied: a slot may wait long for a producer.

@@ -22,18 +22,26 @@ class AlertModule;
 // worker takes everything queued at once, in exchange for its emptied batch.
 // The queue is a list of blocks of 64 events: a growing queue never moves
 // what it holds, and the worker hands its emptied blocks back with their
-// storage, so a producer in full flow allocates nothing. A block's slots
+// storage, so a producer in full flow allocates nothing; going to sleep it
+// lets go of a few of the spares beyond a flood's worth. A block's slots
 // keep their applied events until a producer writes over them: the
 // descriptions' shared counts are then written by the producers alone, and
 // never move to the worker's core and back for every event.
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
 // drained the queue looks out for more for 100 µs before it waits again, so
-// a producer that sends again within it costs no wake-up. The queue's lock is never held
-// while an event is applied.
+// a producer that sends again within it costs no wake-up; under a flood it
+// pauses instead, to gather a batch. The queue's lock is never held while an
+// event is applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
     static constexpr unsigned kDataQueued = 1025;
+    // Empty queue blocks (of 64 events) kept for good: a flood's batches,
+    // not the whole of a backlog the worker once caught up with. Those
+    // beyond go a few each time the worker goes to sleep, so that a source
+    // sending backlogs again and again does not allocate them anew each time.
+    static constexpr std::size_t kKeptSpareBlocks = 256;
+    static constexpr std::size_t kFreedSpareBlocks = 16;
     static constexpr unsigned kSourceIdChanged = 1026;
 
     struct DataElement {
@@ -61,6 +69,8 @@ public:
     void OnChangeRequestStored();
     // Drops the queued events (not the source id changes).
     void Clear();
+    // The empty queue blocks kept for producers.
+    std::size_t SpareBlockCount() const;
 
 protected:
     bool ProcessMessage(const Message& message) override;
@@ -79,10 +89,13 @@ private:
     Block TakeSpareBlock();
     // Under the lock: the emptied blocks go back to the spares.
     void KeepSpareBlocks(std::vector<Block>& blocks);
+    // Under the lock: a few of the spares beyond those kept, into `surplus`.
+    void TakeSurplusSpareBlocks(std::vector<Block>& surplus);
     void ApplyQueued();
     // Looks out for a producer to queue more; true when one did.
     bool AwaitMore() const;
-    void ApplyBatch();
+    // The number of events applied.
+    std::size_t ApplyBatch();
     void Apply(DataElement& element);
     void HandOverNextChange();
 
@@ -97,5 +110,5 @@ private:
     // Something was queued since the worker last took the queue; read by the
     // worker without the lock while it looks out for more.
     std::atomic<bool> m_queued{false};
-    SafeCriticalSection m_lock;
+    mutable SafeCriticalSection m_lock;
 };

@@ -21,7 +21,8 @@ class BLAlert;
 // while the list's links version stays. Guarded by the alert list's lock.
 class ArgumentRoutes {
 public:
-    struct Route {
+    // A cache line each.
+    struct alignas(64) Route {
         AlertExprArgDesc description;   // invalid in a free slot
         std::shared_ptr<Argument> argument;
         std::uint64_t linksVersion = 0;

@@ -29,15 +29,15 @@ std::wstring Flag(bool value)
 BLAlert::BLAlert() : m_sell(AlertCommon::edatSell), m_buy(AlertCommon::edatBuy), m_module(AlertModule::Instance()) {}
 
 BLAlert::BLAlert(const BLAlert& other)
-    : IsNew(other.IsNew),
-      m_sell(other.m_sell),
+    : m_sell(other.m_sell),
       m_buy(other.m_buy),
-      m_props(other.m_props),
       m_active(other.m_active),
       m_executeAllowed(other.m_executeAllowed),
+      m_props(other.m_props),
       m_id(other.m_id),
       m_module(other.m_module),
-      m_associatedArg(other.m_associatedArg)
+      m_associatedArg(other.m_associatedArg),
+      IsNew(other.IsNew)
 {
     if (ArgumentsListManager* registry = Registry(); registry && m_associatedArg.IsValid())
         registry->IncrementArgumentInstanceCount(m_associatedArg);

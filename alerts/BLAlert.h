@@ -23,15 +23,15 @@ class Settings;
 //
 // With both sides enabled the alert alternates between buy and sell signals;
 // with one side it fires when the side's result changes from false to true.
-// Aligned to a cache line: what an update reads (the sides, the properties
-// and the switches, first in the object) then takes the fewest lines.
+// Aligned to a cache line: what an update reads (the sides, the switches and
+// the properties' flags, first in the object) then takes two lines.
 class alignas(64) BLAlert {
 public:
     BLAlert();
     // A copy takes its own uses of every argument; it remembers no updates.
     BLAlert(const BLAlert& other);
     BLAlert& operator=(const BLAlert&) = delete;
-    virtual ~BLAlert();
+    ~BLAlert();
 
     // Whether the update (an argument and its time) may run the alert.
     bool ShouldExecute(const AlertExprArgDesc& description, const NDateTime& timestamp);
@@ -49,7 +49,7 @@ public:
     void PrefetchObject() const
     {
         const char* object = reinterpret_cast<const char*>(this);
-        for (const char* line = object; line < reinterpret_cast<const char*>(&m_module); line += 64)
+        for (const char* line = object; line < reinterpret_cast<const char*>(&m_props.Name); line += 64)
             __builtin_prefetch(line);
     }
     void PrefetchExpressions() const
@@ -99,9 +99,6 @@ public:
     void Serialize(Settings& node) const;
     void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
 
-    // Set by the new-alert command, cleared in a copy made for editing.
-    bool IsNew = false;
-
 private:
     // The extended source id (a series, equal by its id) and the time.
     struct SeenUpdate {
@@ -119,11 +116,15 @@ private:
 
     BLDirectAlert m_sell;
     BLDirectAlert m_buy;
-    AlertProps m_props;
     bool m_active = true;
     bool m_executeAllowed = true;
+    AlertProps m_props;
     int m_id = -1;
     AlertModule* m_module;
     AlertExprArgDesc m_associatedArg;
     std::deque<SeenUpdate> m_seenUpdates;
+
+public:
+    // Set by the new-alert command, cleared in a copy made for editing.
+    bool IsNew = false;
 };

@@ -17,7 +17,6 @@ public:
     enum ELogicOperator { All = 0, Any = 1 };
 
     explicit BLDirectAlert(AlertCommon::EDirectAlertType side);
-    virtual ~BLDirectAlert() = default;
 
     AlertCommon::EDirectAlertType GetSide() const { return m_side; }
     bool IsEnabled() const { return m_sideEnabled; }
@@ -66,10 +65,8 @@ public:
     // Asks the processor for the expressions ahead of an evaluation.
     void PrefetchExpressions() const
     {
-        const char* begin = reinterpret_cast<const char*>(m_expressions.data());
-        const char* end = reinterpret_cast<const char*>(m_expressions.data() + m_expressions.size());
-        for (const char* line = begin; line < end; line += 64)
-            __builtin_prefetch(line);
+        for (const auto& expression : m_expressions)
+            expression.Prefetch();
     }
     bool HasValidArgumentNames() const
     {

@@ -6,8 +6,6 @@ class Settings;
 // A constant operand of an alert expression.
 class ConstArgumentValue {
 public:
-    virtual ~ConstArgumentValue() = default;
-
     double GetValue() const { return m_value; }
     // Decimals shown; never used in comparisons.
     unsigned GetPrecision() const { return m_precision; }

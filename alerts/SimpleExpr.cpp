@@ -27,10 +27,10 @@ SimpleExpr::SimpleExpr(const SimpleExpr& other)
     : m_compareOperator(other.m_compareOperator),
       m_leftUpdated(other.m_leftUpdated),
       m_rightUpdated(other.m_rightUpdated),
-      m_alertId(other.m_alertId),
-      m_index(other.m_index),
       m_left(other.m_left),
       m_right(other.m_right),
+      m_alertId(other.m_alertId),
+      m_index(other.m_index),
       m_module(other.m_module)
 {
     TakeUse(m_left);

@@ -19,8 +19,9 @@ class Settings;
 // one use of its argument in the module's argument registry for as long as
 // it holds the description.
 //
-// Aligned to a cache line, with what an evaluation reads first: the operator,
-// the updated flags and the operands take three lines.
+// Aligned to a cache line, with all that an evaluation reads (the operator,
+// the updated flags and the operands: description, constant and the entry's
+// address) in the first two lines.
 class alignas(64) SimpleExpr {
 public:
     enum EOperand { Left = 0, Right = 1 };
@@ -30,7 +31,7 @@ public:
     // Copies take their own uses of the arguments.
     SimpleExpr(const SimpleExpr& other);
     SimpleExpr& operator=(const SimpleExpr& other);
-    virtual ~SimpleExpr();
+    ~SimpleExpr();
 
     // The test; called only when IsReady. IEEE comparisons: a NaN on either
     // side makes every test false but "!=". Inlined into the evaluation.
@@ -56,6 +57,12 @@ public:
         }
     }
     static std::wstring GetOperatorName(unsigned code);
+    // Asks the processor for the lines an evaluation reads.
+    void Prefetch() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
 
     // Makes the operand the argument; left empty when the source refuses it.
     void SetOperandArg(const AlertExprArgDesc& description, EOperand operand);
@@ -111,6 +118,8 @@ public:
     void SetIndex(int index) { m_index = index; }
 
 private:
+    // 64 bytes, the entry's address last: the right operand's ends the
+    // second line.
     struct Operand {
         AlertExprArgDesc argument;
         ConstArgumentValue constant;
@@ -118,6 +127,7 @@ private:
         // the value without a registry look-up.
         std::shared_ptr<Argument> entry;
     };
+    static_assert(sizeof(Operand) == 64);
 
     static bool IsFresh(const Operand& o, bool updated) { return o.constant.IsConstant() || updated; }
     static bool Uses(const Operand& o, const AlertExprArgDesc& description)
@@ -171,9 +181,9 @@ private:
     unsigned m_compareOperator = Greater;
     bool m_leftUpdated = false;
     bool m_rightUpdated = false;
-    int m_alertId;
-    int m_index;
     Operand m_left;
     Operand m_right;
+    int m_alertId;
+    int m_index;
     AlertModule* m_module;
 };

@@ -116,6 +116,32 @@ TEST_F(AlertsModuleWorkerThreadTest, ALongBatchIsAppliedInQueueOrder)
     EXPECT_FALSE(Registry().Find(Arg(2)));
 }
 
+// A producer sending millions of values a second makes the worker pause
+// whenever it has caught up, to gather larger batches: nothing is lost or
+// reordered across the pauses, and the worker still answers a lone value
+// after the flood.
+TEST_F(AlertsModuleWorkerThreadTest, AFloodIsAppliedWholeAndInOrder)
+{
+    constexpr int kValues = 60000;   // alternating: every second one fires
+    StoreRisingAlert(L"Potop", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    const auto at = [](int i) { return NDateTime::FromMilliseconds(1'700'000'000'000 + i); };
+    std::thread producer([&] {
+        for (int i = 0; i < kValues; ++i)
+            worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(i), i % 2 == 0 ? 1 : -1, 2));
+    });
+    producer.join();
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == kValues / 2; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(at(kValues + 1), 1, 2));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == kValues / 2 + 1; }));
+    worker.Stop();
+    std::lock_guard lock(host.mutex);
+    for (std::size_t n = 0; n < kValues / 2; ++n)
+        ASSERT_EQ(host.generated[n].GetTime(), at(static_cast<int>(2 * n))) << "firing " << n;
+}
+
 // The queue's blocks go round: a block handed back still holds its applied
 // events until producers write over them. Every round fires exactly its own
 // values, none of an earlier round again, and a list is let go once applied
@@ -155,6 +181,45 @@ TEST_F(AlertsModuleWorkerThreadTest, BlocksUsedAgainApplyOnlyTheirNewEventsAndLe
     ASSERT_EQ(host.generated.size(), fired + 1);
     for (std::size_t n = 1; n < host.generated.size(); ++n)
         ASSERT_LT(host.generated[n - 1].GetTime(), host.generated[n].GetTime()) << "firing " << n;
+}
+
+// A backlog far larger than a flood's batches: once applied, the worker
+// lets its blocks go, a few each time it goes to sleep, down to a flood's
+// worth; a second backlog is applied as whole as the first.
+TEST_F(AlertsModuleWorkerThreadTest, ABacklogsBlocksAreLetGoAsTheWorkerSleeps)
+{
+    StoreRisingAlert(L"Zaległe", Arg(1));
+    AlertsModuleWorkerThread worker(module.get());
+    constexpr int kBacklog = 2 * AlertsModuleWorkerThread::kKeptSpareBlocks * 64;
+    long long next = 0;
+    const auto send = [&](double value) {
+        worker.OnUpdateArgValue(Arg(1), AlertExprArgValue(NDateTime(2024, 3, 1, 12, 0, 0).AddMilliseconds(++next), value, 2));
+    };
+    const auto queueBacklog = [&] {
+        for (int i = 0; i < kBacklog; ++i)
+            send(i % 2 == 0 ? 1 : -1);
+        send(5);
+    };
+    queueBacklog();
+    ASSERT_TRUE(worker.CreateInternal(0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == 5; }));
+    // Single values, each waking the worker and letting it sleep again. The
+    // count is 0 while the worker still holds the applied blocks.
+    const auto spareAfterSleeps = [&] {
+        for (int sleeps = 0; sleeps < 200; ++sleeps) {
+            const std::size_t spare = worker.SpareBlockCount();
+            if (spare > 0 && spare <= AlertsModuleWorkerThread::kKeptSpareBlocks)
+                return spare;
+            send(sleeps % 2 == 0 ? -1 : -2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return worker.SpareBlockCount();
+    };
+    EXPECT_EQ(spareAfterSleeps(), AlertsModuleWorkerThread::kKeptSpareBlocks);
+    queueBacklog();
+    ASSERT_TRUE(WaitUntil([&] { return Registry().ArgumentValue(Arg(1)) == 5; }));
+    worker.Stop();
+    EXPECT_EQ(host.GeneratedCount(), static_cast<std::size_t>(kBacklog + 2));
 }
 
 // Values still queued when an alert goes: it never fires, the alert that

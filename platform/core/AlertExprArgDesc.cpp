@@ -51,7 +51,7 @@ void AlertExprArgDesc::Refresh()
     m_baseSourceId = m_data ? m_data->baseSourceId : 0;
     m_seriesBased = m_data && m_data->seriesBased;
     m_seriesId = m_data ? m_data->series.GetSeriesID() : 0;
-    m_hash = ComputeHash();
+    m_hash = static_cast<std::uint32_t>(ComputeHash());
 }
 
 // Of what Compare looks at, and nothing of an invalid description: all

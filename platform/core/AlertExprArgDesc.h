@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,7 +82,8 @@ public:
     void LogAlertsState(std::wstring& out) const;
 
     // Consistent with ==: descriptions that compare equal hash alike. Worked
-    // out once, when the description is made or changed.
+    // out once, when the description is made or changed, and kept in 32
+    // bits, so that a description fills half a cache line.
     std::size_t Hash() const { return m_hash; }
 
     // Copies of one description are equal at once, without a look inside;
@@ -105,10 +107,10 @@ private:
     // look-up mostly decides without reaching the shared block.
     unsigned m_baseSourceId = 0;
     int m_seriesId = 0;
+    std::uint32_t m_hash = 0;
     bool m_seriesBased = false;
     bool m_valid = false;
     bool m_nameValid = true;
-    std::size_t m_hash = 0;
 };
 
 // For hashed containers keyed by description.
