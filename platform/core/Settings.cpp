@@ -52,6 +52,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -128,14 +129,15 @@ struct Settings::Description {
 Settings::Node::Node() = default;
 
 Settings::Node::Node(const Node& other)
-    : value(other.value), version(other.version),
+    : value(other.Read()), version(other.version),
       description(other.description ? std::make_unique<Description>(*other.description) : nullptr),
       children(other.children)
 {
 }
 
 Settings::Node::Node(Node&& other) noexcept
-    : value(std::move(other.value)), version(other.version), description(std::move(other.description)),
+    : value(std::move(other.value)), version(other.version), textSize(other.textSize),
+      text(other.text.exchange(nullptr, std::memory_order_relaxed)), description(std::move(other.description)),
       children(std::move(other.children)), index(other.index.exchange(nullptr, std::memory_order_relaxed))
 {
 }
@@ -144,6 +146,8 @@ Settings::Node& Settings::Node::operator=(Node&& other) noexcept
 {
     value = std::move(other.value);
     version = other.version;
+    textSize = other.textSize;
+    text.store(other.text.exchange(nullptr, std::memory_order_relaxed), std::memory_order_relaxed);
     description = std::move(other.description);
     children = std::move(other.children);
     delete index.exchange(other.index.exchange(nullptr, std::memory_order_relaxed), std::memory_order_relaxed);
@@ -153,6 +157,24 @@ Settings::Node& Settings::Node::operator=(Node&& other) noexcept
 Settings::Node::~Node()
 {
     delete index.load(std::memory_order_relaxed);
+}
+
+void Settings::Node::KeepText(std::string_view utf8)
+{
+    value.emplace<std::wstring>();
+    textSize = static_cast<std::uint32_t>(utf8.size());
+    text.store(utf8.data(), std::memory_order_relaxed);
+}
+
+void Settings::Node::DecodeText() const
+{
+    // Rare (a value's first read) and short: one lock for every tree.
+    static std::mutex decoding;
+    const std::lock_guard lock(decoding);
+    if (const char* utf8 = text.load(std::memory_order_relaxed)) {
+        std::get<std::wstring>(value) = TextHelper::FromUtf8(std::string_view(utf8, textSize));
+        text.store(nullptr, std::memory_order_release);
+    }
 }
 
 const Settings Settings::InvalidVariable{InvalidTag{}};
@@ -461,123 +483,123 @@ SettingsIterator Settings::IteratorUnnamed()
 
 Settings& Settings::operator=(const std::wstring& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const wchar_t* v)
 {
-    m_node.value = std::wstring(v ? v : L"");
+    m_node.Edit() = std::wstring(v ? v : L"");
     return *this;
 }
 
 Settings& Settings::operator=(bool v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(int v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(unsigned int v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(unsigned long v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(float v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(double v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const CRect& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const CSize& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const COleDateTime& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings::operator std::wstring() const
 {
-    return SettingsValue::ToText(m_node.value);
+    return SettingsValue::ToText(m_node.Read());
 }
 
 Settings::operator bool() const
 {
-    return SettingsValue::ToBool(m_node.value);
+    return SettingsValue::ToBool(m_node.Read());
 }
 
 Settings::operator int() const
 {
-    return SettingsValue::ToIntegral<int>(m_node.value);
+    return SettingsValue::ToIntegral<int>(m_node.Read());
 }
 
 Settings::operator unsigned int() const
 {
-    return SettingsValue::ToIntegral<unsigned int>(m_node.value);
+    return SettingsValue::ToIntegral<unsigned int>(m_node.Read());
 }
 
 Settings::operator unsigned long() const
 {
-    return SettingsValue::ToIntegral<unsigned long>(m_node.value);
+    return SettingsValue::ToIntegral<unsigned long>(m_node.Read());
 }
 
 Settings::operator float() const
 {
-    return SettingsValue::ToFloating<float>(m_node.value);
+    return SettingsValue::ToFloating<float>(m_node.Read());
 }
 
 Settings::operator double() const
 {
-    return SettingsValue::ToFloating<double>(m_node.value);
+    return SettingsValue::ToFloating<double>(m_node.Read());
 }
 
 Settings::operator CRect() const
 {
-    return SettingsValue::ToRect(m_node.value);
+    return SettingsValue::ToRect(m_node.Read());
 }
 
 Settings::operator CSize() const
 {
-    return SettingsValue::ToSize(m_node.value);
+    return SettingsValue::ToSize(m_node.Read());
 }
 
 Settings::operator COleDateTime() const
 {
-    return SettingsValue::ToDate(m_node.value);
+    return SettingsValue::ToDate(m_node.Read());
 }
 
 const Settings::Value& Settings::GetValue() const
 {
-    return m_node.value;
+    return m_node.Read();
 }
 
 bool Settings::HasValue() const
@@ -653,7 +675,7 @@ bool Settings::operator==(const Settings& other) const
     const Node& a = m_node;
     const Node& b = other.m_node;
     return *m_name == *other.m_name && m_named == other.m_named && m_valid == other.m_valid &&
-           SettingsValue::Same(a.value, b.value) && a.version == b.version &&
+           SettingsValue::Same(a.Read(), b.Read()) && a.version == b.version &&
            ReadDescription() == other.ReadDescription() &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const Settings* x, const Settings* y) { return *x == *y; });
@@ -766,7 +788,7 @@ bool Settings::WriteXml(Markup& xml, std::size_t depth) const
     const Description& d = ReadDescription();
     if (HasValue()) {
         xml.SetAttrib(L"type", std::wstring(SettingsValue::TypeName(n.value)));
-        WriteAttrib(xml, L"value", n.value);
+        WriteAttrib(xml, L"value", n.Read());
     }
     if (n.version != 0)
         WriteAttrib(xml, L"version", n.version);

@@ -201,8 +201,13 @@ private:
     struct Description;
     // What the node holds: replaced as a whole by a load, dropped by Clear.
     struct Node {
-        Value value;
+        // A loaded text value stays in the file's UTF-8 (`text`, in the
+        // loading arena) until first read; `value` holds an empty text
+        // until then. Decoded once, also by readers on several threads.
+        mutable Value value;
         unsigned version = 0;
+        std::uint32_t textSize = 0;
+        mutable std::atomic<const char*> text{nullptr};
         std::unique_ptr<Description> description;
         SettingsNodeList children;
         // The named children by name, made when a node of many children is
@@ -215,6 +220,20 @@ private:
         Node(Node&& other) noexcept;
         Node& operator=(Node&& other) noexcept;
         ~Node();
+
+        const Value& Read() const
+        {
+            if (text.load(std::memory_order_acquire))
+                DecodeText();
+            return value;
+        }
+        Value& Edit()
+        {
+            text.store(nullptr, std::memory_order_relaxed);
+            return value;
+        }
+        void KeepText(std::string_view utf8);
+        void DecodeText() const;
     };
     Node m_node;
     // Who the node is, kept when its content is replaced. A loaded node's

@@ -126,6 +126,13 @@ void SettingsArena::Release(std::size_t count)
         delete this;
 }
 
+std::string_view SettingsArena::Keep(std::string_view bytes)
+{
+    char* copy = Bytes(bytes.size(), 1);
+    std::memcpy(copy, bytes.data(), bytes.size());
+    return std::string_view(copy, bytes.size());
+}
+
 SettingsArena::Name& SettingsArena::Intern(std::string_view text, Name* guess)
 {
     if (guess && SameUtf8(guess->utf8, text))
@@ -143,9 +150,7 @@ SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t h
 {
     if ((m_names.size() + 1) * 2 > m_nameSlots.size())
         GrowNames();
-    char* key = Bytes(utf8.size(), 1);
-    std::memcpy(key, utf8.data(), utf8.size());
-    Name& name = m_names.emplace_back(Name{TextHelper::FromUtf8(utf8), std::string_view(key, utf8.size())});
+    Name& name = m_names.emplace_back(Name{TextHelper::FromUtf8(utf8), Keep(utf8)});
     const std::size_t mask = m_nameSlots.size() - 1;
     std::size_t slot = hash & mask;
     while (m_nameSlots[slot].name)

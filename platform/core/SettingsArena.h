@@ -29,6 +29,8 @@ public:
     // Release gives back `count` of them at once.
     void* Allocate(std::size_t size, std::size_t alignment);
     void Release(std::size_t count);
+    // A copy of `bytes` that lives as long as the arena.
+    std::string_view Keep(std::string_view bytes);
 
     // The one copy of a name, decoded from the file's UTF-8, with its UTF-8
     // form. `mark` and `next` are the loader's: the last group of siblings
