@@ -186,24 +186,30 @@ Settings::Settings(InvalidTag) : Settings()
     m_valid = false;
 }
 
-Settings::Settings(HeapTag) : m_refs(1), m_origin(Origin::Heap) {}
+// A node the tree makes, with what it owns beside it: one allocation. Own
+// comes first, as the node's constructor may write the name.
+struct Settings::HeapNode : Settings::Own, Settings {
+    HeapNode() : Settings(static_cast<Settings::Own&>(*this)) {}
+    explicit HeapNode(const Settings& other) : Settings(other, this, Origin::Heap) {}
+};
 
-Settings::Settings(HeapTag, const Settings& other) : Settings(other)
+Settings::Settings(const Settings& other, Own* own, Origin origin)
+    : m_node(other.m_node), m_own(own), m_refs(origin == Origin::Heap ? 1 : 0), m_origin(origin),
+      m_valid(other.m_valid)
 {
-    m_refs.store(1, std::memory_order_relaxed);
-    m_origin = Origin::Heap;
-}
-
-Settings::Settings(SettingsArena& arena, const std::wstring* name)
-    : m_name(name ? name : &m_ownName), m_arena(&arena), m_refs(1), m_origin(Origin::Arena), m_named(name != nullptr)
-{
-}
-
-Settings::Settings(const Settings& other)
-    : m_node(other.m_node), m_ownName(*other.m_name), m_named(other.m_named), m_valid(other.m_valid)
-{
+    if (other.m_name)
+        SetName(*other.m_name);
     AdoptChildren();
 }
+
+Settings::Settings(Own& own) : m_own(&own), m_refs(1), m_origin(Origin::Heap) {}
+
+Settings::Settings(SettingsArena& arena, const std::wstring* name)
+    : m_name(name), m_arena(&arena), m_refs(1), m_origin(Origin::Arena)
+{
+}
+
+Settings::Settings(const Settings& other) : Settings(other, nullptr, Origin::Program) {}
 
 Settings& Settings::operator=(const Settings& other)
 {
@@ -215,22 +221,26 @@ Settings& Settings::operator=(const Settings& other)
     return *this;
 }
 
-Settings::~Settings() = default;
+Settings::~Settings()
+{
+    if (m_origin != Origin::Heap)
+        delete m_own;
+}
 
 Settings* Settings::NewChild()
 {
-    return new Settings(HeapTag{});
+    return new HeapNode();
 }
 
 Settings* Settings::CopyChild(const Settings& other)
 {
-    return new Settings(HeapTag{}, other);
+    return new HeapNode(other);
 }
 
 void Settings::Retain(Settings& node, const std::shared_ptr<Settings>* shared)
 {
     if (node.m_origin == Origin::Program && shared && node.m_refs.load(std::memory_order_relaxed) == 0)
-        node.m_keeper = *shared;
+        node.EditOwn().keeper = *shared;
     node.m_refs.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -249,10 +259,10 @@ void Settings::Release(Settings* node)
     case Origin::Program: {
         node->m_refs.store(0, std::memory_order_relaxed);
         // Let go last: the keeper may be the node's only owner.
-        const std::shared_ptr<Settings> keeper = std::move(node->m_keeper);
+        const std::shared_ptr<Settings> keeper = node->m_own ? std::move(node->m_own->keeper) : nullptr;
         return;
     }
-    case Origin::Heap: delete node; return;
+    case Origin::Heap: delete static_cast<HeapNode*>(node); return;
     case Origin::Arena: {
         SettingsArena* arena = node->m_arena;
         node->~Settings();
@@ -295,7 +305,7 @@ void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
 std::shared_ptr<Settings> Settings::Share(Settings* node)
 {
     if (node->m_origin == Origin::Program) {
-        std::shared_ptr<Settings> shared = node->m_keeper;
+        std::shared_ptr<Settings> shared = node->m_own ? node->m_own->keeper : nullptr;
         Release(node);
         return shared;
     }
@@ -309,7 +319,7 @@ Settings* Settings::FindChild(std::wstring_view name) const
     if (index || (index = Index()))
         return index->Find(name);
     for (Settings* child : m_node.children) {
-        if (child->m_named && *child->m_name == name)
+        if (child->m_name && *child->m_name == name)
             return child;
     }
     return nullptr;
@@ -323,7 +333,7 @@ SettingsNameIndex* Settings::Index() const
     auto made = std::make_unique<SettingsNameIndex>();
     made->Reserve(m_node.children.Size());
     for (Settings* child : m_node.children) {
-        if (child->m_named)
+        if (child->m_name)
             made->Insert(child);
     }
     // Readers of one tree on several threads may race to make it.
@@ -357,7 +367,7 @@ Settings& Settings::AddUnnamed()
 
 void Settings::AppendChild(Settings* child)
 {
-    if (SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed); index && child->m_named)
+    if (SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed); index && child->m_name)
         index->Insert(child);
     child->m_parent = this;
     m_node.children.Append(child);
@@ -379,7 +389,7 @@ void Settings::LeaveParent()
 Settings* Settings::TakeChild(std::size_t index)
 {
     Settings* child = m_node.children[index];
-    if (SettingsNameIndex* names = m_node.index.load(std::memory_order_relaxed); names && child->m_named)
+    if (SettingsNameIndex* names = m_node.index.load(std::memory_order_relaxed); names && child->m_name)
         names->Erase(child);
     child->m_parent = nullptr;
     return m_node.children.Take(index);
@@ -402,7 +412,8 @@ void Settings::Clear()
 
 const std::wstring& Settings::GetName() const
 {
-    return *m_name;
+    static const std::wstring unnamed;
+    return m_name ? *m_name : unnamed;
 }
 
 std::size_t Settings::ChildCount() const
@@ -412,14 +423,21 @@ std::size_t Settings::ChildCount() const
 
 bool Settings::IsNamed() const
 {
-    return m_named;
+    return m_name != nullptr;
 }
 
 void Settings::SetName(const std::wstring& name)
 {
-    m_ownName = name;
-    m_name = &m_ownName;
-    m_named = true;
+    Own& own = EditOwn();
+    own.name = name;
+    m_name = &own.name;
+}
+
+Settings::Own& Settings::EditOwn()
+{
+    if (!m_own)
+        m_own = new Own();
+    return *m_own;
 }
 
 Settings* Settings::ChildAt(std::size_t index) const
@@ -443,7 +461,7 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
         return false;
     }
     Settings* attached = node.get();
-    if (attached->m_parent == this && attached->m_named && *attached->m_name == name)
+    if (attached->m_parent == this && attached->m_name && *attached->m_name == name)
         return true;
     // This node's hold comes first: leaving its old place below lets go of one.
     Retain(*attached, &node);
@@ -674,7 +692,7 @@ bool Settings::operator==(const Settings& other) const
 {
     const Node& a = m_node;
     const Node& b = other.m_node;
-    return *m_name == *other.m_name && m_named == other.m_named && m_valid == other.m_valid &&
+    return GetName() == other.GetName() && IsNamed() == other.IsNamed() && m_valid == other.m_valid &&
            SettingsValue::Same(a.Read(), b.Read()) && a.version == b.version &&
            ReadDescription() == other.ReadDescription() &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),

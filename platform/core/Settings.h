@@ -193,9 +193,17 @@ private:
     // to AttachNamedNode in a shared_ptr), the tree (made on the heap as a
     // child or option) or a load's arena.
     enum class Origin : std::uint8_t { Program, Heap, Arena };
-    struct HeapTag {};
-    explicit Settings(HeapTag);
-    Settings(HeapTag, const Settings& other);
+    // What few nodes need: a name of their own (one the program gave, not
+    // a loading arena's copy) and, for a program's node that trees hold,
+    // the shared_ptr that keeps it alive for them. A node the tree makes
+    // carries it (HeapNode); any other gets it when first needed.
+    struct Own {
+        std::wstring name;
+        std::shared_ptr<Settings> keeper;
+    };
+    struct HeapNode;
+    explicit Settings(Own& own);
+    Settings(const Settings& other, Own* own, Origin origin);
     Settings(SettingsArena& arena, const std::wstring* name);
 
     struct Description;
@@ -236,22 +244,20 @@ private:
         void DecodeText() const;
     };
     Node m_node;
-    // Who the node is, kept when its content is replaced. A loaded node's
-    // name is the loading arena's copy.
-    std::wstring m_ownName;
-    const std::wstring* m_name = &m_ownName;
+    // Who the node is, kept when its content is replaced: the loading
+    // arena's copy of the name or `m_own`'s; null for an unnamed node.
+    const std::wstring* m_name = nullptr;
     SettingsArena* m_arena = nullptr;
-    // Parents, option lists, iterators and shared_ptrs holding a node the
-    // tree made; for a program's node, the trees holding it, while
-    // `m_keeper` keeps it alive for them.
-    std::atomic<std::uint32_t> m_refs{0};
-    Origin m_origin = Origin::Program;
-    bool m_named = false;
-    bool m_valid = true;
-    std::shared_ptr<Settings> m_keeper;
+    Own* m_own = nullptr;
     // The node whose children hold this one, so that attaching it elsewhere
     // takes it out there first; null for a root, an option or a taken node.
     Settings* m_parent = nullptr;
+    // Parents, option lists, iterators and shared_ptrs holding a node the
+    // tree made; for a program's node, the trees holding it, while its
+    // keeper keeps it alive for them.
+    std::atomic<std::uint32_t> m_refs{0};
+    Origin m_origin = Origin::Program;
+    bool m_valid = true;
 
     // Ownership: Retain adds a holder, Release drops one and ends the node
     // with the last; ReleaseAll drops one from each, giving arena memory
@@ -273,6 +279,7 @@ private:
 
     bool IsNamed() const;
     void SetName(const std::wstring& name);
+    Own& EditOwn();
     Settings* ChildAt(std::size_t index) const;
     bool Holds(const Settings* node) const;
     void AppendChild(Settings* child);
