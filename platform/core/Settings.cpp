@@ -244,7 +244,7 @@ void Settings::Retain(Settings& node, const std::shared_ptr<Settings>* shared)
     node.m_refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-bool Settings::DropLast(Settings& node)
+inline bool Settings::DropLast(Settings& node)
 {
     // The only holder needs no locked instruction: no one else can add one.
     return node.m_refs.load(std::memory_order_acquire) == 1 ||
@@ -272,6 +272,14 @@ void Settings::Release(Settings* node)
     }
 }
 
+inline bool Settings::OwnsNothing() const
+{
+    const Node& n = m_node;
+    const bool ownText = std::holds_alternative<std::wstring>(n.value) && !n.text.load(std::memory_order_relaxed);
+    return !m_own && !n.description && !n.index.load(std::memory_order_relaxed) && n.children.OwnsNothing() &&
+           !ownText;
+}
+
 void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
 {
     // Arena memory goes back once for a run of nodes from one arena, which
@@ -295,7 +303,9 @@ void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
             arena = node->m_arena;
             ended = 0;
         }
-        node->~Settings();
+        // Most loaded nodes: nothing for the destructor to do.
+        if (!node->OwnsNothing())
+            node->~Settings();
         ++ended;
     }
     if (ended != 0)

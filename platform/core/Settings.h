@@ -268,6 +268,9 @@ private:
     static void Release(Settings* node);
     static void ReleaseAll(const SettingsNodeList::Items& nodes);
     static bool DropLast(Settings& node);
+    // True when the destructor would free nothing: a loaded node without
+    // children, description or a name or text of its own.
+    bool OwnsNothing() const;
     // A holder of its own for the caller, in the shared_ptr the API hands
     // out; Share takes over one the caller has.
     static std::shared_ptr<Settings> Share(Settings* node);

@@ -18,6 +18,7 @@ public:
     ~SettingsNodeList();
 
     std::size_t Size() const { return m_items.size(); }
+    bool OwnsNothing() const { return m_items.capacity() == 0; }
     Settings* operator[](std::size_t index) const { return m_items[index]; }
     Items::const_iterator begin() const { return m_items.begin(); }
     Items::const_iterator end() const { return m_items.end(); }
