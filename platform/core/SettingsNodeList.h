@@ -27,7 +27,7 @@ public:
 
     void Reserve(std::size_t count);
     // Takes over a holder of `node` that the caller has.
-    void Append(Settings* node);
+    void Append(Settings* node) { m_items.push_back(node); }
     // The node at `index` taken out or replaced by `node`; the list's holder
     // goes to the caller.
     Settings* Take(std::size_t index);
