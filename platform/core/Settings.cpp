@@ -420,10 +420,10 @@ void Settings::Clear()
     m_node = Node();
 }
 
-const std::wstring& Settings::GetName() const
+const std::wstring& Settings::NoName()
 {
-    static const std::wstring unnamed;
-    return m_name ? *m_name : unnamed;
+    static const std::wstring none;
+    return none;
 }
 
 std::size_t Settings::ChildCount() const

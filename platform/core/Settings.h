@@ -98,7 +98,7 @@ public:
     bool Exists(const std::wstring& name) const;
     bool IsValid() const;
     void Clear();   // drops value, children, description and infos; keeps the name
-    const std::wstring& GetName() const;
+    const std::wstring& GetName() const { return m_name ? *m_name : NoName(); }
     std::size_t ChildCount() const;
     // Puts `node` under `name`, in place of a child of that name or last; a
     // node that is a child elsewhere, here or in another tree, moves from
@@ -281,6 +281,7 @@ private:
     Description& EditDescription();
 
     bool IsNamed() const;
+    static const std::wstring& NoName();
     void SetName(const std::wstring& name);
     Own& EditOwn();
     Settings* ChildAt(std::size_t index) const;
