@@ -54,20 +54,21 @@ constexpr std::uint64_t Mask(std::size_t size)
     return size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
 }
 
-// The writer's attribute names with the `="` that follows them, and its
-// node element's tag: most of a file. Matched whole, without a loop.
-struct KnownWord {
+// The attribute names the writer puts on most elements, each with the `="`
+// that follows it, and the tag of those elements: most of a file. Matched
+// whole, without a loop over their bytes.
+struct AttributeWord {
     std::uint64_t word;
     std::uint64_t mask;
     std::size_t nameSize;
 };
 
-constexpr KnownWord Known(std::string_view text, std::size_t nameSize)
+constexpr AttributeWord Known(std::string_view nameAndQuote)
 {
-    return {Word(text), Mask(text.size()), nameSize};
+    return {Word(nameAndQuote), Mask(nameAndQuote.size()), nameAndQuote.size() - 2};
 }
 
-constexpr KnownWord kKnownNames[] = {Known("name=\"", 4), Known("type=\"", 4), Known("value=\"", 5)};
+constexpr AttributeWord kKnownNames[] = {Known("name=\""), Known("type=\""), Known("value=\"")};
 constexpr std::string_view kNodeTag = "Node";
 
 // The character a named escape stands for, or 0.
@@ -160,7 +161,7 @@ inline bool SettingsXmlScanner::KnownName(std::string_view& name)
         return false;
     std::uint64_t word;
     std::memcpy(&word, m_at, 8);
-    for (const KnownWord& known : kKnownNames) {
+    for (const AttributeWord& known : kKnownNames) {
         if ((word & known.mask) == known.word) {
             name = std::string_view(m_at, known.nameSize);
             m_at += known.nameSize + 2;
