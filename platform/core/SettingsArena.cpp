@@ -92,32 +92,15 @@ SettingsArena::~SettingsArena()
         ::operator delete(block);
 }
 
-char* SettingsArena::Bytes(std::size_t size, std::size_t alignment)
+char* SettingsArena::NewBlock(std::size_t size, std::size_t alignment)
 {
-    // Alignments are powers of two: no division for each node.
-    const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(m_free)) & (alignment - 1);
-    if (m_free == nullptr || pad + size > m_left) {
-        m_nextBlock = std::min(std::max(m_nextBlock * 2, kFirstBlock), kLargestBlock);
-        const std::size_t blockSize = std::max(m_nextBlock, size + alignment);
-        m_blocks.reserve(m_blocks.size() + 1);
-        m_free = static_cast<char*>(::operator new(blockSize));
-        m_blocks.push_back(m_free);
-        m_left = blockSize;
-        return Bytes(size, alignment);
-    }
-    char* bytes = m_free + pad;
-    m_free = bytes + size;
-    m_left -= pad + size;
-    return bytes;
-}
-
-void* SettingsArena::Allocate(std::size_t size, std::size_t alignment)
-{
-    void* bytes = Bytes(size, alignment);
-    // No other thread can count at the same time (see the class), so the
-    // count needs no locked add for each node of a load.
-    m_users.store(m_users.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    return bytes;
+    m_nextBlock = std::min(std::max(m_nextBlock * 2, kFirstBlock), kLargestBlock);
+    const std::size_t blockSize = std::max(m_nextBlock, size + alignment);
+    m_blocks.reserve(m_blocks.size() + 1);
+    m_free = static_cast<char*>(::operator new(blockSize));
+    m_blocks.push_back(m_free);
+    m_left = blockSize;
+    return Bytes(size, alignment);
 }
 
 void SettingsArena::Release(std::size_t count)
