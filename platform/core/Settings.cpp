@@ -52,6 +52,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -128,14 +129,15 @@ struct Settings::Description {
 Settings::Node::Node() = default;
 
 Settings::Node::Node(const Node& other)
-    : value(other.value), version(other.version),
+    : value(other.Read()), version(other.version),
       description(other.description ? std::make_unique<Description>(*other.description) : nullptr),
       children(other.children)
 {
 }
 
 Settings::Node::Node(Node&& other) noexcept
-    : value(std::move(other.value)), version(other.version), description(std::move(other.description)),
+    : value(std::move(other.value)), version(other.version), textSize(other.textSize),
+      text(other.text.exchange(nullptr, std::memory_order_relaxed)), description(std::move(other.description)),
       children(std::move(other.children)), index(other.index.exchange(nullptr, std::memory_order_relaxed))
 {
 }
@@ -144,6 +146,8 @@ Settings::Node& Settings::Node::operator=(Node&& other) noexcept
 {
     value = std::move(other.value);
     version = other.version;
+    textSize = other.textSize;
+    text.store(other.text.exchange(nullptr, std::memory_order_relaxed), std::memory_order_relaxed);
     description = std::move(other.description);
     children = std::move(other.children);
     delete index.exchange(other.index.exchange(nullptr, std::memory_order_relaxed), std::memory_order_relaxed);
@@ -155,6 +159,24 @@ Settings::Node::~Node()
     delete index.load(std::memory_order_relaxed);
 }
 
+void Settings::Node::KeepText(std::string_view utf8)
+{
+    value.emplace<std::wstring>();
+    textSize = static_cast<std::uint32_t>(utf8.size());
+    text.store(utf8.data(), std::memory_order_relaxed);
+}
+
+void Settings::Node::DecodeText() const
+{
+    // Rare (a value's first read) and short: one lock for every tree.
+    static std::mutex decoding;
+    const std::lock_guard lock(decoding);
+    if (const char* utf8 = text.load(std::memory_order_relaxed)) {
+        std::get<std::wstring>(value) = TextHelper::FromUtf8(std::string_view(utf8, textSize));
+        text.store(nullptr, std::memory_order_release);
+    }
+}
+
 const Settings Settings::InvalidVariable{InvalidTag{}};
 
 Settings::Settings() = default;
@@ -164,24 +186,30 @@ Settings::Settings(InvalidTag) : Settings()
     m_valid = false;
 }
 
-Settings::Settings(HeapTag) : m_refs(1), m_origin(Origin::Heap) {}
+// A node the tree makes, with what it owns beside it: one allocation. Own
+// comes first, as the node's constructor may write the name.
+struct Settings::HeapNode : Settings::Own, Settings {
+    HeapNode() : Settings(static_cast<Settings::Own&>(*this)) {}
+    explicit HeapNode(const Settings& other) : Settings(other, this, Origin::Heap) {}
+};
 
-Settings::Settings(HeapTag, const Settings& other) : Settings(other)
+Settings::Settings(const Settings& other, Own* own, Origin origin)
+    : m_node(other.m_node), m_own(own), m_refs(origin == Origin::Heap ? 1 : 0), m_origin(origin),
+      m_valid(other.m_valid)
 {
-    m_refs.store(1, std::memory_order_relaxed);
-    m_origin = Origin::Heap;
-}
-
-Settings::Settings(SettingsArena& arena, const std::wstring* name)
-    : m_name(name ? name : &m_ownName), m_arena(&arena), m_refs(1), m_origin(Origin::Arena), m_named(name != nullptr)
-{
-}
-
-Settings::Settings(const Settings& other)
-    : m_node(other.m_node), m_ownName(*other.m_name), m_named(other.m_named), m_valid(other.m_valid)
-{
+    if (other.m_name)
+        SetName(*other.m_name);
     AdoptChildren();
 }
+
+Settings::Settings(Own& own) : m_own(&own), m_refs(1), m_origin(Origin::Heap) {}
+
+Settings::Settings(SettingsArena& arena, const std::wstring* name)
+    : m_name(name), m_arena(&arena), m_refs(1), m_origin(Origin::Arena)
+{
+}
+
+Settings::Settings(const Settings& other) : Settings(other, nullptr, Origin::Program) {}
 
 Settings& Settings::operator=(const Settings& other)
 {
@@ -193,26 +221,30 @@ Settings& Settings::operator=(const Settings& other)
     return *this;
 }
 
-Settings::~Settings() = default;
+Settings::~Settings()
+{
+    if (m_origin != Origin::Heap)
+        delete m_own;
+}
 
 Settings* Settings::NewChild()
 {
-    return new Settings(HeapTag{});
+    return new HeapNode();
 }
 
 Settings* Settings::CopyChild(const Settings& other)
 {
-    return new Settings(HeapTag{}, other);
+    return new HeapNode(other);
 }
 
 void Settings::Retain(Settings& node, const std::shared_ptr<Settings>* shared)
 {
     if (node.m_origin == Origin::Program && shared && node.m_refs.load(std::memory_order_relaxed) == 0)
-        node.m_keeper = *shared;
+        node.EditOwn().keeper = *shared;
     node.m_refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-bool Settings::DropLast(Settings& node)
+inline bool Settings::DropLast(Settings& node)
 {
     // The only holder needs no locked instruction: no one else can add one.
     return node.m_refs.load(std::memory_order_acquire) == 1 ||
@@ -227,10 +259,10 @@ void Settings::Release(Settings* node)
     case Origin::Program: {
         node->m_refs.store(0, std::memory_order_relaxed);
         // Let go last: the keeper may be the node's only owner.
-        const std::shared_ptr<Settings> keeper = std::move(node->m_keeper);
+        const std::shared_ptr<Settings> keeper = node->m_own ? std::move(node->m_own->keeper) : nullptr;
         return;
     }
-    case Origin::Heap: delete node; return;
+    case Origin::Heap: delete static_cast<HeapNode*>(node); return;
     case Origin::Arena: {
         SettingsArena* arena = node->m_arena;
         node->~Settings();
@@ -238,6 +270,14 @@ void Settings::Release(Settings* node)
         return;
     }
     }
+}
+
+inline bool Settings::OwnsNothing() const
+{
+    const Node& n = m_node;
+    const bool ownText = std::holds_alternative<std::wstring>(n.value) && !n.text.load(std::memory_order_relaxed);
+    return !m_own && !n.description && !n.index.load(std::memory_order_relaxed) && n.children.OwnsNothing() &&
+           !ownText;
 }
 
 void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
@@ -263,7 +303,9 @@ void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
             arena = node->m_arena;
             ended = 0;
         }
-        node->~Settings();
+        // Most loaded nodes: nothing for the destructor to do.
+        if (!node->OwnsNothing())
+            node->~Settings();
         ++ended;
     }
     if (ended != 0)
@@ -273,7 +315,7 @@ void Settings::ReleaseAll(const SettingsNodeList::Items& nodes)
 std::shared_ptr<Settings> Settings::Share(Settings* node)
 {
     if (node->m_origin == Origin::Program) {
-        std::shared_ptr<Settings> shared = node->m_keeper;
+        std::shared_ptr<Settings> shared = node->m_own ? node->m_own->keeper : nullptr;
         Release(node);
         return shared;
     }
@@ -287,7 +329,7 @@ Settings* Settings::FindChild(std::wstring_view name) const
     if (index || (index = Index()))
         return index->Find(name);
     for (Settings* child : m_node.children) {
-        if (child->m_named && *child->m_name == name)
+        if (child->m_name && *child->m_name == name)
             return child;
     }
     return nullptr;
@@ -301,7 +343,7 @@ SettingsNameIndex* Settings::Index() const
     auto made = std::make_unique<SettingsNameIndex>();
     made->Reserve(m_node.children.Size());
     for (Settings* child : m_node.children) {
-        if (child->m_named)
+        if (child->m_name)
             made->Insert(child);
     }
     // Readers of one tree on several threads may race to make it.
@@ -335,7 +377,7 @@ Settings& Settings::AddUnnamed()
 
 void Settings::AppendChild(Settings* child)
 {
-    if (SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed); index && child->m_named)
+    if (SettingsNameIndex* index = m_node.index.load(std::memory_order_relaxed); index && child->m_name)
         index->Insert(child);
     child->m_parent = this;
     m_node.children.Append(child);
@@ -357,7 +399,7 @@ void Settings::LeaveParent()
 Settings* Settings::TakeChild(std::size_t index)
 {
     Settings* child = m_node.children[index];
-    if (SettingsNameIndex* names = m_node.index.load(std::memory_order_relaxed); names && child->m_named)
+    if (SettingsNameIndex* names = m_node.index.load(std::memory_order_relaxed); names && child->m_name)
         names->Erase(child);
     child->m_parent = nullptr;
     return m_node.children.Take(index);
@@ -378,9 +420,10 @@ void Settings::Clear()
     m_node = Node();
 }
 
-const std::wstring& Settings::GetName() const
+const std::wstring& Settings::NoName()
 {
-    return *m_name;
+    static const std::wstring none;
+    return none;
 }
 
 std::size_t Settings::ChildCount() const
@@ -390,14 +433,21 @@ std::size_t Settings::ChildCount() const
 
 bool Settings::IsNamed() const
 {
-    return m_named;
+    return m_name != nullptr;
 }
 
 void Settings::SetName(const std::wstring& name)
 {
-    m_ownName = name;
-    m_name = &m_ownName;
-    m_named = true;
+    Own& own = EditOwn();
+    own.name = name;
+    m_name = &own.name;
+}
+
+Settings::Own& Settings::EditOwn()
+{
+    if (!m_own)
+        m_own = new Own();
+    return *m_own;
 }
 
 Settings* Settings::ChildAt(std::size_t index) const
@@ -421,7 +471,7 @@ bool Settings::AttachNamedNode(const std::wstring& name, std::shared_ptr<Setting
         return false;
     }
     Settings* attached = node.get();
-    if (attached->m_parent == this && attached->m_named && *attached->m_name == name)
+    if (attached->m_parent == this && attached->m_name && *attached->m_name == name)
         return true;
     // This node's hold comes first: leaving its old place below lets go of one.
     Retain(*attached, &node);
@@ -461,123 +511,123 @@ SettingsIterator Settings::IteratorUnnamed()
 
 Settings& Settings::operator=(const std::wstring& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const wchar_t* v)
 {
-    m_node.value = std::wstring(v ? v : L"");
+    m_node.Edit() = std::wstring(v ? v : L"");
     return *this;
 }
 
 Settings& Settings::operator=(bool v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(int v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(unsigned int v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(unsigned long v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(float v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(double v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const CRect& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const CSize& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings& Settings::operator=(const COleDateTime& v)
 {
-    m_node.value = v;
+    m_node.Edit() = v;
     return *this;
 }
 
 Settings::operator std::wstring() const
 {
-    return SettingsValue::ToText(m_node.value);
+    return SettingsValue::ToText(m_node.Read());
 }
 
 Settings::operator bool() const
 {
-    return SettingsValue::ToBool(m_node.value);
+    return SettingsValue::ToBool(m_node.Read());
 }
 
 Settings::operator int() const
 {
-    return SettingsValue::ToIntegral<int>(m_node.value);
+    return SettingsValue::ToIntegral<int>(m_node.Read());
 }
 
 Settings::operator unsigned int() const
 {
-    return SettingsValue::ToIntegral<unsigned int>(m_node.value);
+    return SettingsValue::ToIntegral<unsigned int>(m_node.Read());
 }
 
 Settings::operator unsigned long() const
 {
-    return SettingsValue::ToIntegral<unsigned long>(m_node.value);
+    return SettingsValue::ToIntegral<unsigned long>(m_node.Read());
 }
 
 Settings::operator float() const
 {
-    return SettingsValue::ToFloating<float>(m_node.value);
+    return SettingsValue::ToFloating<float>(m_node.Read());
 }
 
 Settings::operator double() const
 {
-    return SettingsValue::ToFloating<double>(m_node.value);
+    return SettingsValue::ToFloating<double>(m_node.Read());
 }
 
 Settings::operator CRect() const
 {
-    return SettingsValue::ToRect(m_node.value);
+    return SettingsValue::ToRect(m_node.Read());
 }
 
 Settings::operator CSize() const
 {
-    return SettingsValue::ToSize(m_node.value);
+    return SettingsValue::ToSize(m_node.Read());
 }
 
 Settings::operator COleDateTime() const
 {
-    return SettingsValue::ToDate(m_node.value);
+    return SettingsValue::ToDate(m_node.Read());
 }
 
 const Settings::Value& Settings::GetValue() const
 {
-    return m_node.value;
+    return m_node.Read();
 }
 
 bool Settings::HasValue() const
@@ -652,8 +702,8 @@ bool Settings::operator==(const Settings& other) const
 {
     const Node& a = m_node;
     const Node& b = other.m_node;
-    return *m_name == *other.m_name && m_named == other.m_named && m_valid == other.m_valid &&
-           SettingsValue::Same(a.value, b.value) && a.version == b.version &&
+    return GetName() == other.GetName() && IsNamed() == other.IsNamed() && m_valid == other.m_valid &&
+           SettingsValue::Same(a.Read(), b.Read()) && a.version == b.version &&
            ReadDescription() == other.ReadDescription() &&
            std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
                       [](const Settings* x, const Settings* y) { return *x == *y; });
@@ -766,7 +816,7 @@ bool Settings::WriteXml(Markup& xml, std::size_t depth) const
     const Description& d = ReadDescription();
     if (HasValue()) {
         xml.SetAttrib(L"type", std::wstring(SettingsValue::TypeName(n.value)));
-        WriteAttrib(xml, L"value", n.value);
+        WriteAttrib(xml, L"value", n.Read());
     }
     if (n.version != 0)
         WriteAttrib(xml, L"version", n.version);

@@ -98,7 +98,7 @@ public:
     bool Exists(const std::wstring& name) const;
     bool IsValid() const;
     void Clear();   // drops value, children, description and infos; keeps the name
-    const std::wstring& GetName() const;
+    const std::wstring& GetName() const { return m_name ? *m_name : NoName(); }
     std::size_t ChildCount() const;
     // Puts `node` under `name`, in place of a child of that name or last; a
     // node that is a child elsewhere, here or in another tree, moves from
@@ -193,16 +193,29 @@ private:
     // to AttachNamedNode in a shared_ptr), the tree (made on the heap as a
     // child or option) or a load's arena.
     enum class Origin : std::uint8_t { Program, Heap, Arena };
-    struct HeapTag {};
-    explicit Settings(HeapTag);
-    Settings(HeapTag, const Settings& other);
+    // What few nodes need: a name of their own (one the program gave, not
+    // a loading arena's copy) and, for a program's node that trees hold,
+    // the shared_ptr that keeps it alive for them. A node the tree makes
+    // carries it (HeapNode); any other gets it when first needed.
+    struct Own {
+        std::wstring name;
+        std::shared_ptr<Settings> keeper;
+    };
+    struct HeapNode;
+    explicit Settings(Own& own);
+    Settings(const Settings& other, Own* own, Origin origin);
     Settings(SettingsArena& arena, const std::wstring* name);
 
     struct Description;
     // What the node holds: replaced as a whole by a load, dropped by Clear.
     struct Node {
-        Value value;
+        // A loaded text value stays in the file's UTF-8 (`text`, in the
+        // loading arena) until first read; `value` holds an empty text
+        // until then. Decoded once, also by readers on several threads.
+        mutable Value value;
         unsigned version = 0;
+        std::uint32_t textSize = 0;
+        mutable std::atomic<const char*> text{nullptr};
         std::unique_ptr<Description> description;
         SettingsNodeList children;
         // The named children by name, made when a node of many children is
@@ -215,24 +228,36 @@ private:
         Node(Node&& other) noexcept;
         Node& operator=(Node&& other) noexcept;
         ~Node();
+
+        const Value& Read() const
+        {
+            if (text.load(std::memory_order_acquire))
+                DecodeText();
+            return value;
+        }
+        Value& Edit()
+        {
+            text.store(nullptr, std::memory_order_relaxed);
+            return value;
+        }
+        void KeepText(std::string_view utf8);
+        void DecodeText() const;
     };
     Node m_node;
-    // Who the node is, kept when its content is replaced. A loaded node's
-    // name is the loading arena's copy.
-    std::wstring m_ownName;
-    const std::wstring* m_name = &m_ownName;
+    // Who the node is, kept when its content is replaced: the loading
+    // arena's copy of the name or `m_own`'s; null for an unnamed node.
+    const std::wstring* m_name = nullptr;
     SettingsArena* m_arena = nullptr;
-    // Parents, option lists, iterators and shared_ptrs holding a node the
-    // tree made; for a program's node, the trees holding it, while
-    // `m_keeper` keeps it alive for them.
-    std::atomic<std::uint32_t> m_refs{0};
-    Origin m_origin = Origin::Program;
-    bool m_named = false;
-    bool m_valid = true;
-    std::shared_ptr<Settings> m_keeper;
+    Own* m_own = nullptr;
     // The node whose children hold this one, so that attaching it elsewhere
     // takes it out there first; null for a root, an option or a taken node.
     Settings* m_parent = nullptr;
+    // Parents, option lists, iterators and shared_ptrs holding a node the
+    // tree made; for a program's node, the trees holding it, while its
+    // keeper keeps it alive for them.
+    std::atomic<std::uint32_t> m_refs{0};
+    Origin m_origin = Origin::Program;
+    bool m_valid = true;
 
     // Ownership: Retain adds a holder, Release drops one and ends the node
     // with the last; ReleaseAll drops one from each, giving arena memory
@@ -243,6 +268,9 @@ private:
     static void Release(Settings* node);
     static void ReleaseAll(const SettingsNodeList::Items& nodes);
     static bool DropLast(Settings& node);
+    // True when the destructor would free nothing: a loaded node without
+    // children, description or a name or text of its own.
+    bool OwnsNothing() const;
     // A holder of its own for the caller, in the shared_ptr the API hands
     // out; Share takes over one the caller has.
     static std::shared_ptr<Settings> Share(Settings* node);
@@ -253,7 +281,9 @@ private:
     Description& EditDescription();
 
     bool IsNamed() const;
+    static const std::wstring& NoName();
     void SetName(const std::wstring& name);
+    Own& EditOwn();
     Settings* ChildAt(std::size_t index) const;
     bool Holds(const Settings* node) const;
     void AppendChild(Settings* child);

@@ -92,38 +92,28 @@ SettingsArena::~SettingsArena()
         ::operator delete(block);
 }
 
-char* SettingsArena::Bytes(std::size_t size, std::size_t alignment)
+char* SettingsArena::NewBlock(std::size_t size, std::size_t alignment)
 {
-    // Alignments are powers of two: no division for each node.
-    const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(m_free)) & (alignment - 1);
-    if (m_free == nullptr || pad + size > m_left) {
-        m_nextBlock = std::min(std::max(m_nextBlock * 2, kFirstBlock), kLargestBlock);
-        const std::size_t blockSize = std::max(m_nextBlock, size + alignment);
-        m_blocks.reserve(m_blocks.size() + 1);
-        m_free = static_cast<char*>(::operator new(blockSize));
-        m_blocks.push_back(m_free);
-        m_left = blockSize;
-        return Bytes(size, alignment);
-    }
-    char* bytes = m_free + pad;
-    m_free = bytes + size;
-    m_left -= pad + size;
-    return bytes;
-}
-
-void* SettingsArena::Allocate(std::size_t size, std::size_t alignment)
-{
-    void* bytes = Bytes(size, alignment);
-    // No other thread can count at the same time (see the class), so the
-    // count needs no locked add for each node of a load.
-    m_users.store(m_users.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    return bytes;
+    m_nextBlock = std::min(std::max(m_nextBlock * 2, kFirstBlock), kLargestBlock);
+    const std::size_t blockSize = std::max(m_nextBlock, size + alignment);
+    m_blocks.reserve(m_blocks.size() + 1);
+    m_free = static_cast<char*>(::operator new(blockSize));
+    m_blocks.push_back(m_free);
+    m_left = blockSize;
+    return Bytes(size, alignment);
 }
 
 void SettingsArena::Release(std::size_t count)
 {
     if (m_users.fetch_sub(count, std::memory_order_acq_rel) == count)
         delete this;
+}
+
+std::string_view SettingsArena::Keep(std::string_view bytes)
+{
+    char* copy = Bytes(bytes.size(), 1);
+    std::memcpy(copy, bytes.data(), bytes.size());
+    return std::string_view(copy, bytes.size());
 }
 
 SettingsArena::Name& SettingsArena::Intern(std::string_view text, Name* guess)
@@ -143,9 +133,7 @@ SettingsArena::Name& SettingsArena::AddName(std::string_view utf8, std::size_t h
 {
     if ((m_names.size() + 1) * 2 > m_nameSlots.size())
         GrowNames();
-    char* key = Bytes(utf8.size(), 1);
-    std::memcpy(key, utf8.data(), utf8.size());
-    Name& name = m_names.emplace_back(Name{TextHelper::FromUtf8(utf8), std::string_view(key, utf8.size())});
+    Name& name = m_names.emplace_back(Name{TextHelper::FromUtf8(utf8), Keep(utf8)});
     const std::size_t mask = m_nameSlots.size() - 1;
     std::size_t slot = hash & mask;
     while (m_nameSlots[slot].name)

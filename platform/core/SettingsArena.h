@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -27,8 +28,16 @@ public:
 
     // Each allocation holds the arena until Release is called for it;
     // Release gives back `count` of them at once.
-    void* Allocate(std::size_t size, std::size_t alignment);
+    void* Allocate(std::size_t size, std::size_t alignment)
+    {
+        // No other thread can count at the same time (see the class), so the
+        // count needs no locked add for each node of a load.
+        m_users.store(m_users.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        return Bytes(size, alignment);
+    }
     void Release(std::size_t count);
+    // A copy of `bytes` that lives as long as the arena.
+    std::string_view Keep(std::string_view bytes);
 
     // The one copy of a name, decoded from the file's UTF-8, with its UTF-8
     // form. `mark` and `next` are the loader's: the last group of siblings
@@ -63,7 +72,19 @@ private:
     std::deque<Name> m_names;
     std::vector<NameSlot> m_nameSlots;
 
-    char* Bytes(std::size_t size, std::size_t alignment);
+    // Inline, as every node and name of a load takes its bytes here.
+    char* Bytes(std::size_t size, std::size_t alignment)
+    {
+        // Alignments are powers of two: no division for each node.
+        const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(m_free)) & (alignment - 1);
+        if (m_free == nullptr || pad + size > m_left)
+            return NewBlock(size, alignment);
+        char* bytes = m_free + pad;
+        m_free = bytes + size;
+        m_left -= pad + size;
+        return bytes;
+    }
+    char* NewBlock(std::size_t size, std::size_t alignment);
     Name& AddName(std::string_view utf8, std::size_t hash);
     void GrowNames();
 };

@@ -39,11 +39,6 @@ void SettingsNodeList::Reserve(std::size_t count)
     m_items.reserve(count);
 }
 
-void SettingsNodeList::Append(Settings* node)
-{
-    m_items.push_back(node);
-}
-
 Settings* SettingsNodeList::Take(std::size_t index)
 {
     Settings* node = m_items[index];

@@ -18,6 +18,7 @@ public:
     ~SettingsNodeList();
 
     std::size_t Size() const { return m_items.size(); }
+    bool OwnsNothing() const { return m_items.capacity() == 0; }
     Settings* operator[](std::size_t index) const { return m_items[index]; }
     Items::const_iterator begin() const { return m_items.begin(); }
     Items::const_iterator end() const { return m_items.end(); }
@@ -26,7 +27,7 @@ public:
 
     void Reserve(std::size_t count);
     // Takes over a holder of `node` that the caller has.
-    void Append(Settings* node);
+    void Append(Settings* node) { m_items.push_back(node); }
     // The node at `index` taken out or replaced by `node`; the list's holder
     // goes to the caller.
     Settings* Take(std::size_t index);

@@ -132,6 +132,30 @@ constexpr std::size_t TypeSlot(std::string_view name)
     return (static_cast<unsigned char>(name[0]) + name.size()) % kTypeSlotCount;
 }
 
+// A type name of 3 to 6 bytes whole in one number: its first three and last
+// three bytes (overlapping for a shorter one) and its length. Read without
+// a loop, as a loop's end on names of varying length is mispredicted.
+constexpr std::size_t kShortestType = 3;
+constexpr std::size_t kLongestType = 6;
+
+constexpr std::uint64_t TypeKey(std::string_view name)
+{
+    const auto byte = [name](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(name[at])}; };
+    const std::size_t n = name.size();
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(n - 3) << 24 | byte(n - 2) << 32 | byte(n - 1) << 40 |
+           std::uint64_t{n} << 48;
+}
+
+constexpr auto kTypeKeys = [] {
+    std::array<std::uint64_t, std::size(kTypeNames)> keys{};
+    for (std::size_t i = 1; i < std::size(kTypeNames); ++i) {
+        if (kTypeNames[i].size() < kShortestType || kTypeNames[i].size() > kLongestType)
+            throw "a type name TypeKey cannot hold";
+        keys[i] = TypeKey(kTypeNames[i]);
+    }
+    return keys;
+}();
+
 constexpr auto kTypeSlots = [] {
     std::array<int, kTypeSlotCount> slots{};
     for (std::size_t i = 1; i < std::size(kTypeNames); ++i) {
@@ -235,18 +259,10 @@ std::wstring SettingsValue::ToText(const Value& value)
 
 int SettingsValue::TypeIndex(std::string_view typeName)
 {
-    if (typeName.empty())
+    if (typeName.size() < kShortestType || typeName.size() > kLongestType)
         return -1;
     const int index = kTypeSlots[TypeSlot(typeName)];
-    const std::string_view candidate = kTypeNames[index];
-    if (index == 0 || candidate.size() != typeName.size())
-        return -1;
-    // Byte by byte: a call to compare a few bytes costs more than they do.
-    for (std::size_t i = 0; i < candidate.size(); ++i) {
-        if (candidate[i] != typeName[i])
-            return -1;
-    }
-    return index;
+    return index != 0 && kTypeKeys[static_cast<std::size_t>(index)] == TypeKey(typeName) ? index : -1;
 }
 
 bool SettingsValue::FromText(std::wstring_view type, std::wstring_view text, Value& value)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -53,9 +55,14 @@ std::string_view ValueOf(const XmlAttribute* attribute)
     return attribute ? attribute->value : std::string_view();
 }
 
+constexpr int kTextIndex = 1;
+static_assert(std::is_same_v<std::variant_alternative_t<kTextIndex, Settings::Value>, std::wstring>);
+
+} // namespace
+
 // The attributes a node element may carry, found in one pass; of a repeated
 // one the last counts.
-struct NodeAttribs {
+struct SettingsXmlBuilder::NodeAttribs {
     const XmlAttribute* name = nullptr;
     const XmlAttribute* type = nullptr;
     const XmlAttribute* value = nullptr;
@@ -84,14 +91,21 @@ struct NodeAttribs {
     }
 };
 
-// Reads a node's own fields; the error, or null.
-const wchar_t* ReadFields(Settings& node, Settings::Value& value, unsigned& version, const NodeAttribs& attribs)
+// Reads a node's own fields; the error, or null. With an arena, a text
+// value is kept there in the file's form, decoded when first read.
+const wchar_t* SettingsXmlBuilder::ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs,
+                                              SettingsArena* arena)
 {
-    if ((attribs.type || attribs.value) &&
-        !SettingsValue::FromUtf8(SettingsValue::TypeIndex(ValueOf(attribs.type)), ValueOf(attribs.value), value))
-        return L"błędna wartość";
+    if (attribs.type || attribs.value) {
+        const int typeIndex = SettingsValue::TypeIndex(ValueOf(attribs.type));
+        const std::string_view text = ValueOf(attribs.value);
+        if (arena && typeIndex == kTextIndex && !text.empty())
+            content.KeepText(arena->Keep(text));
+        else if (!SettingsValue::FromUtf8(typeIndex, text, content.value))
+            return L"błędna wartość";
+    }
     int type = evtGroup;
-    if (!ReadAttrib(attribs.version, version) || !ReadAttrib(attribs.displayType, type) ||
+    if (!ReadAttrib(attribs.version, content.version) || !ReadAttrib(attribs.displayType, type) ||
         std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
         return L"błędny opis węzła";
     if (type != evtGroup || attribs.displayName) {
@@ -100,8 +114,6 @@ const wchar_t* ReadFields(Settings& node, Settings::Value& value, unsigned& vers
     }
     return nullptr;
 }
-
-} // namespace
 
 SettingsXmlBuilder::SettingsXmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName)
     : m_root(root), m_error(error), m_rootName(rootName), m_arena(SettingsArena::Create())
@@ -161,8 +173,9 @@ bool SettingsXmlBuilder::OpenRoot(Attributes attributes)
     if (m_rootName && ValueOf(FindAttrib(attributes, "format")) != kFormat)
         return Fail(L"nieznany format");
     m_frames.push_back({Kind::Node, &m_root, 0, 0});
-    Settings::Node& content = m_root.m_node;
-    const wchar_t* error = ReadFields(m_root, content.value, content.version, NodeAttribs(attributes));
+    // The root's content moves to a node outside the arena: nothing of it
+    // stays there.
+    const wchar_t* error = ReadFields(m_root, m_root.m_node, NodeAttribs(attributes), nullptr);
     return !error || Fail(error);
 }
 
@@ -190,8 +203,7 @@ Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth,
     const Frame& parent = m_frames.back();
     if (parent.kind == Kind::Node)
         node->m_parent = parent.node;
-    Settings::Node& content = node->m_node;
-    if (const wchar_t* error = ReadFields(*node, content.value, content.version, attribs)) {
+    if (const wchar_t* error = ReadFields(*node, node->m_node, attribs, m_arena.get())) {
         Settings::Release(node);
         Fail(error);
         return nullptr;

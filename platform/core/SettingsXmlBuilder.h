@@ -53,6 +53,9 @@ private:
     std::vector<Closed> m_closed;
     std::size_t m_marks = 0;
 
+    struct NodeAttribs;
+    static const wchar_t* ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs,
+                                     SettingsArena* arena);
     bool OpenRoot(Attributes attributes);
     // A node of the element; null, with the error told, when it is refused.
     Settings* MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name);

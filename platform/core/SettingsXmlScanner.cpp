@@ -4,6 +4,9 @@
 #include "platform/util/TextHelper.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +37,39 @@ bool Is(char c, unsigned char byteClass)
 {
     return (kClasses[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
+
+// Up to eight bytes as one number, the first lowest, as a load reads them.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t Word(std::string_view bytes)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return word;
+}
+
+constexpr std::uint64_t Mask(std::size_t size)
+{
+    return size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+}
+
+// The attribute names the writer puts on most elements, each with the `="`
+// that follows it, and the tag of those elements: most of a file. Matched
+// whole, without a loop over their bytes.
+struct AttributeWord {
+    std::uint64_t word;
+    std::uint64_t mask;
+    std::size_t nameSize;
+};
+
+constexpr AttributeWord Known(std::string_view nameAndQuote)
+{
+    return {Word(nameAndQuote), Mask(nameAndQuote.size()), nameAndQuote.size() - 2};
+}
+
+constexpr AttributeWord kKnownNames[] = {Known("name=\""), Known("type=\""), Known("value=\"")};
+constexpr std::string_view kNodeTag = "Node";
 
 // The character a named escape stands for, or 0.
 char NamedEscape(std::string_view name)
@@ -118,11 +154,39 @@ inline bool SettingsXmlScanner::Letters(std::string_view& name)
     return !name.empty();
 }
 
+// As Letters followed by `="` would read them, with the `="` taken.
+inline bool SettingsXmlScanner::KnownName(std::string_view& name)
+{
+    if (m_end - m_at < 8)
+        return false;
+    std::uint64_t word;
+    std::memcpy(&word, m_at, 8);
+    for (const AttributeWord& known : kKnownNames) {
+        if ((word & known.mask) == known.word) {
+            name = std::string_view(m_at, known.nameSize);
+            m_at += known.nameSize + 2;
+            return true;
+        }
+    }
+    return false;
+}
+
+// As Letters would read the node element's tag.
+inline bool SettingsXmlScanner::KnownTag(std::string_view& tag)
+{
+    if (m_end - m_at <= static_cast<std::ptrdiff_t>(kNodeTag.size()) ||
+        std::memcmp(m_at, kNodeTag.data(), kNodeTag.size()) != 0 || Is(m_at[kNodeTag.size()], kLetter))
+        return false;
+    tag = std::string_view(m_at, kNodeTag.size());
+    m_at += kNodeTag.size();
+    return true;
+}
+
 bool SettingsXmlScanner::StartTag(std::string_view rootTag, std::size_t maxDepth)
 {
     ++m_at;
     std::string_view tag;
-    if (!Letters(tag) || (m_open.empty() && tag != rootTag) || m_open.size() >= maxDepth)
+    if (!(KnownTag(tag) || Letters(tag)) || (m_open.empty() && tag != rootTag) || m_open.size() >= maxDepth)
         return false;
     m_attributes.clear();
     bool escaped = false;
@@ -139,9 +203,13 @@ bool SettingsXmlScanner::StartTag(std::string_view rootTag, std::size_t maxDepth
         }
         std::string_view name;
         std::string_view value;
-        if (!spaced || !Letters(name) || m_end - m_at < 2 || m_at[0] != '=' || m_at[1] != '"')
+        if (!spaced)
             return false;
-        m_at += 2;
+        if (!KnownName(name)) {
+            if (!Letters(name) || m_end - m_at < 2 || m_at[0] != '=' || m_at[1] != '"')
+                return false;
+            m_at += 2;
+        }
         if (!Value(value, escaped))
             return false;
         m_attributes.push_back({name, value});

@@ -50,6 +50,8 @@ private:
 
     bool SkipSpace();
     bool Letters(std::string_view& name);
+    bool KnownName(std::string_view& name);
+    bool KnownTag(std::string_view& tag);
     bool StartTag(std::string_view rootTag, std::size_t maxDepth);
     bool EndTag();
     bool Opened(std::string_view tag, Step step, bool empty);

@@ -95,6 +95,47 @@ TEST_F(LoadedTreeTest, ADetachedNodeOutlivesItsTreeAndStaysEditable)
     EXPECT_EQ(static_cast<std::wstring>(other[L"Moved"][L"Key1"]), L"wartość 1");
 }
 
+// Text values are decoded when first read: whatever comes first (a read on
+// one of several threads, a copy, a comparison, a save, a new value) sees
+// the value of the file.
+TEST_F(LoadedTreeTest, TextValuesReadAsTheFileHasThemWhateverTouchesThemFirst)
+{
+    auto tree = Loaded();
+    const Settings& window = (*tree)[L"Window0"];
+    std::vector<std::thread> readers;
+    std::vector<int> wrong(4, 0);
+    for (int& misses : wrong) {
+        readers.emplace_back([&window, &misses] {
+            for (int k = 0; k < 50; ++k) {
+                const Settings& key = window[L"Key" + std::to_wstring(k)];
+                misses += std::get<std::wstring>(key.GetValue()) != L"wartość " + std::to_wstring(k);
+            }
+        });
+    }
+    for (std::thread& reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+
+    auto again = Loaded();
+    const Settings copy = (*again)[L"Window1"];
+    EXPECT_EQ(static_cast<std::wstring>(copy[L"Key2"]), L"wartość 2");
+    EXPECT_TRUE(copy == (*again)[L"Window1"]);
+    Settings& window2 = (*again)[L"Window2"];
+    window2[L"Key3"] = 3;
+    window2[L"Key4"] = L"nowa";
+    EXPECT_EQ(static_cast<int>(window2[L"Key3"]), 3);
+    EXPECT_EQ(static_cast<std::wstring>(window2[L"Key4"]), L"nowa");
+    window2[L"Key5"].Clear();
+    EXPECT_FALSE(window2[L"Key5"].HasValue());
+
+    auto unread = Loaded();
+    std::string saved;
+    std::string savedUnread;
+    ASSERT_TRUE(tree->SaveToUtf8(L"Root", saved));
+    ASSERT_TRUE(unread->SaveToUtf8(L"Root", savedUnread));
+    EXPECT_EQ(savedUnread, saved);
+}
+
 TEST_F(LoadedTreeTest, NodesOfOneTreeMayEndOnDifferentThreads)
 {
     auto tree = Loaded();

@@ -253,6 +253,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A type name is taken whole: one that differs from a real one in a byte,
+// its case or its length is no type.
+TEST(SettingsFileErrorTest, OnlyWholeTypeNamesAreTypes)
+{
+    const char* const nearNames[] = {"in",    "it",    "Int",    "intt",   "uint ", "unit", "ulon",  "ulongg",
+                                     "float1", "flaot", "doubl", "doubly", "Double", "tex",  "textt", "bool0",
+                                     "rct",   "sizes", "dat",    "dates",  " int",  "x",    "doublee"};
+    for (const char* type : nearNames) {
+        const std::string bytes = "<Settings root=\"Root\" format=\"1\"><Node type=\"" + std::string(type) +
+                                  "\" value=\"1\"/></Settings>";
+        Settings node;
+        std::wstring error;
+        EXPECT_FALSE(node.LoadFromUtf8(bytes, L"Root", error)) << type;
+    }
+}
+
 // Names are checked when their parent's element closes: the error told is
 // still the first in the file.
 TEST(SettingsFileErrorTest, TheFirstErrorInTheFileIsTold)

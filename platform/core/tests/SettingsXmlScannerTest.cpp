@@ -96,6 +96,10 @@ TEST(SettingsXmlScannerTest, ReadsTheWrittenFormAsTheGeneralReaderDoes)
         // Names and values longer than a word, with characters beyond ASCII
         // before, inside and after an escape.
         "<Settings LongAttributeName=\"wartość ąę&amp;ł and a longer text\" b=\"\">\n\t\t\t\t\t\t\t\t\t<Node/></Settings>",
+        // The writer's own names and tag, and names and tags that begin as
+        // they do.
+        "<Settings><Node name=\"a\" type=\"text\" value=\"v\"/><Nodes names=\"1\" nam=\"2\" values=\"3\" typ=\"4\" "
+        "valuee=\"5\"/><NodeX\tvalue=\"x\"/><Node\nname=\"n\"></Node><Nod type=\"\"/></Settings>",
     };
     for (const std::string& bytes : documents) {
         const auto scanned = Scanned(bytes);
@@ -120,6 +124,11 @@ TEST(SettingsXmlScannerTest, LeavesAnyOtherFormToTheGeneralReader)
         "<Settings a='1'/>",
         "<Settings a = \"1\"/>",
         "<Settings a=\"1\"b=\"2\"/>",
+        "<Settings value=\"1\"type=\"2\"/>",
+        "<Settings name =\"1\"/>",
+        "<Settings name='1'/>",
+        "<Settings><Node name=\"a\"",
+        "<Settings><Node/",
         "<Settings a=\"&nbsp;\"/>",
         "<Settings a=\"&amp\"/>",
         "<Settings a=\"&#0;\"/>",
