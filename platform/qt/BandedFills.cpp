@@ -389,7 +389,10 @@ void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int
              std::min(right, rect.rect.right) - x, rect.pixel);
 }
 
-void BandedFills::WriteCell(int band, int block)
+// A cell's tiles are written inline, each build with its own way of
+// writing a tile's rows: a call a tile is as long as a short tile's rows.
+template <bool kMaskedStores>
+[[gnu::always_inline]] inline void BandedFills::WriteCellWith(int band, int block)
 {
     const int cell = band * m_blocks + block;
     if (m_first[cell] < 0)
@@ -400,27 +403,47 @@ void BandedFills::WriteCell(int band, int block)
     const int right = BlockRight(block);
     for (int entry = m_first[cell]; entry >= 0; entry = m_entries[entry].next) {
         const std::uint32_t fill = m_entries[entry].fill;
-        if (fill & kTileFlag) {
-            const Tile& tile = m_tiles[fill & ~kTileFlag];
-            WriteTile(tile, std::max(top, tile.from), std::min(bottom, tile.to));
+        if (!(fill & kTileFlag)) {
+            WriteRect(m_rects[fill], top, bottom, left, right);
             continue;
         }
-        WriteRect(m_rects[fill], top, bottom, left, right);
+        const Tile& tile = m_tiles[fill & ~kTileFlag];
+        const int from = std::max(top, tile.from);
+        const int to = std::min(bottom, tile.to);
+        if (tile.left < 0 || tile.left + kTile > m_width) {
+            WriteCutTile(tile, from, to);
+            continue;
+        }
+        const int fullFrom = std::clamp(tile.fullFrom, from, to);
+        ApplyTileRows<kMaskedStores>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
+                                     std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
     m_first[cell] = m_last[cell] = -1;
     --m_waitingCells;
 }
 
-void BandedFills::WriteTile(const Tile& tile, int from, int to)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target("avx512f"))) void BandedFills::WriteCell(int band, int block)
 {
-    std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
-    if (tile.left >= 0 && tile.left + kTile <= m_width) {
-        const int fullFrom = std::clamp(tile.fullFrom, from, to);
-        return WriteTileRows(row, m_pixelsPerLine, from, fullFrom, std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
-    }
+    WriteCellWith<true>(band, block);
+}
+__attribute__((target("avx2"))) void BandedFills::WriteCell(int band, int block)
+{
+    WriteCellWith<false>(band, block);
+}
+__attribute__((target("default")))
+#endif
+void BandedFills::WriteCell(int band, int block)
+{
+    WriteCellWith<false>(band, block);
+}
+
+void BandedFills::WriteCutTile(const Tile& tile, int from, int to)
+{
     if (m_width >= kTile)
         return WriteEdgeTile(tile, from, to);
     // An image narrower than a tile: a pixel at a time.
+    std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
     const int first = std::max(0, -tile.left);
     const int last = std::min(kTile, m_width - tile.left);
     for (int y = from; y < to; ++y, row += m_pixelsPerLine)

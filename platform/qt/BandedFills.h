@@ -100,8 +100,16 @@ private:
     void WriteSharedRects(int band, int firstBlock, int lastBlock);
     void PopFirst(int cell);
     void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
+    template <bool kMaskedStores>
+    void WriteCellWith(int band, int block);
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    __attribute__((target("avx512f"))) void WriteCell(int band, int block);
+    __attribute__((target("avx2"))) void WriteCell(int band, int block);
+    __attribute__((target("default")))
+#endif
     void WriteCell(int band, int block);
-    void WriteTile(const Tile& tile, int from, int to);
+    // A tile cut by the image's edge.
+    void WriteCutTile(const Tile& tile, int from, int to);
     void WriteEdgeTile(const Tile& tile, int from, int to);
     int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }
     int BlockLeft(int block) const { return std::max(block * kBlockWidth - m_lead, 0); }
