@@ -49,27 +49,6 @@ template <bool kMaskedStores>
     runRows(fullTo, to);
 }
 
-// The same built for the widest vectors the processor may have.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target("avx512f"))) void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from,
-                                                      int fullFrom, int fullTo, int to,
-                                                      const BandedFills::TileRuns& runs)
-{
-    ApplyTileRows<true>(row, stride, from, fullFrom, fullTo, to, runs);
-}
-__attribute__((target("avx2"))) void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom,
-                                                   int fullTo, int to, const BandedFills::TileRuns& runs)
-{
-    ApplyTileRows<false>(row, stride, from, fullFrom, fullTo, to, runs);
-}
-__attribute__((target("default")))
-#endif
-void WriteTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom, int fullTo, int to,
-                   const BandedFills::TileRuns& runs)
-{
-    ApplyTileRows<false>(row, stride, from, fullFrom, fullTo, to, runs);
-}
-
 using LineInts = int __attribute__((vector_size(kLineBytes)));
 
 // Rows of an image lie far from the ends of an int: the difference of two
@@ -456,7 +435,8 @@ void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
 {
     // The image's first or last tile, cut by its edge: written as the
     // image's first or last 16 columns, those of the neighbouring tile
-    // among them given no runs, so that they keep their pixels.
+    // among them given no runs, so that they keep their pixels. Two a
+    // band at most: the plain build is enough for them.
     const int left = tile.left < 0 ? 0 : m_width - kTile;
     const int shift = left - tile.left;
     TileRuns runs{};
@@ -465,5 +445,5 @@ void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
         runs.length[x] = tile.runs.length[x + shift];
         runs.pixel[x] = tile.runs.pixel[x + shift];
     }
-    WriteTileRows(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
+    ApplyTileRows<false>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
 }
