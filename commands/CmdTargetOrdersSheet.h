@@ -7,7 +7,7 @@
 
 class IOrdersSheetCommandHost;
 class IOrdersSheetCommandWindow;
-class NotifyHeader;
+struct NotifyHeader;
 
 // The ribbon command target of the orders sheet: the commands of its four
 // tabs act on a sheet window. Panels, mode, colouring mode and the style

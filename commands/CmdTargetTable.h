@@ -9,7 +9,7 @@
 #include <string>
 
 class Asset;
-class NotifyHeader;
+struct NotifyHeader;
 class TableConsumer;
 class Wnd;
 

@@ -37,7 +37,7 @@ unsigned TableSettings::AddInstrument(const std::wstring& provider, const std::w
     });
     if (found != instruments.end())
         return found->id;
-    instruments.push_back({nextInstrumentId, provider, ticker});
+    instruments.push_back({.id = nextInstrumentId, .provider = provider, .ticker = ticker});
     return nextInstrumentId++;
 }
 
@@ -186,10 +186,12 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
         if (!instrumentsNode.Exists(key))
             continue;
         const Settings& one = instrumentsNode[key];
-        Instrument instrument{Read(one, L"Id", 0u), Read<std::wstring>(one, L"Provider", {}),
-                              Read<std::wstring>(one, L"Ticker", {}),
-                              std::clamp(Read(one, L"OfferLines", 1), 1, kMaxOfferLines), Read(one, L"Hidden", false),
-                              Read(one, L"Pinned", false)};
+        Instrument instrument{.id = Read(one, L"Id", 0u),
+                              .provider = Read<std::wstring>(one, L"Provider", {}),
+                              .ticker = Read<std::wstring>(one, L"Ticker", {}),
+                              .offerLines = std::clamp(Read(one, L"OfferLines", 1), 1, kMaxOfferLines),
+                              .hidden = Read(one, L"Hidden", false),
+                              .pinned = Read(one, L"Pinned", false)};
         if (one.Exists(L"Merged")) {
             const Settings& mergedNode = one[L"Merged"];
             const int mergedCount = std::clamp(Read(mergedNode, L"Count", 0), 0, kMaxColumns);

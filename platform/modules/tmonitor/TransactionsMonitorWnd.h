@@ -28,7 +28,7 @@ public:
     // Adds an instrument that is not watched, else stops watching it.
     void ToggleAsset(const Asset& asset);
     void AddAsset(const Asset& asset);
-    std::size_t GetRowCount() const { return m_rows.size(); }
+    std::size_t GetTradeCount() const { return m_rows.size(); }
 
     // TMActiveObject
     SimpleValue GetValue(int context, int index = 0) const override;

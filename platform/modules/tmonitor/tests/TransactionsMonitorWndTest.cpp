@@ -88,7 +88,7 @@ TEST_F(TransactionsMonitorWndTest, TradesOfTheWatchedInstrumentsRunNewestFirstWi
     m_provider.quotes->OnTrade(m_provider.m_assets[0], {NDateTime(2026, 12, 15, 10, 0, 0), 5.0, 10, 1});
     m_provider.quotes->OnTrade(m_provider.m_assets[1], {NDateTime(2026, 12, 15, 10, 0, 1), 10.5, 20, 1});
     m_monitor->ApplyLiveData();
-    ASSERT_EQ(m_monitor->GetRowCount(), 2u);
+    ASSERT_EQ(m_monitor->GetTradeCount(), 2u);
     EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::AssetColumn), L"BBB");
     EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::ChangeColumn), L"+5,00");
     EXPECT_EQ(m_monitor->GetCellText(1, TransactionsMonitorWnd::AssetColumn), L"AAA");
