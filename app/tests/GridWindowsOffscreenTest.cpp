@@ -202,8 +202,8 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         auto* monitor = dynamic_cast<TransactionsMonitorWnd*>(
             OpenGridWindowWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()));
         ASSERT_NE(monitor, nullptr);
-        ui.ProcessEventsUntil([&] { return monitor->GetRowCount() > 10; }, 15s);
-        EXPECT_GT(monitor->GetRowCount(), 10u);
+        ui.ProcessEventsUntil([&] { return monitor->GetTradeCount() > 10; }, 15s);
+        EXPECT_GT(monitor->GetTradeCount(), 10u);
         // "Ukryj suwak" and a column hidden through the tab's target.
         run.frame->SendMessage(WM_COMMAND, 33796);
         EXPECT_TRUE(monitor->IsScrollHidden());
