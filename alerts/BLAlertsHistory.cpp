@@ -102,6 +102,7 @@ void BLAlertsHistory::RemoveAllRows()
         m_view->DeleteAllItems();
     m_rows.clear();
     m_pendingRows.clear();
+    m_pool->Trim();
 }
 
 void BLAlertsHistory::RemoveAlertRows(int alertId, bool cloud)

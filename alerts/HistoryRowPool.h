@@ -61,6 +61,9 @@ public:
     void Give(void* slot);
     // Adds a chunk when fewer than kLowSlots are free. Cheap when enough are.
     void Refill();
+    // Lets go of every chunk but the first when no row holds a slot: after
+    // the history was cleared, its peak does not stay taken for good.
+    void Trim();
     std::size_t FreeSlots() const { return m_freeCount.load(std::memory_order_relaxed); }
 
 private:
@@ -71,6 +74,8 @@ private:
 
     // Under the lock.
     void AddChunk();
+    // Under the lock: the chunk's slots, linked in front of the free ones.
+    void LinkChunk(Slot* chunk);
 
     std::mutex m_mutex;
     Slot* m_free = nullptr;

@@ -48,6 +48,25 @@ TEST(HistoryRowPoolTest, GrowsAheadOnlyWhenFewSlotsAreLeftAndWhenEmpty)
     EXPECT_EQ(rows.back()->GetAlertId(), 2);
 }
 
+TEST(HistoryRowPoolTest, TrimsToOneChunkOnlyWhenNoRowIsLeft)
+{
+    auto pool = std::make_shared<HistoryRowPool>();
+    std::vector<std::shared_ptr<IGeneratedAlertListRow>> rows;
+    for (std::size_t i = 0; i < 2 * HistoryRowPool::kChunkSlots + 1; ++i)
+        rows.push_back(MakeRow(pool, 1));
+    auto held = rows.back();
+    rows.clear();
+    pool->Trim();   // a view still holds a row
+    EXPECT_EQ(pool->FreeSlots(), 3 * HistoryRowPool::kChunkSlots - 1);
+    held.reset();
+    pool->Trim();
+    EXPECT_EQ(pool->FreeSlots(), HistoryRowPool::kChunkSlots);
+    for (std::size_t i = 0; i < HistoryRowPool::kChunkSlots + 1; ++i)
+        rows.push_back(MakeRow(pool, static_cast<int>(i)));
+    EXPECT_EQ(rows.front()->GetAlertId(), 0);
+    EXPECT_EQ(rows.back()->GetAlertId(), static_cast<int>(HistoryRowPool::kChunkSlots));
+}
+
 // A view may still hold a row when the history and its pool are gone.
 TEST(HistoryRowPoolTest, ARowKeepsItsPoolAlive)
 {
