@@ -176,7 +176,7 @@ void AlertModule::GenerateAlert(BLAlert& alert, AlertCommon::EDirectAlertType si
         AlertLog::AddLog(AlertLog::Generated, alert.Describe(true, side, m_lastUpdateTime));
     GeneratedAlertInfo info(alert.GetProps().Name, side, alert.GetId(), m_lastUpdateTime);
     // The alert list holds the firing alert under its id (its lock is held).
-    if (m_history.AddRow(alert.GetId(), alert.GetProps().Name, associated.GetArgumentName(), precision,
+    if (m_history.AddRow(alert.GetId(), alert.HistoryName(), alert.HistoryArgumentName(), precision,
                          m_lastUpdateTime, side, value))
         AskForGridSync();
     alert.InsertSnapshots(info);

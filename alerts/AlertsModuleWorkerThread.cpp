@@ -137,10 +137,13 @@ void AlertsModuleWorkerThread::ApplyQueued()
     constexpr auto kRateWindow = std::chrono::microseconds(200);
     constexpr std::size_t kFloodEvents = 400;
     constexpr auto kGatherPause = std::chrono::microseconds(20);
+    if (m_sleptSince != Clock::time_point{})
+        m_lookOut.Observe(Clock::now() - m_sleptSince);
     bool awaited = false;
     bool paused = false;
     bool flooding = false;
-    auto windowStart = Clock::now();
+    auto lookOutStart = Clock::now();
+    auto windowStart = lookOutStart;
     std::size_t windowEvents = 0;
     for (;;) {
         {
@@ -152,12 +155,17 @@ void AlertsModuleWorkerThread::ApplyQueued()
             m_queued.store(false, std::memory_order_relaxed);
             if (m_batch.empty() && awaited) {
                 m_wakeupPending = false;
+                m_sleptSince = lookOutStart;
                 TakeSurplusSpareBlocks(surplus);
                 return;
             }
         }
         if (m_batch.empty() && (paused || !flooding)) {
-            AwaitMore();
+            // Idle: the moment to make memory for the firings to come.
+            m_module->GetAlertsHistory().ReserveRows();
+            lookOutStart = Clock::now();
+            if (AwaitMore(m_lookOut.Get()))
+                m_lookOut.Observe(Clock::now() - lookOutStart);
             awaited = true;
             continue;
         }
@@ -175,25 +183,19 @@ void AlertsModuleWorkerThread::ApplyQueued()
     }
 }
 
-// A worker put to sleep takes tens of microseconds to wake, far more than
-// a value's evaluation: a source that sends again within the look-out finds
-// it awake. The first microseconds it spins, for a producer in full flow;
-// then it gives its core to other threads between looks, so that on a
-// loaded machine the look-out costs them little.
-bool AlertsModuleWorkerThread::AwaitMore() const
+// Spins on the flag with a pause between looks: yielding the core instead
+// would, on a busy machine, hand it to another thread for a whole time
+// slice. The span is short enough for the other threads to lose little.
+bool AlertsModuleWorkerThread::AwaitMore(LookOutSpan::Duration span) const
 {
-    constexpr auto kSpin = std::chrono::microseconds(5);
-    constexpr auto kLookOut = std::chrono::microseconds(100);
     const auto start = std::chrono::steady_clock::now();
-    for (auto now = start; now - start < kLookOut; now = std::chrono::steady_clock::now()) {
+    do {
         for (int i = 0; i < 32; ++i) {
             if (m_queued.load(std::memory_order_acquire))
                 return true;
             CpuRelax();
         }
-        if (now - start >= kSpin)
-            std::this_thread::yield();
-    }
+    } while (std::chrono::steady_clock::now() - start < span);
     return m_queued.load(std::memory_order_acquire);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include "alerts/LookOutSpan.h"
 #include "platform/core/AlertExprArgDesc.h"
 #include "platform/core/AlertExprArgValue.h"
 #include "platform/threading/OWinThread.h"
 #include "platform/threading/SafeCriticalSection.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -29,10 +31,11 @@ class AlertModule;
 // never move to the worker's core and back for every event.
 // One thread message wakes the worker for as long as it has work: it is
 // posted only when the worker went back to waiting. A worker that has
-// drained the queue looks out for more for 100 µs before it waits again, so
-// a producer that sends again within it costs no wake-up; under a flood it
-// pauses instead, to gather a batch. The queue's lock is never held while an
-// event is applied.
+// drained the queue looks out for more before it waits again, for a span
+// that follows the gaps between arrivals (LookOutSpan), so a producer that
+// sends again within it costs no wake-up; under a flood it pauses instead,
+// to gather a batch. The queue's lock is never held while an event is
+// applied.
 class AlertsModuleWorkerThread : public OWinThread {
 public:
     static constexpr unsigned kDataQueued = 1025;
@@ -92,8 +95,8 @@ private:
     // Under the lock: a few of the spares beyond those kept, into `surplus`.
     void TakeSurplusSpareBlocks(std::vector<Block>& surplus);
     void ApplyQueued();
-    // Looks out for a producer to queue more; true when one did.
-    bool AwaitMore() const;
+    // Looks out for a producer to queue more for up to `span`; true when one did.
+    bool AwaitMore(LookOutSpan::Duration span) const;
     // The number of events applied.
     std::size_t ApplyBatch();
     void Apply(DataElement& element);
@@ -105,6 +108,9 @@ private:
     std::vector<Block> m_queue;
     std::vector<Block> m_spare;
     std::vector<Block> m_batch;   // worker thread
+    LookOutSpan m_lookOut;        // worker thread
+    // When the look-out before the worker's sleep began; worker thread.
+    std::chrono::steady_clock::time_point m_sleptSince;
     // A wake-up is posted or the worker is still at work: producers post none.
     bool m_wakeupPending = false;
     // Something was queued since the worker last took the queue; read by the

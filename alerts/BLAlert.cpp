@@ -255,6 +255,24 @@ void BLAlert::InsertSnapshots(GeneratedAlertInfo& info)
     m_buy.InsertSnapshots(info);
 }
 
+const std::shared_ptr<const std::wstring>& BLAlert::HistoryName()
+{
+    return Shared(m_historyName, m_props.Name);
+}
+
+const std::shared_ptr<const std::wstring>& BLAlert::HistoryArgumentName()
+{
+    return Shared(m_historyArgumentName, m_associatedArg.GetArgumentName());
+}
+
+const std::shared_ptr<const std::wstring>& BLAlert::Shared(std::shared_ptr<const std::wstring>& kept,
+                                                           const std::wstring& text)
+{
+    if (!kept || *kept != text)
+        kept = std::make_shared<const std::wstring>(text);
+    return kept;
+}
+
 void BLAlert::LogAlertsState(std::wstring& out) const
 {
     out += L"SellSide:\n";

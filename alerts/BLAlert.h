@@ -6,6 +6,7 @@
 #include "platform/core/NDateTime.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ public:
     void UpdateLinks(AlertsListManager& list) const;
     void RemoveLinks(AlertsListManager& list) const;
     void InsertSnapshots(GeneratedAlertInfo& info);
+    // The alert's name and its argument's name as its history rows keep
+    // them: shared by the rows, made anew only when the name changed.
+    const std::shared_ptr<const std::wstring>& HistoryName();
+    const std::shared_ptr<const std::wstring>& HistoryArgumentName();
     void LogAlertsState(std::wstring& out) const;
 
     void Serialize(Settings& node) const;
@@ -113,6 +118,8 @@ private:
     void GiveBackAssociatedArg();
     // The module's registry while the module exists.
     ArgumentsListManager* Registry() const;
+    static const std::shared_ptr<const std::wstring>& Shared(std::shared_ptr<const std::wstring>& kept,
+                                                             const std::wstring& text);
 
     BLDirectAlert m_sell;
     BLDirectAlert m_buy;
@@ -123,6 +130,8 @@ private:
     AlertModule* m_module;
     AlertExprArgDesc m_associatedArg;
     std::deque<SeenUpdate> m_seenUpdates;
+    std::shared_ptr<const std::wstring> m_historyName;
+    std::shared_ptr<const std::wstring> m_historyArgumentName;
 
 public:
     // Set by the new-alert command, cleared in a copy made for editing.

@@ -21,7 +21,10 @@ TableItemData ItemData(const std::shared_ptr<IGeneratedAlertListRow>& row)
 
 } // namespace
 
-BLAlertsHistory::BLAlertsHistory() : m_lock(L"BLAlertsHistory::BLGeneratedAlertsGrid") {}
+BLAlertsHistory::BLAlertsHistory()
+    : m_pool(std::make_shared<HistoryRowPool>()), m_lock(L"BLAlertsHistory::BLGeneratedAlertsGrid")
+{
+}
 
 bool BLAlertsHistory::AddRow(int alertId, int precision, const NDateTime& time, int side, double value)
 {
@@ -32,14 +35,17 @@ bool BLAlertsHistory::AddRow(int alertId, int precision, const NDateTime& time, 
         alertName = list.GetAlertStringParam(alertId, AlertsListManager::ParamName);
         argumentName = list.GetAlertStringParam(alertId, AlertsListManager::ParamAssociatedArgName);
     }
-    return AddRow(alertId, std::move(alertName), std::move(argumentName), precision, time, side, value);
+    return AddRow(alertId, std::make_shared<const std::wstring>(std::move(alertName)),
+                  std::make_shared<const std::wstring>(std::move(argumentName)), precision, time, side, value);
 }
 
-bool BLAlertsHistory::AddRow(int alertId, std::wstring alertName, std::wstring argumentName, int precision,
-                             const NDateTime& time, int side, double value)
+bool BLAlertsHistory::AddRow(int alertId, std::shared_ptr<const std::wstring> alertName,
+                             std::shared_ptr<const std::wstring> argumentName, int precision, const NDateTime& time,
+                             int side, double value)
 {
-    auto row = std::make_shared<BLGeneratedAlertDescription>(std::move(argumentName), precision, std::move(alertName),
-                                                             time, side, alertId, value);
+    std::shared_ptr<IGeneratedAlertListRow> row = std::allocate_shared<BLGeneratedAlertDescription>(
+        HistoryRowPool::Allocator<BLGeneratedAlertDescription>(m_pool), std::move(argumentName), precision,
+        std::move(alertName), time, side, alertId, value);
     SafeAutoLock lock(m_lock, kSource, L"BLAlertsHistory::AddRow", 41);
     m_rows.push_front(row);
     if (!m_view)
@@ -96,6 +102,7 @@ void BLAlertsHistory::RemoveAllRows()
         m_view->DeleteAllItems();
     m_rows.clear();
     m_pendingRows.clear();
+    m_pool->Trim();
 }
 
 void BLAlertsHistory::RemoveAlertRows(int alertId, bool cloud)

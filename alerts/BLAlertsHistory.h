@@ -1,4 +1,5 @@
 #pragma once
+#include "alerts/HistoryRowPool.h"
 #include "alerts/IGeneratedAlertListRow.h"
 #include "platform/core/NDateTime.h"
 #include "platform/threading/SafeCriticalSection.h"
@@ -15,7 +16,8 @@ class ITableView;
 // The model of the history grid: fired local alerts and cloud alert events,
 // newest first. The table view is used on the UI thread only: rows that the
 // alerts worker thread adds wait in the model until the UI thread shows them
-// (SyncView), keeping the user's selection on the same row.
+// (SyncView), keeping the user's selection on the same row. The fired rows
+// take their memory from a pool made ahead (HistoryRowPool).
 class BLAlertsHistory {
 public:
     BLAlertsHistory();
@@ -28,9 +30,13 @@ public:
     // waiting for the view, so that the caller asks the UI thread once.
     bool AddRow(int alertId, int precision, const NDateTime& time, int side, double value);
     // The same with the alert's name and argument name given: the firing
-    // alert has them at hand, without two look-ups in the alert list.
-    bool AddRow(int alertId, std::wstring alertName, std::wstring argumentName, int precision, const NDateTime& time,
-                int side, double value);
+    // alert has them at hand, shared, without two look-ups in the alert list.
+    bool AddRow(int alertId, std::shared_ptr<const std::wstring> alertName,
+                std::shared_ptr<const std::wstring> argumentName, int precision, const NDateTime& time, int side,
+                double value);
+    // Makes row memory ahead when little is left; for a thread with nothing
+    // else to do.
+    void ReserveRows() { m_pool->Refill(); }
     // UI thread: shows the waiting rows in the view; when a line was selected
     // and the grid has the focus, the selection moves down with its row.
     void SyncView();
@@ -58,6 +64,7 @@ private:
     void MoveSelection(int selectedBefore, int added);
 
     AlertModule* m_module = nullptr;
+    const std::shared_ptr<HistoryRowPool> m_pool;
     std::deque<std::shared_ptr<IGeneratedAlertListRow>> m_rows;
     // Rows in the model that the view does not show yet, oldest first.
     std::vector<std::shared_ptr<IGeneratedAlertListRow>> m_pendingRows;

@@ -3,13 +3,12 @@
 #include "alerts/AlertTexts.h"
 #include "platform/util/Number2String.h"
 
-BLGeneratedAlertDescription::BLGeneratedAlertDescription(std::wstring argumentName, int precision,
-                                                         std::wstring alertName, const NDateTime& time, int side,
+BLGeneratedAlertDescription::BLGeneratedAlertDescription(SharedText argumentName, int precision,
+                                                         SharedText alertName, const NDateTime& time, int side,
                                                          int alertId, double value)
     : m_argumentName(std::move(argumentName)),
-      m_valueText(FormatAlertValue(precision, value)),
       m_alertName(std::move(alertName)),
-      m_timeText(FormatTimeText(time)),
+      m_time(time),
       m_value(value),
       m_precision(precision),
       m_side(side),
@@ -17,17 +16,26 @@ BLGeneratedAlertDescription::BLGeneratedAlertDescription(std::wstring argumentNa
 {
 }
 
+BLGeneratedAlertDescription::BLGeneratedAlertDescription(std::wstring argumentName, int precision,
+                                                         std::wstring alertName, const NDateTime& time, int side,
+                                                         int alertId, double value)
+    : BLGeneratedAlertDescription(std::make_shared<const std::wstring>(std::move(argumentName)), precision,
+                                  std::make_shared<const std::wstring>(std::move(alertName)), time, side, alertId,
+                                  value)
+{
+}
+
 std::wstring BLGeneratedAlertDescription::GetCellText(int column) const
 {
     switch (column) {
     case 0:
-        return m_alertName;
+        return *m_alertName;
     case 1:
-        return m_argumentName;
+        return *m_argumentName;
     case 2:
-        return m_valueText;
+        return FormatAlertValue(m_precision, m_value);
     case 3:
-        return m_timeText;
+        return FormatTimeText(m_time);
     default:
         return {};
     }

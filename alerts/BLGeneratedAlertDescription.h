@@ -3,11 +3,18 @@
 #include "alerts/RowHighlight.h"
 #include "platform/core/NDateTime.h"
 
+#include <memory>
 #include <string>
 
-// The history row of a fired local alert.
+// The history row of a fired local alert. It keeps the names as the alert
+// shares them with its other rows, and the value and the time as numbers,
+// written as texts when shown: a firing then copies no text.
 class BLGeneratedAlertDescription : public IGeneratedAlertListRow {
 public:
+    using SharedText = std::shared_ptr<const std::wstring>;
+
+    BLGeneratedAlertDescription(SharedText argumentName, int precision, SharedText alertName, const NDateTime& time,
+                                int side, int alertId, double value);
     BLGeneratedAlertDescription(std::wstring argumentName, int precision, std::wstring alertName,
                                 const NDateTime& time, int side, int alertId, double value);
 
@@ -23,10 +30,9 @@ public:
     bool IsHighlightOver() override { return m_highlight.IsOver(RowHighlight::NowTicks()); }
 
 private:
-    std::wstring m_argumentName;
-    std::wstring m_valueText;
-    std::wstring m_alertName;
-    std::wstring m_timeText;
+    SharedText m_argumentName;
+    SharedText m_alertName;
+    NDateTime m_time;
     double m_value;
     int m_precision;
     int m_side;

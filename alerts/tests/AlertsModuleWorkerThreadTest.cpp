@@ -2,6 +2,7 @@
 
 #include "alerts/AlertsChangeRequest.h"
 #include "alerts/AlertsModuleWorkerThread.h"
+#include "platform/threading/SafeAutoLock.h"
 #include "platform/core/AlertExprArgList.h"
 #include "platform/core/AlertExprArgValue.h"
 
@@ -296,6 +297,34 @@ TEST_F(AlertsModuleWorkerThreadTest, AValueFedThroughTheModuleFiresWithItsHistor
     EXPECT_EQ(top->GetCellText(3), L"10:00:03");
     EXPECT_EQ(module->GetAlertsHistory().GetRow(1)->GetCellText(0), L"Starszy");
     EXPECT_EQ(module->GetAlertsHistory().GetRow(1)->GetCellText(1), L"");   // no associated argument
+}
+
+// Rows share the alert's name; a renamed alert's older rows keep the old one.
+TEST_F(AlertsModuleWorkerThreadTest, HistoryRowsKeepTheNamesTheAlertHadWhenItFired)
+{
+    auto alert = StoreRisingAlert(L"Przed", Arg(1));
+    alert->SetAssociatedArg(Arg(1));
+    IAlertModule& alerts = *module;
+    alerts.OnUpdateArgValue(Arg(1), Value(1, 1));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 1; }));
+    alerts.OnUpdateArgValue(Arg(1), Value(-1, 2));
+    alerts.OnUpdateArgValue(Arg(1), Value(1, 3));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 2; }));
+    {
+        SAFE_AUTO_LOCK(module->GetAlertsList().GetLock(), L"HistoryRowsKeepTheNamesTheAlertHadWhenItFired");
+        alert->GetProps().Name = L"Po";
+    }
+    alerts.OnUpdateArgValue(Arg(1), Value(-1, 4));
+    alerts.OnUpdateArgValue(Arg(1), Value(1, 5));
+    ASSERT_TRUE(WaitUntil([&] { return host.GeneratedCount() == 3; }));
+    BLAlertsHistory& history = module->GetAlertsHistory();
+    ASSERT_EQ(history.GetRowCount(), 3u);
+    EXPECT_EQ(history.GetRow(0)->GetCellText(0), L"Po");
+    EXPECT_EQ(history.GetRow(1)->GetCellText(0), L"Przed");
+    EXPECT_EQ(history.GetRow(2)->GetCellText(0), L"Przed");
+    EXPECT_EQ(history.GetRow(0)->GetCellText(3), L"10:00:05");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(history.GetRow(i)->GetCellText(1), Arg(1).GetArgumentName());
 }
 
 TEST_F(AlertsModuleWorkerThreadTest, OtherThreadMessagesAreLeftToTheBase)
