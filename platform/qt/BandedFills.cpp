@@ -51,24 +51,31 @@ template <bool kMaskedStores>
 
 using LineInts = int __attribute__((vector_size(kLineBytes)));
 
-// Rows of an image lie far from the ends of an int: the difference of two
-// is negative, all its sign bits set, exactly when the first is less.
-
 // Keeps the lesser of each lane of `rows` and `other` in `rows`.
 [[gnu::always_inline]] inline void KeepLesser(LineInts& rows, const LineInts& other)
 {
-    const LineInts less = (rows - other) >> 31;
-    rows = (rows & less) | (other & ~less);
+    rows = rows < other ? rows : other;
 }
 
-// The least of the rows, in a few steps across them (`rows` is used up).
-[[gnu::always_inline]] inline int Least(LineInts& rows)
+// The least lane of each of `a`, `b`, `c` and `d`, the four folded
+// together as they halve, so that each step serves all four.
+struct FourLeast {
+    int a, b, c, d;
+};
+[[gnu::always_inline]] inline FourLeast LeastOfFour(const LineInts& a, const LineInts& b, const LineInts& c,
+                                                    const LineInts& d)
 {
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7));
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3));
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1));
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0));
-    return rows[0];
+    // Eight lanes each: a's and b's in one vector, c's and d's in another.
+    LineInts ab = __builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    KeepLesser(ab, __builtin_shufflevector(a, b, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
+    LineInts cd = __builtin_shufflevector(c, d, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    KeepLesser(cd, __builtin_shufflevector(c, d, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
+    // Four lanes each, all in one vector, then two and one.
+    LineInts all = __builtin_shufflevector(ab, cd, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
+    KeepLesser(all, __builtin_shufflevector(ab, cd, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31));
+    KeepLesser(all, __builtin_shufflevector(all, all, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13));
+    KeepLesser(all, __builtin_shufflevector(all, all, 1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14));
+    return {all[0], all[4], all[8], all[12]};
 }
 
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
@@ -267,14 +274,12 @@ void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int lane
     std::memcpy(made.runs.pixel, &line, sizeof line);
     // The rows of the runs, and those every column has its run on (none
     // when a column has none).
-    LineInts firsts = (tops & some) | (bottomRows & ~some);
-    LineInts lasts = (-bottoms & some) | (-topRows & ~some);
-    LineInts allFrom = -tops;
-    LineInts allTo = tops + lengths;
-    made.from = Least(firsts);
-    made.to = -Least(lasts);
-    made.fullFrom = std::max(made.from, -Least(allFrom));
-    made.fullTo = std::max(made.fullFrom, std::min(made.to, Least(allTo)));
+    const FourLeast least = LeastOfFour((tops & some) | (bottomRows & ~some), (-bottoms & some) | (-topRows & ~some),
+                                        -tops, tops + lengths);
+    made.from = least.a;
+    made.to = -least.b;
+    made.fullFrom = std::max(made.from, -least.c);
+    made.fullTo = std::max(made.fullFrom, std::min(made.to, least.d));
 }
 
 void BandedFills::Place(Tile& added, int tile)

@@ -258,13 +258,18 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
 void QtGraphics::DrawDottedRow(CPoint from, int toX, COLORREF color)
 {
     // The pen's dots: one pixel on, two off, from the start point; the end
-    // point stays out.
+    // point stays out. Handed on as runs of the columns in the clip, empty
+    // between the dots: a tile of them at a time, not a dot at a time.
     constexpr int kDotStep = 3;
-    std::vector<CRect> dots;
-    dots.reserve(static_cast<std::size_t>((toX - from.x) / kDotStep + 1));
-    for (int x = from.x; x < toX; x += kDotStep)
-        dots.push_back({x, from.y, x + 1, from.y + 1});
-    FillSolidRects(dots, color);
+    const CRect clip = DirectClip();
+    const int first = from.x + std::max(0, clip.left - from.x + kDotStep - 1) / kDotStep * kDotStep;
+    const int last = std::min(toX, clip.right);
+    if (first >= last || from.y < clip.top || from.y >= clip.bottom)
+        return;
+    m_dots.assign(static_cast<std::size_t>(last - first), ColumnRun{});
+    for (std::size_t x = 0; x < m_dots.size(); x += kDotStep)
+        m_dots[x] = {from.y, from.y + 1};
+    FillColumnRuns(first, m_dots, std::span(&color, 1));
 }
 
 void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)
