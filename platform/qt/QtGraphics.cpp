@@ -52,7 +52,6 @@ std::uint32_t OpaquePixel(COLORREF color)
 
 QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter)
 {
-    m_state.qtFont = QtConvert::ToQFont(m_state.font);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_state.clip = QtConvert::ToQRect(area);
     m_painter.setClipRect(m_state.clip);
@@ -293,7 +292,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
         return m_state.lines->GetLineHeight();
     QString shown = QtConvert::ToQString(text);
     const int flags = TextFlags(format);
-    const QFontMetrics metrics(m_state.qtFont);
+    const QFontMetrics metrics(QtFont());
     if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
         shown = metrics.elidedText(shown, Qt::ElideRight, rect.Width(), flags & Qt::TextShowMnemonic);
 
@@ -314,7 +313,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
         bounds = metrics.boundingRect(area, flags, shown);
         m_painter.fillRect(bounds, QtConvert::ToQColor(m_state.bkColor));
     }
-    m_painter.setFont(m_state.qtFont);
+    m_painter.setFont(QtFont());
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawText(area, flags, shown, &bounds);
     return bounds.height();
@@ -323,7 +322,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
 QtStaticTextCache::Lines& QtGraphics::CachedLines()
 {
     if (!m_state.lines)
-        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
+        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.font);
     return *m_state.lines;
 }
 
@@ -376,7 +375,7 @@ bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, uns
     if (cut)
         return false;
     WriteFills();
-    m_painter.setFont(m_state.qtFont);
+    m_painter.setFont(QtFont());
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawStaticText(QPointF(x, y), CachedLines().Get(QtConvert::ToQString(text)));
     return true;
@@ -404,8 +403,9 @@ void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& s
 
 void QtGraphics::SetFont(const Font& font)
 {
+    if (font == m_state.font)
+        return;
     m_state.font = font;
-    m_state.qtFont = QtConvert::ToQFont(font);
     m_state.lines.reset();
 }
 
