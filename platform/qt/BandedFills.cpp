@@ -222,20 +222,41 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
     Place(added, tile);
 }
 
-void BandedFills::AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
-                                int bottom, const std::uint32_t* pixels, bool onePixel)
+void BandedFills::AddColumnRuns(int first, int last, const Graphics::ColumnRun* runs, int top, int bottom,
+                                const std::uint32_t* pixels, bool onePixel)
 {
-    Tile& added = m_tiles.emplace_back();
-    MakeRuns(added, runs, laneFirst, laneLast, top, bottom, pixels, onePixel);
-    if (added.from >= added.to)
-        return m_tiles.pop_back();
-    Place(added, tile);
+    // A few tiles are made before any is placed: the rows a tile reaches
+    // are known only at the end of its making, and placing it waits on
+    // them; making the next ones fills that wait.
+    constexpr int kBatch = 8;
+    Tile made[kBatch];
+    const int lastTile = (last - 1 + m_lead) / kTile;
+    for (int tile = (first + m_lead) / kTile; tile <= lastTile; tile += kBatch) {
+        const int count = std::min(kBatch, lastTile - tile + 1);
+        MakeTiles(made, tile, count, first, last, runs, top, bottom, pixels, onePixel);
+        for (int i = 0; i < count; ++i)
+            if (made[i].from < made[i].to)
+                Place(m_tiles.emplace_back(made[i]), tile + i);
+    }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
+void BandedFills::MakeTiles(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs,
+                            int top, int bottom, const std::uint32_t* pixels, bool onePixel) const
+{
+    for (int i = 0; i < count; ++i) {
+        const int left = (tile + i) * kTile - m_lead;
+        const int from = std::max(first, left);
+        const int run = from - first;
+        MakeRuns(made[i], runs + run, from - left, std::min(last, left + kTile) - left, top, bottom,
+                 onePixel ? pixels : pixels + run, onePixel);
+    }
+}
+
+// Inlined into each build of MakeTiles.
+[[gnu::always_inline]] inline void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
                            int bottom, const std::uint32_t* pixels, bool onePixel)
 {
     static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));

@@ -65,11 +65,7 @@ void PixelColumnRuns::AddRuns(int left, std::span<const Graphics::ColumnRun> run
     if (first >= last)
         return;
     const bool onePixel = pixels.size() == 1;
-    for (int tile = (first + m_lead) / kTile; tile <= (last - 1 + m_lead) / kTile; ++tile) {
-        const int tileLeft = tile * kTile - m_lead;
-        const int from = std::max(first, tileLeft);
-        const std::size_t run = static_cast<std::size_t>(from - left);
-        m_fills.AddColumnRuns(tile, runs.data() + run, from - tileLeft, std::min(last, tileLeft + kTile) - tileLeft,
-                              clip.top, clip.bottom, onePixel ? pixels.data() : pixels.data() + run, onePixel);
-    }
+    const auto run = static_cast<std::size_t>(first - left);
+    m_fills.AddColumnRuns(first, last, runs.data() + run, clip.top, clip.bottom,
+                          onePixel ? pixels.data() : pixels.data() + run, onePixel);
 }
