@@ -9,10 +9,23 @@ constexpr int kTile = BandedFills::kTileWidth;
 }   // namespace
 
 PixelColumnRuns::PixelColumnRuns(BandedFills& fills, int width)
-    : m_fills(fills), m_lead(fills.Lead()),
-      m_runs(static_cast<std::size_t>((width + m_lead + kTile - 1) / kTile * kTile)),
-      m_firstTile(static_cast<int>(m_runs.size()) / kTile)
+    : m_fills(fills), m_lead(fills.Lead()), m_runs(std::move(Spare()))
 {
+    // Every run in it is empty.
+    m_runs.resize(static_cast<std::size_t>((width + m_lead + kTile - 1) / kTile * kTile));
+    m_firstTile = static_cast<int>(m_runs.size()) / kTile;
+}
+
+PixelColumnRuns::~PixelColumnRuns()
+{
+    if (m_lastTile < 0)
+        Spare() = std::move(m_runs);
+}
+
+std::vector<PixelColumnRuns::Run>& PixelColumnRuns::Spare()
+{
+    thread_local std::vector<Run> spare;
+    return spare;
 }
 
 void PixelColumnRuns::AddColumns(const CRect& rect, std::uint32_t pixel)

@@ -42,10 +42,11 @@ int TextFlags(unsigned format)
     return flags;
 }
 
-// Opaque, so the premultiplied value is the plain one.
+// Opaque, so the premultiplied value is the plain one: red and blue
+// swapped, in bit operations a loop of them makes into vector ones.
 std::uint32_t OpaquePixel(COLORREF color)
 {
-    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
 }
 
 } // namespace
