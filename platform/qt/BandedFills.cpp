@@ -256,8 +256,9 @@ void BandedFills::MakeTiles(Tile* made, int tile, int count, int first, int last
 }
 
 // Inlined into each build of MakeTiles.
-[[gnu::always_inline]] inline void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
-                           int bottom, const std::uint32_t* pixels, bool onePixel)
+[[gnu::always_inline]] inline void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst,
+                                                         int laneLast, int top, int bottom, const std::uint32_t* pixels,
+                                                         bool onePixel)
 {
     static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));
     LineInts tops{};
@@ -281,6 +282,8 @@ void BandedFills::MakeTiles(Tile* made, int tile, int count, int first, int last
     // has its ends 0 and 0.
     tops = tops < topRows ? topRows : tops > bottomRows ? bottomRows : tops;
     bottoms = bottoms > bottomRows ? bottomRows : bottoms < topRows ? topRows : bottoms;
+    // Rows of an image lie far from the ends of an int: the difference of
+    // two is negative, all its sign bits set, exactly when the first is less.
     const LineInts some = (tops - bottoms) >> 31;
     tops &= some;
     const LineInts lengths = (bottoms - tops) & some;

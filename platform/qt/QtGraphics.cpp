@@ -42,11 +42,10 @@ int TextFlags(unsigned format)
     return flags;
 }
 
-// Opaque, so the premultiplied value is the plain one: red and blue
-// swapped, in bit operations a loop of them makes into vector ones.
+// Opaque, so the premultiplied value is the plain one.
 std::uint32_t OpaquePixel(COLORREF color)
 {
-    return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
 } // namespace
@@ -258,18 +257,19 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
 void QtGraphics::DrawDottedRow(CPoint from, int toX, COLORREF color)
 {
     // The pen's dots: one pixel on, two off, from the start point; the end
-    // point stays out. Handed on as runs of the columns in the clip, empty
-    // between the dots: a tile of them at a time, not a dot at a time.
+    // point stays out. Blended over as a picture one row high, the dots
+    // opaque and the gaps clear: a few vector operations for the row.
     constexpr int kDotStep = 3;
     const CRect clip = DirectClip();
     const int first = from.x + std::max(0, clip.left - from.x + kDotStep - 1) / kDotStep * kDotStep;
     const int last = std::min(toX, clip.right);
     if (first >= last || from.y < clip.top || from.y >= clip.bottom)
         return;
-    m_dots.assign(static_cast<std::size_t>(last - first), ColumnRun{});
+    m_dots.assign(static_cast<std::size_t>(last - first), 0);
     for (std::size_t x = 0; x < m_dots.size(); x += kDotStep)
-        m_dots[x] = {from.y, from.y + 1};
-    FillColumnRuns(first, m_dots, std::span(&color, 1));
+        m_dots[x] = OpaquePixel(color);
+    m_runs->Flush();
+    m_fills->Blend({first, from.y, last, from.y + 1}, m_dots.data(), static_cast<std::ptrdiff_t>(m_dots.size()));
 }
 
 void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)

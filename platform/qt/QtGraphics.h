@@ -98,7 +98,7 @@ private:
     std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
     std::vector<std::uint32_t> m_pixels;   // column runs' colours as the image's pixels
-    std::vector<ColumnRun> m_dots;          // a dotted row's column runs
+    std::vector<std::uint32_t> m_dots;      // a dotted row's picture
     QRect m_imageRect;
     bool m_premultiplied = false;
     // The painter's pixels are the device's, unscaled (not a printer).

@@ -201,6 +201,8 @@ std::vector<ValueTick> FrameBasis::MakeTicks(const ChartModel& model, const Valu
     if (step <= 0.0)
         return ticks;
     const int decimals = ChartScale::Decimals(step);
+    // Plain values, but for prices on a percent scale with a first close to
+    // measure from.
     const double base = prices && model.IsPercentScale() && !range.IsEmpty() ? model.Bars()[range.first].close : 0.0;
     for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
         ticks.push_back({map.Y(value), base == 0.0 ? ChartScale::FormatValue(value, decimals)
@@ -213,7 +215,8 @@ void FrameBasis::MakeLabels(const ChartModel& model)
 {
     if (!range.IsEmpty()) {
         priceTicks = MakeTicks(model, prices, true);
-        lastClose = ChartScale::FormatValue(model.Bars().back().close, ChartPainter::PriceDecimals({{}, prices.low, prices.high}));
+        lastClose = ChartScale::FormatValue(model.Bars().back().close,
+                                            ChartPainter::PriceDecimals({{}, prices.low, prices.high}));
     }
     for (std::size_t i = 0; i < series.size(); ++i)
         if (series[i].shown && model.LineSeries()[i]->HasOwnPane())

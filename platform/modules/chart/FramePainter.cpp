@@ -57,6 +57,8 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
 
 void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks)
 {
+    if (ticks.empty())
+        return;
     g.SetTextColor(m_look.axisText);
     for (const ValueTick& tick : ticks) {
         if (m_look.horizontalGrid)
