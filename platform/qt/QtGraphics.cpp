@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -42,10 +43,35 @@ int TextFlags(unsigned format)
     return flags;
 }
 
-// Opaque, so the premultiplied value is the plain one.
+// Opaque, so the premultiplied value is the plain one: red and blue
+// swapped, as qRgb makes it. `Colors` is one colour or a vector of them,
+// made into pixels in place.
+template <class Colors>
+[[gnu::always_inline]] inline void MakeOpaquePixels(Colors& colors)
+{
+    colors = 0xFF000000u | (colors & 0xFFu) << 16 | (colors & 0xFF00u) | (colors >> 16 & 0xFFu);
+}
+
 std::uint32_t OpaquePixel(COLORREF color)
 {
-    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    MakeOpaquePixels(color);
+    return color;
+}
+
+// A column run's colour each: a vector of them at a time.
+void ToOpaquePixels(std::span<const COLORREF> colors, std::uint32_t* pixels)
+{
+    using Vector = std::uint32_t __attribute__((vector_size(64)));
+    constexpr std::size_t kCount = sizeof(Vector) / sizeof(std::uint32_t);
+    std::size_t i = 0;
+    for (; i + kCount <= colors.size(); i += kCount) {
+        Vector vector;
+        std::memcpy(&vector, colors.data() + i, sizeof vector);
+        MakeOpaquePixels(vector);
+        std::memcpy(pixels + i, &vector, sizeof vector);
+    }
+    for (; i < colors.size(); ++i)
+        pixels[i] = OpaquePixel(colors[i]);
 }
 
 } // namespace
@@ -169,7 +195,7 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
     if (inside.IsRectEmpty())
         return;
     m_pixels.resize(colors.size());
-    std::ranges::transform(colors, m_pixels.begin(), OpaquePixel);
+    ToOpaquePixels(colors, m_pixels.data());
     m_runs->AddRuns(left, runs, inside, m_pixels);
 }
 
