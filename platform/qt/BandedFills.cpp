@@ -51,24 +51,31 @@ template <bool kMaskedStores>
 
 using LineInts = int __attribute__((vector_size(kLineBytes)));
 
-// Rows of an image lie far from the ends of an int: the difference of two
-// is negative, all its sign bits set, exactly when the first is less.
-
 // Keeps the lesser of each lane of `rows` and `other` in `rows`.
 [[gnu::always_inline]] inline void KeepLesser(LineInts& rows, const LineInts& other)
 {
-    const LineInts less = (rows - other) >> 31;
-    rows = (rows & less) | (other & ~less);
+    rows = rows < other ? rows : other;
 }
 
-// The least of the rows, in a few steps across them (`rows` is used up).
-[[gnu::always_inline]] inline int Least(LineInts& rows)
+// The least lane of each of `a`, `b`, `c` and `d`, the four folded
+// together as they halve, so that each step serves all four.
+struct FourLeast {
+    int a, b, c, d;
+};
+[[gnu::always_inline]] inline FourLeast LeastOfFour(const LineInts& a, const LineInts& b, const LineInts& c,
+                                                    const LineInts& d)
 {
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7));
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3));
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1));
-    KeepLesser(rows, __builtin_shufflevector(rows, rows, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0));
-    return rows[0];
+    // Eight lanes each: a's and b's in one vector, c's and d's in another.
+    LineInts ab = __builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    KeepLesser(ab, __builtin_shufflevector(a, b, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
+    LineInts cd = __builtin_shufflevector(c, d, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
+    KeepLesser(cd, __builtin_shufflevector(c, d, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
+    // Four lanes each, all in one vector, then two and one.
+    LineInts all = __builtin_shufflevector(ab, cd, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
+    KeepLesser(all, __builtin_shufflevector(ab, cd, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31));
+    KeepLesser(all, __builtin_shufflevector(all, all, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13));
+    KeepLesser(all, __builtin_shufflevector(all, all, 1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14));
+    return {all[0], all[4], all[8], all[12]};
 }
 
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
@@ -215,21 +222,43 @@ void BandedFills::AddTile(int tile, int from, int to, const TileRuns& runs)
     Place(added, tile);
 }
 
-void BandedFills::AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
-                                int bottom, const std::uint32_t* pixels, bool onePixel)
+void BandedFills::AddColumnRuns(int first, int last, const Graphics::ColumnRun* runs, int top, int bottom,
+                                const std::uint32_t* pixels, bool onePixel)
 {
-    Tile& added = m_tiles.emplace_back();
-    MakeRuns(added, runs, laneFirst, laneLast, top, bottom, pixels, onePixel);
-    if (added.from >= added.to)
-        return m_tiles.pop_back();
-    Place(added, tile);
+    // A few tiles are made before any is placed: the rows a tile reaches
+    // are known only at the end of its making, and placing it waits on
+    // them; making the next ones fills that wait.
+    constexpr int kBatch = 8;
+    Tile made[kBatch];
+    const int lastTile = (last - 1 + m_lead) / kTile;
+    for (int tile = (first + m_lead) / kTile; tile <= lastTile; tile += kBatch) {
+        const int count = std::min(kBatch, lastTile - tile + 1);
+        MakeTiles(made, tile, count, first, last, runs, top, bottom, pixels, onePixel);
+        for (int i = 0; i < count; ++i)
+            if (made[i].from < made[i].to)
+                Place(m_tiles.emplace_back(made[i]), tile + i);
+    }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
-void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top,
-                           int bottom, const std::uint32_t* pixels, bool onePixel)
+void BandedFills::MakeTiles(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs,
+                            int top, int bottom, const std::uint32_t* pixels, bool onePixel) const
+{
+    for (int i = 0; i < count; ++i) {
+        const int left = (tile + i) * kTile - m_lead;
+        const int from = std::max(first, left);
+        const int run = from - first;
+        MakeRuns(made[i], runs + run, from - left, std::min(last, left + kTile) - left, top, bottom,
+                 onePixel ? pixels : pixels + run, onePixel);
+    }
+}
+
+// Inlined into each build of MakeTiles.
+[[gnu::always_inline]] inline void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst,
+                                                         int laneLast, int top, int bottom, const std::uint32_t* pixels,
+                                                         bool onePixel)
 {
     static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));
     LineInts tops{};
@@ -253,6 +282,8 @@ void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int lane
     // has its ends 0 and 0.
     tops = tops < topRows ? topRows : tops > bottomRows ? bottomRows : tops;
     bottoms = bottoms > bottomRows ? bottomRows : bottoms < topRows ? topRows : bottoms;
+    // Rows of an image lie far from the ends of an int: the difference of
+    // two is negative, all its sign bits set, exactly when the first is less.
     const LineInts some = (tops - bottoms) >> 31;
     tops &= some;
     const LineInts lengths = (bottoms - tops) & some;
@@ -267,14 +298,12 @@ void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int lane
     std::memcpy(made.runs.pixel, &line, sizeof line);
     // The rows of the runs, and those every column has its run on (none
     // when a column has none).
-    LineInts firsts = (tops & some) | (bottomRows & ~some);
-    LineInts lasts = (-bottoms & some) | (-topRows & ~some);
-    LineInts allFrom = -tops;
-    LineInts allTo = tops + lengths;
-    made.from = Least(firsts);
-    made.to = -Least(lasts);
-    made.fullFrom = std::max(made.from, -Least(allFrom));
-    made.fullTo = std::max(made.fullFrom, std::min(made.to, Least(allTo)));
+    const FourLeast least = LeastOfFour((tops & some) | (bottomRows & ~some), (-bottoms & some) | (-topRows & ~some),
+                                        -tops, tops + lengths);
+    made.from = least.a;
+    made.to = -least.b;
+    made.fullFrom = std::max(made.from, -least.c);
+    made.fullTo = std::max(made.fullFrom, std::min(made.to, least.d));
 }
 
 void BandedFills::Place(Tile& added, int tile)

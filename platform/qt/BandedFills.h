@@ -41,10 +41,10 @@ public:
     // Rows `from` to `to` bound the runs of tile `tile`, which lie inside
     // the image; nothing is added when `from` >= `to` (no runs).
     void AddTile(int tile, int from, int to, const TileRuns& runs);
-    // The runs of tile `tile`'s columns [laneFirst, laneLast) (`runs` from
-    // the first of them), cut to rows [top, bottom) inside the image, in
-    // `pixels` one a column, or all in `pixels[0]` when `onePixel`.
-    void AddColumnRuns(int tile, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top, int bottom,
+    // The runs of the image's columns [first, last), one a column from
+    // `runs` on, cut to rows [top, bottom) inside the image, in `pixels`
+    // one a column, or all in `pixels[0]` when `onePixel`.
+    void AddColumnRuns(int first, int last, const Graphics::ColumnRun* runs, int top, int bottom,
                        const std::uint32_t* pixels, bool onePixel);
     // Writes what was added to the cells that `area` meets.
     void Write(const CRect& area);
@@ -86,9 +86,13 @@ private:
     // Empty, keeping their memory.
     void ClearLists();
 
+    // Tiles `tile` to `tile + count - 1` in `made`, from runs as
+    // AddColumnRuns takes them, the columns outside them empty.
+    void MakeTiles(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs, int top,
+                   int bottom, const std::uint32_t* pixels, bool onePixel) const;
     // `made`'s runs and rows from the runs of tile columns [laneFirst,
-    // laneLast) as AddColumnRuns takes them, the other columns empty: a
-    // whole tile in a few vector operations.
+    // laneLast), the other columns empty: a whole tile in a few vector
+    // operations.
     static void MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top, int bottom,
                          const std::uint32_t* pixels, bool onePixel);
     // Places `added`, the last tile made, as tile `tile`.

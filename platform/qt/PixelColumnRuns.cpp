@@ -9,10 +9,23 @@ constexpr int kTile = BandedFills::kTileWidth;
 }   // namespace
 
 PixelColumnRuns::PixelColumnRuns(BandedFills& fills, int width)
-    : m_fills(fills), m_lead(fills.Lead()),
-      m_runs(static_cast<std::size_t>((width + m_lead + kTile - 1) / kTile * kTile)),
-      m_firstTile(static_cast<int>(m_runs.size()) / kTile)
+    : m_fills(fills), m_lead(fills.Lead()), m_runs(std::move(Spare()))
 {
+    // Every run in it is empty.
+    m_runs.resize(static_cast<std::size_t>((width + m_lead + kTile - 1) / kTile * kTile));
+    m_firstTile = static_cast<int>(m_runs.size()) / kTile;
+}
+
+PixelColumnRuns::~PixelColumnRuns()
+{
+    if (m_lastTile < 0)
+        Spare() = std::move(m_runs);
+}
+
+std::vector<PixelColumnRuns::Run>& PixelColumnRuns::Spare()
+{
+    thread_local std::vector<Run> spare;
+    return spare;
 }
 
 void PixelColumnRuns::AddColumns(const CRect& rect, std::uint32_t pixel)
@@ -65,11 +78,7 @@ void PixelColumnRuns::AddRuns(int left, std::span<const Graphics::ColumnRun> run
     if (first >= last)
         return;
     const bool onePixel = pixels.size() == 1;
-    for (int tile = (first + m_lead) / kTile; tile <= (last - 1 + m_lead) / kTile; ++tile) {
-        const int tileLeft = tile * kTile - m_lead;
-        const int from = std::max(first, tileLeft);
-        const std::size_t run = static_cast<std::size_t>(from - left);
-        m_fills.AddColumnRuns(tile, runs.data() + run, from - tileLeft, std::min(last, tileLeft + kTile) - tileLeft,
-                              clip.top, clip.bottom, onePixel ? pixels.data() : pixels.data() + run, onePixel);
-    }
+    const auto run = static_cast<std::size_t>(first - left);
+    m_fills.AddColumnRuns(first, last, runs.data() + run, clip.top, clip.bottom,
+                          onePixel ? pixels.data() : pixels.data() + run, onePixel);
 }

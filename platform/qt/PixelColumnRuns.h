@@ -16,6 +16,9 @@
 class PixelColumnRuns {
 public:
     PixelColumnRuns(BandedFills& fills, int width);
+    ~PixelColumnRuns();
+    PixelColumnRuns(const PixelColumnRuns&) = delete;
+    PixelColumnRuns& operator=(const PixelColumnRuns&) = delete;
 
     // `rect` lies inside the image. What it would overlap in another colour,
     // or leave a gap of rows with in one column, is handed on first, so that
@@ -60,6 +63,9 @@ private:
         run.bottom = std::max(run.bottom, bottom);
         return true;
     }
+    // The runs of the last to end on this thread with all handed on: a
+    // frame after another needs no memory of its own.
+    static std::vector<Run>& Spare();
     void AddColumns(const CRect& rect, std::uint32_t pixel);
     void FlushTile(int tile);
 

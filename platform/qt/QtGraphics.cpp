@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -42,17 +43,41 @@ int TextFlags(unsigned format)
     return flags;
 }
 
-// Opaque, so the premultiplied value is the plain one.
+// Opaque, so the premultiplied value is the plain one: red and blue
+// swapped, as qRgb makes it. `Colors` is one colour or a vector of them,
+// made into pixels in place.
+template <class Colors>
+[[gnu::always_inline]] inline void MakeOpaquePixels(Colors& colors)
+{
+    colors = 0xFF000000u | (colors & 0xFFu) << 16 | (colors & 0xFF00u) | (colors >> 16 & 0xFFu);
+}
+
 std::uint32_t OpaquePixel(COLORREF color)
 {
-    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    MakeOpaquePixels(color);
+    return color;
+}
+
+// A column run's colour each: a vector of them at a time.
+void ToOpaquePixels(std::span<const COLORREF> colors, std::uint32_t* pixels)
+{
+    using Vector = std::uint32_t __attribute__((vector_size(64)));
+    constexpr std::size_t kCount = sizeof(Vector) / sizeof(std::uint32_t);
+    std::size_t i = 0;
+    for (; i + kCount <= colors.size(); i += kCount) {
+        Vector vector;
+        std::memcpy(&vector, colors.data() + i, sizeof vector);
+        MakeOpaquePixels(vector);
+        std::memcpy(pixels + i, &vector, sizeof vector);
+    }
+    for (; i < colors.size(); ++i)
+        pixels[i] = OpaquePixel(colors[i]);
 }
 
 } // namespace
 
 QtGraphics::QtGraphics(QPainter& painter, const CRect& area) : m_painter(painter)
 {
-    m_state.qtFont = QtConvert::ToQFont(m_state.font);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_state.clip = QtConvert::ToQRect(area);
     m_painter.setClipRect(m_state.clip);
@@ -170,7 +195,7 @@ void QtGraphics::FillColumnRuns(int left, std::span<const ColumnRun> runs, std::
     if (inside.IsRectEmpty())
         return;
     m_pixels.resize(colors.size());
-    std::ranges::transform(colors, m_pixels.begin(), OpaquePixel);
+    ToOpaquePixels(colors, m_pixels.data());
     m_runs->AddRuns(left, runs, inside, m_pixels);
 }
 
@@ -258,13 +283,19 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
 void QtGraphics::DrawDottedRow(CPoint from, int toX, COLORREF color)
 {
     // The pen's dots: one pixel on, two off, from the start point; the end
-    // point stays out.
+    // point stays out. Blended over as a picture one row high, the dots
+    // opaque and the gaps clear: a few vector operations for the row.
     constexpr int kDotStep = 3;
-    std::vector<CRect> dots;
-    dots.reserve(static_cast<std::size_t>((toX - from.x) / kDotStep + 1));
-    for (int x = from.x; x < toX; x += kDotStep)
-        dots.push_back({x, from.y, x + 1, from.y + 1});
-    FillSolidRects(dots, color);
+    const CRect clip = DirectClip();
+    const int first = from.x + std::max(0, clip.left - from.x + kDotStep - 1) / kDotStep * kDotStep;
+    const int last = std::min(toX, clip.right);
+    if (first >= last || from.y < clip.top || from.y >= clip.bottom)
+        return;
+    m_dots.assign(static_cast<std::size_t>(last - first), 0);
+    for (std::size_t x = 0; x < m_dots.size(); x += kDotStep)
+        m_dots[x] = OpaquePixel(color);
+    m_runs->Flush();
+    m_fills->Blend({first, from.y, last, from.y + 1}, m_dots.data(), static_cast<std::ptrdiff_t>(m_dots.size()));
 }
 
 void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)
@@ -288,7 +319,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
         return m_state.lines->GetLineHeight();
     QString shown = QtConvert::ToQString(text);
     const int flags = TextFlags(format);
-    const QFontMetrics metrics(m_state.qtFont);
+    const QFontMetrics metrics(QtFont());
     if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
         shown = metrics.elidedText(shown, Qt::ElideRight, rect.Width(), flags & Qt::TextShowMnemonic);
 
@@ -309,7 +340,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
         bounds = metrics.boundingRect(area, flags, shown);
         m_painter.fillRect(bounds, QtConvert::ToQColor(m_state.bkColor));
     }
-    m_painter.setFont(m_state.qtFont);
+    m_painter.setFont(QtFont());
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawText(area, flags, shown, &bounds);
     return bounds.height();
@@ -318,7 +349,7 @@ int QtGraphics::DrawText(const std::wstring& text, CRect& rect, unsigned format)
 QtStaticTextCache::Lines& QtGraphics::CachedLines()
 {
     if (!m_state.lines)
-        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.qtFont);
+        m_state.lines = QtStaticTextCache::ForThisThread().ForFont(m_state.font);
     return *m_state.lines;
 }
 
@@ -371,7 +402,7 @@ bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, uns
     if (cut)
         return false;
     WriteFills();
-    m_painter.setFont(m_state.qtFont);
+    m_painter.setFont(QtFont());
     m_painter.setPen(QtConvert::ToQColor(m_state.textColor));
     m_painter.drawStaticText(QPointF(x, y), CachedLines().Get(QtConvert::ToQString(text)));
     return true;
@@ -399,8 +430,9 @@ void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& s
 
 void QtGraphics::SetFont(const Font& font)
 {
+    if (font == m_state.font)
+        return;
     m_state.font = font;
-    m_state.qtFont = QtConvert::ToQFont(font);
     m_state.lines.reset();
 }
 

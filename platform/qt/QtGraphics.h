@@ -52,8 +52,9 @@ private:
     // A plain single line drawn from the text cache; false when the text
     // needs the full layout.
     bool DrawCachedLine(const std::wstring& text, const QRect& area, unsigned format);
-    // The text cache of the font selected now.
+    // The text cache of the font selected now, and its Qt font.
     QtStaticTextCache::Lines& CachedLines();
+    const QFont& QtFont() { return CachedLines().GetFont(); }
     // Qt fills a rectangle row by row with a call per row, so on a plain
     // opaque image rectangles (the chart's dense bars, grids, background)
     // are written straight into its pixels, a band of rows at a time.
@@ -83,8 +84,7 @@ private:
 
     struct State {
         Font font;
-        QFont qtFont;
-        std::shared_ptr<QtStaticTextCache::Lines> lines; // of qtFont, asked for on first use
+        std::shared_ptr<QtStaticTextCache::Lines> lines; // of font, asked for on first use
         COLORREF textColor = 0;
         COLORREF bkColor = 0xFFFFFF;
         BkMode bkMode = BkMode::Opaque;
@@ -98,6 +98,7 @@ private:
     std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
     std::vector<std::uint32_t> m_pixels;   // column runs' colours as the image's pixels
+    std::vector<std::uint32_t> m_dots;      // a dotted row's picture
     QRect m_imageRect;
     bool m_premultiplied = false;
     // The painter's pixels are the device's, unscaled (not a printer).

@@ -1,5 +1,6 @@
 #include "platform/qt/QtStaticTextCache.h"
 
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFontConfigLoader.h"
 
 #include <QFontMetrics>
@@ -55,14 +56,17 @@ QtStaticTextCache& QtStaticTextCache::ForThisThread()
     return cache;
 }
 
-std::shared_ptr<QtStaticTextCache::Lines> QtStaticTextCache::ForFont(const QFont& font)
+std::shared_ptr<QtStaticTextCache::Lines> QtStaticTextCache::ForFont(const Font& font)
 {
-    const auto held = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& lines) { return lines->GetFont() == font; });
+    const auto held = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const auto& named) { return named.first == font; });
     if (held != m_fonts.end())
-        return *held;
+        return held->second;
     if (m_fonts.size() >= kMaxFonts)
         m_fonts.erase(m_fonts.begin());
-    return m_fonts.emplace_back(std::make_shared<Lines>(font));
+    // A font made for a cell's height is measured: with the fonts the
+    // configuration read at start adds.
+    QtFontConfigLoader::Wait();
+    return m_fonts.emplace_back(font, std::make_shared<Lines>(QtConvert::ToQFont(font))).second;
 }
 
 const QStaticText& QtStaticTextCache::Lines::Get(const QString& text)

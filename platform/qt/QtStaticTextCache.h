@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/Font.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -89,8 +91,10 @@ public:
     };
 
     static QtStaticTextCache& ForThisThread();
-    std::shared_ptr<Lines> ForFont(const QFont& font);
+    // The lines of `font`, with the Qt font it names: a painter names the
+    // same few fonts on every paint, and each is made into a Qt font once.
+    std::shared_ptr<Lines> ForFont(const Font& font);
 
 private:
-    std::vector<std::shared_ptr<Lines>> m_fonts;
+    std::vector<std::pair<Font, std::shared_ptr<Lines>>> m_fonts;
 };

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kTimeLabelSpacing = 90;
+constexpr int kValueTickSpacing = 36;
 constexpr double kPricePadding = 0.06;
 // The instrument and interval above the prices, with a gap below them.
 constexpr int kTitleHeight = 36;
@@ -28,6 +29,7 @@ FrameBasis::FrameBasis(const CRect& client, const ChartModel& model)
     if (model.BarWidth() < kColumnModeWidth)
         MakeColumnRuns(model);
     MakeSeriesRows(model);
+    MakeLabels(model);
     MakeTimeLabels(model);
     MakeSessionLines(model);
 }
@@ -188,6 +190,39 @@ LineRows FrameBasis::MakeLineRows(const ChartLineValues& values, const ValueMap&
         previous = y;
     }
     return made;
+}
+
+std::vector<ValueTick> FrameBasis::MakeTicks(const ChartModel& model, const ValueMap& map, bool prices) const
+{
+    std::vector<ValueTick> ticks;
+    if (map.area.IsRectEmpty())
+        return ticks;
+    const double step = ChartScale::NiceStep(map.high - map.low, std::max(1, map.area.Height() / kValueTickSpacing));
+    if (step <= 0.0)
+        return ticks;
+    const int decimals = ChartScale::Decimals(step);
+    // Plain values, but for prices on a percent scale with a first close to
+    // measure from.
+    const double base = prices && model.IsPercentScale() && !range.IsEmpty() ? model.Bars()[range.first].close : 0.0;
+    for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
+        ticks.push_back({map.Y(value), base == 0.0 ? ChartScale::FormatValue(value, decimals)
+                                                   : ChartScale::FormatValue((value / base - 1.0) * 100.0, 2) + L"%"});
+    }
+    return ticks;
+}
+
+void FrameBasis::MakeLabels(const ChartModel& model)
+{
+    if (!range.IsEmpty()) {
+        priceTicks = MakeTicks(model, prices, true);
+        lastClose = ChartScale::FormatValue(model.Bars().back().close,
+                                            ChartPainter::PriceDecimals({{}, prices.low, prices.high}));
+    }
+    for (std::size_t i = 0; i < series.size(); ++i)
+        if (series[i].shown && model.LineSeries()[i]->HasOwnPane())
+            series[i].ticks = MakeTicks(model, series[i].map, false);
+    if (!layout.volume.IsRectEmpty())
+        volumeTop = ChartScale::FormatVolume(volume.high);
 }
 
 void FrameBasis::MakeTimeLabels(const ChartModel& model)

@@ -58,6 +58,9 @@ public:
     std::vector<Graphics::ColumnRun> volumeRuns;
     std::vector<CPoint> line;
     std::vector<SeriesRows> series;   // in the model's order
+    std::vector<ValueTick> priceTicks;
+    std::wstring lastClose;   // as the value axis shows it
+    std::wstring volumeTop;   // the volume at the pane's top
     std::vector<PlacedLabel> timeLabels;
     std::vector<int> sessionLines;   // where intraday days begin
 
@@ -81,6 +84,10 @@ private:
     // Lines drawn one after another, each with its series: those a later
     // one draws over whole.
     static void MarkHiddenLines(const std::vector<std::pair<LineRows*, int>>& inOrder);
+    // Round values a few dozen rows apart; on a percent scale the prices
+    // are labelled by their change from the first visible close.
+    std::vector<ValueTick> MakeTicks(const ChartModel& model, const ValueMap& map, bool prices) const;
+    void MakeLabels(const ChartModel& model);
     void MakeTimeLabels(const ChartModel& model);
     // Intraday bars: where a day begins.
     void MakeSessionLines(const ChartModel& model);

@@ -132,10 +132,17 @@ struct LineRows {
     int hiddenBy = -1;
 };
 
+// A round value marked on a value axis: its row and its label.
+struct ValueTick {
+    int y = 0;
+    std::wstring label;
+};
+
 struct SeriesRows {
     bool shown = false;   // an own pane beyond those laid out is not
     ValueMap map;
     std::vector<LineRows> lines;
+    std::vector<ValueTick> ticks;   // of an own pane
 };
 
 struct PlacedLabel {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kValueTickSpacing = 36;
 // The series under the mouse is underlaid with a wider line; a selected
 // one carries small squares.
 constexpr int kHighlightWidth = 4;
@@ -34,8 +33,7 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
     g.FillSolidRect(m_client, m_look.back);
     g.SetFont(m_look.axisFont);
     g.SetBkMode(Graphics::BkMode::Transparent);
-    if (!m_range.IsEmpty())
-        PaintValueGrid(m_prices);
+    PaintValueGrid(m_prices.area, m_basis->priceTicks);
     PaintTimeAxis();
     g.Save();
     g.IntersectClipRect(m_layout.prices);
@@ -57,32 +55,17 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
         PaintCrosshair(*frame.crosshair);
 }
 
-void FramePainter::PaintValueGrid(const ValueMap& map)
+void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks)
 {
-    if (map.area.IsRectEmpty())
+    if (ticks.empty())
         return;
-    const double step = ChartScale::NiceStep(map.high - map.low, std::max(1, map.area.Height() / kValueTickSpacing));
-    if (step <= 0.0)
-        return;
-    const int decimals = ChartScale::Decimals(step);
     g.SetTextColor(m_look.axisText);
-    for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
-        const int y = map.Y(value);
+    for (const ValueTick& tick : ticks) {
         if (m_look.horizontalGrid)
-            g.DrawLine({map.area.left, y}, {map.area.right, y}, m_look.gridPen);
-        CRect text{m_layout.valueAxis.left + 6, y - 8, m_layout.valueAxis.right - 2, y + 8};
-        g.DrawText(AxisLabel(map, value, decimals), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            g.DrawLine({area.left, tick.y}, {area.right, tick.y}, m_look.gridPen);
+        CRect text{m_layout.valueAxis.left + 6, tick.y - 8, m_layout.valueAxis.right - 2, tick.y + 8};
+        g.DrawText(tick.label, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
-}
-
-std::wstring FramePainter::AxisLabel(const ValueMap& map, double value, int decimals) const
-{
-    if (!m_model.IsPercentScale() || map.area != m_prices.area || m_range.IsEmpty())
-        return ChartScale::FormatValue(value, decimals);
-    const double base = m_model.Bars()[m_range.first].close;
-    if (base == 0.0)
-        return ChartScale::FormatValue(value, decimals);
-    return ChartScale::FormatValue((value / base - 1.0) * 100.0, 2) + L"%";
 }
 
 void FramePainter::PaintRecords()
@@ -175,8 +158,7 @@ void FramePainter::PaintLastValue()
     g.FillSolidRect(label, back);
     g.SetTextColor(text);
     label.left += 5;
-    g.DrawText(ChartScale::FormatValue(last.close, PriceDecimals()), label,
-               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    g.DrawText(m_basis->lastClose, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 std::vector<CRect> FramePainter::AllLowerPanes() const
@@ -358,7 +340,7 @@ void FramePainter::PaintPanes()
     if (!m_layout.volume.IsRectEmpty()) {
         CRect text{m_layout.valueAxis.left + 6, m_layout.volume.top, m_layout.valueAxis.right - 2, m_layout.volume.top + 14};
         g.SetTextColor(m_look.axisText);
-        g.DrawText(ChartScale::FormatVolume(m_volume.high), text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        g.DrawText(m_basis->volumeTop, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
     const auto& lines = m_model.LineSeries();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -368,7 +350,7 @@ void FramePainter::PaintPanes()
         const IChartLineSeries* series = lines[i].get();
         const ValueMap& map = rows.map;
         const CRect& area = map.area;
-        PaintValueGrid(map);
+        PaintValueGrid(area, rows.ticks);
         g.Save();
         g.IntersectClipRect(area);
         const Pen level{Pen::Dot, 1, m_look.axisText};

@@ -26,10 +26,8 @@ private:
     }
     int PriceDecimals() const { return ChartPainter::PriceDecimals({{}, m_prices.low, m_prices.high}); }
 
-    void PaintValueGrid(const ValueMap& map);
-    // On a percent scale the prices are labelled by their change from the
-    // first visible close.
-    std::wstring AxisLabel(const ValueMap& map, double value, int decimals) const;
+    // Grid lines across `area` and labels on the value axis.
+    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks);
     // The newest bars first, one row each, in the visible columns.
     void PaintRecords();
     void PaintTimeAxis();

@@ -32,7 +32,17 @@ struct ForeignDraw {
     CRect rect;
     std::uint32_t pixel;
 };
-using Step = std::variant<RectFill, TileFill, ForeignDraw>;
+// Runs of the columns [first, last), one a column, cut to rows [top,
+// bottom); `pixels` has one a column, or one for all.
+struct ColumnRunsFill {
+    int first;
+    int last;
+    std::vector<Graphics::ColumnRun> runs;
+    int top;
+    int bottom;
+    std::vector<std::uint32_t> pixels;
+};
+using Step = std::variant<RectFill, TileFill, ForeignDraw, ColumnRunsFill>;
 
 // Rows of the image in a buffer of their own, starting `lead` pixels into a
 // cache line.
@@ -52,6 +62,14 @@ public:
             Fill(fill->rect, fill->pixel);
         } else if (const auto* draw = std::get_if<ForeignDraw>(&step)) {
             Fill(draw->rect, draw->pixel);
+        } else if (const auto* columns = std::get_if<ColumnRunsFill>(&step)) {
+            for (int x = columns->first; x < columns->last; ++x) {
+                const auto i = static_cast<std::size_t>(x - columns->first);
+                const Graphics::ColumnRun& run = columns->runs[i];
+                const std::uint32_t pixel = columns->pixels[columns->pixels.size() == 1 ? 0 : i];
+                for (int y = std::max(run.top, columns->top); y < std::min(run.bottom, columns->bottom); ++y)
+                    Row(y)[x] = pixel;
+            }
         } else {
             const TileFill& tile = std::get<TileFill>(step);
             for (int x = 0; x < kTile; ++x)
@@ -81,6 +99,9 @@ std::vector<std::uint32_t> ThroughBands(int lead, const std::vector<Step>& steps
         } else if (const auto* draw = std::get_if<ForeignDraw>(&step)) {
             fills.Write(draw->area);
             pixels.Fill(draw->rect, draw->pixel);
+        } else if (const auto* columns = std::get_if<ColumnRunsFill>(&step)) {
+            fills.AddColumnRuns(columns->first, columns->last, columns->runs.data(), columns->top, columns->bottom,
+                                columns->pixels.data(), columns->pixels.size() == 1);
         } else {
             const TileFill& tile = std::get<TileFill>(step);
             int from = kHeight;
@@ -96,6 +117,20 @@ std::vector<std::uint32_t> ThroughBands(int lead, const std::vector<Step>& steps
     fills.Write({0, 0, kWidth, kHeight});
     EXPECT_TRUE(fills.IsEmpty());
     return pixels.Rows();
+}
+
+// The pixels of `steps` through the fills are those of each step written
+// when it came.
+void ExpectAsWrittenInTurn(int lead, const std::vector<Step>& steps)
+{
+    Pixels reference(lead);
+    for (const Step& step : steps)
+        reference.Apply(step);
+    const std::vector<std::uint32_t> expected = reference.Rows();
+    const std::vector<std::uint32_t> banded = ThroughBands(lead, steps);
+    const auto [at, wanted] = std::ranges::mismatch(banded, expected);
+    EXPECT_TRUE(at == banded.end()) << "lead " << lead << ", first at x " << (at - banded.begin()) % kStride << ", y "
+                                    << (at - banded.begin()) / kStride << ": " << std::hex << *at << " for " << *wanted;
 }
 
 // The tile holding `column` (its cache line): its columns run down from
@@ -130,6 +165,23 @@ TileFill Wall(int lead, int column, int top, std::uint32_t pixel)
     return fill;
 }
 
+// Runs of the columns [first, last) cut to rows [top, bottom): of all
+// lengths, some reaching out of those rows or out of the image, some empty
+// or upside down; in colours by turns, or all in `pixel`.
+ColumnRunsFill Columns(int first, int last, int top, int bottom, bool onePixel, std::uint32_t pixel)
+{
+    ColumnRunsFill fill{first, last, {}, top, bottom, {}};
+    for (int x = first; x < last; ++x) {
+        const int runTop = (x * 37) % (kHeight + 20) - 10;
+        fill.runs.push_back(x % 7 == 3   ? Graphics::ColumnRun{runTop, runTop}
+                            : x % 11 == 5 ? Graphics::ColumnRun{runTop + 4, runTop}
+                                          : Graphics::ColumnRun{runTop, runTop + 1 + x % 29});
+        if (!onePixel || x == first)
+            fill.pixels.push_back(x % 3 ? pixel : pixel ^ 0x00FFFFFF);
+    }
+    return fill;
+}
+
 // Layers over one another across bands, blocks and the image's first and
 // last tiles (cut by its edges where its rows do not start on a cache
 // line), tiles with rows covered whole among them, with other drawing
@@ -158,15 +210,27 @@ TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
             Wall(lead, kWidth - 1, 3, 0xFF609030),
             Staircase(lead, 300, 40, 0xFF0F0F0F),
         };
-        Pixels reference(lead);
-        for (const Step& step : steps)
-            reference.Apply(step);
-        const std::vector<std::uint32_t> expected = reference.Rows();
-        const std::vector<std::uint32_t> banded = ThroughBands(lead, steps);
-        const auto [at, wanted] = std::ranges::mismatch(banded, expected);
-        EXPECT_TRUE(at == banded.end()) << "lead " << lead << ", first at x " << (at - banded.begin()) % kStride
-                                        << ", y " << (at - banded.begin()) / kStride << ": " << std::hex << *at
-                                        << " for " << *wanted;
+        ExpectAsWrittenInTurn(lead, steps);
+    }
+}
+
+// Runs of neighbouring columns across more tiles than are made at once,
+// from the image's first column or from inside a tile to its last or to
+// inside another, a single column among them, cut to rows: each column
+// comes out as its run, over what came before and under what comes after.
+TEST(BandedFillsTest, ColumnRunsComeOutAsTheirColumns)
+{
+    for (const int lead : {0, 3, 15}) {
+        const std::vector<Step> steps{
+            RectFill{{0, 0, kWidth, kHeight}, 0xFFFFFFFF},
+            Columns(0, kWidth, 0, kHeight, false, 0xFF00FF00),
+            Staircase(lead, 200, 10, 0xFF0000FF),
+            Columns(7, kWidth - 9, 12, kHeight - 5, true, 0xFFFF0000),
+            RectFill{{40, 30, 300, 34}, 0xFF808080},
+            Columns(300, 301, 0, kHeight, true, 0xFF123456),
+            Columns(kTile + 1, 9 * kTile + 2, 33, 64, false, 0xFFAA00AA),
+        };
+        ExpectAsWrittenInTurn(lead, steps);
     }
 }
 

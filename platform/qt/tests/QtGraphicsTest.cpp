@@ -112,14 +112,16 @@ TEST(QtGraphicsTest, LevelLinesCoverWhatQtsPenCovers)
 }
 
 // Dotted level lines drawn rightwards along a row are written straight into
-// the image too: the same dots as Qt's pen, whatever cuts them; lines the
-// other way or from left of the image still go through Qt.
+// the image too: the same dots as Qt's pen, whatever cuts them (rows and
+// columns of the clip among them); lines the other way or from left of the
+// image still go through Qt.
 TEST(QtGraphicsTest, DottedRowsHaveQtsDots)
 {
     const Lines lines{
         {{0, 5}, {59, 5}},    {{3, 11}, {40, 11}},  {{1, 14}, {99, 14}},   {{5, 17}, {300, 17}},
         {{10, 23}, {12, 23}}, {{10, 26}, {11, 26}}, {{7, 29}, {90, 29}},   {{8, 32}, {9, 32}},
-        {{59, 8}, {0, 8}},    {{130, 20}, {-2, 20}}, {{-50, 50}, {120, 50}}, {{20, 1}, {20, 1}}};
+        {{59, 8}, {0, 8}},    {{130, 20}, {-2, 20}}, {{-50, 50}, {120, 50}}, {{20, 1}, {20, 1}},
+        {{10, 2}, {50, 2}},   {{10, 56}, {50, 56}},  {{88, 40}, {99, 40}},   {{60, 4}, {70, 4}}};
     const auto [drawn, byQt] = LinesBothWays(lines, {6, 4, 87, 55}, Pen{Pen::Dot, 1, Red});
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x)
