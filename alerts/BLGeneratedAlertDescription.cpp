@@ -16,15 +16,6 @@ BLGeneratedAlertDescription::BLGeneratedAlertDescription(SharedText argumentName
 {
 }
 
-BLGeneratedAlertDescription::BLGeneratedAlertDescription(std::wstring argumentName, int precision,
-                                                         std::wstring alertName, const NDateTime& time, int side,
-                                                         int alertId, double value)
-    : BLGeneratedAlertDescription(std::make_shared<const std::wstring>(std::move(argumentName)), precision,
-                                  std::make_shared<const std::wstring>(std::move(alertName)), time, side, alertId,
-                                  value)
-{
-}
-
 std::wstring BLGeneratedAlertDescription::GetCellText(int column) const
 {
     switch (column) {

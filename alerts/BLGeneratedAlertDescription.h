@@ -15,8 +15,6 @@ public:
 
     BLGeneratedAlertDescription(SharedText argumentName, int precision, SharedText alertName, const NDateTime& time,
                                 int side, int alertId, double value);
-    BLGeneratedAlertDescription(std::wstring argumentName, int precision, std::wstring alertName,
-                                const NDateTime& time, int side, int alertId, double value);
 
     bool HasIcon(int column) const override { return column == 0; }
     std::wstring GetName() const override { return GetCellText(0); }

@@ -28,10 +28,15 @@ protected:
     }
 };
 
+BLGeneratedAlertDescription::SharedText Text(const wchar_t* text)
+{
+    return std::make_shared<const std::wstring>(text);
+}
+
 // The history row of a cloud alert event.
 class CloudEventRow : public BLGeneratedAlertDescription {
 public:
-    explicit CloudEventRow(int id) : BLGeneratedAlertDescription(L"", 2, L"chmura", NDateTime(), 1, id, 0) {}
+    explicit CloudEventRow(int id) : BLGeneratedAlertDescription(Text(L""), 2, Text(L"chmura"), NDateTime(), 1, id, 0) {}
     bool IsCloudEvent() const override { return true; }
 };
 
@@ -163,7 +168,7 @@ TEST_F(AlertGridsTest, EveryHistoryTextStaysUnderItsHeaderInARowWiderThanTheColu
 
 TEST_F(AlertGridsTest, HistoryRowTexts)
 {
-    const BLGeneratedAlertDescription row(L"KGHM", 2, L"Miedź", NDateTime(2024, 3, 1, 9, 5, 7), 1, 4, -100.0);
+    const BLGeneratedAlertDescription row(Text(L"KGHM"), 2, Text(L"Miedź"), NDateTime(2024, 3, 1, 9, 5, 7), 1, 4, -100.0);
     EXPECT_EQ(row.GetCellText(0), L"Miedź");
     EXPECT_EQ(row.GetCellText(1), L"KGHM");
     EXPECT_EQ(row.GetCellText(2), L"PKC");
