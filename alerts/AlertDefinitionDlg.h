@@ -35,6 +35,7 @@ public:
     // The expression rows of a side (AlertDefinitionModel::kBuySide or kSellSide).
     AlertSubexpressionsReportControl& GetSideReport(int side);
     AlertDefinitionReportControl& GetDefinitionReport() { return m_report; }
+    AlertPropertiesDlg& GetPropertiesPanel() { return m_properties; }
 
     // An alert argument dropped at a point of the screen: on an operand of
     // a side's row it becomes that operand, on "Informuj o:" the associated
@@ -48,6 +49,7 @@ public:
     bool IsShown() const override { return m_shown; }
     void SetAlert(std::shared_ptr<BLAlert> alert) override;
     void Show() override;
+    void BringToTop() override { BringWindowToTop(); }
     void MoveToView(Wnd& view) override;
     void PostDeactivateArgUsageMsg(const AlertExprArgDesc& description) override;
     void Destroy() override { DestroyWindow(); }

@@ -165,18 +165,6 @@ std::vector<std::wstring> AlertDefinitionModel::GetArgumentLines() const
     return lines;
 }
 
-int AlertDefinitionModel::GetAssociatedLine() const
-{
-    if (m_arguments.empty())
-        return -1;
-    if (!m_associated.IsValid())
-        return 0;
-    const std::wstring text = FormatArgumentText(m_associated);
-    const std::vector<std::wstring> lines = GetArgumentLines();
-    const auto found = std::find(lines.begin(), lines.end(), text);
-    return found == lines.end() ? 0 : static_cast<int>(found - lines.begin());
-}
-
 void AlertDefinitionModel::SelectAssociatedLine(int line)
 {
     if (line < 0 || line >= static_cast<int>(m_arguments.size()))

@@ -68,9 +68,6 @@ public:
     const std::vector<ArgumentEntry>& GetArguments() const { return m_arguments; }
     std::vector<std::wstring> GetArgumentLines() const;
     const AlertExprArgDesc& GetAssociatedArg() const { return m_associated; }
-    // The line that shows the associated argument: the first when none
-    // does, -1 when there are no lines.
-    int GetAssociatedLine() const;
     void SelectAssociatedLine(int line);
     // An argument dropped on the combo box; refused when not valid.
     bool DropAssociatedArg(const AlertExprArgDesc& argument);

@@ -2,6 +2,8 @@
 
 #include "alerts/AlertGridPainting.h"
 #include "alerts/DirectAlertPanelDlg.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WindowStyles.h"
@@ -14,6 +16,8 @@ constexpr COLORREF kGroupBack = RGB(222, 227, 235);
 constexpr COLORREF kGroupLine = RGB(160, 168, 180);
 constexpr COLORREF kAddText = RGB(16, 64, 100);
 constexpr wchar_t kAddCaption[] = L"dodaj nowe wyrażenie";
+constexpr int kGlyphWidth = 18;
+constexpr int kPropertiesGroup = 2;
 const wchar_t* const kCaptions[] = {L"Alert kupna", L"Alert sprzedaży", L"Właściowości alertu"};
 
 } // namespace
@@ -83,14 +87,18 @@ void AlertDefinitionReportControl::DrawRow(Graphics& dc, int row, const CRect& r
     dc.FillSolidRect(rect, kGroupBack);
     if (row > 0)
         dc.FillSolidRect({rect.left, rect.top, rect.right, rect.top + 2}, kGroupLine);
-    // The box shows whether the group is open.
-    const CRect box{rect.left + 6, rect.top + 6, rect.left + 18, rect.top + 18};
-    dc.FillSolidRect(box, RGB(255, 255, 255));
-    dc.DrawRectangle(box, Pen{Pen::Solid, 1, kGroupLine});
+    // The properties show the kit's glyph; a side's check box tells whether
+    // the side is open.
+    const bool expanded = m_expanded[static_cast<std::size_t>(group)];
+    const CRect glyph{rect.left + 3, rect.top, rect.left + 3 + kGlyphWidth, rect.bottom};
+    if (group == kPropertiesGroup) {
+        DrawGroupGlyph(dc, glyph, expanded);
+    } else {
+        const int top = rect.top + (rect.Height() - ButtonCtrl::kCheckBoxSize) / 2 - 1;
+        ButtonCtrl::DrawCheckBox(dc, {glyph.left + 3, top}, expanded ? BST_CHECKED : BST_UNCHECKED, true, false);
+    }
     dc.SetBkMode(Graphics::BkMode::Transparent);
     dc.SetTextColor(RGB(0, 0, 0));
-    CRect mark = box;
-    dc.DrawText(m_expanded[static_cast<std::size_t>(group)] ? L"−" : L"+", mark, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     Font bold = dc.GetFont();
     bold.weight = Font::Bold;
     dc.SetFont(bold);

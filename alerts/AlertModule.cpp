@@ -468,6 +468,12 @@ int AlertModule::GetSelectedRowKind() const
     return row ? row->GetKind() : 0;
 }
 
+void AlertModule::SelectDefinedAlertRow(const std::wstring& name, int kind)
+{
+    if (const auto manager = ManagerWindow())
+        manager->SelectDefinedAlertRow(name, kind);
+}
+
 int AlertModule::GetSelectedRowAlertId() const
 {
     const auto row = SelectedRow();
@@ -502,6 +508,14 @@ bool AlertModule::ShowAlertsManager(bool show)
     if (manager->IsVisible() != show)
         manager->Show(show);
     return manager->IsVisible();
+}
+
+void AlertModule::BringAlertWindowsToTop()
+{
+    if (const auto manager = ManagerWindow(); manager && manager->IsVisible())
+        manager->GetWnd()->BringWindowToTop();
+    if (const auto definition = GetActiveDefinitionDlg(); definition && definition->HasWindow() && definition->IsShown())
+        definition->BringToTop();
 }
 
 void AlertModule::RefreshCloudAlerts()

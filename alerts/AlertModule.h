@@ -116,12 +116,19 @@ public:
     std::wstring GetSelectedRowAlertName() const;
     // The kind of the selected row (IAlertListRow), 0 when none.
     int GetSelectedRowKind() const;
+    // Selects that row of the defined-alerts grid again when the manager
+    // window exists (IAlertsManagerWindow::SelectDefinedAlertRow).
+    void SelectDefinedAlertRow(const std::wstring& name, int kind);
     // The alert id of the selected row (local or cloud); -1 when none.
     int GetSelectedRowAlertId() const;
     std::wstring GetAlertStringParam(int number, int id) const;
     bool AlertNameAvailable(const std::wstring& name) const;
     std::wstring GenerateNewAlertName() const;
     bool ShowAlertsManager(bool show);
+    // An argument is being dragged: the open manager and, over it, the
+    // shown definition window come in front of their siblings. Neither is
+    // opened here.
+    void BringAlertWindowsToTop();
     // Lists the cloud's definitions anew (also those that came before the
     // manager window opened).
     void RefreshCloudAlerts();

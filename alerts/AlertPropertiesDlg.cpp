@@ -1,7 +1,7 @@
 #include "alerts/AlertPropertiesDlg.h"
 
 #include "alerts/AlertDefinitionModel.h"
-#include "platform/ui/ComboBoxCtrl.h"
+#include "alerts/AlertTexts.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 
@@ -38,6 +38,7 @@ void AlertPropertiesDlg::DoDataExchange(DataExchange& exchange)
     DDX_Check(exchange, kWindow, m_window);
     DDX_Check(exchange, kMail, m_mail);
     DDX_Text(exchange, kName, m_name);
+    DDX_Control(exchange, kAssociated, m_associated);
     Dialog::DoDataExchange(exchange);
 }
 
@@ -60,14 +61,13 @@ void AlertPropertiesDlg::Refresh()
 
 void AlertPropertiesDlg::RefreshArguments()
 {
-    auto* combo = dynamic_cast<ComboBoxCtrl*>(GetDlgItem(kAssociated));
-    if (!combo)
+    if (m_associated.GetSafeHwnd() == WndHandle{})
         return;
-    combo->ResetContent();
+    m_associated.ResetContent();
     for (const std::wstring& line : m_model.GetArgumentLines())
-        combo->AddString(line);
-    combo->SetCurSel(m_model.GetAssociatedLine());
-    combo->EnableWindow(!m_model.GetArguments().empty());
+        m_associated.AddString(line);
+    m_associated.SelectByText(FormatArgumentText(m_model.GetAssociatedArg()));
+    m_associated.EnableWindow(!m_model.GetArguments().empty());
     Invalidate();
 }
 
@@ -96,8 +96,8 @@ bool AlertPropertiesDlg::OnCommand(WParam wParam, LParam lParam)
         return true;
     }
     if (id == kAssociated && code == CBN_SELCHANGE) {
-        if (auto* combo = dynamic_cast<ComboBoxCtrl*>(GetDlgItem(kAssociated)); combo && combo->GetCurSel() >= 0)
-            m_model.SelectAssociatedLine(combo->GetCurSel());
+        if (m_associated.GetCurSel() >= 0)
+            m_model.SelectAssociatedLine(m_associated.GetCurSel());
         Invalidate();
         return true;
     }
@@ -106,10 +106,9 @@ bool AlertPropertiesDlg::OnCommand(WParam wParam, LParam lParam)
 
 bool AlertPropertiesDlg::DropArgumentAt(CPoint point, const AlertExprArgDesc& argument)
 {
-    Wnd* combo = GetDlgItem(kAssociated);
-    if (!combo)
+    if (m_associated.GetSafeHwnd() == WndHandle{})
         return false;
-    CRect place = combo->GetWindowRect();
+    CRect place = m_associated.GetWindowRect();
     ScreenToClient(place);
     if (!place.PtInRect(point) || !m_model.DropAssociatedArg(argument))
         return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "alerts/AssociatedAlertComboBox.h"
 #include "platform/ui/Dialog.h"
 
 class AlertDefinitionModel;
@@ -22,6 +23,7 @@ public:
     // An argument dropped at a point of the panel (client coordinates):
     // taken only over the combo box.
     bool DropArgumentAt(CPoint point, const AlertExprArgDesc& argument);
+    AssociatedAlertComboBox& GetAssociatedCombo() { return m_associated; }
 
 protected:
     bool OnInitDialog() override;
@@ -35,6 +37,7 @@ private:
     void RefreshArguments();
 
     AlertDefinitionModel& m_model;
+    AssociatedAlertComboBox m_associated;
     int m_onlyOnce = 0;
     int m_synchronous = 0;
     int m_sound = 0;

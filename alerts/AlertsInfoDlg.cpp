@@ -188,7 +188,11 @@ void AlertsInfoDlg::Show(bool show)
     }
     SetTimer(kRedrawTimer, kRedrawPeriodMs);
     SetTimer(kHistoryTimer, kHistoryPeriodMs);
-    ShowWindow(SW_SHOW);
+    // A minimised manager opens again, in front of the others.
+    if (IsIconic() && GetFrame())
+        SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    else
+        ShowWindow(SW_SHOW);
     BringWindowToTop();
     m_definedHandler.SetNeedsRedraw();
     m_historyHandler.SetNeedsRedraw();
@@ -198,6 +202,11 @@ void AlertsInfoDlg::Show(bool show)
 void AlertsInfoDlg::OnTimer(unsigned id)
 {
     if (id == kRedrawTimer) {
+        // Both grids draw their rows in the default table style.
+        if (m_definedHandler.RowHeightsChanged()) {
+            m_definedHandler.SetNeedsRedraw();
+            m_historyHandler.SetNeedsRedraw();
+        }
         for (auto [handler, table] : {std::pair<AlertsInfoGridHandlerBase*, TableCtrl*>{&m_definedHandler, &m_definedTable},
                                       {&m_historyHandler, &m_historyTable}}) {
             if (handler->NeedsRedraw()) {

@@ -68,7 +68,6 @@ public:
     std::wstring GetRibbonCaptionString() const override;
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
-    bool CanBeCloseOnCommand() const override { return false; }
 
     // IAlertsManagerWindow.
     int GetSelectedAlertRow() const override;
@@ -81,6 +80,7 @@ public:
     void SaveV5State(V5Settings& node) const override;
     void LoadState(const Settings& node, int flag) override;
     void Destroy() override { DestroyWindow(); }
+    void SelectDefinedAlertRow(const std::wstring& name, int kind) override { m_definedHandler.SelectRow(name, kind); }
 
     // IAlertsGridOwner.
     int GetActiveTab() const override { return m_activeTab; }

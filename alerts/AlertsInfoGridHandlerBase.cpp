@@ -11,6 +11,7 @@
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -96,14 +97,18 @@ void AlertsInfoGridHandlerBase::SetFocused(bool focused)
         m_owner.UpdateRibbonCaption();
 }
 
-int AlertsInfoGridHandlerBase::GetRowHeight(int /*row*/)
+int AlertsInfoGridHandlerBase::GetRowHeight(int row)
 {
-    if (m_rowHeight == 0) {
-        const auto measure = ScreenGraphics::Create();
-        const auto row = RowStyle(0);
-        m_rowHeight = (row ? std::max(1, row->GetValue(kTextHeight)) : kPlainTextHeight) + kRowPadding;
-    }
-    return m_rowHeight;
+    // Read from the style each time: the rows follow a change of the
+    // default table style.
+    const auto style = RowStyle(row);
+    return (style ? std::max(1, style->GetValue(kTextHeight)) : kPlainTextHeight) + kRowPadding;
+}
+
+bool AlertsInfoGridHandlerBase::RowHeightsChanged()
+{
+    const std::pair<int, int> heights{GetRowHeight(0), GetRowHeight(1)};
+    return std::exchange(m_seenRowHeights, heights) != heights;
 }
 
 void AlertsInfoGridHandlerBase::SetCurrentRow(int row, bool /*ensureVisible*/)

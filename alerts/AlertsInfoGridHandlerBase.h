@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Graphics;
@@ -29,6 +30,9 @@ public:
     void SetFocused(bool focused) override;
     bool IsFocused() override { return m_focused; }
     int GetRowHeight(int row) override;
+    // Whether the heights of the odd and even lines differ from those seen
+    // at the last call (the default table style changed).
+    bool RowHeightsChanged();
     void SetCurrentRow(int row, bool ensureVisible) override;
     void SetCurrentCell(int column, int row) override;
     TableCell GetCurrentCell() override;
@@ -80,5 +84,5 @@ protected:
     int m_currentRow = -1;
     int m_currentColumn = -1;
     bool m_focused = false;
-    int m_rowHeight = 0;
+    std::pair<int, int> m_seenRowHeights{0, 0};
 };

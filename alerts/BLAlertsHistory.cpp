@@ -78,8 +78,11 @@ int BLAlertsHistory::ShowPendingRows()
 void BLAlertsHistory::MoveSelection(int selectedBefore, int added)
 {
     ITableHandler* handler = m_view->GetHandler();
-    if (added > 0 && selectedBefore != -1 && handler && handler->IsFocused())
-        m_view->SelectItem(selectedBefore + added, false);
+    if (added <= 0 || selectedBefore == -1 || !handler || !handler->IsFocused())
+        return;
+    // The highlight and the handler's focus frame stay on the same row.
+    m_view->SelectItem(selectedBefore + added, false);
+    handler->SetCurrentRow(selectedBefore + added, false);
 }
 
 void BLAlertsHistory::SetAndInitGridView(ITableView* view)

@@ -55,11 +55,10 @@ void BLAlertsListGrid::RefreshCloudAlerts(const std::vector<std::shared_ptr<IAle
     SafeAutoLock lock(m_lock, kSource, L"BLAlertsListGrid::RefreshCloudAlerts", 91);
     if (!m_view)
         return;
-    const int selected = m_view->GetSelectedItem();
-    const bool keepKind = IsRowIndex(selected) && m_module && m_module->IsDefinedAlertsTabActive();
-    const int selectedKind = keepKind ? m_rows[static_cast<std::size_t>(selected)]->GetKind() : 0;
-    const std::wstring selectedName = IsRowIndex(selected) ? m_rows[static_cast<std::size_t>(selected)]->GetCellText(0)
-                                                           : std::wstring();
+    // The selection as the manager window's handler holds it; its kind only
+    // while the defined alerts are shown.
+    const std::wstring selectedName = m_module ? m_module->GetSelectedRowAlertName() : std::wstring();
+    const int selectedKind = m_module && m_module->IsDefinedAlertsTabActive() ? m_module->GetSelectedRowKind() : 0;
     std::erase_if(m_rows, [](const auto& row) { return row->GetKind() == IAlertListRow::kCloud; });
     for (const auto& row : m_rows)
         row->Refresh();
@@ -72,9 +71,8 @@ void BLAlertsListGrid::RefreshCloudAlerts(const std::vector<std::shared_ptr<IAle
         m_rows.push_back(row);
         m_view->AddItem(ItemData(row));
     }
-    const int reselected = GetRowIdxForAlert(selectedKind, selectedName);
-    if (reselected != -1)
-        m_view->SelectItem(reselected, false);
+    if (m_module)
+        m_module->SelectDefinedAlertRow(selectedName, selectedKind);
     m_view->InvalidateView(false);
 }
 

@@ -74,7 +74,9 @@ void DefinedAlertsGridHandler::SelectRow(const std::wstring& name, int kind)
     for (int line = 0; line < m_view->GetItemCount(); ++line) {
         const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
         if (row && row->GetKind() == kind && row->GetCellText(0) == name) {
+            // The highlight and the focus frame mark the same line.
             SetCurrentRow(line, true);
+            m_view->SelectItem(line, false);
             m_view->InvalidateView(false);
             m_owner.UpdateRibbonCaption();
             return;

@@ -36,6 +36,7 @@ bool DirectAlertPanelDlg::CreateIn(Wnd& parent)
 void DirectAlertPanelDlg::DoDataExchange(DataExchange& exchange)
 {
     DDX_Control(exchange, kReport, m_report);
+    DDX_Control(exchange, kAddButton, m_addButton);
     DDX_Radio(exchange, kAnyRadio, m_join);
     Dialog::DoDataExchange(exchange);
 }

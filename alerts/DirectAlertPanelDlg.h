@@ -1,4 +1,5 @@
 #pragma once
+#include "alerts/AddExpressionButton.h"
 #include "alerts/AlertSubexpressionsReportControl.h"
 #include "platform/ui/Dialog.h"
 #include "ribbon/CheckBoxStaticCtrl.h"
@@ -25,6 +26,7 @@ public:
     // The height the side needs for its rows.
     int NeededHeight() const;
     AlertSubexpressionsReportControl& GetReport() { return m_report; }
+    AddExpressionButton& GetAddButton() { return m_addButton; }
     void OnCheckStateChanged() override;
 
 protected:
@@ -47,6 +49,7 @@ private:
     std::function<void()> m_changed;
     AlertSubexpressionsReportControl m_report;
     CheckBoxStaticCtrl m_check;
+    AddExpressionButton m_addButton;
     int m_join = 1;
     CRect m_reportPlace;
 };

@@ -15,6 +15,8 @@ public:
     // The alert to edit (a copy, or a new alert).
     virtual void SetAlert(std::shared_ptr<BLAlert> alert) = 0;
     virtual void Show() = 0;
+    // In front of its siblings (a drag of an argument looks for it).
+    virtual void BringToTop() = 0;
     // Its parent becomes `view` (the current panel's) when it is another.
     virtual void MoveToView(Wnd& view) = 0;
     // An argument vanished; from the alerts worker thread: the window updates

@@ -1,6 +1,8 @@
 #pragma once
 #include "alerts/IAlertsSelection.h"
 
+#include <string>
+
 class Settings;
 class V5Settings;
 class Wnd;
@@ -18,4 +20,7 @@ public:
     virtual void SaveV5State(V5Settings& node) const = 0;
     virtual void LoadState(const Settings& node, int flag) = 0;
     virtual void Destroy() = 0;
+    // Selects the first defined-alerts line of that row kind showing that
+    // name, as a click would; nothing when there is none.
+    virtual void SelectDefinedAlertRow(const std::wstring& name, int kind) = 0;
 };

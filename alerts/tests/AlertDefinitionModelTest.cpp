@@ -69,7 +69,6 @@ TEST_F(AlertDefinitionModelTest, ArgumentListCountsUsesAndAssociatedFollowsRepla
     ASSERT_TRUE(model->DropArgument(kBuy, row1, Operand::Right, c));
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{Line(b), Line(c)}));
     EXPECT_EQ(model->GetAssociatedArg(), c) << "the replacement takes the association";
-    EXPECT_EQ(model->GetAssociatedLine(), 1);
 
     // The same argument twice is one line; one use going keeps it.
     const auto row3 = model->AddRow(kBuy);
@@ -278,7 +277,6 @@ TEST_F(AlertDefinitionModelTest, DroppedAssociatedArgumentNeedNotBeUsed)
     FillBuyRow(FirstRow(kBuy), a, L"1");
     EXPECT_FALSE(model->DropAssociatedArg(AlertExprArgDesc()));
     ASSERT_TRUE(model->DropAssociatedArg(outside));
-    EXPECT_EQ(model->GetAssociatedLine(), 0) << "not in the list: the first line";
     const auto alert = model->GetAlert();
     ASSERT_FALSE(model->Confirm().has_value());
     EXPECT_EQ(alert->GetAssociatedArg(), outside);

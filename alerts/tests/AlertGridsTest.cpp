@@ -59,13 +59,15 @@ TEST_F(AlertGridsTest, DefinedGridRowsAndTheirLookups)
     EXPECT_EQ(grid.GetRowIdxForAlert(40), -1);   // only local rows by id
     EXPECT_EQ(view.GetItemCount(), 2);
 
-    // Refreshing the cloud rows keeps the selection on the same row.
+    // Refreshing the cloud rows keeps the selection on the same row, in
+    // the window's handler as well as in the table.
     StoreAlert(L"Druga");
-    view.selected = 1;   // the cloud row
+    windows->manager->selectedRow = view.selected = 1;   // the cloud row
     grid.RefreshCloudAlerts({std::make_shared<FakeCloudRow>(41, L"Inna"),
                              std::make_shared<FakeCloudRow>(40, L"Wspólna")});
     EXPECT_EQ(view.GetItemCount(), 4);
     EXPECT_EQ(view.selected, 3);
+    EXPECT_EQ(windows->manager->selectedRow, 3);
 }
 
 TEST_F(AlertGridsTest, LocalRowShowsTheAlertAndItsInstrument)

@@ -14,11 +14,13 @@ public:
     bool IsShown() const override { return shown; }
     void SetAlert(std::shared_ptr<BLAlert> a) override { alert = std::move(a); }
     void Show() override { shown = true; }
+    void BringToTop() override { ++broughtToTop; }
     void MoveToView(Wnd& view) override { parent = &view; }
     void PostDeactivateArgUsageMsg(const AlertExprArgDesc& d) override { deactivated.push_back(d); }
     void Destroy() override {}
 
     bool shown = false;
+    int broughtToTop = 0;
     Wnd* parent = nullptr;
     std::shared_ptr<BLAlert> alert;
     std::vector<AlertExprArgDesc> deactivated;
@@ -123,6 +125,7 @@ TEST_F(AlertModuleTest, HistoryViewFollowsOnTheUiThreadAndKeepsTheSelection)
     module->SyncGridViews();
     ASSERT_EQ(history.GetItemCount(), 5);
     EXPECT_EQ(history.selected, 4);
+    EXPECT_EQ(history.handler.currentRow, 4) << "the focus frame goes with the highlight";
     EXPECT_EQ(history.RowAt<BLGeneratedAlertDescription>(0)->GetCellText(0), L"B");
 
     // Unfocused, the selection stays where it was.

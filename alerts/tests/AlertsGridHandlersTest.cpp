@@ -161,6 +161,13 @@ TEST(AlertsGridLookTest, RowsFollowTheDefaultTableStyleAndTheTheme)
     EXPECT_EQ(handler.LookOf(1).text, 0x333333u);
     EXPECT_EQ(handler.LookOf(0).font->faceName, L"Arial");
     EXPECT_EQ(handler.GetRowHeight(0), 17 + AlertsInfoGridHandlerBase::kRowPadding);
+    // A later change of the style's font: the rows take the new height, and
+    // the window hears of the change once.
+    EXPECT_TRUE(handler.RowHeightsChanged());
+    EXPECT_FALSE(handler.RowHeightsChanged());
+    style->GetRelatedStyle(1)->SetGdiObject(StyleTextField::FontParam, Font{L"Arial", -23});
+    EXPECT_EQ(handler.GetRowHeight(0), 23 + AlertsInfoGridHandlerBase::kRowPadding);
+    EXPECT_TRUE(handler.RowHeightsChanged());
 
     PenRecorder styled;
     handler.DrawGridLines(styled, {0, 0, 100, 20}, {});

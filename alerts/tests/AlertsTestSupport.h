@@ -244,12 +244,12 @@ public:
     void SetTable(ITableView*) override {}
     int OnKey(int) override { return -1; }
     void OnClick(int, CPoint) override {}
-    int GetCurrentRow() override { return -1; }
+    int GetCurrentRow() override { return currentRow; }
     void OnPaintStart() override {}
     void SetFocused(bool f) override { focused = f; }
     bool IsFocused() override { return focused; }
     int GetRowHeight(int) override { return 0; }
-    void SetCurrentRow(int, bool) override {}
+    void SetCurrentRow(int row, bool) override { currentRow = row; }
     bool NeedsRedraw() override { return needsRedraw; }
     void SetNeedsRedraw() override { needsRedraw = true; }
     int GetColumnWidthNeeded(int) override { return 0; }
@@ -257,6 +257,7 @@ public:
 
     bool focused = false;
     bool needsRedraw = false;
+    int currentRow = -1;
 };
 
 class FakeTableView : public ITableView {
@@ -320,6 +321,16 @@ public:
     void SaveV5State(V5Settings&) const override {}
     void LoadState(const Settings&, int) override {}
     void Destroy() override {}
+    void SelectDefinedAlertRow(const std::wstring& name, int kind) override
+    {
+        for (int line = 0; line < listView.GetItemCount(); ++line) {
+            const auto* row = listView.RowAt<IAlertListRow>(line);
+            if (row->GetKind() == kind && row->GetCellText(0) == name) {
+                selectedRow = listView.selected = line;
+                return;
+            }
+        }
+    }
 
     int selectedRow = -1;
     bool definedTab = true;

@@ -2,9 +2,12 @@
 // tab, an alert defined in the definition window, fired by the simulated
 // market with a popup sliding up, a history row and a mail at the test's
 // SMTP server, the manager's window file written and opened again.
+#include "alerts/AddExpressionButton.h"
 #include "alerts/AlertDefinitionDlg.h"
+#include "alerts/DirectAlertPanelDlg.h"
 #include "alerts/AlertModule.h"
 #include "alerts/AlertOperatorComboBox.h"
+#include "alerts/AlertPropertiesDlg.h"
 #include "alerts/AlertSubexpressionsReportControl.h"
 #include "alerts/AlertsGeneralSettingsGroup.h"
 #include "alerts/AlertsInfoDlg.h"
@@ -14,6 +17,8 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
+#include "app/tests/TestPlugins.h"
 #include "cloud/CloudAlertData.h"
 #include "cloud/CloudAlertManager.h"
 #include "cloud/CloudManager.h"
@@ -24,11 +29,16 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TradeRecord.h"
+#include "platform/kit/PngDecoder.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableFieldType.h"
 #include "platform/net/MailSender.h"
 #include "platform/net/testing/SmtpSink.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "ribbon/RibbonAlertsTabs.h"
@@ -37,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -350,6 +361,265 @@ TEST_F(AlertsOffscreenTest, EachExpressionRowChoosesItsOperatorInItsBox)
     EXPECT_EQ(sellOperator(), 4u) << "an arrow on the closed box chooses too";
     ui.Host().ProcessEvents(100ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-operator-box.png"));
+}
+
+// "Informuj o:" changes by the arrows only: a typed letter would pick
+// another instrument's line unseen, and the alert would report it.
+TEST_F(AlertsOffscreenTest, InformAboutTakesNoLetters)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionModel& model = definition->GetModel();
+    const AlertExprArgDesc alior(L"TestArgumentSource", 7, L"ALIOR", L"Kurs");
+    const AlertExprArgDesc kghm(L"TestArgumentSource", 7, L"KGHM", L"Kurs");
+    const auto first = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, first, SubExpressionRecord::Left, alior));
+    const auto second = model.AddRow(AlertDefinitionModel::kBuySide);
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, second, SubExpressionRecord::Left, kghm));
+    definition->RefreshFromModel();
+    AssociatedAlertComboBox& combo = definition->GetPropertiesPanel().GetAssociatedCombo();
+    ASSERT_EQ(combo.GetCount(), 2);
+    ASSERT_EQ(model.GetAssociatedArg(), alior);
+    combo.SetFocus();
+
+    for (const unsigned key : {unsigned{'K'}, unsigned{'A'}, unsigned{VK_F4}}) {
+        ASSERT_TRUE(QtTestInput::PressKey(combo, key));
+        EXPECT_EQ(model.GetAssociatedArg(), alior) << key;
+        EXPECT_EQ(combo.GetCurSel(), 0) << key;
+        EXPECT_FALSE(combo.GetDroppedState()) << key;
+    }
+    ASSERT_TRUE(QtTestInput::PressKey(combo, VK_DOWN));
+    EXPECT_EQ(model.GetAssociatedArg(), kghm) << "the arrows choose";
+    ASSERT_TRUE(QtTestInput::PressKey(combo, VK_HOME));
+    EXPECT_EQ(model.GetAssociatedArg(), alior);
+
+    // A dropped argument no row uses: the box shows its first line.
+    CRect place = combo.GetWindowRect();
+    Wnd& panel = definition->GetPropertiesPanel();
+    panel.ScreenToClient(place);
+    const CPoint centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    ASSERT_TRUE(definition->GetPropertiesPanel().DropArgumentAt(centre, AlertExprArgDesc(L"TestArgumentSource", 7, L"WIG", L"Kurs")));
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_EQ(model.GetAssociatedArg().GetArgumentName(), L"WIG");
+}
+
+// The manager's grids keep one selection, the highlight and the focus
+// frame together, across a refresh of the cloud's list and new history
+// lines; the commands of the selected row go on working.
+TEST_F(AlertsOffscreenTest, GridSelectionsOutliveRefreshesAndFirings)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    std::vector<int> ids;
+    for (const wchar_t* name : {L"Pierwszy", L"Drugi"}) {
+        auto alert = std::make_shared<BLAlert>();
+        alert->GetProps().Name = name;
+        alerts->StoreAlert(alert);
+        ids.push_back(alert->GetId());
+    }
+    const auto cloudDefinition = [](const wchar_t* name, int id) {
+        auto definition = std::make_shared<CloudAlertData>();
+        definition->name = name;
+        definition->instrument = L"KGH";
+        definition->serverId = id;
+        return definition;
+    };
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    cloud.OnReceivedCloudAlerts({cloudDefinition(L"Z chmury", 41)});
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    ui.Host().ProcessEvents(200ms);
+    const auto lineCentre = [](TableCtrl& table, int line) {
+        const int height = table.GetItemHeight(0);
+        return CPoint{30, table.GetHeaderHeight() + line * height + height / 2};
+    };
+
+    // "Drugi" clicked; the service's list comes again with one more.
+    TableCtrl& defined = manager->GetDefinedTable();
+    ASSERT_TRUE(QtTestInput::ClickAt(defined, lineCentre(defined, 1)));
+    ASSERT_EQ(manager->GetSelectedDefinedAlertName(), L"Drugi");
+    cloud.OnReceivedCloudAlerts({cloudDefinition(L"Z chmury", 41), cloudDefinition(L"Nowy z chmury", 42)});
+    ASSERT_EQ(alerts->GetAlertsListGrid().GetRowCount(), 4u);
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_EQ(manager->GetSelectedAlertRow(), 1);
+    EXPECT_EQ(defined.GetSelectedItem(), 1);
+    EXPECT_EQ(manager->GetSelectedDefinedAlertName(), L"Drugi");
+    const RibbonTab* alertsTab = GetGlobalRibbonsFactory()->GetRibbonBar()->FindTab(RibbonAlertsTabs::kTabId);
+    ASSERT_NE(alertsTab, nullptr);
+    EXPECT_EQ(alertsTab->GetCaption(), L"Drugi ");
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-refreshed-selection.png"));
+    // Delete on the grid deletes it.
+    ASSERT_TRUE(QtTestInput::PressKey(defined, VK_DELETE));
+    EXPECT_EQ(alerts->GetAlertsList().GetAlertIds(), std::vector<int>{ids.front()});
+
+    // The history: the first line clicked, two alerts fire; the highlight
+    // and the frame go with the row, and the arrows go on from it.
+    for (const int id : ids)
+        alerts->GetAlertsHistory().AddRow(id, 2, NDateTime::Now(), 1, 10.0 + id);
+    alerts->SyncGridViews();
+    manager->GetTabs().SetCurSel(0);
+    ui.Host().ProcessEvents(200ms);
+    TableCtrl& history = manager->GetHistoryTable();
+    ASSERT_TRUE(QtTestInput::ClickAt(history, lineCentre(history, 0)));
+    ASSERT_EQ(history.GetHandler()->GetCurrentRow(), 0);
+    alerts->GetAlertsHistory().AddRow(ids.front(), 2, NDateTime::Now(), 0, 9.0);
+    alerts->SyncGridViews();
+    EXPECT_EQ(history.GetSelectedItem(), 1);
+    EXPECT_EQ(history.GetHandler()->GetCurrentRow(), 1);
+    ASSERT_TRUE(QtTestInput::PressKey(history, VK_DOWN));
+    EXPECT_EQ(history.GetSelectedItem(), 2);
+    EXPECT_EQ(history.GetHandler()->GetCurrentRow(), 2);
+    ui.Host().ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-history-selection-after-firing.png"));
+    cloud.ClearAll();
+}
+
+// Each side adds a row by its own flat button, the plus and the blue
+// "dodaj nowe wyrażenie"; the side groups' headers are check boxes that
+// open and close them.
+TEST_F(AlertsOffscreenTest, EachSideAddsARowByItsFlatButtonAndClosesByItsCheckBox)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    auto* sell = dynamic_cast<DirectAlertPanelDlg*>(definition->GetSideReport(AlertDefinitionModel::kSellSide).GetParent());
+    ASSERT_NE(sell, nullptr);
+    auto* add = dynamic_cast<AddExpressionButton*>(sell->GetDlgItem(1389));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add, &sell->GetAddButton());
+    const auto sellRows = [&] { return definition->GetModel().Side(AlertDefinitionModel::kSellSide).GetRows().size(); };
+    const std::size_t rows = sellRows();
+    const CRect face = add->GetClientRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(*add, {face.right / 2, face.bottom / 2}));
+    EXPECT_EQ(sellRows(), rows + 1);
+    ui.Host().ProcessEvents(100ms);
+    ASSERT_TRUE(OffscreenUI::SaveScreenshot(*add, "alerts-add-expression-button.png"));
+    {
+        // Its text is the definition window's blue on the dialog's face.
+        std::string png;
+        ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(OffscreenUI::OutputFolder() / "alerts-add-expression-button.png"), png));
+        const Image shot = PngDecoder::Decode(png, "screenshot");
+        ASSERT_FALSE(shot.IsNull());
+        bool blue = false;
+        for (int x = AddExpressionButton::kTextLeft; x < shot.GetWidth() && !blue; ++x)
+            for (int y = 0; y < shot.GetHeight() && !blue; ++y) {
+                const std::uint32_t argb = shot.GetPixel(x, y);
+                const int red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, bluePart = argb & 0xFF;
+                blue = bluePart < 160 && bluePart > red + 40 && green > red;
+            }
+        EXPECT_TRUE(blue) << "no text in RGB(16, 64, 100)";
+    }
+
+    // The sell group's check box closes it and the window grows shorter.
+    AlertDefinitionReportControl& report = definition->GetDefinitionReport();
+    const int height = definition->GetWindowRect().Height();
+    const CRect sellHeader = report.GetRowRect(2);
+    ASSERT_TRUE(QtTestInput::ClickAt(report, {sellHeader.left + 12, (sellHeader.top + sellHeader.bottom) / 2}));
+    EXPECT_FALSE(report.IsExpanded(1)) << "the sell group";
+    EXPECT_LT(definition->GetWindowRect().Height(), height);
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-sell-closed.png"));
+}
+
+// A minimised manager is among "Przełącz okna", and picking it there opens
+// it again in front of the windows that covered it.
+TEST_F(AlertsOffscreenTest, AMinimisedManagerIsSwitchedToAndComesToTheFront)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    Wnd* manager = alerts->GetVisibleAlertsInfoDlg()->GetWnd();
+    manager->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    ASSERT_TRUE(manager->IsIconic());
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
+    ui.Host().ProcessEvents(200ms);
+    ASSERT_NE(manager->GetParent()->GetTopWindow(), manager);
+
+    ControlGallery* gallery =
+        OpenRibbonGallery(ui.Host(), *run.frame, CmdTargetGeneral::kSwitchWindows, "switch-windows-with-manager.png");
+    ASSERT_NE(gallery, nullptr);
+    int found = -1;
+    for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i)
+        if (gallery->GetItems()->GetItem(i)->GetCaption() == L"Menadżer alertów")
+            found = i;
+    ASSERT_NE(found, -1) << "the minimised manager is not listed";
+    gallery->SetSelectedItem(found);
+    gallery->OnExecute();
+    ui.Host().ProcessEvents(200ms);
+    EXPECT_FALSE(manager->IsIconic());
+    EXPECT_TRUE(manager->IsWindowVisible());
+    EXPECT_EQ(manager->GetParent()->GetTopWindow(), manager);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "switched-to-manager.png"));
+
+    // Hidden by its own command while minimised, shown again: open, in front.
+    manager->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    EXPECT_TRUE(manager->IsWindowVisible());
+    EXPECT_FALSE(manager->IsIconic());
+    EXPECT_EQ(manager->GetParent()->GetTopWindow(), manager);
+}
+
+// Another provider made current (as the quick-add window and the chart
+// wizard make the provider of a chosen instrument current): the alerts on
+// the quote tables' arguments follow them to the new source, each stored
+// again under a new id and a new line of the defined-alerts grid.
+TEST_F(AlertsOffscreenTest, AlertsFollowTheTablesArgumentsToANewCurrentProvider)
+{
+    TestPlugins::Link(m_root / "program", "Providers", "TestProviderA");
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    std::vector<ProviderBase*> providers;
+    ProviderBase* current = AppMediator::Instance()->GetProviders(providers);
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(providers.size(), 2u);
+    ProviderBase* other = providers.front() == current ? providers.back() : providers.front();
+    std::vector<Asset> assets;
+    current->GetAssets(assets);
+    ASSERT_FALSE(assets.empty());
+    int fieldCount = 0;
+    const int* fields = TableFieldType::KnownFields(fieldCount);
+    const int* series = std::find_if(fields, fields + fieldCount, [](int field) { return field > 0; });
+    ASSERT_NE(series, fields + fieldCount);
+    const AlertExprArgDesc price = GetTableConsumer()->DescribeArgument(assets.front(), *series);
+    ASSERT_EQ(price.GetBaseArgumentSourceID(), TableConsumer::ArgumentSourceIdOf(current->GetModuleName()));
+
+    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, price));
+    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"));
+    definition->RefreshFromModel();
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    const std::vector<int> before = alerts->GetAlertsList().GetAlertIds();
+    ASSERT_EQ(before.size(), 1u);
+    const std::wstring name = alerts->GetAlertsList().CloneAlert(before.front())->GetProps().Name;
+
+    AppMediator::Instance()->SetCurrentProvider(other);
+    const unsigned newSource = TableConsumer::ArgumentSourceIdOf(other->GetModuleName());
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
+        return ids.size() == 1 && ids.front() != before.front();
+    })) << "the alert was not stored again";
+    const std::shared_ptr<BLAlert> moved = alerts->GetAlertsList().CloneAlert(alerts->GetAlertsList().GetAlertIds().front());
+    EXPECT_EQ(moved->GetProps().Name, name);
+    EXPECT_EQ(moved->GetAssociatedArg().GetBaseArgumentSourceID(), newSource);
+    ASSERT_EQ(alerts->GetAlertsListGrid().GetRowCount(), 1u);
+    EXPECT_EQ(alerts->GetAlertsListGrid().GetRow(0)->GetAlertId(), moved->GetId());
+    EXPECT_EQ(GetTableConsumer()->DescribeArgument(assets.front(), *series).GetBaseArgumentSourceID(), newSource)
+        << "the tables send their values under the new source";
 }
 
 TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreListed)

@@ -21,6 +21,7 @@ public:
     bool IsShown() const override { return shown; }
     void SetAlert(std::shared_ptr<BLAlert>) override {}
     void Show() override { shown = true; }
+    void BringToTop() override {}
     void MoveToView(Wnd&) override {}
     void PostDeactivateArgUsageMsg(const AlertExprArgDesc&) override {}
     void Destroy() override {}

@@ -5,6 +5,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <array>
 #include <utility>
 
 ReportControl::ReportControl() = default;
@@ -32,6 +33,20 @@ void ReportControl::SelectRow(int row)
     m_selectedRow = row;
     // Rows draw their selected state (the alert rows' remove button).
     Invalidate();
+}
+
+void ReportControl::DrawGroupGlyph(Graphics& dc, const CRect& glyph, bool expanded)
+{
+    constexpr COLORREF kGlyph = RGB(70, 70, 70);
+    const int x = (glyph.left + glyph.right) / 2;
+    const int y = (glyph.top + glyph.bottom) / 2;
+    if (expanded) {
+        const std::array<CPoint, 3> down{CPoint{x - 4, y - 2}, CPoint{x + 4, y - 2}, CPoint{x, y + 2}};
+        dc.FillPolygon(down, kGlyph);
+    } else {
+        const std::array<CPoint, 3> right{CPoint{x - 2, y - 4}, CPoint{x + 2, y}, CPoint{x - 2, y + 4}};
+        dc.FillPolygon(right, kGlyph);
+    }
 }
 
 int ReportControl::GetTotalRowsHeight() const

@@ -67,6 +67,10 @@ protected:
     // The rows were placed again: child windows over cells follow.
     virtual void PlaceCellWindows() {}
 
+    // The kit's glyph of a group row, centred in `glyph`: a triangle
+    // pointing right while the group is collapsed, down while expanded.
+    static void DrawGroupGlyph(Graphics& dc, const CRect& glyph, bool expanded);
+
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnSize(unsigned type, int cx, int cy) override;

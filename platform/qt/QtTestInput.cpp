@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -51,7 +52,48 @@ bool SendMouseAt(const Wnd& top, CPoint point, Qt::MouseButton button, std::init
     return true;
 }
 
+// The Qt key of a virtual key; 0 for one the program does not know.
+int QtKeyOf(unsigned virtualKey)
+{
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return static_cast<int>(virtualKey);
+    for (int key = Qt::Key_Escape; key <= Qt::Key_F12; ++key)
+        if (QtConvert::VirtualKey(key) == virtualKey)
+            return key;
+    return QtConvert::VirtualKey(Qt::Key_Space) == virtualKey ? Qt::Key_Space : 0;
+}
+
+// The text a key types, as the keyboard gives it.
+QString TextOf(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(u'a' + (key - Qt::Key_A)));
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Space)
+        return QString(QChar(key));
+    switch (key) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QString(QChar(0x1B));
+    default: return {};
+    }
+}
+
 } // namespace
+
+bool QtTestInput::PressKey(const Wnd& window, unsigned virtualKey)
+{
+    QWidget* widget = QtWndPeer::WidgetOf(window);
+    const int key = QtKeyOf(virtualKey);
+    if (!widget || key == 0)
+        return false;
+    const QString text = TextOf(key);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+    return true;
+}
 
 Wnd* QtTestInput::WindowAt(const Wnd& top, CPoint point)
 {

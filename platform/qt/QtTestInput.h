@@ -20,6 +20,12 @@ public:
     // The same with the right button; the release may run a context menu's
     // loop until the menu closes.
     static bool RightClickAt(const Wnd& top, CPoint point);
+    // A key pressed and released on `window`, as the keyboard gives it to
+    // the window with the focus: WM_KEYDOWN, WM_CHAR of the character it
+    // types (a letter in lower case, a digit, space, Enter, Tab, Backspace,
+    // Esc), WM_KEYUP. `virtualKey` is a letter, a digit, F1..F12 or a key
+    // the program knows (VK_*); false for another key or no window.
+    static bool PressKey(const Wnd& window, unsigned virtualKey);
     // The mouse moved to `point` of `top`'s client area with no button down.
     static bool MoveMouseTo(const Wnd& top, CPoint point);
     // The cursor the widget Qt finds at `point` shows.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kBoxSize = 13;
+constexpr int kBoxSize = ButtonCtrl::kCheckBoxSize;
 constexpr int kBoxGap = 5;
 
 } // namespace
@@ -198,14 +198,7 @@ void ButtonCtrl::PaintCheckOrRadio(Graphics& graphics)
         if (m_check == BST_CHECKED)
             graphics.FillSolidRect({4, top + 4, 9, top + 9}, mark);
     } else {
-        graphics.FillSolidRect(box, fill);
-        graphics.DrawRectangle(box, Pen{Pen::Solid, 1, frame});
-        if (m_check == BST_CHECKED) {
-            const std::array<CPoint, 3> tick{CPoint{3, top + 6}, CPoint{5, top + 9}, CPoint{10, top + 3}};
-            graphics.DrawPolyline(tick, Pen{Pen::Solid, 2, mark});
-        } else if (m_check == BST_INDETERMINATE) {
-            graphics.FillSolidRect({3, top + 3, kBoxSize - 3, top + kBoxSize - 3}, mark);
-        }
+        DrawCheckBox(graphics, {box.left, box.top}, m_check, enabled, m_pressed);
     }
     PrepareText(graphics, enabled);
     CRect text{kBoxSize + kBoxGap, 0, client.right, client.bottom};
@@ -216,6 +209,22 @@ void ButtonCtrl::PaintCheckOrRadio(Graphics& graphics)
         const int height = graphics.GetTextExtent(L"Ag").cy;
         const int y = (client.Height() - height) / 2;
         DrawFocusRect(graphics, {text.left - 1, y, std::min(measured.right + 1, client.right), y + height});
+    }
+}
+
+void ButtonCtrl::DrawCheckBox(Graphics& graphics, CPoint topLeft, int check, bool enabled, bool pressed)
+{
+    const int x = topLeft.x;
+    const int y = topLeft.y;
+    const CRect box{x, y, x + kBoxSize, y + kBoxSize};
+    const COLORREF mark = enabled ? Look::Text : Look::GrayText;
+    graphics.FillSolidRect(box, pressed ? Look::PressedFill : Look::Window);
+    graphics.DrawRectangle(box, Pen{Pen::Solid, 1, enabled ? Look::Border : Look::LightBorder});
+    if (check == BST_CHECKED) {
+        const std::array<CPoint, 3> tick{CPoint{x + 3, y + 6}, CPoint{x + 5, y + 9}, CPoint{x + 10, y + 3}};
+        graphics.DrawPolyline(tick, Pen{Pen::Solid, 2, mark});
+    } else if (check == BST_INDETERMINATE) {
+        graphics.FillSolidRect({x + 3, y + 3, x + kBoxSize - 3, y + kBoxSize - 3}, mark);
     }
 }
 

@@ -25,6 +25,10 @@ public:
     // The width a check box or radio button needs to show its whole text
     // beside its mark, in its font.
     int GetMarkedTextWidth() const;
+    static constexpr int kCheckBoxSize = 13;
+    // The square of a check box, kCheckBoxSize wide, at `topLeft`, as the
+    // theme draws it: BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
+    static void DrawCheckBox(Graphics& graphics, CPoint topLeft, int check, bool enabled, bool pressed);
 
 protected:
     bool IsPressed() const { return m_pressed; }
