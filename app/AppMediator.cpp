@@ -595,7 +595,7 @@ std::wstring AppMediator::GetUserDocumentsFolder() const
 void AppMediator::BringAlertWindowToTop()
 {
     if (m_alertModule)
-        m_alertModule->ShowAlertsManager(true);
+        m_alertModule->BringAlertWindowsToTop();
 }
 
 IAlertModule* AppMediator::GetAlertModule() const

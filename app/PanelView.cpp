@@ -9,10 +9,13 @@
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndFrame.h"
 #include "styles/StyleEditModeHandler.h"
+
+#include <algorithm>
 
 ModuleWndBase* PanelView::AsModuleWnd(Wnd* child)
 {
@@ -130,7 +133,15 @@ void PanelView::ActivateAdopted(WndHandle handle)
 void PanelView::RestoreWindowPlacement(Wnd& window, const CRect& rect, bool maximized, bool minimized)
 {
     window.ModifyStyle(WS_MAXIMIZE | WS_MINIMIZE, WS_CAPTION);
-    window.MoveWindow(PanelWindowPlacement::KeptInView(rect, GetClientRect()));
+    // The view may not have its size yet: at start the main window takes its
+    // final, maximised size only after the last session is restored. A saved
+    // place is kept within the largest the view may grow to, the screens';
+    // PanelFrame::BringModuleWindowsIntoView keeps it within reach.
+    const CRect client = GetClientRect();
+    const MINMAXINFO limits = GetMinMaxInfo(*this);
+    const CRect reach{0, 0, std::max(client.right, limits.ptMaxTrackSize.x),
+                      std::max(client.bottom, limits.ptMaxTrackSize.y)};
+    window.MoveWindow(PanelWindowPlacement::KeptInView(rect, reach));
     if (maximized)
         window.SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
     else if (minimized)

@@ -1306,7 +1306,12 @@ void PulpitFrame::SaveWindowPosition()
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveWindowPosition";
     Log::WriteInfo(L"Zapisywanie stanu okna", kSource, kFunction, __LINE__);
-    if (StoreWindowPosition(IsZoomed() || IsIconic() ? m_rcNormal : Wnd::GetWindowRect(), IsZoomed()))
+    // The place the window had when last neither maximised nor minimised,
+    // wherever the user left it; the one it started with when unknown.
+    CRect normal = GetNormalWindowRect();
+    if (normal.IsRectEmpty())
+        normal = m_rcNormal;
+    if (StoreWindowPosition(normal, IsZoomed()))
         Log::WriteInfo(L"Zapisano stan okna", kSource, kFunction, __LINE__);
 }
 

@@ -16,6 +16,8 @@
 #include "platform/v5/V5ModuleWindowState.h"
 #include "platform/v5/V5Settings.h"
 
+#include <algorithm>
+
 namespace {
 
 const CRect kFirstPlace{10, 10, 610, 210};
@@ -138,20 +140,32 @@ void SessionStatisticsWindow::RecalcLayout()
     SizeToPanes(layout.tableWidth + kListsFrameWidth);
 }
 
-void SessionStatisticsWindow::SizeToPanes(int width)
+int SessionStatisticsWindow::ContentHeight()
 {
-    if (!IsWindow(GetSafeHwnd()))
-        return;
     int height = NonClientHeight();
     const int selected = m_lists.GetSelectedPageHeight();
     if (m_module.IsTopPaneVisible())
         height += kListsFrameHeight + selected;
     if (m_module.IsBottomPaneVisible())
         height += OverallHeight() + (m_module.IsTopPaneVisible() ? m_lists.GetTallestPageHeight() - selected : 0);
+    return height;
+}
+
+void SessionStatisticsWindow::SizeToPanes(int width)
+{
+    if (!IsWindow(GetSafeHwnd()))
+        return;
+    if (width >= 0)
+        m_contentWidth = width;
+    // Both panes hidden, the window is its caption alone.
+    const bool anyPane = m_module.IsTopPaneVisible() || m_module.IsBottomPaneVisible();
+    const int height = ContentHeight() + (anyPane ? m_userExtra.cy : 0);
     CRect place = GetWindowRect();
     if (GetParent())
         GetParent()->ScreenToClient(place);
-    MoveWindow(place.left, place.top, width < 0 ? place.Width() : width, height, true);
+    m_sizingToPanes = true;
+    MoveWindow(place.left, place.top, width < 0 ? place.Width() : width + m_userExtra.cx, height, true);
+    m_sizingToPanes = false;
     ArrangePanes();
 }
 
@@ -165,9 +179,12 @@ void SessionStatisticsWindow::ArrangePanes()
     // The bars sit at the overall pane's bottom; it takes what the selected page leaves.
     const int overallHeight =
         OverallHeight() + (m_module.IsTopPaneVisible() ? m_lists.GetTallestPageHeight() - selected : 0);
-    m_lists.MoveWindow(0, kCaptionHeight, width, listsHeight, true);
-    if (m_module.IsBottomPaneVisible())
-        m_overall.MoveWindow(0, kCaptionHeight + listsHeight, width, overallHeight, true);
+    // The lowest pane shown takes what an enlarged window has left below it.
+    const int room = GetClientRect().Height() - kCaptionHeight;
+    const bool bottom = m_module.IsBottomPaneVisible();
+    m_lists.MoveWindow(0, kCaptionHeight, width, bottom ? listsHeight : std::max(listsHeight, room), true);
+    if (bottom)
+        m_overall.MoveWindow(0, kCaptionHeight + listsHeight, width, std::max(overallHeight, room - listsHeight), true);
 }
 
 void SessionStatisticsWindow::ShowPanes()
@@ -189,6 +206,12 @@ void SessionStatisticsWindow::OnPageActivated()
 
 void SessionStatisticsWindow::OnSize(unsigned /*type*/, int /*cx*/, int /*cy*/)
 {
+    // A size the window was given (by the user, a restored place) rather
+    // than took for its panes: what it adds to them stays through layouts.
+    if (!m_sizingToPanes && m_contentWidth > 0) {
+        const CRect place = GetWindowRect();
+        m_userExtra = {std::max(0, place.Width() - m_contentWidth), std::max(0, place.Height() - ContentHeight())};
+    }
     ArrangePanes();
 }
 

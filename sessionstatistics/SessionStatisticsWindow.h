@@ -45,7 +45,8 @@ public:
 
     // Column widths, row heights and the window's size from the style.
     void RecalcLayout();
-    // -1 keeps the width; otherwise the client width to take.
+    // The size the panes need, grown by what the user added to it: -1 keeps
+    // the width; otherwise the tables' width to take.
     void SizeToPanes(int width);
     void ArrangePanes();
     // The pane flags of the module were changed.
@@ -93,6 +94,8 @@ private:
     CRect CloseBoxRect() const;
     int NonClientHeight() const { return kCaptionHeight; }
     int OverallHeight() const { return m_overall.GetPainter().paneHeight; }
+    // The height the visible panes need.
+    int ContentHeight();
 
     SessionStatisticsModule& m_module;
     Image m_icon;
@@ -100,6 +103,11 @@ private:
     SessionStatisticsTabWnd m_lists;
     OverallWnd m_overall;
     bool m_relayout = true;
+    // The width of the tables, and what the user enlarged the window by
+    // beyond them and the panes' height: a new layout keeps it.
+    int m_contentWidth = 0;
+    CSize m_userExtra{0, 0};
+    bool m_sizingToPanes = false;
     // Set while a WM_VIEW_CHANGED waits; shared with the worker's handler.
     std::shared_ptr<std::atomic<bool>> m_viewPosted = std::make_shared<std::atomic<bool>>(false);
     // Keeps the window alive from its destruction, when the module lets go

@@ -4,6 +4,7 @@
 // and the next start brings the window back on its page.
 #include "alerts/AlertDefinitionDlg.h"
 #include "alerts/AlertModule.h"
+#include "alerts/IAlertsManagerWindow.h"
 #include "alerts/AlertSubexpressionsReportControl.h"
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
@@ -65,6 +66,17 @@ protected:
     {
         const CRect rect = pane.GetItems()[static_cast<std::size_t>(group)]->GetHitRect(part);
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    // The started program, active, with "Statystyka sesji" (F9) open; null
+    // when either failed.
+    SessionStatisticsWindow* StartWithStatistics(OffscreenProgramRun& run)
+    {
+        if (!run.Start())
+            return nullptr;
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
+        return Module() ? Module()->GetStatisticsWindow() : nullptr;
     }
 
     OffscreenUI offscreen;
@@ -209,10 +221,7 @@ TEST_F(SessionStatisticsOffscreenTest, MovedToAnotherScreenTheWindowShowsThereAn
 {
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
-    SessionStatisticsWindow* window = Module()->GetStatisticsWindow();
+    SessionStatisticsWindow* window = StartWithStatistics(run);
     ASSERT_NE(window, nullptr);
     Wnd* first = window->GetParent();
     Wnd* second = run.frame->OpenNewPanel(L"Drugi");
@@ -236,4 +245,72 @@ TEST_F(SessionStatisticsOffscreenTest, MovedToAnotherScreenTheWindowShowsThereAn
     EXPECT_TRUE(widget->isVisible());
     EXPECT_NE(AppMediator::Instance()->GetActiveModuleWnd(), window);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "moved-window.png"));
+}
+
+// Dragging a bar looks for a drop target: the open alerts manager comes in
+// front of the windows that covered it.
+TEST_F(SessionStatisticsOffscreenTest, DraggingABarBringsTheAlertsManagerForward)
+{
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }, 5s));
+    Wnd* manager = alerts->GetVisibleAlertsInfoDlg()->GetWnd();
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
+    SessionStatisticsWindow* window = Module()->GetStatisticsWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetParent(), manager->GetParent());
+    window->BringWindowToTop();
+    ASSERT_EQ(window->GetParent()->GetTopWindow(), window);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ListsFilled(*window); }, 30s)) << "no bars to drag";
+
+    OverallWnd& bars = window->GetOverallPane();
+    const CPoint press = BarPart(bars, 0, OverallWindowItemBase::Increasing);
+    bars.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(press.x, press.y));
+    bars.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(press.x + 10, press.y));
+    ASSERT_TRUE(DragDropManager::Instance().IsDragging());
+    EXPECT_EQ(manager->GetParent()->GetTopWindow(), manager);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-drag-manager-forward.png"));
+    DragDropManager::Instance().Cancel();
+    EXPECT_EQ(alerts->GetVisibleAlertsInfoDlg()->GetWnd(), manager) << "no second manager";
+}
+
+// A window the user enlarged keeps its size when its style changes (grid
+// lines from "Więcej opcji"), and its panes fill it to the bottom.
+TEST_F(SessionStatisticsOffscreenTest, AnEnlargedWindowKeepsItsSizeAndIsFilled)
+{
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    SessionStatisticsWindow* window = StartWithStatistics(run);
+    ASSERT_NE(window, nullptr);
+    SessionStatisticsModule* module = Module();
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ListsFilled(*window); }, 30s));
+    ui.ProcessEvents(200ms);
+    CRect place = window->GetWindowRect();
+    window->GetParent()->ScreenToClient(place);
+    const CRect enlarged{place.left, place.top, place.right + 120, place.bottom + 90};
+    window->MoveWindow(enlarged);
+    ui.ProcessEvents(100ms);
+
+    module->Style()->SetValue(StyleSessionStatistics::EGridLineWidth, 2);
+    module->RefreshAll();
+    ui.ProcessEvents(300ms);
+    CRect now = window->GetWindowRect();
+    window->GetParent()->ScreenToClient(now);
+    // Wider grid lines widen the columns: the window keeps what the user
+    // added to them.
+    EXPECT_EQ(now.left, enlarged.left);
+    EXPECT_EQ(now.top, enlarged.top);
+    EXPECT_GE(now.Width(), enlarged.Width());
+    EXPECT_GE(now.Height(), enlarged.Height());
+    CRect overall = window->GetOverallPane().GetWindowRect();
+    window->ScreenToClient(overall);
+    EXPECT_EQ(overall.bottom, window->GetClientRect().bottom) << "a band is left under the panes";
+    EXPECT_EQ(overall.Width(), window->GetClientRect().Width());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-enlarged.png"));
 }

@@ -190,6 +190,13 @@ void QtWndPeer::StateChanged()
     m_widget->setVisible(true);
 }
 
+CRect QtWndPeer::GetNormalRect() const
+{
+    if (!m_widget || !m_widget->isWindow())
+        return {};
+    return QtConvert::ToCRect(m_widget->normalGeometry());
+}
+
 void QtWndPeer::ParentChanged()
 {
     const Wnd* parent = m_window.GetParent();

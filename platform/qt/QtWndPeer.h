@@ -34,6 +34,7 @@ public:
     void Update() override;
     void ToolTipChanged(CPoint point) override;
     void CursorChanged(CursorShape shape) override;
+    CRect GetNormalRect() const override;
 
 private:
     // What lies among the parent widget's children: the frame, or the

@@ -137,6 +137,19 @@ int Dialog::DoModal()
     return dialogTemplate ? DoModalIndirect(*dialogTemplate) : -1;
 }
 
+Wnd* Dialog::DefaultOwner()
+{
+    if (const UILoop* loop = UILoop::Current(); loop && loop->GetModalWindow())
+        return loop->GetModalWindow();
+    if (Wnd* focus = GetFocus())
+        return focus->GetTopLevelParent();
+    for (const WndHandle handle : GetTopLevelWindows())
+        if (Wnd* window = FromHandle(handle); window && !window->GetOwner() && window->IsWindowVisible() &&
+                                              (window->GetStyle() & WS_CAPTION) == WS_CAPTION)
+            return window;
+    return nullptr;
+}
+
 int Dialog::DoModalIndirect(const DialogTemplate& dialogTemplate)
 {
     UILoop* loop = UILoop::Current();
@@ -147,7 +160,7 @@ int Dialog::DoModalIndirect(const DialogTemplate& dialogTemplate)
     m_modal = true;
     m_endedEarly.reset();
     int result = -1;
-    if (CreateIndirect(dialogTemplate, m_parentWnd)) {
+    if (CreateIndirect(dialogTemplate, m_parentWnd ? m_parentWnd : DefaultOwner())) {
         if (m_endedEarly) {
             result = *m_endedEarly;
         } else {

@@ -63,6 +63,11 @@ public:
 protected:
     // DoModal with a template made in code.
     int DoModalIndirect(const DialogTemplate& dialogTemplate);
+    // The owner of a modal dialog made without a parent, so that it opens
+    // and stays in front of the window it belongs to: the innermost modal
+    // window, else the top-level window holding the focus, else the first
+    // shown captioned window no other owns (the main window); null without.
+    static Wnd* DefaultOwner();
     // After the controls exist. The default loads the data (UpdateData
     // false); true lets the dialog focus its first tab stop.
     virtual bool OnInitDialog();

@@ -28,4 +28,8 @@ public:
     virtual void ToolTipChanged(CPoint /*point*/) {}
     // The window set the shape the mouse pointer shows over it (Wnd::SetCursor).
     virtual void CursorChanged(CursorShape /*shape*/) {}
+    // A top-level window's place for when it is restored, kept by the window
+    // system while it is maximised or minimised (screen coordinates); empty
+    // when it keeps none.
+    virtual CRect GetNormalRect() const { return {}; }
 };

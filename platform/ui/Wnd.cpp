@@ -401,6 +401,13 @@ void Wnd::SetShowState(ShowState state)
     m_style |= state == ShowState::Maximized ? WS_MAXIMIZE : state == ShowState::Minimized ? WS_MINIMIZE : 0u;
 }
 
+CRect Wnd::GetNormalWindowRect() const
+{
+    if (m_showState == ShowState::Normal)
+        return GetWindowRect();
+    return m_peer ? m_peer->GetNormalRect() : CRect{};
+}
+
 bool Wnd::IsWindowVisible() const
 {
     if (GetSafeHwnd() == WndHandle{})

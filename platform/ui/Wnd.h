@@ -104,6 +104,10 @@ public:
     bool ShowWindow(int command);
     // The window and all its ancestors have WS_VISIBLE.
     bool IsWindowVisible() const;
+    // A top-level window's place when neither maximised nor minimised
+    // (screen coordinates): its rectangle while it is so, else the place the
+    // window system keeps for restoring it; empty when none is known.
+    CRect GetNormalWindowRect() const;
     bool IsZoomed() const { return m_showState == ShowState::Maximized; }
     bool IsIconic() const { return m_showState == ShowState::Minimized; }
     // The last show command was one that leaves the active window active

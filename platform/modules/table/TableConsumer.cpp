@@ -14,6 +14,7 @@
 #include "platform/modules/table/TableSettings.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/threading/SafeAutoLock.h"
+#include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/util/WarsawClock.h"
@@ -218,7 +219,9 @@ bool TableConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path
                  L"Nie udało się otworzyć tabeli z pliku " + path + L": " + error);
         return false;
     }
-    return OpenTable(*parentView, std::move(settings), {}) != nullptr;
+    // A window file is named after its window: the table comes back under
+    // the name it was saved with, whatever order the desktop opens tables in.
+    return OpenTable(*parentView, std::move(settings), {}, OPath::GetFileNameWithoutExtension(path)) != nullptr;
 }
 
 TableWnd* TableConsumer::ShowNewTable(Wnd* parent, const std::wstring& name, int)
@@ -237,9 +240,11 @@ TableWnd* TableConsumer::ShowNewTable(Wnd* parent, const std::wstring& name, int
     return OpenTable(*parent, std::move(settings), assets);
 }
 
-TableWnd* TableConsumer::OpenTable(Wnd& parent, TableSettings settings, const std::vector<Asset>& assets)
+TableWnd* TableConsumer::OpenTable(Wnd& parent, TableSettings settings, const std::vector<Asset>& assets,
+                                   const std::wstring& name)
 {
-    auto* table = new TableWnd(*this, std::move(settings), UniqueWindowName());
+    const bool taken = std::ranges::any_of(m_tables, [&](const TableWnd* t) { return t->GetWindowName() == name; });
+    auto* table = new TableWnd(*this, std::move(settings), name.empty() || taken ? UniqueWindowName() : name);
     m_tables.push_back(table);
     if (!table->CreateIn(parent)) {
         if (std::erase(m_tables, table) != 0)

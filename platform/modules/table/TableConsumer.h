@@ -64,7 +64,9 @@ public:
     // A new table in `parent` with the current provider's instruments; null
     // without a parent.
     virtual TableWnd* ShowNewTable(Wnd* parent, const std::wstring& name = {}, int flag = 0);
-    TableWnd* OpenTable(Wnd& parent, TableSettings settings, const std::vector<Asset>& assets);
+    // Named `name` unless it is empty or another table's, else "Tabela N".
+    TableWnd* OpenTable(Wnd& parent, TableSettings settings, const std::vector<Asset>& assets,
+                        const std::wstring& name = {});
     bool IsOpenedAtLeastOneTable() const { return !m_tables.empty(); }
     const std::vector<TableWnd*>& GetTables() const { return m_tables; }
     TableWnd* FindTable(const Wnd* window) const;
