@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QWidget>
@@ -51,7 +52,58 @@ bool SendMouseAt(const Wnd& top, CPoint point, Qt::MouseButton button, std::init
     return true;
 }
 
+// A key's press and release with the text it types, to `top`'s widget.
+bool SendKey(const Wnd& top, int qtKey, const QString& text)
+{
+    QWidget* widget = QtWndPeer::WidgetOf(top);
+    if (!widget)
+        return false;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, qtKey, Qt::NoModifier, type == QEvent::KeyPress ? text : QString());
+        QApplication::sendEvent(widget, &event);
+    }
+    return true;
+}
+
+int QtKeyOf(unsigned virtualKey)
+{
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return static_cast<int>(virtualKey);
+    for (int key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right,
+                    Qt::Key_Up, Qt::Key_Down, Qt::Key_Space})
+        if (QtConvert::VirtualKey(key) == virtualKey)
+            return key;
+    return 0;
+}
+
 } // namespace
+
+bool QtTestInput::TypeText(const Wnd& top, const std::wstring& text)
+{
+    for (const wchar_t character : text) {
+        const QString typed = QString::fromWCharArray(&character, 1);
+        const unsigned upper = static_cast<unsigned>(typed.toUpper().at(0).unicode());
+        if (!SendKey(top, QtKeyOf(upper) ? QtKeyOf(upper) : Qt::Key_unknown, typed))
+            return false;
+    }
+    return true;
+}
+
+bool QtTestInput::PressKey(const Wnd& top, unsigned virtualKey)
+{
+    const int key = QtKeyOf(virtualKey);
+    // The text X11 gives with the key, as the character messages follow it.
+    QString text;
+    switch (key) {
+    case Qt::Key_Return: text = QStringLiteral("\r"); break;
+    case Qt::Key_Tab: text = QStringLiteral("\t"); break;
+    case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
+    case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
+    case Qt::Key_Space: text = QStringLiteral(" "); break;
+    default: break;
+    }
+    return key != 0 && SendKey(top, key, text);
+}
 
 Wnd* QtTestInput::WindowAt(const Wnd& top, CPoint point)
 {

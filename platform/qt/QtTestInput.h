@@ -24,6 +24,12 @@ public:
     static bool MoveMouseTo(const Wnd& top, CPoint point);
     // The cursor the widget Qt finds at `point` shows.
     static CursorShape CursorAt(const Wnd& top, CPoint point);
+    // Keys as the window system gives them to the active window `top`
+    // (whatever holds the focus inside the program): each character of
+    // `text` pressed and released, or one key by its virtual-key code
+    // (letters, digits, Tab, Enter, Backspace, Esc, the arrows).
+    static bool TypeText(const Wnd& top, const std::wstring& text);
+    static bool PressKey(const Wnd& top, unsigned virtualKey);
     // Asks `window` for its tooltip at `point` (its client coordinates) and
     // returns the text Qt shows; empty when none is shown.
     static std::wstring ToolTipAt(const Wnd& window, CPoint point);
