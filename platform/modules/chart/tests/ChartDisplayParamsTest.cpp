@@ -98,8 +98,9 @@ TEST_F(ChartDisplayParamsTest, EachWindowAndSeriesParameterChangesThePaintedLook
         AOC::ApplyCbsParams();
         AOC::CancelCbsParams();
         EXPECT_EQ(c.painted(LookOf(c.context)), c.value) << c.context << "/" << c.param << " applied";
-        if (c.context == 1)
+        if (c.context == 1) {
             EXPECT_EQ(c.painted(Look()), before) << c.context << "/" << c.param << " leaves the window";
+        }
         AOC::CbsRestore(c.context);
         EXPECT_EQ(c.painted(LookOf(c.context)), before) << c.context << "/" << c.param << " restored";
     }
