@@ -73,14 +73,17 @@ void ChooseChartParamsPropertyPage::ShowChecked(std::array<KitButton, 4>& button
         buttons[i].SetCheck(ids[i] == checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
-void ChooseChartParamsPropertyPage::ShowState()
+void ChooseChartParamsPropertyPage::ShowState(bool typedMultiplicity)
 {
     const Rules::State& state = m_rules.GetState();
     m_intervals.SetCurSel(state.selected);
     m_intervals.EnableWindow(state.intervalEnabled);
     m_multiplicity.SetCurrentInterval(state.multiplicityInterval);
     m_multiplicity.SetLimits(state.minMultiplicity, state.maxMultiplicity);
-    if (m_multiplicity.GetValue() != state.multiplicity || m_multiplicity.GetWindowText().empty())
+    // What the user is typing stays as typed (an emptied field too); the
+    // finish mends it.
+    if (!typedMultiplicity &&
+        (m_multiplicity.GetValue() != state.multiplicity || m_multiplicity.GetWindowText().empty()))
         m_multiplicity.SetValue(state.multiplicity);
     m_multiplicity.EnableWindow(state.multiplicityEnabled);
     m_range.Show(*this, state);
@@ -98,9 +101,11 @@ bool ChooseChartParamsPropertyPage::OnCommand(WParam wParam, LParam lParam)
     const unsigned code = HiWord(wParam);
     if (id == Rules::IdIntervalCombo && code == CBN_SELCHANGE)
         m_rules.OnIntervalSelected(m_intervals.GetCurSel());
-    else if (id == Rules::IdMultiplicity && code == EN_CHANGE)
+    else if (id == Rules::IdMultiplicity && code == EN_CHANGE) {
         m_rules.OnMultiplicityChanged(m_multiplicity.GetValue());
-    else if (id >= Rules::IdScaleLinear && id <= Rules::IdChartCandle && code == BN_CLICKED)
+        ShowState(true);
+        return true;
+    } else if (id >= Rules::IdScaleLinear && id <= Rules::IdChartCandle && code == BN_CLICKED)
         m_rules.OnTypeButton(id);
     else
         return OMFCPropertyPage::OnCommand(wParam, lParam);

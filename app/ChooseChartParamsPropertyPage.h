@@ -30,8 +30,9 @@ protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
 
 private:
-    // The rules' state into the controls.
-    void ShowState();
+    // The rules' state into the controls; the multiplicity's text is left
+    // alone while the user types it.
+    void ShowState(bool typedMultiplicity = false);
     static void ShowChecked(std::array<KitButton, 4>& buttons, const std::array<unsigned, 4>& ids, unsigned checked);
 
     // Images above the captions of the type buttons.

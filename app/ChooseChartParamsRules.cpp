@@ -296,9 +296,12 @@ void ChooseChartParamsRules::OnSessionsChanged(unsigned count)
     NDateTime date;
     if (!ChartsDateHelper::GetDateForGivenSessionCount(count, date, now))
         return;
-    if (date != m_state.from || !SameTime(m_state.to, now)) {
+    // The dates' upper limit is "now" as read when the limits were set:
+    // the end stays within it, or the finish would mend it silently.
+    const NDateTime end = m_state.datesLimited ? std::min(now, m_state.maxDate) : now;
+    if (date != m_state.from || !SameTime(m_state.to, end)) {
         m_state.from = date;
-        m_state.to = now;
+        m_state.to = end;
     }
 }
 

@@ -3,7 +3,7 @@
 namespace {
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
     {CmdTargetFormationAngleLine::kAngle, FormationParam::Angle,
-     CmdTargetFormationAngleLine::kSettingsGroup, -1, false, true, false},
+     CmdTargetFormationAngleLine::kSettingsGroup, CmdTargetFormationBase::kDefaultPrecision, false, true, false},
 };
 } // namespace
 

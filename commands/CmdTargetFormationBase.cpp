@@ -100,7 +100,7 @@ void CmdTargetFormationBase::OnUpdateNumericEdit(CmdUI* ui)
         return;
     }
     const double value = AOC::GetActiveFormationParameter(row->param).AsDouble();
-    edit->SetEditText(Number2String::Format(value, row->precision));
+    edit->SetEditText(Number2String(L"%s", value, row->precision, 0).GetText());
     if (row->needsDeviationChannel)
         ui->Enable(AOC::GetActiveFormationParameter(FormationParam::RegressionKind).AsUnsigned() != 0);
     else

@@ -19,12 +19,15 @@ public:
         FormationParam::Type param;
     };
     // A number edit of a parameter.
+    // The decimals of an edit's number unless it takes whole numbers only.
+    static constexpr int kDefaultPrecision = 2;
     struct NumericEdit {
         unsigned id;
         FormationParam::Type param;
         // The group the edit sits in; 0: the selected tab's settings group.
         unsigned groupId;
-        // Decimals shown; -1 as many as the number needs.
+        // The most decimals shown (trailing zeros dropped), as a user types
+        // the number.
         int precision;
         // Stored as a whole number of records (truncated toward zero).
         bool wholeNumber;

@@ -3,7 +3,7 @@
 namespace {
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
     {CmdTargetFormationGannLine::kIncrement, FormationParam::GannIncrement,
-     CmdTargetFormationGannLine::kSettingsGroup, -1, false, true, false},
+     CmdTargetFormationGannLine::kSettingsGroup, CmdTargetFormationBase::kDefaultPrecision, false, true, false},
 };
 } // namespace
 

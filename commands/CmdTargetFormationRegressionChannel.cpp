@@ -11,7 +11,7 @@ using C = CmdTargetFormationRegressionChannel;
 
 constexpr CmdTargetFormationBase::NumericEdit kEdits[] = {
     // In the settings group of whichever drawing's tab is selected.
-    {C::kDeviation, FormationParam::RegressionDeviation, 0, -1, false, true, true},
+    {C::kDeviation, FormationParam::RegressionDeviation, 0, C::kDefaultPrecision, false, true, true},
 };
 
 // The parameter value of a price item: 0 open, 1 close, 2 high, 3 low.

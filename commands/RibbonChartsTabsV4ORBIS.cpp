@@ -40,6 +40,8 @@
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
 
+#include <array>
+
 using namespace MainTabControls;
 
 namespace {
@@ -100,6 +102,31 @@ bool AddCheckBoxPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned id, 
 }
 
 IActiveChartObjects* ActiveChart() { return ActiveChartObjects::IfActive(); }
+
+// "Rekordy": its tooltip keeps the command's own title.
+bool AddRecordsButton(RibbonsFactory& factory, RibbonGroup* group)
+{
+    Control* records = AddButton(factory, group, 33927, 33927, 1359, 0, true);
+    if (records)
+        records->SetCaption(L"Rekordy");
+    return records != nullptr;
+}
+
+// "Kolor tła", "Kolor wskaźnika" and "Kolor etykiet" of the window (1332,
+// 1333, 1335) or the panel (1341-1343): colour buttons captioned by their
+// titles, each with its icon.
+bool AddDisplayColourButtons(RibbonsFactory& factory, RibbonGroup* group, const std::array<unsigned, 3>& ids)
+{
+    constexpr int kIcons[] = {937, 939, 895};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ControlPopup* button = factory.AddColorButtonWithDefault(L"Domyślny", group, ids[i]);
+        if (!button)
+            return false;
+        button->SetCaption(ControlCaption(ids[i]));
+        factory.SetControlIcons(ids[i], kIcons[i], 0);
+    }
+    return true;
+}
 
 
 }   // namespace
@@ -223,7 +250,7 @@ bool RibbonChartsTabsV4ORBIS::CreateDataGroup(ValmoroTab& tab)
            AddManagedPopup(factory, group, 33010, 33011, 629, 630,
                            std::make_shared<ChangeIntervalMultiplicityWindowManager>()) &&
            AddButton(factory, group, 33478, 33478, 628, 512) && AddButton(factory, group, 33009, 33014, 631, 632) &&
-           AddButton(factory, group, 33948, 44, 1506, 1507) && AddButton(factory, group, 33927, 33927, 1359, 0, true) &&
+           AddButton(factory, group, 33948, 44, 1506, 1507) && AddRecordsButton(factory, group) &&
            AddCheckBoxPopup(factory, group, 33930, 1369, 0, std::make_shared<ChartAssetGaleryHelper>(), 1366, 1363) &&
            AddCheckBoxPopup(factory, group, 33929, 1367, 0, std::make_shared<ChartTransactionSeriesGaleryHelper>(), 1364,
                             1365);
@@ -239,10 +266,7 @@ bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)
         !AddStylePreviewGalleryPopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, group, 1329, 1329, 903, 0) && AddButton(factory, group, 1330, 1330, 902, 0) &&
-           AddButton(factory, group, 1331, 1331, 919, 0) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", group, 1332) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", group, 1333) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", group, 1335) &&
+           AddButton(factory, group, 1331, 1331, 919, 0) && AddDisplayColourButtons(factory, group, {1332, 1333, 1335}) &&
            AddManagedPopup(factory, group, 1336, 1336, 926, 0, std::make_shared<MoreChartOptionsPopupManager>(0)) &&
            AddManagedPopup(factory, group, 33013, 33013, 505, 0, std::make_shared<ChangeMarginsWindowsManager>()) &&
            AddButton(factory, group, 33926, 33926, 930, 0);
@@ -263,9 +287,7 @@ bool RibbonChartsTabsV4ORBIS::CreatePanelTabGroups(ValmoroTab& tab)
         return false;
     return AddButton(factory, display, 1338, 1329, 903, 0) && AddButton(factory, display, 1339, 1330, 902, 0) &&
            AddButton(factory, display, 1340, 1331, 919, 0) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", display, 1341) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", display, 1342) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", display, 1343) &&
+           AddDisplayColourButtons(factory, display, {1341, 1342, 1343}) &&
            AddManagedPopup(factory, display, 1344, 1344, 926, 0, std::make_shared<MoreChartOptionsPopupManager>(1));
 }
 
@@ -346,5 +368,8 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesOptionsControls(RibbonGroup* group)
         !AddStylePreviewGalleryPopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu"))
         return false;
     ControlPopup* colour = factory.AddDefaultColorButton(group);
-    return colour && AddManagedPopup(factory, group, 1353, 1353, 926, 0, std::make_shared<MoreSerieOptionsPopupManager>());
+    if (!colour)
+        return false;
+    colour->SetCaption(ControlCaption(colour->GetID()));
+    return AddManagedPopup(factory, group, 1353, 1353, 926, 0, std::make_shared<MoreSerieOptionsPopupManager>());
 }

@@ -1,6 +1,7 @@
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsPropertyPage.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "platform/controls/ODateTimeCtrl.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/qt/QtTestInput.h"
@@ -65,4 +66,52 @@ TEST_F(ChooseChartParamsPageOffscreenTest, AClickOpensTheIntervalList)
     ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     EXPECT_TRUE(combo->GetDroppedState());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-interval-open.png"));
+}
+
+// The range fields as a user reaches them: a click on "Data od:" and on
+// a picker, then the arrows there.
+TEST_F(ChooseChartParamsPageOffscreenTest, TheDatePickersTakeTheFocusByAClickAndTheArrows)
+{
+    const auto middleOf = [&](unsigned id) {
+        CRect rect = page.GetDlgItem(id)->GetWindowRect();
+        frame.ScreenToClient(rect);
+        return CPoint{rect.left + 8, (rect.top + rect.bottom) / 2};
+    };
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, middleOf(ChooseChartParamsRules::IdRadioDates)));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    ASSERT_EQ(page.GetRules().GetState().checkedRadio, unsigned(ChooseChartParamsRules::IdRadioDates));
+    auto* from = dynamic_cast<ODateTimeCtrl*>(page.GetDlgItem(ChooseChartParamsRules::IdDateFrom));
+    auto* to = dynamic_cast<ODateTimeCtrl*>(page.GetDlgItem(ChooseChartParamsRules::IdDateTo));
+    ASSERT_TRUE(from && to);
+    ASSERT_TRUE(from->IsWindowEnabled());
+
+    // A click on the second picker, then a day back with the arrow.
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, middleOf(ChooseChartParamsRules::IdDateTo)));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    ASSERT_EQ(Wnd::GetFocus(), to);
+    const NDateTime before = to->GetTime();
+    ASSERT_TRUE(QtTestInput::PressKey(frame, VK_DOWN));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    EXPECT_EQ(to->GetTime(), before.AddMilliseconds(-86400000LL));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-dates-focused.png"));
+}
+
+// "Krotność": Backspace on "1" leaves the field empty for the next digit.
+TEST_F(ChooseChartParamsPageOffscreenTest, TheMultiplicityTakesATypedNumberAfterBackspace)
+{
+    Wnd* multiplicity = page.GetDlgItem(ChooseChartParamsRules::IdMultiplicity);
+    ASSERT_NE(multiplicity, nullptr);
+    ASSERT_EQ(multiplicity->GetWindowText(), L"1");
+    CRect rect = multiplicity->GetWindowRect();
+    frame.ScreenToClient(rect);
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, {rect.right - 4, (rect.top + rect.bottom) / 2}));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    ASSERT_EQ(Wnd::GetFocus(), multiplicity);
+    ASSERT_TRUE(QtTestInput::PressKey(frame, VK_BACK));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    EXPECT_EQ(multiplicity->GetWindowText(), L"");
+    ASSERT_TRUE(QtTestInput::TypeText(frame, L"2"));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    EXPECT_EQ(multiplicity->GetWindowText(), L"2");
+    EXPECT_EQ(page.GetRules().GetState().multiplicity, 2u);
 }

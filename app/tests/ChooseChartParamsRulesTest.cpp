@@ -431,3 +431,20 @@ TEST(ChartsDateHelperTest, SessionsAreWeekdays)
     EXPECT_EQ(date, NDateTime(2026, 12, 11)); // a Sunday's latest session is Friday
     EXPECT_FALSE(ChartsDateHelper::GetDateForGivenSessionCount(0, date, kNow));
 }
+
+// The range limits of minute bars end at "now" read when the page opened: a
+// session count typed seconds later is finished at the first try.
+TEST_F(ChooseChartParamsRulesTest, ASessionCountTypedLaterIsFinishedAtOnce)
+{
+    NDateTime now = kNow;
+    Model::SetLastChosenState(Model::LastChosen{EInterval(3), 1, Rules::IdRadioSessions, ectLine, etatLinear});
+    model = std::make_unique<Model>(With(true, kHistory | 1, {EInterval(3)}), [&] { return now; });
+    rules = std::make_unique<Rules>(*model);
+    rules->Init();
+    ASSERT_TRUE(S().datesLimited);
+    now = now.AddMilliseconds(20'000);
+    rules->OnSessionsChanged(3);
+    std::shared_ptr<ShowedRange> range;
+    EXPECT_TRUE(rules->FinishRange(range));
+    EXPECT_EQ(range->GetDeclaredSessionsCount(), 3u);
+}

@@ -3,6 +3,7 @@
 // channel, each with its own tab captioned with its kind.
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsRules.h"
+#include "app/tests/OffscreenChartSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -43,24 +44,7 @@ protected:
     }
 };
 
-ChartWnd* OpenKrwChart(QtUIHost& ui, OffscreenProgramRun& run)
-{
-    BLChooseAssetChartParams::SetLastChosenState(
-        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
-    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
-                                             PostTextToFocus(L"KRW");
-                                             PostKeyToFocus(VK_RETURN);
-                                         },
-                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); }});
-    if (!script.Start(150))
-        return nullptr;
-    run.frame->SendMessage(WM_COMMAND, 32990);
-    if (!script.Finished())
-        return nullptr;
-    ChartWnd* chart = nullptr;
-    GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* window) { chart = dynamic_cast<ChartWnd*>(window); });
-    return chart;
-}
+ChartWnd* OpenKrwChart(QtUIHost& ui, OffscreenProgramRun& run) { return OpenChartThroughWykres(ui, *run.frame, L"KRW"); }
 
 // A drawing over the chart's bars from `first` to `last` (counted from
 // the end), selected as when the user has just drawn it.

@@ -85,6 +85,12 @@ void ODateTimeCtrl::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags
         DialogControl::OnKeyDown(key, repeatCount, flags);
 }
 
+void ODateTimeCtrl::OnLButtonDown(unsigned /*flags*/, CPoint /*point*/)
+{
+    if (IsWindowEnabled())
+        SetFocus();
+}
+
 void ODateTimeCtrl::OnPaint(Graphics& graphics)
 {
     CRect rect = GetClientRect();

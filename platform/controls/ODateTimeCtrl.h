@@ -39,6 +39,8 @@ public:
 protected:
     unsigned OnGetDlgCode() override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    // A click gives the picker the keyboard, as on every field.
+    void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnPaint(Graphics& graphics) override;
 
 private:

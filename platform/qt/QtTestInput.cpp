@@ -52,6 +52,19 @@ bool SendMouseAt(const Wnd& top, CPoint point, Qt::MouseButton button, std::init
     return true;
 }
 
+// A key's press and release with the text it types, to `window`'s widget.
+bool SendKey(const Wnd& window, int qtKey, const QString& text)
+{
+    QWidget* widget = QtWndPeer::WidgetOf(window);
+    if (!widget)
+        return false;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &event);
+    }
+    return true;
+}
+
 // The Qt key of a virtual key; 0 for one the program does not know.
 int QtKeyOf(unsigned virtualKey)
 {
@@ -83,15 +96,18 @@ QString TextOf(int key)
 
 bool QtTestInput::PressKey(const Wnd& window, unsigned virtualKey)
 {
-    QWidget* widget = QtWndPeer::WidgetOf(window);
     const int key = QtKeyOf(virtualKey);
-    if (!widget || key == 0)
-        return false;
-    const QString text = TextOf(key);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &release);
+    return key != 0 && SendKey(window, key, TextOf(key));
+}
+
+bool QtTestInput::TypeText(const Wnd& top, const std::wstring& text)
+{
+    for (const wchar_t character : text) {
+        const QString typed = QString::fromWCharArray(&character, 1);
+        const int key = QtKeyOf(static_cast<unsigned>(typed.toUpper().at(0).unicode()));
+        if (!SendKey(top, key ? key : Qt::Key_unknown, typed))
+            return false;
+    }
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     static bool MoveMouseTo(const Wnd& top, CPoint point);
     // The cursor the widget Qt finds at `point` shows.
     static CursorShape CursorAt(const Wnd& top, CPoint point);
+    // Keys as the window system gives them to the active window `top`
+    // (whatever holds the focus inside the program): each character of
+    // `text` pressed and released.
+    static bool TypeText(const Wnd& top, const std::wstring& text);
     // Asks `window` for its tooltip at `point` (its client coordinates) and
     // returns the text Qt shows; empty when none is shown.
     static std::wstring ToolTipAt(const Wnd& window, CPoint point);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 #include <bitset>
@@ -54,8 +55,22 @@ LParam MovePoint(const Msg& message, const Wnd& from, const Wnd& to)
     return MakeLParam(point.x, point.y);
 }
 
+// Whether `top` is a caption-less popup (a drop-down) that `owner` owns,
+// directly or through other windows.
+bool IsDropDownOf(Wnd* top, const Wnd* owner)
+{
+    const unsigned style = top->GetStyle();
+    if (!(style & WS_POPUP) || (style & WS_CAPTION) == WS_CAPTION)
+        return false;
+    for (const Wnd* up = top->GetOwner(); up; up = up->GetOwner())
+        if (up == owner)
+            return true;
+    return false;
+}
+
 // Keys go to the focus window when it is in the window that got them (the
-// window system gives keys to the active window), and while a modal loop
+// window system gives keys to the active window), or in a drop-down of that
+// window (drop-downs open without being activated), and while a modal loop
 // or a capture holds the input, where the focus is the modal window's.
 bool KeysGoToFocus(WndHandle receiver, bool inModalLoop)
 {
@@ -64,7 +79,11 @@ bool KeysGoToFocus(WndHandle receiver, bool inModalLoop)
     Wnd* target = Wnd::FromHandle(receiver);
     if (!focus || !target)
         return false;
-    return inModalLoop || Wnd::IsWindow(state.capture) || focus->GetTopLevelParent() == target->GetTopLevelParent();
+    if (inModalLoop || Wnd::IsWindow(state.capture))
+        return true;
+    Wnd* focusTop = focus->GetTopLevelParent();
+    Wnd* targetTop = target->GetTopLevelParent();
+    return focusTop == targetTop || (focusTop && IsDropDownOf(focusTop, targetTop));
 }
 
 } // namespace

@@ -487,7 +487,7 @@ void ActiveObjectsContainer::RedrawDialogAfterStyleChanged(int /*part*/)
 unsigned ActiveObjectsContainer::GetActiveViewBackgroundColor()
 {
     const ChartWnd* chart = GetActiveChart();
-    return chart ? chart->GetPaintLook().back : ChartPainter::Look{}.back;
+    return chart ? chart->GetSelectedPaneLook().back : ChartPainter::Look{}.back;
 }
 
 int ActiveObjectsContainer::GetActiveStyleId(int kind)
@@ -576,10 +576,11 @@ SimpleValue ActiveObjectsContainer::GetActiveFormationParameter(FormationParam::
 
 bool ActiveObjectsContainer::UpdateActiveFormationParameter(FormationParam::Type param, const SimpleValue& value)
 {
-    return ChangeFormations([&](ChartFormations& formations) {
-        Formation* formation = formations.Active();
-        return formation && formation->SetParameter(param, value);
-    });
+    ChartWnd* chart = GetActiveChart();
+    if (!chart || !chart->SetActiveFormationParameter(param, value))
+        return false;
+    chart->FormationsChanged();
+    return true;
 }
 
 void ActiveObjectsContainer::RemoveActiveFormation()

@@ -13,7 +13,7 @@ struct ChartLayout {
     static constexpr int kValueAxisWidth = 66;
     static constexpr int kTimeAxisHeight = 20;
     static constexpr int kPaneGap = 4;
-    static constexpr int kRecordsWidth = 210;
+    static constexpr int kRecordsWidth = 250;
 
     CRect prices;
     CRect volume;              // empty when the bars have no volume

@@ -11,8 +11,12 @@ ChartModel::ChartModel() = default;
 
 void ChartModel::SetTimeScale(const ChartTimeScale& scale)
 {
+    // A view moved away from the last bar keeps its bar at the right edge.
+    const std::optional<ScrollPlace> place = GetScrollPlace();
     m_timeScale = scale;
     PlaceBars(0);
+    if (place)
+        ScrollToPlace(*place);
     Changed();
 }
 
@@ -23,6 +27,12 @@ void ChartModel::PlaceBars(std::size_t first)
         return;
     }
     m_positions.resize(m_bars.size());
+    if (m_timeScale.IsByIndexWithGaps()) {
+        for (std::size_t i = first; i < m_bars.size(); ++i)
+            m_positions[i] =
+                i == 0 ? 0.0 : m_timeScale.PositionAfter(m_positions[i - 1], m_bars[i - 1].time, m_bars[i].time);
+        return;
+    }
     const NDateTime origin = m_bars.front().time;
     for (std::size_t i = first; i < m_bars.size(); ++i) {
         // A slot never goes back, whatever the times say.

@@ -145,13 +145,22 @@ public:
     void SetHorizontalMargins(unsigned leftPercent, unsigned rightPercent);
     unsigned LeftMargin() const { return m_leftMargin; }
     unsigned RightMargin() const { return m_rightMargin; }
-    // The value axis shows the change from the first visible close in percent.
+    // The value axis shows the change from the first visible close in percent
+    // (see SetPercentFromFirstBar).
     void SetPercentScale(bool on)
     {
         m_percentScale = on;
         Changed();
     }
     bool IsPercentScale() const { return m_percentScale; }
+    // The percent scale's fixed beginning: it counts from the first bar's
+    // close, wherever the view stands.
+    void SetPercentFromFirstBar(bool on)
+    {
+        m_percentFromFirstBar = on;
+        Changed();
+    }
+    bool IsPercentFromFirstBar() const { return m_percentFromFirstBar; }
     // The base level the columns of ectColumnBase rise or fall from.
     void SetBaseValue(double value)
     {
@@ -219,6 +228,7 @@ private:
     unsigned m_leftMargin = 0;
     unsigned m_rightMargin = 0;
     bool m_percentScale = false;
+    bool m_percentFromFirstBar = false;
     double m_baseValue = 0.0;
     bool m_showTimeAxis = true;
     int m_emptyPanes = 0;

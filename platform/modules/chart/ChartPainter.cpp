@@ -14,9 +14,9 @@ int ChartPainter::Look::BodyWidth(double spacing) const
 }
 
 void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
-                         const Look& look)
+                         const Look& look, const PaneLooks& paneLooks)
 {
-    FramePainter(graphics, client, model, look).Paint(frame);
+    FramePainter(graphics, client, model, look, paneLooks).Paint(frame);
 }
 
 void ChartPainter::Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame)

@@ -6,6 +6,7 @@
 #include "platform/ui/Pen.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,8 +79,13 @@ public:
         const IChartLineSeries* selected = nullptr;
     };
 
+    // Panes drawn in a look of their own, by view: 0 the prices with the
+    // volume, then the lower panes from the top. The rest of the chart (the
+    // time axis, the records, the crosshair's lines) keeps the chart's look.
+    using PaneLooks = std::map<int, Look>;
+
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame,
-                      const Look& look);
+                      const Look& look, const PaneLooks& paneLooks = {});
     // The price pane's plot (below the title) and the values on its top
     // and bottom rows as painted, so what is drawn over the prices lines up.
     struct PriceScale {

@@ -61,7 +61,8 @@ struct ChartState {
     bool percentScale = false;
     double baseValue = 0.0;
     bool showTimeAxis = true;
-    // The percent scale counts from the first visible close.
+    // The percent scale counts from the first bar's close ("Początek skali
+    // procentowej"), else from the first visible close.
     bool percentReference = false;
     // Sessions follow each other without a gap on a transaction scale.
     bool connectBreaks = true;

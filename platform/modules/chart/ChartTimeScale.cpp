@@ -35,11 +35,15 @@ std::int64_t WeekdaysBefore(std::int64_t day)
 
 } // namespace
 
-ChartTimeScale::ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd)
+ChartTimeScale::ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd,
+                               bool connectSessions)
     : m_type(type)
 {
-    if (type != etatLinear && type != etatLinearFixed)
+    if (type != etatLinear && type != etatLinearFixed) {
+        if (type == etatTransaction && !connectSessions && period.IsIntraday())
+            m_sessionGap = kSessionGap;
         return;
+    }
     m_slotMs = SlotMs(period);
     if (type == etatLinearFixed && period.IsIntraday() && dayBegin < dayEnd) {
         m_dayBeginMs = std::llround(std::clamp(dayBegin, 0.0, 1.0) * kDayMs);
@@ -61,4 +65,11 @@ double ChartTimeScale::PositionOf(const NDateTime& time, const NDateTime& origin
         return static_cast<double>(WeekdaysBefore(day) * (m_dayEndMs - m_dayBeginMs) + inDay - m_dayBeginMs);
     };
     return (dayTime(time) - dayTime(origin)) / static_cast<double>(m_slotMs);
+}
+
+double ChartTimeScale::PositionAfter(double previous, const NDateTime& previousTime, const NDateTime& time) const
+{
+    const bool newSession =
+        FloorDiv(time.GetMilliseconds(), kDayMs) != FloorDiv(previousTime.GetMilliseconds(), kDayMs);
+    return previous + 1.0 + (newSession ? m_sessionGap : 0.0);
 }

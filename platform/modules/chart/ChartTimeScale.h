@@ -10,15 +10,25 @@
 //   its end (fractions of a day); moments outside it are drawn at its edge
 //   and weekends take no room;
 // - volume: as transaction.
+// On a transaction scale of intraday bars, sessions not connected leave
+// kSessionGap empty slots between one day's last bar and the next day's first.
 // Bars a day or longer have no day range: linear fixed is linear there, and
 // months and years (of unequal length) follow one another.
 class ChartTimeScale {
 public:
+    static constexpr double kSessionGap = 2.0;
+
     ChartTimeScale() = default;
-    ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd);
+    ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd,
+                   bool connectSessions = true);
 
     // Bars follow one another: the position is the index.
-    bool IsByIndex() const { return m_slotMs == 0; }
+    bool IsByIndex() const { return m_slotMs == 0 && m_sessionGap == 0.0; }
+    // Bars follow one another, a gap between two sessions (SessionGap).
+    bool IsByIndexWithGaps() const { return m_slotMs == 0 && m_sessionGap != 0.0; }
+    // With gaps: the position of a bar at `time` that follows the bar at
+    // `previousTime` placed at `previous`.
+    double PositionAfter(double previous, const NDateTime& previousTime, const NDateTime& time) const;
     // The position of a bar at `time`, counted from `origin` (the first
     // bar's time); unused when IsByIndex.
     double PositionOf(const NDateTime& time, const NDateTime& origin) const;
@@ -28,4 +38,5 @@ private:
     std::int64_t m_slotMs = 0;
     std::int64_t m_dayBeginMs = 0;
     std::int64_t m_dayEndMs = 0;
+    double m_sessionGap = 0.0;
 };

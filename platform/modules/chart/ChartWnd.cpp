@@ -10,6 +10,7 @@
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/FormationShapes.h"
 #include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/FormationsPainter.h"
 #include "platform/modules/chart/StyleFormation.h"
@@ -109,8 +110,7 @@ bool ChartWnd::SetIndicatorParams(int id, const std::vector<double>& params)
     m_model.RecomputeLineSeries(*line);
     Redraw();
     // The series tab is captioned with the series' name, which shows them.
-    if (IAppMediator* mediator = PluginBase::GetAppMediator())
-        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+    UpdateRibbon();
     return true;
 }
 
@@ -156,9 +156,11 @@ void ChartWnd::ApplyStateToModel()
     else
         m_model.SetFixedPriceRange(std::nullopt);
     m_model.SetPercentScale(m_state.percentScale);
+    m_model.SetPercentFromFirstBar(m_state.percentReference);
     m_model.SetBaseValue(m_state.baseValue);
     m_model.SetShowTimeAxis(m_state.showTimeAxis);
-    m_model.SetTimeScale(ChartTimeScale(m_state.timeAxisType, m_model.Period(), m_state.dayBegin, m_state.dayEnd));
+    m_model.SetTimeScale(ChartTimeScale(m_state.timeAxisType, m_model.Period(), m_state.dayBegin, m_state.dayEnd,
+                                        m_state.connectBreaks));
 }
 
 const ChartWnd::Series* ChartWnd::FindSeries(int id) const
@@ -198,15 +200,24 @@ bool ChartWnd::SetSeriesHidden(int id, bool hidden)
     if (found == m_series.end() || found->hidden == hidden)
         return false;
     found->hidden = hidden;
+    bool selectionGone = false;
     if (hidden) {
+        // Its pane goes, and the pane's own look with it.
+        const std::vector<const Series*> panes = PaneSeries();
+        if (const auto pane = std::ranges::find(panes, &*found); pane != panes.end())
+            ForgetPaneValues(static_cast<int>(pane - panes.begin()) + 1);
         m_model.RemoveLineSeries(found->line.get());
-        if (m_selectedSeries == id)
-            m_selectedSeries = 0;
+        // Nothing stays selected: the series tab goes with the series.
+        selectionGone = m_selectedSeries == id;
+        if (selectionGone)
+            m_selectedSeries = kNoSeries;
     } else {
         m_model.AddLineSeries(found->line);
     }
     m_selectedView = std::min(m_selectedView, GetViewCount() - 1);
     Redraw();
+    if (selectionGone)
+        UpdateRibbon();
     return true;
 }
 
@@ -253,10 +264,12 @@ bool ChartWnd::RemoveSelectedView()
         return false;
     const std::vector<const Series*> panes = PaneSeries();
     const auto index = static_cast<std::size_t>(m_selectedView - 1);
-    if (index < panes.size())
+    if (index < panes.size()) {
         SetSeriesHidden(panes[index]->id, true);
-    else
+    } else {
+        ForgetPaneValues(m_selectedView);
         m_model.SetEmptyPanes(m_model.EmptyPanes() - 1);
+    }
     m_selectedView = std::min(m_selectedView, GetViewCount() - 1);
     Redraw();
     return true;
@@ -284,7 +297,7 @@ void ChartWnd::SetTimeAxisType(ETimeAxisType type)
 {
     m_state.timeAxisType = type;
     ApplyStateToModel();
-    Redraw();
+    RefitAfterRescale();
 }
 
 void ChartWnd::SetDayBeginEnd(double begin, double end)
@@ -292,6 +305,15 @@ void ChartWnd::SetDayBeginEnd(double begin, double end)
     m_state.dayBegin = begin;
     m_state.dayEnd = end;
     ApplyStateToModel();
+    RefitAfterRescale();
+}
+
+void ChartWnd::RefitAfterRescale()
+{
+    // The bars take another number of slots on the new scale: a fitted view
+    // fits them again across the whole plot.
+    if (m_model.IsFitted())
+        FitView();
     Redraw();
 }
 
@@ -331,13 +353,15 @@ void ChartWnd::SetShowTimeAxis(bool show)
 void ChartWnd::SetPercentReference(bool on)
 {
     m_state.percentReference = on;
+    ApplyStateToModel();
     Redraw();
 }
 
 void ChartWnd::SetConnectBreaks(bool on)
 {
     m_state.connectBreaks = on;
-    Redraw();
+    ApplyStateToModel();
+    RefitAfterRescale();
 }
 
 void ChartWnd::ChangeInterval(EInterval interval, unsigned multiplicity, unsigned sessions)
@@ -464,11 +488,14 @@ void ChartWnd::RestoreAllDisplayParams()
 {
     for (int part = 0; part <= ChartDisplayParams::kDrawingContext; ++part)
         m_display.Restore(part, AppliedValues(part));
+    m_paneValues.clear();
     Redraw();
 }
 
 ChartDisplayParams::Values& ChartWnd::AppliedValues(int part)
 {
+    if (part == kPanePart)
+        return m_paneValues[m_selectedView];
     if (part >= 0 && part < ChartDisplayParams::kDrawingContext)
         return m_display.Applied(part);
     Formation* formation = m_formations.Active();
@@ -478,6 +505,51 @@ ChartDisplayParams::Values& ChartWnd::AppliedValues(int part)
 const ChartDisplayParams::Values& ChartWnd::AppliedValues(int part) const
 {
     return const_cast<ChartWnd*>(this)->AppliedValues(part);
+}
+
+std::shared_ptr<StyleBase> ChartWnd::PaneStyle(int view) const
+{
+    const auto window = GetWindowStyle();
+    std::shared_ptr<StyleBase> style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
+    // The pane's own values lie over the window's.
+    ChartDisplayParams::ApplyTo(0, m_display.Effective(0, AppliedValues(0)), *style);
+    ChartDisplayParams::ApplyTo(kPanePart, PaneValues(view), *style);
+    return style;
+}
+
+ChartDisplayParams::Values ChartWnd::PaneValues(int view) const
+{
+    const auto own = m_paneValues.find(view);
+    const ChartDisplayParams::Values applied = own == m_paneValues.end() ? ChartDisplayParams::Values{} : own->second;
+    // What is being changed now belongs to the selected pane.
+    return view == m_selectedView ? m_display.Effective(kPanePart, applied) : applied;
+}
+
+void ChartWnd::ForgetPaneValues(int view)
+{
+    // The panes below the one gone move up a view.
+    std::map<int, ChartDisplayParams::Values> kept;
+    for (auto& [pane, values] : m_paneValues)
+        if (pane != view)
+            kept[pane > view ? pane - 1 : pane] = std::move(values);
+    m_paneValues = std::move(kept);
+}
+
+ChartPainter::Look ChartWnd::GetSelectedPaneLook() const
+{
+    const auto style = std::dynamic_pointer_cast<StyleChartWindow>(PaneStyle(m_selectedView));
+    return style ? style->MakeLook(GetPartStyle(2)) : PaintLook();
+}
+
+ChartPainter::PaneLooks ChartWnd::PaneLooks() const
+{
+    ChartPainter::PaneLooks looks;
+    const auto series = GetPartStyle(2);
+    for (int view = 0; view < GetViewCount(); ++view)
+        if (!PaneValues(view).empty())
+            if (const auto style = std::dynamic_pointer_cast<StyleChartWindow>(PaneStyle(view)))
+                looks.emplace(view, style->MakeLook(series));
+    return looks;
 }
 
 std::shared_ptr<StyleBase> ChartWnd::GetPartStyle(int part) const
@@ -495,13 +567,11 @@ std::shared_ptr<StyleBase> ChartWnd::GetPartStyle(int part) const
     if (part == 2) {
         const auto series = GetSeriesStyle();
         style = series ? series->Copy() : std::make_shared<StyleChartElement>();
+    } else if (part == kPanePart) {
+        return PaneStyle(m_selectedView);
     } else {
         const auto window = GetWindowStyle();
         style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
-        // The pane's own values lie over the window's.
-        ChartDisplayParams::ApplyTo(0, m_display.Effective(0, AppliedValues(0)), *style);
-        if (part != 1)
-            return style;
     }
     ChartDisplayParams::ApplyTo(part, m_display.Effective(part, AppliedValues(part)), *style);
     return style;
@@ -560,7 +630,7 @@ std::shared_ptr<StyleBase> ChartWnd::GetSeriesStyle() const
 
 ChartPainter::Look ChartWnd::PaintLook() const
 {
-    const auto window = std::dynamic_pointer_cast<StyleChartWindow>(GetPartStyle(1));
+    const auto window = std::dynamic_pointer_cast<StyleChartWindow>(GetPartStyle(0));
     return window ? window->MakeLook(GetPartStyle(2)) : ChartPainter::Look{};
 }
 
@@ -759,7 +829,7 @@ std::wstring ChartWnd::Title() const
 void ChartWnd::OnPaint(Graphics& graphics)
 {
     const ChartPainter::Look look = PaintLook();
-    ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(true), look);
+    ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(true), look, PaneLooks());
     PaintFormations(graphics, true, look.markers);
     m_module.OnChartPainted(this);
 }
@@ -789,7 +859,7 @@ std::shared_ptr<IPrintSource> ChartWnd::MakePrintSource()
     };
     const auto paint = [this](Graphics& graphics, int) {
         const ChartPainter::Look look = PaintLook();
-        ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(false), look);
+        ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(false), look, PaneLooks());
         PaintFormations(graphics, false, look.markers);
     };
     return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
@@ -847,8 +917,18 @@ void ChartWnd::FormationsChanged()
 {
     UpdateFormationsOhlc();
     Redraw();
-    if (IAppMediator* mediator = PluginBase::GetAppMediator())
-        mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
+    UpdateRibbon();
+}
+
+bool ChartWnd::SetActiveFormationParameter(FormationParam::Type param, const SimpleValue& value)
+{
+    Formation* active = m_formations.Active();
+    if (!active || !active->SetParameter(param, value))
+        return false;
+    // A typed angle turns the line; its handle goes with it.
+    if (param == FormationParam::Angle)
+        FormationShapes::PutAngleLineHandleOnLine(*active, FormationFrameNow());
+    return true;
 }
 
 bool ChartWnd::DuplicateActiveFormation()
@@ -991,7 +1071,7 @@ void ChartWnd::SelectAt(CPoint point)
     if (pane != layout.panes.end()) {
         const auto i = static_cast<std::size_t>(pane - layout.panes.begin());
         m_selectedView = static_cast<int>(i) + 1;
-        m_selectedSeries = i < panes.size() ? panes[i]->id : -1;
+        m_selectedSeries = i < panes.size() ? panes[i]->id : kNoSeries;
     } else if (layout.prices.PtInRect(point)) {
         m_selectedView = 0;
         m_selectedSeries = PriceLineAt(layout, point);
@@ -1000,6 +1080,11 @@ void ChartWnd::SelectAt(CPoint point)
         m_selectedSeries = 0;
     }
     // The series tab follows the selection, keeping the tab the user is on.
+    UpdateRibbon();
+}
+
+void ChartWnd::UpdateRibbon()
+{
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->UpdateRibbonContext(true, ::UpdateRibbonContext(&m_module, true));
 }

@@ -80,6 +80,9 @@ public:
     // order they were added. A hidden series is kept, undrawn, until it is
     // drawn again or the window goes; it is not saved.
     std::vector<SeriesObj> GetSeries(bool hidden) const;
+    // The selected series; none (kNoSeries) after a click on an empty pane
+    // or once the selected series was removed.
+    static constexpr int kNoSeries = -1;
     std::optional<SeriesObj> GetSelectedSeries() const;
     void SelectSeries(int id);
     bool SetSeriesHidden(int id, bool hidden);
@@ -96,6 +99,10 @@ public:
     const ChartFormations& GetFormations() const { return m_formations; }
     // Repaints and lets the ribbon follow the selected drawing.
     void FormationsChanged();
+    // Sets a parameter of the selected drawing; false when there is none or
+    // it refuses the value. After a new angle the angle line's handle lies
+    // on the line again.
+    bool SetActiveFormationParameter(FormationParam::Type param, const SimpleValue& value);
     // Adds a copy of the selected drawing beside it and selects the copy.
     bool DuplicateActiveFormation();
     // The selected drawing's named style (0 the default); a preview shows
@@ -124,6 +131,8 @@ public:
     void SetConnectBreaks(bool on);
     int GetPlotWidth() const { return PlotWidth(); }
     ChartPainter::Look GetPaintLook() const { return PaintLook(); }
+    // The look of the selected pane: the window's under the pane's own values.
+    ChartPainter::Look GetSelectedPaneLook() const;
     // The bar under the mouse, else the last one; none without bars.
     std::optional<std::size_t> InspectedBar() const;
     // New interval for the chart's data, reloaded over `sessions` sessions.
@@ -239,6 +248,10 @@ private:
         bool hidden = false;
     };
 
+    // The ribbon follows the chart's selection, keeping the tab the user is on.
+    void UpdateRibbon();
+    // After the time scale changed how many slots the bars take.
+    void RefitAfterRescale();
     void LoadBars();
     void FitView();
     // The view the window's state keeps: fitted, or its bar width and place.
@@ -249,8 +262,17 @@ private:
     void Redraw();
     void ApplyStateToModel();
     ChartPainter::Look PaintLook() const;
-    // The applied display values of a part; part 3's are the selected
-    // drawing's (a scratch set without one).
+    // The pane part: each pane ("view") may have display values of its own,
+    // drawn over the window's in that pane only.
+    static constexpr int kPanePart = 1;
+    std::shared_ptr<StyleBase> PaneStyle(int view) const;
+    // A pane's own values, with the pending ones while it is selected.
+    ChartDisplayParams::Values PaneValues(int view) const;
+    // The pane's values go; the panes below it move up.
+    void ForgetPaneValues(int view);
+    ChartPainter::PaneLooks PaneLooks() const;
+    // The applied display values of a part; part 1's are the selected
+    // pane's, part 3's the selected drawing's (a scratch set without one).
     ChartDisplayParams::Values& AppliedValues(int part);
     const ChartDisplayParams::Values& AppliedValues(int part) const;
     // The frame's title and the series it sets apart.
@@ -293,4 +315,5 @@ private:
     ChartDisplayParams m_display;
     mutable ChartDisplayParams::Values m_noDrawingValues;   // part 3 without a selected drawing
     std::map<int, int> m_previewStyleIds;   // by style kind
+    std::map<int, ChartDisplayParams::Values> m_paneValues;   // by view
 };

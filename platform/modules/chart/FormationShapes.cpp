@@ -34,6 +34,17 @@ DPoint ToPixels(const FormationFrame& frame, const FormationPoint& point)
     return {frame.TimeToX(point.time), frame.ValueToY(point.value)};
 }
 
+// The angle line runs from its first point at its angle, as long on screen
+// as the first point is from the second.
+DPoint AngleLineEnd(const Formation& formation, const FormationFrame& frame)
+{
+    const DPoint a = ToPixels(frame, formation.Points()[0]);
+    const DPoint b = ToPixels(frame, formation.Points()[1]);
+    const double length = std::max(1.0, std::hypot(b.x - a.x, b.y - a.y));
+    const double angle = formation.GetParameter(FormationParam::Angle).AsDouble() * std::numbers::pi / 180.0;
+    return {a.x + length * std::cos(angle), a.y - length * std::sin(angle)};
+}
+
 bool Flag(const Formation& formation, P param)
 {
     return formation.GetParameter(param).AsBool();
@@ -130,14 +141,10 @@ void BuildSimple(const Formation& formation, const FormationFrame& frame, std::v
         AddLine(a, ToPixels(frame, points[1]), Flag(formation, P::ExtendBefore), Flag(formation, P::ExtendAfter),
                 pane, out);
         break;
-    case AngleLine: {
-        const DPoint b = ToPixels(frame, points[1]);
-        const double length = std::max(1.0, std::hypot(b.x - a.x, b.y - a.y));
-        const double angle = formation.GetParameter(P::Angle).AsDouble() * std::numbers::pi / 180.0;
-        AddLine(a, {a.x + length * std::cos(angle), a.y - length * std::sin(angle)},
-                Flag(formation, P::ExtendBefore), Flag(formation, P::ExtendAfter), pane, out);
+    case AngleLine:
+        AddLine(a, AngleLineEnd(formation, frame), Flag(formation, P::ExtendBefore), Flag(formation, P::ExtendAfter),
+                pane, out);
         break;
-    }
     case ParallelChannel: {
         const DPoint b = ToPixels(frame, points[1]);
         const bool before = Flag(formation, P::ExtendBefore);
@@ -217,6 +224,15 @@ double FormationShapes::AngleTowards(const Formation& formation, const Formation
     if (std::abs(to.x - from.x) < 1e-9 && std::abs(to.y - from.y) < 1e-9)
         return formation.GetParameter(P::Angle).AsDouble();
     return std::atan2(from.y - to.y, to.x - from.x) * 180.0 / std::numbers::pi;
+}
+
+bool FormationShapes::PutAngleLineHandleOnLine(Formation& formation, const FormationFrame& frame)
+{
+    if (formation.Type() != AngleLine || formation.Points().size() < 2)
+        return false;
+    const DPoint end = AngleLineEnd(formation, frame);
+    formation.Points()[1] = {frame.XToTime(end.x), frame.YToValue(end.y)};
+    return true;
 }
 
 void FormationShapes::Build(const Formation& formation, const FormationFrame& frame,

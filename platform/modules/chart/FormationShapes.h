@@ -26,4 +26,8 @@ public:
     // The angle line's angle in degrees (counter-clockwise, on screen) from
     // its first point towards `to`.
     static double AngleTowards(const Formation& formation, const FormationFrame& frame, CPoint to);
+    // Moves the angle line's second point (its handle) onto the line its
+    // angle draws, as far from the first point on screen as it was; false
+    // for any other drawing.
+    static bool PutAngleLineHandleOnLine(Formation& formation, const FormationFrame& frame);
 };

@@ -202,8 +202,9 @@ std::vector<ValueTick> FrameBasis::MakeTicks(const ChartModel& model, const Valu
         return ticks;
     const int decimals = ChartScale::Decimals(step);
     // Plain values, but for prices on a percent scale with a first close to
-    // measure from.
-    const double base = prices && model.IsPercentScale() && !range.IsEmpty() ? model.Bars()[range.first].close : 0.0;
+    // measure from: the first visible one, or the first bar's.
+    const std::size_t first = model.IsPercentFromFirstBar() ? 0 : range.first;
+    const double base = prices && model.IsPercentScale() && !range.IsEmpty() ? model.Bars()[first].close : 0.0;
     for (double value = std::ceil(map.low / step) * step; value <= map.high; value += step) {
         ticks.push_back({map.Y(value), base == 0.0 ? ChartScale::FormatValue(value, decimals)
                                                    : ChartScale::FormatValue((value / base - 1.0) * 100.0, 2) + L"%"});

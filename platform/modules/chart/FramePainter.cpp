@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -16,12 +17,15 @@ namespace {
 constexpr int kHighlightWidth = 4;
 constexpr int kMarkerHalf = 2;
 constexpr int kMarkerSpacing = 40;
+// Between two columns of the records panel.
+constexpr int kRecordsColumnGap = 8;
 
 }   // namespace
 
 FramePainter::FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model,
-                           const ChartPainter::Look& look)
-    : g(graphics), m_client(client), m_model(model), m_look(look), m_basis(FrameBasis::Of(client, model)),
+                           const ChartPainter::Look& look, const ChartPainter::PaneLooks& paneLooks)
+    : g(graphics), m_client(client), m_model(model), m_look(look), m_paneLooks(paneLooks),
+      m_basis(FrameBasis::Of(client, model)),
       m_layout(m_basis->layout), m_width(m_basis->width), m_range(m_basis->range), m_prices(m_basis->prices),
       m_volume(m_basis->volume), m_columns(m_basis->columns)
 {
@@ -31,9 +35,10 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
 {
     m_frame = &frame;
     g.FillSolidRect(m_client, m_look.back);
+    PaintPaneBackgrounds();
     g.SetFont(m_look.axisFont);
     g.SetBkMode(Graphics::BkMode::Transparent);
-    PaintValueGrid(m_prices.area, m_basis->priceTicks);
+    PaintValueGrid(m_prices.area, m_basis->priceTicks, LookOf(0));
     PaintTimeAxis();
     g.Save();
     g.IntersectClipRect(m_layout.prices);
@@ -55,17 +60,42 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
         PaintCrosshair(*frame.crosshair);
 }
 
-void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks)
+const ChartPainter::Look& FramePainter::LookOf(int view) const
+{
+    const auto own = m_paneLooks.find(view);
+    return own == m_paneLooks.end() ? m_look : own->second;
+}
+
+void FramePainter::PaintPaneBackgrounds()
+{
+    const int right = m_layout.valueAxis.right;
+    for (const auto& [view, look] : m_paneLooks) {
+        CRect area;
+        if (view == 0)
+            area = {m_client.left, m_client.top, right,
+                    m_layout.volume.IsRectEmpty() ? m_layout.prices.bottom : m_layout.volume.bottom};
+        else if (view - 1 < static_cast<int>(m_layout.panes.size()))
+            area = {m_client.left, m_layout.panes[static_cast<std::size_t>(view - 1)].top, right,
+                    m_layout.panes[static_cast<std::size_t>(view - 1)].bottom};
+        if (!area.IsRectEmpty())
+            g.FillSolidRect(area, look.back);
+    }
+}
+
+void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks,
+                                  const ChartPainter::Look& look)
 {
     if (ticks.empty())
         return;
-    g.SetTextColor(m_look.axisText);
+    g.SetTextColor(look.axisText);
+    g.SetFont(look.axisFont);
     for (const ValueTick& tick : ticks) {
-        if (m_look.horizontalGrid)
-            g.DrawLine({area.left, tick.y}, {area.right, tick.y}, m_look.gridPen);
+        if (look.horizontalGrid)
+            g.DrawLine({area.left, tick.y}, {area.right, tick.y}, look.gridPen);
         CRect text{m_layout.valueAxis.left + 6, tick.y - 8, m_layout.valueAxis.right - 2, tick.y + 8};
         g.DrawText(tick.label, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
+    g.SetFont(m_look.axisFont);
 }
 
 void FramePainter::PaintRecords()
@@ -83,7 +113,6 @@ void FramePainter::PaintRecords()
             shown.push_back(column);
     if (shown.empty())
         return;
-    const int width = (area.Width() - 8) / static_cast<int>(shown.size());
     const int decimals = PriceDecimals();
     const auto rowText = [&](int column, const PriceBar& bar) {
         switch (column) {
@@ -94,15 +123,31 @@ void FramePainter::PaintRecords()
     };
     constexpr int kRow = 16;
     const auto& bars = m_model.Bars();
-    for (int row = 0, y = area.top + 4; y + kRow <= area.bottom; ++row, y += kRow) {
-        if (row > 0 && static_cast<std::size_t>(row) > bars.size())
-            break;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            CRect cell{area.left + 6 + static_cast<int>(i) * width, y, area.left + 6 + static_cast<int>(i + 1) * width, y + kRow};
-            g.SetTextColor(m_look.axisText);
-            const std::wstring text = row == 0 ? kHeaders[shown[i]] : rowText(shown[i], bars[bars.size() - row]);
-            g.DrawText(text, cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    // The header, then the newest bars as many as fit.
+    const auto lines = static_cast<std::size_t>(std::max(0, area.Height() - 4) / kRow);
+    const std::size_t rows = lines == 0 ? 0 : std::min(bars.size(), lines - 1);
+    // Each column as wide as its widest text; the room left is shared out.
+    std::vector<std::vector<std::wstring>> texts(shown.size());
+    std::vector<int> widths(shown.size());
+    for (std::size_t i = 0; i < shown.size() && lines > 0; ++i) {
+        texts[i].push_back(kHeaders[shown[i]]);
+        for (std::size_t row = 1; row <= rows; ++row)
+            texts[i].push_back(rowText(shown[i], bars[bars.size() - row]));
+        for (const std::wstring& text : texts[i])
+            widths[i] = std::max(widths[i], g.GetTextExtent(text).cx + kRecordsColumnGap);
+    }
+    const int used = std::accumulate(widths.begin(), widths.end(), 0);
+    const int spare = std::max(0, area.Width() - 8 - used) / static_cast<int>(shown.size());
+    g.SetTextColor(m_look.axisText);
+    int left = area.left + 6;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int right = left + widths[i] + spare;
+        for (std::size_t row = 0; row < texts[i].size(); ++row) {
+            const int y = area.top + 4 + static_cast<int>(row) * kRow;
+            CRect cell{left, y, std::min(right, area.right - 2), y + kRow};
+            g.DrawText(texts[i][row], cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         }
+        left = right;
     }
 }
 
@@ -148,11 +193,12 @@ void FramePainter::PaintLastValue()
     if (y < m_prices.area.top || y >= m_prices.area.bottom)
         return;
     const bool rises = last.close >= (bars.size() > 1 ? bars[bars.size() - 2].close : last.open);
-    COLORREF back = m_look.labelBack;
-    COLORREF text = m_look.labelText;
-    if (m_look.colorLabels) {
-        back = rises ? m_look.lastBackUp : m_look.lastBackDown;
-        text = rises ? m_look.lastTextUp : m_look.lastTextDown;
+    const ChartPainter::Look& look = LookOf(0);
+    COLORREF back = look.labelBack;
+    COLORREF text = look.labelText;
+    if (look.colorLabels) {
+        back = rises ? look.lastBackUp : look.lastBackDown;
+        text = rises ? look.lastTextUp : look.lastTextDown;
     }
     CRect label{m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
     g.FillSolidRect(label, back);
@@ -324,11 +370,13 @@ void FramePainter::PaintMarkers(const std::vector<CPoint>& points)
 COLORREF FramePainter::LineColor(const IChartLineSeries& series, std::size_t line) const
 {
     const auto slot = series.GetPaletteSlot(line);
-    return slot ? m_look.indicators[*slot % m_look.indicators.size()] : series.GetLineColor(line);
+    const ChartPainter::Look& look = m_lineLook ? *m_lineLook : m_look;
+    return slot ? look.indicators[*slot % look.indicators.size()] : series.GetLineColor(line);
 }
 
 void FramePainter::PaintOverlays()
 {
+    m_lineLook = &LookOf(0);
     const auto& lines = m_model.LineSeries();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i]->HasOwnPane())
@@ -339,35 +387,45 @@ void FramePainter::PaintPanes()
 {
     if (!m_layout.volume.IsRectEmpty()) {
         CRect text{m_layout.valueAxis.left + 6, m_layout.volume.top, m_layout.valueAxis.right - 2, m_layout.volume.top + 14};
-        g.SetTextColor(m_look.axisText);
+        g.SetTextColor(LookOf(0).axisText);
+        g.SetFont(LookOf(0).axisFont);
         g.DrawText(m_basis->volumeTop, text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        g.SetFont(m_look.axisFont);
     }
     const auto& lines = m_model.LineSeries();
+    int view = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SeriesRows& rows = m_basis->series[i];
-        if (!lines[i]->HasOwnPane() || !rows.shown)
+        if (!lines[i]->HasOwnPane())
             continue;
+        ++view;   // the own-pane series lie in the lower panes in their order
+        if (!rows.shown)
+            continue;
+        const ChartPainter::Look& look = LookOf(view);
+        m_lineLook = &look;
         const IChartLineSeries* series = lines[i].get();
         const ValueMap& map = rows.map;
         const CRect& area = map.area;
-        PaintValueGrid(area, rows.ticks);
+        PaintValueGrid(area, rows.ticks, look);
         g.Save();
         g.IntersectClipRect(area);
-        const Pen level{Pen::Dot, 1, m_look.axisText};
+        const Pen level{Pen::Dot, 1, look.axisText};
         for (const double value : series->GetLevels())
             g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
         PaintLine(*series, rows);
         CRect name{area.left + 4, area.top, area.right, area.top + 14};
         g.SetTextColor(LineColor(*series, 0));
+        g.SetFont(look.axisFont);
         g.DrawText(series->GetName(), name, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        g.SetFont(m_look.axisFont);
         g.Restore();
     }
 }
 
 void FramePainter::PaintTitle(const ChartPainter::Frame& frame)
 {
-    g.SetFont(m_look.titleFont);
-    g.SetTextColor(m_look.titleText);
+    g.SetFont(LookOf(0).titleFont);
+    g.SetTextColor(LookOf(0).titleText);
     CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
     g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     g.SetFont(m_look.axisFont);
@@ -394,9 +452,12 @@ void FramePainter::PaintCrosshair(CPoint point)
         under = m_prices;
     else if (m_layout.volume.PtInRect(point))
         under = m_volume;
-    if (!under && !std::ranges::any_of(m_layout.panes, [&](const CRect& pane) { return pane.PtInRect(point); }))
+    const auto pane = std::ranges::find_if(m_layout.panes, [&](const CRect& rect) { return rect.PtInRect(point); });
+    if (!under && pane == m_layout.panes.end())
         return;
-    const Pen pen{Pen::Dot, 1, m_look.crosshair};
+    // The pointer in the colour of the pane it is over.
+    const int view = under ? 0 : static_cast<int>(pane - m_layout.panes.begin()) + 1;
+    const Pen pen{Pen::Dot, 1, LookOf(view).crosshair};
     g.DrawLine({point.x, m_client.top}, {point.x, m_layout.timeAxis.top}, pen);
     g.DrawLine({m_client.left, point.y}, {m_layout.valueAxis.left, point.y}, pen);
     g.SetTextColor(m_look.labelText);

@@ -14,7 +14,8 @@ class IChartLineSeries;
 // Draws one frame of a chart from what its basis worked out.
 class FramePainter {
 public:
-    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Look& look);
+    FramePainter(Graphics& graphics, const CRect& client, const ChartModel& model, const ChartPainter::Look& look,
+                 const ChartPainter::PaneLooks& paneLooks);
     void Paint(const ChartPainter::Frame& frame);
 
 private:
@@ -26,8 +27,13 @@ private:
     }
     int PriceDecimals() const { return ChartPainter::PriceDecimals({{}, m_prices.low, m_prices.high}); }
 
+    // The look of a view (0 the prices, then the lower panes from the top).
+    const ChartPainter::Look& LookOf(int view) const;
+    // The panes with a look of their own on their background, value axis
+    // included.
+    void PaintPaneBackgrounds();
     // Grid lines across `area` and labels on the value axis.
-    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks);
+    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const ChartPainter::Look& look);
     // The newest bars first, one row each, in the visible columns.
     void PaintRecords();
     void PaintTimeAxis();
@@ -73,6 +79,9 @@ private:
     CRect m_client;
     const ChartModel& m_model;
     const ChartPainter::Look& m_look;
+    const ChartPainter::PaneLooks& m_paneLooks;
+    // The look of the pane whose lines are being drawn.
+    const ChartPainter::Look* m_lineLook = nullptr;
     const std::shared_ptr<const FrameBasis> m_basis;
     const ChartLayout& m_layout;
     const int m_width;

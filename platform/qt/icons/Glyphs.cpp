@@ -1177,6 +1177,31 @@ void Records(IconCanvas& c)
         c.Fill(3, y, 10, 1, y == 4.0 ? kBlue : kGrey);
 }
 
+// Prices corrected for a split: the bars before the split brought down to
+// the level of the bars after it.
+void Splits(IconCanvas& c)
+{
+    c.Fill(1, 15, 14, 1, kGrey);
+    c.Fill(2, 2, 2, 6, kLightGrey);
+    c.Fill(5, 3, 2, 5, kLightGrey);
+    c.Line({{4.5, 9.5}, {4.5, 11.5}}, kBlue, 1.2);
+    c.ArrowHead({4.5, 9}, {4.5, 13}, 2.5, kBlue);
+    c.Fill(9, 8, 2, 7, kGreen);
+    c.Fill(12, 7, 2, 8, kGreen);
+    c.Line({{7.5, 1.5}, {7.5, 14.5}}, kRed, 1);
+}
+
+// The colour of the crosshair's pointer: a small crosshair over the colour.
+void PointerColour(IconCanvas& c)
+{
+    c.Fill(7, 1, 1, 3, kBlue);
+    c.Fill(7, 8, 1, 3, kBlue);
+    c.Fill(2, 6, 3, 1, kBlue);
+    c.Fill(10, 6, 3, 1, kBlue);
+    c.Ring(7.5, 6.5, 2.5, kInk, 1.2);
+    c.Fill(1, 13, 14, 3, kRed);
+}
+
 void LineChartIcon(IconCanvas& c)
 {
     c.Fill(1, 14, 14, 1, kGrey);

@@ -117,6 +117,8 @@ void RemovePane(IconCanvas& c);
 void TimeAxisButton(IconCanvas& c);
 void Percent(IconCanvas& c);
 void Records(IconCanvas& c);
+void Splits(IconCanvas& c);
+void PointerColour(IconCanvas& c);
 void LineChartIcon(IconCanvas& c);
 // The symbols a drawing places on a chart.
 void SymbolArrowUp(IconCanvas& c);

@@ -2,6 +2,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,33 @@ TEST_F(InputStateTest, KeysGivenToAnotherWindowStayThereUnlessTheInputIsHeld)
     other.PostMessage(WM_KEYDOWN, 'Y');
     loop.PumpUntilIdle();
     EXPECT_EQ(log, (Log{"other: keydown 88", "a: keydown 89"}));
+}
+
+// A drop-down opens without taking the window system's activation: the keys
+// still come from the window that owns it, and go to the field focused in
+// it. A captioned window of its own (a dialog) is not a drop-down.
+TEST_F(InputStateTest, KeysOfTheOwnerReachTheFocusInItsDropDown)
+{
+    InputWnd dropDown{"dropdown", log};
+    InputWnd field{"field", log};
+    ASSERT_TRUE(dropDown.Create(L"", WS_POPUP | WS_VISIBLE, {120, 80, 220, 140}, &frame));
+    ASSERT_TRUE(field.Create(L"", WS_CHILD | WS_VISIBLE, {4, 4, 60, 24}, &dropDown, 1));
+    field.SetFocus();
+    log.clear();
+    frame.PostMessage(WM_KEYDOWN, '7');
+    frame.PostMessage(WM_CHAR, '7');
+    loop.PumpUntilIdle();
+    EXPECT_EQ(log, (Log{"field: keydown 55", "field: char 55"}));
+
+    InputWnd dialog{"dialog", log};
+    InputWnd edit{"edit", log};
+    ASSERT_TRUE(dialog.Create(L"", WS_POPUP | WS_CAPTION | WS_VISIBLE, {120, 80, 220, 140}, &frame));
+    ASSERT_TRUE(edit.Create(L"", WS_CHILD | WS_VISIBLE, {4, 4, 60, 24}, &dialog, 1));
+    edit.SetFocus();
+    log.clear();
+    frame.PostMessage(WM_KEYDOWN, '8');
+    loop.PumpUntilIdle();
+    EXPECT_EQ(log, (Log{"frame: keydown 56"}));
 }
 
 TEST_F(InputStateTest, AKillFocusHandlerMayMoveTheFocusElsewhere)

@@ -17,6 +17,11 @@ namespace {
 class ChartDisplayParamsTest : public ActiveChartFixture {
 protected:
     ChartPainter::Look Look() const { return m_chart->GetPaintLook(); }
+    // The pane context paints the selected pane only.
+    ChartPainter::Look LookOf(int context) const
+    {
+        return context == 1 ? m_chart->GetSelectedPaneLook() : m_chart->GetPaintLook();
+    }
     // A segment made the selected drawing.
     Formation& AddSelectedDrawing()
     {
@@ -82,19 +87,22 @@ TEST_F(ChartDisplayParamsTest, EachWindowAndSeriesParameterChangesThePaintedLook
         {2, 7, 0x404142, colour(&L::down)},
     };
     for (const Case& c : cases) {
-        const long long before = c.painted(Look());
+        const long long before = c.painted(LookOf(c.context));
         ASSERT_NE(before, c.value) << c.context << "/" << c.param << ": pick a value that differs";
         AOC::ChangeCbsParams(c.context, c.param, c.value);
-        EXPECT_EQ(c.painted(Look()), c.value) << c.context << "/" << c.param << " pending";
+        EXPECT_EQ(c.painted(LookOf(c.context)), c.value) << c.context << "/" << c.param << " pending";
         EXPECT_EQ(AOC::GetCbsParams(c.context, c.param), c.value) << c.context << "/" << c.param;
         AOC::CancelCbsParams();
-        EXPECT_EQ(c.painted(Look()), before) << c.context << "/" << c.param << " cancelled";
+        EXPECT_EQ(c.painted(LookOf(c.context)), before) << c.context << "/" << c.param << " cancelled";
         AOC::ChangeCbsParams(c.context, c.param, c.value);
         AOC::ApplyCbsParams();
         AOC::CancelCbsParams();
-        EXPECT_EQ(c.painted(Look()), c.value) << c.context << "/" << c.param << " applied";
+        EXPECT_EQ(c.painted(LookOf(c.context)), c.value) << c.context << "/" << c.param << " applied";
+        if (c.context == 1) {
+            EXPECT_EQ(c.painted(Look()), before) << c.context << "/" << c.param << " leaves the window";
+        }
         AOC::CbsRestore(c.context);
-        EXPECT_EQ(c.painted(Look()), before) << c.context << "/" << c.param << " restored";
+        EXPECT_EQ(c.painted(LookOf(c.context)), before) << c.context << "/" << c.param << " restored";
     }
 }
 
@@ -104,9 +112,10 @@ TEST_F(ChartDisplayParamsTest, PendingAppliedAndRestoredValuesLayerAsTheContexts
     AOC::ChangeCbsParams(0, 6, 0x111111);
     AOC::ApplyCbsParams();
     AOC::ChangeCbsParams(1, 6, 0x222222);
-    EXPECT_EQ(Look().back, 0x222222u) << "the pane's pending value over the window's";
+    EXPECT_EQ(LookOf(1).back, 0x222222u) << "the pane's pending value over the window's";
+    EXPECT_EQ(Look().back, 0x111111u) << "only in the pane";
     AOC::CancelCbsParams();
-    EXPECT_EQ(Look().back, 0x111111u);
+    EXPECT_EQ(LookOf(1).back, 0x111111u);
     EXPECT_EQ(AOC::GetCbsParams(1, 6), 0x111111) << "the pane shows the window's value";
 
     AOC::ChangeCbsParams(0, 6, ChartDisplayParams::kStyleValue);

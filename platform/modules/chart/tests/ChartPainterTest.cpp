@@ -261,3 +261,24 @@ TEST(ChartPainterTest, AChartWithoutBarsDrawsItsTitleAndAxesOnly)
     EXPECT_EQ(graphics.polylinePoints, 0u);
     ChartPainter::Paint(graphics, {0, 0, 0, 0}, model, {L"", std::nullopt});
 }
+
+// The percent scale counts from the first visible close; with its beginning
+// fixed, from the first bar's, which differs only while older bars are out
+// of view.
+TEST(ChartPainterTest, AFixedBeginningCountsThePercentScaleFromTheFirstBar)
+{
+    ChartModel model = Minutes(3000, ectCandle);
+    model.SetPercentScale(true);
+    const auto draw = [&] {
+        RecordingGraphics graphics;
+        ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, ChartPainter::Frame{L"TEST", std::nullopt, {}});
+        return graphics.log.str();
+    };
+    for (const double barWidth : {9.0, 0.05}) {
+        model.SetBarWidth(barWidth);
+        model.SetPercentFromFirstBar(false);
+        const std::wstring fromVisible = draw();
+        model.SetPercentFromFirstBar(true);
+        EXPECT_EQ(draw() == fromVisible, barWidth < 1.0) << barWidth;
+    }
+}

@@ -42,17 +42,21 @@ TEST(ChartTimeScaleTest, EachScaleTypePlacesTheBars)
     struct Case {
         ETimeAxisType type;
         std::vector<double> positions;
+        bool connectSessions = true;
     };
     const Case cases[] = {
         {etatTransaction, {0, 1, 2, 3, 4, 5, 6}},
+        // Sessions not connected: two empty slots before each new day.
+        {etatTransaction, {0, 1, 2, 5, 8, 11, 12}, false},
         {etatVolume, {0, 1, 2, 3, 4, 5, 6}},
         {etatLinear, {0, 1, 479, 1440, 4 * 1440, 7 * 1440, 7 * 1440 + 570}},
+        {etatLinear, {0, 1, 479, 1440, 4 * 1440, 7 * 1440, 7 * 1440 + 570}, false},
         // 480 minutes a weekday; the weekend takes none; after 17:00 is 17:00.
         {etatLinearFixed, {0, 1, 479, 480, 4 * 480, 5 * 480, 6 * 480}},
     };
     for (const Case& c : cases) {
         ChartModel model = Minutes(times);
-        model.SetTimeScale(ChartTimeScale(c.type, model.Period(), kNine, kFive));
+        model.SetTimeScale(ChartTimeScale(c.type, model.Period(), kNine, kFive, c.connectSessions));
         EXPECT_EQ(Positions(model), c.positions) << c.type;
         EXPECT_EQ(model.EndPosition(), c.positions.back() + 1) << c.type;
     }

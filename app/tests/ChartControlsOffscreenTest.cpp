@@ -1,0 +1,403 @@
+// The chart's ribbon controls used as a user uses them, in the real program
+// shown by Qt offscreen: the mouse on the ribbon and on the chart, keys as
+// the window system gives them to the active window.
+#include "app/tests/OffscreenChartSupport.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/StyleEditOffscreenSupport.h"
+#include "platform/kit/KitNotifyCodes.h"
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlEdit.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryItem.h"
+#include "platform/kit/ImageManager.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonControlPopupEx.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/ChartLayout.h"
+#include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/Formation.h"
+#include "platform/modules/chart/FormationShapes.h"
+#include "platform/modules/chart/FormationTypeNamesHelper.h"
+#include "platform/modules/indicators/ETAPointers.h"
+#include "platform/qt/QtImageSurface.h"
+#include "platform/qt/QtTestInput.h"
+#include "platform/ui/EditCtrl.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+#include "ribbon/RibbonHelpers.h"
+#include "ribbon/RibbonsFactory.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ChartControlsOffscreenTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        LinkSimulatedProvider();
+        LinkStyleFolder();
+    }
+
+    // Starts the program with a KRW chart filling its panel.
+    ChartWnd* StartWithChart(QtUIHost& ui, OffscreenProgramRun& run, EInterval interval = EInterval(5))
+    {
+        ChartWnd* chart = run.Start() ? OpenChartThroughWykres(ui, *run.frame, L"KRW", interval) : nullptr;
+        if (chart)
+            chart->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+        Settle(ui);
+        return chart;
+    }
+
+    // A click of the mouse at a point of the chart.
+    static bool ClickInChart(OffscreenProgramRun& run, ChartWnd& chart, CPoint point)
+    {
+        chart.ClientToScreen(point);
+        run.frame->ScreenToClient(point);
+        return QtTestInput::ClickAt(*run.frame, point);
+    }
+
+    static void Settle(QtUIHost& ui)
+    {
+        OffscreenUI::DrainPosted(ui);
+        ui.GetLoop().RunIdle();
+        ui.ProcessEvents(100ms);
+    }
+
+    // An RSI drawn in a pane of its own, and a click in that pane; the
+    // pane's place, none when the pane is missing or the click failed.
+    std::optional<CRect> SelectRsiPane(OffscreenProgramRun& run, ChartWnd& chart)
+    {
+        if (!chart.AddIndicator(TA_RSI, {}))
+            return std::nullopt;
+        Settle(ui);
+        const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
+        if (layout.panes.size() != 1)
+            return std::nullopt;
+        const CRect pane = layout.panes[0];
+        if (!ClickInChart(run, chart, {pane.left + 40, pane.bottom - 6}))
+            return std::nullopt;
+        Settle(ui);
+        return pane;
+    }
+
+    static ValmoroRibbonBar& Ribbon(OffscreenProgramRun& run)
+    {
+        return *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    }
+
+    // Where the ribbon shows the control now, in the frame's client area.
+    static std::optional<CRect> PlaceOf(OffscreenProgramRun& run, unsigned id)
+    {
+        ValmoroRibbonBar& ribbon = Ribbon(run);
+        for (const ControlPlace& place : ribbon.GetControlPlaces())
+            if (place.control->GetID() == id && place.control->IsVisible()) {
+                CRect rect = place.rect;
+                ribbon.ClientToScreen(rect);
+                run.frame->ScreenToClient(rect);
+                return rect;
+            }
+        return std::nullopt;
+    }
+
+    // A click of the mouse in the middle of the control on the ribbon.
+    static bool ClickRibbonControl(QtUIHost& ui, OffscreenProgramRun& run, unsigned id)
+    {
+        Settle(ui);
+        const auto place = PlaceOf(run, id);
+        if (!place || !QtTestInput::ClickAt(*run.frame, {(place->left + place->right) / 2, (place->top + place->bottom) / 2}))
+            return false;
+        Settle(ui);
+        return true;
+    }
+
+    // The tooltip Qt shows over the control on the ribbon.
+    static std::wstring RibbonToolTip(QtUIHost& ui, OffscreenProgramRun& run, unsigned id)
+    {
+        Settle(ui);
+        const auto place = PlaceOf(run, id);
+        if (!place)
+            return L"(not shown)";
+        CPoint point{(place->left + place->right) / 2, (place->top + place->bottom) / 2};
+        run.frame->ClientToScreen(point);
+        Ribbon(run).ScreenToClient(point);
+        return QtTestInput::ToolTipAt(Ribbon(run), point);
+    }
+
+    static bool IsTabShown(OffscreenProgramRun& run, const std::wstring& caption)
+    {
+        const std::vector<std::wstring> captions = VisibleTabCaptions(*run.frame);
+        return std::ranges::find(captions, caption) != captions.end();
+    }
+
+    // A drawing over the bars from `first` to `last` (counted from the end),
+    // selected as when the user has just drawn it.
+    static Formation& DrawAndSelect(ChartWnd& chart, FormationType type, std::size_t first, std::size_t last)
+    {
+        const std::vector<PriceBar>& bars = chart.GetModel().Bars();
+        const PriceBar& from = bars[bars.size() - 1 - first];
+        const PriceBar& to = bars[bars.size() - 1 - last];
+        auto formation = Formation::Create(type);
+        formation->Points() = {{static_cast<double>(from.time.GetMilliseconds()), from.low},
+                               {static_cast<double>(to.time.GetMilliseconds()), to.high}};
+        Formation& added = *formation;
+        chart.GetFormations().Add(std::move(formation), true);
+        chart.FormationsChanged();
+        return added;
+    }
+
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+};
+
+}   // namespace
+
+// A click in an indicator's pane shows the series tab; its "Usuń" removes
+// the series, and the tab goes with it.
+TEST_F(ChartControlsOffscreenTest, UsunOnTheSeriesTabTakesTheTabAway)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(SelectRsiPane(run, *chart).has_value());
+    Settle(ui);
+    const std::optional<SeriesObj> selected = chart->GetSelectedSeries();
+    ASSERT_TRUE(selected.has_value());
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, selected->GetLabel())) << "the series tab is shown";
+
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33027));
+    EXPECT_EQ(chart->GetSeries(true).size(), 1u) << "the series is hidden";
+    EXPECT_FALSE(IsTabShown(run, selected->GetLabel())) << "its tab went with it";
+    EXPECT_FALSE(ActiveObjectsContainer::IsSelectedSeries());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-series-removed.png"));
+}
+
+// The popups' first field takes the keys at once: digits, Tab and Enter
+// come from the main window, which the window system keeps active.
+TEST_F(ChartControlsOffscreenTest, PopupFieldsTakeTheKeysWithoutAClick)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+
+    // "Minimum/maksimum" of "Oś wartości".
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Oś wartości"));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33034));
+    auto* focused = dynamic_cast<EditCtrl*>(Wnd::GetFocus());
+    ASSERT_NE(focused, nullptr) << "the minimum is focused";
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"10"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"500"));
+    Settle(ui);
+    EXPECT_EQ(focused->GetWindowText(), L"10");
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    ASSERT_TRUE(chart->GetState().axisMin.has_value());
+    EXPECT_DOUBLE_EQ(*chart->GetState().axisMin, 10.0);
+    EXPECT_DOUBLE_EQ(chart->GetState().axisMax.value_or(0.0), 500.0);
+
+    // "Marginesy" of "Wykres": the right margin is focused first.
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33013));
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"15"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    EXPECT_EQ(chart->GetMargins().PercentRight(), 15u);
+
+    // "Zakres liniowej" on the fixed linear scale: Tab goes to "Koniec".
+    ActiveObjectsContainer::ChangeAxisTimeType(etatLinearFixed);
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33015));
+    Wnd* begin = Wnd::GetFocus();
+    ASSERT_NE(begin, nullptr);
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+    Settle(ui);
+    EXPECT_NE(Wnd::GetFocus(), begin) << "Tab moved to the end time";
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_ESCAPE));
+    Settle(ui);
+}
+
+// "Linia pod kątem": the angle reads as a user types it, and a typed angle
+// turns the line with its handle on it.
+TEST_F(ChartControlsOffscreenTest, TheAngleEditRoundsAndATypedAngleKeepsTheHandleOnTheLine)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    Formation& line = DrawAndSelect(*chart, AngleLine, 30, 5);
+    line.SetParameter(FormationParam::Angle, SimpleValue(26.565051177));
+    chart->FormationsChanged();
+    Settle(ui);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(AngleLine)));
+    Settle(ui);
+    auto* edit = dynamic_cast<ControlEdit*>(FindRibbonControl(110, 33664));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetEditText(), L"26.57");
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-angle-line-tab.png"));
+
+    // The value, at the edit's left, is clicked and a new angle typed.
+    const auto angle = PlaceOf(run, 33664);
+    ASSERT_TRUE(angle.has_value());
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, {angle->left + 12, (angle->top + angle->bottom) / 2}));
+    Settle(ui);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_BACK));
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"45"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    ASSERT_DOUBLE_EQ(line.GetParameter(FormationParam::Angle).AsDouble(), 45.0);
+    const ChartFormationFrame frame(chart->GetModel(), chart->GetClientRect());
+    const FormationPoint& a = line.Points()[0];
+    const FormationPoint& b = line.Points()[1];
+    const double dx = frame.TimeToX(b.time) - frame.TimeToX(a.time);
+    const double dy = frame.ValueToY(a.value) - frame.ValueToY(b.value);
+    EXPECT_NEAR(std::atan2(dy, dx) * 180.0 / 3.14159265358979, 45.0, 1.0) << "the handle lies on the line";
+    EXPECT_EQ(edit->GetEditText(), L"45");
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-angle-line-45.png"));
+}
+
+// "Kolor tła" of the "Panel" tab colours the selected pane alone; the
+// window's keeps the rest of the chart.
+TEST_F(ChartControlsOffscreenTest, ThePanelTabsColourChangesTheSelectedPaneOnly)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    const std::optional<CRect> selected = SelectRsiPane(run, *chart);
+    ASSERT_TRUE(selected.has_value());
+    const CRect rsi = *selected;
+    const CRect client = chart->GetClientRect();
+    const ChartLayout layout = ChartLayout::Make(client, chart->GetModel());
+    ASSERT_EQ(chart->GetSelectedView(), 1);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Panel"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-panel-tab.png"));
+
+    const COLORREF window = chart->GetPaintLook().back;
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 1341));
+    ControlGallery* colours = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(1341);
+    ASSERT_NE(colours, nullptr);
+    int pick = -1;
+    for (int i = 0; i < colours->GetItems()->GetItemCount() && pick < 0; ++i) {
+        const int id = colours->GetItems()->GetItem(i)->GetID();
+        if (id >= 0 && static_cast<COLORREF>(id) != window && id != 0xFFFFFF && id != 0)
+            pick = i;
+    }
+    ASSERT_GE(pick, 0);
+    const auto colour = static_cast<COLORREF>(colours->GetItems()->GetItem(pick)->GetID());
+    // The colour under the pointer, then picked, as the kit tells it.
+    SendListNotice(*run.frame, *colours, 1341, kitNotifyPreviewChange, pick);
+    SendListNotice(*run.frame, *colours, 1341, kitNotifyPreviewApply, pick);
+    PopupBar::CloseOpenChain();
+    Settle(ui);
+
+    QtImageSurface surface(client.Width(), client.Height());
+    ASSERT_TRUE(surface.PaintWindow(*chart));
+    const Image image = surface.GetImage(client.Width(), client.Height());
+    const auto at = [&](int x, int y) { return image.GetPixel(x, y) & 0xFFFFFF; };
+    const std::uint32_t rgb = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    EXPECT_EQ(at(rsi.left + 3, rsi.bottom - 3), rgb) << "the selected pane";
+    EXPECT_NE(at(layout.prices.left + 3, layout.prices.bottom - 3), rgb) << "the prices keep the window's";
+    EXPECT_EQ(chart->GetPaintLook().back, window);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-panel-background.png"));
+}
+
+// "Skala transakcyjna" picked on the ribbon: the bars fill the whole plot.
+TEST_F(ChartControlsOffscreenTest, TheTransactionScaleFillsThePlot)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->GetState().timeAxisType, etatLinear);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    Settle(ui);
+    const auto gallery = PlaceOf(run, 234);
+    ASSERT_TRUE(gallery.has_value());
+    // The first item ("Skala transakcyjna") at the gallery's left.
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, {gallery->left + 30, gallery->top + 25}));
+    Settle(ui);
+    ASSERT_EQ(chart->GetState().timeAxisType, etatTransaction);
+    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
+    const int width = layout.PlotWidth();
+    EXPECT_LT(chart->GetModel().XOfBar(0, width), width * 0.05) << "the oldest bar at the plot's left";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-transaction-scale.png"));
+}
+
+// "Uzupełniaj" off on a transaction scale of intraday bars leaves a gap
+// between sessions; "Początek skali procentowej" counts the percent scale
+// from the first bar, wherever the view stands.
+TEST_F(ChartControlsOffscreenTest, UzupelniajAndThePercentScalesBeginningChangeTheChart)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run, EInterval(3));
+    ASSERT_NE(chart, nullptr);
+    ActiveObjectsContainer::ChangeAxisTimeType(etatTransaction);
+    ASSERT_TRUE(chart->GetState().connectBreaks);
+    const ChartModel& model = chart->GetModel();
+    ASSERT_GT(model.Bars().size(), 2u);
+    const std::size_t last = model.Bars().size() - 1;
+    ASSERT_DOUBLE_EQ(model.PositionOf(last), static_cast<double>(last)) << "sessions follow one another";
+
+    // The prices clicked: the series tab, and its "Uzupełniaj".
+    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), model);
+    ASSERT_TRUE(ClickInChart(run, *chart, {layout.volume.left + 40, layout.volume.top + 10}));
+    Settle(ui);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, chart->GetSelectedSeries().value_or(SeriesObj{}).GetLabel()));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33024));
+    EXPECT_FALSE(chart->GetState().connectBreaks);
+    EXPECT_GT(model.PositionOf(last), static_cast<double>(last)) << "gaps between the sessions";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-sessions-apart.png"));
+
+    // "Oś wartości": "Procentowa", then its beginning.
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Oś wartości"));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 32864));
+    ASSERT_TRUE(model.IsPercentScale());
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33686));
+    EXPECT_TRUE(chart->GetState().percentReference);
+    EXPECT_TRUE(model.IsPercentFromFirstBar());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-percent-from-first-bar.png"));
+}
+
+// The formation tabs' controls say what they do; "Splity" and the colour
+// buttons show their pictures and captions, "Rekordy" its caption.
+TEST_F(ChartControlsOffscreenTest, ControlsShowTheirTooltipsPicturesAndCaptions)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    const ImageManager& images = run.frame->GetFrameBars().GetCommandBars()->GetImageManager();
+
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    Settle(ui);
+    for (unsigned id : {33948u, 1332u, 1333u, 1335u})
+        EXPECT_FALSE(ImageManager::LoadPng(static_cast<unsigned>(images.GetIcon(id, 16).value_or(ImageManager::Icon{}).pngId)).IsNull()) << id;
+    const std::pair<unsigned, const wchar_t*> captions[] = {
+        {33927, L"Rekordy"}, {1332, L"Kolor tła"}, {1333, L"Kolor wskaźnika"}, {1335, L"Kolor etykiet"}};
+    for (const auto& [id, caption] : captions) {
+        ASSERT_TRUE(PlaceOf(run, id).has_value()) << id;
+        EXPECT_EQ(FindRibbonControl(43, id) ? FindRibbonControl(43, id)->GetCaption()
+                                            : FindRibbonControl(46, id)->GetCaption(),
+                  caption);
+    }
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-tab-wykres-captions.png"));
+
+    // The regression channel's tab: every control tells what it does.
+    DrawAndSelect(*chart, RegressionChannel, 30, 5);
+    Settle(ui);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(RegressionChannel)));
+    for (unsigned id : {33481u, 33515u, 33514u, 33483u, 33484u, 33492u, 33493u, 33683u})
+        EXPECT_FALSE(RibbonToolTip(ui, run, id).empty()) << id;
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-regression-tooltips.png"));
+    EXPECT_TRUE(QtTestInput::SaveToolTipScreenshot(OffscreenUI::OutputFolder() / "formation-tooltip-binding.png"));
+}
