@@ -16,6 +16,7 @@
 #include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -162,7 +163,9 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
                             kFunction, __LINE__);
     }
     Settings tree;
+    std::set<KeptPanelWindows::WindowKey> taken;
     for (const SavedWindow& window : saved) {
+        taken.insert({window.moduleName, window.windowName});
         Settings& entry = tree.AddUnnamed();
         entry[L"ModuleName"] = window.moduleName;
         entry[L"WindowName"] = window.windowName;
@@ -170,6 +173,8 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
         entry[L"Maximized"] = window.maximized;
         entry[L"Minimized"] = window.minimized;
     }
+    // Below the shown windows: the ones that did not open last time.
+    panel.m_keptWindows.Save(panelFolder, tree, std::move(taken));
     if (!tree.SaveToFile(path, L"Panel")) {
         Log::WriteError(FormatName(L"Nie udało się zapisać pliku panelu %s", path), kSource, kFunction, __LINE__);
         return false;
@@ -179,36 +184,56 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
 
 bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel)
 {
+    constexpr const wchar_t* kFunction = L"PanelFrame::LoadPanel";
     const std::wstring panelFolder = OwnedFolder::FolderOf(path);
+    panel.m_keptWindows = KeptPanelWindows();
+    struct Entry {
+        std::wstring moduleName;
+        std::wstring windowName;
+        std::optional<SavedWindowPlacement> placement;
+    };
+    std::vector<Entry> entries;
     PanelStateReader reader(path);
-    if (!reader.IsLoaded())
-        return false;
+    const bool loaded = reader.IsLoaded();
+    if (loaded) {
+        while (reader.Iterate())
+            entries.push_back({reader.GetModuleName(), reader.GetWindowName(), reader.GetWindowPlacement()});
+    } else {
+        // A panel file that does not read: its windows are still in its folder.
+        for (auto& [moduleName, windowName] : KeptPanelWindows::WindowsInFolder(panelFolder))
+            entries.push_back({moduleName, windowName, std::nullopt});
+    }
     std::vector<WndHandle> opened;
-    while (reader.Iterate()) {
-        const std::wstring windowName = reader.GetWindowName();
-        const std::wstring moduleName = reader.GetModuleName();
-        IGenericModule* module = panel.m_host.FindModuleByName(moduleName);
-        if (!module)
-            continue;
-        const std::wstring extension = module->GetFileExtension();
-        if (!OPath::IsSafePathComponent(moduleName) || !OPath::IsSafePathComponent(windowName, extension)) {
-            Log::WriteError(L"Pominięto okno o niedozwolonej nazwie \"" + windowName + L"\" w pliku " + path,
-                            kSource, L"PanelFrame::LoadPanel", __LINE__);
+    for (const Entry& entry : entries) {
+        IGenericModule* module = panel.m_host.FindModuleByName(entry.moduleName);
+        const std::wstring extension = module ? module->GetFileExtension() : std::wstring();
+        if (!OPath::IsSafePathComponent(entry.moduleName) || !OPath::IsSafePathComponent(entry.windowName, extension)) {
+            Log::WriteError(L"Pominięto okno o niedozwolonej nazwie \"" + entry.windowName + L"\" w pliku " + path,
+                            kSource, kFunction, __LINE__);
             continue;
         }
+        const std::wstring moduleFolder = OPath::Combine(panelFolder, entry.moduleName);
         const std::vector<ModuleWndBase*> before = view.GetModuleWindows();
-        module->OpenWindowFromFile(&view, OPath::Combine(OPath::Combine(panelFolder, moduleName), windowName + extension), 1);
+        if (module)
+            module->OpenWindowFromFile(&view, OPath::Combine(moduleFolder, entry.windowName + extension), 1);
+        bool shown = false;
         for (ModuleWndBase* window : view.GetModuleWindows()) {
             if (std::find(before.begin(), before.end(), window) != before.end() || !window->GetWnd())
                 continue;
             Wnd& wnd = *window->GetWnd();
             // Files from before windows had places: maximised, as they were.
-            if (const auto placement = reader.GetWindowPlacement())
-                view.RestoreWindowPlacement(wnd, placement->rect, placement->maximized, placement->minimized);
+            if (entry.placement)
+                view.RestoreWindowPlacement(wnd, entry.placement->rect, entry.placement->maximized,
+                                            entry.placement->minimized);
             else
                 view.RestoreWindowPlacement(wnd, PanelView::GetNormalRect(wnd), true, false);
             opened.push_back(wnd.GetSafeHwnd());
+            shown = true;
         }
+        if (!shown && panel.m_keptWindows.Keep(moduleFolder, entry.moduleName, entry.windowName, entry.placement))
+            Log::WriteWarning(L"Okno \"" + entry.windowName + L"\" modułu " + entry.moduleName +
+                                  L" nie zostało otwarte; jego pliki zostaną zachowane przy zapisie pulpitu",
+                              kSource, kFunction, __LINE__);
     }
     // The file lists the windows topmost first.
     for (auto handle = opened.rbegin(); handle != opened.rend(); ++handle) {
@@ -216,7 +241,7 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
             window->BringWindowToTop();
     }
     BringModuleWindowsIntoView(view, panel, panel.m_host.GetMainWindowRect());
-    return true;
+    return loaded;
 }
 
 void PanelFrame::BringModuleWindowsIntoView(PanelView& view, const PanelFrame& panel, const CRect& mainWindow)

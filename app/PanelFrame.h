@@ -1,4 +1,5 @@
 #pragma once
+#include "app/KeptPanelWindows.h"
 #include "app/PanelDoc.h"
 #include "platform/ui/Wnd.h"
 
@@ -45,8 +46,12 @@ public:
     // Writes the panel file and its module windows' files; false (logged)
     // when the panel folder cannot be made or the panel file not written.
     static bool SavePanel(PanelFrame& panel, const std::wstring& path, bool embedStyles);
-    // Opens the module windows a panel file lists; false when it does not read.
+    // Opens the module windows a panel file lists; false when it does not
+    // read, and then the windows whose files lie in its folder open. A
+    // window that does not open is kept for the saves (KeptPanelWindows).
     static bool LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel);
+    // The windows of the loaded panel file that did not open.
+    const KeptPanelWindows& GetKeptWindows() const { return m_keptWindows; }
     static void BringModuleWindowsIntoView(PanelView& view, const PanelFrame& panel, const CRect& mainWindow);
 
 protected:
@@ -61,4 +66,5 @@ private:
     std::unique_ptr<PanelView> m_view;
     std::unique_ptr<VersionInfoView> m_newsView;
     CSize m_maxTrackSize;
+    KeptPanelWindows m_keptWindows;
 };

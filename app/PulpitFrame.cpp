@@ -1207,7 +1207,10 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
         if (entry.Exists(L"Active") && static_cast<bool>(entry[L"Active"]))
             active = panel;
         panel->MoveWindow(m_mdiClient.GetClientRect());
-        PanelFrame::LoadPanel(*view, OPath::Combine(folder, name + L".v4s"), *panel);
+        const std::wstring panelPath = OPath::Combine(folder, name + L".v4s");
+        if (!PanelFrame::LoadPanel(*view, panelPath, *panel) && OFiles::FileExists(panelPath))
+            TellUser(L"Nie udało się odczytać pliku panelu " + panelPath +
+                     L". Otwarto okna zapisane w jego folderze; pozostałe pliki zostaną zachowane.");
         loaded.push_back(panel);
     }
     for (PanelFrame* panel : loaded)

@@ -14,6 +14,7 @@
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cwchar>
 
 namespace {
@@ -176,7 +177,7 @@ bool CloudHttpThread::InitInstance()
     options.maxBodyBytes = m_timings.maxAnswerBytes;
     options.caBundle = m_manager.GetSettings().GetCaBundle();
     m_exchange.SetOptions(options);
-    m_pause = m_timings.pauseAfterOutage;
+    m_pausesInRow = 0;
     const bool addressSet = m_manager.IsServerAddressSet();
     if (!addressSet)
         m_manager.RequestUser();
@@ -277,7 +278,8 @@ void CloudHttpThread::ResumeIfAsked()
         m_loginRefused = false;
         m_unauthorizedInRow = 0;
         m_outageReported = false;
-        m_pause = m_timings.pauseAfterOutage;
+        m_pausesInRow = 0;
+        m_refusalTold.clear();
     } else if (!m_paused.load()) {
         return;
     }
@@ -319,8 +321,8 @@ void CloudHttpThread::Pause(CloudRequest request, std::chrono::milliseconds retr
     // After the pause one try, then the next, longer pause.
     request.attempts = m_timings.maxRetries;
     m_paused.store(true);
-    Delay(std::move(request), std::min(std::max(m_pause, retryAfter), m_timings.longestPause));
-    m_pause = std::min(m_pause * 2, m_timings.longestPause);
+    const auto pause = m_timings.PauseAfterOutage(m_pausesInRow++);
+    Delay(std::move(request), std::min(std::max(pause, retryAfter), m_timings.longestPause));
 }
 
 bool CloudHttpThread::WaitUntilReady()
@@ -371,6 +373,8 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
             return Step::Stop;
         request = std::move(m_queue.front());
         m_queue.pop_front();
+        // Queued a while ago, or repeated: the stamp says when it is sent.
+        request.url = CloudRequestKinds::WithSendTime(request.url, std::time(nullptr));
         m_current = request;
         CloudLog::Instance().Write(L"ExecuteRequest SetNextRequestFromQueue kindReuest: " +
                                    CloudRequestKinds::LogName(request.kind) + L" request:" + request.url);
@@ -445,9 +449,17 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         return Step::Stop;
     }
     const bool unavailable = CloudHttpControlResults::IsUnavailable(status);
+    const bool repeatable = CloudRequestKinds::IsRepeatable(request.kind);
     // One message per outage, with its first answer, until an exchange gets
     // through: what the check says (a lost connection is "Brak połączenia
-    // z serwerem Chmury."), else that the service answers with an error.
+    // z serwerem Chmury."), else that the service answers with an error and
+    // the read will be repeated. A change is never repeated: the main
+    // thread alone tells that it was not saved.
+    if (unavailable && !repeatable) {
+        // Told: the reads that follow the change fail silently.
+        m_outageReported = true;
+        return PostAnswer(request.kind, text, status);
+    }
     if (!(unavailable && m_outageReported)) {
         CloudHttpControlResults check(text, request.kind, static_cast<int>(status));
         check.Check(request.kind == eGetAllAlerts);
@@ -456,16 +468,22 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
     }
     if (unavailable) {
         m_outageReported = true;
-        if (CloudRequestKinds::IsRepeatable(request.kind))
-            return OnUnavailable(request, result.retryAfter);
-    } else {
-        m_outageReported = false;
-        m_pause = m_timings.pauseAfterOutage;
+        return OnUnavailable(request, result.retryAfter);
     }
+    m_outageReported = false;
+    m_pausesInRow = 0;
     if (status == kUnauthorized)
-        return OnUnauthorized(request, withLogin);
-    if (Succeeded(status))
+        return OnUnauthorized(request, text, withLogin);
+    if (Succeeded(status)) {
         m_unauthorizedInRow = 0;
+        m_refusalTold.erase(request.kind);
+    }
+    return PostAnswer(request.kind, text, status);
+}
+
+CloudHttpThread::Step CloudHttpThread::PostAnswer(int kind, const std::wstring& text, long status)
+{
+    SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::PostAnswer");
     m_answer.serial = ++m_lastSerial & 0xFFFFu;
     if (m_answer.serial == 0)
         m_answer.serial = m_lastSerial = 1;
@@ -475,7 +493,7 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         m_ready = false;
         m_waitingSerial = m_answer.serial;
     }
-    if (!Post(CloudMessages::kAnswer, CloudMessages::PackAnswer(request.kind, m_answer.serial), status)) {
+    if (!Post(CloudMessages::kAnswer, CloudMessages::PackAnswer(kind, m_answer.serial), status)) {
         // No window to take it: nothing will acknowledge.
         std::lock_guard lock(m_readyMutex);
         m_ready = true;
@@ -496,7 +514,8 @@ CloudHttpThread::Step CloudHttpThread::OnUnavailable(const CloudRequest& request
     return Step::Stop;
 }
 
-CloudHttpThread::Step CloudHttpThread::OnUnauthorized(const CloudRequest& request, bool withLogin)
+CloudHttpThread::Step CloudHttpThread::OnUnauthorized(const CloudRequest& request, const std::wstring& text,
+                                                     bool withLogin)
 {
     if (withLogin && ++m_unauthorizedInRow >= m_timings.maxUnauthorized) {
         // The login itself is refused, again and again.
@@ -508,10 +527,19 @@ CloudHttpThread::Step CloudHttpThread::OnUnauthorized(const CloudRequest& reques
     }
     if (!withLogin && request.refusals + 1 >= m_timings.maxUnauthorized) {
         // The service grants tokens but refuses this one request: no refused
-        // login, the request is asked for again later.
+        // login. A change goes back to the main thread as not saved; a read
+        // is asked for again later, and the user hears of it once.
         LogLine(L"CloudHttpThread::OnUnauthorized", __LINE__,
-                L"Usługa Chmury odmawia dostępu do " + CloudRequestKinds::LogName(request.kind) +
-                    L" mimo nowego tokenu; ponowna próba później.");
+                L"Usługa Chmury odmawia dostępu do " + CloudRequestKinds::Name(request.kind) +
+                    L" mimo nowego tokenu" +
+                    (CloudRequestKinds::IsRepeatable(request.kind) ? L"; ponowna próba później." : L"."));
+        if (!CloudRequestKinds::IsRepeatable(request.kind))
+            return PostAnswer(request.kind, text, kUnauthorized);
+        if (m_refusalTold.insert(request.kind).second) {
+            std::wstring told = CloudTexts::kResourceRefused;
+            ReplaceFirst(told, L"%s", CloudRequestKinds::Subject(request.kind));
+            CloudHttpControlResults::ShowInfo(told);
+        }
         CloudRequest later = request;
         later.refusals = 0;
         ++later.attempts;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <string>
 
@@ -87,7 +88,9 @@ private:
     bool WaitUntilReady();
     Step ExecuteRequest();
     Step ServeAnswer(const CloudRequest& request, const HttpsExchange::Result& result, bool withLogin);
-    Step OnUnauthorized(const CloudRequest& request, bool withLogin);
+    // Hands the answer to the main thread (message 1575).
+    Step PostAnswer(int kind, const std::wstring& text, long status);
+    Step OnUnauthorized(const CloudRequest& request, const std::wstring& text, bool withLogin);
     // A read the service could not answer: repeated after a back-off, then
     // held for the long pause.
     Step OnUnavailable(const CloudRequest& request, std::chrono::milliseconds retryAfter);
@@ -135,7 +138,11 @@ private:
     unsigned m_retryTimer = 0;
     // Requests waiting for the retry timer.
     std::deque<CloudRequest> m_delayed;
-    std::chrono::milliseconds m_pause{0};
+    // Pauses of the outage in progress.
+    int m_pausesInRow = 0;
+    // Reads the service refused despite a fresh token that were told; one
+    // that gets through is told again should it be refused again.
+    std::set<int> m_refusalTold;
     int m_unauthorizedInRow = 0;
     bool m_outageReported = false;
     // Set by other threads, taken by the worker.

@@ -15,11 +15,11 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/core/UserSettings.h"
+#include "platform/net/HttpsExchange.h"
 #include "platform/net/XmlDom.h"
 
 #include <cstring>
 #include <ctime>
-#include <cwchar>
 #include <utility>
 
 namespace {
@@ -34,10 +34,13 @@ bool Succeeded(int status)
     return status >= 200 && status < 300;
 }
 
-std::wstring Formatted(const wchar_t* format, int value)
+// A text saying that a change failed, with the reason in place of "%s".
+std::wstring NotSavedText(const wchar_t* format, int status)
 {
-    wchar_t text[256];
-    std::swprintf(text, std::size(text), format, value);
+    std::wstring text = format;
+    const std::wstring reason = status == HttpsExchange::kNoConnection ? std::wstring(CloudTexts::kNoConnectionReason)
+                                                                       : L"HTTP " + std::to_wstring(status);
+    text.replace(text.find(L"%s"), 2, reason);
     return text;
 }
 
@@ -327,8 +330,9 @@ void CloudMessageManager::OnAnswer(const std::wstring& text, int kind, int statu
         const bool contactChange = kind >= eChangeUserEmail && kind <= eSendTelNumberToken;
         const bool unavailable = CloudHttpControlResults::IsUnavailable(status);
         const bool changeAsked = kind == eChangeUserEmail || kind == eChangeUserTelNumber || kind == eSendTelNumberToken;
-        // A change the service never took is no refusal of it.
-        if (changeAsked && unavailable) {
+        // A change the service never took (or refused with a fresh token)
+        // is no refusal of the change itself.
+        if (changeAsked && (unavailable || status == 401)) {
             OnContactChangeNotReached(kind, status);
             return;
         }
@@ -412,11 +416,13 @@ void CloudMessageManager::OnAnswer(const std::wstring& text, int kind, int statu
 void CloudMessageManager::OnFailedAnswer(int kind, int status)
 {
     Acknowledge();
-    if (kind == eAddAlert || kind == eEditAlert || kind == eDeleteAlerts) {
-        wchar_t text[160];
-        std::swprintf(text, std::size(text), CloudTexts::kChangeNotSaved, status);
-        CloudHttpControlResults::ShowInfo(text);
-    }
+    // Changes are not repeated by themselves: the user learns, once, that
+    // this one was not saved. The user request queued after the defaults
+    // shows the service's values again.
+    if (kind == eAddAlert || kind == eEditAlert || kind == eDeleteAlerts)
+        CloudHttpControlResults::ShowInfo(NotSavedText(CloudTexts::kChangeNotSaved, status));
+    else if (kind == eChangeCloudAlertNotifications)
+        CloudHttpControlResults::ShowInfo(NotSavedText(CloudTexts::kNotificationDefaultsNotSaved, status));
 }
 
 void CloudMessageManager::OnUserAnswer(const std::wstring& text)
@@ -530,7 +536,7 @@ void CloudMessageManager::OnChangeTelNumberAnswer(int status)
 void CloudMessageManager::OnContactChangeNotReached(int kind, int status)
 {
     Acknowledge();
-    CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kContactChangeFailed, status));
+    CloudHttpControlResults::ShowInfo(NotSavedText(CloudTexts::kContactChangeFailed, status));
     // The change-error request still follows, but its answer tells of no limit.
     m_changeNotReached = kind != eSendTelNumberToken;
     if (kind == eChangeUserEmail)

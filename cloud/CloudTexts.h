@@ -23,16 +23,25 @@ inline constexpr wchar_t kConfirmationsLimit[] = L"Przekroczono limit błędnych
 inline constexpr wchar_t kTokenAccepted[] = L"Token zaakceptowany.";
 inline constexpr wchar_t kAlertNameTaken[] = L"Istnieje już alert o nazwie \"%s\". Wprowadź inną nazwę alertu.";
 inline constexpr wchar_t kRemoveAllQuestion[] = L"Nastąpi usunięcie wszystkich alertów.\nKontynuować?";
-// Our own: a change of a definition that the service did not take, and a
-// chain of requests that had to stop.
-inline constexpr wchar_t kChangeNotSaved[] = L"Nie udało się zapisać zmiany alertu w Chmurze (HTTP %d).";
+// Our own: a change that the service did not take (never repeated by
+// itself: the user is told to try again; %s is the reason), and a chain of
+// requests that had to stop.
+inline constexpr wchar_t kChangeNotSaved[] =
+    L"Nie udało się zapisać zmiany alertu w Chmurze (%s). Spróbuj ponownie później.";
+inline constexpr wchar_t kNotificationDefaultsNotSaved[] =
+    L"Nie udało się zapisać domyślnych ustawień powiadomień w Chmurze (%s). Spróbuj ponownie później.";
+inline constexpr wchar_t kNoConnectionReason[] = L"brak połączenia z serwerem";
 inline constexpr wchar_t kServiceUnavailable[] =
     L"Usługa Chmury jest niedostępna. Kolejne próby połączenia zostały wstrzymane.";
 inline constexpr wchar_t kServiceError[] = L"Usługa Chmury odpowiada błędem (HTTP %d). Spróbuję ponownie później.";
 inline constexpr wchar_t kAnswerTooLarge[] =
     L"Odpowiedź usługi Chmury była zbyt duża (ponad %d kB) i nie została odczytana.";
 inline constexpr wchar_t kContactChangeFailed[] =
-    L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP %d). Spróbuj ponownie później.";
+    L"Nie udało się zmienić danych kontaktowych w Chmurze (%s). Spróbuj ponownie później.";
+// A read the service refuses although it granted a fresh token (%s: what
+// was asked for); the worker asks again later.
+inline constexpr wchar_t kResourceRefused[] =
+    L"Usługa Chmury odmawia dostępu do %s (HTTP 401). Spróbuję ponownie później.";
 inline constexpr wchar_t kLoginRefused[] =
     L"Serwer Chmury odrzucił dane logowania. Kolejne próby logowania zostały wstrzymane.";
 

@@ -121,6 +121,63 @@ TEST_F(DesktopSessionTest, AFailedSaveIsReportedAndKeepsThePreviousFiles)
     EXPECT_FALSE(fs::exists(LastSessionFolder() / "B.v4s"));
 }
 
+// What a start could not use is kept, not lost by the next save: a bad value
+// falls back to its default, a window whose module is missing keeps its entry
+// and its file, and a panel file that does not read opens the windows of its
+// folder.
+TEST_F(DesktopSessionTest, ABadValueOrAWindowThatDoesNotOpenLosesNothing)
+{
+    MakePanels({L"A", L"B", L"C"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    const fs::path folder = LastSessionFolder();
+    std::string panel;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "A.v4s"), panel));
+    const std::size_t maximized = panel.find("name=\"Maximized\"");
+    ASSERT_NE(maximized, std::string::npos);
+    const std::size_t value = panel.find("value=\"", maximized) + 7;
+    panel.replace(value, panel.find('"', value) - value, "9");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "A.v4s"), panel));
+    // A window of a module this start did not load.
+    Settings b;
+    ASSERT_TRUE(b.LoadFromFile(OPath::FromFsPath(folder / "B.v4s"), L"Panel"));
+    Settings& missing = b.AddUnnamed();
+    missing[L"ModuleName"] = L"Arkusz";
+    missing[L"WindowName"] = L"W1";
+    missing[L"WindowRect"] = CRect(5, 5, 300, 200);
+    ASSERT_TRUE(b.SaveToFile(OPath::FromFsPath(folder / "B.v4s"), L"Panel"));
+    fs::create_directories(folder / "B" / "Arkusz");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "B" / "Arkusz" / "W1.v4sOS"), "arkusz"));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "C.v4s"), "<nie xml"));
+
+    for (int start = 0; start < 2; ++start) {
+        frame = Restart();
+        ASSERT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(Panel(i)->GetActiveView()->GetModuleWindows().size(), 1u) << i;
+            EXPECT_EQ(Panel(i)->GetActiveView()->GetModuleWindows()[0]->GetWindowName(), L"W" + std::to_wstring(i));
+        }
+        EXPECT_FALSE(Panel(0)->GetActiveView()->GetModuleWindows()[0]->GetWnd()->IsZoomed()) << "the default";
+        EXPECT_EQ(Panel(1)->GetKeptWindows().Count(), 1u);
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        std::string kept;
+        ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "B" / "Arkusz" / "W1.v4sOS"), kept)) << start;
+        EXPECT_EQ(kept, "arkusz");
+        EXPECT_TRUE(fs::exists(folder / "A" / "Wykresy" / "W0.v4sCH"));
+        EXPECT_TRUE(fs::exists(folder / "C" / "Wykresy" / "W2.v4sCH"));
+    }
+    const std::string log = ReadLog();
+    EXPECT_NE(log.find("błędne wartości zastąpiono domyślnymi: Maximized: wartość „9”"), std::string::npos);
+    EXPECT_NE(log.find("modułu Arkusz nie zostało otwarte"), std::string::npos);
+    // The panel file saved again reads whole, the kept window listed last.
+    Settings saved;
+    ASSERT_TRUE(saved.LoadFromFile(OPath::FromFsPath(folder / "B.v4s"), L"Panel"));
+    std::vector<std::wstring> modules;
+    SettingsIterator it = saved.IteratorUnnamed();
+    while (it.Iterate())
+        modules.emplace_back(it.Current()[L"ModuleName"]);
+    EXPECT_EQ(modules, (std::vector<std::wstring>{L"Wykresy", L"Arkusz"}));
+}
+
 TEST_F(DesktopSessionTest, UnreadableLastSessionIsKeptAsideWithItsFolder)
 {
     fs::create_directories(LastSessionFolder());

@@ -103,6 +103,24 @@ TEST_F(CloudAlertsSettingsGroupTest, SavingSendsTheChangedContactDataAndAlwaysTh
         << "nothing is written to a file";
 }
 
+// The defaults are sent once: a service that cannot take them is told in
+// one message, and the page shows the service's values again.
+TEST_F(CloudAlertsSettingsGroupTest, DefaultsTheServiceCannotTakeAreToldOnceAsNotSaved)
+{
+    StartAndSettle();
+    server->SetFault("PUT", "user", {503, "<html>busy</html>", false, std::chrono::milliseconds(0), 1});
+    const auto page = BuildPage();
+    (*page)[L"defaultParams"][L"sound"] = false;
+    const int users = server->CountRequests("GET", "/rest/user.xml");
+    EXPECT_TRUE(Group().SaveGroup(*page));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/user.xml") == users + 1; }));
+    PumpFor(std::chrono::milliseconds(400));
+    EXPECT_EQ(mediator.Shown(), std::vector<std::wstring>{L"Nie udało się zapisać domyślnych ustawień powiadomień w "
+                                                          L"Chmurze (HTTP 503). Spróbuj ponownie później.\n"});
+    EXPECT_EQ(server->CountRequests("PUT", "/rest/user"), 1) << "not repeated";
+    EXPECT_TRUE(static_cast<bool>((*BuildPage())[L"defaultParams"][L"sound"])) << "the service's value";
+}
+
 TEST_F(CloudAlertsSettingsGroupTest, WithoutTheUsersRecordTheSaveSendsNothing)
 {
     // No start: no worker, no login read, the page holds placeholders.

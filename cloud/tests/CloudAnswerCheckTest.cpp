@@ -94,6 +94,22 @@ TEST(CloudRequestKindTest, VerbsAndLogNames)
     EXPECT_FALSE(CloudRequestKinds::IsRepeatable(eChangeUserTelNumber));
     EXPECT_FALSE(CloudRequestKinds::IsRepeatable(eSendTelNumberToken));
     EXPECT_TRUE(CloudRequestKinds::IsRepeatable(eGetAllAlerts));
+    EXPECT_EQ(CloudRequestKinds::Name(eGetAllAlerts), L"eGetAllAlerts");
+    EXPECT_EQ(CloudRequestKinds::Name(eGetUserCloudData), L"eGetUserCloudData");
+}
+
+TEST(CloudRequestKindTest, SendTimeReplacesOnlyTheStamp)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"https://h/rest/user.xml?temp=5", L"https://h/rest/user.xml?temp=1700000000"},
+        {L"https://h/rest/alertdefinition.xml?offset=0&limit=1000&_ts=12",
+         L"https://h/rest/alertdefinition.xml?offset=0&limit=1000&_ts=1700000000"},
+        {L"https://h/rest/alertevent.xml?client=1&_ts=7", L"https://h/rest/alertevent.xml?client=1&_ts=1700000000"},
+        {L"https://h/rest/x.xml?xtemp=5&a=1", L"https://h/rest/x.xml?xtemp=5&a=1"},
+        {L"https://h/rest/token/.xml", L"https://h/rest/token/.xml"},
+    };
+    for (const auto& [url, sent] : cases)
+        EXPECT_EQ(CloudRequestKinds::WithSendTime(url, 1700000000), sent);
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "cloud/CloudHttpThread.h"
 #include "cloud/CloudTexts.h"
 
+#include <ctime>
+
 namespace {
 
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
+using MessageManagerChange = std::function<void(CloudMessageManager&)>;
 
 class CloudWorkflowTest : public CloudFixture {
 protected:
@@ -334,11 +337,87 @@ TEST_F(CloudWorkflowTest, ResourceRefusedDespiteAFreshTokenIsAskedForLaterNotARe
     cloud->GetMessageManager().RequestAllAlerts();
     ASSERT_TRUE(PumpUntil([&] { return lists() >= before + timings.maxUnauthorized + 1; }));
     EXPECT_EQ(mediator.CountShown(CloudTexts::kLoginRefused), 0);
-    EXPECT_EQ(mediator.CountLogged(L"mimo nowego tokenu"), 1);
+    EXPECT_EQ(mediator.CountLogged(L"odmawia dostępu do eGetAllAlerts mimo nowego tokenu"), 1);
+    // The user hears of it, once, though the list is refused again later.
+    const std::wstring told = L"Usługa Chmury odmawia dostępu do listy alertów (HTTP 401). Spróbuję ponownie później.";
+    EXPECT_EQ(mediator.CountShown(told), 1);
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountLogged(L"mimo nowego tokenu") == 2; }));
+    EXPECT_EQ(mediator.CountShown(told), 1);
 
     server->ClearFaults();
     ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().GetCloudAlertsCount() == 1; }));
     EXPECT_EQ(mediator.CountShown(CloudTexts::kLoginRefused), 0);
+}
+
+TEST_F(CloudWorkflowTest, ChangeTheServiceCannotTakeIsToldOnceAsNotSavedAndNotRepeated)
+{
+    const int id = server->AddDefinition("A", "PL0000000001");
+    StartAndSettle();
+    MessageManagerChange changeEmail = [](CloudMessageManager& m) { m.ChangeUserEmail(L"nowy@example.com"); };
+    MessageManagerChange edit = [id](CloudMessageManager& m) {
+        CloudAlertData data;
+        data.name = L"A2";
+        m.EditAlert(CloudAlertData::BuildRequestXml(data, true), id);
+    };
+    const CloudTestServer::Fault reset{0, "", false, 0ms, 1, "", true};
+    const struct {
+        std::string path;
+        CloudTestServer::Fault fault;
+        MessageManagerChange change;
+        std::wstring told;
+    } cases[] = {
+        {"user/new_email", {503, "<html>busy</html>", false, 0ms, 1}, changeEmail,
+         L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP 503). Spróbuj ponownie później."},
+        {"alertdefinition/", reset, edit,
+         L"Nie udało się zapisać zmiany alertu w Chmurze (brak połączenia z serwerem). Spróbuj ponownie później."},
+    };
+    for (const auto& c : cases) {
+        const std::size_t shown = mediator.Shown().size();
+        const int puts = server->CountRequests("PUT", "/rest/");
+        server->SetFault("PUT", c.path, c.fault);
+        c.change(cloud->GetMessageManager());
+        ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(c.told) == 1; })) << testing::PrintToString(mediator.Shown());
+        // Whatever follows (the user's data read again, the back-offs) adds nothing.
+        PumpFor(400ms);
+        EXPECT_EQ(mediator.Shown().size(), shown + 1) << testing::PrintToString(mediator.Shown());
+        EXPECT_EQ(server->CountRequests("PUT", "/rest/"), puts + 1) << c.path;
+    }
+}
+
+TEST_F(CloudWorkflowTest, EachRequestCarriesTheTimeItIsSent)
+{
+    StartAndSettle();
+    const std::size_t earlier = server->GetRequests().size();
+    const auto start = static_cast<long long>(std::time(nullptr));
+    // Queued long ago, or repeated after a back-off: the old stamp goes.
+    const std::wstring base = cloud->GetSettings().GetServerRest();
+    server->SetFault("GET", "alertdefinition.xml", {503, "", false, 0ms, 1});
+    cloud->GetMessageManager().AddRequest(base + L"alertdefinition.xml?offset=0&limit=1000&_ts=1", L"", eGetAllAlerts);
+    cloud->GetMessageManager().AddRequest(base + L"user.xml?temp=1", L"", eGetUserCloudData);
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/user.xml") == 2; }));
+    int stamped = 0;
+    const auto requests = server->GetRequests();
+    for (auto request = requests.begin() + static_cast<std::ptrdiff_t>(earlier); request != requests.end(); ++request) {
+        for (const std::string key : {"_ts=", "temp="}) {
+            const std::size_t at = request->target.find(key);
+            if (at == std::string::npos)
+                continue;
+            EXPECT_GE(std::stoll(request->target.substr(at + key.size())), start) << request->target;
+            ++stamped;
+        }
+    }
+    EXPECT_EQ(stamped, 3);
+}
+
+TEST(CloudTimingsTest, PausesAfterAnOutageStartShortAndGrowToTheLongPause)
+{
+    const CloudTimings timings;
+    std::vector<long long> pauses;
+    for (int before = 0; before < 8; ++before)
+        pauses.push_back(std::chrono::duration_cast<std::chrono::seconds>(timings.PauseAfterOutage(before)).count());
+    EXPECT_EQ(pauses, (std::vector<long long>{15, 30, 60, 120, 240, 300, 300, 300}));
+    EXPECT_EQ(timings.PauseAfterOutage(1000), timings.longestPause);
 }
 
 TEST_F(CloudWorkflowTest, OversizeAnswerIsToldAsSuchAndNotFetchedAgain)
@@ -415,7 +494,8 @@ TEST_F(CloudWorkflowTest, AnswerStatusesReadAsTheRequestObjectReportsThem)
     server->SetFault("PUT", "user/new_phoneno", {0, "", false, 0ms, 1, "", true});
     cloud->GetMessageManager().ChangeUserTelNumber(L"600300400");
     ASSERT_TRUE(PumpUntil([&] {
-        return mediator.CountShown(L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP 12007)") == 1;
+        return mediator.CountShown(
+                   L"Nie udało się zmienić danych kontaktowych w Chmurze (brak połączenia z serwerem)") == 1;
     }));
     // Its change-error request and the fresh read of the user's data.
     PumpFor(400ms);

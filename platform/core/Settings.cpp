@@ -737,6 +737,8 @@ bool Settings::LoadFromFile(const std::wstring& path, const std::wstring& rootNa
 
 bool Settings::LoadFromUtf8(std::string_view bytes, const std::wstring& rootName, std::wstring& error)
 {
+    // Nothing left out until a build says so.
+    SettingsXmlBuilder::ForgetReplaced();
     // A file as the program writes it is read straight from its bytes;
     // any other, and a broken one, by the general reader, which says why.
     if (Settings written; written.ReadWrittenForm(bytes, rootName)) {
@@ -787,10 +789,13 @@ bool Settings::ParseXml(Markup& xml)
 {
     Settings loaded;
     std::wstring error;
+    SettingsXmlBuilder::ForgetReplaced();
     if (!loaded.ReadRootXml(xml.MainElement(), error)) {
         Log::WriteError(L"Nie udało się odczytać ustawień: " + error, kLogSource, L"Settings::ParseXml", __LINE__);
         return false;
     }
+    if (const auto replaced = SettingsXmlBuilder::LastReplaced(); !replaced.empty())
+        Log::WriteWarning(SettingsFile::ReplacedValuesText(L"", replaced), kLogSource, L"Settings::ParseXml", __LINE__);
     TakeContent(loaded);
     return true;
 }
@@ -880,7 +885,7 @@ bool Settings::ReadWrittenForm(std::string_view bytes, const std::wstring& rootN
 {
     std::wstring error;
     SettingsXmlBuilder builder(*this, error, &rootName);
-    return SettingsXmlScanner(bytes, builder).Scan(kRootElementUtf8, kMaxDepth + 2);
+    return SettingsXmlScanner(bytes, builder).Scan(kRootElementUtf8, kMaxDepth + 2) && builder.KeepReplaced();
 }
 
 bool Settings::ReadRootXml(const pugi::xml_node& element, std::wstring& error, const std::wstring* rootName)
@@ -889,5 +894,5 @@ bool Settings::ReadRootXml(const pugi::xml_node& element, std::wstring& error, c
         return Fail(error, L"brak elementu");
     SettingsXmlBuilder builder(*this, error, rootName);
     std::vector<XmlAttribute> attributes;
-    return WalkXml(element, builder, attributes);
+    return WalkXml(element, builder, attributes) && builder.KeepReplaced();
 }

@@ -1,11 +1,20 @@
 #include "platform/core/SettingsFile.h"
 
+#include "platform/core/IAppMediator.h"
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsXmlBuilder.h"
+#include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string_view>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -25,7 +34,39 @@ std::wstring ReadError(const std::wstring& path)
     return L"nie można odczytać pliku";
 }
 
+// Logs the values left out of a file and tells the user, unless this very
+// content of the file was told already.
+void TellReplacedValues(const std::wstring& path, std::string_view bytes, const std::vector<std::wstring>& replaced)
+{
+    static std::mutex mutex;
+    static std::set<std::pair<std::wstring, std::size_t>> told;
+    {
+        std::lock_guard lock(mutex);
+        if (!told.insert({path, std::hash<std::string_view>()(bytes)}).second)
+            return;
+    }
+    const std::wstring text = SettingsFile::ReplacedValuesText(path, replaced);
+    Log::WriteWarning(text, L"Valmoro 4", L"SettingsFile::Read", __LINE__);
+    // Before the main window exists the message waits for it.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->ShowWarning(L"", text);
+}
+
 } // namespace
+
+std::vector<std::wstring> SettingsFile::ReplacedByLastLoad()
+{
+    return SettingsXmlBuilder::LastReplaced();
+}
+
+std::wstring SettingsFile::ReplacedValuesText(const std::wstring& path, const std::vector<std::wstring>& replaced)
+{
+    std::wstring list;
+    for (const std::wstring& each : replaced)
+        list += (list.empty() ? L"" : L"; ") + each;
+    return (path.empty() ? std::wstring(L"W ustawieniach") : L"W pliku " + path) +
+           L" błędne wartości zastąpiono domyślnymi: " + list + L".";
+}
 
 bool SettingsFile::Read(Settings& node, const std::wstring& path, const std::wstring& rootName, std::wstring& error)
 {
@@ -35,8 +76,13 @@ bool SettingsFile::Read(Settings& node, const std::wstring& path, const std::wst
     std::error_code ec;
     const bool tooLarge = fs::is_regular_file(OPath::ToFsPath(path), ec) &&
                           fs::file_size(OPath::ToFsPath(path), ec) > Markup::kMaxDocumentBytes;
-    if (!tooLarge && OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes))
-        return node.LoadFromUtf8(bytes, rootName, error);
+    if (!tooLarge && OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes)) {
+        if (!node.LoadFromUtf8(bytes, rootName, error))
+            return false;
+        if (const auto replaced = ReplacedByLastLoad(); !replaced.empty())
+            TellReplacedValues(path, bytes, replaced);
+        return true;
+    }
     error = ReadError(path);
     return false;
 }

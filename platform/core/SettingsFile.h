@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class Settings;
 
@@ -7,8 +8,18 @@ class Settings;
 // user (too large, a folder, not readable, or what the XML reader said).
 namespace SettingsFile {
 
-// Settings::LoadFromFile without logging.
+// Settings::LoadFromFile without logging its failure. A value that does not
+// read fails no load: its field keeps the default. Values so left out are
+// logged and told to the user, once for each content of each file: a file
+// read again before it changes (a save reading the folders it replaces) is
+// not told again.
 bool Read(Settings& node, const std::wstring& path, const std::wstring& rootName, std::wstring& error);
+// The values that the last load on this thread (Settings::LoadFromUtf8,
+// LoadFromFile, ParseXml) left out, as "name: field „text”".
+std::vector<std::wstring> ReplacedByLastLoad();
+// The text that tells of values left out of a file (of settings read from
+// elsewhere when `path` is empty).
+std::wstring ReplacedValuesText(const std::wstring& path, const std::vector<std::wstring>& replaced);
 // The error of a file whose root is not `rootName`.
 std::wstring OtherRootError(const std::wstring& rootName);
 

@@ -55,6 +55,8 @@ std::string_view ValueOf(const XmlAttribute* attribute)
     return attribute ? attribute->value : std::string_view();
 }
 
+thread_local std::vector<std::wstring> t_lastReplaced;
+
 constexpr int kTextIndex = 1;
 static_assert(std::is_same_v<std::variant_alternative_t<kTextIndex, Settings::Value>, std::wstring>);
 
@@ -91,28 +93,53 @@ struct SettingsXmlBuilder::NodeAttribs {
     }
 };
 
-// Reads a node's own fields; the error, or null. With an arena, a text
-// value is kept there in the file's form, decoded when first read.
-const wchar_t* SettingsXmlBuilder::ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs,
-                                              SettingsArena* arena)
+// Reads a node's own fields. With an arena, a text value is kept there in
+// the file's form, decoded when first read. A field that does not read
+// keeps its default and is noted.
+void SettingsXmlBuilder::ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs,
+                                    SettingsArena* arena)
 {
     if (attribs.type || attribs.value) {
         const int typeIndex = SettingsValue::TypeIndex(ValueOf(attribs.type));
         const std::string_view text = ValueOf(attribs.value);
         if (arena && typeIndex == kTextIndex && !text.empty())
             content.KeepText(arena->Keep(text));
-        else if (!SettingsValue::FromUtf8(typeIndex, text, content.value))
-            return L"błędna wartość";
+        else if (!SettingsValue::FromUtf8(typeIndex, text, content.value)) {
+            content.value = {};
+            NoteReplaced(node, L"wartość", text);
+        }
     }
+    if (!ReadAttrib(attribs.version, content.version))
+        NoteReplaced(node, L"wersja", ValueOf(attribs.version));
     int type = evtGroup;
-    if (!ReadAttrib(attribs.version, content.version) || !ReadAttrib(attribs.displayType, type) ||
-        std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes))
-        return L"błędny opis węzła";
+    if (!ReadAttrib(attribs.displayType, type) ||
+        std::find(std::begin(kDisplayTypes), std::end(kDisplayTypes), type) == std::end(kDisplayTypes)) {
+        type = evtGroup;
+        NoteReplaced(node, L"typ wyświetlania", ValueOf(attribs.displayType));
+    }
     if (type != evtGroup || attribs.displayName) {
         node.SetType(static_cast<EVariableTypes>(type));
         node.SetDisplayName(TextHelper::FromUtf8(ValueOf(attribs.displayName)));
     }
-    return nullptr;
+}
+
+void SettingsXmlBuilder::NoteReplaced(const Settings& node, const wchar_t* field, std::string_view text)
+{
+    // A few names are enough to find the place; a huge value is cut.
+    constexpr std::size_t kMostNoted = 20;
+    constexpr std::size_t kLongestText = 40;
+    if (m_replaced.size() > kMostNoted)
+        return;
+    if (m_replaced.size() == kMostNoted) {
+        m_replaced.push_back(L"…");
+        return;
+    }
+    std::wstring value = TextHelper::FromUtf8(text.substr(0, kLongestText));
+    if (text.size() > kLongestText)
+        value += L"…";
+    const std::wstring& name = node.GetName();
+    m_replaced.push_back((name.empty() ? std::wstring(L"(węzeł bez nazwy)") : name) + L": " + field + L" „" +
+                         value + L"”");
 }
 
 SettingsXmlBuilder::SettingsXmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName)
@@ -151,7 +178,7 @@ Step SettingsXmlBuilder::Open(std::string_view tag, Attributes attributes, bool 
     if (tag == "Options")
         return OpenOptions(*parent.node, attributes) ? Step::Enter : Step::Stop;
     // An info's content, if any, is no part of the tree.
-    return ReadInfo(parent.node->AdditionalInfo(), tag, attributes) ? Step::Skip : Step::Stop;
+    return ReadInfo(*parent.node, tag, attributes) ? Step::Skip : Step::Stop;
 }
 
 bool SettingsXmlBuilder::Close()
@@ -175,8 +202,8 @@ bool SettingsXmlBuilder::OpenRoot(Attributes attributes)
     m_frames.push_back({Kind::Node, &m_root, 0, 0});
     // The root's content moves to a node outside the arena: nothing of it
     // stays there.
-    const wchar_t* error = ReadFields(m_root, m_root.m_node, NodeAttribs(attributes), nullptr);
-    return !error || Fail(error);
+    ReadFields(m_root, m_root.m_node, NodeAttribs(attributes), nullptr);
+    return true;
 }
 
 Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name)
@@ -203,11 +230,7 @@ Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth,
     const Frame& parent = m_frames.back();
     if (parent.kind == Kind::Node)
         node->m_parent = parent.node;
-    if (const wchar_t* error = ReadFields(*node, node->m_node, attribs, m_arena.get())) {
-        Settings::Release(node);
-        Fail(error);
-        return nullptr;
-    }
+    ReadFields(*node, node->m_node, attribs, m_arena.get());
     return node;
 }
 
@@ -236,38 +259,46 @@ bool SettingsXmlBuilder::OpenOptions(Settings& owner, Attributes attributes)
         return Fail(L"powtórzona lista opcji");
     int current = -1;
     if (!ReadAttrib(attributes, "current", current))
-        return Fail(L"błędna bieżąca opcja");
+        NoteReplaced(owner, L"bieżąca opcja", ValueOf(FindAttrib(attributes, "current")));
     options.SetCurrentOptionID(current);
     m_frames.push_back({Kind::Options, &owner, m_frames.back().depth, m_closed.size()});
     return true;
 }
 
-bool SettingsXmlBuilder::ReadInfo(Settings::AdditionalInfos& infos, std::string_view tag, Attributes attributes)
+bool SettingsXmlBuilder::ReadInfo(Settings& node, std::string_view tag, Attributes attributes)
 {
+    Settings::AdditionalInfos& infos = node.AdditionalInfo();
+    // Each attribute is read: one that does not read keeps its default.
     bool ok = false;
     bool repeated = false;
     if (tag == "FilePath") {
         repeated = infos.filePath.has_value();
         auto& info = infos.filePath.emplace();
-        ok = ReadAttrib(attributes, "extension", info.extension) && ReadAttrib(attributes, "filter", info.filter);
+        const bool extension = ReadAttrib(attributes, "extension", info.extension);
+        ok = ReadAttrib(attributes, "filter", info.filter) && extension;
     } else if (tag == "Numeric") {
         repeated = infos.numeric.has_value();
         auto& info = infos.numeric.emplace(Settings::NumericAdditionalInfo());   // clang 14 wants the argument
-        ok = ReadAttrib(attributes, "minimum", info.minimum) && ReadAttrib(attributes, "maximum", info.maximum) &&
-             ReadAttrib(attributes, "spinButtons", info.spinButtons);
+        const bool minimum = ReadAttrib(attributes, "minimum", info.minimum);
+        const bool maximum = ReadAttrib(attributes, "maximum", info.maximum);
+        ok = ReadAttrib(attributes, "spinButtons", info.spinButtons) && minimum && maximum;
     } else if (tag == "YesNo") {
         repeated = infos.yesNo.has_value();
         auto& info = infos.yesNo.emplace(Settings::YesNoAdditionalInfo());
-        ok = ReadAttrib(attributes, "yesCaption", info.yesCaption) &&
-             ReadAttrib(attributes, "noCaption", info.noCaption) &&
-             ReadAttrib(attributes, "asCheckBox", info.asCheckBox);
+        const bool yesCaption = ReadAttrib(attributes, "yesCaption", info.yesCaption);
+        const bool noCaption = ReadAttrib(attributes, "noCaption", info.noCaption);
+        ok = ReadAttrib(attributes, "asCheckBox", info.asCheckBox) && yesCaption && noCaption;
     } else if (tag == "DateTime") {
         repeated = infos.dateTime.has_value();
         ok = ReadAttrib(attributes, "format", infos.dateTime.emplace().format);
     } else {
         return Fail(L"nieznany element");
     }
-    return (ok && !repeated) || Fail(L"błędna informacja dodatkowa");
+    if (repeated)
+        return Fail(L"powtórzona informacja dodatkowa");
+    if (!ok)
+        NoteReplaced(node, L"informacja dodatkowa", tag);
+    return true;
 }
 
 bool SettingsXmlBuilder::GiveChildren(const Frame& frame)
@@ -314,4 +345,20 @@ bool SettingsXmlBuilder::Fail(const std::wstring& text)
     }
     m_error = text;
     return false;
+}
+
+bool SettingsXmlBuilder::KeepReplaced() const
+{
+    t_lastReplaced = m_replaced;
+    return true;
+}
+
+void SettingsXmlBuilder::ForgetReplaced()
+{
+    t_lastReplaced.clear();
+}
+
+const std::vector<std::wstring>& SettingsXmlBuilder::LastReplaced()
+{
+    return t_lastReplaced;
 }

@@ -13,7 +13,10 @@
 // with the format's rules: the same for both readers (the scanner of the
 // written form and the general XML reader), so that they agree. The nodes
 // and their names come from one arena; a node gets its children at once,
-// when it closes. The first error in document order is the one told.
+// when it closes. The first error in document order is the one told. A
+// field whose value does not read (a bad number, an unknown type) fails
+// nothing: it keeps its default (a node without a value) and is noted, so
+// that one bad value never costs the rest of a file.
 class SettingsXmlBuilder final : public SettingsXmlScanner::Handler {
 public:
     // With `rootName`, the root element must carry the file's root name and
@@ -22,6 +25,17 @@ public:
     ~SettingsXmlBuilder() override;
     SettingsXmlBuilder(const SettingsXmlBuilder&) = delete;
     SettingsXmlBuilder& operator=(const SettingsXmlBuilder&) = delete;
+
+    // The fields that kept their defaults, as "name: field „text”" (the
+    // first few, then "…").
+    const std::vector<std::wstring>& GetReplaced() const { return m_replaced; }
+    // Of the last successful build on this thread (Settings::LoadFromUtf8,
+    // LoadFromFile and ParseXml), read by SettingsFile: the loads answer
+    // only whether they read. KeepReplaced records this build's (and says
+    // true); ForgetReplaced starts a load.
+    bool KeepReplaced() const;
+    static void ForgetReplaced();
+    static const std::vector<std::wstring>& LastReplaced();
 
     SettingsXmlScanner::Step Open(std::string_view tag, std::span<const SettingsXmlScanner::Attribute> attributes,
                                   bool empty) override;
@@ -52,10 +66,11 @@ private:
     std::vector<Frame> m_frames;
     std::vector<Closed> m_closed;
     std::size_t m_marks = 0;
+    std::vector<std::wstring> m_replaced;
 
     struct NodeAttribs;
-    static const wchar_t* ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs,
-                                     SettingsArena* arena);
+    void ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs, SettingsArena* arena);
+    void NoteReplaced(const Settings& node, const wchar_t* field, std::string_view text);
     bool OpenRoot(Attributes attributes);
     // A node of the element; null, with the error told, when it is refused.
     Settings* MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name);
@@ -63,7 +78,7 @@ private:
     // An empty element's node, closed at once.
     bool AddLeaf(Attributes attributes, std::size_t depth);
     bool OpenOptions(Settings& owner, Attributes attributes);
-    bool ReadInfo(Settings::AdditionalInfos& infos, std::string_view tag, Attributes attributes);
+    bool ReadInfo(Settings& node, std::string_view tag, Attributes attributes);
     bool GiveChildren(const Frame& frame);
     // True when two of closed[from, to) share a name.
     bool Repeats(std::size_t from, std::size_t to);

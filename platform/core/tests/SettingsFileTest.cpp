@@ -1,9 +1,13 @@
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsFile.h"
+#include "platform/core/tests/MockAppMediator.h"
 #include "platform/core/tests/TestFolders.h"
 #include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
 #include "platform/util/OFiles.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -227,23 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"other root element", "<LastSession root=\"Root\" format=\"1\"/>"},
         BrokenFile{"no format", Document("", "root=\"Root\"")},
         BrokenFile{"newer format", Document("", "root=\"Root\" format=\"2\"")},
-        BrokenFile{"unknown type", Document("<Node type=\"long\" value=\"1\"/>")},
-        BrokenFile{"bad int", Document("<Node type=\"int\" value=\"1x\"/>")},
-        BrokenFile{"int too large", Document("<Node type=\"int\" value=\"99999999999\"/>")},
-        BrokenFile{"bad bool", Document("<Node type=\"bool\" value=\"yes\"/>")},
-        BrokenFile{"short rect", Document("<Node type=\"rect\" value=\"1,2,3\"/>")},
-        BrokenFile{"long size", Document("<Node type=\"size\" value=\"1,2,3\"/>")},
-        BrokenFile{"bad date status", Document("<Node type=\"date\" value=\"1.5,7\"/>")},
-        BrokenFile{"value without type", Document("<Node value=\"1\"/>")},
-        BrokenFile{"negative version", Document("<Node version=\"-1\"/>")},
-        BrokenFile{"unknown display type", Document("<Node displayType=\"2\"/>")},
         BrokenFile{"unknown element", Document("<Value/>")},
         BrokenFile{"repeated name", Document("<Node name=\"a\"/><Node name=\"a\"/>")},
         BrokenFile{"repeated info", Document("<YesNo/><YesNo/>")},
         BrokenFile{"repeated options", Document("<Options current=\"1\"/><Options current=\"1\"/>")},
         BrokenFile{"bad option", Document("<Options><Value/></Options>")},
-        BrokenFile{"bad current option", Document("<Options current=\"x\"/>")},
-        BrokenFile{"bad numeric info", Document("<Numeric minimum=\"low\"/>")},
         BrokenFile{"entity expansion", "<!DOCTYPE Settings [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>" +
                                            Document("<Node type=\"text\" value=\"&b;&b;\"/>", "root=\"&b;\" format=\"1\"")}),
     [](const auto& info) {
@@ -254,37 +246,105 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A type name is taken whole: one that differs from a real one in a byte,
-// its case or its length is no type.
+// its case or its length is no type, and its node gets no value.
 TEST(SettingsFileErrorTest, OnlyWholeTypeNamesAreTypes)
 {
     const char* const nearNames[] = {"in",    "it",    "Int",    "intt",   "uint ", "unit", "ulon",  "ulongg",
                                      "float1", "flaot", "doubl", "doubly", "Double", "tex",  "textt", "bool0",
                                      "rct",   "sizes", "dat",    "dates",  " int",  "x",    "doublee"};
     for (const char* type : nearNames) {
-        const std::string bytes = "<Settings root=\"Root\" format=\"1\"><Node type=\"" + std::string(type) +
-                                  "\" value=\"1\"/></Settings>";
+        const std::string bytes = "<Settings root=\"Root\" format=\"1\"><Node name=\"n\" type=\"" +
+                                  std::string(type) + "\" value=\"1\"/></Settings>";
         Settings node;
         std::wstring error;
-        EXPECT_FALSE(node.LoadFromUtf8(bytes, L"Root", error)) << type;
+        ASSERT_TRUE(node.LoadFromUtf8(bytes, L"Root", error)) << type;
+        EXPECT_FALSE(node[L"n"].HasValue()) << type;
+        EXPECT_EQ(SettingsFile::ReplacedByLastLoad(), std::vector<std::wstring>{L"n: wartość „1”"}) << type;
     }
 }
+
+// One value that does not read costs nothing else: its field keeps the
+// default, the rest of the file loads, and the value is noted.
+struct ReplacedValue {
+    const char* what;
+    std::string badNode;   // a node named "bad"
+    std::wstring noted;
+};
+
+class SettingsReplacedValueTest : public ::testing::TestWithParam<ReplacedValue> {};
+
+TEST_P(SettingsReplacedValueTest, KeepsTheDefaultLoadsTheRestAndNotesIt)
+{
+    const std::string content = R"(<Node name="before" type="int" value="7"/>)" + GetParam().badNode +
+                                R"(<Node name="after" type="bool" value="1"/>)";
+    std::string written = Document(content);
+    written.replace(0, kDeclaration.size(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    for (const std::string& bytes : {Document(content), written}) {
+        Settings node;
+        std::wstring error;
+        ASSERT_TRUE(node.LoadFromUtf8(bytes, L"Root", error)) << error;
+        const std::vector<std::wstring> replaced = SettingsFile::ReplacedByLastLoad();
+        EXPECT_EQ(static_cast<int>(node[L"before"]), 7);
+        EXPECT_TRUE(static_cast<bool>(node[L"after"]));
+        const Settings& bad = node[L"bad"];
+        ASSERT_TRUE(bad.IsValid());
+        EXPECT_FALSE(bad.HasValue());
+        EXPECT_EQ(bad.Version(), 0u);
+        EXPECT_EQ(bad.GetType(), evtGroup);
+        EXPECT_EQ(bad.OptionList().CurrentOptionID(), -1);
+        EXPECT_EQ(replaced, std::vector<std::wstring>{GetParam().noted});
+        // Saved again, the file reads whole.
+        std::string saved;
+        ASSERT_TRUE(node.SaveToUtf8(L"Root", saved));
+        Settings again;
+        ASSERT_TRUE(again.LoadFromUtf8(saved, L"Root", error));
+        EXPECT_TRUE(SettingsFile::ReplacedByLastLoad().empty());
+        EXPECT_TRUE(again == node);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsReplacedValueTest,
+    ::testing::Values(
+        ReplacedValue{"unknown type", R"(<Node name="bad" type="long" value="1"/>)", L"bad: wartość „1”"},
+        ReplacedValue{"bad int", R"(<Node name="bad" type="int" value="1x"/>)", L"bad: wartość „1x”"},
+        ReplacedValue{"int too large", R"(<Node name="bad" type="int" value="99999999999"/>)",
+                      L"bad: wartość „99999999999”"},
+        ReplacedValue{"bad bool", R"(<Node name="bad" type="bool" value="9"/>)", L"bad: wartość „9”"},
+        ReplacedValue{"short rect", R"(<Node name="bad" type="rect" value="1,2,3"/>)", L"bad: wartość „1,2,3”"},
+        ReplacedValue{"long size", R"(<Node name="bad" type="size" value="1,2,3"/>)", L"bad: wartość „1,2,3”"},
+        ReplacedValue{"bad date status", R"(<Node name="bad" type="date" value="1.5,7"/>)", L"bad: wartość „1.5,7”"},
+        ReplacedValue{"value without type", R"(<Node name="bad" value="1"/>)", L"bad: wartość „1”"},
+        ReplacedValue{"negative version", R"(<Node name="bad" version="-1"/>)", L"bad: wersja „-1”"},
+        ReplacedValue{"unknown display type", R"(<Node name="bad" displayType="2"/>)", L"bad: typ wyświetlania „2”"},
+        ReplacedValue{"bad current option", R"(<Node name="bad"><Options current="x"/></Node>)",
+                      L"bad: bieżąca opcja „x”"},
+        ReplacedValue{"bad numeric info", R"(<Node name="bad"><Numeric minimum="low"/></Node>)",
+                      L"bad: informacja dodatkowa „Numeric”"},
+        ReplacedValue{"a huge value, cut", R"(<Node name="bad" type="int" value=")" + std::string(100, '9') + R"("/>)",
+                      L"bad: wartość „" + std::wstring(40, L'9') + L"…”"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 // Names are checked when their parent's element closes: the error told is
 // still the first in the file.
 TEST(SettingsFileErrorTest, TheFirstErrorInTheFileIsTold)
 {
     const std::wstring repeated = L"powtórzona nazwa węzła";
-    const std::wstring badValue = L"błędna wartość";
     const struct {
         const char* content;
         std::wstring error;
     } cases[] = {
         {R"(<Node name="a"/><Node name="a"/><Node type="int" value="x"/>)", repeated},
-        {R"(<Node name="a"/><Node name="a" type="int" value="x"/>)", badValue},
-        {R"(<Node name="a"/><Node name="a"><Node type="int" value="x"/></Node>)", badValue},
+        {R"(<Node name="a"/><Node name="a" type="int" value="x"/>)", repeated},
+        {R"(<Node name="a"/><Node name="a"><Node type="int" value="x"/></Node>)", repeated},
+        {R"(<Node name="a" type="int" value="x"/><Value/><Node name="a"/>)", L"nieznany element"},
         {R"(<Node name="p"><Node name="b"/><Node name="b"/><Value/></Node>)", repeated},
         {R"(<Node name="a"/><Node name="b"><Node name="a"/></Node><Node name="a"/>)", repeated},
-        {R"(<Node name="p"><Node name="a"/></Node><Node name="a"/><Options current="x"/>)", L"błędna bieżąca opcja"},
     };
     for (const auto& each : cases) {
         Settings node = Marked();
@@ -307,6 +367,31 @@ TEST(SettingsFileErrorTest, NamesRepeatOnlyAmongSiblings)
     EXPECT_EQ(node.ChildCount(), 3u);
     EXPECT_EQ(node[L"q"].ChildCount(), 2u);
     EXPECT_EQ(node[L"a"].OptionList().Size(), 2u);
+}
+
+TEST_F(SettingsFileTest, ValuesLeftOutOfAFileAreToldOnceForEachContent)
+{
+    testing::NiceMock<MockAppMediator> mediator;
+    std::vector<std::wstring> told;
+    ON_CALL(mediator, ShowWarning(testing::_, testing::_))
+        .WillByDefault([&](const std::wstring&, const std::wstring& text) { told.push_back(text); });
+    PluginBase::Init(&mediator);
+    const auto write = [&](const std::string& value) {
+        ASSERT_TRUE(OFiles::WriteFileAtomic(
+            File(), Document(R"(<Node name="Maximized" type="bool" value=")" + value + R"("/><Node name="x"/>)")));
+    };
+    Settings node;
+    write("9");
+    EXPECT_TRUE(node.LoadFromFile(File(), L"Root"));
+    // Read again unchanged (as a save reads the folder it replaces): not told again.
+    EXPECT_TRUE(node.LoadFromFile(File(), L"Root"));
+    write("8");
+    EXPECT_TRUE(node.LoadFromFile(File(), L"Root"));
+    PluginBase::NullifyAppMediator();
+    EXPECT_TRUE(node.Exists(L"x"));
+    EXPECT_EQ(told, (std::vector<std::wstring>{
+                        L"W pliku " + File() + L" błędne wartości zastąpiono domyślnymi: Maximized: wartość „9”.",
+                        L"W pliku " + File() + L" błędne wartości zastąpiono domyślnymi: Maximized: wartość „8”."}));
 }
 
 TEST_F(SettingsFileTest, OversizedFileFails)

@@ -143,7 +143,7 @@ double FormulaEvaluator::Evaluate(Step& step, std::size_t i)
     }
     case EFormulaNode::Function: break;
     }
-    const std::size_t length = node.params.empty() ? 1 : static_cast<std::size_t>(node.params[0]);
+    const std::size_t length = node.index;
     switch (node.function) {
     case EFormulaFunction::Abs: return std::fabs(child(0)[i]);
     case EFormulaFunction::Min:

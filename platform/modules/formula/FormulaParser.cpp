@@ -2,6 +2,7 @@
 
 #include "platform/modules/formula/FormulaLexer.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
+#include "platform/util/Number2String.h"
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
@@ -63,6 +64,22 @@ std::wstring Quoted(const std::wstring& name)
 // Deeper expressions are refused: parsing, evaluating and freeing them
 // recurse once per level.
 constexpr int kMaxDepth = 256;
+
+// The most bars a shift or a window may span: every count the evaluator
+// uses is a whole number in range before it becomes one.
+constexpr double kMaxBars = 1e6;
+
+bool IsWholeInRange(double value, double low, double high)
+{
+    return value >= low && value <= high && value == std::floor(value);
+}
+
+// A number as the formula's user writes it: "." as the decimal point, no
+// trailing zeros.
+std::wstring NumberText(double value)
+{
+    return Number2String::ToString(value, -1);
+}
 
 class Parser {
 public:
@@ -295,8 +312,9 @@ private:
             if (IsSymbol(L"[")) {
                 const FormulaToken& at = Next();
                 const FormulaToken& count = Peek();
-                if (count.type != Type::Number || count.number != std::floor(count.number) || count.number > 1e6)
-                    Fail(count, L"Przesunięcie musi być nieujemną liczbą całkowitą");
+                if (count.type != Type::Number || !IsWholeInRange(count.number, 0, kMaxBars))
+                    Fail(count, L"Przesunięcie musi być nieujemną liczbą całkowitą nie większą niż " +
+                                    NumberText(kMaxBars));
                 ++m_at;
                 Expect(L"]");
                 Node back = Make(EFormulaNode::Back, at);
@@ -398,9 +416,10 @@ private:
             node->function = function.function;
             if (function.lengthLast) {
                 double length = 0.0;
-                if (!IsConstant(*arguments.back(), length) || length < 1 || length != std::floor(length))
-                    Fail(name, L"Długość okna funkcji " + Quoted(name.text) + L" musi być dodatnią liczbą całkowitą");
-                node->params.push_back(length);
+                if (!IsConstant(*arguments.back(), length) || !IsWholeInRange(length, 1, kMaxBars))
+                    Fail(name, L"Długość okna funkcji " + Quoted(name.text) +
+                                   L" musi być dodatnią liczbą całkowitą nie większą niż " + NumberText(kMaxBars));
+                node->index = static_cast<std::size_t>(length);
                 arguments.pop_back();
             }
             for (Node& argument : arguments)
@@ -425,14 +444,28 @@ private:
                            std::to_wstring(description.parameters.size()));
         for (std::size_t k = first; k < arguments.size(); ++k) {
             double value = 0.0;
-            if (!IsConstant(*arguments[k], value)) {
-                const FormulaNode& argument = *arguments[k];
+            const FormulaNode& argument = *arguments[k];
+            if (!IsConstant(argument, value))
                 throw FormulaError{argument.line, argument.column,
                                    L"Parametr funkcji " + Quoted(name.text) + L" musi być liczbą"};
-            }
+            CheckParameter(name, argument, description.parameters[k - first], value);
             node->params.push_back(value);
         }
         return node;
+    }
+
+    // A period is a count of bars, a factor a plain number: either must lie
+    // in the indicator's range, and a period must be whole.
+    static void CheckParameter(const FormulaToken& name, const FormulaNode& argument, const PtrParameter& parameter,
+                               double value)
+    {
+        const bool inRange = parameter.integer ? IsWholeInRange(value, parameter.minValue, parameter.maxValue)
+                                               : value >= parameter.minValue && value <= parameter.maxValue;
+        if (!inRange)
+            throw FormulaError{argument.line, argument.column,
+                               L"Parametr " + Quoted(parameter.name) + L" funkcji " + Quoted(name.text) + L" musi być " +
+                                   (parameter.integer ? L"liczbą całkowitą " : L"liczbą ") + L"od " +
+                                   NumberText(parameter.minValue) + L" do " + NumberText(parameter.maxValue)};
     }
 
     std::vector<FormulaToken> m_tokens;

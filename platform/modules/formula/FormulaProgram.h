@@ -31,10 +31,12 @@ struct FormulaNode {
     int line = 0;
     int column = 0;
     double number = 0.0;
-    std::size_t index = 0; // price column, statement, bars back or indicator kind
+    // Price column, statement, bars back, a window function's length (checked
+    // by the parser) or indicator kind.
+    std::size_t index = 0;
     EFormulaOp op = EFormulaOp::Add;
     EFormulaFunction function = EFormulaFunction::Abs;
-    std::vector<double> params; // an indicator's parameters; a window function's length
+    std::vector<double> params; // an indicator's parameters, each in its range
     std::size_t outputLine = 0; // an indicator's output line (from 0)
     std::vector<std::unique_ptr<FormulaNode>> children;
     int depth = 1; // levels of the tree from this node down (the parser caps it)

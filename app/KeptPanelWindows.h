@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/core/PanelStateReaderImpl_Ver0.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Settings;
+
+// The windows of a panel file that did not open (their module is not
+// loaded, their file does not load): their entries and the bytes of their
+// files, kept while the panel lives, so that every save of the panel writes
+// them back. A save replaces the panel's folder whole; without this it
+// would delete the file of every window the program could not show.
+class KeptPanelWindows {
+public:
+    // A module and window name pair of a panel.
+    using WindowKey = std::pair<std::wstring, std::wstring>;
+
+    // Keeps the entry and the files of a window: in `moduleFolder`, each
+    // file named after the window, whatever its extension. False when there
+    // is no such file (nothing to keep).
+    bool Keep(const std::wstring& moduleFolder, const std::wstring& moduleName, const std::wstring& windowName,
+              const std::optional<SavedWindowPlacement>& placement);
+    // Writes the kept files under `panelFolder` and adds their entries after
+    // those in `panel`. `taken` holds the windows saved already: a kept one
+    // of the same name is written under the name with a number added.
+    void Save(const std::wstring& panelFolder, Settings& panel, std::set<WindowKey> taken) const;
+    std::size_t Count() const { return m_windows.size(); }
+
+    // The windows whose files lie in the module folders of `panelFolder`,
+    // for a panel whose file does not read: one per file, named after it.
+    static std::vector<WindowKey> WindowsInFolder(const std::wstring& panelFolder);
+
+private:
+    struct Window {
+        std::wstring moduleName;
+        std::wstring windowName;
+        std::optional<SavedWindowPlacement> placement;
+        // Each file's extension and bytes.
+        std::vector<std::pair<std::wstring, std::string>> files;
+    };
+    std::vector<Window> m_windows;
+};
