@@ -293,4 +293,5 @@ private:
     ChartDisplayParams m_display;
     mutable ChartDisplayParams::Values m_noDrawingValues;   // part 3 without a selected drawing
     std::map<int, int> m_previewStyleIds;   // by style kind
+    unsigned m_alertMarksSeen = 0;           // the consumer's alert marks painted
 };
