@@ -192,7 +192,9 @@ void CmdTargetTransList::OnUpdateSynchronise(CmdUI* ui)
 void CmdTargetTransList::OnUpdateColour(CmdUI* ui)
 {
     const ColourParam* colour = FindColourParam(kColours, ui->GetID());
+    // The font, "Więcej opcji" and "Przywróć" buttons lie among the colours' ids.
+    if (!colour)
+        return EnableAlways(ui);
     // Rows are coloured odd and even, or by rises and falls.
-    const bool riseFallButton = colour && colour->part >= 2;
-    ui->Enable(colour && riseFallButton == IsRiseFallMode());
+    ui->Enable((colour->part >= 2) == IsRiseFallMode());
 }

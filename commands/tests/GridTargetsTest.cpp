@@ -213,6 +213,9 @@ TEST_F(GridTargetsTest, TransListColourButtonsAndFontsFollowTheColouringMode)
         transList.mode = mode;
         for (const CmdTargetBase::ColourParam& colour : CmdTargetTransList::kColours)
             EXPECT_EQ(Update(target, colour.id).GetEnabled(), (colour.part >= 2) == (mode == 2)) << colour.id;
+        // The buttons whose ids lie among the colours' stay enabled.
+        for (unsigned id : {CmdTargetTransList::kFontLarger, CmdTargetTransList::kMoreOptions, CmdTargetTransList::kRestore})
+            EXPECT_TRUE(Update(target, id).GetEnabled()) << id;
         g_calls.clear();
         Command(target, CmdTargetTransList::kFontLarger);
         const std::vector<std::string> rows{"change 0 12 2147483646", "change 1 12 2147483646"};
