@@ -1,6 +1,6 @@
 // One frame of a full-HD chart of 10,000 candles with their volume (bare and
-// with 3 indicators), beside a frame of the same window that is only cleared
-// and filled. Target: under 4 ms and under five times the blank frame; the
+// with 3 indicators), its header's values and a hundred alert marks, beside
+// a frame of the same window that is only cleared and filled. Target: under 4 ms and under five times the blank frame; the
 // same painted as a window on screen. And one live trade on a chart with 3
 // indicators: under 2 µs.
 #include "platform/modules/chart/ChartDisplayParams.h"
@@ -45,22 +45,37 @@ ChartModel TenThousandCandles()
     return model;
 }
 
+// The frame a chart window paints: the crosshair, the values of the bar
+// under it in the header, and a hundred fired alerts marked on their bars.
+ChartPainter::Frame BenchFrame(const ChartModel& model)
+{
+    ChartPainter::Frame frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
+    const auto& bars = model.Bars();
+    frame.headerBar = bars.size() / 2;
+    for (std::size_t i = 0; i < bars.size(); i += bars.size() / 100)
+        frame.alertMarks.push_back({bars[i].time, i % 2 == 0});
+    return frame;
+}
+
 void BM_BlankFrame(benchmark::State& state)
 {
     PaintBlankFrames(state, kWidth, kHeight);
 }
 BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the title alone, the baseline; 1: with the header's values
+// and the alert marks.
 void BM_ChartFrameTenThousandCandles(benchmark::State& state)
 {
     OffscreenBenchHost();
     QtImageSurface surface(kWidth, kHeight);
     const ChartModel model = TenThousandCandles();
-    const ChartPainter::Frame frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
+    const ChartPainter::Frame frame =
+        state.range(0) ? BenchFrame(model) : ChartPainter::Frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
-BENCHMARK(BM_ChartFrameTenThousandCandles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartFrameTenThousandCandles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // An average and bands over the prices, an RSI in its own pane.
 void AddThreeIndicators(ChartModel& model)
@@ -79,7 +94,7 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
     QtImageSurface surface(kWidth, kHeight);
     ChartModel model = TenThousandCandles();
     AddThreeIndicators(model);
-    const ChartPainter::Frame frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
+    const ChartPainter::Frame frame = BenchFrame(model);
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
@@ -102,18 +117,19 @@ BENCHMARK(BM_ChartLookFromStyleAndDisplayValues)->Unit(benchmark::kMicrosecond);
 // A window that paints the chart as a chart window does.
 class ChartBenchWnd : public Wnd {
 public:
-    explicit ChartBenchWnd(const ChartModel& model) : m_model(model) {}
+    explicit ChartBenchWnd(const ChartModel& model) : m_model(model), m_frame(BenchFrame(model)) {}
     bool PaintsEveryPixel() const override { return true; }
 
 protected:
     bool OnEraseBkgnd(Graphics&) override { return true; }
     void OnPaint(Graphics& graphics) override
     {
-        ChartPainter::Paint(graphics, GetClientRect(), m_model, ChartPainter::Frame{L"BENCH  ·  Dzień", CPoint{900, 400}});
+        ChartPainter::Paint(graphics, GetClientRect(), m_model, m_frame);
     }
 
 private:
     const ChartModel& m_model;
+    const ChartPainter::Frame m_frame;
 };
 
 // Frames of `window` painted as the window system paints a widget, into its

@@ -77,7 +77,7 @@ public:
     static constexpr unsigned kChartTypeGroup = 77;
 
     CmdTargetChart(ChartConsumer* consumer, std::shared_ptr<CmdTargetChartProcessor> processor,
-                   DisplayOptions::ColourDialog colourDialog = {});
+                   DisplayOptions::ColourDialog colourDialog = &CmdTargetBase::RunColourDialog);
     ~CmdTargetChart() override;
     ChartConsumer* GetConsumer() const { return m_consumer; }
 

@@ -22,6 +22,9 @@ public:
     static constexpr unsigned kFontRestore = 33847;
     static constexpr unsigned kMoreOptions = 33848;
     static constexpr unsigned kRestore = 33850;
+    // The ids of the colour galleries lie between these.
+    static constexpr unsigned kFirstColour = 33839;
+    static constexpr unsigned kLastColour = 33890;
     static constexpr std::array<ColourParam, 12> kColours{{{33839, 0, 2}, {33840, 0, 4}, {33841, 0, 6},
                                                            {33869, 0, 3}, {33870, 0, 5}, {33871, 0, 7},
                                                            {33890, 1, 2}, {33843, 1, 4}, {33844, 1, 6},

@@ -41,7 +41,7 @@ constexpr DisplayOptions::FontParam kFonts[] = {{0, 12}, {1, 12}};
 } // namespace
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CmdTargetOffers, ModuleDisplayTarget)
+BEGIN_MESSAGE_MAP(CmdTargetOffers, DisplayOptionRows<CmdTargetOffers>)
     E::Command<&ThisClass::OnLockColumns>(kLockColumns),
     E::UpdateCommandUI<&ThisClass::OnUpdateLockColumns>(kLockColumns),
     E::Command<&ThisClass::OnLayout>(kLayout),
@@ -50,26 +50,6 @@ BEGIN_MESSAGE_MAP(CmdTargetOffers, ModuleDisplayTarget)
     E::UpdateCommandUI<&ThisClass::EnableWhenTableOpen>(kConnect),
     E::Command<&ThisClass::OnStyle>(kStyle),
     E::UpdateCommandUI<&ThisClass::EnableAlways>(kStyle),
-    E::UpdateCommandUI<&ThisClass::OnUpdateStyleGallery>(kStyleGallery),
-    E::Notify<&ThisClass::OnStyleFill>(kNotifyStyleFill, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, kStyleGallery),
-    E::Command<&ThisClass::OnFontLarger>(kFontLarger),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontLarger),
-    E::Command<&ThisClass::OnFontSmaller>(kFontSmaller),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontSmaller),
-    E::Command<&ThisClass::OnFontRestore>(kFontRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kMoreOptions),
-    E::Command<&ThisClass::OnRestore>(kRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kRestore),
-    // The colour galleries act through their notifications only.
-    E::NotifyRange<&ThisClass::OnColourChange>(kNotifyPreviewChange, 33851, 33889),
-    E::NotifyRange<&ThisClass::OnColourCancel>(kNotifyPreviewCancel, 33851, 33889),
-    E::NotifyRange<&ThisClass::OnColourApply>(kNotifyPreviewApply, 33851, 33889),
-    E::NotifyRange<&ThisClass::OnColourQuery>(kNotifyColourQuery, 33851, 33889),
-    E::UpdateCommandUIRange<&ThisClass::EnableAlways>(33851, 33889),
 END_MESSAGE_MAP()
 // clang-format on
 

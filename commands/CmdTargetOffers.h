@@ -21,6 +21,9 @@ public:
     static constexpr unsigned kFontRestore = 33859;
     static constexpr unsigned kMoreOptions = 33860;
     static constexpr unsigned kRestore = 33862;
+    // The ids of the colour galleries lie between these.
+    static constexpr unsigned kFirstColour = 33851;
+    static constexpr unsigned kLastColour = 33889;
     static constexpr std::array<ColourParam, 12> kColours{{{33851, 0, 2}, {33852, 0, 4}, {33853, 0, 6},
                                                            {33863, 0, 3}, {33864, 0, 5}, {33865, 0, 7},
                                                            {33889, 1, 2}, {33855, 1, 4}, {33856, 1, 6},

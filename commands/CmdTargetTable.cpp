@@ -6,7 +6,6 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PluginBase.h"
 #include "alerts/AlertModule.h"
-#include "platform/kit/ColorDialog.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
@@ -238,22 +237,9 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
 END_MESSAGE_MAP()
 // clang-format on
 
-namespace {
-
-// "Więcej kolorów": the kit's colour dialog, starting at the current colour.
-std::optional<COLORREF> RunKitColourDialog(COLORREF current)
-{
-    ColorDialog dialog(current, current, nullptr);
-    if (!dialog.DoModal())
-        return std::nullopt;
-    return dialog.GetColor();
-}
-
-} // namespace
-
 CmdTargetTable::CmdTargetTable(TableConsumer* consumer, DisplayOptions::ColourDialog colourDialog)
     : m_consumer(consumer), m_display(consumer),
-      m_displayOptions(colourDialog ? std::move(colourDialog) : DisplayOptions::ColourDialog(RunKitColourDialog), {})
+      m_displayOptions(std::move(colourDialog), {})
 {
 }
 

@@ -29,7 +29,8 @@ public:
     static constexpr unsigned kTableName = 33932;
     static constexpr unsigned kColumnName = 32815;
 
-    explicit CmdTargetTable(TableConsumer* consumer, DisplayOptions::ColourDialog colourDialog = {});
+    explicit CmdTargetTable(TableConsumer* consumer,
+                            DisplayOptions::ColourDialog colourDialog = &CmdTargetBase::RunColourDialog);
 
     static void SetManyAssetChooser(ManyAssetChooser chooser);
     static void SetQuestion(Question question);

@@ -73,7 +73,7 @@ std::optional<NDateTime> RibbonPickedDate()
 } // namespace
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CmdTargetTransList, ModuleDisplayTarget)
+BEGIN_MESSAGE_MAP(CmdTargetTransList, DisplayOptionRows<CmdTargetTransList>)
     E::Notify<&ThisClass::OnSessionToday>(kNotifyExecute, kSessionDate),
     E::Command<&ThisClass::OnSessionTodayCommand>(kSessionDate),
     E::Notify<&ThisClass::OnSessionPicked>(kNotifyDatePicked, kSessionDate),
@@ -91,26 +91,7 @@ BEGIN_MESSAGE_MAP(CmdTargetTransList, ModuleDisplayTarget)
     E::UpdateCommandUI<&ThisClass::EnableWhenTableOpen>(kConnect),
     E::Command<&ThisClass::OnStyle>(kStyle),
     E::UpdateCommandUI<&ThisClass::EnableAlways>(kStyle),
-    E::UpdateCommandUI<&ThisClass::OnUpdateStyleGallery>(kStyleGallery),
-    E::Notify<&ThisClass::OnStyleFill>(kNotifyStyleFill, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, kStyleGallery),
-    E::Command<&ThisClass::OnFontLarger>(kFontLarger),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontLarger),
-    E::Command<&ThisClass::OnFontSmaller>(kFontSmaller),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontSmaller),
-    E::Command<&ThisClass::OnFontRestore>(kFontRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kMoreOptions),
-    E::Command<&ThisClass::OnRestore>(kRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kRestore),
-    // The colour galleries act through their notifications only.
-    E::NotifyRange<&ThisClass::OnColourChange>(kNotifyPreviewChange, 33875, 33898),
-    E::NotifyRange<&ThisClass::OnColourCancel>(kNotifyPreviewCancel, 33875, 33898),
-    E::NotifyRange<&ThisClass::OnColourApply>(kNotifyPreviewApply, 33875, 33898),
-    E::NotifyRange<&ThisClass::OnColourQuery>(kNotifyColourQuery, 33875, 33898),
-    E::UpdateCommandUIRange<&ThisClass::OnUpdateColour>(33875, 33898),
+    E::UpdateCommandUIRange<&ThisClass::OnUpdateColour>(kFirstColour, kLastColour),
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -211,7 +192,9 @@ void CmdTargetTransList::OnUpdateSynchronise(CmdUI* ui)
 void CmdTargetTransList::OnUpdateColour(CmdUI* ui)
 {
     const ColourParam* colour = FindColourParam(kColours, ui->GetID());
+    // The font, "Więcej opcji" and "Przywróć" buttons lie among the colours' ids.
+    if (!colour)
+        return EnableAlways(ui);
     // Rows are coloured odd and even, or by rises and falls.
-    const bool riseFallButton = colour && colour->part >= 2;
-    ui->Enable(colour && riseFallButton == IsRiseFallMode());
+    ui->Enable((colour->part >= 2) == IsRiseFallMode());
 }

@@ -29,6 +29,9 @@ public:
     static constexpr unsigned kFontRestore = 33885;
     static constexpr unsigned kMoreOptions = 33886;
     static constexpr unsigned kRestore = 33888;
+    // The ids of the colour galleries lie between these.
+    static constexpr unsigned kFirstColour = 33875;
+    static constexpr unsigned kLastColour = 33898;
     // WM_NOTIFY code of a date picked in the session-date popup.
     static constexpr int kNotifyDatePicked = 0xFFCD;
     // The colouring mode (part 6, parameter 9) that colours rises and falls.

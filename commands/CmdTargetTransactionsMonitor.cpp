@@ -31,7 +31,7 @@ const CmdTargetTransactionsMonitor::MonitorColour* CmdTargetTransactionsMonitor:
 }
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CmdTargetTransactionsMonitor, CmdTargetBase)
+BEGIN_MESSAGE_MAP(CmdTargetTransactionsMonitor, DisplayOptionRows<CmdTargetTransactionsMonitor>)
     E::Command<&ThisClass::OnLockColumns>(kLockColumns),
     E::UpdateCommandUI<&ThisClass::OnUpdateLockColumns>(kLockColumns),
     E::Command<&ThisClass::OnHideScroll>(kHideScroll),
@@ -44,28 +44,8 @@ BEGIN_MESSAGE_MAP(CmdTargetTransactionsMonitor, CmdTargetBase)
     E::Command<&ThisClass::OnManage>(kManageMenu),
     E::Command<&ThisClass::DoNothing>(kStyle),
     E::UpdateCommandUI<&ThisClass::DoNothingOneArg>(kStyle),
-    E::UpdateCommandUI<&ThisClass::OnUpdateStyleGallery>(kStyleGallery),
-    E::Notify<&ThisClass::OnStyleFill>(kNotifyStyleFill, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, kStyleGallery),
-    E::Command<&ThisClass::OnFontLarger>(kFontLarger),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontLarger),
-    E::Command<&ThisClass::OnFontSmaller>(kFontSmaller),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontSmaller),
-    E::Command<&ThisClass::OnFontRestore>(kFontRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kFontRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kMoreOptions),
     E::Command<&ThisClass::OnRestore>(kRestoreAll),
     E::UpdateCommandUI<&ThisClass::EnableAlways>(kRestoreAll),
-    E::Command<&ThisClass::OnRestore>(kRestore),
-    E::UpdateCommandUI<&ThisClass::EnableAlways>(kRestore),
-    // The colour galleries act through their notifications only.
-    E::NotifyRange<&ThisClass::OnColourChange>(kNotifyPreviewChange, 33899, 33916),
-    E::NotifyRange<&ThisClass::OnColourCancel>(kNotifyPreviewCancel, 33899, 33916),
-    E::NotifyRange<&ThisClass::OnColourApply>(kNotifyPreviewApply, 33899, 33916),
-    E::NotifyRange<&ThisClass::OnColourQuery>(kNotifyColourQuery, 33899, 33916),
-    E::UpdateCommandUIRange<&ThisClass::EnableAlways>(33899, 33916),
 END_MESSAGE_MAP()
 // clang-format on
 

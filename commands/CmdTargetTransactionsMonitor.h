@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/CmdTargetBase.h"
+#include "commands/DisplayOptionRows.h"
 #include "commands/DisplayOptions.h"
 
 #include <array>
@@ -30,6 +31,9 @@ public:
     static constexpr unsigned kMoreOptions = 33909;
     static constexpr unsigned kRestoreAll = 33910;
     static constexpr unsigned kRestore = 33911;
+    // The ids of the colour galleries lie between these.
+    static constexpr unsigned kFirstColour = 33899;
+    static constexpr unsigned kLastColour = 33916;
 
     // A colour button: its part, the parameters it changes and the one its
     // current colour is read from.
@@ -50,6 +54,11 @@ public:
     bool IsMoreColoursPending() const { return m_moreColours != nullptr; }
 
 private:
+    template <class>
+    friend class DisplayOptionRows;
+    // The map searched after the shared display-options rows.
+    static const MessageMap* BaseMessageMap() { return CmdTargetBase::GetThisMessageMap(); }
+
     void OnLockColumns();
     void OnUpdateLockColumns(CmdUI* ui);
     void OnHideScroll();

@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/CmdTargetBase.h"
+#include "commands/DisplayOptionRows.h"
 #include "commands/DisplayOptions.h"
 
 #include <span>
@@ -10,7 +11,8 @@ class IDisplayOptionsModule;
 // Base of the grid module targets whose tabs follow the display-options
 // pattern: the handler bodies of the style gallery, the colour galleries
 // (by their table of ids), the font buttons and "Przywróć", acting on the
-// module the subclass gives for each call. UI thread only.
+// module the subclass gives for each call; their rows come from
+// DisplayOptionRows. UI thread only.
 class ModuleDisplayTarget : public CmdTargetBase {
 public:
     struct Setup {
@@ -25,6 +27,11 @@ public:
     const DisplayOptions& GetDisplayOptions() const { return m_options; }
 
 protected:
+    template <class>
+    friend class DisplayOptionRows;
+    // The map searched after the shared display-options rows.
+    static const MessageMap* BaseMessageMap() { return CmdTargetBase::GetThisMessageMap(); }
+
     // The module of this call; null when the library gives none.
     virtual IDisplayOptionsModule* Module() = 0;
 

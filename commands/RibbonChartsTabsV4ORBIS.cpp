@@ -20,6 +20,7 @@
 #include "moreoptions/MoreSerieOptionsPopupDlg.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/MenuBarLoader.h"
@@ -168,19 +169,25 @@ bool RibbonChartsTabsV4ORBIS::CreateTimeScaleGroup(ValmoroTab& tab)
     auto gallery = std::make_unique<ControlGalleryEx>();
     auto items = std::make_shared<ControlGalleryItems>(kTimeScaleGallery);
     const Image strip = ImageManager::LoadPng(kTimeScaleGallery);
+    CSize widest{};
     for (const auto& [id, text] : {std::pair{0, 50u}, std::pair{1, 51u}, std::pair{2, 52u}}) {
         auto item = std::make_unique<BitmapGalleryItem>(std::make_shared<const Image>(strip.StripImage(id, 60)), L"");
         item->SetID(id);
         SetGalleryItemToolTip(item.get(), ResourceManager::Instance().LoadString(text));
         item->SetCaption(L"");
         item->SetSize({68, 51});
+        widest = item->GetSize().cx > widest.cx ? item->GetSize() : widest;
         items->AddItem(std::move(item));
     }
     items->SetItemSize({68, 51});
     m_timeScaleItems = items;
+    const int count = items->GetItemCount();
     gallery->SetItems(items);
     gallery->ShowScrollBar(false);
-    gallery->SetSize({68 * 3, 51});
+    gallery->SetResizable(true, true);
+    gallery->SetSize({widest.cx * count, widest.cy});
+    // All the scales in one row, beside the group's scroll column.
+    gallery->SetWidth(widest.cx * count + GalleryView::kButtonsWidth);
     ControlGallery* added = static_cast<ControlGallery*>(AddGroupControlObject(group, std::move(gallery), kTimeScaleGallery));
     if (!added)
         return false;

@@ -18,6 +18,6 @@ std::unique_ptr<FormationTab> RibbonFormationFanTab::MakeTab() { return std::mak
 
 bool RibbonFormationFanTab::AddSettingsControls(RibbonGroup& group)
 {
-    Control* extend = AddButton(*GetRibbonsFactory(), &group, kExtend, kExtend, 575, 576);
-    return extend && AddBindingButton(group);
+    return AddShowLabel(group) && AddLabelSwitch(group) &&
+           AddButton(*GetRibbonsFactory(), &group, kExtend, kExtend, 575, 576) && AddBindingButton(group);
 }

@@ -43,10 +43,10 @@ bool RibbonTransListsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
         [](int id, bool show) { GetTransListConsumer()->ShowColumnInActiveTransList(id, show); });
     RibbonGroup* content = AddGroup(tab, T::kContentGroup, 1429);
     // The upper part of "Data" shows today's session, the calendar a past one.
-    Control* date = content ? CreateSessionDateControl(content) : nullptr;
     if (!content || !AddButton(content, T::kLockColumns, 885, 886) || !AddButton(content, T::kHideScroll, 448, 0, true) ||
-        !AddColumnsPopup(content, T::kShowColumns, T::kColumnsGallery, std::move(columns)) || !date ||
-        !AddButton(content, T::kSynchronise, 628, 512, true) || !AddConnectPopup(content, T::kConnect))
+        !AddColumnsPopup(content, T::kShowColumns, T::kColumnsGallery, std::move(columns)) ||
+        !CreateSessionDateControl(content) || !AddButton(content, T::kSynchronise, 628, 512, true) ||
+        !AddConnectPopup(content, T::kConnect))
         return false;
     if (!HasDisplayOptionsGroup())
         return true;

@@ -19,6 +19,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "app/tests/TestPlugins.h"
+#include "app/tests/TradesToAlerts.h"
 #include "cloud/CloudAlertData.h"
 #include "cloud/CloudAlertManager.h"
 #include "cloud/CloudManager.h"
@@ -57,22 +58,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-// What a quote table does for an alert on a price: every trade of the
-// instrument goes to the alerts module as the argument's value.
-class TradesToAlerts : public IQuotesReceiver {
-public:
-    explicit TradesToAlerts(AlertExprArgDesc argument) : m_argument(std::move(argument)) {}
-    void OnCurrentState(const Asset&, const CurrentState&) override {}
-    void OnTrade(const Asset&, const TradeRecord& trade) override
-    {
-        if (AlertModule* alerts = AlertModule::Instance())
-            alerts->OnUpdateArgValue(m_argument, AlertExprArgValue(trade.time, trade.price, 2));
-    }
-
-private:
-    AlertExprArgDesc m_argument;
-};
 
 class AlertsOffscreenTest : public ProgramFolderFixture {
 protected:

@@ -77,7 +77,8 @@ TEST_F(FormationTabsOffscreenTest, ASelectedDrawingShowsItsTab)
     };
     for (const Shot& shot : {Shot{Segment, "formation-tab-line.png"},
                              Shot{FiboRetracement, "formation-tab-fibo.png"},
-                             Shot{RegressionChannel, "formation-tab-regression.png"}}) {
+                             Shot{RegressionChannel, "formation-tab-regression.png"},
+                             Shot{Fan, "formation-tab-fan.png"}}) {
         ASSERT_NO_FATAL_FAILURE(DrawAndSelect(*chart, shot.type, 30, 5));
         OffscreenUI::DrainPosted(ui);
         ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(shot.type)))

@@ -59,6 +59,18 @@ Control* FindControl(ValmoroRibbonBar& ribbon, unsigned id)
     return nullptr;
 }
 
+// The ids of the controls of the selected tab's group, in order.
+std::vector<unsigned> GroupControlIds(ValmoroRibbonBar& ribbon, unsigned groupId)
+{
+    std::vector<unsigned> ids;
+    RibbonTab* tab = ribbon.GetSelectedTab();
+    for (int g = 0; tab && g < tab->GetGroupCount(); ++g)
+        if (tab->GetGroup(g)->GetID() == groupId)
+            for (int c = 0; c < tab->GetGroup(g)->GetControls().GetCount(); ++c)
+                ids.push_back(tab->GetGroup(g)->GetControls().GetAt(c)->GetID());
+    return ids;
+}
+
 // Opens the "Data" popup of the transactions tab and clicks the weekday
 // before the list's session in its calendar.
 void PickThePreviousWeekday(QtUIHost& ui, MainFrame& frame, const TransListWnd& list)
@@ -192,6 +204,9 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         EXPECT_GT(list->GetTradeCount(), fetched) << "live trades follow the fetched ones";
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Transakcje"));
+        // "Zawartość": "Data" after "Pokaż kolumny".
+        EXPECT_EQ(GroupControlIds(*run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar(), 148),
+                  (std::vector<unsigned>{32928, 32955, 33038, CmdTargetTransList::kSessionDate, 33690, 33680}));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-translist.png"));
         ASSERT_NO_FATAL_FAILURE(PickThePreviousWeekday(ui, *run.frame, *list));
         EXPECT_TRUE(list->ShowsHistory());

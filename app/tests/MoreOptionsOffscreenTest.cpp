@@ -33,11 +33,14 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
+#include "platform/ui/tests/MockGraphics.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -259,4 +262,73 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
     MoreOptionsPopupBarDlgBase* statisticsPopup = DropDown(ui, *run.frame, 33917, "more-options-statistics.png");
     ASSERT_NE(statisticsPopup, nullptr);
     Close(ui, *statisticsPopup);
+}
+
+namespace {
+
+// The highlights a table paints as gradients: their top colours.
+class GradientsRecorder : public MockGraphics {
+public:
+    GradientsRecorder()
+    {
+        using ::testing::_;
+        ON_CALL(*this, FillGradient(_, _, _, _)).WillByDefault([this](const CRect&, COLORREF from, COLORREF, Gradient) {
+            tops.push_back(from);
+        });
+        ON_CALL(*this, GetClipBox()).WillByDefault(::testing::Return(CRect{0, 0, 4000, 4000}));
+        ON_CALL(*this, GetTextExtent(_)).WillByDefault(::testing::Return(CSize{10, 12}));
+    }
+    std::vector<COLORREF> tops;
+};
+
+// How far a colour is from white, summed over its channels.
+int DarknessOf(COLORREF colour) { return 765 - GetRValue(colour) - GetGValue(colour) - GetBValue(colour); }
+
+} // namespace
+
+// "Stosuj gradient" and "Animuj" of the table's popup: a changed cell's
+// highlight is painted as a gradient, and it fades towards the background
+// while its flash runs out.
+TEST_F(MoreOptionsOffscreenTest, TheTablesPopupPaintsChangesAsFadingGradients)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(OpenWithKey(ui, *run.frame, VK_F3, [] { return GetTableConsumer()->GetTables().size() == 1; }));
+    TableWnd& table = *GetTableConsumer()->GetTables().front();
+    ui.ProcessEvents(300ms);
+    MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, 33785, "more-options-table-gradient.png");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(table.Look().gradient);
+    const auto paintFlashing = [&] {
+        ::testing::NiceMock<GradientsRecorder> graphics;
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return table.GetModel().HasFlashes(); }, 20s));
+        table.GetTable().Paint(graphics);
+        return graphics.tops;
+    };
+    EXPECT_TRUE(paintFlashing().empty()) << "flat highlights before";
+
+    static_cast<ButtonCtrl*>(popup->GetDlgItem(1162))->Click();   // "Stosuj gradient"
+    EXPECT_TRUE(table.Look().gradient);
+    const std::vector<COLORREF> gradients = paintFlashing();
+    ASSERT_FALSE(gradients.empty());
+    // Without the animation a highlight keeps the colour of its kind.
+    const std::set<COLORREF> steady(gradients.begin(), gradients.end());
+    EXPECT_LE(steady.size(), 2u) << "a rise and a fall";
+
+    static_cast<ButtonCtrl*>(popup->GetDlgItem(1165))->Click();   // "Animuj"
+    EXPECT_TRUE(table.Look().animate);
+    // A flash painted after it began has paled towards the background.
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] {
+        const std::vector<COLORREF> tops = paintFlashing();
+        return std::ranges::any_of(tops, [&](COLORREF top) {
+            return !steady.contains(top) && std::ranges::all_of(steady, [&](COLORREF full) {
+                return DarknessOf(top) < DarknessOf(full);
+            });
+        });
+    }, 20s)) << "fading highlights";
+    ui.ProcessEvents(150ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "more-options-table-gradient-fading.png"));
+    Close(ui, *popup);
 }

@@ -91,6 +91,7 @@ TEST_F(FormationsRibbonTabsTest, SettingsGroupsHoldTheToolsControls)
         {FiboTimeZones, 132, {33662, 33482, 33498, 33497, 33683}},
         {GannFan, 136, {33566, 33662, 33482, 33568, 33683}},
         {GannLine, 152, {33501, 33482, 33683}},
+        {Fan, 270, {33662, 33482, 33570, 33683}},
         {TextLabel, 80, {33683}},
     };
     for (const Row& row : rows) {

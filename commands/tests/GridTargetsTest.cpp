@@ -2,6 +2,7 @@
 #include "commands/CmdTargetOffers.h"
 #include "commands/CmdTargetTransList.h"
 #include "commands/CmdTargetTransactionsMonitor.h"
+#include "commands/IDisplayOptionsModule.h"
 #include "commands/ShowColumnsGalleryHelper.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
@@ -212,6 +213,9 @@ TEST_F(GridTargetsTest, TransListColourButtonsAndFontsFollowTheColouringMode)
         transList.mode = mode;
         for (const CmdTargetBase::ColourParam& colour : CmdTargetTransList::kColours)
             EXPECT_EQ(Update(target, colour.id).GetEnabled(), (colour.part >= 2) == (mode == 2)) << colour.id;
+        // The buttons whose ids lie among the colours' stay enabled.
+        for (unsigned id : {CmdTargetTransList::kFontLarger, CmdTargetTransList::kMoreOptions, CmdTargetTransList::kRestore})
+            EXPECT_TRUE(Update(target, id).GetEnabled()) << id;
         g_calls.clear();
         Command(target, CmdTargetTransList::kFontLarger);
         const std::vector<std::string> rows{"change 0 12 2147483646", "change 1 12 2147483646"};
@@ -331,3 +335,84 @@ TEST_F(GridTargetsTest, OffersStyleGalleryReachesTheActiveWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A module whose parameters read back as part * 100 + parameter.
+class FifthModule : public IDisplayOptionsModule {
+public:
+    void ChangeParam(int part, int param, int value) override { g_calls.push_back(Call("change", {part, param, value})); }
+    int GetParam(int part, int param) const override { return part * 100 + param; }
+    void ApplyParams() override { g_calls.push_back("apply"); }
+    void CancelParams() override { g_calls.push_back("cancel"); }
+    void Restore(int part) override { g_calls.push_back(Call("restore", {part})); }
+    void RestoreAll() override { g_calls.push_back("restore all"); }
+    int GetStyleId(int) const override { return 0; }
+    bool PreviewStyle(int, int) override { return false; }
+    void CancelPreviewStyle(int) override {}
+    void ApplyPreviewStyle(int) override {}
+    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return nullptr; }
+    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return nullptr; }
+    void Redraw(int part) override { g_calls.push_back(Call("redraw", {part})); }
+};
+
+// A fifth grid module's target: its map holds its own row alone.
+class FifthGridTarget : public ModuleDisplayTarget {
+public:
+    static constexpr unsigned kStyleGallery = 40002;
+    static constexpr unsigned kFontLarger = 40003;
+    static constexpr unsigned kFontSmaller = 40004;
+    static constexpr unsigned kFontRestore = 40005;
+    static constexpr unsigned kMoreOptions = 40006;
+    static constexpr unsigned kRestore = 40007;
+    static constexpr unsigned kFirstColour = 40010;
+    static constexpr unsigned kLastColour = 40011;
+    static constexpr unsigned kOwn = 40020;
+    static constexpr ColourParam kColours[] = {{40010, 0, 2}, {40011, 1, 3}};
+    static constexpr DisplayOptions::FontParam kFonts[] = {{0, 12}};
+
+    explicit FifthGridTarget(DisplayOptions::ColourDialog dialog)
+        : ModuleDisplayTarget({kStyleGallery, L"piątego okna", kColours, kFonts}, std::move(dialog))
+    {
+    }
+    int own = 0;
+
+protected:
+    IDisplayOptionsModule* Module() override { return &m_module; }
+
+private:
+    void OnOwn() { ++own; }
+
+    FifthModule m_module;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(FifthGridTarget, DisplayOptionRows<FifthGridTarget>)
+    E::Command<&ThisClass::OnOwn>(kOwn),
+END_MESSAGE_MAP()
+// clang-format on
+
+} // namespace
+
+// A grid module's target lists only its own rows; the display options'
+// rows come from the shared list with its ids.
+TEST_F(GridTargetsTest, AFifthGridModuleGetsTheDisplayOptionsRowsFromTheSharedList)
+{
+    FifthGridTarget target(dialog);
+    EXPECT_TRUE(Command(target, FifthGridTarget::kOwn));
+    EXPECT_EQ(target.own, 1);
+    EXPECT_TRUE(Command(target, FifthGridTarget::kFontLarger));
+    EXPECT_TRUE(Command(target, FifthGridTarget::kRestore));
+    EXPECT_EQ(Notify(target, 40011, CmdTargetBase::kNotifyColourQuery), 103);
+    Gallery red(0x0000FF);
+    Notify(target, 40010, CmdTargetBase::kNotifyPreviewChange, &red.header);
+    Notify(target, 40010, CmdTargetBase::kNotifyPreviewApply, &red.header);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"change 0 12 2147483646", "redraw 0", "restore 0", "redraw 0",
+                                                 "change 0 2 255", "redraw 0", "apply"}));
+    for (unsigned id : {FifthGridTarget::kFontSmaller, FifthGridTarget::kFontRestore, FifthGridTarget::kMoreOptions,
+                        FifthGridTarget::kRestore, FifthGridTarget::kFirstColour, FifthGridTarget::kLastColour})
+        EXPECT_TRUE(Update(target, id).GetEnabled()) << id;
+    EXPECT_FALSE(Command(target, 40030)) << "no row for another id";
+}

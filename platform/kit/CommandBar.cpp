@@ -5,6 +5,7 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryPaintManager.h"
 #include "platform/kit/ControlNotify.h"
+#include "platform/kit/GalleryGrid.h"
 #include "platform/kit/GalleryView.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/PopupBar.h"
@@ -41,6 +42,21 @@ bool OpensPopupAt(const ControlPlace& place, CPoint point)
     }
 }
 
+// The tooltip of the gallery item under the point, with its cell; empty
+// when the item has none (the gallery's own tooltip shows).
+std::wstring GalleryItemToolTip(ControlGallery& gallery, const CRect& rect, int side, CPoint point, CRect& area)
+{
+    const GalleryView view(gallery, rect, side);
+    if (!view.GetItemsRect().PtInRect(point) || !gallery.GetItems())
+        return {};
+    const int index = GalleryGrid::HitTest(view.GetCells(), point);
+    const GalleryItem* item = index >= 0 ? gallery.GetItems()->GetItem(index) : nullptr;
+    if (!item || item->GetToolTip().empty())
+        return {};
+    area = view.GetCells()[static_cast<std::size_t>(index)];
+    return item->GetDescription().empty() ? item->GetToolTip() : item->GetToolTip() + L"\n" + item->GetDescription();
+}
+
 } // namespace
 
 void CommandBar::OnUpdateCmdUI(CmdTarget& target) { m_controls.UpdateCommandUI(target); }
@@ -50,6 +66,10 @@ std::wstring CommandBar::GetToolTipText(CPoint point, CRect& area) const
     for (const ControlPlace& place : m_places) {
         if (!place.rect.PtInRect(point) || !ShowsControl(place.control))
             continue;
+        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control))
+            if (std::wstring item = GalleryItemToolTip(*gallery, place.rect, GetGallerySide(), point, area);
+                !item.empty())
+                return item;
         area = place.rect;
         return m_commandBars ? m_commandBars->FormatToolTip(*place.control) : place.control->GetTooltip();
     }

@@ -592,3 +592,25 @@ TEST_F(RibbonFixture, ALargePopupsArrowNeverCoversItsCaption)
         EXPECT_LE(caption.arrow.bottom, place.rect.bottom) << place.control->GetCaption();
     }
 }
+
+// The mouse over an item with a tooltip of its own shows that one over the
+// item's cell; over an item without one, the gallery's own.
+TEST_F(InRibbonGalleryFixture, AnItemsOwnTooltipShowsOverItsCell)
+{
+    Fill(3);
+    gallery->SetTooltip(L"Typ skali czasu");
+    items->GetItem(0)->SetToolTip(L"Skala transakcyjna");
+    items->GetItem(1)->SetToolTip(L"Skala liniowa");
+    items->GetItem(1)->SetDescription(L"Odstępy w czasie");
+    const GalleryView view(*gallery, Rect(), GalleryView::kButtonsWidth);
+    const auto middle = [&](int i) {
+        const CRect& cell = view.GetCells()[static_cast<std::size_t>(i)];
+        return CPoint{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    };
+    CRect area;
+    EXPECT_EQ(ribbon->GetToolTipText(middle(0), area), L"Skala transakcyjna");
+    EXPECT_EQ(area, view.GetCells()[0]);
+    EXPECT_EQ(ribbon->GetToolTipText(middle(1), area), L"Skala liniowa\nOdstępy w czasie");
+    EXPECT_EQ(ribbon->GetToolTipText(middle(2), area), L"Typ skali czasu");
+    EXPECT_EQ(area, Rect());
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/ChartTypes.h"
 #include "platform/core/ConsumerBase.h"
+#include "platform/modules/chart/ChartAlertMarks.h"
 #include "platform/modules/chart/FormationType.h"
 
 #include <functional>
@@ -122,6 +123,10 @@ public:
     void SavePanelSettingsToV5Format(V5Settings& node) const;
     // Repaints every chart (a style or a drawing switch changed).
     void NotifyStylesChanged() override { RedrawCharts(); }
+    // A local alert fired (on the alerts' worker thread): the charts of its
+    // instruments mark the place with the window style's alert symbol.
+    void NotifyAlertGenerated(const GeneratedAlertInfo& alert) override { m_alertMarks.Add(alert); }
+    const ChartAlertMarks& AlertMarks() const { return m_alertMarks; }
 
     // Dialogs of the program the chart's commands open.
     struct Editors {
@@ -171,6 +176,7 @@ private:
     ICoordinatesConverter::DrawingMode m_drawingMode = ICoordinatesConverter::Free;
     int m_showLabels = 1;
     int m_defaultFormationStyle = 0;
+    ChartAlertMarks m_alertMarks;
 };
 
 // The chart module's one consumer.

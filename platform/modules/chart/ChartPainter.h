@@ -6,10 +6,12 @@
 #include "platform/ui/Pen.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Graphics;
 class IChartLineSeries;
@@ -62,6 +64,10 @@ public:
                                                                   RGB(255, 130, 60),  RGB(170, 140, 255)};
         std::array<COLORREF, 6> indicators = kIndicatorColors;
         COLORREF markers = RGB(240, 160, 0);     // a selected series' points, a drawing's handles
+        // The drawing symbols (FormationSymbolsContainer ids) that mark where
+        // a buy and a sell alert fired.
+        int buyAlertSymbol = 1;    // an arrow up
+        int sellAlertSymbol = 2;   // an arrow down
         COLORREF highlight = RGB(255, 200, 0);   // the series under the mouse
 
         // The body of bars `spacing` pixels apart: at least one pixel, at
@@ -77,6 +83,14 @@ public:
         // Line series to set apart: the one under the mouse and the selected one.
         const IChartLineSeries* highlighted = nullptr;
         const IChartLineSeries* selected = nullptr;
+        // The bar whose values follow the title; none: the title alone.
+        std::optional<std::size_t> headerBar;
+        // Where alerts on the instrument fired: a buy below its bar, a sell above.
+        struct AlertMark {
+            NDateTime time;
+            bool buy = true;
+        };
+        std::vector<AlertMark> alertMarks;
     };
 
     // Panes drawn in a look of their own, by view: 0 the prices with the

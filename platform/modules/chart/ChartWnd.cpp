@@ -637,6 +637,10 @@ ChartPainter::Look ChartWnd::PaintLook() const
 ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
 {
     ChartPainter::Frame frame{Title(), std::nullopt, {}};
+    if (!m_model.Bars().empty())
+        frame.headerBar = withMouse ? InspectedBar() : m_model.Bars().size() - 1;
+    for (const ChartAlertMarks::Mark& mark : m_module.AlertMarks().MarksOf(m_asset))
+        frame.alertMarks.push_back({mark.time, mark.buy});
     if (withMouse) {
         frame.crosshair = m_module.InspectorCrossVisible() ? m_mouse : std::nullopt;
         if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
@@ -791,10 +795,14 @@ void ChartWnd::PostNcDestroy()
 
 void ChartWnd::OnTimer(unsigned id)
 {
-    if (id == kLiveTimer)
-        ApplyLiveTicks();
-    else
-        Wnd::OnTimer(id);
+    if (id != kLiveTimer)
+        return Wnd::OnTimer(id);
+    ApplyLiveTicks();
+    // An alert on the instrument fired since the last look.
+    if (const unsigned marks = m_module.AlertMarks().Version(); marks != m_alertMarksSeen) {
+        m_alertMarksSeen = marks;
+        Invalidate(false);
+    }
 }
 
 void ChartWnd::ApplyLiveTicks()

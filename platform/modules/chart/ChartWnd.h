@@ -316,4 +316,5 @@ private:
     mutable ChartDisplayParams::Values m_noDrawingValues;   // part 3 without a selected drawing
     std::map<int, int> m_previewStyleIds;   // by style kind
     std::map<int, ChartDisplayParams::Values> m_paneValues;   // by view
+    unsigned m_alertMarksSeen = 0;           // the consumer's alert marks painted
 };

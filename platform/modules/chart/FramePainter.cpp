@@ -1,8 +1,10 @@
 #include "platform/modules/chart/FramePainter.h"
 
 #include "platform/modules/chart/ChartScale.h"
+#include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,10 @@ constexpr int kMarkerHalf = 2;
 constexpr int kMarkerSpacing = 40;
 // Between two columns of the records panel.
 constexpr int kRecordsColumnGap = 8;
+// Between the title and the header values, and between the values.
+constexpr int kHeaderGap = 12;
+// Between a bar and the symbol of an alert that fired in it.
+constexpr int kAlertMarkGap = 3;
 
 }   // namespace
 
@@ -47,6 +53,7 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
     else
         PaintBars();
     PaintOverlays();
+    PaintAlertMarks();
     g.Restore();
     PaintVolume();
     PaintPanes();
@@ -428,7 +435,81 @@ void FramePainter::PaintTitle(const ChartPainter::Frame& frame)
     g.SetTextColor(LookOf(0).titleText);
     CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
     g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (frame.headerBar && *frame.headerBar < m_model.Bars().size())
+        PaintHeaderValues(*frame.headerBar, {title.left + g.GetTextExtent(frame.title).cx + kHeaderGap, title.top,
+                                             title.right, title.bottom});
     g.SetFont(m_look.axisFont);
+}
+
+void FramePainter::PaintHeaderValues(std::size_t index, CRect area)
+{
+    const auto& bars = m_model.Bars();
+    const PriceBar& bar = bars[index];
+    // The change from the close before, as a trader reads a quote.
+    const double before = index > 0 ? bars[index - 1].close : bar.open;
+    const COLORREF change = bar.close >= before ? m_look.titleUp : m_look.titleDown;
+    const int decimals = PriceDecimals();
+    std::wstring percent;
+    if (before != 0.0) {
+        const double value = (bar.close / before - 1.0) * 100.0;
+        percent = (value >= 0.0 ? L"+" : L"") + ChartScale::FormatValue(value, 2) + L"%";
+    }
+    const std::pair<std::wstring, COLORREF> parts[] = {
+        {L"O " + ChartScale::FormatValue(bar.open, decimals), m_look.titleText},
+        {L"Max " + ChartScale::FormatValue(bar.high, decimals), m_look.titleText},
+        {L"Min " + ChartScale::FormatValue(bar.low, decimals), m_look.titleText},
+        {L"Z " + ChartScale::FormatValue(bar.close, decimals), change},
+        {percent, change},
+    };
+    for (const auto& [text, colour] : parts) {
+        if (text.empty() || area.left >= area.right)
+            continue;
+        g.SetTextColor(colour);
+        CRect place = area;
+        g.DrawText(text, place, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        area.left += g.GetTextExtent(text).cx + kHeaderGap;
+    }
+}
+
+void FramePainter::PaintAlertMarks()
+{
+    const auto& bars = m_model.Bars();
+    if (!m_frame || m_frame->alertMarks.empty() || bars.empty() || m_range.IsEmpty())
+        return;
+    const Image* buy = AlertSymbol(m_look.buyAlertSymbol, FormationSymbolsContainer::ArrowUp);
+    const Image* sell = AlertSymbol(m_look.sellAlertSymbol, FormationSymbolsContainer::ArrowDown);
+    constexpr int kHalf = FormationSymbolsContainer::kSymbolSize / 2;
+    for (const ChartPainter::Frame::AlertMark& mark : m_frame->alertMarks) {
+        // The bar the alert fired in: the last one begun by then.
+        const auto after = std::upper_bound(bars.begin(), bars.end(), mark.time,
+                                            [](const NDateTime& time, const PriceBar& bar) { return time < bar.time; });
+        if (after == bars.begin())
+            continue;
+        const auto index = static_cast<std::size_t>(after - bars.begin() - 1);
+        const Image* symbol = mark.buy ? buy : sell;
+        if (index < m_range.first || index >= m_range.last || !symbol)
+            continue;
+        const PriceBar& bar = bars[index];
+        const int x = X(index);
+        const int y = mark.buy ? m_prices.Y(bar.low) + kAlertMarkGap + kHalf : m_prices.Y(bar.high) - kAlertMarkGap - kHalf;
+        g.DrawImage(*symbol, {x - kHalf, y - kHalf, x + kHalf, y + kHalf}, {0, 0, symbol->GetWidth(), symbol->GetHeight()});
+    }
+}
+
+const Image* FramePainter::AlertSymbol(int id, int fallback)
+{
+    const Image* found = nullptr;
+    const Image* other = nullptr;
+    for (auto it = GetFormationSymbolsContainerInstance()->Begin(); it.IsNotEnd(); it.Next()) {
+        if (!it.Value() || it.Value()->IsNull())
+            continue;
+        if (it.Key() == id)
+            found = it.Value();
+        if (it.Key() == fallback)
+            other = it.Value();
+    }
+    // A symbol the library no longer has: the side's arrow.
+    return found ? found : other;
 }
 
 void FramePainter::PaintRuler(CPoint from, CPoint to)

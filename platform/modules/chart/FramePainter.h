@@ -10,6 +10,7 @@
 #include <vector>
 
 class IChartLineSeries;
+class Image;
 
 // Draws one frame of a chart from what its basis worked out.
 class FramePainter {
@@ -70,6 +71,13 @@ private:
     void PaintOverlays();
     void PaintPanes();
     void PaintTitle(const ChartPainter::Frame& frame);
+    // The bar's open, high, low and close in `area` after the title, the
+    // close and its change in the rise or fall colour.
+    void PaintHeaderValues(std::size_t index, CRect area);
+    // The alert symbols at the bars where alerts fired.
+    void PaintAlertMarks();
+    // The symbol picture of the id, else of `fallback`; null when neither exists.
+    static const Image* AlertSymbol(int id, int fallback);
     // The bars and the change in percent between the two points.
     void PaintRuler(CPoint from, CPoint to);
     void PaintCrosshair(CPoint point);

@@ -40,8 +40,8 @@ std::map<int, int> WindowValues()
         {StyleChartWindow::LabelBackDown, Colour(look.lastBackDown)},
         {StyleChartWindow::Pointer, Colour(look.crosshair)},
         {StyleChartWindow::Markers, Colour(look.markers)},
-        {StyleChartWindow::BuyAlertSymbol, 0},
-        {StyleChartWindow::SellAlertSymbol, 1},
+        {StyleChartWindow::BuyAlertSymbol, look.buyAlertSymbol},
+        {StyleChartWindow::SellAlertSymbol, look.sellAlertSymbol},
         {StyleChartWindow::SeriesHighlight, Colour(look.highlight)},
     };
     for (int i = StyleChartWindow::FirstIndicatorColor; i <= StyleChartWindow::LastIndicatorColor; ++i)
@@ -85,6 +85,8 @@ ChartPainter::Look StyleChartWindow::MakeLook(const std::shared_ptr<StyleBase>& 
     look.crosshair = static_cast<COLORREF>(GetValue(Pointer));
     look.markers = static_cast<COLORREF>(GetValue(Markers));
     look.highlight = static_cast<COLORREF>(GetValue(SeriesHighlight));
+    look.buyAlertSymbol = GetValue(BuyAlertSymbol);
+    look.sellAlertSymbol = GetValue(SellAlertSymbol);
     for (std::size_t i = 0; i < look.indicators.size(); ++i)
         look.indicators[i] = static_cast<COLORREF>(GetValue(FirstIndicatorColor + static_cast<int>(i)));
     if (const auto pen = GetGdiObject(GridPen))

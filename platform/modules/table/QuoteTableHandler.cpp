@@ -6,6 +6,7 @@
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/modules/table/TableSettings.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/ui/ColorMix.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/VirtualKeys.h"
@@ -19,6 +20,8 @@ namespace {
 
 using Trend = QuoteTableModel::Trend;
 constexpr std::uint32_t kStyle = TableDisplayParams::kStyleValue;
+// How far a gradient highlight's bottom goes towards the background.
+constexpr double kGradientSoftening = 0.6;
 
 COLORREF Pick(std::uint32_t set, COLORREF fallback)
 {
@@ -74,6 +77,19 @@ int QuoteTableHandler::GetRowHeight(int row)
 
 namespace {
 
+// A change's highlight over `back`: with animation it fades into the
+// background as its flash runs out (`left` from 1 to 0), with a gradient it
+// runs from the highlight at the top to a softer one at the bottom.
+void FillHighlight(Graphics& dc, const CRect& rect, COLORREF highlight, COLORREF back,
+                   const TableDisplayDefaults& look, double left)
+{
+    const COLORREF top = look.animate ? MixColor(back, highlight, left) : highlight;
+    if (look.gradient)
+        dc.FillGradient(rect, top, MixColor(top, back, kGradientSoftening), Graphics::Gradient::Vertical);
+    else
+        dc.FillSolidRect(rect, top);
+}
+
 // A small triangle in the cell's top right corner, as spreadsheets mark a note.
 void DrawNoteMark(Graphics& dc, const CRect& cell, COLORREF colour)
 {
@@ -103,14 +119,24 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     const int right = std::min(rect.right, clip.right);
 
     dc.SetBkMode(Graphics::BkMode::Transparent);
+    const auto now = QuoteTableModel::Clock::now();
     // A change highlights the whole row in the row colour, or its cells.
     Trend rowFlash = Trend::None;
+    double rowFlashLeft = 0.0;
     if (defaults.highlight == TableDisplayDefaults::HighlightRows)
         for (int i = 0; i < view->GetColumnCount() && rowFlash == Trend::None; ++i)
-            for (int line = 0; line < lines && rowFlash == Trend::None; ++line)
-                rowFlash = model.GetFlash(id, FieldOfColumn(view->GetColumnId(i)), line);
-    const COLORREF rowBack = rowFlash != Trend::None ? defaults.rowHighlight : defaults.FieldAt(row, 0).back;
-    dc.FillSolidRect({std::max(rect.left, clip.left), rect.top, right, rect.bottom}, rowBack);
+            for (int line = 0; line < lines && rowFlash == Trend::None; ++line) {
+                const int field = FieldOfColumn(view->GetColumnId(i));
+                rowFlash = model.GetFlash(id, field, line);
+                rowFlashLeft = model.GetFlashLeft(id, field, line, now);
+            }
+    const COLORREF plainBack = defaults.FieldAt(row, 0).back;
+    const COLORREF rowBack = rowFlash != Trend::None ? defaults.rowHighlight : plainBack;
+    const CRect rowRect{std::max(rect.left, clip.left), rect.top, right, rect.bottom};
+    if (rowFlash != Trend::None)
+        FillHighlight(dc, rowRect, rowBack, plainBack, defaults, rowFlashLeft);
+    else
+        dc.FillSolidRect(rowRect, rowBack);
     int left = rect.left;
     std::optional<Font> shownFont;
     for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
@@ -139,8 +165,9 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
                                     ? Trend::None
                                     : model.GetFlash(id, field, line);
             if (flash != Trend::None && defaults.highlight == TableDisplayDefaults::HighlightCells)
-                dc.FillSolidRect(lineRect, flash == Trend::Up ? Pick(set.colours[3], look.backUp)
-                                                              : Pick(set.colours[5], look.backDown));
+                FillHighlight(dc, lineRect,
+                              flash == Trend::Up ? Pick(set.colours[3], look.backUp) : Pick(set.colours[5], look.backDown),
+                              back, defaults, model.GetFlashLeft(id, field, line, now));
             const std::wstring value = model.GetText(id, field, line, settings);
             if (value.empty())
                 continue;

@@ -5,6 +5,7 @@
 #include "platform/modules/table/TableSettings.h"
 #include "platform/util/PolishNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,15 +135,31 @@ std::wstring QuoteTableModel::GetText(unsigned id, int field, int line, const Ta
     return FormatNumber(value.GetNumber(), decimals);
 }
 
-QuoteTableModel::Trend QuoteTableModel::GetFlash(unsigned id, int field, int line) const
+const std::pair<QuoteTableModel::Clock::time_point, QuoteTableModel::Trend>*
+QuoteTableModel::FindFlash(unsigned id, int field, int line) const
 {
     const Row* row = Find(id);
     if (!row || row->flashes.empty())
-        return Trend::None;
+        return nullptr;
     // The change follows the price it is worked out from.
     const int series = field == TableFieldType::kChangePercent ? dsiPrice : FieldInLine(field, line);
     const auto flash = row->flashes.find(series);
-    return flash == row->flashes.end() ? Trend::None : flash->second.second;
+    return flash == row->flashes.end() ? nullptr : &flash->second;
+}
+
+QuoteTableModel::Trend QuoteTableModel::GetFlash(unsigned id, int field, int line) const
+{
+    const auto* flash = FindFlash(id, field, line);
+    return flash ? flash->second : Trend::None;
+}
+
+double QuoteTableModel::GetFlashLeft(unsigned id, int field, int line, Clock::time_point now) const
+{
+    const auto* flash = FindFlash(id, field, line);
+    if (!flash || flash->first <= now || m_flash.count() <= 0)
+        return 0.0;
+    const double left = std::chrono::duration<double>(flash->first - now) / std::chrono::duration<double>(m_flash);
+    return std::min(left, 1.0);
 }
 
 QuoteTableModel::Trend QuoteTableModel::GetTrend(unsigned id, bool againstReference) const

@@ -51,6 +51,9 @@ public:
     // first show the further levels of the offers).
     std::wstring GetText(unsigned id, int field, int line, const TableSettings& settings) const;
     Trend GetFlash(unsigned id, int field, int line) const;
+    // How much of the cell's flash is still to run at `now`: 1 as it
+    // starts, falling to 0 as it ends; 0 without a flash.
+    double GetFlashLeft(unsigned id, int field, int line, Clock::time_point now) const;
     // The change's direction against the reference (the trend arrows).
     Trend GetTrend(unsigned id, bool againstReference) const;
 
@@ -60,6 +63,9 @@ public:
     static std::wstring FormatTime(double oleTime);
 
 private:
+    // The flash of a cell; null without one.
+    const std::pair<Clock::time_point, Trend>* FindFlash(unsigned id, int field, int line) const;
+
     std::map<unsigned, Row> m_rows;
     // Every change names its instrument: found without a walk over the rows.
     std::map<Asset, unsigned> m_byAsset;

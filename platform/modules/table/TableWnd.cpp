@@ -76,6 +76,7 @@ int TableWnd::OnCreate()
 void TableWnd::OnDestroy()
 {
     KillTimer(kLiveTimer);
+    KillTimer(kFadeTimer);
     m_dropTarget.Revoke();
     StopLive();
     m_module.OnTableDestroyed(this);
@@ -438,10 +439,17 @@ void TableWnd::ForceActivate()
 
 void TableWnd::OnTimer(unsigned id)
 {
-    if (id == kLiveTimer)
+    if (id == kLiveTimer) {
         ApplyLiveChanges();
-    else
+    } else if (id == kFadeTimer) {
+        m_table.InvalidateView(false);
+        if (!Look().animate || !m_model.HasFlashes()) {
+            KillTimer(kFadeTimer);
+            m_fading = false;
+        }
+    } else {
         Wnd::OnTimer(id);
+    }
 }
 
 LResult TableWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
@@ -535,6 +543,8 @@ void TableWnd::ApplyLiveChanges()
     }
     if (!changed)
         return;
+    if (Look().animate && !m_fading && m_model.HasFlashes())
+        m_fading = SetTimer(kFadeTimer, kFadePeriodMs) != 0;
     SortOnceValuesArrived();
     if (m_settings.autoSort && m_settings.sortField != TableSettings::kNoSort)
         Resort();

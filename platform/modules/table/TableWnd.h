@@ -32,6 +32,9 @@ class TableWnd : public Wnd, public ModuleWndBase, public DragAndDropDataProcess
 public:
     static constexpr unsigned kLiveTimer = 1;
     static constexpr unsigned kLivePeriodMs = 250;
+    // While "Animuj" fades the flashing cells out, they repaint this often.
+    static constexpr unsigned kFadeTimer = 2;
+    static constexpr unsigned kFadePeriodMs = 80;
     static constexpr unsigned kTableId = 1;
     // Posted by the linked-tables gallery: (module window, its id).
     static constexpr unsigned kLinkMessage = 0x8004;
@@ -232,6 +235,7 @@ private:
     unsigned m_driven = 0; // the instrument last handed to the linked window
     std::optional<int> m_previewStyleId;
     bool m_sortWhenValuesArrive = false;
+    bool m_fading = false;   // the fade timer runs
     // Kept while drawn with, should the style be removed meanwhile.
     mutable std::shared_ptr<StyleTable> m_style;
     // What the table paints with: the style's values under the table's own.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -281,4 +283,97 @@ TEST(ChartPainterTest, AFixedBeginningCountsThePercentScaleFromTheFirstBar)
         model.SetPercentFromFirstBar(true);
         EXPECT_EQ(draw() == fromVisible, barWidth < 1.0) << barWidth;
     }
+}
+
+// The header shows the bar's values after the title, its close and change
+// in the look's rise colour when it closed at or above the close before,
+// else in the fall colour; without a bar, the title alone.
+TEST(ChartPainterTest, TheHeaderWritesTheBarsCloseInTheRiseOrFallColour)
+{
+    // Rising for the first 314 minutes, then falling.
+    ChartModel model = Minutes(400, ectCandle);
+    ChartPainter::Look look;
+    look.titleText = RGB(9, 9, 9);
+    look.titleUp = RGB(1, 200, 2);
+    look.titleDown = RGB(200, 3, 4);
+    const auto& bars = model.Bars();
+    std::optional<std::size_t> rising;
+    std::optional<std::size_t> falling;
+    for (std::size_t i = 1; i < bars.size(); ++i)
+        (bars[i].close >= bars[i - 1].close ? rising : falling) = i;
+    ASSERT_TRUE(rising && falling);
+    // The colour set before each text of the header, by the text's start.
+    const auto coloursOf = [&](std::optional<std::size_t> bar) {
+        RecordingGraphics graphics;
+        ChartPainter::Frame frame{L"TEST", std::nullopt};
+        frame.headerBar = bar;
+        ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, frame, look);
+        std::map<std::wstring, std::wstring> colours;
+        std::wstring colour;
+        std::wistringstream lines(graphics.log.str());
+        for (std::wstring line; std::getline(lines, line);) {
+            if (line.starts_with(L"color "))
+                colour = line.substr(6);
+            if (!line.starts_with(L"text "))
+                continue;
+            // "text left top right bottom format TEXT"
+            std::size_t at = 0;
+            for (int field = 0; field < 6 && at != std::wstring::npos; ++field)
+                at = line.find(L' ', at + 1);
+            const std::wstring text = at == std::wstring::npos ? L"" : line.substr(at + 1);
+            if (text.starts_with(L"O ") || text.starts_with(L"Z "))
+                colours[text.substr(0, 2)] = colour;
+            else if (text.ends_with(L"%"))
+                colours[text.substr(0, 1)] = colour;
+        }
+        return colours;
+    };
+    const std::wstring up = std::to_wstring(look.titleUp);
+    const std::wstring down = std::to_wstring(look.titleDown);
+    const auto rises = coloursOf(rising);
+    EXPECT_EQ(rises.at(L"O "), std::to_wstring(look.titleText));
+    EXPECT_EQ(rises.at(L"Z "), up);
+    EXPECT_EQ(rises.at(L"+"), up);
+    const auto falls = coloursOf(falling);
+    EXPECT_EQ(falls.at(L"Z "), down);
+    EXPECT_EQ(falls.at(L"-"), down);
+    EXPECT_TRUE(coloursOf(std::nullopt).empty());
+}
+
+// Alerts that fired mark their bar: a buy's symbol below its low, a sell's
+// above its high; a symbol the library lacks draws the side's arrow, and a
+// mark from before the first bar draws nothing.
+TEST(ChartPainterTest, FiredAlertsAreMarkedAtTheirBarsBuyBelowAndSellAbove)
+{
+    ChartModel model = Minutes(60, ectCandle);
+    const auto& bars = model.Bars();
+    ChartPainter::Look look;
+    look.buyAlertSymbol = 0;
+    ChartPainter::Frame frame{L"TEST", std::nullopt};
+    // Within the bar's minute, not at its start.
+    frame.alertMarks = {{bars[40].time.AddMilliseconds(30'000), true},
+                        {bars[40].time, false},
+                        {bars[0].time.AddMilliseconds(-60'000), true}};
+    RecordingGraphics graphics;
+    ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, frame, look);
+    std::vector<CRect> images;
+    std::wistringstream lines(graphics.log.str());
+    for (std::wstring line; std::getline(lines, line);) {
+        CRect r;
+        std::wstring what;
+        std::wistringstream words(line);
+        if (words >> what >> r.left >> r.top >> r.right >> r.bottom && what == L"image")
+            images.push_back(r);
+    }
+    ASSERT_EQ(images.size(), 2u);
+    const CRect& buy = images[0];
+    const CRect& sell = images[1];
+    EXPECT_EQ(buy.left, sell.left) << "the same bar";
+    EXPECT_GT(buy.top, sell.bottom) << "the buy below the bar, the sell above it";
+    const auto scale = ChartPainter::PriceScaleOf({0, 0, 900, 500}, model);
+    const auto yOf = [&](double value) {
+        return scale.area.top + (scale.high - value) / (scale.high - scale.low) * scale.area.Height();
+    };
+    EXPECT_GT(buy.top, yOf(bars[40].low));
+    EXPECT_LT(sell.bottom, yOf(bars[40].high));
 }

@@ -34,6 +34,11 @@ TEST(QuoteTableModelTest, AMovedValueFlashesItsWayForAMoment)
     model.Apply(1, StateOf({{dsiPrice, 10.2}}), start + 200ms);
     EXPECT_EQ(model.GetFlash(1, dsiPrice, 0), Trend::Down);
 
+    // What an animated highlight shows: the flash that runs out.
+    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiPrice, 0, start + 200ms), 1.0);
+    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiPrice, 0, start + 600ms), 0.5);
+    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiPrice, 0, start + 1000ms), 0.0);
+    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiTime, 0, start + 200ms), 0.0);
     EXPECT_FALSE(model.ExpireFlashes(start + 900ms));
     EXPECT_TRUE(model.ExpireFlashes(start + 1000ms));
     EXPECT_FALSE(model.HasFlashes());
