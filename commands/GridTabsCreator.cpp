@@ -74,11 +74,15 @@ bool GridTabsCreator::AddColumnsPopup(RibbonGroup* group, unsigned id, unsigned 
 }
 
 bool GridTabsCreator::AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType styleType,
-                                    const std::wstring& noun)
+                                    const std::wstring& noun, unsigned captionId)
 {
     if (!GetRibbonsFactory()->GetFrame() || !GetRibbonsFactory()->GetFrame()->IsExtendedMode())
         return true;
-    return AddStylePreviewGalleryPopupLarge(group, id, galleryId, styleType, noun) != nullptr;
+    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, id, galleryId, styleType, noun);
+    if (!popup)
+        return false;
+    popup->SetCaption(ControlCaption(captionId));
+    return true;
 }
 
 bool GridTabsCreator::AddColourButtons(RibbonGroup* group, std::span<const unsigned> ids, std::span<const int> icons,
