@@ -90,8 +90,8 @@ bool GridTabsCreator::AddColourButtons(RibbonGroup* group, std::span<const unsig
 {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] == 0) {
-            // A spacer keeps the buttons in their rows.
-            Control* blank = AddGroupControl(group, ControlType::Button, 0);
+            // A spacer keeps the buttons in their rows; it has nothing to tell.
+            Control* blank = group ? group->GetControls().Add(ControlType::Button, 0) : nullptr;
             if (!blank)
                 return false;
             blank->SetEnabled(false);
