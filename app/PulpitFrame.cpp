@@ -484,8 +484,13 @@ unsigned PulpitFrame::AcceleratorCommand(unsigned key)
 
 unsigned PulpitFrame::ShortcutCommand(unsigned key, bool control, bool shift, bool alt)
 {
-    if (alt)
-        return !control && !shift && key == '1' ? kCmdAltOne : 0;
+    if (alt) {
+        if (control || shift || key < '1' || key > '9')
+            return 0;
+        // Alt+1 is the command bars' own shortcut; Alt+2 to Alt+9 choose the
+        // same item of the selected instrument's "Liczba linii" menu.
+        return key == '1' ? kCmdAltOne : kCmdAltOfferLines + (key - '1');
+    }
     if (control)
         return key == 'S' ? (shift ? kCmdSaveDesktop : kCmdSaveWindow) : 0;
     if (shift)

@@ -59,6 +59,8 @@ public:
     static constexpr unsigned kCmdHelp = 33577;
     static constexpr unsigned kCmdPap = 72;
     static constexpr unsigned kCmdAltOne = 33671;
+    // The first item ("1") of the selected instrument's "Liczba linii" menu.
+    static constexpr unsigned kCmdAltOfferLines = 33056;
     // The command of a function key the frame handles itself, 0 for none.
     static unsigned AcceleratorCommand(unsigned key);
     // The frame's keys with modifiers, and F1 and F10: Ctrl+S saves the

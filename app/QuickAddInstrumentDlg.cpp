@@ -32,7 +32,7 @@ constexpr int kBackColour = 15;
 constexpr int kLineColour = 16;
 constexpr int kSelectedBackColour = 13;
 constexpr int kSelectedTextColour = 14;
-constexpr int kTextColour = 8;
+constexpr COLORREF kListTextColour = RGB(0, 0, 0);
 
 COLORREF Kit(int index)
 {
@@ -639,7 +639,8 @@ void QuickAddInstrumentDlg::DrawList(Graphics& graphics) const
     for (int index = m_suggestions.GetFirstVisible(); index < last; ++index) {
         CRect row = GetRowRect(index - m_suggestions.GetFirstVisible());
         row.right -= scrollBar;
-        COLORREF text = Kit(kTextColour);
+        // The list is white whatever the theme, so its names are dark.
+        COLORREF text = kListTextColour;
         if (index == m_suggestions.GetSelected()) {
             graphics.FillSolidRect(row, Kit(kSelectedBackColour));
             text = Kit(kSelectedTextColour);
@@ -648,11 +649,15 @@ void QuickAddInstrumentDlg::DrawList(Graphics& graphics) const
             text = HalfIntensity(Kit(kSelectedTextColour));
         }
         const std::wstring& entry = m_suggestions.Items()[static_cast<std::size_t>(index)].text;
-        CRect name{row.left + margin, row.top + 2, row.right - margin, row.bottom};
+        CRect market{row.left + margin, row.top + 2, row.right - margin, row.bottom};
+        const std::wstring marketText = QuickAddSuggestions::MarketOf(entry);
+        // A long name ends in an ellipsis before the market, never under it.
+        CRect name = market;
+        if (!marketText.empty())
+            name.right -= graphics.GetTextExtent(marketText).cx + margin;
         graphics.SetTextColor(text);
-        graphics.DrawText(QuickAddSuggestions::NameOf(entry), name, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-        CRect market = name;
+        graphics.DrawText(QuickAddSuggestions::NameOf(entry), name, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         graphics.SetTextColor(RGB(128, 128, 128));
-        graphics.DrawText(QuickAddSuggestions::MarketOf(entry), market, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
+        graphics.DrawText(marketText, market, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
     }
 }

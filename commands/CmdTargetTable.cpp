@@ -1,5 +1,6 @@
 #include "commands/CmdTargetTable.h"
 
+#include "commands/QuickAddLauncher.h"
 #include "platform/kit/RibbonTabNotify.h"
 #include "platform/core/Asset.h"
 #include "platform/core/IAppMediator.h"
@@ -15,6 +16,9 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Wnd.h"
+#include "ribbon/DynamicGallery.h"
+#include "ribbon/IDynamicGalleryHelper.h"
+#include "ribbon/RibbonsFactory.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +60,8 @@ constexpr std::array<std::pair<unsigned, int>, 6> kRestores{{
 
 constexpr unsigned kFirstAllOfferLines = 33040;
 constexpr unsigned kFirstSelectedOfferLines = 33056;
+// Alt+1, the frame's shortcut for one offer line of the selected instrument.
+constexpr unsigned kOneOfferLineShortcut = 33671;
 constexpr std::array<std::pair<unsigned, int>, 5> kPrecisions{
     {{33052, -1}, {33053, 0}, {33054, 2}, {33055, 4}, {33946, 6}}};
 // Style gallery -> style kind.
@@ -171,6 +177,7 @@ BEGIN_MESSAGE_MAP(CmdTargetTable, CmdTargetBase)
     E::Command<&ThisClass::DoNothing>(345),
     E::UpdateCommandUI<&ThisClass::OnUpdateOfferLinesMenu>(345),
     E::CommandRange<&ThisClass::OnSelectedOfferLines>(33056, 33064),
+    E::Command<&ThisClass::OnOneOfferLineShortcut>(kOneOfferLineShortcut),
     E::UpdateCommandUIRange<&ThisClass::OnUpdateSelectedOfferLines>(33056, 33064),
     E::Command<&ThisClass::DoNothing>(32801),
     E::UpdateCommandUI<&ThisClass::EnableWhenSelected>(32801),
@@ -561,16 +568,26 @@ void CmdTargetTable::OnSortSwitch()
         m_consumer->SortSwitch();
 }
 
-void CmdTargetTable::OnUpdateSortGallery(CmdUI* ui) { ui->Enable(true); }
+void CmdTargetTable::OnUpdateSortGallery(CmdUI* ui)
+{
+    // The gallery's helper checks the field the table is sorted by.
+    RibbonsFactory* factory = GetGlobalRibbonsFactory();
+    auto* gallery = factory ? dynamic_cast<DynamicGallery*>(factory->FindGallery(32857)) : nullptr;
+    if (gallery && gallery->GetHelper())
+        gallery->GetHelper()->OnUpdateCommandUI(*gallery, *ui);
+    else
+        ui->Enable(true);
+}
 
 // ---- "Instrument" ----
 
 void CmdTargetTable::OnInsertInstrument()
 {
+    // Over the table's top-left corner, where the instrument goes.
     IAppMediator* mediator = PluginBase::GetAppMediator();
     ModuleWndBase* active = mediator ? mediator->GetActiveModuleWnd() : nullptr;
     if (m_consumer && active && active->GetModule() == m_consumer)
-        mediator->ShowQuickAddInstrumentAtCursor(m_consumer, active->GetWnd());
+        QuickAddLauncher::ShowOverActiveWindow();
 }
 
 void CmdTargetTable::OnUpdateInsertInstrument(CmdUI* ui)
@@ -643,6 +660,8 @@ void CmdTargetTable::OnSelectedOfferLines(unsigned id)
     if (m_consumer)
         m_consumer->SetOfferLines(Selected(), static_cast<int>(id - kFirstSelectedOfferLines + 1));
 }
+
+void CmdTargetTable::OnOneOfferLineShortcut() { OnSelectedOfferLines(kFirstSelectedOfferLines); }
 
 void CmdTargetTable::OnUpdateSelectedOfferLines(CmdUI* ui)
 {

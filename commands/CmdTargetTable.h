@@ -112,6 +112,7 @@ private:
     void OnUpdateHideInstrument(CmdUI* ui);
     void OnUpdateShowInstruments(CmdUI* ui);
     void OnUpdateOfferLinesMenu(CmdUI* ui);
+    void OnOneOfferLineShortcut();
     void OnSelectedOfferLines(unsigned id);
     void OnUpdateSelectedOfferLines(CmdUI* ui);
     // Column tab.

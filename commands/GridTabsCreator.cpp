@@ -74,11 +74,15 @@ bool GridTabsCreator::AddColumnsPopup(RibbonGroup* group, unsigned id, unsigned 
 }
 
 bool GridTabsCreator::AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType styleType,
-                                    const std::wstring& noun)
+                                    const std::wstring& noun, unsigned captionId)
 {
     if (!GetRibbonsFactory()->GetFrame() || !GetRibbonsFactory()->GetFrame()->IsExtendedMode())
         return true;
-    return AddStylePreviewGalleryPopupLarge(group, id, galleryId, styleType, noun) != nullptr;
+    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, id, galleryId, styleType, noun);
+    if (!popup)
+        return false;
+    popup->SetCaption(ControlCaption(captionId));
+    return true;
 }
 
 bool GridTabsCreator::AddColourButtons(RibbonGroup* group, std::span<const unsigned> ids, std::span<const int> icons,
@@ -86,8 +90,8 @@ bool GridTabsCreator::AddColourButtons(RibbonGroup* group, std::span<const unsig
 {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] == 0) {
-            // A spacer keeps the buttons in their rows.
-            Control* blank = AddGroupControl(group, ControlType::Button, 0);
+            // A spacer keeps the buttons in their rows; it has nothing to tell.
+            Control* blank = group ? group->GetControls().Add(ControlType::Button, 0) : nullptr;
             if (!blank)
                 return false;
             blank->SetEnabled(false);

@@ -40,7 +40,9 @@ protected:
     bool AddColumnsPopup(RibbonGroup* group, unsigned id, unsigned galleryId,
                          std::shared_ptr<IDynamicGalleryHelper> helper);
     // In extended mode the style popup; false when it cannot be added.
-    bool AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType styleType, const std::wstring& noun);
+    // The style button, captioned by the string `captionId` ("Styl"); only in the extended mode.
+    bool AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType styleType, const std::wstring& noun,
+                       unsigned captionId);
     // Colour buttons with "Domyślny"; a listed id in `groupStarts` begins a
     // group; an id of 0 is a disabled blank spacer.
     bool AddColourButtons(RibbonGroup* group, std::span<const unsigned> ids, std::span<const int> icons,

@@ -26,7 +26,7 @@ bool RibbonDetailsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     RibbonGroup* display = AddGroup(tab, 94, 33804);
     const unsigned colours[] = {33839, 33840, 33841, 33869, 33870, 33871, 33890, 33843, 33844, 33872, 33873, 33874};
     const unsigned starts[] = {33890};
-    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleDetails::Type, L"okna informacji szczegółowych") &&
+    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleDetails::Type, L"okna informacji szczegółowych", 33078) &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
                        AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreDetailsOptionsPopupManager>());

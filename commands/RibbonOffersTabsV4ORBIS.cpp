@@ -26,7 +26,7 @@ bool RibbonOffersTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     RibbonGroup* display = AddGroup(tab, 93, 33804);
     const unsigned colours[] = {33851, 33852, 33853, 33863, 33864, 33865, 33889, 33855, 33856, 33866, 33867, 33868};
     const unsigned starts[] = {33889};
-    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleOffers::Type, L"okna ofert") &&
+    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleOffers::Type, L"okna ofert", 33076) &&
                        AddColourButtons(display, colours, kColourIcons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
                        AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreOffersOptionsPopupManager>());

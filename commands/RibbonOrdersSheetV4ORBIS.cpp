@@ -174,10 +174,8 @@ bool RibbonOrdersSheetV4ORBIS::CreateDisplayOptionsGroup(ValmoroTab& tab)
     RibbonGroup* group = AddGroup(tab, kDisplayGroup, 0);
     if (!group)
         return false;
-    if (!AddStylePopup(group, 458, 490, StyleOrdersSheet::Type, L"okna pełnego arkusza zleceń"))
+    if (!AddStylePopup(group, 458, 490, StyleOrdersSheet::Type, L"okna pełnego arkusza zleceń", 487))
         return false;
-    if (Control* style = group->GetControls().Find(458))
-        style->SetCaption(ControlCaption(487));
     const unsigned odd[] = {770, 772, 774, 776, 778, 779};
     const unsigned even[] = {771, 773, 775, 777, 769, 780};
     const unsigned evenStart[] = {771};

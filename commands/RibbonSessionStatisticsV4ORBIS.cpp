@@ -65,7 +65,7 @@ bool RibbonSessionStatisticsV4ORBIS::CreateDisplayOptionsGroup(ValmoroTab& tab)
     RibbonGroup* group = AddGroup(tab, kDisplayGroup, 33804);
     if (!group)
         return false;
-    AddStylePopup(group, T::kStyle, T::kStyleGallery, StyleSessionStatistics::Type, L"okna statystyki sesji");
+    AddStylePopup(group, T::kStyle, T::kStyleGallery, StyleSessionStatistics::Type, L"okna statystyki sesji", 33394);
     AddFontButtons(group, T::kFontLarger, T::kFontSmaller, T::kFontRestore);
     AddMoreOptions(group, T::kMoreOptions, std::make_shared<MoreSessionstatisticsOptionsPopupManager>());
     return true;

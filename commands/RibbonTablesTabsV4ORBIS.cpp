@@ -106,14 +106,14 @@ bool RibbonTablesTabsV4ORBIS::AddStyleButton(RibbonGroup* group, unsigned id, un
     return true;
 }
 
-bool RibbonTablesTabsV4ORBIS::AddMenuPopup(RibbonGroup* group, unsigned id, unsigned menuId, int icon, bool beginGroup)
+bool RibbonTablesTabsV4ORBIS::AddMenuPopup(RibbonGroup* group, unsigned id, unsigned captionId, int icon, bool beginGroup)
 {
-    ControlPopup* popup = AddPopup(*GetRibbonsFactory(), group, id, id, icon, 0);
+    ControlPopup* popup = AddPopup(*GetRibbonsFactory(), group, id, captionId, icon, 0);
     if (!popup)
         return false;
     popup->SetBeginGroup(beginGroup);
-    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(menuId); menu && popup->GetCommandBar())
-        MenuBarLoader::Fill(*popup->GetCommandBar(), *menu);
+    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(id); menu && popup->GetCommandBar())
+        MenuBarLoader::FillDropDown(*popup->GetCommandBar(), *menu);
     return true;
 }
 
@@ -126,7 +126,7 @@ bool RibbonTablesTabsV4ORBIS::AddTableMainTabGroups(RibbonTab& tab)
     RibbonGroup* notes = AddGroup(factory, tab, 18, 820);
     RibbonGroup* sorting = AddGroup(factory, tab, 17, 821);
     if (!AddEdit(content, 33932) || !AddRows(factory, content, {{33039, 446, 0}, {32922, 885, 0}}) ||
-        !AddMenuPopup(content, 33049, 33049, 33050, true) || !AddMenuPopup(content, 344, 344, 708, false) ||
+        !AddMenuPopup(content, 33049, 33051, 33050, true) || !AddMenuPopup(content, 344, 344, 708, false) ||
         !AddRows(factory, content, {{32782, 613, 0}}) || !AddCheckBox(content, 32773, 32773, true) ||
         !AddCheckBox(content, 32774, 32774, false) || !AddCheckBox(content, 32775, 32776, false) ||
         !AddRows(factory, content, {{32823, 737, 738, true}}))
@@ -137,6 +137,7 @@ bool RibbonTablesTabsV4ORBIS::AddTableMainTabGroups(RibbonTab& tab)
     if (!sort)
         return false;
     AttachComplexAreaPopupBar(sort);
+    sort->SetCaption(ControlCaption(32786));
     factory.SetControlIcons(32786, 709, 710);
     factory.AddDynamicGalleryToPopup(sort, 32857, std::make_shared<SortGalleryHelper>(m_consumer()));
     if (!AddButton(factory, notes, 32791, 32792, 714, 715) || !AddButton(factory, notes, 32921, 32924, 716, 717) ||
@@ -196,16 +197,19 @@ bool RibbonTablesTabsV4ORBIS::AddTableCellTabGroups(RibbonTab& tab)
     RibbonGroup* copy = AddGroup(factory, tab, 27, 830);
     if (!CreateCellDisplayOptions(tab) || !content || !copy)
         return false;
-    if (!AddRows(factory, content, {{32887, 733, 0}}) || !AddRibbonGroupButton(content, 33033, true))
-        return false;
-    factory.SetControlIcons(33033, 735, 0);
-    auto* split = dynamic_cast<ControlPopup*>(AddGroupControl(copy, ControlType::SplitButtonPopup, 32827));
+    Control* split = AddRows(factory, content, {{32887, 733, 0}}) ? AddRibbonGroupButton(content, 33033, true) : nullptr;
     if (!split)
         return false;
-    AttachComplexAreaPopupBar(split);
+    split->SetCaption(ControlCaption(33033));
+    factory.SetControlIcons(33033, 735, 0);
+    auto* copyButton = dynamic_cast<ControlPopup*>(AddGroupControl(copy, ControlType::SplitButtonPopup, 32827));
+    if (!copyButton)
+        return false;
+    AttachComplexAreaPopupBar(copyButton);
+    copyButton->SetCaption(ControlCaption(32827));
     factory.SetControlIcons(32827, 731, 732);
-    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(32827); menu && split->GetCommandBar())
-        MenuBarLoader::Fill(*split->GetCommandBar(), *menu);
+    if (const std::vector<MenuItem>* menu = ResourceManager::Instance().LoadMenu(32827); menu && copyButton->GetCommandBar())
+        MenuBarLoader::FillDropDown(*copyButton->GetCommandBar(), *menu);
     return true;
 }
 
@@ -225,12 +229,7 @@ bool RibbonTablesTabsV4ORBIS::AddColourBlock(RibbonGroup* group, const unsigned 
 
 bool RibbonTablesTabsV4ORBIS::AddFontButtons(RibbonGroup* group, unsigned larger, unsigned smaller, unsigned restore)
 {
-    if (!AddRows(*GetRibbonsFactory(), group, {{larger, 903, 0, true}, {smaller, 902, 0}, {restore, 919, 0}}))
-        return false;
-    for (const unsigned id : {larger, smaller, restore})
-        if (Control* control = group->GetControls().Find(id))
-            control->SetCaption(L"");
-    return true;
+    return AddRows(*GetRibbonsFactory(), group, {{larger, 903, 0, true}, {smaller, 902, 0}, {restore, 919, 0}});
 }
 
 bool RibbonTablesTabsV4ORBIS::AddMoreOptions(RibbonGroup* group)
@@ -258,7 +257,7 @@ bool RibbonTablesTabsV4ORBIS::CreateInstrumentDisplayOptions(RibbonTab& tab)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 20, 824);
-    return group && AddMenuPopup(group, 345, 345, 610, false) &&
+    return group && AddMenuPopup(group, 345, 346, 610, false) &&
            AddStyleButton(group, 32801, 32840, L"instrumentu", 33804, 0, false) && AddRows(factory, group, {{33789, 928, 0}}) &&
            AddColourBlock(group, {33726, 33727, 33728, 33729, 33730, 33731}, 901, true) &&
            AddFontButtons(group, 33732, 33733, 33753);

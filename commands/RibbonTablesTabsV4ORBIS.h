@@ -43,7 +43,8 @@ private:
     bool AddFontButtons(RibbonGroup* group, unsigned larger, unsigned smaller, unsigned restore);
     // "Więcej opcji": a popup whose drop-down is its manager's window.
     bool AddMoreOptions(RibbonGroup* group);
-    bool AddMenuPopup(RibbonGroup* group, unsigned id, unsigned menuId, int icon, bool beginGroup);
+    // A drop-down with the items of the menu resource `id`, captioned by the string `captionId`.
+    bool AddMenuPopup(RibbonGroup* group, unsigned id, unsigned captionId, int icon, bool beginGroup);
     // With "--extended": the style popup of `noun`'s window part with its
     // gallery; `icon` 0 takes the style-preview icons, `captionId` 0 keeps
     // the command's own caption.

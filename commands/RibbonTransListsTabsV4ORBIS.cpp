@@ -52,7 +52,7 @@ bool RibbonTransListsTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
         return true;
     RibbonGroup* display = AddGroup(tab, 60, 33804);
     const unsigned colours[] = {33875, 33896, 33876, 33879, 33897, 33880, 33877, 33878, 33891, 33881, 33898, 33882};
-    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionList::Type, L"okna transakcji") &&
+    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionList::Type, L"okna transakcji", 33079) &&
                        AddColourButtons(display, colours, kColourIcons, {}) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
                        AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreTransListOptionsPopupManager>());

@@ -41,7 +41,7 @@ bool RibbonTransactionsMonitorTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
     const unsigned colours[] = {33899, 33916, 0, 33905, 33915, 33900, 33901, 0, 33904, 33902};
     const int icons[] = {901, 900, 0, 898, 899, 895, 894, 0, 892, 893};
     const unsigned starts[] = {33900};
-    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionsMonitor::Type, L"okna monitora transakcji") &&
+    const bool built = display && AddStylePopup(display, T::kStyle, T::kStyleGallery, StyleTransactionsMonitor::Type, L"okna monitora transakcji", 306) &&
                        AddColourButtons(display, colours, icons, starts) &&
                        AddFontButtons(display, T::kFontLarger, T::kFontSmaller, T::kFontRestore) &&
                        AddMoreOptions(display, T::kMoreOptions, std::make_shared<MoreTransactionsMonitorOptionsPopupManager>());

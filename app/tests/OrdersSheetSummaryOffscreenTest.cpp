@@ -10,6 +10,7 @@
 #include "orderssheet/tests/SheetTestSupport.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
+#include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -110,6 +111,15 @@ TEST(OrdersSheetSummaryOffscreenTest, TheBandPopupShowsTheSheetsBand)
     dropDown.MoveWindow(100, 100, size.Width(), size.Height());
     EXPECT_EQ(popup.GetEdit().GetWindowText(), L"12.50");
     EXPECT_EQ(popup.GetAroundPrice().GetCheck(), 1);
+    // Each choice shows its whole text before the box beside it.
+    const auto placeOf = [&popup](Wnd& control) {
+        CRect place = control.GetWindowRect();
+        popup.ScreenToClient(place);
+        return place;
+    };
+    for (ButtonCtrl* choice : {&popup.GetStaticLimits(), &popup.GetAroundPrice()})
+        EXPECT_GE(placeOf(*choice).Width(), choice->GetMarkedTextWidth()) << choice->GetWindowText();
+    EXPECT_LE(placeOf(popup.GetAroundPrice()).right, placeOf(popup.GetEdit()).left);
 
     ui.Host().ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(200));
     ASSERT_TRUE(OffscreenUI::SaveScreenshot(dropDown, "orders-sheet-band-popup.png"));

@@ -269,7 +269,9 @@ TEST_F(PulpitFrameTest, FrameKeysRunTheirCommands)
                 {'S', true, false, false, 32886},    {'S', true, true, false, 32913},
                 {'1', false, false, true, 33671},    {'S', false, false, false, 0},
                 {'1', false, false, false, 0},       {VK_F1, true, false, false, 0},
-                {'S', true, false, true, 0}};
+                {'S', true, false, true, 0},         {'2', false, false, true, 33057},
+                {'9', false, false, true, 33064},    {'0', false, false, true, 0},
+                {'2', true, false, true, 0}};
     for (const auto& key : keys)
         EXPECT_EQ(PulpitFrame::ShortcutCommand(key.key, key.control, key.shift, key.alt), key.command) << key.key;
 

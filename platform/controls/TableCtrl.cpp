@@ -259,6 +259,13 @@ bool TableCtrl::IsColumnShown(int index) const
     return column && column->visible;
 }
 
+void TableCtrl::SetSortMark(int columnId, bool ascending)
+{
+    m_sortColumnId = columnId >= 0 && columnId < static_cast<int>(m_columns.size()) ? columnId : -1;
+    m_sortAscending = ascending;
+    Invalidate();
+}
+
 void TableCtrl::SortBy(int columnId, bool ascending)
 {
     if (columnId < 0 || columnId >= static_cast<int>(m_columns.size()))

@@ -109,6 +109,9 @@ public:
     int GetSortColumnId() const { return m_sortColumnId; }
     bool IsSortAscending() const { return m_sortAscending; }
     void SortBy(int columnId, bool ascending);
+    // Moves the header's sort arrow to the column (-1: none) without
+    // reordering the lines, for an owner whose columns moved.
+    void SetSortMark(int columnId, bool ascending);
 
     std::vector<int> GetSelectedItems() const;
     bool IsItemSelected(int line) const { return m_selection.contains(line); }

@@ -51,3 +51,9 @@ void MenuBarLoader::Fill(CommandBar& bar, const std::vector<MenuItem>& entries)
             site->SendMessage(WM_KIT_AFTERCREATECONTROL, 0, reinterpret_cast<LParam>(&notice));
     }
 }
+
+void MenuBarLoader::FillDropDown(CommandBar& bar, const std::vector<MenuItem>& menu)
+{
+    const bool wrapped = menu.size() == 1 && menu.front().kind == MenuItem::Kind::Popup;
+    Fill(bar, wrapped ? menu.front().items : menu);
+}

@@ -12,4 +12,8 @@ class CommandBar;
 class MenuBarLoader {
 public:
     static void Fill(CommandBar& bar, const std::vector<MenuItem>& entries);
+    // The same for a drop-down button's menu resource, whose items usually
+    // stand wrapped in one popup named like the button: the button shows
+    // the items themselves, not one entry leading to them.
+    static void FillDropDown(CommandBar& bar, const std::vector<MenuItem>& menu);
 };

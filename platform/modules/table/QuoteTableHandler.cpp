@@ -179,8 +179,12 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             }
             dc.SetTextColor(text);
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
+            if (line == 0 && field == TableFieldType::kName && settings.offerLineIcons)
+                textRect.right = OfferLineIcon(lineRect, false).left - 1;
             dc.DrawText(value, textRect, format);
         }
+        if (field == TableFieldType::kName && settings.offerLineIcons)
+            DrawOfferLineIcons(dc, {cell.left, cell.top, cell.right, cell.top + m_lineHeight}, text);
         if (defaults.verticalGrid)
             dc.DrawLine({cell.right - 1, cell.top}, {cell.right - 1, cell.bottom}, defaults.grid);
         if (cellCursor && cursor.column >= first && cursor.column <= i && defaults.cursor != TableDisplayDefaults::kTransparent)
@@ -211,8 +215,64 @@ int QuoteTableHandler::OnKeyWithModifiers(int key, unsigned modifiers)
     return GetCurrentRow();
 }
 
+CRect QuoteTableHandler::OfferLineIcon(const CRect& nameLine, bool more) const
+{
+    const int size = std::max(m_lineHeight - 6, 7);
+    const int right = nameLine.right - kCellPadding - (more ? 0 : size + 2);
+    const int top = nameLine.top + (nameLine.Height() - size) / 2;
+    return {right - size, top, right, top + size};
+}
+
+void QuoteTableHandler::DrawOfferLineIcons(Graphics& dc, const CRect& nameLine, COLORREF colour) const
+{
+    const Pen pen{Pen::Solid, 1, colour};
+    for (const bool more : {false, true}) {
+        const CRect box = OfferLineIcon(nameLine, more);
+        dc.DrawRectangle(box, pen);
+        const int middleY = (box.top + box.bottom) / 2;
+        const int middleX = (box.left + box.right) / 2;
+        dc.DrawLine({box.left + 2, middleY}, {box.right - 2, middleY}, pen);
+        if (more)
+            dc.DrawLine({middleX, box.top + 2}, {middleX, box.bottom - 2}, pen);
+    }
+}
+
+CRect QuoteTableHandler::NameLineOf(int row)
+{
+    ITableView* view = GetView();
+    if (!view || row < 0 || row >= view->GetItemCount())
+        return {};
+    const TableSettings::Instrument* instrument = m_window.GetSettings().FindInstrument(InstrumentAt(row));
+    int top = 0;
+    for (int line = 0; line < row; ++line)
+        top += view->GetItemHeight(line);
+    int left = 0;
+    for (int i = 0; i < view->GetColumnCount(); ++i) {
+        const int field = FieldOfColumn(view->GetColumnId(i));
+        const bool merged = instrument && instrument->merged.contains(field) && i + 1 < view->GetColumnCount();
+        const int width = view->GetColumnWidth(i) + (merged ? view->GetColumnWidth(i + 1) : 0);
+        if (field == TableFieldType::kName)
+            return {left, top, left + width, top + m_lineHeight};
+        left += width;
+        i += merged ? 1 : 0;
+    }
+    return {};
+}
+
 void QuoteTableHandler::OnClick(int row, CPoint point)
 {
+    if (m_window.GetSettings().offerLineIcons) {
+        const CRect nameLine = NameLineOf(row);
+        const unsigned id = InstrumentAt(row);
+        const TableSettings::Instrument* instrument = m_window.GetSettings().FindInstrument(id);
+        if (instrument && !nameLine.IsRectEmpty()) {
+            for (const bool more : {false, true})
+                if (OfferLineIcon(nameLine, more).PtInRect(point)) {
+                    const int lines = std::clamp(instrument->offerLines + (more ? 1 : -1), 1, TableSettings::kMaxOfferLines);
+                    m_window.SetOfferLines(id, lines);
+                }
+        }
+    }
     TextTableHandler::OnClick(row, point);
     m_window.ForceActivate();
     m_window.OnRowSelected();

@@ -34,7 +34,17 @@ public:
     int GetColumnWidthNeeded(int columnId) override;
     void OnColumnResizeEnd() override;
 
+    // "Pokaż ikony linii ofert": the boxes at the right end of the first
+    // line of an instrument's name cell that take one offer line away
+    // (`more` false) or add one; `nameLine` is that line.
+    CRect OfferLineIcon(const CRect& nameLine, bool more) const;
+
 private:
+    // The first line of the row's name cell in content coordinates (a
+    // merged name cell spans two columns); empty when no column shows it.
+    CRect NameLineOf(int row);
+    void DrawOfferLineIcons(Graphics& dc, const CRect& nameLine, COLORREF colour) const;
+
     TableWnd& m_window;
     int m_lineHeight = 18;
 };

@@ -301,8 +301,7 @@ void TableConsumer::GetInfoForConnectedWindow(WndHandle moduleWindow,
                                               std::vector<std::shared_ptr<DataForConnectedWindow>>& data) const
 {
     for (const TableWnd* table : m_tables) {
-        const std::wstring label = table->GetSettings().name.empty() ? table->GetWindowName() : table->GetSettings().name;
-        data.push_back(std::make_shared<DataForConnectedWindow>(table->GetSafeHwnd(), label,
+        data.push_back(std::make_shared<DataForConnectedWindow>(table->GetSafeHwnd(), table->GetDisplayName(),
                                                                 moduleWindow != WndHandle{} &&
                                                                     table->GetLinkedWindow() == moduleWindow));
     }
@@ -479,8 +478,8 @@ const std::wstring* TableConsumer::GetTableName() const
 
 void TableConsumer::SetTableName(const std::wstring& name)
 {
-    if (TableSettings* settings = GetActiveTableProperties())
-        settings->name = name;
+    if (TableWnd* table = Active())
+        table->SetTableName(name);
 }
 
 // ---- sorting ----

@@ -28,6 +28,9 @@ TableWnd::TableWnd(TableConsumer& module, TableSettings settings, std::wstring n
     : m_module(module), m_settings(std::move(settings)), m_name(std::move(name)),
       m_model(TableDisplayDefaults::Get().flashMs), m_handler(*this)
 {
+    // A table nobody named yet is called after its window.
+    if (m_settings.name.empty())
+        m_settings.name = m_name;
 }
 
 TableWnd::~TableWnd()
@@ -38,7 +41,22 @@ TableWnd::~TableWnd()
 bool TableWnd::CreateIn(Wnd& panelView)
 {
     m_model.SetFlashMs(Look().flashMs);
-    return Create(m_name, WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_CLIPSIBLINGS, panelView.GetClientRect(), &panelView);
+    return Create(GetDisplayName(), WS_CHILD | WS_VISIBLE | WS_MAXIMIZE | WS_CLIPSIBLINGS, panelView.GetClientRect(),
+                  &panelView);
+}
+
+std::wstring TableWnd::GetDisplayName() const
+{
+    return m_settings.name.empty() ? m_name : m_settings.name;
+}
+
+void TableWnd::SetTableName(const std::wstring& name)
+{
+    m_settings.name = name;
+    if (IsWindow(GetSafeHwnd()))
+        SetWindowText(GetDisplayName());
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->UpdateRibbonCaption();
 }
 
 IGenericModule* TableWnd::GetModule() const { return &m_module; }
@@ -70,6 +88,7 @@ int TableWnd::OnCreate()
         ShowFieldTypes(true);
     m_dropTarget.Register(*this, *this);
     SetTimer(kLiveTimer, kLivePeriodMs);
+    SetTimer(kAutoscrollTimer, kAutoscrollPeriodMs);
     return Wnd::OnCreate();
 }
 
@@ -77,6 +96,7 @@ void TableWnd::OnDestroy()
 {
     KillTimer(kLiveTimer);
     KillTimer(kFadeTimer);
+    KillTimer(kAutoscrollTimer);
     m_dropTarget.Revoke();
     StopLive();
     m_module.OnTableDestroyed(this);
@@ -322,6 +342,13 @@ void TableWnd::ShowSearch(bool show)
     }
 }
 
+bool TableWnd::StartsSearch(WParam character)
+{
+    if (InputState::IsKeyDown(VK_CONTROL) || InputState::IsKeyDown(VK_MENU))
+        return false;
+    return character < 0x10000 && std::iswalnum(static_cast<wint_t>(character));
+}
+
 bool TableWnd::IsSearchVisible() const
 {
     return IsWindow(m_search.GetSafeHwnd()) && m_search.IsWindowVisible();
@@ -360,6 +387,14 @@ bool TableWnd::OnCommand(WParam wParam, LParam lParam)
 
 bool TableWnd::PreTranslateMessage(Msg& message)
 {
+    // A letter or digit typed on the rows starts a search with it.
+    if (message.message == WM_CHAR && message.hwnd == m_table.GetSafeHwnd() && StartsSearch(message.wParam)) {
+        ShowSearch(true);
+        if (IsSearchVisible()) {
+            m_search.ReplaceSel(std::wstring(1, static_cast<wchar_t>(message.wParam)));
+            return true;
+        }
+    }
     if (message.message == WM_KEYDOWN && message.hwnd == m_search.GetSafeHwnd() &&
         (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
         ShowSearch(false);
@@ -425,7 +460,7 @@ std::shared_ptr<IPrintSource> TableWnd::MakePrintSource()
         m_table.PaintPage(graphics, size.cx, starts[index],
                           index + 1 < starts.size() ? starts[index + 1] : m_table.GetRowCount());
     };
-    return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
+    return std::make_shared<WindowPrintSource>(*this, GetDisplayName(), layout, paint);
 }
 
 void TableWnd::ForceActivate()
@@ -447,9 +482,21 @@ void TableWnd::OnTimer(unsigned id)
             KillTimer(kFadeTimer);
             m_fading = false;
         }
+    } else if (id == kAutoscrollTimer) {
+        AutoscrollStep();
     } else {
         Wnd::OnTimer(id);
     }
+}
+
+void TableWnd::AutoscrollStep()
+{
+    if (!m_settings.autoscroll || m_table.GetItemCount() == 0)
+        return;
+    const int before = m_table.GetVScrollPos();
+    m_table.SetVScrollPos(before + m_table.GetItemHeight(m_table.GetTopLine()));
+    if (m_table.GetVScrollPos() == before)
+        m_table.SetVScrollPos(0);
 }
 
 LResult TableWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
@@ -829,6 +876,10 @@ void TableWnd::RebuildHeader()
         header.push_back({column.header.empty() ? TableFieldType::DefaultLabel(column.field) : column.header,
                           column.hidden ? 0 : std::max(column.width, TableCtrl::kMinColumnWidth)});
     m_table.RebuildHeader(header);
+    // The arrow stays on the sorted field wherever its column went.
+    const auto sorted = std::ranges::find(m_settings.columns, m_settings.sortField, &TableSettings::Column::field);
+    m_table.SetSortMark(sorted == m_settings.columns.end() ? -1 : static_cast<int>(sorted - m_settings.columns.begin()),
+                        m_settings.sortAscending);
     m_table.LockColumns(m_settings.columnsLocked);
     m_table.ShowScrollbar(m_settings.scrollBarVisible);
     m_table.Redraw();

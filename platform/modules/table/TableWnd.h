@@ -35,6 +35,9 @@ public:
     // While "Animuj" fades the flashing cells out, they repaint this often.
     static constexpr unsigned kFadeTimer = 2;
     static constexpr unsigned kFadePeriodMs = 80;
+    // "Autoprzewijanie": the rows move up one line this often.
+    static constexpr unsigned kAutoscrollTimer = 3;
+    static constexpr unsigned kAutoscrollPeriodMs = 2000;
     static constexpr unsigned kTableId = 1;
     // Posted by the linked-tables gallery: (module window, its id).
     static constexpr unsigned kLinkMessage = 0x8004;
@@ -167,7 +170,12 @@ public:
     bool IsContextRibbonAvailable() const override { return true; }
     std::wstring GetWindowName() const override { return m_name; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"tabeli"; }
-    std::wstring GetRibbonCaptionString() const override { return m_name; }
+    std::wstring GetRibbonCaptionString() const override { return GetDisplayName(); }
+    // The name the user gave the table ("Nazwa tabeli"), else its window's;
+    // the window's own name stays, since its file is named after it.
+    std::wstring GetDisplayName() const;
+    // Renames the table: its title and the ribbon's context caption follow.
+    void SetTableName(const std::wstring& name);
     void SetWindowName(std::wstring name) { m_name = std::move(name); }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
@@ -198,6 +206,11 @@ public:
 protected:
 
 private:
+    // One step of "Autoprzewijanie": the next line comes to the top, and
+    // after the last the first.
+    void AutoscrollStep();
+    // A character typed on the rows that opens the search box with it.
+    static bool StartsSearch(WParam character);
     void Subscribe(unsigned id, const Asset& asset);
     void Unsubscribe(const Asset& asset);
     void RebuildHeader();

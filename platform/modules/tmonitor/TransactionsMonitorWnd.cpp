@@ -1,5 +1,7 @@
 #include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
 
+#include "platform/controls/ChooseManyAssetDlg.h"
+#include "platform/core/AssetsGroupId.h"
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
@@ -9,6 +11,7 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -60,10 +63,21 @@ void TransactionsMonitorWnd::AddAsset(const Asset& asset)
 
 void TransactionsMonitorWnd::ManageAssets()
 {
+    // The watched instruments in the many-instrument chooser; its choice
+    // replaces them on OK.
+    std::set<Asset> chosen(m_assets.begin(), m_assets.end());
+    std::set<AssetsGroupId> groups;
     IAppMediator* mediator = PluginBase::GetAppMediator();
-    const std::shared_ptr<Asset> current = mediator ? mediator->GetCurrentAsset() : nullptr;
-    if (current && current->IsProviderSet())
-        ToggleAsset(*current);
+    if (!ChooseManyAssetDlg::Choose(ChooseManyAssetDlg::kInstrumentsOnly, chosen, groups,
+                                    mediator ? mediator->GetActivePanelView() : nullptr))
+        return;
+    // The instruments kept stay in their order, the new ones follow.
+    std::erase_if(m_assets, [&chosen](const Asset& asset) { return !chosen.contains(asset); });
+    for (const Asset& asset : chosen)
+        if (std::ranges::find(m_assets, asset) == m_assets.end())
+            m_assets.push_back(asset);
+    if (IsWindow(GetTable().GetSafeHwnd()))
+        Rewatch();
 }
 
 bool TransactionsMonitorWnd::OnLiveData(const GridLiveFeed::Batch& batch)

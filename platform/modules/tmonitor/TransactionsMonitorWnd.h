@@ -13,8 +13,8 @@ class TransactionsMonitorConsumer;
 // A transactions monitor: the trades of the instruments it watches in one
 // running list, newest first ("Instrument", "Czas", "Kurs", "Zm.% do odn.",
 // "Wolumen", "LOP"). A new monitor watches the current provider's
-// instruments; the quick-add window and "Zarządzaj" add or remove the
-// current one.
+// instruments; the quick-add window adds one, and "Zarządzaj" lists the
+// watched ones in the many-instrument chooser, where they are changed.
 class TransactionsMonitorWnd : public GridWnd, public TMActiveObject {
 public:
     enum Column { AssetColumn, TimeColumn, PriceColumn, ChangeColumn, VolumeColumn, OpenInterestColumn, ColumnCount };
@@ -29,6 +29,7 @@ public:
     void ToggleAsset(const Asset& asset);
     void AddAsset(const Asset& asset);
     std::size_t GetTradeCount() const { return m_rows.size(); }
+    const std::vector<Asset>& GetWatchedAssets() const { return m_assets; }
 
     // TMActiveObject
     SimpleValue GetValue(int context, int index = 0) const override;

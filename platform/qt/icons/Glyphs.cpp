@@ -1379,6 +1379,234 @@ void CandleBodyDown(IconCanvas& c) { Candle(c, kInk, kRed); }
 
 } // namespace Glyphs
 
+// The quote table's and the grid windows' tabs: moving rows and columns,
+// sorting, notes, pins, cells, search and the display of rows.
+
+namespace {
+
+// A grid of three rows and three columns on paper.
+void Grid(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kInk);
+    for (qreal at : {5.5, 10.0}) {
+        c.Fill(2, at, 12, 1, kLightGrey);
+        c.Fill(at, 2, 1, 12, kLightGrey);
+    }
+}
+
+// An arrow from `from` to a bar across its tip.
+void ArrowToBar(IconCanvas& c, QPointF from, QPointF tip)
+{
+    c.ArrowHead(from, tip, 7, kBlue);
+    if (from.x() == tip.x())
+        c.Fill(3, tip.y() < from.y() ? 1 : 14, 10, 1.5, kInk);
+    else
+        c.Fill(tip.x() < from.x() ? 1 : 13.5, 3, 1.5, 10, kInk);
+}
+
+// A yellow note with three lines of text.
+void Note(IconCanvas& c, qreal x, qreal y)
+{
+    c.Box(x, y, 11, 12, QColor(0xFF, 0xF2, 0xA8), kDarkYellow);
+    for (qreal line : {3.0, 5.5, 8.0})
+        c.Fill(x + 2, y + line, 7, 1, kDarkYellow);
+}
+
+// A drawing pin, head up.
+void Pin(IconCanvas& c)
+{
+    c.Line({{6, 10}, {2, 14}}, kInk, 1.5);
+    c.Push(1, -1);
+    QPainterPath head;
+    head.moveTo(8, 1);
+    head.lineTo(14, 7);
+    head.lineTo(12, 8);
+    head.lineTo(8, 12);
+    head.lineTo(3, 7);
+    head.lineTo(7, 3);
+    head.closeSubpath();
+    c.Shape(head, kRed, kInk);
+    c.Pop();
+}
+
+// A table row or column marked by the eye, open or closed.
+void MarkedLine(IconCanvas& c, bool column, bool shown)
+{
+    Grid(c);
+    if (column)
+        c.Fill(6, 2, 4, 12, kLightBlue);
+    else
+        c.Fill(2, 6, 12, 4, kLightBlue);
+    c.Push(7, 7, 0.55);
+    c.Fill(0, 0, 16, 16, kPaper);
+    if (shown)
+        Glyphs::EyeOpen(c);
+    else
+        Glyphs::EyeClosed(c);
+    c.Pop();
+}
+
+// A-Z beside an arrow that points the order.
+void SortOrder(IconCanvas& c, bool ascending)
+{
+    c.Text(0, 0, 8, 8, QStringLiteral("A"), ascending ? kBlue : kInk, 8);
+    c.Text(0, 8, 8, 8, QStringLiteral("Z"), ascending ? kInk : kBlue, 8);
+    c.Fill(11, 2, 1.5, 10, kInk);
+    c.ArrowHead(ascending ? QPointF{11.75, 4} : QPointF{11.75, 10}, ascending ? QPointF{11.75, 15} : QPointF{11.75, 0.5},
+                5, kInk);
+}
+
+}   // namespace
+
+namespace Glyphs {
+
+void MoveToTop(IconCanvas& c) { ArrowToBar(c, {8, 14}, {8, 2.5}); }
+void MoveToBottom(IconCanvas& c) { ArrowToBar(c, {8, 2}, {8, 13.5}); }
+void MoveToStart(IconCanvas& c) { ArrowToBar(c, {14, 8}, {2.5, 8}); }
+void MoveToEnd(IconCanvas& c) { ArrowToBar(c, {2, 8}, {13.5, 8}); }
+void StepLeft(IconCanvas& c) { c.ArrowHead({13, 8}, {3, 8}, 10, kBlue); }
+void StepRight(IconCanvas& c) { c.ArrowHead({3, 8}, {13, 8}, 10, kBlue); }
+
+void SortAscending(IconCanvas& c) { SortOrder(c, true); }
+void SortDescending(IconCanvas& c) { SortOrder(c, false); }
+
+void Sort(IconCanvas& c)
+{
+    c.ArrowHead({4.5, 14}, {4.5, 1}, 6, kBlue);
+    c.ArrowHead({11.5, 2}, {11.5, 15}, 6, kInk);
+}
+
+void AutoSort(IconCanvas& c)
+{
+    SortOrder(c, true);
+    c.Push(6, 6, 0.6);
+    c.Fill(0, 0, 16, 16, kPaper);
+    Synchronize(c);
+    c.Pop();
+}
+
+void AddNote(IconCanvas& c)
+{
+    Note(c, 1, 1);
+    PlusBadge(c);
+}
+
+void RemoveNote(IconCanvas& c)
+{
+    Note(c, 1, 1);
+    CrossBadge(c);
+}
+
+void RemoveAllNotes(IconCanvas& c)
+{
+    Note(c, 4, 0);
+    Note(c, 1, 3);
+    CrossBadge(c);
+}
+
+void Unpin(IconCanvas& c)
+{
+    Pin(c);
+    CrossBadge(c);
+}
+
+void UnpinAll(IconCanvas& c)
+{
+    c.Push(-2, 0);
+    Pin(c);
+    c.Pop();
+    c.Push(2, 2);
+    Pin(c);
+    c.Pop();
+    CrossBadge(c);
+}
+
+void MergeCells(IconCanvas& c)
+{
+    c.Box(1, 4, 14, 8, kLightBlue, kInk);
+    c.ArrowHead({1.5, 8}, {7, 8}, 4, kBlue);
+    c.ArrowHead({14.5, 8}, {9, 8}, 4, kBlue);
+}
+
+void SplitCells(IconCanvas& c)
+{
+    c.Box(1, 4, 14, 8, kPaper, kInk);
+    c.Fill(7.5, 4, 1, 8, kInk);
+    c.ArrowHead({6, 8}, {2, 8}, 3.5, kBlue);
+    c.ArrowHead({10, 8}, {14, 8}, 3.5, kBlue);
+}
+
+void CellStyle(IconCanvas& c)
+{
+    Grid(c);
+    c.Fill(6, 6, 4.5, 4.5, kOrange);
+}
+
+void SisterCells(IconCanvas& c)
+{
+    Grid(c);
+    for (qreal x : {2.0, 6.5, 11.0})
+        c.Fill(x, 6.5, 3, 3.5, x == 6.5 ? kOrange : kYellow);
+}
+
+void HideRow(IconCanvas& c) { MarkedLine(c, false, false); }
+void ShowRow(IconCanvas& c) { MarkedLine(c, false, true); }
+void HideColumn(IconCanvas& c) { MarkedLine(c, true, false); }
+void ShowColumns(IconCanvas& c) { MarkedLine(c, true, true); }
+
+void RemoveColumn(IconCanvas& c)
+{
+    Grid(c);
+    c.Fill(6, 2, 4, 12, kLightRed);
+    CrossBadge(c);
+}
+
+void RowCursor(IconCanvas& c)
+{
+    Grid(c);
+    c.Fill(1, 5, 14, 6, kBlue);
+    c.Fill(3, 7, 10, 2, kLightBlue);
+}
+
+void HideScrollBar(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kInk);
+    c.Fill(10, 2, 4, 12, kLightGrey);
+    c.Fill(10.5, 4, 3, 5, kGrey);
+    CrossBadge(c);
+}
+
+void OfferLines(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kInk);
+    for (int line = 0; line < 3; ++line) {
+        c.Fill(3, 3.5 + line * 3.5, 4, 2, kGreen);
+        c.Fill(9, 3.5 + line * 3.5, 4, 2, kRed);
+    }
+}
+
+void PricePrecision(IconCanvas& c)
+{
+    c.Text(0, 2, 16, 12, QStringLiteral("0,00"), kInk, 7);
+    c.Fill(8.5, 13, 6, 1.5, kBlue);
+}
+
+void Search(IconCanvas& c) { Magnifier(c); }
+
+void SessionDate(IconCanvas& c)
+{
+    c.Box(1, 2, 14, 13, kPaper, kInk);
+    c.Fill(2, 3, 12, 3, kRed);
+    c.Fill(4, 1, 1.5, 3, kInk);
+    c.Fill(10.5, 1, 1.5, 3, kInk);
+    for (qreal y : {8.0, 11.0})
+        for (qreal x : {3.5, 6.5, 9.5})
+            c.Fill(x, y, 2, 2, kGrey);
+    c.Fill(12, 11, 2, 2, kBlue);
+}
+
+} // namespace Glyphs
+
 // The drawing tools of "Formacje": blue drawings with ink handles on their
 // points, levels in the Fibonacci and Gann colours.
 

@@ -90,6 +90,37 @@ void Eraser(IconCanvas& c);
 void Duplicate(IconCanvas& c);
 void RowInsertBefore(IconCanvas& c);
 void RowInsertAfter(IconCanvas& c);
+// The quote table's and the grid windows' tabs.
+void MoveToTop(IconCanvas& c);
+void MoveToBottom(IconCanvas& c);
+void MoveToStart(IconCanvas& c);
+void MoveToEnd(IconCanvas& c);
+void StepLeft(IconCanvas& c);
+void StepRight(IconCanvas& c);
+void SortAscending(IconCanvas& c);
+void SortDescending(IconCanvas& c);
+void Sort(IconCanvas& c);
+void AutoSort(IconCanvas& c);
+void AddNote(IconCanvas& c);
+void RemoveNote(IconCanvas& c);
+void RemoveAllNotes(IconCanvas& c);
+void Unpin(IconCanvas& c);
+void UnpinAll(IconCanvas& c);
+void MergeCells(IconCanvas& c);
+void SplitCells(IconCanvas& c);
+void CellStyle(IconCanvas& c);
+void SisterCells(IconCanvas& c);
+void HideRow(IconCanvas& c);
+void ShowRow(IconCanvas& c);
+void HideColumn(IconCanvas& c);
+void ShowColumns(IconCanvas& c);
+void RemoveColumn(IconCanvas& c);
+void RowCursor(IconCanvas& c);
+void HideScrollBar(IconCanvas& c);
+void OfferLines(IconCanvas& c);
+void PricePrecision(IconCanvas& c);
+void Search(IconCanvas& c);
+void SessionDate(IconCanvas& c);
 
 // The chart tabs: chart-type pictures of the chart-type galleries (a
 // 123x68 grid, captioned), the marks of the check-box galleries, and the

@@ -165,6 +165,58 @@ constexpr IconPair kPairs[] = {
     {457, 0, Crosshair},
     {33804, 0, OrdersSheet},
     {815, 0, Windows},
+    // The quote table's tabs, the grid windows' and the statistics' tabs.
+    {411, 0, MoveToTop},
+    {412, 0, MoveToBottom},
+    {413, 0, MoveToStart},
+    {414, 0, MoveToEnd},
+    {761, 762, StepUp},
+    {759, 760, StepDown},
+    {765, 766, StepLeft},
+    {767, 768, StepRight},
+    {709, 710, Sort},
+    {711, 0, SortAscending},
+    {713, 0, SortDescending},
+    {712, 0, AutoSort},
+    {714, 715, AddNote},
+    {716, 717, RemoveNote},
+    {718, 719, RemoveAllNotes},
+    {720, 721, Unpin},
+    {722, 723, UnpinAll},
+    {731, 732, Duplicate},
+    {733, 0, MergeCells},
+    {735, 0, SplitCells},
+    {739, 0, CellStyle},
+    {831, 0, SisterCells},
+    {743, 744, HideRow},
+    {747, 748, ShowRow},
+    {749, 750, HideColumn},
+    {755, 756, ShowColumns},
+    {429, 0, ShowColumns},
+    {757, 758, RemoveColumn},
+    {745, 746, Search},
+    {446, 0, HideScrollBar},
+    {448, 0, HideScrollBar},
+    {613, 0, RowCursor},
+    {610, 0, OfferLines},
+    {33050, 0, OfferLines},
+    {708, 0, PricePrecision},
+    {851, 0, SessionDate},
+    {405, 0, Records},
+    {404, 0, Table},
+    {819, 0, Table},
+    {820, 0, AddNote},
+    {821, 0, Sort},
+    {822, 0, Style},
+    {823, 0, InsertInstrument},
+    {824, 0, Style},
+    {825, 0, MoveToTop},
+    {826, 0, RowInsertAfter},
+    {827, 0, Style},
+    {828, 0, StepRight},
+    {830, 0, Duplicate},
+    {1428, 0, Details},
+    {1429, 0, Trades},
     // "Formacje": the drawing tools and their collapsed groups.
     {553, 554, DrawGannFan},
     {557, 558, DrawGannLine},
@@ -250,6 +302,13 @@ std::vector<IconStrip> AllIconStrips()
     // icons are images the central object hands out.
     strips.push_back(Square(725, 32, {Options}));
     strips.push_back(Square(727, 32, {CloseState}));
+    // The large icons of the tables' and grids' buttons whose small icons the
+    // central object hands out.
+    strips.push_back(Square(738, 32, {DefaultParameters}));
+    strips.push_back(Square(752, 32, {RowInsertAfter}));
+    strips.push_back(Square(754, 32, {RowInsertBefore}));
+    strips.push_back(Square(842, 32, {ChainLink}));
+    strips.push_back(Square(875, 32, {Windows}));
     strips.push_back(Square(278, 32, {OpenWindowFile, SaveWindow, SaveWindowV5, OpenDesktop, SaveDesktop, SaveDesktopV5,
                                       DataSources}));
     // Minimise, then expand the ribbon.

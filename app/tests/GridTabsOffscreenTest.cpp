@@ -1,0 +1,94 @@
+// The grid windows' ribbon tabs clicked with the mouse in the real program
+// shown by Qt offscreen: the style buttons carry their caption, and the
+// monitor's "Zarządzaj" lists the watched instruments to change them.
+#include "app/MainFrame.h"
+#include "app/tests/GridWindowTestSupport.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
+#include "commands/CmdTargetGeneral.h"
+#include "platform/controls/ChooseManyAssetDlg.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
+#include "platform/modules/translist/TransListCons.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class GridTabsOffscreenTest : public SimulatedProgramFixture {};
+
+} // namespace
+
+// In the extended mode each module's style button reads "Styl".
+TEST_F(GridTabsOffscreenTest, StyleButtonsAreCaptionedStyl)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    const struct {
+        unsigned key;
+        GridConsumer* consumer;
+        unsigned style;
+    } windows[] = {{VK_F5, GetDetailsConsumer(), 33071},
+                   {VK_F6, GetOffersConsumer(), 33075},
+                   {VK_F7, GetTransListConsumer(), 33073},
+                   {VK_F8, GetTransactionsMonitorConsumer(), 33799}};
+    for (const auto& window : windows) {
+        ASSERT_NE(OpenGridWindowWithKey(ui, run, window.key, *window.consumer), nullptr) << window.style;
+        const Control* style = ShowRibbonControl(ui, *run.frame, window.style);
+        ASSERT_NE(style, nullptr) << window.style;
+        EXPECT_EQ(style->GetCaption(), L"Styl") << window.style;
+    }
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);
+    OffscreenUI::DrainPosted(ui);
+    const Control* statisticsStyle = ShowRibbonControl(ui, *run.frame, CmdTargetGeneral::kStatisticsStyle);
+    ASSERT_NE(statisticsStyle, nullptr);
+    EXPECT_EQ(statisticsStyle->GetCaption(), L"Styl");
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-tabs-statistics-style.png"));
+}
+
+// "Zarządzaj" shows the watched instruments in the chooser; one taken out
+// there is no longer watched.
+TEST_F(GridTabsOffscreenTest, MonitorZarzadzajListsTheWatchedInstruments)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    auto* monitor = dynamic_cast<TransactionsMonitorWnd*>(
+        OpenGridWindowWithKey(ui, run, VK_F8, *GetTransactionsMonitorConsumer()));
+    ASSERT_NE(monitor, nullptr);
+    const std::vector<Asset> before = monitor->GetWatchedAssets();
+    ASSERT_GE(before.size(), 2u);
+    std::wstring removed;
+    ScriptTimerWnd manage(ui.GetLoop(), {[&](Wnd& modal) {
+                                             auto& dialog = dynamic_cast<ChooseManyAssetDlg&>(modal);
+                                             EXPECT_EQ(dialog.GetChosenAssets().size(), before.size());
+                                             removed = dialog.GetChosenAssets().begin()->GetShortName();
+                                             dialog.GetChosenList().SetCurSel(0);
+                                             dialog.RemoveSelected();
+                                         },
+                                         [](Wnd& modal) {
+                                             EXPECT_TRUE(OffscreenUI::SaveScreenshot(modal, "grid-tabs-monitor-manage.png"));
+                                             modal.SendMessage(WM_COMMAND, IDOK);
+                                         }});
+    ASSERT_TRUE(manage.Start(200));
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33894));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return manage.Finished(); }, 10s));
+    OffscreenUI::DrainPosted(ui);
+    const std::vector<Asset>& after = monitor->GetWatchedAssets();
+    EXPECT_EQ(after.size(), before.size() - 1);
+    EXPECT_TRUE(std::ranges::none_of(after, [&](const Asset& asset) { return asset.GetShortName() == removed; }));
+}

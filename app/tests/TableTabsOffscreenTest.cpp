@@ -1,0 +1,282 @@
+// The quote table's ribbon tabs clicked with the mouse in the real program
+// shown by Qt offscreen: the buttons show their captions, pictures and
+// tooltips, and each one the table once ignored now acts on it.
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/QuickAddInstrumentDlg.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlPopup.h"
+#include "platform/modules/table/QuoteTableHandler.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableFieldType.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/qt/QtTestInput.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/tests/DialogTestSupport.h"
+#include "ribbon/RibbonEditExControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class TableTabsOffscreenTest : public SimulatedProgramFixture {
+protected:
+    // The program started with a table opened by F3, its first instrument
+    // selected; null when either fails.
+    TableWnd* Start(QtUIHost& ui, OffscreenProgramRun& run)
+    {
+        if (!run.StartActive())
+            return nullptr;
+        run.frame->SetFocus();
+        PostKeyToFocus(VK_F3);
+        if (!ui.ProcessEventsUntil([] { return GetTableConsumer()->GetTables().size() == 1; }, 10s))
+            return nullptr;
+        ui.ProcessEvents(300ms);
+        TableWnd* table = GetTableConsumer()->GetTables().front();
+        table->SelectInstrument(static_cast<unsigned>(table->GetTable().GetItemData(0)));
+        return table;
+    }
+
+    static const TableSettings::Instrument& Selected(TableWnd& table)
+    {
+        return *table.GetSettings().FindInstrument(table.GetSelectedInstrument());
+    }
+};
+
+// The column of the table showing the field; -1 when none does.
+int ColumnOf(const TableWnd& table, int field)
+{
+    const auto& columns = table.GetSettings().columns;
+    const auto found = std::ranges::find(columns, field, &TableSettings::Column::field);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+} // namespace
+
+// "Scal" merges the current cell with its neighbour and "Podziel", with its
+// caption and picture, splits it again; each is enabled only when it can act.
+TEST_F(TableTabsOffscreenTest, PodzielSplitsTheCellThatScalMerged)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    Control* split = ShowRibbonControl(ui, *run.frame, 33033);
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->GetCaption(), L"Podziel");
+    table->SetCurrentColumn(1);
+    const int field = table->GetSettings().columns[1].field;
+
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32887));
+    EXPECT_TRUE(Selected(*table).merged.contains(field));
+    EXPECT_FALSE(ShowRibbonControl(ui, *run.frame, 32887)->GetEnabled());
+    EXPECT_TRUE(ShowRibbonControl(ui, *run.frame, 33033)->GetEnabled());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tabs-merged.png"));
+
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33033));
+    EXPECT_FALSE(Selected(*table).merged.contains(field));
+    EXPECT_FALSE(ShowRibbonControl(ui, *run.frame, 33033)->GetEnabled());
+}
+
+// The look-alike colour and font buttons of the display groups tell what
+// they change in their tooltips, each its own; the split buttons and the
+// font buttons carry their captions.
+TEST_F(TableTabsOffscreenTest, DisplayButtonsHaveTheirOwnTooltipsAndTheSplitButtonsTheirCaptions)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(Start(ui, run), nullptr);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const std::vector<std::vector<unsigned>> groups = {
+        {33699, 33700, 33701, 33702, 33703, 33704, 33705, 33706, 33707, 33708, 33709, 33710},
+        {33726, 33727, 33728, 33729, 33730, 33731, 33732, 33733, 33753},
+        {33742, 33743, 33744, 33745, 33746, 33747, 33748, 33749, 33755},
+        {33758, 33759, 33760, 33776, 33777, 33778, 33767, 33768, 33769, 33779, 33780, 33781}};
+    for (const std::vector<unsigned>& ids : groups) {
+        std::set<std::wstring> tooltips;
+        for (const unsigned id : ids) {
+            const std::optional<CRect> rect = RibbonControlRect(ui, *run.frame, id);
+            ASSERT_TRUE(rect) << id;
+            const std::wstring tooltip =
+                QtTestInput::ToolTipAt(ribbon, {(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2});
+            EXPECT_FALSE(tooltip.empty()) << id;
+            tooltips.insert(tooltip);
+        }
+        EXPECT_EQ(tooltips.size(), ids.size()) << "each button of the group says what it changes";
+    }
+    EXPECT_TRUE(QtTestInput::SaveToolTipScreenshot(OffscreenUI::OutputFolder() / "table-tabs-colour-tooltip.png"));
+    for (const auto& [id, caption] : {std::pair{32786u, L"Sortuj"}, std::pair{32827u, L"Kopiuj (Ctrl+C)"},
+                                      std::pair{33732u, L"Powiększ czcionkę"}}) {
+        const Control* control = ShowRibbonControl(ui, *run.frame, id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetCaption(), caption);
+    }
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tabs-cell.png"));
+}
+
+// "Liczba linii" and "Precyzja cen" drop down their items themselves, and
+// the hidden-columns gallery shows its check marks.
+TEST_F(TableTabsOffscreenTest, MenuPopupsDropDownTheirItems)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(Start(ui, run), nullptr);
+    for (const auto& [id, items] : {std::pair{33049u, 9}, std::pair{344u, 5}, std::pair{345u, 9}, std::pair{32827u, 2}}) {
+        Control* popup = ShowRibbonControl(ui, *run.frame, id);
+        ASSERT_NE(popup, nullptr);
+        const auto* bar = dynamic_cast<ControlPopup*>(popup)->GetCommandBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetControls().GetCount(), items) << id;
+    }
+}
+
+// "Dodaj" of the "Instrument" tab opens the quick-add window at the table's
+// top-left corner, wherever the mouse is.
+TEST_F(TableTabsOffscreenTest, DodajOpensTheQuickAddWindowAtTheTable)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32795));
+    const QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+    ASSERT_TRUE(quickAdd && ui.ProcessEventsUntil([quickAdd] { return quickAdd->IsWindowVisible(); }, 5s));
+    const CRect at = quickAdd->GetWindowRect();
+    const CRect tableRect = table->GetWindowRect();
+    EXPECT_EQ(at.top, tableRect.top);
+    EXPECT_LE(std::abs(at.left - tableRect.left), 40);
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tabs-quick-add.png"));
+}
+
+// "Pokaż ikony linii ofert" puts boxes into the names that add and take
+// away offer lines; "Autoprzewijanie tabeli" scrolls the rows by itself.
+TEST_F(TableTabsOffscreenTest, OfferLineIconsAndAutoscrollAct)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32774));
+    ASSERT_TRUE(table->GetSettings().offerLineIcons);
+    table->GetTable().SetVScrollPos(0);
+    const unsigned first = static_cast<unsigned>(table->GetTable().GetItemData(0));
+    auto& handler = dynamic_cast<QuoteTableHandler&>(*table->GetTable().GetHandler());
+    const int nameColumn = ColumnOf(*table, TableFieldType::kName);
+    ASSERT_EQ(nameColumn, 0);
+    const CRect nameLine{0, 0, table->GetTable().GetColumnWidth(0), handler.LineHeight()};
+    const CRect list = table->GetTable().GetListRect();
+    const auto click = [&](bool more) {
+        const CRect box = handler.OfferLineIcon(nameLine, more);
+        return QtTestInput::ClickAt(table->GetTable(), {list.left + (box.left + box.right) / 2,
+                                                        list.top + (box.top + box.bottom) / 2});
+    };
+    ASSERT_TRUE(click(true));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(table->GetSettings().FindInstrument(first)->offerLines, 2);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tabs-offer-line-icons.png"));
+    ASSERT_TRUE(click(false));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(table->GetSettings().FindInstrument(first)->offerLines, 1);
+
+    // Fewer rows fit than the table has: it moves on by itself.
+    table->MoveWindow({0, 0, 500, 160});
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32775));
+    ASSERT_TRUE(table->GetSettings().autoscroll);
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return table->GetTable().GetVScrollPos() > 0; }, 5s));
+}
+
+// A letter typed on the rows opens "Szukaj" with it; Alt+2 gives the
+// selected instrument two offer lines.
+TEST_F(TableTabsOffscreenTest, TypedLetterSearchesAndAltDigitSetsOfferLines)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    const std::wstring ticker = table->GetSettings().instruments.back().ticker;
+    table->GetTable().SetFocus();
+    PostTextToFocus(ticker.substr(0, 1));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->IsSearchVisible(); }, 5s));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_TRUE(Selected(*table).ticker.starts_with(ticker.substr(0, 1)));
+    PostKeyToFocus(VK_ESCAPE);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !table->IsSearchVisible(); }, 5s));
+
+    Wnd* focus = Wnd::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    focus->PostMessage(WM_SYSKEYDOWN, '2', 0x20000000);
+    focus->PostMessage(WM_SYSKEYUP, '2', 0xE0000000);
+    OffscreenUI::DrainPosted(ui);
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(Selected(*table).offerLines, 2);
+    EXPECT_FALSE(table->IsSearchVisible());
+}
+
+// A moved column takes its sort arrow along, the sort gallery checks the
+// sorted field, and "Nazwa tabeli" shows the table's name and renames it.
+TEST_F(TableTabsOffscreenTest, SortArrowFollowsItsColumnAndTheTableNameIsShownAndTaken)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    const int sortedField = table->GetSettings().columns[2].field;
+    table->SetCurrentColumn(2);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32783));
+    ASSERT_EQ(table->GetTable().GetSortColumnId(), 2);
+    // The "Kolumna" tab gives the cell cursor; the current column goes left.
+    ASSERT_TRUE(ShowRibbonControl(ui, *run.frame, 32819));
+    table->SetCurrentColumn(2);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32819));
+    ASSERT_EQ(ColumnOf(*table, sortedField), 1);
+    EXPECT_EQ(table->GetTable().GetSortColumnId(), 1);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32929));
+    EXPECT_EQ(table->GetTable().GetSortColumnId(), ColumnOf(*table, sortedField));
+
+    ControlGallery* sortGallery = OpenRibbonGallery(ui, *run.frame, 32786, "table-tabs-sort-gallery.png", 32857);
+    ASSERT_NE(sortGallery, nullptr);
+    ui.GetLoop().RunIdle();
+    const int checked = sortGallery->GetCheckedItem();
+    ASSERT_GE(checked, 0);
+    EXPECT_EQ(sortGallery->GetItems()->GetItem(checked)->GetCaption(), TableFieldType::DefaultLabel(sortedField));
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    if (CommandBars* bars = ribbon.GetCommandBars())
+        bars->CloseAllPopups();
+
+    auto* name = dynamic_cast<RibbonEditExControl*>(ShowRibbonControl(ui, *run.frame, 33932));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetEditText(), table->GetWindowName());
+    const std::optional<CRect> box = RibbonControlRect(ui, *run.frame, 33932);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(QtTestInput::ClickAt(ribbon, {box->right - 20, (box->top + box->bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    for (int i = 0; i < 12; ++i)
+        PostKeyToFocus(VK_BACK);
+    PostTextToFocus(L"Banki");
+    PostKeyToFocus(VK_RETURN);
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(table->GetSettings().name, L"Banki");
+    EXPECT_EQ(table->GetWindowText(), L"Banki");
+    EXPECT_EQ(table->GetRibbonCaptionString(), L"Banki");
+}
