@@ -43,7 +43,12 @@ bool OpensPopupAt(const ControlPlace& place, CPoint point)
 
 } // namespace
 
-void CommandBar::OnUpdateCmdUI(CmdTarget& target) { m_controls.UpdateCommandUI(target); }
+void CommandBar::OnUpdateCmdUI(CmdTarget& target)
+{
+    // A state that changed is shown at once, not with the next repaint.
+    if (m_controls.UpdateCommandUI(target))
+        Invalidate();
+}
 
 std::wstring CommandBar::GetToolTipText(CPoint point, CRect& area) const
 {

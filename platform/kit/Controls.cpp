@@ -61,13 +61,15 @@ Control* Controls::Find(unsigned id) const
     return nullptr;
 }
 
-void Controls::UpdateCommandUI(CmdTarget& target)
+bool Controls::UpdateCommandUI(CmdTarget& target)
 {
+    bool changed = false;
     for (const auto& control : m_controls) {
         if (!control->IsVisible() || control->GetID() == 0 || (control->GetFlags() & xtpFlagManualUpdate))
             continue;
         CmdUI update(control->GetID());
         update.DoUpdate(target, true);
-        control->ApplyCmdUI(update);
+        changed = control->ApplyCmdUI(update) || changed;
     }
+    return changed;
 }

@@ -308,8 +308,8 @@ const ControlPlace* PopupBar::PlaceOf(const Control* control) const
 void PopupBar::OnUpdateCmdUI(CmdTarget& /*target*/)
 {
     // The popup is a window of its own; its commands are the frame's.
-    if (Wnd* target = GetChainTarget())
-        GetControls().UpdateCommandUI(*target);
+    if (Wnd* target = GetChainTarget(); target && GetControls().UpdateCommandUI(*target))
+        Invalidate();
 }
 
 void PopupBar::SetHot(Control* control)
