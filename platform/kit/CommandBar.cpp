@@ -1,4 +1,5 @@
 #include "platform/kit/CommandBar.h"
+#include "platform/kit/ControlsUpdate.h"
 
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlEdit.h"
@@ -46,7 +47,7 @@ bool OpensPopupAt(const ControlPlace& place, CPoint point)
 void CommandBar::OnUpdateCmdUI(CmdTarget& target)
 {
     // A state that changed is shown at once, not with the next repaint.
-    if (m_controls.UpdateCommandUI(target))
+    if (UpdateControlsCommandUI(m_controls, target))
         Invalidate();
 }
 

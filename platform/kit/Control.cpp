@@ -2,17 +2,12 @@
 
 #include "platform/ui/CmdUI.h"
 
-bool Control::ApplyCmdUI(const CmdUI& update)
+void Control::ApplyCmdUI(const CmdUI& update)
 {
-    bool changed = false;
-    const auto take = [&changed](auto& state, const auto& value) {
-        if (value && state != *value) {
-            state = *value;
-            changed = true;
-        }
-    };
-    take(m_enabled, update.GetEnabled());
-    take(m_checked, update.GetCheck());
-    take(m_caption, update.GetText());
-    return changed;
+    if (const auto enabled = update.GetEnabled())
+        m_enabled = *enabled;
+    if (const auto check = update.GetCheck())
+        m_checked = *check;
+    if (const auto text = update.GetText())
+        m_caption = *text;
 }

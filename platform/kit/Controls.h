@@ -26,9 +26,8 @@ public:
     // The first control with the id, or null.
     Control* Find(unsigned id) const;
 
-    // Every visible control with an id asks `target` what it shows; true
-    // when any of them changed.
-    bool UpdateCommandUI(CmdTarget& target);
+    // Every visible control with an id asks `target` what it shows.
+    void UpdateCommandUI(CmdTarget& target);
 
 private:
     std::vector<std::unique_ptr<Control>> m_controls;

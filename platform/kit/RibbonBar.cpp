@@ -1,4 +1,5 @@
 #include "platform/kit/RibbonBar.h"
+#include "platform/kit/ControlsUpdate.h"
 #include "platform/kit/RibbonTabNotify.h"
 
 #include "platform/kit/CommandBars.h"
@@ -153,12 +154,12 @@ int RibbonBar::CalcDockingHeight() const
 void RibbonBar::OnUpdateCmdUI(CmdTarget& target)
 {
     CommandBar::OnUpdateCmdUI(target);
-    bool changed = m_quickAccessVisible && m_quickAccess.UpdateCommandUI(target);
+    bool changed = m_quickAccessVisible && UpdateControlsCommandUI(m_quickAccess, target);
     const RibbonTab* tab = GetSelectedTab();
     if (tab && !m_minimized) {
         for (int i = 0; i < tab->GetGroupCount(); ++i)
             if (tab->GetGroup(i)->IsVisible())
-                changed = tab->GetGroup(i)->GetControls().UpdateCommandUI(target) || changed;
+                changed = UpdateControlsCommandUI(tab->GetGroup(i)->GetControls(), target) || changed;
     }
     // A state that changed is shown at once, not with the next repaint.
     if (changed)

@@ -14,7 +14,6 @@
 #include "platform/ui/PagePrinter.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowPrinter.h"
-#include "platform/util/Geometry.h"
 #include "platform/util/OFiles.h"
 
 #include <QApplication>
@@ -26,8 +25,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
-#include <QWindow>
 #include <QTimer>
 
 namespace {
@@ -176,20 +173,4 @@ bool QtUIHost::SaveScreenshotPng(const Wnd& window, const std::vector<const Wnd*
     if (!buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG"))
         return false;
     return OFiles::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-int QtUIHost::CountStalePixels(const Wnd& window, const CRect& area)
-{
-    QtWndWidget* widget = QtWndPeer::WidgetOf(window);
-    QWindow* shown = widget ? widget->windowHandle() : nullptr;
-    if (!shown || !shown->screen())
-        return -1;
-    // The screen's copy is what was last painted; grab paints afresh.
-    const QImage onScreen = shown->screen()->grabWindow(shown->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int stale = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            stale += onScreen.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
-    return stale;
 }

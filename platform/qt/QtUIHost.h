@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-struct CRect;
 class UILoop;
 class Wnd;
 
@@ -46,11 +45,6 @@ public:
     // The same with other top-level windows (a dialog) drawn over it where
     // they stand, in order, clipped to it.
     static bool SaveScreenshotPng(const Wnd& window, const std::vector<const Wnd*>& over, const std::wstring& path);
-
-    // The pixels of `area` (client coordinates of the top-level window) that
-    // the screen shows otherwise than the window painted afresh from its
-    // state now: a screen that lags behind. -1 when Qt does not show it.
-    static int CountStalePixels(const Wnd& window, const CRect& area);
 
 private:
     struct Impl;

@@ -28,7 +28,6 @@ class Wnd;
 // Posted messages are dispatched in the order posted, before due timers.
 // Each message first passes PreTranslateMessage of its window and that
 // window's ancestors. Messages for windows destroyed meanwhile are dropped.
-// A dispatched command is followed by the idle pass at once.
 class UILoop {
 public:
     using Clock = std::chrono::steady_clock;

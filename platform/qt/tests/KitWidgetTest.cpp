@@ -3,6 +3,7 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/StatusBar.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
@@ -234,19 +235,19 @@ TEST_F(KitWidgetTest, ACheckButtonShowsItsNewStateAtOnce)
         return CRect();
     };
     QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
-    ASSERT_EQ(QtUIHost::CountStalePixels(frame, placeOfLock()), 0);
+    ASSERT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0);
 
     Click(CentreOf(kLock));
     QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
     EXPECT_TRUE(frame.locked);
     EXPECT_EQ(lock->GetChecked(), 1);
-    EXPECT_EQ(QtUIHost::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button checked";
+    EXPECT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button checked";
 
     frame.PostMessage(WM_COMMAND, kLock);
     QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
     EXPECT_FALSE(frame.locked);
     EXPECT_EQ(lock->GetChecked(), 0);
-    EXPECT_EQ(QtUIHost::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button unchecked";
+    EXPECT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button unchecked";
 }
 
 TEST(QtConvertTest, FacesTheProgramNamesUseLiberationFonts)
