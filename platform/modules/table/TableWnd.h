@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
@@ -39,6 +40,9 @@ public:
 
     TableWnd(TableConsumer& module, TableSettings settings, std::wstring name);
     ~TableWnd() override;
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     // Creates the window maximised in the panel view and starts the feeds.
     bool CreateIn(Wnd& panelView);
@@ -195,6 +199,7 @@ public:
 protected:
 
 private:
+    ModuleWndPicture m_picture{616};
     void Subscribe(unsigned id, const Asset& asset);
     void Unsubscribe(const Asset& asset);
     void RebuildHeader();
