@@ -69,6 +69,12 @@ std::wstring SaveWindow(ModuleWndBase& window, const std::wstring& panelFolder)
     const std::wstring moduleName = module->GetV5ModuleName();
     const std::wstring windowName = window.GetWindowName();
     const std::wstring extension = module->GetV5FileExtension();
+    if (moduleName.empty()) {
+        Log::WriteError(L"Nie udało się zapisać okna \"" + windowName + L"\": moduł " + module->GetModuleName() +
+                            L" nie zapisuje okien w formacie wersji 5",
+                        kSource, kFunction, __LINE__);
+        return {};
+    }
     if (!OPath::IsSafePathComponent(moduleName) || !OPath::IsSafePathComponent(windowName, extension)) {
         Log::WriteError(L"Nie udało się zapisać stanu okna modułu " + moduleName + L": niedozwolona nazwa \"" +
                             windowName + L"\"",
@@ -89,7 +95,7 @@ std::wstring SaveWindow(ModuleWndBase& window, const std::wstring& panelFolder)
 
 } // namespace
 
-bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path)
+bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path, SkippedWindows* skipped)
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveDesktopToV5Format";
     Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
@@ -97,7 +103,7 @@ bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path)
         path, DesktopEntries(path),
         [&](const std::wstring& stagingPath) {
             V5Settings tree;
-            const bool saved = SavePanels(frame, stagingPath, tree["Desktop"]);
+            const bool saved = SavePanels(frame, stagingPath, tree["Desktop"], skipped);
             if (AppMediator* mediator = AppMediator::Instance())
                 mediator->SaveModulesStatesToV5Format(tree);
             return saved && tree.SaveToFile(stagingPath, L"LastSession");
@@ -105,7 +111,8 @@ bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path)
         kFunction);
 }
 
-bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node)
+bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node,
+                                  SkippedWindows* skipped)
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveDesktopToV5Format";
     if (!RecreateFolder(path, DesktopEntries(path), kFunction))
@@ -116,7 +123,7 @@ bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V
         const std::wstring caption = panel->GetDocument().GetTitle();
         // A caption becomes a file name; a refused one fails the save.
         if (!OPath::IsSafePathComponent(caption, kPanelExtension) ||
-            !SavePanel(*panel, OPath::Combine(folder, caption + kPanelExtension))) {
+            !SavePanel(*panel, OPath::Combine(folder, caption + kPanelExtension), skipped)) {
             Log::WriteError(L"Nie udało się zapisać panelu \"" + caption + L"\"", kSource, kFunction, __LINE__);
             allSaved = false;
             continue;
@@ -128,7 +135,7 @@ bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V
     return allSaved;
 }
 
-bool DesktopV5Export::SavePanel(PanelFrame& panel, const std::wstring& path)
+bool DesktopV5Export::SavePanel(PanelFrame& panel, const std::wstring& path, SkippedWindows* skipped)
 {
     constexpr const wchar_t* kFunction = L"PanelFrame::SavePanelToV5Format";
     if (!RecreateFolder(path, PanelEntries(path), kFunction))
@@ -142,6 +149,8 @@ bool DesktopV5Export::SavePanel(PanelFrame& panel, const std::wstring& path)
         const std::wstring moduleName = SaveWindow(*window, panelFolder);
         if (!moduleName.empty())
             saved.emplace_back(moduleName, window->GetWindowName());
+        else if (skipped)
+            skipped->push_back(window->GetWindowName());
     }
     V5Settings tree;
     if (const ChartConsumer* charts = GetChartConsumer(); charts && charts->CanSavePanelSettingsToV5Format())

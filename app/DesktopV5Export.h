@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <string>
+#include <vector>
 
 class PanelFrame;
 class PulpitFrame;
@@ -12,14 +13,19 @@ class V5Settings;
 // fails leaves the previous desktop file as it was. UI thread only.
 class DesktopV5Export {
 public:
+    // The names of the windows a save left out (each logged), when asked for.
+    using SkippedWindows = std::vector<std::wstring>;
+
     // The desktop with the modules' version-5 states; false (logged) when
-    // a panel could not be written or the file not saved.
-    static bool SaveDesktop(PulpitFrame& frame, const std::wstring& path);
+    // a panel could not be written or the file not saved. A window that
+    // cannot be written is left out of its panel.
+    static bool SaveDesktop(PulpitFrame& frame, const std::wstring& path, SkippedWindows* skipped = nullptr);
     // The panels in tab order into the folder of `path`, their entries into
     // `node`.
-    static bool SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node);
+    static bool SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node,
+                           SkippedWindows* skipped = nullptr);
     // One panel's windows into the folder of `path`, the list into `path`.
-    static bool SavePanel(PanelFrame& panel, const std::wstring& path);
+    static bool SavePanel(PanelFrame& panel, const std::wstring& path, SkippedWindows* skipped = nullptr);
 
     // The entries a version-5 desktop or panel file lists in its folder.
     static std::set<std::wstring> DesktopEntries(const std::wstring& desktopPath);

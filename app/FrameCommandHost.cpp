@@ -3,6 +3,7 @@
 #include "alerts/AlertModule.h"
 #include "app/AppMediator.h"
 #include "app/ConsumerManager.h"
+#include "app/DesktopV5Export.h"
 #include "app/HelpBase.h"
 #include "app/IUpdatesHandler.h"
 #include "app/Valmoro4FactoryBase.h"
@@ -181,11 +182,22 @@ bool FrameCommandHost::SaveCurrentSession(const std::wstring& path, bool embedSt
 
 bool FrameCommandHost::SaveDesktopToV5Format(const std::wstring& path)
 {
-    if (m_frame.SaveDesktopToV5Format(path))
-        return true;
-    TellUser(L"Zapisz pulpit do formatu wersji 5", L"Nie udało się zapisać pulpitu w pliku " + path +
-                                                       L". Szczegóły są w dzienniku programu.");
-    return false;
+    static constexpr wchar_t kCaption[] = L"Zapisz pulpit do formatu wersji 5";
+    std::vector<std::wstring> skipped;
+    if (!DesktopV5Export::SaveDesktop(m_frame, path, &skipped)) {
+        TellUser(kCaption,
+                 L"Nie udało się zapisać pulpitu w pliku " + path + L". Szczegóły są w dzienniku programu.");
+        return false;
+    }
+    // A desktop written without some of its windows is not a silent success.
+    if (!skipped.empty()) {
+        std::wstring names;
+        for (const std::wstring& name : skipped)
+            names += (names.empty() ? L"\"" : L", \"") + name + L"\"";
+        TellUser(kCaption, L"Pulpit zapisano w pliku " + path + L" bez okien: " + names +
+                               L". Szczegóły są w dzienniku programu.");
+    }
+    return true;
 }
 
 void FrameCommandHost::RunUpdater()

@@ -11,6 +11,7 @@
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 #include <utility>
 
@@ -65,7 +66,7 @@ void TabClientWnd::RemoveItem(PanelFrame* panel)
 {
     std::erase(m_items, panel);
     if (m_renameItem == panel)
-        m_renameItem = nullptr;
+        CloseEditor();
     m_hotTab = -1;
     Invalidate();
 }
@@ -272,15 +273,31 @@ void TabClientWnd::BeginRename(PanelFrame* panel)
     m_renameItem = panel;
     m_editText = panel->GetDocument().GetTitle();
     m_editTextSelected = false;
+    // The editor takes the keys: the strip has them while it is open.
+    if (Wnd* focus = GetFocus(); focus != this)
+        m_focusBeforeRename = focus ? focus->GetSafeHwnd() : WndHandle{};
+    SetFocus();
     Invalidate();
 }
 
-void TabClientWnd::OnButtonDown()
+void TabClientWnd::CloseEditor()
 {
-    if (!m_renameItem)
+    if (!std::exchange(m_renameItem, nullptr))
         return;
-    m_renameItem = nullptr;
     Invalidate();
+    // The keys go back where they went before the editor opened.
+    Wnd* before = FromHandle(std::exchange(m_focusBeforeRename, WndHandle{}));
+    if (before && GetFocus() == this)
+        before->SetFocus();
+}
+
+void TabClientWnd::OnButtonDown() { CloseEditor(); }
+
+void TabClientWnd::OnKillFocus(Wnd* /*other*/)
+{
+    // Keys typed elsewhere would never reach an editor left open.
+    m_focusBeforeRename = {};
+    CloseEditor();
 }
 
 bool TabClientWnd::CheckName(const std::wstring& text)
@@ -300,8 +317,8 @@ bool TabClientWnd::ValidateText(const std::wstring& text)
 
 bool TabClientWnd::ReceiveText(const std::wstring& text, bool accepted)
 {
-    PanelFrame* item = std::exchange(m_renameItem, nullptr);
-    Invalidate();
+    PanelFrame* item = m_renameItem;
+    CloseEditor();
     if (!accepted || !item)
         return false;
     const std::wstring caption = MakeUniqueTabCaption(*this, TrimTrailingSpaces(text), item);
@@ -405,9 +422,12 @@ void TabClientWnd::OnLButtonDown(unsigned /*flags*/, CPoint point)
                 return ScrollBy(forward ? kScrollStep : -kScrollStep);
         }
     }
+    m_newPanelPressAt.reset();
     if (index < 0 || !OnBeforeItemClick())
         return;
     if (index >= static_cast<int>(m_items.size())) {
+        // The new tab now lies where this press fell.
+        m_newPanelPressAt = point;
         if (GetParent())
             GetParent()->SendMessage(WM_COMMAND, m_newWindowCommand);
     } else if (m_activatePanel) {
@@ -418,6 +438,12 @@ void TabClientWnd::OnLButtonDown(unsigned /*flags*/, CPoint point)
 
 void TabClientWnd::OnLButtonDblClk(unsigned /*flags*/, CPoint point)
 {
+    // A double click on the new-window tab opened one panel with its first
+    // press; its second press is no double click on that panel's tab.
+    const std::optional<CPoint> newPanelPress = std::exchange(m_newPanelPressAt, std::nullopt);
+    if (newPanelPress && std::abs(newPanelPress->x - point.x) <= kDoubleClickSlop &&
+        std::abs(newPanelPress->y - point.y) <= kDoubleClickSlop)
+        return;
     OnLButtonDblClk(HitTest(point));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/util/Geometry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // The band a horizontal strip takes, and the width of a vertical one.
     static constexpr int kStripHeight = 28;
     static constexpr int kStripWidth = 160;
+    // How far apart the two presses of a double click may lie.
+    static constexpr int kDoubleClickSlop = 4;
 
     TabClientWnd();
     ~TabClientWnd() override;
@@ -112,6 +115,8 @@ protected:
     void OnMouseLeave() override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
+    // The editor closes when the keys go elsewhere.
+    void OnKillFocus(Wnd* other) override;
     // The wheel scrolls a strip that holds more tabs than it shows.
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
 
@@ -131,6 +136,8 @@ private:
     bool CheckName(const std::wstring& text);
     bool IsVertical() const { return m_position == 1 || m_position == 3; }
     void BeginRename(PanelFrame* panel);
+    // Closes an open editor without renaming.
+    void CloseEditor();
     void CommitEditor();
     void DrawTab(Graphics& graphics, int index, const CRect& rect) const;
     void DrawNewWindowTab(Graphics& graphics, const CRect& rect) const;
@@ -143,6 +150,10 @@ private:
     unsigned m_newWindowCommand = 0;
     bool m_locked = false;
     PanelFrame* m_renameItem = nullptr;
+    // Where the keys went before the editor took them.
+    WndHandle m_focusBeforeRename{};
+    // Where the last left press opened a panel through the new-window tab.
+    std::optional<CPoint> m_newPanelPressAt;
     std::wstring m_editText;
     bool m_editTextSelected = false;
     int m_hotTab = -1;

@@ -4,6 +4,7 @@
 #include "commands/ICommandDialogs.h"
 #include "commands/IDisplayOptionsModule.h"
 #include "commands/IGeneralCommandHost.h"
+#include "platform/core/IAppMediator.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PluginBase.h"
@@ -401,10 +402,16 @@ void CmdTargetGeneral::SaveActiveWindow(bool v5)
     const auto choice = m_dialogs.AskSaveWindowFileName(module->GetWindowFileName(window), filter, extension);
     if (!choice)
         return;
-    if (v5)
-        module->SaveWindowToV5File(window->GetWnd(), choice->path, 1, choice->embedStyles);
-    else
-        module->SaveWindowToFile(window->GetWnd(), choice->path, 1, choice->embedStyles);
+    const bool saved = v5 ? module->SaveWindowToV5File(window->GetWnd(), choice->path, 1, choice->embedStyles)
+                          : module->SaveWindowToFile(window->GetWnd(), choice->path, 1, choice->embedStyles);
+    // A window that was not written is said, never passed over in silence.
+    if (!saved) {
+        const std::wstring text = L"Nie udało się zapisać okna \"" + window->GetWindowName() + L"\" w pliku " +
+                                  choice->path + L".";
+        PluginBase::LogError(kSource, L"CmdTargetGeneral::SaveActiveWindow", __LINE__, text);
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowError(v5 ? L"Zapisz okno do formatu wersji 5" : L"Zapisz okno", text);
+    }
     m_host.UpdateRibbonContextWithoutModule();
 }
 

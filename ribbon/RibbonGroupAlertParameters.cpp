@@ -106,7 +106,8 @@ int RibbonGroupAlertParameters::CalcDynamicSize()
     }
     for (std::size_t i = 5; i < entries.size(); ++i) {
         const CRect& fifth = entries[4].rect;
-        const int left = fifth.left + kRowItemSpacing * static_cast<int>(i - 5);
+        const CRect& before = entries[i - 1].rect;
+        const int left = i == 5 ? fifth.left : std::max(before.left + kRowItemSpacing, before.right + kRowItemGap);
         entries[i].rect = Placed(left, fifth.bottom, entries[i].size);
         right = std::max(right, entries[i].rect.right);
     }

@@ -9,7 +9,8 @@
 
 // The alert-parameters group: its first four controls flow in columns, the
 // fifth sits under the fourth and the rest in one row under the fifth, 60
-// pixels apart, so that the parameter fields line up under their captions.
+// pixels apart, so that the parameter fields line up under their captions;
+// one wider than that pushes the next one right instead of running into it.
 // It follows the kit's group sizing protocol: BeforeCalcSize, then
 // CalcDynamicSize with Reduce and Extend as the ribbon's width asks, then
 // AdjustBorders and AfterCalcSize. UI thread only.
@@ -18,6 +19,8 @@ public:
     using Metrics = RibbonGroupMetrics;
 
     static constexpr int kRowItemSpacing = 60;
+    // The least space between two controls of the row.
+    static constexpr int kRowItemGap = 4;
 
     // The minimum width; a reduction lowers it for one calculation only.
     int GetMinimumWidth() const { return m_minimumWidth; }

@@ -36,6 +36,10 @@
 #include "platform/net/MailSender.h"
 #include "platform/net/testing/SmtpSink.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/ImageManager.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/qt/QtUIHost.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
@@ -630,6 +634,57 @@ TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreList
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-cloud.png"));
     cloud.ClearAll();
+}
+
+// The "Alerty" tab in the running program: every button shows its picture
+// and the notification boxes stand apart.
+TEST_F(AlertsOffscreenTest, TheAlertsTabShowsItsPicturesAndItsBoxesApart)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertModule* alerts = AlertModule::Instance();
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
+    ASSERT_TRUE(price);
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
+    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"));
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
+    ASSERT_EQ(ids.size(), 1u);
+
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
+    ui.Host().ProcessEvents(300ms);
+    ValmoroRibbonBar& ribbon = *GetGlobalRibbonsFactory()->GetRibbonBar();
+    RibbonTab* alertsTab = ribbon.FindTab(RibbonAlertsTabs::kTabId);
+    ASSERT_NE(alertsTab, nullptr);
+    ribbon.SetCurrentTab(alertsTab);
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-tab-pictures.png"));
+
+    ImageManager& images = ribbon.GetCommandBars()->GetImageManager();
+    for (unsigned id : {RibbonAlertsTabs::kActive, RibbonAlertsTabs::kOnlyOnce, RibbonAlertsTabs::kSynchronous,
+                        RibbonAlertsTabs::kDeleteAlert, RibbonAlertsTabs::kEditAlert, RibbonAlertsTabs::kDeleteAll,
+                        RibbonAlertsTabs::kClearHistory})
+        EXPECT_TRUE(images.GetIconImage(id, 16).has_value()) << id;
+    for (unsigned id : {RibbonAlertsTabs::kActive, RibbonAlertsTabs::kOnlyOnce, RibbonAlertsTabs::kSynchronous,
+                        RibbonAlertsTabs::kDeleteAlert})
+        EXPECT_TRUE(images.GetIconImage(id, 32).has_value()) << id;
+
+    // Where a control of the tab stands.
+    const auto placed = [&](unsigned id) {
+        for (const ControlPlace& place : ribbon.GetControlPlaces())
+            if (place.control->GetID() == id)
+                return place.rect;
+        return CRect{};
+    };
+    EXPECT_LE(placed(RibbonAlertsTabs::kNotifySound).right, placed(RibbonAlertsTabs::kNotifyWindow).left)
+        << "\"Dźwięk\" ends before \"Okno\" begins";
 }
 
 } // namespace

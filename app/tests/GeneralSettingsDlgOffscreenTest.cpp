@@ -1,6 +1,8 @@
 #include "app/GeneralSettingsDlg.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
+#include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -12,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
 {
@@ -106,4 +110,87 @@ TEST(GeneralSettingsDlgOffscreenTest, AFailedSaveShowsAMessageBoxAndTheDialogSta
     EXPECT_FALSE(std::filesystem::exists(root / "Ustawienia" / "Ogolne.xml"));
     dialog.DestroyWindow();
     std::filesystem::remove_all(root);
+}
+
+namespace {
+
+// A group of choices: two option lists and a yes/no item with captions of
+// its own, as the program's general settings have them.
+class ChoicesGroup : public GeneralSettingsGroupManagerBase {
+public:
+    void CreateGroup(GeneralSettingsGroupBase& group, bool) override
+    {
+        auto node = std::make_shared<Settings>();
+        SettingsWrapper(*node).SetDisplayNameAndType(L"Wybory", evtGroup);
+        AddOptions((*node)[L"Separator"], L"Separator listy", {L"Średnik", L"Przecinek"});
+        AddOptions((*node)[L"Tabs"], L"Położenie zakładek", {L"U góry", L"Po lewej", L"U dołu"});
+        Settings& sound = (*node)[L"Sound"];
+        sound = true;
+        SettingsWrapper(sound).SetDisplayNameAndType(L"Dźwięk", evtBool);
+        sound.AdditionalInfo().yesNo = Settings::YesNoAdditionalInfo{L"Włączony", L"Wyłączony", false};
+        for (const wchar_t* name : {L"Separator", L"Tabs", L"Sound"})
+            group.Parameters().AddParameter((*node)[name]);
+        group.SetSettingsSourceNode(node);
+    }
+    int GetGroupKind() const override { return 0; }
+    unsigned GetGroupNumber() const override { return 0; }
+    std::wstring GetSettingsFilePath(bool) const override { return {}; }
+    std::wstring GetRootName() const override { return L"Wybory"; }
+
+private:
+    static void AddOptions(Settings& node, const std::wstring& caption, std::initializer_list<const wchar_t*> options)
+    {
+        SettingsWrapper(node).SetDisplayNameAndType(caption, evtOptionList);
+        for (const wchar_t* option : options) {
+            Settings& added = node.OptionList().AddOption();
+            added.SetDisplayName(option);
+            added.SetType(evtText);
+            added = std::wstring(option);
+        }
+        node.OptionList().SetCurrentOptionID(0);
+    }
+};
+
+} // namespace
+
+// Each drop-down of the grid, opened by a click on its value, lists only
+// its own item's choices, however many were opened before it.
+TEST(GeneralSettingsDlgOffscreenTest, EachDropDownListsOnlyItsOwnChoices)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    GeneralSettingsManager registry;
+    registry.RegisterGroup(std::make_shared<ChoicesGroup>());
+    Wnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
+    GeneralSettingsDlg dialog(registry, &frame);
+    ASSERT_TRUE(dialog.Create(GeneralSettingsDlg::IDD, &frame));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(QtUIHost::WaitUntilPainted(dialog, std::chrono::seconds(20)));
+    PropertyGrid& grid = dialog.GetPropertyGrid();
+
+    // The choices the drop-down of the item shows after a click on its value.
+    const auto dropDown = [&](const std::wstring& caption) {
+        const std::vector<PropertyGridItem*> rows = grid.GetVisibleRows();
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](auto* item) { return item->GetCaption() == caption; });
+        EXPECT_NE(row, rows.end()) << caption;
+        CRect value = grid.GetRowRect(static_cast<int>(row - rows.begin()));
+        grid.ClientToScreen(value);
+        dialog.ScreenToClient(value);
+        EXPECT_TRUE(QtTestInput::ClickAt(dialog, {value.right - 30, (value.top + value.bottom) / 2}));
+        ui.ProcessEvents(std::chrono::milliseconds(50));
+        std::vector<std::wstring> choices;
+        if (auto* combo = dynamic_cast<ComboBoxCtrl*>(grid.GetInplaceEditor()))
+            for (int i = 0; i < combo->GetCount(); ++i)
+                choices.push_back(combo->GetLBText(i));
+        grid.EndEdit(false);
+        return choices;
+    };
+    using Choices = std::vector<std::wstring>;
+    EXPECT_EQ(dropDown(L"Separator listy"), (Choices{L"Średnik", L"Przecinek"}));
+    EXPECT_EQ(dropDown(L"Położenie zakładek"), (Choices{L"U góry", L"Po lewej", L"U dołu"}));
+    EXPECT_EQ(dropDown(L"Dźwięk"), (Choices{L"Włączony", L"Wyłączony"}));
+    EXPECT_EQ(dropDown(L"Separator listy"), (Choices{L"Średnik", L"Przecinek"})) << "opened again";
+    dialog.DestroyWindow();
 }

@@ -3,6 +3,7 @@
 // following it, moved and maximised by their frames, F9 and Ctrl+Tab, and
 // the layout coming back with the next start (old panel files: maximised).
 #include "app/AppMediator.h"
+#include "app/IMessagePopupManager.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/GridWindowTestSupport.h"
@@ -14,13 +15,17 @@
 #include "cloud/CloudManager.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsIterator.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartInspectorWnd.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
@@ -29,12 +34,15 @@
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
+#include "ribbon/ImageControlGalleryItem.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -481,4 +489,151 @@ TEST_F(PanelWindowsOffscreenTest, FrameKeysSaveTheWindowAndTheDesktopAndAskForHe
     std::string log;
     ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log));
     EXPECT_NE(log.find("Nie ustawiono adresu pomocy"), std::string::npos);
+}
+
+namespace {
+
+// A click on the middle of a shown ribbon control, as the window system
+// delivers it; false when the control is not shown.
+bool ClickRibbonControl(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (const ControlPlace& place : ribbon.GetControlPlaces()) {
+        if (place.control->GetID() != id)
+            continue;
+        CRect rect = place.rect;
+        ribbon.ClientToScreen(rect);
+        frame.ScreenToClient(rect);
+        const bool clicked = QtTestInput::ClickAt(frame, {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2});
+        ui.ProcessEvents(200ms);
+        return clicked;
+    }
+    return false;
+}
+
+// "Plik", then the item of the application menu, both clicked.
+bool ClickApplicationMenuItem(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    CRect button = ribbon.GetSystemButtonRect();
+    ribbon.ClientToScreen(button);
+    frame.ScreenToClient(button);
+    if (!QtTestInput::ClickAt(frame, {button.left + button.Width() / 2, button.top + button.Height() / 2}))
+        return false;
+    ui.ProcessEvents(200ms);
+    PopupBar* menu = PopupBar::OfControl(ribbon.GetSystemButton());
+    if (!menu || !menu->IsWindowVisible())
+        return false;
+    for (const ControlPlace& place : menu->GetControlPlaces()) {
+        if (place.control->GetID() != id)
+            continue;
+        const CPoint middle{place.rect.left + place.rect.Width() / 2, place.rect.top + place.rect.Height() / 2};
+        const bool clicked = QtTestInput::ClickAt(*menu, middle);
+        OffscreenUI::DrainPosted(ui);
+        ui.ProcessEvents(200ms);
+        return clicked;
+    }
+    return false;
+}
+
+// Keeps what the program tells the user instead of showing it.
+class ToldUser : public IMessagePopupManager {
+public:
+    void ShowPopup(Wnd*, CPoint, const std::wstring& caption, const std::wstring& text) override
+    {
+        told.push_back(caption + L": " + text);
+    }
+    void CloseAll() override {}
+    std::vector<std::wstring> told;
+};
+
+} // namespace
+
+// The version-5 exports of the application menu write the windows of the
+// module libraries: the active window alone with its version-5 file type
+// offered, and the desktop with every window of its screens. A window that
+// cannot be written is said to the user.
+TEST_F(PanelWindowsOffscreenTest, TheVersion5ExportsOfTheMenuWriteTheModuleWindows)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    Wnd* view = run.StartActive();
+    ASSERT_NE(view, nullptr);
+    auto told = std::make_shared<ToldUser>();
+    AppMediator::Instance()->SetMessagePopupManager(told);
+    ASSERT_NE(GetTableConsumer()->ShowNewTable(view, L"Tabela 1", 0), nullptr);
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    ASSERT_NE(details, nullptr);
+    const fs::path saved = m_root / "saved";
+    fs::create_directories(saved);
+    std::vector<FileDialog::Request> asked;
+    fs::path answer;
+    FileDialog::SetShower([&](const FileDialog::Request& request) {
+        asked.push_back(request);
+        return FileDialog::Answer{true, OPath::FromFsPath(answer), 0};
+    });
+
+    answer = saved / "okno.v5d";
+    ASSERT_TRUE(ClickApplicationMenuItem(ui, *run.frame, 33959));
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_FALSE(asked[0].filters.empty());
+    EXPECT_EQ(asked[0].filters[0].patterns, std::vector<std::wstring>{L"*.v5d"});
+    Settings window;
+    ASSERT_TRUE(window.LoadFromFile(OPath::FromFsPath(answer), L"Details"));
+    EXPECT_TRUE(window.Exists(L"WindowState"));
+    EXPECT_TRUE(window.Exists(L"WindowRect"));
+
+    answer = saved / "pulpit.v5s";
+    ASSERT_TRUE(ClickApplicationMenuItem(ui, *run.frame, 33960));
+    ASSERT_EQ(asked.size(), 2u);
+    Settings panel;
+    ASSERT_TRUE(panel.LoadFromFile(OPath::FromFsPath(saved / "pulpit" / "Ekran 1.v5p"), L"Panel"));
+    std::vector<std::wstring> modules;
+    SettingsIterator entries = panel.IteratorUnnamed();
+    while (entries.Iterate())
+        modules.push_back(std::wstring(entries.Current()[L"ModuleName"]));
+    std::sort(modules.begin(), modules.end());
+    EXPECT_EQ(modules, (std::vector<std::wstring>{L"Details", L"Tables"}));
+    EXPECT_TRUE(fs::exists(saved / "pulpit" / "Ekran 1" / "Tables" / "Tabela 1.v5t"));
+    EXPECT_TRUE(told->told.empty()) << TextHelper::ToUtf8(told->told.front());
+
+    // A file that cannot be written (its name longer than any file system
+    // takes): the user hears of it.
+    answer = saved / (std::string(300, 'x') + ".v5d");
+    details->SetFocus();
+    ASSERT_TRUE(ClickApplicationMenuItem(ui, *run.frame, 33959));
+    ASSERT_EQ(told->told.size(), 1u);
+    EXPECT_NE(told->told.front().find(L"Nie udało się zapisać okna"), std::wstring::npos)
+        << TextHelper::ToUtf8(told->told.front());
+    FileDialog::SetShower({});
+}
+
+// "Przełącz okna" lists every open window with its module's picture.
+TEST_F(PanelWindowsOffscreenTest, SwitchWindowsShowsEachWindowsPicture)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    Wnd* view = run.StartActive();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(GetTableConsumer()->ShowNewTable(view, L"Tabela 1", 0), nullptr);
+    ASSERT_NE(OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer()), nullptr);
+    ASSERT_NE(OpenWithKey(ui, run, VK_F6, *GetOffersConsumer()), nullptr);
+    ASSERT_NE(OpenWithKey(ui, run, VK_F7, *GetTransListConsumer()), nullptr);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    ribbon.SetCurrentTab(ribbon.FindTab(109));
+    ui.ProcessEvents(200ms);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33598));
+    ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(33598);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 4);
+    for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i) {
+        const auto* item = dynamic_cast<const ImageControlGalleryItem*>(gallery->GetItems()->GetItem(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(item->GetImage(), nullptr) << TextHelper::ToUtf8(item->GetCaption());
+    }
+    if (PopupBar* bar = PopupBar::OfControl(ribbon.FindTab(109)->GetGroup(3)->GetControls().Find(33598))) {
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*bar, "switch-windows-pictures.png"));
+    }
 }

@@ -15,6 +15,7 @@
 #include "platform/kit/PngDecoder.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/StatusBarPane.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/FileDialog.h"
@@ -165,6 +166,58 @@ TEST_F(ShellOffscreenTest, PanelsDesktopThemesAndScreenshotThenRestoredAtTheNext
         EXPECT_EQ(run.Tabs().GetCaptions(), (std::vector<std::wstring>{L"Ekran 1", L"Akcje", L"Ekran 3"}));
         EXPECT_EQ(run.Tabs().GetActiveItem(), run.Tabs().GetItems().front());
     }
+}
+
+// The tab strip as the window system drives it: a double click on "+" opens
+// one screen and no editor; a double click on a tab opens the editor, which
+// takes typing, Backspace, Enter and Escape.
+TEST_F(ShellOffscreenTest, ATabIsRenamedWithTheMouseAndTheKeyboard)
+{
+    QtUIHost ui(argc, argv);
+    ProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    TabClientWnd& tabs = run.Tabs();
+    // The middle of a tab in the frame's client coordinates.
+    const auto tabCentre = [&](int tab) {
+        CRect rect = tabs.GetTabRects().at(static_cast<std::size_t>(tab));
+        tabs.ClientToScreen(rect);
+        run.frame->ScreenToClient(rect);
+        return CPoint{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
+    };
+    const auto settle = [&] { ui.ProcessEvents(50ms); };
+
+    ASSERT_EQ(tabs.GetItems().size(), 1u);
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(*run.frame, tabCentre(1)));
+    settle();
+    EXPECT_EQ(tabs.GetItems().size(), 2u) << "one screen";
+    EXPECT_EQ(tabs.GetRenameIndex(), -1) << "no editor";
+
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(*run.frame, tabCentre(0)));
+    settle();
+    ASSERT_EQ(tabs.GetRenameIndex(), 0);
+    EXPECT_EQ(tabs.GetEditText(), L"Ekran 1");
+    for (int i = 0; i < 7; ++i)
+        QtTestInput::PressKeyInFocus(*run.frame, VK_BACK);
+    QtTestInput::TypeTextInFocus(*run.frame, L"Akcje wzrostowe");
+    settle();
+    EXPECT_EQ(tabs.GetEditText(), L"Akcje wzrostowe");
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, OPath::FromFsPath(fs::path(VALMORO_TEST_OUTPUT_DIR) /
+                                                                         "shell-tab-rename.png")));
+    QtTestInput::PressKeyInFocus(*run.frame, VK_RETURN);
+    settle();
+    EXPECT_EQ(tabs.GetRenameIndex(), -1);
+    EXPECT_EQ(tabs.GetCaptions(), (std::vector<std::wstring>{L"Akcje wzrostowe", L"Ekran 2"}));
+
+    // Escape leaves the caption as it was.
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(*run.frame, tabCentre(1)));
+    settle();
+    ASSERT_EQ(tabs.GetRenameIndex(), 1);
+    QtTestInput::TypeTextInFocus(*run.frame, L"X");
+    QtTestInput::PressKeyInFocus(*run.frame, VK_ESCAPE);
+    settle();
+    EXPECT_EQ(tabs.GetRenameIndex(), -1);
+    EXPECT_EQ(tabs.GetCaptions(), (std::vector<std::wstring>{L"Akcje wzrostowe", L"Ekran 2"}));
 }
 
 TEST_F(ShellOffscreenTest, EveryWayTheSessionEndsSavesTheLastSession)

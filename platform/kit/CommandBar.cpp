@@ -1,4 +1,5 @@
 #include "platform/kit/CommandBar.h"
+#include "platform/kit/ControlsUpdate.h"
 
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlEdit.h"
@@ -59,7 +60,12 @@ std::wstring GalleryItemToolTip(ControlGallery& gallery, const CRect& rect, int 
 
 } // namespace
 
-void CommandBar::OnUpdateCmdUI(CmdTarget& target) { m_controls.UpdateCommandUI(target); }
+void CommandBar::OnUpdateCmdUI(CmdTarget& target)
+{
+    // A state that changed is shown at once, not with the next repaint.
+    if (UpdateControlsCommandUI(m_controls, target))
+        Invalidate();
+}
 
 std::wstring CommandBar::GetToolTipText(CPoint point, CRect& area) const
 {

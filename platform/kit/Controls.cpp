@@ -4,6 +4,7 @@
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/ControlsUpdate.h"
 #include "platform/ui/CmdUI.h"
 
 namespace {
@@ -61,13 +62,4 @@ Control* Controls::Find(unsigned id) const
     return nullptr;
 }
 
-void Controls::UpdateCommandUI(CmdTarget& target)
-{
-    for (const auto& control : m_controls) {
-        if (!control->IsVisible() || control->GetID() == 0 || (control->GetFlags() & xtpFlagManualUpdate))
-            continue;
-        CmdUI update(control->GetID());
-        update.DoUpdate(target, true);
-        control->ApplyCmdUI(update);
-    }
-}
+void Controls::UpdateCommandUI(CmdTarget& target) { UpdateControlsCommandUI(*this, target); }

@@ -1,4 +1,5 @@
 #include "platform/kit/PopupBar.h"
+#include "platform/kit/ControlsUpdate.h"
 
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlComboBox.h"
@@ -308,8 +309,8 @@ const ControlPlace* PopupBar::PlaceOf(const Control* control) const
 void PopupBar::OnUpdateCmdUI(CmdTarget& /*target*/)
 {
     // The popup is a window of its own; its commands are the frame's.
-    if (Wnd* target = GetChainTarget())
-        GetControls().UpdateCommandUI(*target);
+    if (Wnd* target = GetChainTarget(); target && UpdateControlsCommandUI(GetControls(), *target))
+        Invalidate();
 }
 
 void PopupBar::SetHot(Control* control)

@@ -1,4 +1,5 @@
 #include "platform/kit/RibbonBar.h"
+#include "platform/kit/ControlsUpdate.h"
 #include "platform/kit/RibbonTabNotify.h"
 
 #include "platform/kit/CommandBars.h"
@@ -153,14 +154,16 @@ int RibbonBar::CalcDockingHeight() const
 void RibbonBar::OnUpdateCmdUI(CmdTarget& target)
 {
     CommandBar::OnUpdateCmdUI(target);
-    if (m_quickAccessVisible)
-        m_quickAccess.UpdateCommandUI(target);
+    bool changed = m_quickAccessVisible && UpdateControlsCommandUI(m_quickAccess, target);
     const RibbonTab* tab = GetSelectedTab();
-    if (!tab || m_minimized)
-        return;
-    for (int i = 0; i < tab->GetGroupCount(); ++i)
-        if (tab->GetGroup(i)->IsVisible())
-            tab->GetGroup(i)->GetControls().UpdateCommandUI(target);
+    if (tab && !m_minimized) {
+        for (int i = 0; i < tab->GetGroupCount(); ++i)
+            if (tab->GetGroup(i)->IsVisible())
+                changed = UpdateControlsCommandUI(tab->GetGroup(i)->GetControls(), target) || changed;
+    }
+    // A state that changed is shown at once, not with the next repaint.
+    if (changed)
+        Invalidate();
 }
 
 void RibbonBar::OnLButtonDown(unsigned flags, CPoint point)

@@ -8,9 +8,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QToolTip>
 #include <QWidget>
 
+#include <cwctype>
 #include <initializer_list>
 
 namespace {
@@ -52,10 +55,9 @@ bool SendMouseAt(const Wnd& top, CPoint point, Qt::MouseButton button, std::init
     return true;
 }
 
-// A key's press and release with the text it types, to `window`'s widget.
-bool SendKey(const Wnd& window, int qtKey, const QString& text)
+// A key's press and release with the text it types, to `widget`.
+bool SendKey(QWidget* widget, int qtKey, const QString& text)
 {
-    QWidget* widget = QtWndPeer::WidgetOf(window);
     if (!widget)
         return false;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -63,6 +65,15 @@ bool SendKey(const Wnd& window, int qtKey, const QString& text)
         QApplication::sendEvent(widget, &event);
     }
     return true;
+}
+
+// Where Qt sends keys for `top`: the widget with Qt's focus in its window,
+// else `top`'s own.
+QWidget* KeyTargetOf(const Wnd& top)
+{
+    QWidget* topWidget = QtWndPeer::WidgetOf(top);
+    QWidget* focus = QApplication::focusWidget();
+    return topWidget && focus && focus->window() == topWidget->window() ? focus : topWidget;
 }
 
 // The Qt key of a virtual key; 0 for one the program does not know.
@@ -97,7 +108,7 @@ QString TextOf(int key)
 bool QtTestInput::PressKey(const Wnd& window, unsigned virtualKey)
 {
     const int key = QtKeyOf(virtualKey);
-    return key != 0 && SendKey(window, key, TextOf(key));
+    return key != 0 && SendKey(QtWndPeer::WidgetOf(window), key, TextOf(key));
 }
 
 bool QtTestInput::TypeText(const Wnd& top, const std::wstring& text)
@@ -105,7 +116,7 @@ bool QtTestInput::TypeText(const Wnd& top, const std::wstring& text)
     for (const wchar_t character : text) {
         const QString typed = QString::fromWCharArray(&character, 1);
         const int key = QtKeyOf(static_cast<unsigned>(typed.toUpper().at(0).unicode()));
-        if (!SendKey(top, key ? key : Qt::Key_unknown, typed))
+        if (!SendKey(QtWndPeer::WidgetOf(top), key ? key : Qt::Key_unknown, typed))
             return false;
     }
     return true;
@@ -120,6 +131,45 @@ Wnd* QtTestInput::WindowAt(const Wnd& top, CPoint point)
 bool QtTestInput::ClickAt(const Wnd& top, CPoint point)
 {
     return SendMouseAt(top, point, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+}
+
+bool QtTestInput::DoubleClickAt(const Wnd& top, CPoint point)
+{
+    return SendMouseAt(top, point, Qt::LeftButton,
+                       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                        QEvent::MouseButtonRelease});
+}
+
+bool QtTestInput::PressKeyInFocus(const Wnd& top, unsigned virtualKey, const std::wstring& text)
+{
+    return SendKey(KeyTargetOf(top), virtualKey ? QtKeyOf(virtualKey) : 0, QtConvert::ToQString(text));
+}
+
+bool QtTestInput::TypeTextInFocus(const Wnd& top, const std::wstring& text)
+{
+    for (const wchar_t character : text) {
+        const wchar_t upper = static_cast<wchar_t>(std::towupper(character));
+        const bool plain = (upper >= L'A' && upper <= L'Z') || (upper >= L'0' && upper <= L'9') || upper == L' ';
+        if (!PressKeyInFocus(top, plain ? static_cast<unsigned>(upper) : 0u, std::wstring(1, character)))
+            return false;
+    }
+    return true;
+}
+
+int QtTestInput::CountStalePixels(const Wnd& top, const CRect& area)
+{
+    QWidget* widget = QtWndPeer::WidgetOf(top);
+    QWindow* shown = widget ? widget->windowHandle() : nullptr;
+    if (!shown || !shown->screen())
+        return -1;
+    // The screen's copy is what was last painted; grab paints afresh.
+    const QImage onScreen = shown->screen()->grabWindow(shown->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int stale = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            stale += onScreen.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+    return stale;
 }
 
 bool QtTestInput::RightClickAt(const Wnd& top, CPoint point)

@@ -17,6 +17,19 @@ public:
     static Wnd* WindowAt(const Wnd& top, CPoint point);
     // A left-button press and release at `point` of `top`'s client area.
     static bool ClickAt(const Wnd& top, CPoint point);
+    // A double click there as Qt delivers it: press, release, double click,
+    // release.
+    static bool DoubleClickAt(const Wnd& top, CPoint point);
+    // A key pressed and released in `top`, typing `text` (empty for keys
+    // such as Enter, Escape or Backspace), sent where Qt sends keys: the
+    // widget with Qt's focus, else `top`'s.
+    static bool PressKeyInFocus(const Wnd& top, unsigned virtualKey, const std::wstring& text = {});
+    // Each character as a key of its own, the same way.
+    static bool TypeTextInFocus(const Wnd& top, const std::wstring& text);
+    // The pixels of `area` (client coordinates of the top-level window
+    // `top`) that the screen shows otherwise than `top` painted afresh from
+    // its state now: a screen that lags behind. -1 when Qt does not show it.
+    static int CountStalePixels(const Wnd& top, const CRect& area);
     // The same with the right button; the release may run a context menu's
     // loop until the menu closes.
     static bool RightClickAt(const Wnd& top, CPoint point);

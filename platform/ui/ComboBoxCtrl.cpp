@@ -42,7 +42,10 @@ int ComboBoxCtrl::OnCreate()
 
 void ComboBoxCtrl::OnDestroy()
 {
+    // The items die with the window, as a Windows combo box's do: a combo
+    // made again on the same object starts empty.
     m_list.DestroyWindow();
+    m_list.ResetContent();
 }
 
 bool ComboBoxCtrl::IsDropDownList() const

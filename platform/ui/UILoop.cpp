@@ -171,6 +171,10 @@ void UILoop::Dispatch(const Msg& incoming)
     }
     if ((window = Wnd::FromHandle(message.hwnd)))
         window->WindowProc(translated.message, translated.wParam, translated.lParam);
+    // A command changes what the controls show: they follow it before the
+    // next paint, as the kit updates its bars after executing a control.
+    if (translated.message == WM_COMMAND)
+        RunIdle();
 }
 
 int UILoop::AddMessageHook(MessageHook hook)

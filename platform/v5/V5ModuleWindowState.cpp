@@ -1,5 +1,6 @@
 #include "platform/v5/V5ModuleWindowState.h"
 
+#include "platform/core/Settings.h"
 #include "platform/ui/Wnd.h"
 #include "platform/v5/V5Settings.h"
 
@@ -15,4 +16,13 @@ void SaveModuleWindowStateToV5(V5Settings& node, const Wnd& window, const V5Clie
     size["MinHeight"] = bounds.minHeight;
     size["MaxWidth"] = bounds.maxWidth;
     size["MaxHeight"] = bounds.maxHeight;
+}
+
+bool SaveModuleWindowToV5File(const std::wstring& path, const std::wstring& moduleName, const Wnd& window,
+                              const Settings& state)
+{
+    V5Settings tree;
+    tree["WindowState"] = state;
+    SaveModuleWindowStateToV5(tree, window, {});
+    return tree.SaveToFile(path, moduleName);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+class Settings;
 class V5Settings;
 class Wnd;
 
@@ -14,3 +17,9 @@ struct V5ClientSizeBounds {
 };
 
 void SaveModuleWindowStateToV5(V5Settings& node, const Wnd& window, const V5ClientSizeBounds& bounds);
+
+// The version-5 file of a module window that keeps its state as a settings
+// tree: that tree under "WindowState", beside what every window keeps, under
+// the root `moduleName` (its version-5 name). False when it cannot be written.
+bool SaveModuleWindowToV5File(const std::wstring& path, const std::wstring& moduleName, const Wnd& window,
+                              const Settings& state);

@@ -102,6 +102,28 @@ TEST_F(AlertGroupFixture, FourControlsFlowInColumnsTheFifthUnderTheFourthTheRest
     EXPECT_EQ(group.GetGroupRect(), (CRect{0, 0, 169, 85}));
 }
 
+// Check boxes wider than the row's step ("Dźwięk" in a larger font) push the
+// next one right instead of running into it; narrow ones keep the step.
+TEST_F(AlertGroupFixture, ARowControlWiderThanTheStepPushesTheNextOneRight)
+{
+    AddButtons(5);
+    for (unsigned id : {300u, 301u, 302u})
+        group.GetControls().Add(ControlType::CheckBox, id);
+    RibbonGroupAlertParameters::Metrics metrics = host.Metrics();
+    const auto narrow = metrics.measure;
+    metrics.measure = [narrow](const Control& control, ControlStyle style) {
+        return control.GetID() == 300 ? CSize{70, 20} : narrow(control, style);
+    };
+    group.BeforeCalcSize(metrics);
+    group.CalcDynamicSize();
+    group.AdjustBorders(group.CalcDynamicSize(), 0, 0);
+    group.AfterCalcSize();
+    const std::vector<ControlPlace>& places = group.GetPlaces();
+    ASSERT_EQ(places.size(), 8u);
+    EXPECT_EQ(places[6].rect.left, places[5].rect.right + RibbonGroupAlertParameters::kRowItemGap);
+    EXPECT_EQ(places[7].rect.left - places[6].rect.left, 60) << "the step again after a narrow one";
+}
+
 TEST_F(AlertGroupFixture, LargeButtonsAndNewGroupsStartColumnsAndGroupsAddAGap)
 {
     host.largeIcons = {101};

@@ -1,3 +1,4 @@
+#include "platform/v5/V5ModuleWindowState.h"
 #include "platform/v5/V5Settings.h"
 #include "platform/modules/chart/ChartConsumer.h"
 
@@ -37,7 +38,11 @@ std::optional<Asset> FindAsset(const ChartState& state)
 
 }   // namespace
 
-ChartConsumer::ChartConsumer() = default;
+ChartConsumer::ChartConsumer()
+{
+    SetV5ModuleName(kV5ModuleName);
+    SetV5FileExtension(kV5FileExtension);
+}
 
 ChartConsumer::~ChartConsumer() = default;
 
@@ -61,6 +66,16 @@ bool ChartConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int,
 {
     const ChartWnd* chart = FindChart(window);
     return chart && chart->GetState().SaveToFile(path);
+}
+
+bool ChartConsumer::SaveWindowToV5File(Wnd* window, const std::wstring& path, int, bool)
+{
+    const ChartWnd* chart = FindChart(window);
+    if (!chart)
+        return false;
+    Settings state;
+    chart->GetState().Save(state);
+    return SaveModuleWindowToV5File(path, GetV5ModuleName(), *window, state);
 }
 
 int ChartConsumer::CheckUnserializationRequestChange(int savedId) const

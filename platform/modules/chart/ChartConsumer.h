@@ -34,6 +34,8 @@ class ChartConsumer : public ConsumerBase {
 public:
     static constexpr const wchar_t* kModuleName = L"Wykresy";
     static constexpr const wchar_t* kFileExtension = L".v4c";
+    static constexpr const wchar_t* kV5ModuleName = L"Charts";
+    static constexpr const wchar_t* kV5FileExtension = L".v5c";
 
     ChartConsumer();
     ~ChartConsumer() override;
@@ -44,6 +46,7 @@ public:
     std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
     bool CanSaveWindow() const override { return true; }
     bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool SaveWindowToV5File(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     void StopWork() override;
     void Release() override;

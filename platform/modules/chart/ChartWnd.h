@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
@@ -54,6 +55,9 @@ public:
 
     ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::wstring name);
     ~ChartWnd() override;
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     // Creates the window maximised in the panel view and loads the bars.
     bool CreateIn(Wnd& panelView);
@@ -240,6 +244,7 @@ protected:
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
 
 private:
+    ModuleWndPicture m_picture{615};
     struct Series {
         int id = 0;
         std::shared_ptr<IChartLineSeries> line;

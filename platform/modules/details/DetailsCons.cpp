@@ -4,7 +4,10 @@
 #include "platform/modules/details/DetailsWnd.h"
 #include "platform/modules/grids/GridAssets.h"
 
-DetailsCons::DetailsCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki okien szczegółów") {}
+DetailsCons::DetailsCons()
+    : GridConsumer(kModuleName, kFileExtension, L"Pliki okien szczegółów", L"Details", L".v5d")
+{
+}
 
 const GridStyleLayout& DetailsCons::StyleLayout() const
 {

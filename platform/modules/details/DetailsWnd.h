@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/CurrentState.h"
 #include "platform/modules/grids/GridWnd.h"
 
@@ -17,6 +18,9 @@ public:
                RowCount };
 
     DetailsWnd(DetailsCons& consumer, Asset asset);
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     const Asset& GetAsset() const { return m_asset; }
     // The rows in their shown order.
@@ -43,6 +47,7 @@ protected:
     CellLook GetCellLook(int row, int columnId) override;
 
 private:
+    ModuleWndPicture m_picture{617};
     void FillRows();
     double Number(int seriesId) const;
 

@@ -3,10 +3,12 @@
 #include "platform/core/AssetLookup.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
 #include "platform/modules/filesgen/FilesGeneratorWnd.h"
 #include "platform/modules/filesgen/HistoryDownloadThread.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OPath.h"
+#include "platform/v5/V5ModuleWindowState.h"
 
 #include <algorithm>
 
@@ -45,7 +47,11 @@ std::wstring ResultText(const HistoryDownloadThread::Result& result)
 
 }   // namespace
 
-AppFilesGeneratorConsumer::AppFilesGeneratorConsumer() = default;
+AppFilesGeneratorConsumer::AppFilesGeneratorConsumer()
+{
+    SetV5ModuleName(kV5ModuleName);
+    SetV5FileExtension(kV5FileExtension);
+}
 
 AppFilesGeneratorConsumer::~AppFilesGeneratorConsumer() = default;
 
@@ -62,6 +68,15 @@ std::wstring AppFilesGeneratorConsumer::GetWindowFileName(const ModuleWndBase* w
 bool AppFilesGeneratorConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool)
 {
     return m_window && window == m_window && m_state.SaveToFile(path);
+}
+
+bool AppFilesGeneratorConsumer::SaveWindowToV5File(Wnd* window, const std::wstring& path, int, bool)
+{
+    if (!m_window || window != m_window)
+        return false;
+    Settings state;
+    m_state.Save(state);
+    return SaveModuleWindowToV5File(path, GetV5ModuleName(), *window, state);
 }
 
 bool AppFilesGeneratorConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)

@@ -27,6 +27,8 @@ class AppFilesGeneratorConsumer : public ConsumerBase {
 public:
     static constexpr const wchar_t* kModuleName = L"Generator plików";
     static constexpr const wchar_t* kFileExtension = L".v4fg";
+    static constexpr const wchar_t* kV5ModuleName = L"FilesGenerator";
+    static constexpr const wchar_t* kV5FileExtension = L".v5fg";
     // Posted to the history popup when the download starts or ends.
     static constexpr unsigned kHistoryStateMessage = 0x4C9;
     // The folder inside the user's documents the files are written to.
@@ -41,6 +43,7 @@ public:
     std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
     bool CanSaveWindow() const override { return true; }
     bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool SaveWindowToV5File(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     void AddAssetToWindow(Wnd* target, const Asset& asset) override;
     void StopWork() override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/modules/filesgen/FilesGeneratorTableHandler.h"
@@ -19,6 +20,9 @@ public:
 
     explicit FilesGeneratorWnd(AppFilesGeneratorConsumer& module);
     ~FilesGeneratorWnd() override;
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     // Creates the window maximised in the panel view.
     bool CreateIn(Wnd& panelView);
@@ -49,6 +53,7 @@ protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
 
 private:
+    ModuleWndPicture m_picture{872};
     AppFilesGeneratorConsumer& m_module;
     FilesGeneratorTableHandler m_cells;
     TableCtrl m_table;

@@ -6,12 +6,16 @@
 #include "platform/core/StyleBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/grids/GridWnd.h"
+#include "platform/v5/V5ModuleWindowState.h"
 
 #include <algorithm>
 
-GridConsumer::GridConsumer(std::wstring moduleName, std::wstring extension, std::wstring fileKind)
+GridConsumer::GridConsumer(std::wstring moduleName, std::wstring extension, std::wstring fileKind,
+                           std::wstring v5ModuleName, std::wstring v5Extension)
     : m_moduleName(std::move(moduleName)), m_extension(std::move(extension)), m_fileKind(std::move(fileKind))
 {
+    SetV5ModuleName(std::move(v5ModuleName));
+    SetV5FileExtension(std::move(v5Extension));
 }
 
 GridConsumer::~GridConsumer() = default;
@@ -37,6 +41,16 @@ bool GridConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, 
 {
     const GridWnd* grid = FindWindow(window);
     return grid && grid->SaveToFile(path, embedStyles);
+}
+
+bool GridConsumer::SaveWindowToV5File(Wnd* window, const std::wstring& path, int, bool)
+{
+    const GridWnd* grid = FindWindow(window);
+    if (!grid)
+        return false;
+    Settings state;
+    grid->SaveState(state);
+    return SaveModuleWindowToV5File(path, GetV5ModuleName(), *window, state);
 }
 
 bool GridConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)

@@ -19,7 +19,9 @@ class ModuleWndBase;
 // subclass makes its windows. UI thread only.
 class GridConsumer : public ConsumerBase {
 public:
-    GridConsumer(std::wstring moduleName, std::wstring extension, std::wstring fileKind);
+    // The version-5 name and file extension come with the module's own.
+    GridConsumer(std::wstring moduleName, std::wstring extension, std::wstring fileKind, std::wstring v5ModuleName,
+                 std::wstring v5Extension);
     ~GridConsumer() override;
 
     std::wstring GetModuleName() const override { return m_moduleName; }
@@ -28,6 +30,7 @@ public:
     std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
     bool CanSaveWindow() const override { return true; }
     bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool SaveWindowToV5File(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     void StopWork() override;
     void Release() override;

@@ -5,6 +5,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/modules/multidata/MultiDataWnd.h"
+#include "platform/v5/V5ModuleWindowState.h"
 
 #include <algorithm>
 
@@ -24,16 +25,34 @@ std::wstring MultiDataConsumer::GetWindowFileName(const ModuleWndBase* window) c
     return window ? window->GetWindowName() : std::wstring();
 }
 
-bool MultiDataConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool)
+MultiDataConsumer::MultiDataConsumer()
+{
+    SetV5ModuleName(kRootName);
+    SetV5FileExtension(kV5FileExtension);
+}
+
+std::optional<Settings> MultiDataConsumer::StateOf(const Wnd* window) const
 {
     const auto found = std::ranges::find(m_windows, window, [](MultiDataWnd* each) { return static_cast<Wnd*>(each); });
     if (found == m_windows.end())
-        return false;
+        return std::nullopt;
     const Asset& asset = (*found)->GetAsset();
     Settings tree;
     tree[L"Provider"] = asset.GetProvider() ? asset.GetProvider()->GetName() : std::wstring();
     tree[L"Ticker"] = asset.GetShortName();
-    return tree.SaveToFile(path, kRootName);
+    return tree;
+}
+
+bool MultiDataConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int, bool)
+{
+    const std::optional<Settings> state = StateOf(window);
+    return state && state->SaveToFile(path, kRootName);
+}
+
+bool MultiDataConsumer::SaveWindowToV5File(Wnd* window, const std::wstring& path, int, bool)
+{
+    const std::optional<Settings> state = StateOf(window);
+    return state && SaveModuleWindowToV5File(path, GetV5ModuleName(), *window, *state);
 }
 
 bool MultiDataConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/ConsumerBase.h"
+#include "platform/core/Settings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ public:
     static constexpr const wchar_t* kModuleName = L"Dane wiązane";
     static constexpr const wchar_t* kFileExtension = L".v4md";
     static constexpr const wchar_t* kRootName = L"MultiData";
+    static constexpr const wchar_t* kV5FileExtension = L".v5md";
+
+    MultiDataConsumer();
 
     std::wstring GetModuleName() const override { return kModuleName; }
     std::wstring GetFileExtension() const override { return kFileExtension; }
@@ -23,6 +28,7 @@ public:
     std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
     bool CanSaveWindow() const override { return true; }
     bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool SaveWindowToV5File(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     // The windows hold nothing of the providers' but what they read on their timer.
     void Release() override {}
@@ -34,6 +40,9 @@ public:
     void OnWindowDestroyed(MultiDataWnd* window);
 
 private:
+    // What a window file keeps of the window; none for a window of another module.
+    std::optional<Settings> StateOf(const Wnd* window) const;
+
     MultiDataWnd* OpenWindow(Wnd& parentView, const Asset& asset);
     std::wstring UniqueWindowName() const;
 

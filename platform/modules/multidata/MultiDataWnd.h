@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/controls/TextTableHandler.h"
 #include "platform/core/Asset.h"
@@ -23,6 +24,9 @@ public:
     MultiDataWnd(MultiDataConsumer& module, Asset asset, std::wstring name);
     ~MultiDataWnd() override;
 
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
+
     bool CreateIn(Wnd& panelView);
     const Asset& GetAsset() const { return m_asset; }
     // Takes the current instrument when it changed and reads its values.
@@ -43,6 +47,7 @@ protected:
     void OnTimer(unsigned id) override;
 
 private:
+    ModuleWndPicture m_picture{617};
     std::wstring GetCellText(int row, int columnId) override;
 
     MultiDataConsumer& m_module;

@@ -4,7 +4,10 @@
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/offers/OffersWnd.h"
 
-OffersConsumer::OffersConsumer() : GridConsumer(kModuleName, kFileExtension, L"Pliki okien ofert") {}
+OffersConsumer::OffersConsumer()
+    : GridConsumer(kModuleName, kFileExtension, L"Pliki okien ofert", L"Offers", L".v5o")
+{
+}
 
 const GridStyleLayout& OffersConsumer::StyleLayout() const
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/CurrentState.h"
 #include "platform/modules/grids/GridWnd.h"
 
@@ -21,6 +22,9 @@ public:
     enum Layout { SideBySide, Stacked };
 
     OffersWnd(OffersConsumer& consumer, Asset asset);
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     const Asset& GetAsset() const { return m_asset; }
     Layout GetLayout() const { return m_layout; }
@@ -45,6 +49,7 @@ protected:
     void OnTimer(unsigned id) override;
 
 private:
+    ModuleWndPicture m_picture{618};
     struct Mark {
         bool rose = false;
         std::chrono::steady_clock::time_point until;

@@ -8,6 +8,7 @@
 #include "platform/core/IAlertModule.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/table/StyleTable.h"
@@ -18,6 +19,7 @@
 #include "platform/util/TextHelper.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/util/WarsawClock.h"
+#include "platform/v5/V5ModuleWindowState.h"
 
 #include <algorithm>
 
@@ -44,7 +46,12 @@ int PartOfKind(int kind)
 
 } // namespace
 
-TableConsumer::TableConsumer() = default;
+TableConsumer::TableConsumer()
+{
+    SetV5ModuleName(kV5ModuleName);
+    SetV5FileExtension(kV5FileExtension);
+}
+
 TableConsumer::~TableConsumer() = default;
 
 std::wstring TableConsumer::GetSaveFileFilter(bool) const
@@ -208,6 +215,16 @@ bool TableConsumer::SaveWindowToFile(Wnd* window, const std::wstring& path, int,
 {
     const TableWnd* table = FindTable(window);
     return table && table->GetSettings().SaveToFile(path);
+}
+
+bool TableConsumer::SaveWindowToV5File(Wnd* window, const std::wstring& path, int, bool)
+{
+    const TableWnd* table = FindTable(window);
+    if (!table)
+        return false;
+    Settings state;
+    table->GetSettings().Save(state);
+    return SaveModuleWindowToV5File(path, GetV5ModuleName(), *window, state);
 }
 
 bool TableConsumer::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)

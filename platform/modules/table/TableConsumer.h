@@ -36,6 +36,8 @@ class TableConsumer : public ConsumerBase, public IAlertArgumentSource {
 public:
     static constexpr const wchar_t* kModuleName = L"Tabele";
     static constexpr const wchar_t* kFileExtension = L".v4t";
+    static constexpr const wchar_t* kV5ModuleName = L"Tables";
+    static constexpr const wchar_t* kV5FileExtension = L".v5t";
     // The source id of the arguments while no provider is current.
     static constexpr unsigned kNoProviderSourceId = 1;
 
@@ -49,6 +51,7 @@ public:
     std::wstring GetWindowFileName(const ModuleWndBase* window) const override;
     bool CanSaveWindow() const override { return true; }
     bool SaveWindowToFile(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
+    bool SaveWindowToV5File(Wnd* window, const std::wstring& path, int flags, bool embedStyles) override;
     bool OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int flag) override;
     void StopWork() override;
     void Release() override;

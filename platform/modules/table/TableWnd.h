@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/DragAndDropDataProcess.h"
 #include "platform/core/ModuleWndBase.h"
@@ -45,6 +46,9 @@ public:
 
     TableWnd(TableConsumer& module, TableSettings settings, std::wstring name);
     ~TableWnd() override;
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     // Creates the window maximised in the panel view and starts the feeds.
     bool CreateIn(Wnd& panelView);
@@ -206,6 +210,7 @@ public:
 protected:
 
 private:
+    ModuleWndPicture m_picture{616};
     // One step of "Autoprzewijanie": the next line comes to the top, and
     // after the last the first.
     void AutoscrollStep();

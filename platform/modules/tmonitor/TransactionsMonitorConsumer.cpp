@@ -8,7 +8,7 @@
 #include <algorithm>
 
 TransactionsMonitorConsumer::TransactionsMonitorConsumer()
-    : GridConsumer(kModuleName, kFileExtension, L"Pliki monitorów transakcji")
+    : GridConsumer(kModuleName, kFileExtension, L"Pliki monitorów transakcji", L"TransactionsMonitor", L".v5m")
 {
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/CurrentState.h"
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/tmonitor/TMActiveObject.h"
@@ -24,6 +25,9 @@ public:
     static constexpr std::size_t kMaxInitialAssets = 40;
 
     TransactionsMonitorWnd(TransactionsMonitorConsumer& consumer, std::vector<Asset> assets);
+
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
 
     // Adds an instrument that is not watched, else stops watching it.
     void ToggleAsset(const Asset& asset);
@@ -57,6 +61,7 @@ protected:
     CellLook GetCellLook(int row, int columnId) override;
 
 private:
+    ModuleWndPicture m_picture{907};
     struct Row {
         std::wstring ticker;
         TradeRecord trade;

@@ -6,7 +6,10 @@
 
 #include <tuple>
 
-TransListCons::TransListCons() : GridConsumer(kModuleName, kFileExtension, L"Pliki list transakcji") {}
+TransListCons::TransListCons()
+    : GridConsumer(kModuleName, kFileExtension, L"Pliki list transakcji", L"TransactionsList", L".v5l")
+{
+}
 
 const GridStyleLayout& TransListCons::StyleLayout() const
 {

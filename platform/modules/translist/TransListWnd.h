@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/TradeRecord.h"
 #include "platform/modules/grids/GridWnd.h"
@@ -31,6 +32,9 @@ public:
 
     TransListWnd(TransListCons& consumer, Asset asset);
 
+    // The module's picture in the lists of open windows.
+    const Image* GetImage() const override { return m_picture.Get(); }
+
     const Asset& GetAsset() const { return m_asset; }
     bool HasAsset() const { return !m_asset.IsEmpty() && m_asset.IsProviderSet(); }
     // The session shown: its day, today when showing the current one.
@@ -61,6 +65,7 @@ protected:
     CellLook GetCellLook(int row, int columnId) override;
 
 private:
+    ModuleWndPicture m_picture{619};
     struct Trade {
         TradeRecord record;
         double openInterest = 0.0;

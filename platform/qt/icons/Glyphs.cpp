@@ -462,6 +462,84 @@ void AlertsManager(IconCanvas& c)
     }
 }
 
+namespace {
+
+// The alert's bell, three quarters high, in the upper left corner, so that
+// a badge fits beside it.
+void SmallBell(IconCanvas& c)
+{
+    c.Push(0, 0, 0.75);
+    Bell(c);
+    c.Pop();
+}
+
+} // namespace
+
+void AlertActive(IconCanvas& c)
+{
+    SmallBell(c);
+    Halo(c, 11.5, 11.5, 4);
+    c.Circle(11.5, 11.5, 4, kGreen);
+    c.Line({{9.3, 11.6}, {11, 13.3}, {13.8, 9.8}}, kPaper, 1.4);
+}
+
+void AlertOnlyOnce(IconCanvas& c)
+{
+    SmallBell(c);
+    Halo(c, 11.5, 11.5, 4);
+    c.Circle(11.5, 11.5, 4, kBlue);
+    c.Fill(11, 9, 1.5, 5.5, kPaper);
+    c.Line({{10, 10.5}, {11.5, 9.2}}, kPaper, 1.2);
+}
+
+void AlertSynchronous(IconCanvas& c)
+{
+    SmallBell(c);
+    c.Circle(11.5, 11.5, 5, kPaper);
+    c.Line({{7.5, 11}, {8.5, 8.7}, {11.5, 7.5}, {14, 8.5}}, kBlue, 1.2);
+    c.ArrowHead({12.5, 7.8}, {15.2, 9.5}, 3, kBlue);
+    c.Line({{15.5, 12}, {14.5, 14.3}, {11.5, 15.5}, {9, 14.5}}, kGreen, 1.2);
+    c.ArrowHead({10.5, 15.2}, {7.8, 13.5}, 3, kGreen);
+}
+
+void DeleteAlert(IconCanvas& c)
+{
+    SmallBell(c);
+    CrossBadge(c);
+}
+
+void EditAlert(IconCanvas& c)
+{
+    SmallBell(c);
+    // A pencil lying from the lower left to the upper right.
+    c.Line({{7.5, 14.5}, {14, 8}}, kPaper, 4.4);
+    c.Line({{8.5, 13.5}, {13.5, 8.5}}, kOrange, 2.6);
+    c.Line({{13.2, 8.8}, {14.4, 7.6}}, kRed, 2.6);
+    c.ArrowHead({9, 13}, {6.8, 15.2}, 2.6, kInk);
+}
+
+void DeleteAllAlerts(IconCanvas& c)
+{
+    c.Push(4, 0, 0.62);
+    Bell(c);
+    c.Pop();
+    c.Push(0, 3, 0.62);
+    Bell(c);
+    c.Pop();
+    CrossBadge(c);
+}
+
+void ClearAlertsHistory(IconCanvas& c)
+{
+    // The history's rows, each with its side arrow.
+    c.Box(1, 1, 11, 13, kPaper, kInk);
+    for (qreal y : {3.0, 6.0, 9.0}) {
+        c.Fill(3, y, 1, 1.5, y == 6.0 ? kRed : kGreen);
+        c.Fill(5, y, 5, 1.5, kGrey);
+    }
+    CrossBadge(c);
+}
+
 void Windows(IconCanvas& c)
 {
     Window(c, 4, 1, 11, 9);

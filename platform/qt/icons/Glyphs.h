@@ -25,6 +25,14 @@ void Ruler(IconCanvas& c);
 void Bell(IconCanvas& c);
 void NewAlert(IconCanvas& c);
 void AlertsManager(IconCanvas& c);
+// The "Alerty" tab: the selected alert's flags and operations.
+void AlertActive(IconCanvas& c);
+void AlertOnlyOnce(IconCanvas& c);
+void AlertSynchronous(IconCanvas& c);
+void DeleteAlert(IconCanvas& c);
+void EditAlert(IconCanvas& c);
+void DeleteAllAlerts(IconCanvas& c);
+void ClearAlertsHistory(IconCanvas& c);
 
 // Windows and screens.
 void Windows(IconCanvas& c);

@@ -3,9 +3,11 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/StatusBar.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WindowMessages.h"
@@ -24,7 +26,7 @@
 namespace {
 
 constexpr unsigned kPaste = 201, kCut = 202, kCopy = 203, kNewPanel = 301, kClosePanel = 302, kRename = 303,
-                   kTile = 304, kCascade = 305;
+                   kTile = 304, kCascade = 305, kLock = 306;
 constexpr int kStrip = 9001;
 constexpr std::array<unsigned, 8> kIconIds = {kPaste, kCut, kCopy, kNewPanel, kClosePanel, kRename, kTile, kCascade};
 
@@ -47,10 +49,13 @@ Image MakeStrip(int size)
 }
 
 // A frame with a ribbon on top and a status bar at the bottom; keeps the
-// commands it handles, all but kCascade, which the idle pass disables.
+// commands it handles, all but kCascade, which the idle pass disables;
+// kLock toggles a flag its button shows checked.
 class KitFrame : public Wnd {
 public:
     void OnCommandId(unsigned id) { commands.push_back(id); }
+    void OnLock() { locked = !locked; }
+    void OnUpdateLock(CmdUI* ui) { ui->SetCheck(locked ? 1 : 0); }
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -60,6 +65,7 @@ public:
     ProgressCtrl progress;
     RibbonBar* ribbon = nullptr;
     std::vector<unsigned> commands;
+    bool locked = false;
 
 protected:
     void OnSize(unsigned /*type*/, int cx, int cy) override
@@ -77,6 +83,8 @@ protected:
 
 BEGIN_MESSAGE_MAP(KitFrame, Wnd)
 E::CommandRange<&ThisClass::OnCommandId>(kPaste, kTile),
+E::Command<&ThisClass::OnLock>(kLock),
+E::UpdateCommandUI<&ThisClass::OnUpdateLock>(kLock),
 END_MESSAGE_MAP()
 
 RibbonTabGroup* AddGroup(RibbonTab* tab, const std::wstring& caption)
@@ -124,6 +132,7 @@ struct KitWidgetTest : testing::Test {
         RibbonTabGroup* windows = AddGroup(view, L"Okna");
         AddButton(windows, kTile, L"Sąsiadująco", ControlStyle::IconAndCaption);
         AddButton(windows, kCascade, L"Kaskadowo", ControlStyle::IconAndCaption);
+        AddButton(windows, kLock, L"Blokuj", ControlStyle::IconAndCaption);
 
         const CRect client = frame.GetClientRect();
         ASSERT_TRUE(frame.statusBar.Create(L"", WS_CHILD | WS_VISIBLE,
@@ -203,6 +212,42 @@ TEST_F(KitWidgetTest, ClickingATabSelectsItAndClickingAButtonSendsItsCommand)
     const int statusTop = frame.statusBar.GetWindowRect().top - frame.GetWindowRect().top;
     EXPECT_EQ(shot.pixelColor(pane.left + 10, statusTop + pane.top + 11), QtConvert::ToQColor(palette.progressFill));
     EXPECT_EQ(shot.pixelColor(pane.right - 10, statusTop + pane.top + 11), QtConvert::ToQColor(palette.progressBack));
+}
+
+// A check button shows its flag as soon as its command ran, whether a click
+// or a key (a command posted to the frame) ran it: no later input repaints.
+TEST_F(KitWidgetTest, ACheckButtonShowsItsNewStateAtOnce)
+{
+    Click([&] {
+        const CRect tab = frame.ribbon->GetTabRect(view);
+        return QPoint((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    }());
+    ASSERT_TRUE(PaintedControl(kLock));
+    const Control* lock = view->GetGroup(1)->GetControls().Find(kLock);
+    const auto placeOfLock = [&] {
+        for (const ControlPlace& place : frame.ribbon->GetControlPlaces())
+            if (place.control == lock) {
+                CRect area = place.rect;
+                frame.ribbon->ClientToScreen(area);
+                frame.ScreenToClient(area);
+                return area;
+            }
+        return CRect();
+    };
+    QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
+    ASSERT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0);
+
+    Click(CentreOf(kLock));
+    QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
+    EXPECT_TRUE(frame.locked);
+    EXPECT_EQ(lock->GetChecked(), 1);
+    EXPECT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button checked";
+
+    frame.PostMessage(WM_COMMAND, kLock);
+    QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
+    EXPECT_FALSE(frame.locked);
+    EXPECT_EQ(lock->GetChecked(), 0);
+    EXPECT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button unchecked";
 }
 
 TEST(QtConvertTest, FacesTheProgramNamesUseLiberationFonts)
