@@ -33,7 +33,7 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
     g.FillSolidRect(m_client, m_look.back);
     g.SetFont(m_look.axisFont);
     g.SetBkMode(Graphics::BkMode::Transparent);
-    PaintValueGrid(m_prices.area, m_basis->priceTicks);
+    PaintValueGrid(m_prices.area, m_basis->priceTicks, LastValueTag());
     PaintTimeAxis();
     g.Save();
     g.IntersectClipRect(m_layout.prices);
@@ -55,7 +55,7 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
         PaintCrosshair(*frame.crosshair);
 }
 
-void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks)
+void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const CRect& keepClear)
 {
     if (ticks.empty())
         return;
@@ -64,6 +64,9 @@ void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick
         if (m_look.horizontalGrid)
             g.DrawLine({area.left, tick.y}, {area.right, tick.y}, m_look.gridPen);
         CRect text{m_layout.valueAxis.left + 6, tick.y - 8, m_layout.valueAxis.right - 2, tick.y + 8};
+        // The tag of the last price would hide the label under it.
+        if (!keepClear.IsRectEmpty() && text.top < keepClear.bottom && keepClear.top < text.bottom)
+            continue;
         g.DrawText(tick.label, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
@@ -138,15 +141,24 @@ void FramePainter::PaintAxisLines()
         g.DrawLine({m_client.left, pane.top - 2}, {m_layout.valueAxis.right, pane.top - 2}, axis);
 }
 
-void FramePainter::PaintLastValue()
+CRect FramePainter::LastValueTag() const
 {
     const auto& bars = m_model.Bars();
     if (bars.empty() || m_range.IsEmpty())
-        return;
-    const PriceBar& last = bars.back();
-    const int y = m_prices.Y(last.close);
+        return {};
+    const int y = m_prices.Y(bars.back().close);
     if (y < m_prices.area.top || y >= m_prices.area.bottom)
+        return {};
+    return {m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
+}
+
+void FramePainter::PaintLastValue()
+{
+    CRect label = LastValueTag();
+    if (label.IsRectEmpty())
         return;
+    const auto& bars = m_model.Bars();
+    const PriceBar& last = bars.back();
     const bool rises = last.close >= (bars.size() > 1 ? bars[bars.size() - 2].close : last.open);
     COLORREF back = m_look.labelBack;
     COLORREF text = m_look.labelText;
@@ -154,7 +166,6 @@ void FramePainter::PaintLastValue()
         back = rises ? m_look.lastBackUp : m_look.lastBackDown;
         text = rises ? m_look.lastTextUp : m_look.lastTextDown;
     }
-    CRect label{m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
     g.FillSolidRect(label, back);
     g.SetTextColor(text);
     label.left += 5;

@@ -26,8 +26,9 @@ private:
     }
     int PriceDecimals() const { return ChartPainter::PriceDecimals({{}, m_prices.low, m_prices.high}); }
 
-    // Grid lines across `area` and labels on the value axis.
-    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks);
+    // Grid lines across `area` and labels on the value axis; a label that
+    // `keepClear` would cover is left out.
+    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const CRect& keepClear = {});
     // The newest bars first, one row each, in the visible columns.
     void PaintRecords();
     void PaintTimeAxis();
@@ -36,6 +37,8 @@ private:
     void PaintAxisLines();
     // The last close on the value axis, by its change from the close before.
     void PaintLastValue();
+    // Where that tag goes; empty when it is not drawn.
+    CRect LastValueTag() const;
     std::vector<CRect> AllLowerPanes() const;
     // Narrow bars: each pixel column once, from the bars that fall in it.
     void PaintColumns();
