@@ -50,7 +50,7 @@ TEST_F(CloudWorkflowTest, StartReadsUserTokenListAndEventsInTurn)
     EXPECT_EQ(cloud->GetAlertManager().CheckIfAlertExist(known)->precision, 3);
     // One event of a known definition becomes a history row.
     ASSERT_EQ(view->eventRows.size(), 1u);
-    EXPECT_EQ(view->eventRows[0]->GetCellText(2), L"12.500");
+    EXPECT_EQ(view->eventRows[0]->GetCellText(2), L"12,500");
     EXPECT_EQ(view->eventRows[0]->GetSide(), 0);
     EXPECT_TRUE(mediator.Shown().empty());
 }
