@@ -33,6 +33,10 @@ inline constexpr wchar_t kAnswerTooLarge[] =
     L"Odpowiedź usługi Chmury była zbyt duża (ponad %d kB) i nie została odczytana.";
 inline constexpr wchar_t kContactChangeFailed[] =
     L"Nie udało się zmienić danych kontaktowych w Chmurze (HTTP %d). Spróbuj ponownie później.";
+inline constexpr wchar_t kUntrustedCertificate[] =
+    L"Brak połączenia z serwerem Chmury: program nie ufa certyfikatowi serwera (np. podpisanemu przez niego "
+    L"samego) albo certyfikat nie pasuje do adresu serwera. Sprawdź adres serwera Chmury; serwer z własnym "
+    L"urzędem certyfikacji wymaga wskazania pliku tego urzędu (\"Cloud\"/\"CaBundle\" w pliku Profile.xml).";
 inline constexpr wchar_t kLoginRefused[] =
     L"Serwer Chmury odrzucił dane logowania. Kolejne próby logowania zostały wstrzymane.";
 

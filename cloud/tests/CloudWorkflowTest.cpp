@@ -284,6 +284,17 @@ TEST_F(CloudWorkflowTest, OutageStopsTheAttemptsUntilTheUserActsOrTheLongPauseEn
     EXPECT_EQ(cloud->GetMessageManager().GetUserData().userId, L"17");
 }
 
+TEST_F(CloudWorkflowTest, AnUntrustedCertificateIsToldAsTheCauseOnce)
+{
+    CurlEasy::TrustTestAuthorityForLoopback(L"");
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return Paused(); }));
+    PumpFor(100ms);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kUntrustedCertificate), 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 0);
+    EXPECT_TRUE(server->GetRequests().empty());
+}
+
 TEST_F(CloudWorkflowTest, NewAddressEndsThePauseAtOnce)
 {
     cloud->SetServerNewIp("https://127.0.0.1:1/rest/");
