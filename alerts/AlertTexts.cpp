@@ -5,6 +5,7 @@
 #include "platform/core/AlertExprArgValue.h"
 #include "platform/core/PluginBase.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <array>
 #include <charconv>
@@ -32,7 +33,7 @@ std::wstring FormatNumberG(double value)
 
 std::wstring FormatValueText(double value, int precision)
 {
-    return Number2String::Format(value, precision);
+    return PolishNumber::Format(value, precision);
 }
 
 std::wstring FormatArgValueText(const AlertExprArgValue& value)

@@ -2,6 +2,7 @@
 
 #include "alerts/AlertTexts.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 BLGeneratedAlertDescription::BLGeneratedAlertDescription(SharedText argumentName, int precision,
                                                          SharedText alertName, const NDateTime& time, int side,
@@ -35,7 +36,7 @@ std::wstring BLGeneratedAlertDescription::GetCellText(int column) const
 std::wstring BLGeneratedAlertDescription::GetDisplayText(int column) const
 {
     if (column == 2)
-        return Number2String::Format(m_value, m_precision);
+        return PolishNumber::Format(m_value, m_precision);
     if (column >= 0 && column <= 3)
         return GetCellText(column);
     return {};

@@ -266,7 +266,11 @@ std::vector<std::wstring> CloudAlertNotificationPopup::WrapText(Graphics& dc, co
         if (measured.cx > width) {
             used += measured.cy + 2;
             if (used + measured.cy > height) {
-                lines.push_back(line);
+                // The last line takes the rest, cut with "..." as it is drawn:
+                // "BANK NADWIŚ...", never a bare "BANK".
+                std::wstring rest;
+                std::getline(words, rest);
+                lines.push_back(line + word + rest);
                 return lines;
             }
             if (!line.empty())

@@ -29,8 +29,9 @@ public:
     int GetSlideStepsLeft() const { return m_slideStepsLeft; }
 
     // Lays a text out in lines no wider than `width` (measured with `dc`),
-    // no taller than `height`: words too long end in "...", the rest of a
-    // text that does not fit is dropped.
+    // no taller than `height`: words too long end in "...", and the last
+    // line holds the rest of a text that does not fit, for the drawing to cut
+    // it with "...".
     static std::vector<std::wstring> WrapText(Graphics& dc, const std::wstring& text, int width, int height);
 
 protected:

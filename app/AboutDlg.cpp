@@ -83,11 +83,31 @@ void AboutDlg::ClipToClientArea()
     Invalidate();
 }
 
+CRect AboutDlg::CloseMarkRect()
+{
+    constexpr int kSide = 16;
+    constexpr int kMargin = 6;
+    return {AboutPicture::kSize.cx - kMargin - kSide, kMargin, AboutPicture::kSize.cx - kMargin, kMargin + kSide};
+}
+
 bool AboutDlg::OnEraseBkgnd(Graphics& graphics)
 {
     AboutPicture::Paint(graphics);
     PaintVersion(graphics);
+    PaintCloseMark(graphics);
     return true;
+}
+
+void AboutDlg::PaintCloseMark(Graphics& graphics)
+{
+    // Without a caption the box shows how it closes: a click (anywhere) on it.
+    const CRect box = CloseMarkRect();
+    graphics.FillAlphaRect(box, RGB(255, 255, 255), 160);
+    graphics.DrawRectangle(box, Pen{Pen::Solid, 1, RGB(120, 130, 150)});
+    const Pen cross{Pen::Solid, 2, RGB(60, 70, 90)};
+    constexpr int kInset = 4;
+    graphics.DrawLine({box.left + kInset, box.top + kInset}, {box.right - kInset, box.bottom - kInset}, cross);
+    graphics.DrawLine({box.left + kInset, box.bottom - kInset}, {box.right - kInset, box.top + kInset}, cross);
 }
 
 void AboutDlg::PaintVersion(Graphics& graphics) const

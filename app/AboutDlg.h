@@ -9,8 +9,9 @@
 class AboutDlgData;
 
 // The About box: a borderless picture with the program's version written on
-// it where the edition's data says. Used modeless: shown on every About
-// command, hidden again by a click on it, Esc, or when it loses the focus.
+// it where the edition's data says, and a close mark in its top-right
+// corner. Used modeless: shown on every About command, hidden again by a
+// click on it, Esc, or when it loses the focus.
 class AboutDlg : public Dialog {
 public:
     static constexpr unsigned kTemplateId = 111;
@@ -32,6 +33,8 @@ public:
     static std::wstring VersionText(const AppVersionNumber& version);
     // The edition's colour table: the colours behind its indices.
     static COLORREF TextColour(int colourIndex);
+    // Where the close mark is drawn (client coordinates).
+    static CRect CloseMarkRect();
 
 protected:
     bool OnInitDialog() override;
@@ -44,6 +47,7 @@ protected:
 
 private:
     void PaintVersion(Graphics& graphics) const;
+    static void PaintCloseMark(Graphics& graphics);
 
     const AppVersionNumber m_version;
     const std::shared_ptr<const AboutDlgData> m_data;

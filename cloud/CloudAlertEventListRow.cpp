@@ -2,6 +2,7 @@
 
 #include "alerts/AlertTexts.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 #include "platform/util/WarsawClock.h"
 
 #include <chrono>
@@ -39,7 +40,7 @@ int CloudAlertEventListRow::GetSide() const
 std::wstring CloudAlertEventListRow::GetDisplayText(int column) const
 {
     if (column == 2)
-        return Number2String::Format(m_value, m_precision);
+        return PolishNumber::Format(m_value, m_precision);
     if (column >= 0 && column <= 3)
         return GetCellText(column);
     return {};

@@ -1,5 +1,7 @@
 #include "cloud/CloudAlertKindSubDlg.h"
 
+#include "platform/util/PolishNumber.h"
+
 #include "cloud/CloudAlertData.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/util/TextHelper.h"
@@ -119,7 +121,7 @@ std::wstring CloudAlertKindSubDlg::FormatValue(double value, int precision)
     text.resize(end == point + 1 ? point : end);
     if (text == "-0")
         text = "0";
-    return std::wstring(text.begin(), text.end());
+    return PolishNumber::FromPointText(std::wstring(text.begin(), text.end()));
 }
 
 int CloudAlertKindSubDlg::SeriesOfCondition(int itemType)

@@ -461,10 +461,15 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         return PostAnswer(request.kind, text, status);
     }
     if (!(unavailable && m_outageReported)) {
-        CloudHttpControlResults check(text, request.kind, static_cast<int>(status));
-        check.Check(request.kind == eGetAllAlerts);
-        if (unavailable && check.GetShownText().empty())
-            CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kServiceError, status));
+        if (result.untrustedCertificate) {
+            // The cause in words, not only that the server was not reached.
+            CloudHttpControlResults::ShowInfo(CloudTexts::kUntrustedCertificate);
+        } else {
+            CloudHttpControlResults check(text, request.kind, static_cast<int>(status));
+            check.Check(request.kind == eGetAllAlerts);
+            if (unavailable && check.GetShownText().empty())
+                CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kServiceError, status));
+        }
     }
     if (unavailable) {
         m_outageReported = true;

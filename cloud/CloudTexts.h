@@ -42,6 +42,10 @@ inline constexpr wchar_t kContactChangeFailed[] =
 // was asked for); the worker asks again later.
 inline constexpr wchar_t kResourceRefused[] =
     L"Usługa Chmury odmawia dostępu do %s (HTTP 401). Spróbuję ponownie później.";
+inline constexpr wchar_t kUntrustedCertificate[] =
+    L"Brak połączenia z serwerem Chmury: program nie ufa certyfikatowi serwera (np. podpisanemu przez niego "
+    L"samego) albo certyfikat nie pasuje do adresu serwera. Sprawdź adres serwera Chmury; serwer z własnym "
+    L"urzędem certyfikacji wymaga wskazania pliku tego urzędu (\"Cloud\"/\"CaBundle\" w pliku Profile.xml).";
 inline constexpr wchar_t kLoginRefused[] =
     L"Serwer Chmury odrzucił dane logowania. Kolejne próby logowania zostały wstrzymane.";
 

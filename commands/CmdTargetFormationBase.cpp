@@ -7,6 +7,7 @@
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 #include "platform/util/SimpleValue.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -100,7 +101,7 @@ void CmdTargetFormationBase::OnUpdateNumericEdit(CmdUI* ui)
         return;
     }
     const double value = AOC::GetActiveFormationParameter(row->param).AsDouble();
-    edit->SetEditText(Number2String(L"%s", value, row->precision, 0).GetText());
+    edit->SetEditText(PolishNumber::FromPointText(Number2String(L"%s", value, row->precision, 0).GetText()));
     if (row->needsDeviationChannel)
         ui->Enable(AOC::GetActiveFormationParameter(FormationParam::RegressionKind).AsUnsigned() != 0);
     else

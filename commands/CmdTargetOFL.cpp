@@ -1,5 +1,7 @@
 #include "commands/CmdTargetOFL.h"
 
+#include "platform/util/PolishNumber.h"
+
 #include "platform/kit/ControlEdit.h"
 #include "platform/modules/formula/FormulaError.h"
 #include "platform/modules/formula/OFLFasade.h"
@@ -34,9 +36,7 @@ END_MESSAGE_MAP()
 
 std::wstring CmdTargetOFL::FormatStartValue(double value)
 {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"%.3f", value);
-    return text;
+    return PolishNumber::Format(value, 3);
 }
 
 void CmdTargetOFL::UpdateEditBox(CmdUI* ui, unsigned group, bool enabled, const std::function<std::wstring()>& text)

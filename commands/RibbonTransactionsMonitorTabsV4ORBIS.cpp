@@ -12,7 +12,7 @@ using T = CmdTargetTransactionsMonitor;
 
 RibbonTransactionsMonitorTabsV4ORBIS::RibbonTransactionsMonitorTabsV4ORBIS(RibbonsFactory* factory,
                                                                            ValmoroRibbonBar* ribbonBar)
-    : GridTabsCreator(factory, ribbonBar, 138, L"Monitor Transakcji")
+    : GridTabsCreator(factory, ribbonBar, 138, L"Monitor transakcji")
 {
 }
 

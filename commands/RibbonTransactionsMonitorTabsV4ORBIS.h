@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/GridTabsCreator.h"
 
-// The edition's transactions-monitor tab "Monitor Transakcji".
+// The edition's transactions-monitor tab "Monitor transakcji".
 class RibbonTransactionsMonitorTabsV4ORBIS : public GridTabsCreator {
 public:
     RibbonTransactionsMonitorTabsV4ORBIS(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar);

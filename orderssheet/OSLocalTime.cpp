@@ -1,8 +1,10 @@
 #include "orderssheet/OSLocalTime.h"
 
+#include "platform/util/WarsawClock.h"
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
@@ -71,9 +73,8 @@ long OSLocalTime::OffsetAt(std::int64_t utcSeconds)
 {
     const std::int64_t hour = utcSeconds >= 0 ? utcSeconds / 3600 : (utcSeconds - 3599) / 3600;
     if (hour != m_cachedHour) {
-        const std::time_t t = static_cast<std::time_t>(hour * 3600);
-        std::tm local{};
-        m_cachedOffset = localtime_r(&t, &local) ? local.tm_gmtoff : 0;
+        const WarsawClock::Instant start{std::chrono::hours{hour}};
+        m_cachedOffset = static_cast<long>(std::chrono::seconds{WarsawClock::UtcOffset(start)}.count());
         m_cachedHour = hour;
     }
     return m_cachedOffset;

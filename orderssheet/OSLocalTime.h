@@ -16,8 +16,8 @@ struct OSDateTimeFields {
     std::wstring FormatTime() const;   // "%.2d:%.2d:%.2d"
 };
 
-// Turns the UTC time at the start of an order key into the computer's local
-// time. The zone's offset is asked once per UTC hour (zone changes fall on
+// Turns the UTC time at the start of an order key into Warsaw time, as every
+// window shows it whatever the computer's own zone. The zone's offset is asked once per UTC hour (zone changes fall on
 // whole hours), so a book of thousands of orders costs a few look-ups.
 class OSLocalTime {
 public:

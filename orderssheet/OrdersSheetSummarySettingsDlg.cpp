@@ -6,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <cwctype>
 
@@ -43,7 +44,7 @@ void OrdersSheetSummarySettingsDlg::ShowBorder(int kind, bool setChecks)
     IOrdersSheetWindow* sheet = m_lookup ? m_lookup() : nullptr;
     if (!sheet)
         return;
-    m_edit.SetWindowText(Number2String::Format(sheet->GetBorderSettings().fraction * 100.0, 2));
+    m_edit.SetWindowText(PolishNumber::Format(sheet->GetBorderSettings().fraction * 100.0, 2));
     const bool staticLimits = kind == OSBorderSettings::kStaticLimits;
     if (setChecks) {
         m_staticLimits.SetCheck(staticLimits ? 1 : 0);

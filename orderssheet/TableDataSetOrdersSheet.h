@@ -38,6 +38,8 @@ public:
     TableDataSetOrdersSheet& operator=(const TableDataSetOrdersSheet&) = delete;
 
     int GetKind() const { return m_kind; }
+    // False for the empty data set of a window without an instrument.
+    bool HasOwner() const { return m_owner != nullptr; }
 
     // The millisecond tick of the change marks (never 0, which means none);
     // it wraps after 49.7 days, so ticks are compared by their difference.

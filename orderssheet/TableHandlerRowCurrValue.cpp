@@ -13,6 +13,18 @@ int TableHandlerRowCurrValue::DrawRow(Graphics& dc, int row, const CRect& rect)
         FillBlankRow(dc, rect);
         return rect.Height();
     }
+    if (!GetDataSet()->HasOwner()) {
+        FillBlankRow(dc, rect);
+        if (row == 0) {
+            // From the left: the row runs on past the pane under its columns.
+            constexpr int kHintInset = 8;
+            CRect text{rect.left + kHintInset, rect.top, rect.right, rect.bottom};
+            dc.SetTextColor(RGB(255, 255, 255));
+            dc.SetBkMode(Graphics::BkMode::Transparent);
+            dc.DrawText(kChooseInstrumentHint, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        return rect.Height();
+    }
     if (row != 0) {
         dc.FillSolidRect(rect, ThemeColour(kSpacerThemeColour));
         return rect.Height();

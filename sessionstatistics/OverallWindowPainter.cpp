@@ -4,6 +4,7 @@
 #include "sessionstatistics/OverallWindowItemBase.h"
 #include "platform/ui/Graphics.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ void OverallWindowPainter::PaintLegendEntry(Graphics& dc, const CRect& entry, CO
     const Number2String::TextMeasure measure = [&dc](const std::wstring& value) {
         return dc.GetTextExtent(value).cx;
     };
-    const std::wstring shown = Number2String(L"%s", measure, std::max(0, text.Width()), value, 0, -1).GetText();
+    const std::wstring shown =
+        PolishNumber::FromPointText(Number2String(L"%s", measure, std::max(0, text.Width()), value, 0, -1).GetText());
     dc.DrawText(shown, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

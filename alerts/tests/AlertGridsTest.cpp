@@ -175,7 +175,7 @@ TEST_F(AlertGridsTest, HistoryRowTexts)
     EXPECT_EQ(row.GetCellText(1), L"KGHM");
     EXPECT_EQ(row.GetCellText(2), L"PKC");
     EXPECT_EQ(row.GetCellText(3), L"09:05:07");
-    EXPECT_EQ(row.GetDisplayText(2), L"-100.00");
+    EXPECT_EQ(row.GetDisplayText(2), L"-100,00");
     EXPECT_EQ(row.GetCellText(2), L"PKC");   // the marker stays
     EXPECT_EQ(row.GetCellAlignment(3), 2);
     EXPECT_EQ(row.GetCellAlignment(1), 0);
@@ -196,7 +196,7 @@ TEST(AlertTexts, ValuesNamesAndOperators)
 {
     EXPECT_EQ(FormatAlertValue(2, -100.0), L"PKC");
     EXPECT_EQ(FormatAlertValue(2, -20.0), L"PCR");
-    EXPECT_EQ(FormatAlertValue(6, -20.000001), L"-20.000001");
+    EXPECT_EQ(FormatAlertValue(6, -20.000001), L"-20,000001");
     EXPECT_EQ(FormatArgumentNameText(L"ABCDEFGHIJKLMNOP", true), L"ABCDEFGHIJKLMNOP");
     EXPECT_EQ(FormatArgumentNameText(L"ABCDEFGHIJKLMNOP", false),
               L"ABCDEFGHIJKLMNOP  (Instrument nie jest już notowany na giełdzie)");
@@ -217,7 +217,7 @@ TEST_F(AlertGridsTest, MailTextsReadSellForAnySideButBuy)
     BLAlert alert;
     alert.GetProps().Name = L"X";
     alert.SetAssociatedArg(Arg(1));
-    EXPECT_EQ(FormatAlertMailSubject(2, alert, 2, 1.5), L"X(sprzedaż): KGHM Kurs = 1.50");
+    EXPECT_EQ(FormatAlertMailSubject(2, alert, 2, 1.5), L"X(sprzedaż): KGHM Kurs = 1,50");
     EXPECT_EQ(FormatAlertMailBody(NDateTime(2024, 3, 1, 8, 0, 1), 0, alert, 0, -100.0),
               L"Wygenerowano alert sprzedaż\nAlert: X\nInstrument: KGHM\nKurs: -100\n"
               L"Czas wygenerowania: 2024-03-01  08:00:01\nWygenerowano w programie Valmoro4");

@@ -66,15 +66,15 @@ TEST_F(AlertModuleTest, FiringNotifiesAsThePropertiesSay)
     Fire(Arg(1), 40.25);
 
     ASSERT_EQ(mail->mails.size(), 1u);
-    EXPECT_EQ(mail->mails[0].subject, L"Miedź(kupno): KGHM Kurs = 40.25");
-    EXPECT_EQ(mail->mails[0].body, L"Wygenerowano alert kupno\nAlert: Miedź\nInstrument: KGHM\nKurs: 40.25\n"
+    EXPECT_EQ(mail->mails[0].subject, L"Miedź(kupno): KGHM Kurs = 40,25");
+    EXPECT_EQ(mail->mails[0].body, L"Wygenerowano alert kupno\nAlert: Miedź\nInstrument: KGHM\nKurs: 40,25\n"
                                    L"Czas wygenerowania: 2024-03-01  10:15:30\nWygenerowano w programie Valmoro4");
     EXPECT_EQ(sound->sides, std::vector<int>{1});
     const auto popup = module->GetLatestNotification().TakeNext();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->alertName, L"Miedź");
     EXPECT_EQ(popup->secondText, L"KGHM");
-    EXPECT_EQ(popup->valueText, L"40.25");
+    EXPECT_EQ(popup->valueText, L"40,25");
     EXPECT_EQ(popup->side, 1);
     EXPECT_EQ(host.PostedCount(UniqueMessage(LatestAlertNotification::kMessageName)), 1);
 }
@@ -94,7 +94,7 @@ TEST_F(AlertModuleTest, QuietAlertStillLogsRecordsAndTellsThePlugIns)
     ASSERT_EQ(info.GetSnapshots().size(), 1u);
     EXPECT_EQ((*info.GetSnapshots().begin())->GetValue(), -20.0);
     EXPECT_EQ(module->GetAlertsHistory().GetRow(0)->GetCellText(2), L"PCR");
-    EXPECT_EQ(module->GetAlertsHistory().GetRow(0)->GetDisplayText(2), L"-20.00");
+    EXPECT_EQ(module->GetAlertsHistory().GetRow(0)->GetDisplayText(2), L"-20,00");
     const auto infos = mediator.Infos();
     ASSERT_FALSE(infos.empty());
     EXPECT_EQ(infos.back(), L"Alert lokalny generacja - Cichy   10:15:30    kupno  -  KGHM (Kurs)    wartość: -20    <  0"

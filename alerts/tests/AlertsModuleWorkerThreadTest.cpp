@@ -293,7 +293,7 @@ TEST_F(AlertsModuleWorkerThreadTest, AValueFedThroughTheModuleFiresWithItsHistor
     ASSERT_TRUE(top);
     EXPECT_EQ(top->GetCellText(0), L"Nowszy");
     EXPECT_EQ(top->GetCellText(1), Arg(2).GetArgumentName());
-    EXPECT_EQ(top->GetCellText(2), L"4.50");
+    EXPECT_EQ(top->GetCellText(2), L"4,50");
     EXPECT_EQ(top->GetCellText(3), L"10:00:03");
     EXPECT_EQ(module->GetAlertsHistory().GetRow(1)->GetCellText(0), L"Starszy");
     EXPECT_EQ(module->GetAlertsHistory().GetRow(1)->GetCellText(1), L"");   // no associated argument

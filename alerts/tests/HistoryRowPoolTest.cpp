@@ -23,7 +23,7 @@ TEST(HistoryRowPoolTest, ARowWithItsCountsTakesOneSlotAndGivesItBack)
     auto row = MakeRow(pool, 4);
     EXPECT_EQ(pool->FreeSlots(), HistoryRowPool::kChunkSlots - 1);
     EXPECT_EQ(row->GetCellText(0), L"Miedź");
-    EXPECT_EQ(row->GetCellText(2), L"21.50");
+    EXPECT_EQ(row->GetCellText(2), L"21,50");
     row.reset();
     EXPECT_EQ(pool->FreeSlots(), HistoryRowPool::kChunkSlots);
 }

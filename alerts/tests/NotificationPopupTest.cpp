@@ -129,14 +129,20 @@ TEST_F(NotificationPopupTest, AFullColumnLeavesTheRestWaitingUntilOneCloses)
     EXPECT_EQ(static_cast<int>(Open().size()), slots) << "display time 0 stays until clicked";
 }
 
-TEST(NotificationPopupTextTest, LongWordsEndInDotsAndLongTextsAreCut)
+TEST(NotificationPopupTextTest, LongWordsEndInDotsAndLongTextsAreCutOnTheirLastLine)
 {
     FixedPitchGraphics dc;
     const auto lines = CloudAlertNotificationPopup::WrapText(dc, L"Bardzodługanazwaalertuktóranigdysięniezmieści", 101, 60);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(L"..."), std::wstring::npos);
     const auto many = CloudAlertNotificationPopup::WrapText(dc, L"a b c d e f g h i j k l m n o p q r s t u v w", 40, 30);
-    EXPECT_LE(many.size(), 2u) << "what does not fit the band is dropped";
+    ASSERT_LE(many.size(), 2u);
+    EXPECT_EQ(many.back().back(), L'w') << "the last line holds the rest, to be cut with dots";
+    // An instrument's name in a one-line band shows more than its first word.
+    const std::wstring name = L"BANK NADWIŚLAŃSKI SA";
+    const auto one = CloudAlertNotificationPopup::WrapText(dc, name, 100, 20);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], name);
 }
 
 } // namespace

@@ -39,6 +39,12 @@ public:
         return FixedPitchGraphics::DrawText(text, rect, format);
     }
     void SetTextColor(COLORREF colour) override { m_colour = colour; }
+    void DrawLine(CPoint from, CPoint to, const Pen& pen) override
+    {
+        lines.push_back({from, to});
+        FixedPitchGraphics::DrawLine(from, to, pen);
+    }
+    std::vector<std::pair<CPoint, CPoint>> lines;
 
     const Drawn* Find(const std::wstring& text) const
     {
@@ -96,6 +102,24 @@ TEST_F(AboutDlgTest, VersionIsWrittenWhereTheEditionSays)
     RecordingGraphics graphics;
     withoutData.Paint(graphics);
     EXPECT_EQ(graphics.Find(L"Wersja: 4.2.211.0"), nullptr);
+}
+
+TEST_F(AboutDlgTest, AClickOnTheCloseMarkInItsCornerHidesIt)
+{
+    AboutDlg about(Version(), MakeAboutDlgData(2));
+    ASSERT_TRUE(about.CreateAbout(&m_frame));
+    RecordingGraphics graphics;
+    about.Paint(graphics);
+    const CRect mark = AboutDlg::CloseMarkRect();
+    EXPECT_GE(mark.left, AboutPicture::kSize.cx / 2);   // the top-right corner
+    EXPECT_LT(mark.top, AboutPicture::kSize.cy / 4);
+    const auto inMark = [&](const std::pair<CPoint, CPoint>& line) {
+        return mark.PtInRect(line.first) && mark.PtInRect(line.second) && line.first.y != line.second.y;
+    };
+    EXPECT_EQ(std::ranges::count_if(graphics.lines, inMark), 2) << "a cross";
+    about.ShowOverParent();
+    about.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam((mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2));
+    EXPECT_FALSE(about.IsWindowVisible());
 }
 
 TEST_F(AboutDlgTest, ShownCentredOverItsOwnerAtThePicturesSizeAndHiddenByAClickOrLosingTheFocus)

@@ -222,7 +222,7 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         // "Ukryj suwak" and a column hidden through the tab's target.
         run.frame->SendMessage(WM_COMMAND, 33796);
         EXPECT_TRUE(monitor->IsScrollHidden());
-        EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Monitor Transakcji"));
+        EXPECT_TRUE(SelectContextTab(ui, *run.frame, L"Monitor transakcji"));
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-monitor.png"));
 

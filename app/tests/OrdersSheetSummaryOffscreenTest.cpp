@@ -109,7 +109,7 @@ TEST(OrdersSheetSummaryOffscreenTest, TheBandPopupShowsTheSheetsBand)
     OrdersSheetSummarySettingsDlg& popup = *manager.GetDialog();
     const CRect size = popup.GetWindowRect();
     dropDown.MoveWindow(100, 100, size.Width(), size.Height());
-    EXPECT_EQ(popup.GetEdit().GetWindowText(), L"12.50");
+    EXPECT_EQ(popup.GetEdit().GetWindowText(), L"12,50");
     EXPECT_EQ(popup.GetAroundPrice().GetCheck(), 1);
     // Each choice shows its whole text before the box beside it.
     const auto placeOf = [&popup](Wnd& control) {

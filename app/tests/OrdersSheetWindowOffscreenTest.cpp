@@ -10,6 +10,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/QuickAddTestSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
@@ -17,12 +18,14 @@
 #include "orderssheet/OrderSheetMainDlg.h"
 #include "orderssheet/OrdersSheetAssetInstance.h"
 #include "orderssheet/OrdersSheetManager.h"
+#include "orderssheet/OSComplexPaneContainer.h"
 #include "orderssheet/OSDockingPaneSplitterWnd.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/ui/MenuPopupWnd.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 
@@ -47,6 +50,18 @@ protected:
         CPoint middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         frame.ScreenToClient(middle);
         return middle;
+    }
+    // "Pełny arkusz (F4)" pressed in the panel: the sheet it shows.
+    static OrderSheetMainDlg* PressF4(QtUIHost& ui, MainFrame& frame)
+    {
+        frame.GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F4);
+        OrderSheetMainDlg* sheet = nullptr;
+        ui.ProcessEventsUntil([&] {
+            sheet = Sheets() ? dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow()) : nullptr;
+            return sheet && sheet->IsWindowVisible();
+        }, 5s);
+        return sheet;
     }
     // The captions of the sheet's context tabs shown now.
     static std::vector<std::wstring> ShownSheetTabs(MainFrame& frame)
@@ -188,13 +203,7 @@ TEST_F(OrdersSheetWindowOffscreenTest, F4ShowsTheOrdersOfTheCurrentInstrumentOnB
     ASSERT_TRUE(run.Start());
     AppMediator::Instance()->SetCurrentAsset(FirstAsset());
     ui.ProcessEvents(300ms);
-    run.frame->GetActivePanelView()->SetFocus();
-    PostKeyToFocus(VK_F4);
-    OrderSheetMainDlg* sheet = nullptr;
-    ui.ProcessEventsUntil([&] {
-        sheet = Sheets() ? dynamic_cast<OrderSheetMainDlg*>(Sheets()->FindSingleSheetWindow()) : nullptr;
-        return sheet && sheet->IsWindowVisible();
-    }, 5s);
+    OrderSheetMainDlg* sheet = PressF4(ui, *run.frame);
     ASSERT_NE(sheet, nullptr);
     OrdersSheetPaneManager& panes = sheet->GetPaneManager();
     ui.ProcessEventsUntil([&] {
@@ -330,4 +339,76 @@ TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRows)
         run.frame->SendMessage(WM_COMMAND, kSmaller);
     ui.ProcessEvents(200ms);
     EXPECT_EQ(table->GetItemHeight(row), before);
+}
+
+TEST_F(OrdersSheetWindowOffscreenTest, AnEmptySheetSaysHowToFillItAndInsertChoosesItsInstrumentByKeysOrMouse)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    AppMediator::Instance()->SetCurrentAsset(nullptr);
+    OrderSheetMainDlg* sheet = PressF4(ui, *run.frame);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sheet->HasInstrument());
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-empty.png"));
+
+    // The row between the sides tells how to choose an instrument.
+    class Texts : public FixedPitchGraphics {
+    public:
+        int DrawText(const std::wstring& text, CRect& rect, unsigned format) override
+        {
+            drawn.push_back(text);
+            return FixedPitchGraphics::DrawText(text, rect, format);
+        }
+        std::vector<std::wstring> drawn;
+    } texts;
+    auto* complex = dynamic_cast<OSComplexPaneContainer*>(sheet->GetPaneManager().GetUpperPane());
+    ASSERT_NE(complex, nullptr);
+    complex->GetRowHandler().DrawRow(texts, 0, {0, 0, 600, 18});
+    EXPECT_EQ(std::ranges::count(texts.drawn, std::wstring(TableHandlerRowCurrValue::kChooseInstrumentHint)), 1);
+
+    const auto openQuickAdd = [&](const std::wstring& typed) {
+        sheet->GetPaneManager().GetLowerPane()->GetTableCtrl()->SetFocus();
+        PostKeyToFocus(VK_INSERT);
+        if (!ui.ProcessEventsUntil(QuickAddHasFocus, 5s))
+            return false;
+        PostTextToFocus(typed);
+        const Wnd* nameBox = QuickAddInstrumentDlg::InstanceIfMade()->GetDlgItem(QuickAddInstrumentDlg::kNameEditId);
+        return nameBox && ui.ProcessEventsUntil([nameBox, &typed] { return nameBox->GetWindowText() == typed; }, 5s);
+    };
+    const auto shows = [&](const wchar_t* ticker) {
+        return ui.ProcessEventsUntil([&] { return sheet->HasInstrument() && sheet->GetAsset().GetShortName() == ticker; },
+                                     5s);
+    };
+    // Keys: Insert, the name's beginning, Enter.
+    const auto byKeys = [&] {
+        if (!openQuickAdd(L"KRW"))
+            return false;
+        ui.ProcessEvents(100ms);
+        PostKeyToFocus(VK_RETURN);
+        return shows(L"KRW");
+    };
+    // A busy machine may take the focus away while the window fades in,
+    // which closes it; the user would press Insert again.
+    EXPECT_TRUE(byKeys() || byKeys()) << "Enter chooses the typed instrument";
+
+    // The mouse: Down opens the list, a click on its first row chooses it.
+    const auto byMouse = [&] {
+        if (!openQuickAdd(L"BNW"))
+            return false;
+        PostKeyToFocus(VK_DOWN);
+        QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+        if (!ui.ProcessEventsUntil([quickAdd] { return quickAdd->IsListShown(); }, 5s))
+            return false;
+        const CRect row = quickAdd->GetRowRect(0);
+        return QtTestInput::ClickAt(*quickAdd, {(row.left + row.right) / 2, (row.top + row.bottom) / 2}) &&
+               shows(L"BNW");
+    };
+    EXPECT_TRUE(byMouse() || byMouse()) << "a click on a row chooses its instrument";
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-chosen.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/QuickAddInstrumentDlg.h"
+#include "app/tests/QuickAddTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/PrintTestSupport.h"
@@ -214,18 +215,10 @@ TEST_F(TableOffscreenTest, F3OpensALiveTableWhoseRowsDragOntoAChartAndWhichTheNe
         table.GetTable().SetFocus();
         PostKeyToFocus(VK_DELETE);
         EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !hasKrw(); }, 5s));
-        // Typed keys go to the quick-add window once it holds the focus.
-        const auto quickAddFocused = [] {
-            const QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
-            for (const Wnd* focus = Wnd::GetFocus(); quickAdd && focus; focus = focus->GetParent())
-                if (focus == quickAdd)
-                    return true;
-            return false;
-        };
         const auto insertThroughQuickAdd = [&] {
             table.GetTable().SetFocus();
             PostKeyToFocus(VK_INSERT);
-            if (!ui.ProcessEventsUntil(quickAddFocused, 5s))
+            if (!ui.ProcessEventsUntil(QuickAddHasFocus, 5s))
                 return false;
             PostTextToFocus(L"KRW");
             const Wnd* nameBox = QuickAddInstrumentDlg::InstanceIfMade()->GetDlgItem(QuickAddInstrumentDlg::kNameEditId);

@@ -209,7 +209,7 @@ TEST_F(ChartPopupsTest, TheBaseLevelKeepsTheLastConfirmedValue)
     Popup<ChartSeriesBaseSettingsDlg> popup(m_panel, dialog);
     ActiveObjectsContainer::SetBaseValueActiveSeries(10.5);
     dialog->UpdateWindowObjData();
-    EXPECT_EQ(dialog->GetValueEdit().GetWindowText(), L"10.50");
+    EXPECT_EQ(dialog->GetValueEdit().GetWindowText(), L"10,50");
     dialog->GetValueEdit().SetWindowText(L"11");
     dialog->OnOkClicked();
     EXPECT_EQ(dialog->GetBaseValue(), 11.0);

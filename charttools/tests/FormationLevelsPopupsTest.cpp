@@ -67,7 +67,7 @@ TEST_F(FormationLevelsPopupsTest, LevelsPopupShowsTheDrawingsLevelsAndGivesTheEd
     ASSERT_EQ(dlg.GetRowCount(), 9u);
     const int oneRowHeight = dlg.GetClientRect().Height() - 8 * dlg.GetRowPitch();
     EXPECT_GT(dlg.GetRowPitch(), 0);
-    EXPECT_EQ(dlg.GetRow(4).GetEdit().GetWindowText(), L"61.80%");
+    EXPECT_EQ(dlg.GetRow(4).GetEdit().GetWindowText(), L"61,80%");
     EXPECT_EQ(dlg.GetRow(8).GetLabel().GetWindowText(), L"Poziom 8");
     // Row i's windows have the template ids + 10 × i; row 0 keeps the template ids.
     for (unsigned i : {0u, 3u, 8u}) {
@@ -94,7 +94,7 @@ TEST_F(FormationLevelsPopupsTest, LevelsPopupShowsTheDrawingsLevelsAndGivesTheEd
 
     // A drop-down after a cancel shows the drawing's levels again.
     popup.manager->UpdateWindowObjData();
-    EXPECT_EQ(dlg.GetRow(1).GetEdit().GetWindowText(), L"23.60%");
+    EXPECT_EQ(dlg.GetRow(1).GetEdit().GetWindowText(), L"23,60%");
     EXPECT_EQ(dlg.GetRow(2).GetCheckBox().GetCheck(), BST_CHECKED);
     // A shorter list shrinks the popup back.
     auto three = std::make_shared<FiboLevelsContainer>();
@@ -118,7 +118,7 @@ TEST_F(FormationLevelsPopupsTest, AddStopsAtTwentyRowsAndRemoveAtOne)
     EXPECT_FALSE(Enabled(dlg.GetDlgItem(D::kAddId)));
     EXPECT_EQ(dlg.GetClientRect().Height(), height + 11 * dlg.GetRowPitch());
     EXPECT_EQ(dlg.GetRow(19).GetLabel().GetWindowText(), L"Poziom 19");
-    EXPECT_EQ(dlg.GetRow(19).GetEdit().GetWindowText(), L"0.00%");
+    EXPECT_EQ(dlg.GetRow(19).GetEdit().GetWindowText(), L"0,00%");
     dlg.AddRow();
     EXPECT_EQ(dlg.GetRowCount(), 20u) << "no 21st row, even when asked directly";
     // The footer moved down with the rows.
@@ -144,7 +144,7 @@ TEST_F(FormationLevelsPopupsTest, RemovingARowMovesTheRowsBelowUpRelabelsAndRenu
     dlg.RemoveSelectedRow();
     ASSERT_EQ(dlg.GetRowCount(), 8u);
     EXPECT_EQ(&dlg.GetRow(4).GetEdit(), fifth);
-    EXPECT_EQ(fifth->GetWindowText(), L"100.00%");
+    EXPECT_EQ(fifth->GetWindowText(), L"100,00%");
     EXPECT_EQ(fifth->GetWindowRect().top, rowTop);
     EXPECT_EQ(fifth->GetDlgCtrlID(), Row::IdOf(Row::Edit, 4));
     EXPECT_EQ(Labels(dlg).back(), L"Poziom 7");
@@ -167,7 +167,7 @@ TEST_F(FormationLevelsPopupsTest, TheSpinStepsTheSelectedRowByOneAndNegativesFol
         int downSteps;
         std::wstring shown;
     };
-    for (const Case& c : {Case{FiboRetracement, 2, L"-2.00%"}, Case{FiboTimeRange, 2, L"0.00%"}}) {
+    for (const Case& c : {Case{FiboRetracement, 2, L"-2,00%"}, Case{FiboTimeRange, 2, L"0,00%"}}) {
         Draw(c.type);
         Popup<FormationFiboLevelsWindowManager> popup(m_panel);
         D& dlg = *popup.manager->GetDialog();
@@ -180,7 +180,7 @@ TEST_F(FormationLevelsPopupsTest, TheSpinStepsTheSelectedRowByOneAndNegativesFol
         NotifyHeader* header = &up;
         dlg.SendMessage(WM_NOTIFY, spin.GetDlgCtrlID(), reinterpret_cast<LParam>(header));
         EXPECT_EQ(dlg.GetSelectedRow(), 1u);
-        EXPECT_EQ(dlg.GetRow(1).GetEdit().GetWindowText(), L"24.60%") << "up adds one";
+        EXPECT_EQ(dlg.GetRow(1).GetEdit().GetWindowText(), L"24,60%") << "up adds one";
         dlg.SelectRow(0, false);
         for (int i = 0; i < c.downSteps; ++i)
             dlg.GetRow(0).GetSpin().Step(false);
@@ -199,17 +199,17 @@ TEST_F(FormationLevelsPopupsTest, TheFocusedEditShowsItsNumberWithoutPercentAndS
     FiboLevelEditControl& edit = dlg.GetRow(3).GetEdit();
     edit.SetFocus();
     EXPECT_EQ(dlg.GetSelectedRow(), 3u);
-    EXPECT_EQ(edit.GetWindowText(), L"50.00");
+    EXPECT_EQ(edit.GetWindowText(), L"50,00");
     EXPECT_TRUE(dlg.GetRow(3).GetSpin().IsWindowVisible());
     EXPECT_FALSE(dlg.GetRow(0).GetSpin().IsWindowVisible());
     // The Up key in the selected row's edit steps it through its spin.
     m_loop.Dispatch({edit.GetSafeHwnd(), WM_KEYDOWN, VK_UP, 0});
-    EXPECT_EQ(edit.GetWindowText(), L"51.00");
+    EXPECT_EQ(edit.GetWindowText(), L"51,00");
     // Text that is no number: the row keeps the value shown before.
     Type(edit, L"pięćdziesiąt");
     EXPECT_DOUBLE_EQ(dlg.GetLevels()->GetLevel(3)->Value(), 51.0);
     dlg.GetRow(5).GetCheckBox().SetFocus();
-    EXPECT_EQ(edit.GetWindowText(), L"51.00%");
+    EXPECT_EQ(edit.GetWindowText(), L"51,00%");
     EXPECT_EQ(dlg.GetSelectedRow(), 5u) << "a check box selects its row too";
     // A release over a row's band selects it.
     const CRect band = dlg.GetRowBand(7);

@@ -56,7 +56,7 @@ TEST_F(TAPointerParamsDlgTest, OkTakesOnlyWholeNumbersInsideTheRangeAndNeverClam
         {L"20.5", L"2", {}, kPeriod, L"„Okres” musi być liczbą całkowitą."},
         {L"0", L"2", {}, kPeriod, L"„Okres” musi leżeć między 1 a 1000."},
         {L"1001", L"2", {}, kPeriod, L"„Okres” musi leżeć między 1 a 1000."},
-        {L"20", L"0,05", {}, kDeviations, L"„Odchylenia” musi leżeć między 0.1 a 10."},
+        {L"20", L"0,05", {}, kDeviations, L"„Odchylenia” musi leżeć między 0,1 a 10."},
         {L"-5", L"11", {}, kPeriod, L"„Okres” musi leżeć między 1 a 1000."},
     };
     for (const Row& row : rows) {

@@ -180,7 +180,7 @@ TEST_F(CloudAlertDefinitionDlgTest, AnEditShowsTheStoredValueUnroundedAndMayKeep
     EXPECT_EQ(dlg.GetWindowText(), L"Alfa - edycja alertu w Chmurze");
     EXPECT_EQ(dlg.GetAssetSubDlg().GetInstrumentText(), L"KRW SA");
     EXPECT_TRUE(dlg.GetBuySubDlg().IsSideChecked());
-    EXPECT_EQ(dlg.GetBuySubDlg().GetValueCtrl().GetWindowText(), L"12.3456") << "never rounded to the 0 decimals";
+    EXPECT_EQ(dlg.GetBuySubDlg().GetValueCtrl().GetWindowText(), L"12,3456") << "never rounded to the 0 decimals";
     EXPECT_EQ(dlg.GetBuySubDlg().GetSelectedOperator(), 2);
     EXPECT_FALSE(dlg.GetSellSubDlg().IsSideChecked());
     EXPECT_EQ(dlg.GetSellSubDlg().GetSelectedOperator(), 1) << "the sell side as initialised";
@@ -200,7 +200,7 @@ TEST_F(CloudAlertDefinitionDlgTest, AnEditShowsTheStoredValueUnroundedAndMayKeep
     ASSERT_EQ(Dialog(), &dlg) << "an open window is refilled";
     EXPECT_EQ(dlg.GetAssetSubDlg().GetInstrumentText(), L"XYZ Test");
     EXPECT_EQ(dlg.GetAssetSubDlg().GetIsinOfInstrumentText(), L"XYZ");
-    EXPECT_EQ(dlg.GetSellSubDlg().GetValueCtrl().GetWindowText(), L"-1.50");
+    EXPECT_EQ(dlg.GetSellSubDlg().GetValueCtrl().GetWindowText(), L"-1,50");
     built = dlg.ValidateAndBuild(true);
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->isin, L"XYZ");
@@ -318,9 +318,9 @@ TEST(CloudAlertValueTest, TypedValuesParseAndStoredValuesShowWithTheDecimalsThey
         int precision;
         std::wstring text;
     };
-    const Format formats[] = {{12.3456, 0, L"12.3456"}, {12.3456, 2, L"12.3456"}, {12.5, 2, L"12.50"},
-                              {12.0, -1, L"12"},        {12.0, 3, L"12.000"},     {0.1234567, 2, L"0.123457"},
-                              {-1.5, 2, L"-1.50"},      {-0.0000001, 0, L"0"},    {1500000.0, 0, L"1500000"}};
+    const Format formats[] = {{12.3456, 0, L"12,3456"}, {12.3456, 2, L"12,3456"}, {12.5, 2, L"12,50"},
+                              {12.0, -1, L"12"},        {12.0, 3, L"12,000"},     {0.1234567, 2, L"0,123457"},
+                              {-1.5, 2, L"-1,50"},      {-0.0000001, 0, L"0"},    {1500000.0, 0, L"1500000"}};
     for (const Format& format : formats)
         EXPECT_EQ(CloudAlertKindSubDlg::FormatValue(format.value, format.precision), format.text)
             << format.value << " with " << format.precision;

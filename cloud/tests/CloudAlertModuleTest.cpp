@@ -56,7 +56,7 @@ TEST_F(CloudAlertModuleTest, DefinitionsAndFedEventsReachTheAlertsManagerGrids)
     ASSERT_TRUE(PumpUntil([&] { return module->GetAlertsHistory().GetRowCount() == 2; }));
     const auto top = module->GetAlertsHistory().GetRow(0);
     EXPECT_TRUE(top->IsCloudEvent());
-    EXPECT_EQ(top->GetCellText(2), L"10.250");
+    EXPECT_EQ(top->GetCellText(2), L"10,250");
     // The newest of the waiting notifications is the fired one.
     std::optional<LatestAlertNotification::Notification> popup;
     while (auto next = module->GetLatestNotification().TakeNext())
@@ -94,9 +94,9 @@ TEST_F(CloudAlertModuleTest, EventsReadAtTheStartAreListedNewestFirst)
 
     const BLAlertsHistory& history = module->GetAlertsHistory();
     ASSERT_EQ(history.GetRowCount(), 3u);
-    EXPECT_EQ(history.GetRow(0)->GetCellText(2), L"3.000");
-    EXPECT_EQ(history.GetRow(1)->GetCellText(2), L"2.000");
-    EXPECT_EQ(history.GetRow(2)->GetCellText(2), L"1.000");
+    EXPECT_EQ(history.GetRow(0)->GetCellText(2), L"3,000");
+    EXPECT_EQ(history.GetRow(1)->GetCellText(2), L"2,000");
+    EXPECT_EQ(history.GetRow(2)->GetCellText(2), L"1,000");
 }
 
 } // namespace

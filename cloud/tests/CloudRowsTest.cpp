@@ -37,7 +37,7 @@ TEST(CloudRowsTest, EventRowShowsValueSideAndTime)
     CloudAlertEventListRow buy(7, L"A", L"KRW SA", 12.5, Utc(2026, 11, 13, 8, 5, 3), 2, 0);
     EXPECT_EQ(buy.GetName(), L"A");
     EXPECT_EQ(buy.GetCellText(1), L"KRW SA");
-    EXPECT_EQ(buy.GetCellText(2), L"12.50");
+    EXPECT_EQ(buy.GetCellText(2), L"12,50");
     EXPECT_EQ(buy.GetCellText(4), L"");
     EXPECT_EQ(buy.GetSide(), 1);
     EXPECT_TRUE(buy.HasIcon(0));
@@ -50,7 +50,7 @@ TEST(CloudRowsTest, EventRowShowsValueSideAndTime)
     EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", 1, 0, 2, 1).GetSide(), 0);
     EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", 1, 0, 2, 2).GetSide(), 2);
     EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -100.0, 0, 2, 0).GetCellText(2), L"PKC");
-    EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -20.0, 0, 2, 0).GetDisplayText(2), L"-20.00");
+    EXPECT_EQ(CloudAlertEventListRow(7, L"A", L"", -20.0, 0, 2, 0).GetDisplayText(2), L"-20,00");
 
     // Warsaw time whatever the computer's zone: UTC+1 in winter, UTC+2 in
     // summer, and the day is Warsaw's day.

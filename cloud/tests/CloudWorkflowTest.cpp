@@ -53,7 +53,7 @@ TEST_F(CloudWorkflowTest, StartReadsUserTokenListAndEventsInTurn)
     EXPECT_EQ(cloud->GetAlertManager().CheckIfAlertExist(known)->precision, 3);
     // One event of a known definition becomes a history row.
     ASSERT_EQ(view->eventRows.size(), 1u);
-    EXPECT_EQ(view->eventRows[0]->GetCellText(2), L"12.500");
+    EXPECT_EQ(view->eventRows[0]->GetCellText(2), L"12,500");
     EXPECT_EQ(view->eventRows[0]->GetSide(), 0);
     EXPECT_TRUE(mediator.Shown().empty());
 }
@@ -285,6 +285,17 @@ TEST_F(CloudWorkflowTest, OutageStopsTheAttemptsUntilTheUserActsOrTheLongPauseEn
     server->ClearFaults();
     ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == 1; }));
     EXPECT_EQ(cloud->GetMessageManager().GetUserData().userId, L"17");
+}
+
+TEST_F(CloudWorkflowTest, AnUntrustedCertificateIsToldAsTheCauseOnce)
+{
+    CurlEasy::TrustTestAuthorityForLoopback(L"");
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return Paused(); }));
+    PumpFor(100ms);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kUntrustedCertificate), 1);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoConnection), 0);
+    EXPECT_TRUE(server->GetRequests().empty());
 }
 
 TEST_F(CloudWorkflowTest, NewAddressEndsThePauseAtOnce)

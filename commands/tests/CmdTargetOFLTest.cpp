@@ -101,7 +101,7 @@ TEST_F(CmdTargetOFLTest, ABoxBeingTypedInKeepsTheUsersText)
 
 TEST_F(CmdTargetOFLTest, TheStartValueIsWrittenAndReadAsANumber)
 {
-    EXPECT_EQ(CmdTargetOFL::FormatStartValue(2.5), L"2.500");
+    EXPECT_EQ(CmdTargetOFL::FormatStartValue(2.5), L"2,500");
     // The start value belongs to the script open in the editor.
     OFLFasade::Instance().NewFolder();
     OFLFasade::Instance().NewScript();

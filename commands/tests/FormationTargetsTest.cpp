@@ -89,9 +89,9 @@ TEST_F(FormationTargetsTest, NumberEditsStoreAndShowTheirParameter)
     };
     const Row rows[] = {
         {CycleLines, 33503, 154, L"12.7", FormationParam::CycleLength, SimpleValue(12u), L"12"},
-        {AngleLine, 33664, 110, L"30,5", FormationParam::Angle, SimpleValue(30.5), L"30.5"},
-        {GannGrid, 33501, 152, L"0.25", FormationParam::GannIncrement, SimpleValue(0.25), L"0.25"},
-        {RegressionChannel, 33494, 260, L"1.5", FormationParam::RegressionDeviation, SimpleValue(1.5), L"1.5"},
+        {AngleLine, 33664, 110, L"30,5", FormationParam::Angle, SimpleValue(30.5), L"30,5"},
+        {GannGrid, 33501, 152, L"0.25", FormationParam::GannIncrement, SimpleValue(0.25), L"0,25"},
+        {RegressionChannel, 33494, 260, L"1.5", FormationParam::RegressionDeviation, SimpleValue(1.5), L"1,5"},
         {FiboTimeZones, 33498, 132, L"3", FormationParam::TimeZoneMultiplier, SimpleValue(3.0), L"3"},
     };
     for (const Row& row : rows) {
@@ -105,7 +105,7 @@ TEST_F(FormationTargetsTest, NumberEditsStoreAndShowTheirParameter)
     Type(33498, L"2.5");
     EXPECT_EQ(Param(FormationParam::TimeZoneMultiplier), SimpleValue(2.5));
     Updated(33498);
-    EXPECT_EQ(EditText(132, 33498).find(L'.'), std::wstring::npos);
+    EXPECT_EQ(EditText(132, 33498).find_first_of(L".,"), std::wstring::npos);
     // Below zero is no cycle length: nothing changes.
     Select(CycleLines);
     Type(33503, L"-3");

@@ -228,11 +228,11 @@ TEST_F(SheetFeed, WindowsJoiningOrLeavingAreReflectedAtPublication)
     delete second;
 }
 
-TEST(OSDataGeneratorTest, OrderTimesShowInLocalTime)
+TEST(OSDataGeneratorTest, OrderTimesShowInWarsawTimeWhateverTheComputersZone)
 {
     const char* old = std::getenv("TZ");
     const std::string saved = old ? old : "";
-    setenv("TZ", "Europe/Warsaw", 1);
+    setenv("TZ", "America/New_York", 1);
     tzset();
     OSLocalTime local;
     OSDateTimeFields fields;

@@ -261,13 +261,13 @@ TEST_F(BandPopupFixture, OpensOnTheSheetsBand)
 {
     EXPECT_EQ(dlg->GetStaticLimits().GetCheck(), 1);
     EXPECT_EQ(dlg->GetAroundPrice().GetCheck(), 0);
-    EXPECT_EQ(dlg->GetEdit().GetWindowText(), L"25.00");
+    EXPECT_EQ(dlg->GetEdit().GetWindowText(), L"25,00");
     EXPECT_FALSE(dlg->GetEdit().IsWindowEnabled());
 
     // Switching refreshes the edit from the stored band: what was typed goes.
     dlg->GetEdit().SetWindowText(L"40");
     Check(OrdersSheetSummarySettingsDlg::kAroundPriceId);
-    EXPECT_EQ(dlg->GetEdit().GetWindowText(), L"25.00");
+    EXPECT_EQ(dlg->GetEdit().GetWindowText(), L"25,00");
     EXPECT_TRUE(dlg->GetEdit().IsWindowEnabled());
 }
 
@@ -326,7 +326,7 @@ TEST(SummaryPanesTest, TheRibbonsPopupWorksOnTheModulesLastSheet)
         OrdersSheetManager module;
         module.SetLastWindow(&sheet);
         manager->UpdateWindowObjData();
-        EXPECT_EQ(manager->GetDialog()->GetEdit().GetWindowText(), L"50.00");
+        EXPECT_EQ(manager->GetDialog()->GetEdit().GetWindowText(), L"50,00");
     }
     // Without the module there is no sheet to work on.
     manager->GetDialog()->GetEdit().SetWindowText(L"10");

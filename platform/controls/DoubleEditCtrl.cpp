@@ -1,5 +1,7 @@
 #include "platform/controls/DoubleEditCtrl.h"
 
+#include "platform/util/PolishNumber.h"
+
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -48,5 +50,5 @@ std::wstring DoubleEditCtrl::Format(double value, int precision)
         std::swprintf(text, 64, L"%.*f", precision, value);
     else
         std::swprintf(text, 64, L"%.15g", value);
-    return text;
+    return PolishNumber::FromPointText(text);
 }

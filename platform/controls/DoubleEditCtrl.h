@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-// An edit of a floating-point number. It reads what the program writes
-// (a '.' before the fraction) and what a Polish user types (a ','); any
+// An edit of a floating-point number. It shows its value with the Polish
+// decimal comma and reads both a ',' and a '.' before the fraction; any
 // other text, or none, is no number. With negative values not allowed a
 // minus sign cannot be typed or pasted in.
 class DoubleEditCtrl : public EditCtrl {

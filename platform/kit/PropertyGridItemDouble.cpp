@@ -1,8 +1,12 @@
 #include "platform/kit/PropertyGridItemDouble.h"
 
 #include "platform/kit/PropertyGridValueText.h"
+#include "platform/util/PolishNumber.h"
 
-std::wstring PropertyGridItemDouble::GetValue() const { return PropertyGridValueText::WriteReal(m_number); }
+std::wstring PropertyGridItemDouble::GetValue() const
+{
+    return PolishNumber::FromPointText(PropertyGridValueText::WriteReal(m_number));
+}
 
 bool PropertyGridItemDouble::SetValue(const std::wstring& text)
 {

@@ -91,6 +91,7 @@ HttpsExchange::Result HttpsExchange::Perform(const Request& request, std::stop_t
     if (code != CURLE_OK) {
         // Whatever kept the answer from arriving: no connection.
         result.status = kNoConnection;
+        result.untrustedCertificate = code == CURLE_PEER_FAILED_VERIFICATION;
         result.error = prefix + curl.ErrorText(code);
         return result;
     }

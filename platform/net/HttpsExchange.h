@@ -36,6 +36,9 @@ public:
         // The answer was longer than the body limit; its status is kept, its
         // text dropped.
         bool tooLarge = false;
+        // Not reached because the server's certificate (or its name) could
+        // not be verified against the trusted authorities; status 12007.
+        bool untrustedCertificate = false;
         // The server's Retry-After, when it sent one (seconds, 0 when none).
         std::chrono::seconds retryAfter{0};
         // Why, for the log; never carries the credentials or the query.

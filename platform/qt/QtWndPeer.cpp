@@ -124,12 +124,19 @@ void QtWndPeer::GeometryChanged()
         return;
     // The window system keeps a top-level window no smaller than the window
     // allows (WM_GETMINMAXINFO), also when the user drags its edge.
+    const CRect placement = PlacementOf(m_window);
     if (m_widget->isWindow()) {
         const MINMAXINFO info = GetMinMaxInfo(m_window);
         m_widget->setMinimumSize(std::max(info.ptMinTrackSize.x, 0), std::max(info.ptMinTrackSize.y, 0));
+        // A captioned window without a sizing border keeps its size: the
+        // window manager then draws no sizing handle along its bottom edge.
+        const bool fixed = (m_window.GetStyle() & (WS_CAPTION | WS_THICKFRAME)) == WS_CAPTION;
+        if (fixed)
+            m_widget->setFixedSize(std::max(placement.Width(), 1), std::max(placement.Height(), 1));
+        else
+            m_widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     FollowFrame();
-    const CRect placement = PlacementOf(m_window);
     if (!m_frame) {
         m_widget->setGeometry(QtConvert::ToQRect(placement));
         return;

@@ -3,7 +3,18 @@
 #include "plugins/simprovider/SimTime.h"
 #include "plugins/simprovider/TickSizeTable.h"
 
+#include <array>
 #include <cstdint>
+
+// One price level of a side's offers: its price, the volume offered there
+// and the number of orders that make it up.
+struct SimOfferLevel {
+    SimPrice price = 0;
+    std::int64_t volume = 0;
+    std::uint32_t orders = 0;
+
+    bool operator==(const SimOfferLevel&) const = default;
+};
 
 // The state of one instrument after an update, as the feeds hand it on.
 // Prices are in price units (TickSizeTable); 0 means "none yet".
@@ -20,6 +31,12 @@ struct SimQuote {
     SimPrice theoretical = 0;  // the auction's theoretical price in auction phases
     std::int64_t bidVolume = 0;
     std::int64_t askVolume = 0;
+    std::uint32_t bidOrders = 0;   // at the best bid
+    std::uint32_t askOrders = 0;
+    // The offers' levels 2 to 5: below the bid and above the ask.
+    static constexpr int kDeeperLevels = 4;
+    std::array<SimOfferLevel, kDeeperLevels> deeperBids{};
+    std::array<SimOfferLevel, kDeeperLevels> deeperAsks{};
     std::int64_t lastVolume = 0;   // of the last trade
     std::int64_t volume = 0;       // today's total
     std::uint32_t trades = 0;      // today's count

@@ -4,6 +4,12 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+
+constexpr std::uint64_t kDepthStream = 0x6465707468;   // "depth"
+
+}   // namespace
+
 const TickSizeTable& SimInstrument::TicksFor(SimInstrumentKind kind)
 {
     switch (kind) {
@@ -21,6 +27,7 @@ SimInstrument::SimInstrument(SimInstrumentDef def, std::uint64_t seed)
     : m_def(std::move(def)),
       m_ticks(&TicksFor(m_def.kind)),
       m_random(seed),
+      m_depthRandom(SimRandom::Derive(seed, kDepthStream)),
       m_walk(m_def.dailyVolatility, m_def.maxDrift),
       m_fair(m_def.basePrice)
 {
@@ -50,8 +57,11 @@ void SimInstrument::Start(SimTime time, SimPrice reference, bool opened)
 void SimInstrument::BeginSession(SimTime time)
 {
     const SimPrice close = m_quote.last;
+    // The offers stand over the night.
     m_quote = SimQuote{.time = time, .last = close, .reference = close, .bid = m_quote.bid, .ask = m_quote.ask,
-                       .bidVolume = m_quote.bidVolume, .askVolume = m_quote.askVolume};
+                       .bidVolume = m_quote.bidVolume, .askVolume = m_quote.askVolume,
+                       .bidOrders = m_quote.bidOrders, .askOrders = m_quote.askOrders,
+                       .deeperBids = m_quote.deeperBids, .deeperAsks = m_quote.deeperAsks};
 }
 
 void SimInstrument::Requote(SimTime time)
@@ -72,6 +82,42 @@ void SimInstrument::Requote(SimTime time)
     m_quote.ask = ask;
     m_quote.bidVolume = DrawVolume(m_def.typicalTradeValue * 2.0);
     m_quote.askVolume = DrawVolume(m_def.typicalTradeValue * 2.0);
+    FillDepth();
+}
+
+std::uint32_t SimInstrument::DrawOrderCount(std::int64_t volume)
+{
+    // Several orders make up a level, never more than its pieces.
+    constexpr std::uint32_t kMostOrders = 12;
+    const auto most = static_cast<std::uint32_t>(std::min<std::int64_t>(volume, kMostOrders));
+    return 1 + m_depthRandom.Below(std::max<std::uint32_t>(1, most));
+}
+
+void SimInstrument::FillDepth()
+{
+    const TickSizeTable& ticks = Ticks();
+    m_quote.bidOrders = DrawOrderCount(m_quote.bidVolume);
+    m_quote.askOrders = DrawOrderCount(m_quote.askVolume);
+    SimPrice bid = m_quote.bid;
+    SimPrice ask = m_quote.ask;
+    for (int level = 0; level < SimQuote::kDeeperLevels; ++level) {
+        // Now and then a price level stays empty.
+        const int bidSteps = m_depthRandom.Chance(0.2) ? 2 : 1;
+        const int askSteps = m_depthRandom.Chance(0.2) ? 2 : 1;
+        for (int step = 0; step < bidSteps && bid > 0; ++step)
+            bid = bid > ticks.MinimumPrice() ? bid - ticks.TickDown(bid) : 0;
+        for (int step = 0; step < askSteps; ++step)
+            ask += ticks.TickUp(ask);
+        // The book grows deeper away from the touch.
+        const double mean = m_def.typicalTradeValue * (2.0 + level);
+        SimOfferLevel& buy = m_quote.deeperBids[level];
+        buy = bid > 0 ? SimOfferLevel{bid, DrawVolume(mean, m_depthRandom), 0} : SimOfferLevel{};
+        if (buy.price > 0)
+            buy.orders = DrawOrderCount(buy.volume);
+        SimOfferLevel& sell = m_quote.deeperAsks[level];
+        sell = {ask, DrawVolume(mean, m_depthRandom), 0};
+        sell.orders = DrawOrderCount(sell.volume);
+    }
 }
 
 void SimInstrument::TradeAtTouch(SimTime time)
@@ -98,11 +144,11 @@ void SimInstrument::SetIndexValue(SimTime time, SimPrice value, double turnover)
     m_quote.turnover = turnover;
 }
 
-std::int64_t SimInstrument::DrawVolume(double meanValue)
+std::int64_t SimInstrument::DrawVolume(double meanValue, SimRandom& random) const
 {
     // Log-normal trade values with the given mean, in whole pieces.
     constexpr double kSpread = 0.9;
-    const double value = meanValue * std::exp(kSpread * m_random.Normal() - 0.5 * kSpread * kSpread);
+    const double value = meanValue * std::exp(kSpread * random.Normal() - 0.5 * kSpread * kSpread);
     const double pieceValue = std::max(m_fair, TickSizeTable::ToQuote(Ticks().MinimumPrice())) * m_def.multiplier;
     return std::max<std::int64_t>(1, std::llround(value / pieceValue));
 }

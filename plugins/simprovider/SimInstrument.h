@@ -68,12 +68,19 @@ public:
     void SetIndexValue(SimTime time, SimPrice value, double turnover);
 
 private:
-    std::int64_t DrawVolume(double meanValue);
+    std::int64_t DrawVolume(double meanValue) { return DrawVolume(meanValue, m_random); }
+    std::int64_t DrawVolume(double meanValue, SimRandom& random) const;
+    // The order counts of the best offers and the levels behind them.
+    void FillDepth();
+    std::uint32_t DrawOrderCount(std::int64_t volume);
     void RecordTrade(SimTime time, SimPrice price, std::int64_t volume);
 
     SimInstrumentDef m_def;
     const TickSizeTable* m_ticks;
     SimRandom m_random;
+    // The offers' depth draws from its own stream, so the prices and trades
+    // follow the same path with it or without it.
+    SimRandom m_depthRandom;
     SimQuote m_quote;
     MeanRevertingWalk m_walk;
     SimTime m_moved{};

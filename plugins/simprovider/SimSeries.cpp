@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,7 @@ Value OleTime(SimTime time)
     return std::chrono::duration<double, std::ratio<86400>>(local).count() + kOleDaysAtUnixEpoch;
 }
 
-enum class Kind { Price, Volume, Money, Percent, Time };
+enum class Kind { Price, Volume, Count, Money, Percent, Time };
 
 struct Entry {
     int id;
@@ -64,6 +66,56 @@ const std::array<Entry, 17> kEntries{{
     {SimSeries::ssiTradeCount, L"Liczba transakcji", Kind::Volume, [](const SimQuote& q) { return Count(q.trades); }},
 }};
 
+// The offers' order counts of level 1 and the levels 2 to 5 of each side.
+struct DepthEntry {
+    int id;
+    std::wstring label;
+    Kind kind;
+    bool bid;
+    int level;   // 1 to 5
+};
+
+std::vector<DepthEntry> MakeDepthEntries()
+{
+    std::vector<DepthEntry> entries;
+    for (const bool bid : {true, false}) {
+        const std::wstring side = bid ? L"kupna " : L"sprzedaży ";
+        for (int level = 1; level <= SimQuote::kDeeperLevels + 1; ++level) {
+            const std::wstring number = std::to_wstring(level);
+            if (level > 1) {
+                entries.push_back({(bid ? dsiBidPrice1 : dsiAskPrice1) + level - 1, L"Oferta " + side + number,
+                                   Kind::Price, bid, level});
+                entries.push_back({(bid ? dsiBidVolume1 : dsiAskVolume1) + level - 1,
+                                   L"Wolumen oferty " + side + number, Kind::Volume, bid, level});
+            }
+            entries.push_back({(bid ? dsiBidCount1 : dsiAskCount1) + level - 1, L"Liczba zleceń " + side + number,
+                               Kind::Count, bid, level});
+        }
+    }
+    return entries;
+}
+
+const std::vector<DepthEntry>& DepthEntries()
+{
+    static const std::vector<DepthEntry> entries = MakeDepthEntries();
+    return entries;
+}
+
+Value Read(const DepthEntry& entry, const SimQuote& q)
+{
+    if (entry.level == 1)
+        return Count(entry.bid ? q.bidOrders : q.askOrders);
+    const SimOfferLevel& level = (entry.bid ? q.deeperBids : q.deeperAsks)[entry.level - 2];
+    switch (entry.kind) {
+    case Kind::Price:
+        return Price(level.price);
+    case Kind::Volume:
+        return Count(level.volume);
+    default:
+        return Count(level.orders);
+    }
+}
+
 const wchar_t* const kPhaseLabel = L"Faza sesji";
 
 int Decimals(SimPrice tick)
@@ -91,6 +143,7 @@ int Precision(Kind kind, int pricePrecision)
     case Kind::Percent:
         return 2;
     case Kind::Volume:
+    case Kind::Count:
         return 0;
     case Kind::Time:
         break;
@@ -104,6 +157,8 @@ void SimSeries::GetAll(std::set<DSProp>& series)
 {
     for (const Entry& entry : kEntries)
         series.emplace(entry.id, entry.label);
+    for (const DepthEntry& entry : DepthEntries())
+        series.emplace(entry.id, entry.label);
     series.emplace(ssiSessionPhase, kPhaseLabel);
 }
 
@@ -111,6 +166,10 @@ void SimSeries::GetForInstrument(const SimInstrumentDef& instrument, std::set<DS
 {
     const int pricePrecision = PricePrecision(instrument, SimInstrument::TicksFor(instrument.kind));
     for (const Entry& entry : kEntries) {
+        const int precision = Precision(entry.kind, pricePrecision);
+        series.emplace(entry.id, entry.label, precision, DSProp::DefaultAggregationType, precision);
+    }
+    for (const DepthEntry& entry : DepthEntries()) {
         const int precision = Precision(entry.kind, pricePrecision);
         series.emplace(entry.id, entry.label, precision, DSProp::DefaultAggregationType, precision);
     }
@@ -123,6 +182,12 @@ void SimSeries::FillChanges(const SimQuote& quote, const SimQuote* previous, con
     for (const Entry& entry : kEntries) {
         const Value value = entry.read(quote);
         if (previous && value == entry.read(*previous))
+            continue;
+        changes.Set(DSProp(entry.id, entry.label), value ? ValueCS(*value) : ValueCS());
+    }
+    for (const DepthEntry& entry : DepthEntries()) {
+        const Value value = Read(entry, quote);
+        if (previous && value == Read(entry, *previous))
             continue;
         changes.Set(DSProp(entry.id, entry.label), value ? ValueCS(*value) : ValueCS());
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/util/TextHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,22 @@ TEST(OverallPaneTest, TheBarSplitsInProportionAndKeepsWhereEachPartIs)
     RecordingGraphics thin;
     painter.Paint(thin, &kStyle.GetOverallStyle(), {0, 0, 930, 80}, items);
     EXPECT_EQ(std::count_if(thin.fills.begin(), thin.fills.end(), [](const auto& f) { return f.gradient; }), 9);
+}
+
+TEST(OverallPaneTest, TotalsShortenedToFitShowTheDecimalComma)
+{
+    OverallWindowPainter painter;
+    auto items = Items(12'345'678, 155'912'345, 3'456'789);
+    int shortened = 0;
+    for (int width = 150; width <= 900; width += 50) {
+        RecordingGraphics dc;
+        painter.Paint(dc, &kStyle.GetOverallStyle(), {0, 0, width, 80}, items);
+        for (const std::wstring& text : dc.texts) {
+            EXPECT_EQ(text.find(L'.'), std::wstring::npos) << TextHelper::ToUtf8(text) << " at " << width;
+            shortened += text.find(L',') != std::wstring::npos;
+        }
+    }
+    EXPECT_GT(shortened, 0) << "some totals were shortened to millions with a fraction";
 }
 
 TEST(OverallPaneTest, ZeroTotalsDrawNoBarAndOfferNoArgument)

@@ -47,7 +47,7 @@ std::vector<RoundTrip> Cases()
         {"limited number",
          [] { return std::make_unique<PropertyGridItemLimitedNumber>(L"Czas", 5, 1, 60, true); }, L"5", L"60", L"60",
          {L"0", L"61", L"-1"}},
-        {"double", [] { return std::make_unique<PropertyGridItemDouble>(L"Krok", 0.1); }, L"0.1", L"2,5", L"2.5",
+        {"double", [] { return std::make_unique<PropertyGridItemDouble>(L"Krok", 0.1); }, L"0,1", L"2.5", L"2,5",
          {L"x", L"1e999", L"nan", L"1.2.3"}},
         {"yes/no", [] { return std::make_unique<PropertyGridItemBool>(L"Pokaż", true); }, L"Tak", L"Nie", L"Nie",
          {L"tak", L"1"}},

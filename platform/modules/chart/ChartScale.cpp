@@ -1,5 +1,7 @@
 #include "platform/modules/chart/ChartScale.h"
 
+#include "platform/util/PolishNumber.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -102,8 +104,8 @@ std::wstring ChartScale::FormatValue(double value, int decimals)
     std::swprintf(text, 64, L"%.*f", decimals, value);
     // A value that rounds to zero from below prints no "-0".
     if (text[0] == L'-' && std::wcsspn(text + 1, L"0.") == std::wcslen(text + 1))
-        return text + 1;
-    return text;
+        return PolishNumber::FromPointText(text + 1);
+    return PolishNumber::FromPointText(text);
 }
 
 std::wstring ChartScale::FormatVolume(double volume)

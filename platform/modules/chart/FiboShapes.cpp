@@ -7,6 +7,7 @@
 #include "platform/modules/chart/FormationShapeCanvas.h"
 #include "platform/ui/Graphics.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,16 +34,16 @@ std::vector<double> ShownLevels(const Formation& formation)
 
 std::wstring Percent(double percent)
 {
-    return Number2String(L"%s%%", percent, 2, 0).GetText();
+    return PolishNumber::FromPointText(Number2String(L"%s%%", percent, 2, 0).GetText());
 }
 
-// "61.8%", "161.80" or "61.8% (161.80)", as the drawing shows them.
+// "61,8%", "161,80" or "61,8% (161,80)", as the drawing shows them.
 std::wstring LevelText(const Formation& formation, const FormationFrame& frame, double percent, double value)
 {
     const FormationParamReader params(formation);
     const bool describe = params.Bool(FormationParam::ShowDescriptions);
     const bool valued = params.Bool(FormationParam::ShowValues);
-    const std::wstring number = Number2String::Format(value, frame.ValuePrecision());
+    const std::wstring number = PolishNumber::Format(value, frame.ValuePrecision());
     if (describe && valued)
         return Percent(percent) + L" (" + number + L")";
     return describe ? Percent(percent) : valued ? number : std::wstring();

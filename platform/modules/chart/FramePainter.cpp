@@ -44,7 +44,7 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
     PaintPaneBackgrounds();
     g.SetFont(m_look.axisFont);
     g.SetBkMode(Graphics::BkMode::Transparent);
-    PaintValueGrid(m_prices.area, m_basis->priceTicks, LookOf(0));
+    PaintValueGrid(m_prices.area, m_basis->priceTicks, LookOf(0), LastValueTag());
     PaintTimeAxis();
     g.Save();
     g.IntersectClipRect(m_layout.prices);
@@ -90,7 +90,7 @@ void FramePainter::PaintPaneBackgrounds()
 }
 
 void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks,
-                                  const ChartPainter::Look& look)
+                                  const ChartPainter::Look& look, const CRect& keepClear)
 {
     if (ticks.empty())
         return;
@@ -100,6 +100,9 @@ void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick
         if (look.horizontalGrid)
             g.DrawLine({area.left, tick.y}, {area.right, tick.y}, look.gridPen);
         CRect text{m_layout.valueAxis.left + 6, tick.y - 8, m_layout.valueAxis.right - 2, tick.y + 8};
+        // The tag of the last price would hide the label under it.
+        if (!keepClear.IsRectEmpty() && text.top < keepClear.bottom && keepClear.top < text.bottom)
+            continue;
         g.DrawText(tick.label, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     g.SetFont(m_look.axisFont);
@@ -190,15 +193,24 @@ void FramePainter::PaintAxisLines()
         g.DrawLine({m_client.left, pane.top - 2}, {m_layout.valueAxis.right, pane.top - 2}, axis);
 }
 
-void FramePainter::PaintLastValue()
+CRect FramePainter::LastValueTag() const
 {
     const auto& bars = m_model.Bars();
     if (bars.empty() || m_range.IsEmpty())
-        return;
-    const PriceBar& last = bars.back();
-    const int y = m_prices.Y(last.close);
+        return {};
+    const int y = m_prices.Y(bars.back().close);
     if (y < m_prices.area.top || y >= m_prices.area.bottom)
+        return {};
+    return {m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
+}
+
+void FramePainter::PaintLastValue()
+{
+    CRect label = LastValueTag();
+    if (label.IsRectEmpty())
         return;
+    const auto& bars = m_model.Bars();
+    const PriceBar& last = bars.back();
     const bool rises = last.close >= (bars.size() > 1 ? bars[bars.size() - 2].close : last.open);
     const ChartPainter::Look& look = LookOf(0);
     COLORREF back = look.labelBack;
@@ -207,7 +219,6 @@ void FramePainter::PaintLastValue()
         back = rises ? look.lastBackUp : look.lastBackDown;
         text = rises ? look.lastTextUp : look.lastTextDown;
     }
-    CRect label{m_layout.valueAxis.left + 1, y - 8, m_layout.valueAxis.right, y + 8};
     g.FillSolidRect(label, back);
     g.SetTextColor(text);
     label.left += 5;

@@ -33,8 +33,10 @@ private:
     // The panes with a look of their own on their background, value axis
     // included.
     void PaintPaneBackgrounds();
-    // Grid lines across `area` and labels on the value axis.
-    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const ChartPainter::Look& look);
+    // Grid lines across `area` and labels on the value axis; a label that
+    // `keepClear` would cover is left out.
+    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const ChartPainter::Look& look,
+                        const CRect& keepClear = {});
     // The newest bars first, one row each, in the visible columns.
     void PaintRecords();
     void PaintTimeAxis();
@@ -43,6 +45,8 @@ private:
     void PaintAxisLines();
     // The last close on the value axis, by its change from the close before.
     void PaintLastValue();
+    // Where that tag goes; empty when it is not drawn.
+    CRect LastValueTag() const;
     std::vector<CRect> AllLowerPanes() const;
     // Narrow bars: each pixel column once, from the bars that fall in it.
     void PaintColumns();

@@ -6,6 +6,7 @@
 #include "platform/modules/chart/GannFanLevelsContainer.h"
 #include "platform/ui/Graphics.h"
 #include "platform/util/Number2String.h"
+#include "platform/util/PolishNumber.h"
 
 #include <cmath>
 #include <vector>
@@ -48,7 +49,7 @@ void ParallelLines(FormationShapeCanvas& canvas, PixelPoint origin, PixelPoint s
 
 std::wstring Ratio(const GannLevel& level)
 {
-    return Number2String::Format(level.TimeUnits(), -1) + L"x" + Number2String::Format(level.PriceUnits(), -1);
+    return PolishNumber::Format(level.TimeUnits(), -1) + L"x" + PolishNumber::Format(level.PriceUnits(), -1);
 }
 
 // Right of a ray going right, above a ray going up: the text stays in the

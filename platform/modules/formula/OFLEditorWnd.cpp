@@ -17,6 +17,8 @@ constexpr int kExplorerWidth = 220;
 constexpr int kMargin = 6;
 constexpr int kRow = 26;
 constexpr int kStatusHeight = 22;
+constexpr int kMinimumWidth = 600;
+constexpr int kMinimumHeight = 300;
 constexpr COLORREF kErrorText = RGB(190, 0, 0);
 constexpr COLORREF kOkText = RGB(0, 110, 0);
 constexpr unsigned kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
@@ -35,9 +37,18 @@ std::wstring FormatNumber(double value)
 
 } // namespace
 
-bool OFLEditorWnd::CreateEditor(Wnd* owner)
+bool OFLEditorWnd::CreateEditor(Wnd* owner, const CRect& room)
 {
-    return Create(L"Edytor formuł", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {80, 80, 980, 680}, owner);
+    CRect place{80, 80, 980, 680};
+    if (!room.IsRectEmpty()) {
+        // A little in from the room's corner, as large as the room allows.
+        constexpr int kInset = 16;
+        const int left = room.left + kInset;
+        const int top = room.top + kInset;
+        place = {left, top, left + std::min(place.Width(), std::max(kMinimumWidth, room.Width() - 2 * kInset)),
+                 top + std::min(place.Height(), std::max(kMinimumHeight, room.Height() - 2 * kInset))};
+    }
+    return Create(L"Edytor formuł", WS_OVERLAPPEDWINDOW | WS_VISIBLE, place, owner);
 }
 
 int OFLEditorWnd::OnCreate()

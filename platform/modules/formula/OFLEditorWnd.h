@@ -23,8 +23,10 @@ public:
     // The context menu's commands.
     enum : unsigned { kMenuNewFolder = 200, kMenuNewScript, kMenuDelete, kMenuSave, kMenuCheck };
 
-    // A top-level tool window owned by `owner` (may be null).
-    bool CreateEditor(Wnd* owner);
+    // A top-level tool window owned by `owner` (may be null), opened inside
+    // `room` (screen coordinates, the panel under the ribbon) so that it
+    // covers no ribbon; an empty room gives the default place.
+    bool CreateEditor(Wnd* owner, const CRect& room = {});
 
     // Refills the explorer and shows the library's open script.
     void Reload();

@@ -522,7 +522,8 @@ void OFLFasade::ToggleIDE(Wnd* parentView)
         return;
     }
     m_editor = std::make_unique<OFLEditorWnd>();
-    if (!m_editor->CreateEditor(OwnerOf(parentView))) {
+    // Over the panel, below the ribbon.
+    if (!m_editor->CreateEditor(OwnerOf(parentView), parentView ? parentView->GetWindowRect() : CRect{})) {
         PluginBase::LogError(kSource, L"ToggleIDE", __LINE__, L"Nie udało się otworzyć edytora formuł");
         m_editor.reset();
     }

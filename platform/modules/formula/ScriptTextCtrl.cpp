@@ -1,7 +1,9 @@
 #include "platform/modules/formula/ScriptTextCtrl.h"
 
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@ constexpr COLORREF kGutter = RGB(236, 236, 236);
 constexpr COLORREF kGutterText = RGB(110, 110, 110);
 constexpr COLORREF kErrorLine = RGB(255, 220, 220);
 constexpr COLORREF kErrorMark = RGB(200, 0, 0);
+constexpr COLORREF kSelection = RGB(173, 214, 255);
 
 Font EditorFont()
 {
@@ -31,6 +34,7 @@ void ScriptTextCtrl::SetScript(const std::wstring& text)
             m_lines.back() += c;
     }
     m_line = m_column = m_top = 0;
+    DropSelection();
     m_errorLine = m_errorColumn = 0;
     Invalidate();
 }
@@ -51,6 +55,7 @@ void ScriptTextCtrl::SetCaret(int line, int column)
     m_line = line - 1;
     m_column = column - 1;
     ClampCaret();
+    DropSelection();
     ScrollToCaret();
     Invalidate();
 }
@@ -66,8 +71,49 @@ void ScriptTextCtrl::MarkError(int line, int column)
 
 void ScriptTextCtrl::Type(const std::wstring& text)
 {
+    EraseSelection();
     InsertText(text);
+    DropSelection();
     Edited();
+}
+
+std::wstring ScriptTextCtrl::GetSelectedText() const
+{
+    const Place from = std::min(Caret(), Anchor());
+    const Place to = std::max(Caret(), Anchor());
+    std::wstring text;
+    for (int i = from.line; i <= to.line; ++i) {
+        const std::wstring& line = m_lines[static_cast<std::size_t>(i)];
+        const int begin = i == from.line ? from.column : 0;
+        const int end = i == to.line ? to.column : static_cast<int>(line.size());
+        text += line.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(std::max(0, end - begin)));
+        if (i < to.line)
+            text += L'\n';
+    }
+    return text;
+}
+
+void ScriptTextCtrl::DropSelection()
+{
+    m_anchorLine = m_line;
+    m_anchorColumn = m_column;
+}
+
+bool ScriptTextCtrl::EraseSelection()
+{
+    if (!HasSelection())
+        return false;
+    const Place from = std::min(Caret(), Anchor());
+    const Place to = std::max(Caret(), Anchor());
+    std::wstring& first = m_lines[static_cast<std::size_t>(from.line)];
+    const std::wstring rest = m_lines[static_cast<std::size_t>(to.line)].substr(static_cast<std::size_t>(to.column));
+    first.erase(static_cast<std::size_t>(from.column));
+    first += rest;
+    m_lines.erase(m_lines.begin() + from.line + 1, m_lines.begin() + to.line + 1);
+    m_line = from.line;
+    m_column = from.column;
+    DropSelection();
+    return true;
 }
 
 unsigned ScriptTextCtrl::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB; }
@@ -98,21 +144,30 @@ void ScriptTextCtrl::OnPaint(Graphics& graphics)
     const int gutter = GutterWidth();
     graphics.FillSolidRect({0, 0, gutter, client.bottom}, kGutter);
     const int last = std::min(static_cast<int>(m_lines.size()), m_top + client.Height() / height + 1);
+    const bool selected = HasSelection();
+    const Place from = std::min(Caret(), Anchor());
+    const Place to = std::max(Caret(), Anchor());
     for (int i = m_top; i < last; ++i) {
         const int y = 1 + (i - m_top) * height;
         const std::wstring& line = m_lines[static_cast<std::size_t>(i)];
         if (i + 1 == m_errorLine)
             graphics.FillSolidRect({gutter, y, client.right, y + height}, kErrorLine);
+        const auto xAt = [&](int column) {
+            const auto count = static_cast<std::size_t>(std::clamp(column, 0, static_cast<int>(line.size())));
+            return gutter + 4 + graphics.GetTextExtent(line.substr(0, count)).cx;
+        };
+        if (selected && i >= from.line && i <= to.line) {
+            // A selected line end shows as a little room after the text.
+            const int left = xAt(i == from.line ? from.column : 0);
+            const int right = i == to.line ? xAt(to.column) : xAt(static_cast<int>(line.size())) + 6;
+            graphics.FillSolidRect({left, y, right, y + height}, kSelection);
+        }
         graphics.SetTextColor(kGutterText);
         CRect number{0, y, gutter - 4, y + height};
         graphics.DrawText(std::to_wstring(i + 1), number, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
         graphics.SetTextColor(Look::Text);
         CRect text{gutter + 4, y, client.right + 4096, y + height};
         graphics.DrawText(line, text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-        const auto xAt = [&](int column) {
-            const auto count = static_cast<std::size_t>(std::clamp(column, 0, static_cast<int>(line.size())));
-            return gutter + 4 + graphics.GetTextExtent(line.substr(0, count)).cx;
-        };
         if (i + 1 == m_errorLine && m_errorColumn > 0) {
             const int x = xAt(m_errorColumn - 1);
             graphics.DrawLine({x, y + height - 1}, {x + 8, y + height - 1}, Pen{Pen::Solid, 2, kErrorMark});
@@ -127,15 +182,86 @@ void ScriptTextCtrl::OnPaint(Graphics& graphics)
 
 void ScriptTextCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/)
 {
-    const int page = VisibleLines();
+    const bool control = InputState::IsKeyDown(VK_CONTROL);
+    const bool shift = InputState::IsKeyDown(VK_SHIFT);
+    if (MoveCaretByKey(key, control)) {
+        ClampCaret();
+        if (!shift)
+            DropSelection();
+        ScrollToCaret();
+        Invalidate();
+        return;
+    }
+    switch (key) {
+    case 'A':
+        if (control) {
+            m_anchorLine = m_anchorColumn = 0;
+            m_line = GetLineCount() - 1;
+            m_column = static_cast<int>(m_lines.back().size());
+            ScrollToCaret();
+            Invalidate();
+        }
+        return;
+    case 'C':
+    case 'X':
+    case 'V':
+        if (control)
+            ClipboardCommand(key);
+        return;
+    case VK_RETURN: Type(L"\n"); return;
+    case VK_TAB: Type(L"    "); return;
+    case VK_BACK:
+    case VK_DELETE:
+        if (EraseSelection() || (key == VK_BACK ? EraseBeforeCaret() : EraseAfterCaret()))
+            Edited();
+        return;
+    default: return;
+    }
+}
+
+bool ScriptTextCtrl::EraseBeforeCaret()
+{
     auto& line = m_lines[static_cast<std::size_t>(m_line)];
+    if (m_column > 0) {
+        line.erase(static_cast<std::size_t>(--m_column), 1);
+    } else if (m_line > 0) {
+        std::wstring rest = std::move(line);
+        m_lines.erase(m_lines.begin() + m_line);
+        auto& previous = m_lines[static_cast<std::size_t>(--m_line)];
+        m_column = static_cast<int>(previous.size());
+        previous += rest;
+    } else {
+        return false;
+    }
+    DropSelection();
+    return true;
+}
+
+bool ScriptTextCtrl::EraseAfterCaret()
+{
+    auto& line = m_lines[static_cast<std::size_t>(m_line)];
+    if (m_column < static_cast<int>(line.size())) {
+        line.erase(static_cast<std::size_t>(m_column), 1);
+    } else if (m_line + 1 < GetLineCount()) {
+        line += m_lines[static_cast<std::size_t>(m_line + 1)];
+        m_lines.erase(m_lines.begin() + m_line + 1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ScriptTextCtrl::MoveCaretByKey(unsigned key, bool control)
+{
+    const int page = VisibleLines();
+    const auto& line = m_lines[static_cast<std::size_t>(m_line)];
     switch (key) {
     case VK_LEFT:
         if (m_column > 0)
             --m_column;
         else if (m_line > 0)
             m_column = static_cast<int>(m_lines[static_cast<std::size_t>(--m_line)].size());
-        break;
+        return true;
     case VK_RIGHT:
         if (m_column < static_cast<int>(line.size()))
             ++m_column;
@@ -143,68 +269,88 @@ void ScriptTextCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned 
             ++m_line;
             m_column = 0;
         }
-        break;
-    case VK_UP: --m_line; break;
-    case VK_DOWN: ++m_line; break;
-    case VK_PRIOR: m_line -= page; break;
-    case VK_NEXT: m_line += page; break;
-    case VK_HOME: m_column = 0; break;
-    case VK_END: m_column = static_cast<int>(line.size()); break;
-    case VK_RETURN: Type(L"\n"); return;
-    case VK_TAB: Type(L"    "); return;
-    case VK_BACK:
-        if (m_column > 0) {
-            line.erase(static_cast<std::size_t>(--m_column), 1);
-        } else if (m_line > 0) {
-            std::wstring rest = std::move(line);
-            m_lines.erase(m_lines.begin() + m_line);
-            auto& previous = m_lines[static_cast<std::size_t>(--m_line)];
-            m_column = static_cast<int>(previous.size());
-            previous += rest;
-        } else {
-            return;
-        }
-        Edited();
-        return;
-    case VK_DELETE:
-        if (m_column < static_cast<int>(line.size())) {
-            line.erase(static_cast<std::size_t>(m_column), 1);
-        } else if (m_line + 1 < GetLineCount()) {
-            line += m_lines[static_cast<std::size_t>(m_line + 1)];
-            m_lines.erase(m_lines.begin() + m_line + 1);
-        } else {
-            return;
-        }
-        Edited();
-        return;
-    default: return;
+        return true;
+    case VK_UP: --m_line; return true;
+    case VK_DOWN: ++m_line; return true;
+    case VK_PRIOR: m_line -= page; return true;
+    case VK_NEXT: m_line += page; return true;
+    case VK_HOME:
+        if (control)
+            m_line = 0;
+        m_column = 0;
+        return true;
+    case VK_END:
+        if (control)
+            m_line = GetLineCount() - 1;
+        m_column = static_cast<int>(m_lines[static_cast<std::size_t>(m_line)].size());
+        return true;
+    default: return false;
     }
-    ClampCaret();
-    ScrollToCaret();
-    Invalidate();
+}
+
+void ScriptTextCtrl::ClipboardCommand(unsigned key)
+{
+    if (key != 'V' && HasSelection())
+        Clipboard::SetText(GetSelectedText());
+    if (key == 'X' && EraseSelection())
+        Edited();
+    else if (key == 'V')
+        Type(Clipboard::GetText());
 }
 
 void ScriptTextCtrl::OnChar(unsigned character, unsigned /*repeatCount*/, unsigned /*flags*/)
 {
-    // Enter, Tab and Backspace arrive as keys.
-    if (character >= 0x20 && character != 0x7F)
+    // Enter, Tab and Backspace arrive as keys; Ctrl with a letter is a command.
+    if (character >= 0x20 && character != 0x7F && !InputState::IsKeyDown(VK_CONTROL))
         Type(std::wstring(1, static_cast<wchar_t>(character)));
+}
+
+ScriptTextCtrl::Place ScriptTextCtrl::PlaceAt(CPoint point)
+{
+    Place place;
+    place.line = std::clamp(m_top + (point.y - 1) / LineHeight(), 0, GetLineCount() - 1);
+    auto graphics = MeasuringGraphics();
+    graphics->SetFont(EditorFont());
+    const std::wstring& line = m_lines[static_cast<std::size_t>(place.line)];
+    const int x = point.x - GutterWidth() - 4;
+    while (place.column < static_cast<int>(line.size()) &&
+           graphics->GetTextExtent(line.substr(0, static_cast<std::size_t>(place.column + 1))).cx <= x)
+        ++place.column;
+    return place;
 }
 
 void ScriptTextCtrl::OnLButtonDown(unsigned /*flags*/, CPoint point)
 {
     SetFocus();
-    m_line = m_top + (point.y - 1) / LineHeight();
-    ClampCaret();
-    auto graphics = MeasuringGraphics();
-    graphics->SetFont(EditorFont());
-    const std::wstring& line = m_lines[static_cast<std::size_t>(m_line)];
-    const int x = point.x - GutterWidth() - 4;
-    m_column = 0;
-    while (m_column < static_cast<int>(line.size()) &&
-           graphics->GetTextExtent(line.substr(0, static_cast<std::size_t>(m_column + 1))).cx <= x)
-        ++m_column;
+    const Place place = PlaceAt(point);
+    m_line = place.line;
+    m_column = place.column;
+    if (!InputState::IsKeyDown(VK_SHIFT))
+        DropSelection();
+    m_dragging = true;
+    SetCapture();
     Invalidate();
+}
+
+void ScriptTextCtrl::OnMouseMove(unsigned /*flags*/, CPoint point)
+{
+    if (!m_dragging)
+        return;
+    const Place place = PlaceAt(point);
+    if (place == Caret())
+        return;
+    m_line = place.line;
+    m_column = place.column;
+    ScrollToCaret();
+    Invalidate();
+}
+
+void ScriptTextCtrl::OnLButtonUp(unsigned /*flags*/, CPoint /*point*/)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    ReleaseCapture();
 }
 
 bool ScriptTextCtrl::OnMouseWheel(unsigned /*flags*/, short delta, CPoint /*point*/)

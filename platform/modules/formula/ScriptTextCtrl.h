@@ -5,10 +5,12 @@
 #include <vector>
 
 // The script text of the formula editor: several lines, a gutter with line
-// numbers, the caret moved by the arrows, Home, End, Page Up/Down and the
-// mouse; Enter, Backspace, Delete, Tab (four spaces) and typed characters
-// edit it. A change by the user sends EN_CHANGE. One line may be marked as
-// the line of a syntax error, with its column.
+// numbers, the caret moved by the arrows, Home, End, Page Up/Down (Ctrl+Home
+// and Ctrl+End: the whole text) and the mouse; with Shift, or by dragging,
+// they select, as does Ctrl+A. Enter, Backspace, Delete, Tab (four spaces)
+// and typed characters edit it, replacing the selection; Ctrl+C, Ctrl+X and
+// Ctrl+V go through the clipboard. A change by the user sends EN_CHANGE. One
+// line may be marked as the line of a syntax error, with its column.
 class ScriptTextCtrl : public DialogControl {
 public:
     ~ScriptTextCtrl() override { DestroyWindow(); }
@@ -26,6 +28,8 @@ public:
     int GetMarkedErrorLine() const { return m_errorLine; }
     // Types text as the user would (EN_CHANGE after).
     void Type(const std::wstring& text);
+    // The selected text, lines joined by '\n'; empty without a selection.
+    std::wstring GetSelectedText() const;
 
 protected:
     unsigned OnGetDlgCode() override;
@@ -33,9 +37,29 @@ protected:
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
     bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
 
 private:
+    struct Place {
+        int line = 0;
+        int column = 0;
+        auto operator<=>(const Place&) const = default;
+    };
+    Place Caret() const { return {m_line, m_column}; }
+    Place Anchor() const { return {m_anchorLine, m_anchorColumn}; }
+    bool HasSelection() const { return Caret() != Anchor(); }
+    void DropSelection();
+    // Removes the selected text; false when nothing was selected.
+    bool EraseSelection();
+    // Backspace and Delete without a selection; false at the text's start or end.
+    bool EraseBeforeCaret();
+    bool EraseAfterCaret();
+    // Moves the caret (keyboard), extending the selection when asked.
+    bool MoveCaretByKey(unsigned key, bool control);
+    void ClipboardCommand(unsigned key);
+    Place PlaceAt(CPoint point);
     int LineHeight() const;
     int GutterWidth() const;
     int VisibleLines() const;
@@ -47,6 +71,9 @@ private:
     std::vector<std::wstring> m_lines{std::wstring{}};
     int m_line = 0;
     int m_column = 0;
+    int m_anchorLine = 0;
+    int m_anchorColumn = 0;
+    bool m_dragging = false;
     int m_top = 0;
     int m_errorLine = 0;
     int m_errorColumn = 0;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/MinMaxInfo.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 #include "QtTestSupport.h"
@@ -44,6 +45,21 @@ TEST(QtMinTrackSizeTest, TheWindowSystemKeepsATopLevelWindowNoSmallerThanItAllow
     frame.MoveWindow(0, 0, 300, 200);
     EXPECT_EQ(frame.GetWindowRect().Width(), 300);
     EXPECT_EQ(widget->minimumSize(), QSize(0, 0));
+}
+
+TEST(QtMinTrackSizeTest, ACaptionedWindowWithoutASizingBorderKeepsItsSize)
+{
+    Wnd dialog;
+    ASSERT_TRUE(dialog.Create(L"Wybór", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {0, 0, 400, 300}));
+    QWidget* widget = QtWndPeer::WidgetOf(dialog);
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->minimumSize(), widget->maximumSize()) << "no sizing handle from the window manager";
+    dialog.MoveWindow(0, 0, 420, 310);   // the program still sizes it
+    EXPECT_EQ(widget->maximumSize(), QSize(420, 310));
+
+    Wnd sizable;
+    ASSERT_TRUE(sizable.Create(L"Edytor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 300}));
+    EXPECT_EQ(QtWndPeer::WidgetOf(sizable)->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 } // namespace

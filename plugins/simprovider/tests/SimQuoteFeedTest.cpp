@@ -69,6 +69,30 @@ TEST_F(SimQuoteFeedTest, FirstDeliveryIsTheWholeStateThenOnlyChanges)
     EXPECT_EQ(trade.time, SimSeries::MarketTime(quote.tradeTime));
 }
 
+TEST_F(SimQuoteFeedTest, OffersCarryFiveLevelsOfEachSideWithTheirOrderCounts)
+{
+    engine.AdvanceTo(kStart + seconds{30});
+    CurrentState state;
+    ASSERT_TRUE(feed->GetCurrentState(bank, state));
+    const auto number = [&](int id) {
+        const ValueCS* value = state.Find(id);
+        return value && value->IsNumber() ? value->GetNumber() : 0.0;
+    };
+    for (int level = 0; level < 5; ++level) {
+        SCOPED_TRACE(level + 1);
+        EXPECT_GT(number(dsiAskVolume1 + level), 0.0);
+        EXPECT_GT(number(dsiBidVolume1 + level), 0.0);
+        EXPECT_GE(number(dsiAskCount1 + level), 1.0);
+        EXPECT_GE(number(dsiBidCount1 + level), 1.0);
+        EXPECT_LE(number(dsiAskCount1 + level), number(dsiAskVolume1 + level));   // an order holds a piece at least
+        if (level > 0) {
+            // Sellers ask more, buyers bid less, the farther from the touch.
+            EXPECT_GT(number(dsiAskPrice1 + level), number(dsiAskPrice1 + level - 1));
+            EXPECT_LT(number(dsiBidPrice1 + level), number(dsiBidPrice1 + level - 1));
+        }
+    }
+}
+
 TEST_F(SimQuoteFeedTest, NewDayResetsTheSessionValues)
 {
     RecordingQuotesReceiver receiver;

@@ -377,3 +377,44 @@ TEST(ChartPainterTest, FiredAlertsAreMarkedAtTheirBarsBuyBelowAndSellAbove)
     EXPECT_GT(buy.top, yOf(bars[40].low));
     EXPECT_LT(sell.bottom, yOf(bars[40].high));
 }
+
+TEST(ChartPainterTest, TheLastPriceTagHidesNoValueAxisLabel)
+{
+    // Text rectangles as drawn; the axis labels and the tag start at the same x.
+    class TextPlaces : public CountingGraphics {
+    public:
+        int DrawText(const std::wstring& text, CRect& r, unsigned format) override
+        {
+            places.push_back(r);
+            return CountingGraphics::DrawText(text, r, format);
+        }
+        std::vector<CRect> places;
+    };
+    // The last close lies on a round value, where the axis has a label.
+    for (const double last : {100.0, 100.05, 99.9}) {
+        std::vector<PriceBar> bars;
+        for (int i = 0; i < 40; ++i) {
+            const double close = i + 1 == 40 ? last : 95.0 + (i % 11);
+            bars.push_back({NDateTime(2026, 1, 5, 9, 0).AddMilliseconds(i * 60'000LL), close, close + 0.2,
+                            close - 0.2, close, 100.0});
+        }
+        ChartModel model;
+        model.SetPeriod(BarPeriod(EInterval(3), 1));
+        model.SetChartType(ectCandle);
+        model.SetBars(std::move(bars));
+        TextPlaces graphics;
+        ChartPainter::Paint(graphics, {0, 0, 800, 500}, model, {L"TEST", std::nullopt});
+        // The tag reaches the right edge of the axis, the labels stop short of it.
+        const int right = std::ranges::max(graphics.places, {}, &CRect::right).right;
+        const auto tag = std::ranges::find_if(graphics.places, [&](const CRect& r) { return r.right == right; });
+        ASSERT_NE(tag, graphics.places.end());
+        int labels = 0;
+        for (const CRect& r : graphics.places) {
+            if (&r == &*tag || r.left != tag->left)
+                continue;
+            ++labels;
+            EXPECT_FALSE(r.top < tag->bottom && tag->top < r.bottom) << last << ": a label at " << r.top;
+        }
+        EXPECT_GE(labels, 3) << last;
+    }
+}

@@ -18,11 +18,11 @@ TEST(ChartScaleTest, NiceStepsAndTheirDecimals)
         EXPECT_DOUBLE_EQ(ChartScale::NiceStep(c.span, c.ticks), c.step) << c.span;
         EXPECT_EQ(ChartScale::Decimals(c.step), c.decimals) << c.step;
     }
-    EXPECT_EQ(ChartScale::FormatValue(142.5, 2), L"142.50");
+    EXPECT_EQ(ChartScale::FormatValue(142.5, 2), L"142,50") << "the Polish decimal comma";
     EXPECT_EQ(ChartScale::FormatValue(-1e-12, 0), L"0") << "no negative zero under a pane's grid";
-    EXPECT_EQ(ChartScale::FormatValue(-0.004, 2), L"0.00");
-    EXPECT_EQ(ChartScale::FormatValue(-0.5, 1), L"-0.5");
-    EXPECT_EQ(ChartScale::FormatVolume(2'500'000), L"2.5 mln");
+    EXPECT_EQ(ChartScale::FormatValue(-0.004, 2), L"0,00");
+    EXPECT_EQ(ChartScale::FormatValue(-0.5, 1), L"-0,5");
+    EXPECT_EQ(ChartScale::FormatVolume(2'500'000), L"2,5 mln");
     EXPECT_EQ(ChartScale::FormatVolume(45'000), L"45 tys.");
 }
 

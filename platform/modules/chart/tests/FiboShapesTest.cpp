@@ -46,10 +46,10 @@ TEST(FiboShapesTest, RetracementLevelsLieBetweenThePointsWithZeroAtPointTwo)
                                                        {{100, 224}, {1000, 224}},
                                                        {{100, 300}, {1000, 300}}}));
     EXPECT_EQ(Lines(out, true), (std::vector<LineEnds>{{{100, 300}, {200, 100}}}));
-    EXPECT_EQ(Labels(out), (std::vector<Label>{{{100, 100}, L"0% (200.00)"},
-                                               {{100, 176}, L"38.2% (161.80)"},
-                                               {{100, 224}, L"61.8% (138.20)"},
-                                               {{100, 300}, L"100% (100.00)"}}));
+    EXPECT_EQ(Labels(out), (std::vector<Label>{{{100, 100}, L"0% (200,00)"},
+                                               {{100, 176}, L"38,2% (161,80)"},
+                                               {{100, 224}, L"61,8% (138,20)"},
+                                               {{100, 300}, L"100% (100,00)"}}));
     EXPECT_EQ(Texts(out)[0]->textFormat, DT_LEFT | DT_BOTTOM | DT_SINGLELINE);
 }
 
@@ -60,8 +60,8 @@ TEST(FiboShapesTest, LevelTextsFollowTheDescriptionAndValueSwitches)
         bool values;
         std::vector<std::wstring> texts;
     } cases[] = {
-        {true, false, {L"61.8%", L"161.8%"}},
-        {false, true, {L"138.20", L"38.20"}},
+        {true, false, {L"61,8%", L"161,8%"}},
+        {false, true, {L"138,20", L"38,20"}},
         {false, false, {}},
     };
     LinearFormationFrame frame;
@@ -167,7 +167,7 @@ TEST(FiboShapesTest, TimeRangeLinesSitAtTheLevelsOfTheRecordSpan)
     EXPECT_EQ(Lines(out, false), (std::vector<LineEnds>{{{100, 0}, {100, 500}},
                                                        {{200, 0}, {200, 500}},
                                                        {{424, 0}, {424, 500}}}));
-    EXPECT_EQ(Labels(out), (std::vector<Label>{{{100, 0}, L"0%"}, {{200, 0}, L"50%"}, {{424, 0}, L"161.8%"}}));
+    EXPECT_EQ(Labels(out), (std::vector<Label>{{{100, 0}, L"0%"}, {{200, 0}, L"50%"}, {{424, 0}, L"161,8%"}}));
 }
 
 TEST(FiboShapesTest, TimeZonesAtFibonacciOffsetsTimesTheMultiplier)

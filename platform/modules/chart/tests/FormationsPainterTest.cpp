@@ -92,7 +92,7 @@ TEST_F(FormationsPainterTest, ValuesAndLabelsShowOnlyWhenTheirSwitchesAreOn)
     line->SetParameter(FormationParam::ShowLabel, SimpleValue(true));
     line->SetParameter(FormationParam::Name, SimpleValue(std::wstring(L"Wsparcie")));
     Paint();
-    EXPECT_EQ(graphics.texts, (std::vector<std::wstring>{L"20.00", L"Wsparcie"}));
+    EXPECT_EQ(graphics.texts, (std::vector<std::wstring>{L"20,00", L"Wsparcie"}));
 
     graphics.texts.clear();
     FormationsPainter::Options noLabels;

@@ -8,6 +8,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/testing/UniqueTestFolder.h"
@@ -140,6 +141,56 @@ TEST_F(OFLWindowsTest, LineEditingJoinsAndSplitsLines)
     text.SetCaret(9, 9); // clamped to the text
     EXPECT_EQ(text.GetCaretLine(), 1);
     EXPECT_EQ(text.GetCaretColumn(), 5);
+}
+
+TEST_F(OFLWindowsTest, TheEditorOpensOverThePanelBelowTheRibbon)
+{
+    Wnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro", WS_OVERLAPPEDWINDOW, {100, 50, 1300, 950}, nullptr));
+    Wnd view;   // the panel's view, under a ribbon 150 pixels high
+    ASSERT_TRUE(view.Create(L"", WS_CHILD | WS_VISIBLE, {0, 150, 1200, 900}, &frame));
+    ofl.ToggleIDE(&view);
+    ASSERT_TRUE(ofl.IsIDEOpended());
+    const CRect editor = ofl.GetEditorWnd()->GetWindowRect();
+    const CRect panel = view.GetWindowRect();
+    EXPECT_GE(editor.top, panel.top);
+    EXPECT_GE(editor.left, panel.left);
+    EXPECT_LE(editor.bottom, panel.bottom);
+    ofl.ToggleIDE(&view);
+}
+
+TEST_F(OFLWindowsTest, SelectingKeysWorkAsInAnyEditor)
+{
+    ScriptTextCtrl& text = OpenEditor().Text();
+    text.SetFocus();
+    const auto key = [&](unsigned code, bool control, bool shift) {
+        InputState::FollowModifiers(control, shift, false);
+        text.SendMessage(WM_KEYDOWN, code, 0);
+        InputState::FollowModifiers(false, false, false);
+    };
+    text.SetScript(L"x = C\nplot: x");
+    key('A', true, false);
+    EXPECT_EQ(text.GetSelectedText(), L"x = C\nplot: x");
+    Type(text, L"y");   // typing replaces the selection
+    EXPECT_EQ(text.GetScript(), L"y");
+
+    text.SetScript(L"ab\ncd\nef");
+    text.SetCaret(2, 2);
+    key(VK_HOME, true, true);   // Ctrl+Shift+Home: to the start of the text
+    EXPECT_EQ(text.GetSelectedText(), L"ab\nc");
+    key(VK_DELETE, false, false);
+    EXPECT_EQ(text.GetScript(), L"d\nef");
+    key(VK_END, true, true);   // Ctrl+Shift+End: to its end
+    EXPECT_EQ(text.GetSelectedText(), L"d\nef");
+    key('C', true, false);
+    key(VK_RIGHT, false, false);   // an arrow without Shift drops the selection
+    EXPECT_EQ(text.GetSelectedText(), L"");
+    key('V', true, false);
+    EXPECT_EQ(text.GetScript(), L"d\nefd\nef");
+    key(VK_LEFT, false, true);
+    key(VK_LEFT, false, true);
+    key(VK_BACK, false, false);
+    EXPECT_EQ(text.GetScript(), L"d\nefd\n");
 }
 
 TEST_F(OFLWindowsTest, StartValueOfThisGoesIntoTheScriptOnSaveAndLettersAreRefused)
