@@ -40,6 +40,8 @@
 #include "ribbon/ValmoroRibbonBar.h"
 #include "ribbon/ValmoroTab.h"
 
+#include <array>
+
 using namespace MainTabControls;
 
 namespace {
@@ -100,6 +102,29 @@ bool AddCheckBoxPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned id, 
 }
 
 IActiveChartObjects* ActiveChart() { return ActiveChartObjects::IfActive(); }
+
+// "Styl": the style gallery popup, captioned and with the style icons.
+ControlPopup* AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType type,
+                            const std::wstring& noun)
+{
+    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, id, galleryId, type, noun);
+    if (popup)
+        popup->SetCaption(ControlCaption(id));
+    return popup;
+}
+
+// The background, indicator and label colours of the window or the panel,
+// each with its icon and "Domyślny".
+bool AddColourButtons(RibbonsFactory& factory, RibbonGroup* group, std::array<unsigned, 3> ids)
+{
+    static constexpr std::array<int, 3> kIcons{937, 939, 895};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (!factory.AddColorButtonWithDefault(L"Domyślny", group, ids[i]))
+            return false;
+        factory.SetControlIcons(ids[i], kIcons[i], 0);
+    }
+    return true;
+}
 
 
 }   // namespace
@@ -236,13 +261,10 @@ bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)
     if (!group)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
+        !AddStylePopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, group, 1329, 1329, 903, 0) && AddButton(factory, group, 1330, 1330, 902, 0) &&
-           AddButton(factory, group, 1331, 1331, 919, 0) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", group, 1332) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", group, 1333) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", group, 1335) &&
+           AddButton(factory, group, 1331, 1331, 919, 0) && AddColourButtons(factory, group, {1332, 1333, 1335}) &&
            AddManagedPopup(factory, group, 1336, 1336, 926, 0, std::make_shared<MoreChartOptionsPopupManager>(0)) &&
            AddManagedPopup(factory, group, 33013, 33013, 505, 0, std::make_shared<ChangeMarginsWindowsManager>()) &&
            AddButton(factory, group, 33926, 33926, 930, 0);
@@ -259,13 +281,10 @@ bool RibbonChartsTabsV4ORBIS::CreatePanelTabGroups(ValmoroTab& tab)
     if (!display)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(display, 33082, 33083, StyleChartWindow::Type, L"okna wykresu"))
+        !AddStylePopup(display, 33082, 33083, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, display, 1338, 1329, 903, 0) && AddButton(factory, display, 1339, 1330, 902, 0) &&
-           AddButton(factory, display, 1340, 1331, 919, 0) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", display, 1341) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", display, 1342) &&
-           factory.AddColorButtonWithDefault(L"Domyślny", display, 1343) &&
+           AddButton(factory, display, 1340, 1331, 919, 0) && AddColourButtons(factory, display, {1341, 1342, 1343}) &&
            AddManagedPopup(factory, display, 1344, 1344, 926, 0, std::make_shared<MoreChartOptionsPopupManager>(1));
 }
 
@@ -342,9 +361,12 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesOptionsControls(RibbonGroup* group)
     RibbonsFactory& factory = *GetRibbonsFactory();
     if (!AddButton(factory, group, 33027, 33028, 667, 668) || !AddButton(factory, group, 32867, 32868, 663, 664))
         return false;
-    if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu"))
-        return false;
+    if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode()) {
+        ControlPopup* style = AddStylePopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu");
+        if (!style)
+            return false;
+        style->SetBeginGroup(true);
+    }
     ControlPopup* colour = factory.AddDefaultColorButton(group);
     return colour && AddManagedPopup(factory, group, 1353, 1353, 926, 0, std::make_shared<MoreSerieOptionsPopupManager>());
 }

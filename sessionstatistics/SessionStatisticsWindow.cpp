@@ -9,6 +9,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleEditCentring.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
@@ -190,6 +191,7 @@ void SessionStatisticsWindow::OnPageActivated()
 void SessionStatisticsWindow::OnSize(unsigned /*type*/, int /*cx*/, int /*cy*/)
 {
     ArrangePanes();
+    KeepCentredWhileStyleEdited(this);
 }
 
 void SessionStatisticsWindow::OnTimer(unsigned id)

@@ -266,6 +266,11 @@ std::vector<IconStrip> AllIconStrips()
     // The line colours of a drawing: the fifth image (the first four belong
     // to a placeholder no control carries).
     strips.push_back(Square(358, 16, {BlankMark, BlankMark, BlankMark, BlankMark, LineColour}));
+    // The colouring and highlighting of the grid windows' style tabs.
+    strips.push_back(Square(359, 16, {HighlightChanges, HighlightRowColour, CursorColour, AlternateColouring}));
+    // The chart's background and indicator colour buttons.
+    strips.push_back(Square(937, 16, {BackgroundColour}));
+    strips.push_back(Square(939, 16, {Crosshair}));
     // The candle colours of a series: frames, then bodies, rising first.
     strips.push_back(Square(401, 16, {CandleFrameUp, CandleFrameDown, CandleBodyUp, CandleBodyDown}));
     // The style-edit tabs of charts: the preview types of a series style,
