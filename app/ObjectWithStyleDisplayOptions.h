@@ -22,7 +22,6 @@ public:
     void CancelPreviewStyle(int kind) override;
     void ApplyPreviewStyle(int kind) override;
     std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const override;
-    std::shared_ptr<StyleBase> GetStyleToEdit(int kind) override;
     void Redraw(int part) override;
 
 private:

@@ -231,7 +231,7 @@ void PanelView::PaintStyleEditBackground(Graphics& graphics, const Wnd& edited) 
     // A darker field from top to bottom sets the edited window apart.
     const KitPalette& palette = PaintManager::Get().GetPalette();
     graphics.FillGradient(GetClientRect(), palette.groupsBack, palette.fieldBack, Graphics::Gradient::Vertical);
-    CRect frame = WndFrame::FrameRect(edited);
+    CRect frame = WndFrame::ShownRect(edited);
     for (COLORREF colour : {palette.accent, palette.controlBorder, palette.groupSeparator}) {
         frame = {frame.left - 1, frame.top - 1, frame.right + 1, frame.bottom + 1};
         graphics.DrawRectangle(frame, Pen{Pen::Solid, 1, colour});

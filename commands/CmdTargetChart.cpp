@@ -76,7 +76,6 @@ public:
         ChartConsumer* consumer = GetChartConsumer();
         return consumer ? consumer->DefaultStyle() : nullptr;
     }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int kind) override { return AOC::GetActiveStyle(StyleKind(kind)); }
     void Redraw(int part) override { AOC::RedrawDialogAfterStyleChanged(part); }
 
 private:

@@ -26,7 +26,6 @@ public:
     void CancelPreviewStyle(int) override { consumer->CancelActiveDetailsPreviewStyle(); }
     void ApplyPreviewStyle(int) override { consumer->ApplyActiveDetailsPreviewStyle(); }
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return consumer->DefaultStyle(); }
     void Redraw(int) override { consumer->RedrawActiveDetails(); }
 };
 

@@ -23,12 +23,6 @@ public:
     void CancelPreviewStyle(int) override { consumer->CancelActiveOffersPreviewStyle(); }
     void ApplyPreviewStyle(int) override { consumer->ApplyActiveOffersPreviewStyle(); }
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    // The style the active window draws with, so that edits show on it.
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override
-    {
-        const GridWnd* window = consumer->GetActiveWindow();
-        return window ? window->GetStyle() : consumer->DefaultStyle();
-    }
     void Redraw(int) override { consumer->RedrawActiveOffers(); }
     // The offers window shows a dialog's colour only once it is applied.
     void AfterCustomColour(int) override { consumer->ApplyOdsParams(); }

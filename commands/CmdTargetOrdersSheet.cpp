@@ -502,7 +502,10 @@ bool CmdTargetOrdersSheet::OnColouringMode(unsigned id)
 
 void CmdTargetOrdersSheet::OnSheetStyle()
 {
-    m_host->EditStyle(DisplayOptions::EditStyleTitle(L"okna pełnego arkusza zleceń"), m_host->GetDefaultSheetStyle());
+    Window* window = ActiveSheet();
+    const int bound = window ? window->GetSheetSettings().originStyleId : 0;
+    m_host->EditStyle(DisplayOptions::EditStyleTitle(L"okna pełnego arkusza zleceń"),
+                      DisplayOptions::BoundStyle(bound, m_host->GetDefaultSheetStyle()));
 }
 
 void CmdTargetOrdersSheet::OnUpdateSheetStyleGallery(CmdUI* ui)

@@ -31,12 +31,6 @@ public:
     void CancelPreviewStyle(int) override { consumer->CancelActiveTranslistPreviewStyle(); }
     void ApplyPreviewStyle(int) override { consumer->ApplyActiveTranslistPreviewStyle(); }
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    // The style the active window draws with, so that edits show on it.
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override
-    {
-        const GridWnd* window = consumer->GetActiveWindow();
-        return window ? window->GetStyle() : consumer->DefaultStyle();
-    }
     void Redraw(int) override { consumer->RedrawActiveTransList(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include "commands/CmdTargetBase.h"
 #include "commands/IDisplayOptionsModule.h"
+#include "platform/core/StyleBase.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/ui/CmdUI.h"
@@ -65,11 +67,19 @@ void DisplayOptions::StylePreviewApplied(IDisplayOptionsModule* module, int kind
 
 std::wstring DisplayOptions::EditStyleTitle(const std::wstring& noun) { return L"Podgląd i edycja stylu " + noun; }
 
+std::shared_ptr<StyleBase> DisplayOptions::BoundStyle(int styleId, const std::shared_ptr<StyleBase>& moduleDefault)
+{
+    if (styleId > 0 && moduleDefault)
+        if (auto named = StylesContainer::Instance().FindStyle(styleId, moduleDefault->GetType()))
+            return named;
+    return moduleDefault;
+}
+
 void DisplayOptions::EditStyle(IDisplayOptionsModule* module, int kind, const std::wstring& noun) const
 {
     if (!module || !m_styleEditor)
         return;
-    if (auto style = module->GetStyleToEdit(kind))
+    if (auto style = BoundStyle(module->GetStyleId(kind), module->GetDefaultStyle(kind)))
         m_styleEditor(EditStyleTitle(noun), style);
 }
 

@@ -41,8 +41,14 @@ public:
     void StylePreviewChanged(IDisplayOptionsModule* module, int kind, int part, const ControlGallery* gallery);
     void StylePreviewCancelled(IDisplayOptionsModule* module, int kind, int part);
     void StylePreviewApplied(IDisplayOptionsModule* module, int kind, int part);
-    // "Styl": edits the module's style under "Podgląd i edycja stylu <noun>".
+    // "Styl": edits the style the active window is bound to under
+    // "Podgląd i edycja stylu <noun>" (BoundStyle).
     void EditStyle(IDisplayOptionsModule* module, int kind, const std::wstring& noun) const;
+    // What "Styl" edits in every module: the named style the window is
+    // bound to, else the module's default style of the kind. Editing the
+    // default while the window shows a named style would change nothing
+    // the user sees, and would change every other window's look instead.
+    static std::shared_ptr<StyleBase> BoundStyle(int styleId, const std::shared_ptr<StyleBase>& moduleDefault);
     static std::wstring EditStyleTitle(const std::wstring& noun);
 
     // Colour gallery of (part, param).

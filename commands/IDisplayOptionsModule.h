@@ -31,8 +31,6 @@ public:
     virtual void CancelPreviewStyle(int kind) = 0;
     virtual void ApplyPreviewStyle(int kind) = 0;
     virtual std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const = 0;
-    // The style the "Styl" button edits; null for none.
-    virtual std::shared_ptr<StyleBase> GetStyleToEdit(int kind) = 0;
 
     // Shows the changes; modules that redraw by themselves do nothing.
     virtual void Redraw(int part) = 0;

@@ -104,6 +104,16 @@ bool AddCheckBoxPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned id, 
 
 IActiveChartObjects* ActiveChart() { return ActiveChartObjects::IfActive(); }
 
+// "Styl": the style gallery popup, captioned and with the style icons.
+ControlPopup* AddStylePopup(RibbonGroup* group, unsigned id, unsigned galleryId, StyleType type,
+                            const std::wstring& noun)
+{
+    ControlPopup* popup = AddStylePreviewGalleryPopupLarge(group, id, galleryId, type, noun);
+    if (popup)
+        popup->SetCaption(ControlCaption(id));
+    return popup;
+}
+
 // "Rekordy": its tooltip keeps the command's own title.
 bool AddRecordsButton(RibbonsFactory& factory, RibbonGroup* group)
 {
@@ -270,7 +280,7 @@ bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)
     if (!group)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
+        !AddStylePopup(group, 33080, 33081, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, group, 1329, 1329, 903, 0) && AddButton(factory, group, 1330, 1330, 902, 0) &&
            AddButton(factory, group, 1331, 1331, 919, 0) && AddDisplayColourButtons(factory, group, {1332, 1333, 1335}) &&
@@ -290,7 +300,7 @@ bool RibbonChartsTabsV4ORBIS::CreatePanelTabGroups(ValmoroTab& tab)
     if (!display)
         return false;
     if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(display, 33082, 33083, StyleChartWindow::Type, L"okna wykresu"))
+        !AddStylePopup(display, 33082, 33083, StyleChartWindow::Type, L"okna wykresu"))
         return false;
     return AddButton(factory, display, 1338, 1329, 903, 0) && AddButton(factory, display, 1339, 1330, 902, 0) &&
            AddButton(factory, display, 1340, 1331, 919, 0) &&
@@ -371,9 +381,12 @@ bool RibbonChartsTabsV4ORBIS::CreateSeriesOptionsControls(RibbonGroup* group)
     RibbonsFactory& factory = *GetRibbonsFactory();
     if (!AddButton(factory, group, 33027, 33028, 667, 668) || !AddButton(factory, group, 32867, 32868, 663, 664))
         return false;
-    if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode() &&
-        !AddStylePreviewGalleryPopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu"))
-        return false;
+    if (factory.GetFrame() && factory.GetFrame()->IsExtendedMode()) {
+        ControlPopup* style = AddStylePopup(group, 32879, 32972, StyleChartElement::Type, L"elementu wykresu");
+        if (!style)
+            return false;
+        style->SetBeginGroup(true);
+    }
     ControlPopup* colour = factory.AddDefaultColorButton(group);
     if (!colour)
         return false;

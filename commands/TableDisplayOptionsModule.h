@@ -21,7 +21,6 @@ public:
     void CancelPreviewStyle(int) override;
     void ApplyPreviewStyle(int) override;
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override;
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return GetDefaultStyle(0); }
     void Redraw(int part) override;
 
 private:

@@ -18,6 +18,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleBase.h"
+#include "platform/core/StyleEditCentring.h"
 #include "platform/core/UpdateRibbonContext.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/threading/SafeAutoLock.h"
@@ -297,6 +298,11 @@ void OrderSheetMainDlg::OnWindowDeactivate()
 
 void OrderSheetMainDlg::RedrawAfterLayoutMayChanged()
 {
+    // The origin style taken again: the sheet follows a module style, a
+    // theme's style or a style just saved, keeping the values it changed.
+    OrdersSheetSettings& settings = m_panes.GetSettings();
+    settings.SetStyle(settings.GetOriginStyleId(), true);
+    settings.RestoreOriginStyle();
     m_panes.RedrawAllPanes();
 }
 
@@ -387,6 +393,7 @@ void OrderSheetMainDlg::OnSize(unsigned type, int cx, int cy)
     // Sizes here come from the program, not from a size-move loop: the
     // end of the resize follows once the queue has run.
     PostMessage(kExitSizeMove);
+    KeepCentredWhileStyleEdited(this);
 }
 
 void OrderSheetMainDlg::OnExitSizeMove()

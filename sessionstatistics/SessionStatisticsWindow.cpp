@@ -9,6 +9,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleEditCentring.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
@@ -213,6 +214,7 @@ void SessionStatisticsWindow::OnSize(unsigned /*type*/, int /*cx*/, int /*cy*/)
         m_userExtra = {std::max(0, place.Width() - m_contentWidth), std::max(0, place.Height() - ContentHeight())};
     }
     ArrangePanes();
+    KeepCentredWhileStyleEdited(this);
 }
 
 void SessionStatisticsWindow::OnTimer(unsigned id)

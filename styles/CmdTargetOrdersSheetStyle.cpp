@@ -103,7 +103,9 @@ CmdTargetOrdersSheetStyle::CmdTargetOrdersSheetStyle(std::shared_ptr<StyleBase> 
 {
     AddCommands(kControls);
     SetSaveToSettings([this](int) { SaveToSettings(); });
-    SetOwnStyleNames({{kOddRows, L"Element nieparzysty"}, {kEvenRows, L"Element parzysty"}, {kPriceRow, L"W. aktualnej ceny"}});
+    // Every row's own style, whichever style the row is bound to now.
+    SetOwnStyleNames({{kOddRows, L"Element nieparzysty"}, {kEvenRows, L"Element parzysty"}, {kPriceRow, L"W. aktualnej ceny"}},
+                     true);
     // The base's commit ran before this class existed: the swatches now.
     PrepareEditedStyle();
 }

@@ -28,6 +28,7 @@ bool RibbonStyleDetailsTabsV4Orbis::CreateTabs()
     SetLayout(colouring, GroupLayout::Rows);
     if (!AddMenuPopup(colouring, kColouring, 33158) || !AddStyleGroupControls(changes, ids, StyleDetails::Type))
         return false;
+    SetColouringIcons({.colouring = kColouring});
     UseStylePreviews(general);
 
     using Side = TextFieldSideBuilder;

@@ -40,6 +40,7 @@ bool RibbonStyleTableTabsV4Orbis::CreateGeneralTab()
     cursor->SetBeginGroup(true);
     if (!AddMenuPopup(display, kColouring) || !AddStyleGroupControls(changes, ids, StyleTable::Type))
         return false;
+    SetColouringIcons({kHighlighting, 33110, 33111, kColouring});
     UseStylePreviews(tab);
     return true;
 }

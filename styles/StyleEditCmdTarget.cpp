@@ -408,7 +408,8 @@ void StyleEditCmdTarget::AnswerRelatedFill(const ParameterCommand& command, LRes
         // The own styles of every key can be copied into any key.
         for (const auto& [key, copy] : m_relatedCopies) {
             const std::shared_ptr<StyleBase> own = m_editedStyle->GetOwnStyle(key);
-            if (!own || StyleBase::SafeGetId(m_editedStyle->GetRelatedStyle(key)) != StyleBase::OWN_STYLE_ID)
+            const bool inUse = StyleBase::SafeGetId(m_editedStyle->GetRelatedStyle(key)) == StyleBase::OWN_STYLE_ID;
+            if (!own || (!inUse && !m_offerEveryOwnStyle))
                 continue;
             std::shared_ptr<StyleBase> offered = own->Copy();
             const auto name = m_ownStyleNames.find(key);

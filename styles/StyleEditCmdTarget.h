@@ -141,8 +141,14 @@ protected:
     // `key` kOwnKey: the edited style's own parameters.
     void AddTextFieldCommands(const TextFieldIds& ids, int key, bool fontShowsEdited);
     void AddTextFieldSide(const TextFieldSideIds& ids, int key);
-    // The names of the keys' own styles among the copy-from choices.
-    void SetOwnStyleNames(std::map<int, std::wstring> names) { m_ownStyleNames = std::move(names); }
+    // The names of the keys' own styles among the copy-from choices;
+    // `everyKey`: offered whatever style each key is bound to, not only
+    // for the keys that use their own.
+    void SetOwnStyleNames(std::map<int, std::wstring> names, bool everyKey = false)
+    {
+        m_ownStyleNames = std::move(names);
+        m_offerEveryOwnStyle = everyKey;
+    }
     void AddGridLineCommands(const GridLineIds& ids, int horizontal, int vertical, int pen, bool commitToggles,
                              bool penShowsEdited);
     // Where "Zapisz w ustawieniach" sends the edited style's id.
@@ -194,5 +200,6 @@ private:
     Redraw m_redraw;
     std::map<unsigned, ParameterCommand> m_commands;
     std::map<int, std::wstring> m_ownStyleNames;
+    bool m_offerEveryOwnStyle = false;
     SaveToSettingsSink m_saveToSettings;
 };

@@ -4,8 +4,8 @@
 #include "platform/kit/RibbonTab.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WindowStyles.h"
-#include "platform/ui/WndFrame.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/WndFrame.h"
 #include "ribbon/RibbonsFactory.h"
 #include "styles/IStyleEditFrame.h"
 #include "styles/StyleEditKinds.h"
@@ -126,14 +126,15 @@ void StyleEditModeHandler::UpdateEditedWindowPosition()
     }
     Wnd* parent = window->GetParent();
     const CRect area = parent->GetClientRect();
-    // The frame, caption and edges, is what sits in the middle.
-    const CRect frame = WndFrame::FrameRect(*window);
     CRect rect = window->GetWindowRect();
     parent->ScreenToClient(rect);
-    const int left = (area.left + area.right) / 2 - frame.Width() / 2 + (rect.left - frame.left);
-    const int top = (area.top + area.bottom) / 2 - frame.Height() / 2 + (rect.top - frame.top);
+    // Only the content shows: the caption, its buttons and the edges are
+    // cut away, and what is left sits in the middle.
+    const int left = (area.left + area.right) / 2 - rect.Width() / 2;
+    const int top = (area.top + area.bottom) / 2 - rect.Height() / 2;
     window->MoveWindow(left, top, rect.Width(), rect.Height());
     window->BringWindowToTop();
+    WndFrame::SetWindowRgn(*window, window->GetClientRect());
     parent->Invalidate(true);
 }
 
@@ -151,6 +152,7 @@ void StyleEditModeHandler::LeaveEditStyleMode()
     Wnd* window = GetEditedWindow();
     ModuleWndBase* module = GetEditedModuleWnd();
     if (window) {
+        WndFrame::SetWindowRgn(*window, std::nullopt);
         CRect rect = window->GetWindowRect();
         window->GetParent()->ScreenToClient(rect);
         window->MoveWindow(m_savedLeft, m_savedTop, rect.Width(), rect.Height());

@@ -36,6 +36,8 @@ constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
 
 constexpr int kColourStrip = 358;
+// Highlighting, its row colour, the cursor colour, alternate colouring.
+constexpr int kColouringStrip = 359;
 
 // The galleries in the bars a control drops down, at any depth.
 void UseStylePreviewsIn(const Controls& controls)
@@ -195,7 +197,16 @@ bool StyleEditTabsCreator::AddColouringGroup(RibbonTab* tab, unsigned groupId, u
     // The strip's boxes would read as check boxes beside the popup: only the pen is used.
     const unsigned icons[] = {kNoCommand, kNoCommand, kNoCommand, kNoCommand, gridColourId};
     GetRibbonsFactory()->SetStripIcons(kColourStrip, icons, false);
+    SetColouringIcons({.colouring = popupId});
     return true;
+}
+
+void StyleEditTabsCreator::SetColouringIcons(const ColouringIcons& ids)
+{
+    const auto orNone = [](unsigned id) { return id != 0 ? id : kNoCommand; };
+    const unsigned icons[] = {orNone(ids.highlighting), orNone(ids.highlightColour), orNone(ids.cursorColour),
+                              orNone(ids.colouring)};
+    GetRibbonsFactory()->SetStripIcons(kColouringStrip, icons, false);
 }
 
 bool StyleEditTabsCreator::CreateCommonTabs(const CommonTabs& common)

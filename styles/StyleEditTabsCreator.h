@@ -71,6 +71,12 @@ protected:
     // the same id) laid out in rows; the grid colour takes the grid strip's
     // pen icon.
     bool AddColouringGroup(RibbonTab* tab, unsigned groupId, unsigned popupId, unsigned gridColourId);
+    // The icons of the colouring and highlighting commands (0: none of that
+    // kind on the tab).
+    struct ColouringIcons {
+        unsigned highlighting = 0, highlightColour = 0, cursorColour = 0, colouring = 0;
+    };
+    void SetColouringIcons(const ColouringIcons& ids);
 
     // A popup dropping down the items of the menu resource of its id,
     // captioned by `shortCaption` when given.

@@ -72,9 +72,7 @@ std::shared_ptr<const Image> WhitePicture(const StyleBase& style)
 
 StyleType StylePreviewGalleryHelper::ListedKind(const SpecialStylesInfo* info) const
 {
-    if (!info)
-        return m_listedWithoutAnswer ? m_styleType : nullptr;
-    if (m_styleType)
+    if (m_styleType || !info)
         return m_styleType;
     const std::shared_ptr<StyleBase>& sample = info->defaultStyle ? info->defaultStyle : info->ownStyle;
     return sample ? sample->GetType() : nullptr;

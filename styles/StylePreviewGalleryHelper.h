@@ -14,7 +14,8 @@
 // container of the gallery's style type sorted by name, each item carrying
 // its style's id. The special entries come from the command target's answer
 // to the fill request; a gallery made without a style type lists the kind of
-// the answer's default style. Picking an item goes on to the target
+// the answer's default style; one made with a style type lists its kind also
+// when no target answers. Picking an item goes on to the target
 // (preview, apply, cancel).
 class StylePreviewGalleryHelper : public IDynamicGalleryHelper {
 public:
@@ -53,15 +54,14 @@ public:
                                   LResult* result);
 
     // A module tab's style gallery; `noun` names the window kind in the edit
-    // title. Without an answer it stays empty.
+    // title.
     StylePreviewGalleryHelper(StyleType styleType, std::wstring noun)
         : m_styleType(styleType), m_noun(std::move(noun))
     {
     }
-    // A gallery of the styles of `styleType`, listed also without an answer.
+    // A gallery of the styles of `styleType`.
     StylePreviewGalleryHelper(StyleType styleType, bool renameMode, bool ownMenuOnly)
-        : m_styleType(styleType), m_listedWithoutAnswer(styleType != nullptr), m_renameMode(renameMode),
-          m_ownMenuOnly(ownMenuOnly)
+        : m_styleType(styleType), m_renameMode(renameMode), m_ownMenuOnly(ownMenuOnly)
     {
     }
     StylePreviewGalleryHelper(const StylePreviewGalleryHelper&) = delete;
@@ -95,7 +95,6 @@ protected:
 
 private:
     StyleType m_styleType;
-    bool m_listedWithoutAnswer = false;
     std::wstring m_noun;
     bool m_renameMode = false;
     bool m_ownMenuOnly = false;

@@ -210,7 +210,8 @@ void StylePreviewGalleryHelperV4ORBIS::Duplicate(DynamicGallery& gallery, int in
         item && item->GetID() == kDefaultItemId ? DefaultStyleForDuplicate() : (item ? item->GetStyle() : nullptr);
     if (!source)
         return;
-    const std::wstring base = item->GetID() == kOwnItemId ? L"Nowy" : source->GetName();
+    // The name the item shows: the default item's copy is "Domyślny-2".
+    const std::wstring base = item->GetID() == kOwnItemId ? L"Nowy" : item->GetCaption();
     const std::wstring name = DuplicateName(base);
     const std::shared_ptr<StyleBase> copy = source->Copy();
     copy->SetId(StyleBase::OWN_STYLE_ID);

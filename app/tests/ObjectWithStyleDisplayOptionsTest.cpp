@@ -12,7 +12,7 @@ TEST(ObjectWithStyleDisplayOptionsTest, ParametersPreviewApplyCancelAndRestoreOn
 {
     ObjectWithStyleDisplayOptions display;
     display.ChangeParam(0, StyleSessionStatistics::EHighLightType, 2);   // unbound: nothing
-    EXPECT_EQ(display.GetStyleToEdit(0), nullptr);
+    EXPECT_EQ(display.GetDefaultStyle(0), nullptr);
 
     SessionStatisticsModule module(SessionStatisticsModule::Services{});
     display.Bind(&module);
@@ -31,7 +31,6 @@ TEST(ObjectWithStyleDisplayOptionsTest, ParametersPreviewApplyCancelAndRestoreOn
     display.Redraw(0);
     EXPECT_GT(module.GetStyleGeneration(), generation);
     EXPECT_EQ(display.GetDefaultStyle(0), module.DefaultStyle());
-    EXPECT_EQ(display.GetStyleToEdit(0), module.Style());
 }
 
 } // namespace

@@ -96,15 +96,17 @@ std::vector<std::wstring> SelectedTabControls(MainFrame& frame)
     return captions;
 }
 
-// What every entry shows: the window alone, its frame centred in its panel,
-// disabled, the panel tabs locked and only the style's tabs on the ribbon.
+// What every entry shows: the window alone, its content only and centred in
+// its panel, disabled, the panel tabs locked and only the style's tabs on
+// the ribbon.
 void ExpectEditing(MainFrame& frame, Wnd& window, const std::vector<std::wstring>& tabs, const std::wstring& noun)
 {
     ASSERT_TRUE(Handler().IsInEditMode());
     ASSERT_EQ(Handler().GetEditedWindow(), &window);
     const CRect area = window.GetParent()->GetClientRect();
-    const CRect rect = WndFrame::FrameRect(window);
+    const CRect rect = InParent(window);
     EXPECT_TRUE(WndFrame::IsFramed(window));
+    EXPECT_EQ(WndFrame::ShownRect(window), rect) << "the frame cut away";
     EXPECT_LE(std::abs((rect.left + rect.right) - (area.left + area.right)), 1);
     EXPECT_LE(std::abs((rect.top + rect.bottom) - (area.top + area.bottom)), 1);
     EXPECT_FALSE(window.IsWindowEnabled());

@@ -1,6 +1,7 @@
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetGeneralProcessorV4Orbis.h"
 #include "commands/tests/FakeGeneralCommandHost.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlGallery.h"
 #include "commands/tests/ControlNotifySupport.h"
 #include "platform/kit/ControlNotify.h"
@@ -34,7 +35,7 @@ protected:
         host.activeWindow = &window;
         statistics.window = &statisticsWindow;
         host.statistics = &statistics;
-        display.style = std::shared_ptr<StyleBase>(styleOwner, reinterpret_cast<StyleBase*>(styleOwner.get()));
+        display.style = std::make_shared<StyleTextField>();
         host.display = &display;
         for (auto [kind, name] : {std::pair{Host::SavedWindowModule::Chart, L"Chart"},
                                   {Host::SavedWindowModule::Table, L"Table"},
@@ -73,7 +74,6 @@ protected:
     FakeModuleWnd window{log, &chartModule};
     Wnd statisticsWindow;
     FakeStatistics statistics{log};
-    std::shared_ptr<int> styleOwner = std::make_shared<int>(0);
     FakeDisplay display{log};
     G target{std::make_shared<CmdTargetGeneralProcessorV4Orbis>(), host, dialogs};
 };

@@ -1,5 +1,7 @@
 #include "commands/DisplayOptions.h"
 #include "commands/tests/FakeGeneralCommandHost.h"
+#include "platform/core/StyleTextField.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlGallery.h"
 
 #include <gtest/gtest.h>
@@ -118,9 +120,31 @@ TEST_F(DisplayOptionsTest, EachFillAnswerReplacesTheLastAndStyleEditNeedsAStyle)
 
     options.EditStyle(&module, 0, L"tabeli");
     EXPECT_TRUE(log.calls.empty()) << "no style to edit";
-    module.style = std::shared_ptr<StyleBase>(std::make_shared<int>(0), reinterpret_cast<StyleBase*>(&dialogs));
+    module.style = std::make_shared<StyleTextField>();
     options.EditStyle(&module, 0, L"tabeli");
     EXPECT_EQ(log.calls, (std::vector<std::wstring>{L"edit Podgląd i edycja stylu tabeli"}));
+}
+
+// "Styl" edits what the window shows: the named style it is bound to, else
+// the module's default (also for an id no style of the kind has).
+TEST_F(DisplayOptionsTest, StyleEditsTheNamedStyleTheWindowIsBoundToElseTheModulesDefault)
+{
+    std::shared_ptr<StyleBase> edited;
+    DisplayOptions editing{{}, [&](const std::wstring&, const std::shared_ptr<StyleBase>& style) { edited = style; }};
+    module.style = std::make_shared<StyleTextField>();
+    auto named = std::make_shared<StyleTextField>();
+    named->SetName(L"Związany");
+    const int id = StylesContainer::Instance().AddStyle(named);
+    const struct {
+        int styleId;
+        std::shared_ptr<StyleBase> expected;
+    } cases[] = {{0, module.style}, {id, named}, {id + 1000, module.style}, {StyleBase::OWN_STYLE_ID, module.style}};
+    for (const auto& each : cases) {
+        module.styleId = each.styleId;
+        editing.EditStyle(&module, 0, L"tabeli");
+        EXPECT_EQ(edited, each.expected) << each.styleId;
+    }
+    StylesContainer::Instance().RemoveStyle(named);
 }
 
 TEST_F(DisplayOptionsTest, NoModuleDoesNothing)

@@ -124,7 +124,6 @@ public:
     void CancelPreviewStyle(int) override { m_log.Add(L"preview cancel"); }
     void ApplyPreviewStyle(int) override { m_log.Add(L"preview apply"); }
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return style; }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return style; }
     void Redraw(int part) override { m_log.Add(L"redraw " + std::to_wstring(part)); }
     int styleId = 7;
     bool previewChanges = true;

@@ -14,6 +14,8 @@
 #include "platform/kit/MultiMonitor.h"
 #include "platform/kit/PopupPlacement.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -43,6 +45,14 @@ bool IsButtonPress(unsigned message)
 }
 
 bool OpensOnClick(ControlType type) { return type == ControlType::Popup || type == ControlType::ButtonPopup; }
+
+bool InTrackedMenu(CPoint screenPoint)
+{
+    for (const MenuPopupWnd* level : MenuTracker::OpenLevels())
+        if (level->GetWindowRect().PtInRect(screenPoint))
+            return true;
+    return false;
+}
 
 bool IsSelectable(const Control& control)
 {
@@ -671,7 +681,9 @@ ControlGallery* PopupBar::GalleryForWheel(CPoint point) const
 
 bool PopupBar::OnMouseEvent(unsigned message, CPoint screenPoint)
 {
-    if (!IsButtonPress(message) || ChainContains(screenPoint))
+    // A context menu opened from the chain (a gallery item's menu) counts
+    // as part of it while it is tracked: a click in it chooses its command.
+    if (!IsButtonPress(message) || ChainContains(screenPoint) || InTrackedMenu(screenPoint))
         return false;
     // A press on the control that opened the chain only closes it, so that
     // the control does not open it again at once.
@@ -682,6 +694,9 @@ bool PopupBar::OnMouseEvent(unsigned message, CPoint screenPoint)
 
 bool PopupBar::OnKeyboardEvent(unsigned message, WParam key, LParam /*flags*/)
 {
+    // A context menu tracked over the chain has the keys (Esc closes it alone).
+    if (!MenuTracker::OpenLevels().empty())
+        return false;
     PopupBar* innermost = Innermost();
     if (innermost->ForwardsKeys())
         return false;

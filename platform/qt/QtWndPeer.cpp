@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <QIcon>
+#include <QRegion>
 #include <QToolTip>
 
 namespace {
@@ -139,6 +140,7 @@ void QtWndPeer::GeometryChanged()
     FollowFrame();
     if (!m_frame) {
         m_widget->setGeometry(QtConvert::ToQRect(placement));
+        RegionChanged();
         return;
     }
     const CRect frame = WndFrame::FrameRect(m_window);
@@ -146,6 +148,26 @@ void QtWndPeer::GeometryChanged()
     m_widget->setGeometry(placement.left - frame.left, placement.top - frame.top, placement.Width(), placement.Height());
     m_widget->setVisible(!m_window.IsIconic());
     m_frame->update();
+    RegionChanged();
+}
+
+void QtWndPeer::RegionChanged()
+{
+    QWidget* outer = m_widget ? Outer() : nullptr;
+    if (!outer)
+        return;
+    const std::optional<CRect> region = WndFrame::GetWindowRgn(m_window);
+    if (!region) {
+        if (!outer->mask().isEmpty())
+            outer->clearMask();
+        return;
+    }
+    // The region is in the window's client coordinates; a frame lies
+    // around the client area, which sits inside it at the widget's place.
+    QRect shown = QtConvert::ToQRect(*region);
+    if (m_frame)
+        shown.translate(m_widget->pos());
+    outer->setMask(QRegion(shown));
 }
 
 void QtWndPeer::TextChanged()

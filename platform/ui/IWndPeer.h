@@ -19,6 +19,8 @@ public:
     virtual void ZOrderChanged() = 0;
     // The window moved into another parent (on top of its new siblings).
     virtual void ParentChanged() {}
+    // The part of the window that shows (Wnd::GetWindowRgn) changed.
+    virtual void RegionChanged() {}
     // `rect` (client coordinates) needs painting.
     virtual void Invalidate(const CRect& rect) = 0;
     // Paints what needs painting now.

@@ -1,11 +1,13 @@
 #include "platform/ui/WndFrame.h"
 
 #include "platform/ui/Graphics.h"
+#include "platform/ui/IWndPeer.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -102,10 +104,56 @@ CRect WndFrame::ButtonRect(const CRect& frame, int hit)
     return {right - kButtonSize, top, right, top + kButtonSize};
 }
 
+namespace {
+
+// The windows whose region is set; UI thread only.
+std::map<WndHandle, CRect>& Regions()
+{
+    static std::map<WndHandle, CRect> regions;
+    return regions;
+}
+
+}   // namespace
+
+void WndFrame::SetWindowRgn(Wnd& window, std::optional<CRect> region)
+{
+    // Windows gone since leave no trace behind.
+    std::erase_if(Regions(), [](const auto& entry) { return !Wnd::IsWindow(entry.first); });
+    if (region)
+        Regions()[window.GetSafeHwnd()] = *region;
+    else
+        Regions().erase(window.GetSafeHwnd());
+    if (IWndPeer* peer = window.GetPeer())
+        peer->RegionChanged();
+    if (Wnd* parent = window.GetParent())
+        parent->Invalidate();
+}
+
+std::optional<CRect> WndFrame::GetWindowRgn(const Wnd& window)
+{
+    const auto found = Regions().find(window.GetSafeHwnd());
+    return found == Regions().end() ? std::nullopt : std::optional<CRect>(found->second);
+}
+
+CRect WndFrame::ShownRect(const Wnd& window)
+{
+    const CRect frame = FrameRect(window);
+    const std::optional<CRect> region = GetWindowRgn(window);
+    if (!region)
+        return frame;
+    CRect shown = *region;
+    CRect rect = window.GetWindowRect();
+    if (const Wnd* parent = window.GetParent())
+        parent->ScreenToClient(rect);
+    shown = {shown.left + rect.left, shown.top + rect.top, shown.right + rect.left, shown.bottom + rect.top};
+    return {std::max(shown.left, frame.left), std::max(shown.top, frame.top), std::min(shown.right, frame.right),
+            std::min(shown.bottom, frame.bottom)};
+}
+
 int WndFrame::HitTest(const Wnd& window, CPoint point)
 {
     const CRect frame = FrameRect(window);
-    if (!frame.PtInRect(point))
+    if (!frame.PtInRect(point) || !ShownRect(window).PtInRect(point))
         return HTNOWHERE;
     if (!IsFramed(window))
         return HTCLIENT;

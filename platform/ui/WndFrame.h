@@ -4,6 +4,8 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/Geometry.h"
 
+#include <optional>
+
 class Graphics;
 class Wnd;
 
@@ -43,6 +45,15 @@ public:
     // The whole frame in the parent's client coordinates (the window's
     // rectangle for a window without a frame).
     static CRect FrameRect(const Wnd& window);
+    // The part of a window that shows and takes the mouse, in its client
+    // coordinates: the frame lies outside the client area, so the client
+    // rectangle cuts it away. None (the default): all of it. The window's
+    // peer is told; the region goes with the window or with the next call.
+    static void SetWindowRgn(Wnd& window, std::optional<CRect> region);
+    static std::optional<CRect> GetWindowRgn(const Wnd& window);
+    // The part of the frame rectangle the region leaves shown, in the
+    // same coordinates as FrameRect.
+    static CRect ShownRect(const Wnd& window);
     static CRect ClientFromFrame(const CRect& frame);
     static CRect FrameFromClient(const CRect& client);
     // Parts of a frame rectangle, in the same coordinates.

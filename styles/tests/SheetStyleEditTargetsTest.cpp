@@ -337,6 +337,22 @@ TEST_F(SheetStyleEditTargetsTest, RowStyleGalleriesAnswerWithTheRowsOwnStyleAndT
         names.push_back(own->GetName());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"Element nieparzysty", L"Element parzysty", L"W. aktualnej ceny"}));
 
+    // Rows bound to a named style still offer their own styles to copy from.
+    auto named = std::make_shared<StyleTextField>();
+    named->SetName(L"Wiersze arkusza");
+    StylesContainer::Instance().AddStyle(named);
+    auto bound = std::make_shared<StyleOrdersSheet>();
+    bound->SetRelatedStyle(0, named);
+    bound->SetRelatedStyle(2, named);
+    CmdTargetOrdersSheetStyle boundTarget(bound);
+    Notify(boundTarget, 498, StylePreviewGalleryHelper::kNotifyFillRequest, none, -1, &result);
+    info = reinterpret_cast<StylePreviewGalleryHelper::SpecialStylesInfo*>(result);
+    names.clear();
+    for (const auto& own : info->usedOwnStyles)
+        names.push_back(own->GetName());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Element nieparzysty", L"Element parzysty", L"W. aktualnej ceny"}));
+    StylesContainer::Instance().RemoveStyle(named);
+
     CmdTargetEditSessionStatisticsStyle statistics(std::make_shared<StyleSessionStatistics>());
     Notify(statistics, 33443, StylePreviewGalleryHelper::kNotifyFillRequest, none, -1, &result);
     info = reinterpret_cast<StylePreviewGalleryHelper::SpecialStylesInfo*>(result);

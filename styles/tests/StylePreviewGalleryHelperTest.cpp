@@ -75,13 +75,13 @@ TEST_F(StylePreviewGalleryHelperTest, ListsTheDefaultTheOwnAndTheNamedStylesOfTh
     EXPECT_GT(gallery.CalcDynamicSize().cx, 8);
 
     // Each opening asks again: a style added meanwhile shows, and without
-    // an answer the gallery is empty.
+    // an answer only the styles of the kind are listed.
     named.push_back(Named(L"B"));
     gallery.CalcDynamicSize();
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Domyślny", L"Własny", L"A", L"b", L"B", L"c"}));
     answering = false;
     gallery.CalcDynamicSize();
-    EXPECT_TRUE(Captions().empty());
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"b", L"B", L"c"}));
 }
 
 // Each cell holds a whole item made from a preview: the picture, its caption
@@ -158,13 +158,20 @@ TEST_F(StylePreviewGalleryHelperTest, UsedOwnStylesComeLastInReverseUnderTheirLa
     EXPECT_EQ(gallery.GetScrollPos(), 0);
 }
 
+// A style-edit gallery and a module tab's gallery alike: no target answers
+// (no window of the module is active), the styles of the kind are listed.
 TEST_F(StylePreviewGalleryHelperTest, AHelperOfAKindListsItsStylesWithoutAnAnswer)
 {
-    auto kinded = std::make_shared<StylePreviewGalleryHelper>(StyleTextField::Type, true, false);
-    DynamicGallery own{kinded};
-    own.CalcDynamicSize();
-    ASSERT_EQ(own.GetItems()->GetItemCount(), 3);
-    EXPECT_EQ(own.GetItems()->GetItem(0)->GetCaption(), L"A");
+    const std::shared_ptr<StylePreviewGalleryHelper> helpers[] = {
+        std::make_shared<StylePreviewGalleryHelper>(StyleTextField::Type, true, false),
+        std::make_shared<StylePreviewGalleryHelper>(StyleTextField::Type, L"tabeli"),
+    };
+    for (const auto& kinded : helpers) {
+        DynamicGallery own{kinded};
+        own.CalcDynamicSize();
+        ASSERT_EQ(own.GetItems()->GetItemCount(), 3);
+        EXPECT_EQ(own.GetItems()->GetItem(0)->GetCaption(), L"A");
+    }
 }
 
 class StyleGalleryMenuTest : public StylePreviewGalleryHelperTest {
@@ -241,6 +248,10 @@ TEST_F(StyleGalleryMenuTest, DuplicatesTakeTheNextFreeNumberAndTheRightClickRuns
     menuHelper->RunCommand(menuGallery, StylePreviewGalleryHelperV4ORBIS::kCmdDuplicate, IndexOf(L"Własny"));
     ASSERT_GE(IndexOf(L"Nowy-2"), 0);
     named.push_back(dynamic_cast<StylePreviewGalleryItem*>(menuGallery.GetItems()->GetItem(IndexOf(L"Nowy-2")))->GetStyle());
+    // The default item, whose style has no name of its own, by what it shows.
+    menuHelper->RunCommand(menuGallery, StylePreviewGalleryHelperV4ORBIS::kCmdDuplicate, IndexOf(L"Domyślny"));
+    ASSERT_GE(IndexOf(L"Domyślny-2"), 0);
+    named.push_back(dynamic_cast<StylePreviewGalleryItem*>(menuGallery.GetItems()->GetItem(IndexOf(L"Domyślny-2")))->GetStyle());
     menuHelper->RunCommand(menuGallery, StylePreviewGalleryHelperV4ORBIS::kCmdRemove, IndexOf(L"c"));
     EXPECT_EQ(IndexOf(L"c"), -1);
     EXPECT_EQ(StylesContainer::Instance().FindStyle(named[2]->GetId()), nullptr);

@@ -7,6 +7,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/ShowedRange.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartState.h"
 #include "platform/modules/chart/ChartStrategyDataIterator.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
@@ -249,6 +250,25 @@ std::shared_ptr<StyleBase> ChartConsumer::DefaultStyle() const
     if (!m_defaultStyle)
         m_defaultStyle = std::make_shared<StyleChartWindow>();
     return m_defaultStyle;
+}
+
+int ChartConsumer::GetFirstNamedWindowStyleId() const
+{
+    bool own = false;
+    for (const ChartWnd* chart : m_charts) {
+        if (chart->HasOwnWindowLook())
+            own = true;
+        else if (const int id = chart->GetState().styleId; id != 0)
+            return id;
+    }
+    return own ? StyleBase::OWN_STYLE_ID : 0;
+}
+
+void ChartConsumer::SetModuleStyle(int styleId)
+{
+    const std::shared_ptr<StyleBase> found = StylesContainer::Instance().FindStyle(styleId, StyleChartWindow::Type);
+    m_defaultStyle = found ? found : std::make_shared<StyleChartWindow>();
+    RedrawCharts();
 }
 
 bool ChartConsumer::EditPtrParams(const std::shared_ptr<PtrParams>& params, Wnd* parent)

@@ -68,6 +68,12 @@ public:
 
     // The chart window style of charts without a named style of their own.
     std::shared_ptr<StyleBase> DefaultStyle() const;
+    // The named style of the first chart bound to one; -2 when none is but
+    // a chart has a look of its own, 0 when neither (what a theme keeps).
+    int GetFirstNamedWindowStyleId() const override;
+    // The named chart window style becomes the default (a new default
+    // style when there is no such style); the charts show it.
+    void SetModuleStyle(int styleId) override;
 
     // The active chart's objects, as the ribbon reaches them.
     ActiveObjectsContainer* GetActiveObjects();

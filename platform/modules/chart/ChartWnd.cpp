@@ -28,6 +28,7 @@
 #include "platform/ui/WindowStyles.h"
 
 #include "platform/core/ShowedRange.h"
+#include "platform/core/StyleEditCentring.h"
 #include "platform/core/UpdateRibbonContext.h"
 
 #include <algorithm>
@@ -446,6 +447,7 @@ void ChartWnd::OnSize(unsigned type, int cx, int cy)
     Wnd::OnSize(type, cx, cy);
     if (m_model.IsFitted())
         m_model.FitAllBars(PlotWidth());
+    KeepCentredWhileStyleEdited(this);
 }
 
 void ChartWnd::ChangeDisplayParam(int part, int param, int value)

@@ -63,6 +63,9 @@ public:
     bool CreateIn(Wnd& panelView);
 
     const ChartState& GetState() const;
+    // The window's own values lie over its style's (the user changed its
+    // look without making a style of it).
+    bool HasOwnWindowLook() const { return !m_display.Applied(0).empty(); }
     const ChartModel& GetModel() const { return m_model; }
     const Asset& GetAsset() const { return m_asset; }
     // Draws the indicator of that kind with those parameters (missing ones

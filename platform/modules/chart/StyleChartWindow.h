@@ -51,4 +51,8 @@ public:
     ValueKind KindOf(int parameter) const override;
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
+    // A few candles over the grid with the value axis, as the style
+    // galleries show the style.
+    CSize PreviewSize() const override { return {120, 84}; }
+    void PaintPreview(Graphics& graphics) const override;
 };

@@ -1,5 +1,6 @@
 #include "platform/modules/grids/GridStyle.h"
 
+#include "platform/core/RowsStylePreview.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleStoredValues.h"
 #include "platform/core/StyleTextField.h"
@@ -192,4 +193,15 @@ void GridStyle::CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& 
         CopyValuesFromSelectedStyle(source, parameter);
     StyleBase::UpdateChangedParameter(source, GridPen);
     StyleBase::CopySettingsFromSelectedStyle(source);
+}
+
+CSize GridStyle::PreviewSize() const { return RowsStylePreview::kSize; }
+
+void GridStyle::PaintPreview(Graphics& graphics) const
+{
+    const GridLook look = Look();
+    RowsStylePreview::Rows rows{look.Field(GridLook::kOddRows), look.Field(GridLook::kEvenRows)};
+    if (const auto pen = GetGdiObject(GridPen); pen && std::holds_alternative<Pen>(*pen))
+        rows.grid = std::get<Pen>(*pen).color;
+    RowsStylePreview::Paint(graphics, rows);
 }

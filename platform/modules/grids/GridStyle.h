@@ -33,6 +33,9 @@ public:
     // left out with a log line.
     void Unserialize(const Settings& node) override;
     void CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& source) override;
+    // A few rows in the odd and even rows' looks, as the style galleries show it.
+    CSize PreviewSize() const override;
+    void PaintPreview(Graphics& graphics) const override;
 
 protected:
     // `who` names the kind in log lines.

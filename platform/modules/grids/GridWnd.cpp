@@ -5,6 +5,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StyleEditCentring.h"
 #include "platform/core/StyleValueRange.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/grids/GridAssets.h"
@@ -85,6 +86,7 @@ void GridWnd::OnSize(unsigned type, int cx, int cy)
     Wnd::OnSize(type, cx, cy);
     if (IsWindow(m_table.GetSafeHwnd()))
         m_table.MoveWindow(0, 0, cx, cy);
+    KeepCentredWhileStyleEdited(this);
 }
 
 void GridWnd::OnSetFocus(Wnd* other)

@@ -1,6 +1,7 @@
 #include "platform/modules/table/StyleTable.h"
 
 #include "platform/core/PluginBase.h"
+#include "platform/core/RowsStylePreview.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleStoredValues.h"
 #include "platform/core/StyleTextField.h"
@@ -215,4 +216,12 @@ void StyleTable::CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>&
 
 namespace {
 const bool kRegistered = StyleBase::RegisterInstanceCreator(StyleTable::kTypeName, StyleTable::Type, &StyleTable::CreateInstance);
+}
+
+CSize StyleTable::PreviewSize() const { return RowsStylePreview::kSize; }
+
+void StyleTable::PaintPreview(Graphics& graphics) const
+{
+    const TableDisplayDefaults& look = Values();
+    RowsStylePreview::Paint(graphics, {look.odd, look.even, look.grid.color, look.horizontalGrid, look.verticalGrid});
 }

@@ -59,6 +59,9 @@ public:
     void CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBase>& source) override;
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
+    // A few rows in the odd and even rows' looks, as the style galleries show it.
+    CSize PreviewSize() const override;
+    void PaintPreview(Graphics& graphics) const override;
     // The value as a parameter may hold it; none when out of its range.
     static std::optional<int> Checked(int parameter, int value);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/core/StyleEditCentring.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableContextMenu.h"
 #include "platform/core/StylesContainer.h"
@@ -112,6 +113,7 @@ void TableWnd::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);
     LayOutChildren();
+    KeepCentredWhileStyleEdited(this);
 }
 
 namespace {

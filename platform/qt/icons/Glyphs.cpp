@@ -1441,6 +1441,49 @@ void LineColour(IconCanvas& c)
 
 namespace {
 
+// A small table of three rows and two columns in the top 11 units.
+void RowsTable(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 11, kPaper, kInk);
+    c.Fill(2, 4.5, 12, 1, kGrey);
+    c.Fill(2, 8, 12, 1, kGrey);
+    c.Fill(7.5, 2, 1, 9, kGrey);
+}
+
+}   // namespace
+
+void HighlightChanges(IconCanvas& c)
+{
+    RowsTable(c);
+    c.Fill(8.5, 5.5, 5.5, 2.5, kYellow);
+    c.ArrowHead({11, 15}, {11, 11.5}, 4, kGreen);
+    c.Fill(10.5, 13, 1, 3, kGreen);
+}
+
+void HighlightRowColour(IconCanvas& c)
+{
+    RowsTable(c);
+    c.Fill(2, 5.5, 12, 2.5, kYellow);
+    c.Fill(1, 13, 14, 3, kOrange);
+}
+
+void CursorColour(IconCanvas& c)
+{
+    RowsTable(c);
+    c.Line({{1.5, 4.5}, {8.5, 4.5}, {8.5, 9}, {1.5, 9}, {1.5, 4.5}}, kBlue, 1.5);
+    c.Fill(1, 13, 14, 3, kBlue);
+}
+
+void AlternateColouring(IconCanvas& c)
+{
+    c.Box(1, 1, 14, 14, kPaper, kInk);
+    for (int row = 0; row < 3; ++row)
+        c.Fill(2, 3 + row * 4, 12, 2, kLightBlue);
+    c.Fill(7.5, 2, 1, 12, kGrey);
+}
+
+namespace {
+
 // One candle: its wick and body in `frame`, the body filled with `body`.
 void Candle(IconCanvas& c, const QColor& frame, const QColor& body)
 {

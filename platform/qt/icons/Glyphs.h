@@ -192,6 +192,12 @@ void ExtendRays(IconCanvas& c);
 void ChainLink(IconCanvas& c);
 void LinkMark(IconCanvas& c);
 void LineColour(IconCanvas& c);
+// The grid windows' style tabs: changes highlighted, the highlighted row's
+// colour, the cursor's colour, and rows coloured alternately.
+void HighlightChanges(IconCanvas& c);
+void HighlightRowColour(IconCanvas& c);
+void CursorColour(IconCanvas& c);
+void AlternateColouring(IconCanvas& c);
 // The candle colours of a series: the frame, then the body, of a rising and
 // of a falling candle.
 void CandleFrameUp(IconCanvas& c);

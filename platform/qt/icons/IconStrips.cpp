@@ -336,6 +336,8 @@ std::vector<IconStrip> AllIconStrips()
     // The line colours of a drawing: the fifth image (the first four belong
     // to a placeholder no control carries).
     strips.push_back(Square(358, 16, {BlankMark, BlankMark, BlankMark, BlankMark, LineColour}));
+    // The colouring and highlighting of the grid windows' style tabs.
+    strips.push_back(Square(359, 16, {HighlightChanges, HighlightRowColour, CursorColour, AlternateColouring}));
     // The candle colours of a series: frames, then bodies, rising first.
     strips.push_back(Square(401, 16, {CandleFrameUp, CandleFrameDown, CandleBodyUp, CandleBodyDown}));
     // The style-edit tabs of charts: the preview types of a series style,

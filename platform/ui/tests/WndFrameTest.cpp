@@ -203,3 +203,23 @@ TEST_F(WndFrameTest, OnlyChildrenWithACaptionHaveAFrameAndTheFrontOneIsActive)
 }
 
 } // namespace
+
+// A region of the client area cuts the frame away: its caption and buttons
+// take no mouse and only the content shows, until the region goes.
+TEST_F(WndFrameTest, AClientRegionCutsTheFrameAway)
+{
+    const CPoint close = [&] {
+        const CRect button = WndFrame::ButtonRect(WndFrame::FrameRect(window), HTCLOSE);
+        return CPoint{button.left + 2, button.top + 2};
+    }();
+    ASSERT_EQ(WndFrame::HitTest(window, close), HTCLOSE);
+    WndFrame::SetWindowRgn(window, window.GetClientRect());
+    EXPECT_EQ(WndFrame::GetWindowRgn(window), window.GetClientRect());
+    EXPECT_EQ(WndFrame::ShownRect(window), Rect());
+    EXPECT_EQ(WndFrame::HitTest(window, close), HTNOWHERE);
+    EXPECT_EQ(WndFrame::HitTest(window, {Rect().left - 2, Rect().top + 50}), HTNOWHERE) << "no edge to size by";
+    EXPECT_EQ(WndFrame::HitTest(window, {Rect().left + 5, Rect().top + 5}), HTCLIENT);
+    WndFrame::SetWindowRgn(window, std::nullopt);
+    EXPECT_EQ(WndFrame::ShownRect(window), WndFrame::FrameRect(window));
+    EXPECT_EQ(WndFrame::HitTest(window, close), HTCLOSE);
+}

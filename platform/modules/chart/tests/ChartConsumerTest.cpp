@@ -3,6 +3,7 @@
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/ShowedRange.h"
+#include "platform/core/StylesContainer.h"
 #include "platform/core/tests/ListProvider.h"
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
@@ -11,6 +12,7 @@
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
@@ -368,4 +370,33 @@ TEST_F(ChartConsumerTest, AWindowFileThatDoesNotReadOrNamesNoKnownInstrumentOpen
     EXPECT_FALSE(m_consumer.OpenWindowFromFile(&m_panel, File("provider.v4c"), 1));
     EXPECT_TRUE(Charts().empty());
     EXPECT_FALSE(m_consumer.SaveWindowToFile(&m_panel, File("panel.v4c"), 0, false));
+}
+
+// A theme's chart style becomes the default of the charts without a named
+// style; the module tells the theme which style its first chart uses.
+TEST_F(ChartConsumerTest, TheThemesStyleBecomesTheChartsDefaultAndTheFirstNamedStyleIsTold)
+{
+    ChartWnd* chart = OpenActiveChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), 0);
+
+    auto themed = std::make_shared<StyleChartWindow>();
+    themed->SetName(L"Motyw");
+    const int id = StylesContainer::Instance().AddStyle(themed);
+    m_consumer.SetModuleStyle(id);
+    EXPECT_EQ(chart->GetWindowStyle(), themed);
+    EXPECT_EQ(m_consumer.DefaultStyle(), themed);
+    m_consumer.SetModuleStyle(-77);
+    EXPECT_NE(chart->GetWindowStyle(), themed) << "an unknown id gives a new default";
+    EXPECT_NE(chart->GetWindowStyle(), nullptr);
+
+    chart->PreviewStyle(ChartWnd::kWindowStyleKind, id);
+    chart->ApplyPreviewStyle(ChartWnd::kWindowStyleKind);
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), id);
+    chart->PreviewStyle(ChartWnd::kWindowStyleKind, 0);
+    chart->ApplyPreviewStyle(ChartWnd::kWindowStyleKind);
+    chart->ChangeDisplayParam(0, 6, RGB(9, 9, 9));
+    chart->ApplyDisplayParams();
+    EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), StyleBase::OWN_STYLE_ID) << "a look of its own";
+    StylesContainer::Instance().RemoveStyle(themed);
 }
