@@ -266,8 +266,12 @@ int ChartConsumer::GetFirstNamedWindowStyleId() const
 
 void ChartConsumer::SetModuleStyle(int styleId)
 {
+    // A theme may name a style this installation does not have (its
+    // "Domyślny"): the charts keep the default the user edited.
     const std::shared_ptr<StyleBase> found = StylesContainer::Instance().FindStyle(styleId, StyleChartWindow::Type);
-    m_defaultStyle = found ? found : std::make_shared<StyleChartWindow>();
+    if (!found)
+        return;
+    m_defaultStyle = found;
     RedrawCharts();
 }
 

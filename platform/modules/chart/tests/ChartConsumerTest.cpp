@@ -373,7 +373,8 @@ TEST_F(ChartConsumerTest, AWindowFileThatDoesNotReadOrNamesNoKnownInstrumentOpen
 }
 
 // A theme's chart style becomes the default of the charts without a named
-// style; the module tells the theme which style its first chart uses.
+// style, and a style the theme names but nobody has changes nothing; the
+// module tells the theme which style its first chart uses.
 TEST_F(ChartConsumerTest, TheThemesStyleBecomesTheChartsDefaultAndTheFirstNamedStyleIsTold)
 {
     ChartWnd* chart = OpenActiveChart();
@@ -387,8 +388,7 @@ TEST_F(ChartConsumerTest, TheThemesStyleBecomesTheChartsDefaultAndTheFirstNamedS
     EXPECT_EQ(chart->GetWindowStyle(), themed);
     EXPECT_EQ(m_consumer.DefaultStyle(), themed);
     m_consumer.SetModuleStyle(-77);
-    EXPECT_NE(chart->GetWindowStyle(), themed) << "an unknown id gives a new default";
-    EXPECT_NE(chart->GetWindowStyle(), nullptr);
+    EXPECT_EQ(chart->GetWindowStyle(), themed) << "an unknown id keeps the default the charts have";
 
     chart->PreviewStyle(ChartWnd::kWindowStyleKind, id);
     chart->ApplyPreviewStyle(ChartWnd::kWindowStyleKind);
