@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -51,16 +50,7 @@ void ShowEveryTab(QtUIHost& ui, MainFrame& frame, const std::string& prefix)
     }
 }
 
-// Resources of the chart tabs and the "Alerty" tab that are being drawn and
-// written apart from this sweep; to be taken out of this list as they come.
-const std::set<std::string> kStillToCome = {
-    "tekst 1338",           "tekst 1339",           "tekst 1340",           "plik \"images/1506.png\"",
-    "plik \"images/1507.png\"", "plik \"images/668.png\"",  "plik \"images/430.png\"",  "plik \"images/432.png\"",
-    "plik \"images/433.png\"",  "plik \"images/434.png\"",  "plik \"images/435.png\"",  "plik \"images/436.png\"",
-    "plik \"images/437.png\"",  "plik \"images/633.png\"",  "plik \"images/635.png\"",  "plik \"images/636.png\"",
-    "plik \"images/637.png\""};
-
-// The "Brak zasobu" lines of the log, but for those still to come.
+// The "Brak zasobu" lines of the log.
 std::vector<std::string> MissingResourceLines()
 {
     std::string log;
@@ -69,8 +59,7 @@ std::vector<std::string> MissingResourceLines()
     std::istringstream in(log);
     constexpr std::string_view kMissing = "Brak zasobu: ";
     for (std::string line; std::getline(in, line);)
-        if (const auto at = line.find(kMissing);
-            at != std::string::npos && !kStillToCome.contains(line.substr(at + kMissing.size())))
+        if (line.find(kMissing) != std::string::npos)
             lines.push_back(line);
     return lines;
 }

@@ -108,7 +108,7 @@ constexpr IconPair kPairs[] = {
     {854, 0, Chart},
     {855, 0, Table},
     {648, 0, CloseState},
-    {667, 0, CloseState},
+    {667, 668, CloseState},
     {591, 0, DefaultParameters},
     // The chart tabs.
     {659, 0, ZoomIn},
