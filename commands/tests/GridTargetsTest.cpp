@@ -352,7 +352,6 @@ public:
     void CancelPreviewStyle(int) override {}
     void ApplyPreviewStyle(int) override {}
     std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return nullptr; }
-    std::shared_ptr<StyleBase> GetStyleToEdit(int) override { return nullptr; }
     void Redraw(int part) override { g_calls.push_back(Call("redraw", {part})); }
 };
 
