@@ -67,6 +67,11 @@ std::shared_ptr<StyleBase> ObjectWithStyleDisplayOptions::GetDefaultStyle(int /*
     return m_object ? m_object->DefaultStyle() : nullptr;
 }
 
+std::shared_ptr<StyleBase> ObjectWithStyleDisplayOptions::GetOwnStyleToEdit(int /*kind*/)
+{
+    return m_object ? m_object->Style() : nullptr;
+}
+
 void ObjectWithStyleDisplayOptions::Redraw(int /*part*/)
 {
     if (m_object)

@@ -22,6 +22,8 @@ public:
     void CancelPreviewStyle(int kind) override;
     void ApplyPreviewStyle(int kind) override;
     std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const override;
+    // The statistics' look is kept with its one window, not as a module default.
+    std::shared_ptr<StyleBase> GetOwnStyleToEdit(int kind) override;
     void Redraw(int part) override;
 
 private:

@@ -79,7 +79,10 @@ void DisplayOptions::EditStyle(IDisplayOptionsModule* module, int kind, const st
 {
     if (!module || !m_styleEditor)
         return;
-    if (auto style = BoundStyle(module->GetStyleId(kind), module->GetDefaultStyle(kind)))
+    auto style = module->GetOwnStyleToEdit(kind);
+    if (!style)
+        style = BoundStyle(module->GetStyleId(kind), module->GetDefaultStyle(kind));
+    if (style)
         m_styleEditor(EditStyleTitle(noun), style);
 }
 

@@ -30,6 +30,9 @@ public:
     virtual bool PreviewStyle(int kind, int styleId) = 0;
     virtual void CancelPreviewStyle(int kind) = 0;
     virtual void ApplyPreviewStyle(int kind) = 0;
+    // The style "Styl" edits in a module of one window, whose look is kept
+    // with the window; null where it edits the bound style or the default.
+    virtual std::shared_ptr<StyleBase> GetOwnStyleToEdit(int /*kind*/) { return nullptr; }
     virtual std::shared_ptr<StyleBase> GetDefaultStyle(int kind) const = 0;
 
     // Shows the changes; modules that redraw by themselves do nothing.

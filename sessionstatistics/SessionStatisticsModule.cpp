@@ -405,8 +405,10 @@ void SessionStatisticsModule::ChangeDSParam(int part, int parameter, int value)
 
 void SessionStatisticsModule::SetModuleStyle(int styleId)
 {
-    std::shared_ptr<StyleBase> style = StylesContainer::Instance().FindStyle(styleId, StyleSessionStatistics::Type);
-    m_defaultStyle = style ? style : StyleSessionStatistics::CreateInstance();
+    // A theme may name a style this installation does not have (its
+    // "Domyślny"): the module keeps the default the user edited.
+    if (std::shared_ptr<StyleBase> style = StylesContainer::Instance().FindStyle(styleId, StyleSessionStatistics::Type))
+        m_defaultStyle = style;
 }
 
 void SessionStatisticsModule::SerialiseWindowSettings(Settings& node, bool embedStyles)

@@ -244,7 +244,7 @@ TEST_F(ChartControlsOffscreenTest, TheAngleEditRoundsAndATypedAngleKeepsTheHandl
     Settle(ui);
     auto* edit = dynamic_cast<ControlEdit*>(FindRibbonControl(110, 33664));
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->GetEditText(), L"26.57");
+    EXPECT_EQ(edit->GetEditText(), L"26,57");
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-angle-line-tab.png"));
 
     // The value, at the edit's left, is clicked and a new angle typed.
