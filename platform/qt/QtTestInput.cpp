@@ -103,6 +103,22 @@ QString TextOf(int key)
     }
 }
 
+// Each character of `text` as a key of its own, to the widget `target`
+// names when it is pressed: a letter, digit or space with its key, anything
+// else with its text alone.
+template <class Target>
+bool TypeEach(const std::wstring& text, Target target)
+{
+    for (const wchar_t character : text) {
+        const wchar_t upper = static_cast<wchar_t>(std::towupper(character));
+        const bool plain = (upper >= L'A' && upper <= L'Z') || (upper >= L'0' && upper <= L'9') || upper == L' ';
+        const int key = plain ? QtKeyOf(static_cast<unsigned>(upper)) : Qt::Key_unknown;
+        if (!SendKey(target(), key, QString::fromWCharArray(&character, 1)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool QtTestInput::PressKey(const Wnd& window, unsigned virtualKey)
@@ -113,13 +129,7 @@ bool QtTestInput::PressKey(const Wnd& window, unsigned virtualKey)
 
 bool QtTestInput::TypeText(const Wnd& top, const std::wstring& text)
 {
-    for (const wchar_t character : text) {
-        const QString typed = QString::fromWCharArray(&character, 1);
-        const int key = QtKeyOf(static_cast<unsigned>(typed.toUpper().at(0).unicode()));
-        if (!SendKey(QtWndPeer::WidgetOf(top), key ? key : Qt::Key_unknown, typed))
-            return false;
-    }
-    return true;
+    return TypeEach(text, [&] { return QtWndPeer::WidgetOf(top); });
 }
 
 Wnd* QtTestInput::WindowAt(const Wnd& top, CPoint point)
@@ -147,13 +157,7 @@ bool QtTestInput::PressKeyInFocus(const Wnd& top, unsigned virtualKey, const std
 
 bool QtTestInput::TypeTextInFocus(const Wnd& top, const std::wstring& text)
 {
-    for (const wchar_t character : text) {
-        const wchar_t upper = static_cast<wchar_t>(std::towupper(character));
-        const bool plain = (upper >= L'A' && upper <= L'Z') || (upper >= L'0' && upper <= L'9') || upper == L' ';
-        if (!PressKeyInFocus(top, plain ? static_cast<unsigned>(upper) : 0u, std::wstring(1, character)))
-            return false;
-    }
-    return true;
+    return TypeEach(text, [&] { return KeyTargetOf(top); });
 }
 
 int QtTestInput::CountStalePixels(const Wnd& top, const CRect& area)
