@@ -687,10 +687,26 @@ int OrderSheetMainDlg::GetDisplayOptionValue(int option, int field) const
         const auto* sheet = dynamic_cast<const StyleOrdersSheet*>(GetStyleOrDefault().get());
         return sheet ? sheet->GetValue(MapDisplayOptionToStyleParam(option)) : 0;
     }
-    std::shared_ptr<StyleBase> style = option == 14 ? nullptr : OptionStyle(option, false);
-    if (!style && (option == 2 || option == 3 || option == 14))
+    const bool cellOption = option == 2 || option == 3 || option == 14;
+    // A column or a row answers only a value it sets: any other the focused
+    // cell shows from the alternating style (the colour dialog starts there).
+    std::shared_ptr<StyleBase> style = cellOption ? ElementStyleGiving(option, field) : OptionStyle(option, false);
+    if (!style && cellOption)
         style = AlternatingStyle();
     return style ? style->GetValue(field) : 0;
+}
+
+std::shared_ptr<StyleBase> OrderSheetMainDlg::ElementStyleGiving(int option, int field) const
+{
+    const OrdersSheetPaneManager::FocusedCell cell = m_panes.GetFocusedCell(false);
+    OrdersSheetSettings& settings = const_cast<OrdersSheetPaneManager&>(m_panes).GetSettings();
+    if (option == 2 && cell.column >= 0)
+        return OrdersSheetCellStyleResolver::ColumnStyleGiving(
+            settings.GetColumnStyleAt(settings.GetTableSettings().GetMode(), cell.column), field);
+    if (option == 3 && cell.row >= 0)
+        return OrdersSheetCellStyleResolver::RowStyleGiving(
+            settings.GetRowsStyleSet().FindRow(cell.table, FocusedRowKey(cell, false), true), field);
+    return nullptr;
 }
 
 void OrderSheetMainDlg::SetDisplayOptionValue(int field, int option, int value)
@@ -706,10 +722,9 @@ void OrderSheetMainDlg::SetDisplayOptionValue(int field, int option, int value)
             m_panes.UpdateRowHeights();
         } else {
             style->SetValue(field, value);
-            // Text styles of the sheet take back their default unmarked.
-            const bool textStyle = option == 0 || option == 1 || option == 4;
-            if (!textStyle || value != kDefaultValue)
-                style->SetChangedParameter(field, true);
+            // "Domyślny" gives the parameter back to the style under it:
+            // marked, the value itself would paint (as white).
+            style->SetChangedParameter(field, value != kDefaultValue);
         }
     }
     m_panes.RedrawAllPanes();

@@ -183,6 +183,8 @@ private:
     // The text style an option and the focused cell address; may be empty.
     std::shared_ptr<StyleBase> OptionStyle(int option, bool forWriting) const;
     std::shared_ptr<StyleBase> AlternatingStyle() const;
+    // The focused column's (option 2) or row's (3) style when it sets `field`.
+    std::shared_ptr<StyleBase> ElementStyleGiving(int option, int field) const;
 
     OrdersSheetPaneManager m_panes;
     OrdersSheetManager* m_module;

@@ -77,7 +77,7 @@ bool OrdersSheetCellStyleResolver::CanUseCache()
     if (m_rowIndex == kCurrentValueRow || m_rowEntry || IsNamedId(m_column->GetEffectiveStyleId()) ||
         (m_colourBy != 0 && m_colourBy != 1))
         return false;
-    if (const auto columnStyle = m_column->GetEffectiveStyle())
+    if (const auto columnStyle = m_column->GetCellSourceStyle())
         for (int parameter = StyleTextField::FontParam; parameter <= kLastTextParameter; ++parameter)
             if (columnStyle->IsChangedParameter(parameter))
                 return false;
@@ -91,23 +91,24 @@ bool OrdersSheetCellStyleResolver::CanUseCache()
     return true;
 }
 
-std::shared_ptr<StyleBase> OrdersSheetCellStyleResolver::RowCandidate(int parameter) const
+std::shared_ptr<StyleBase> OrdersSheetCellStyleResolver::RowStyleGiving(const OrdersSheetRowsStyleSet::Entry& row,
+                                                                      int parameter)
 {
-    if (!m_rowEntry || !m_rowEntry->GetOwnStyle())
+    if (!row || !row->GetOwnStyle())
         return nullptr;
-    const bool offers =
-        m_rowEntry->GetOwnStyle()->IsChangedParameter(parameter) || IsNamedId(m_rowEntry->GetEffectiveStyleId());
-    return offers ? m_rowEntry->GetOwnStyle() : nullptr;
+    const bool gives = row->GetOwnStyle()->IsChangedParameter(parameter) || IsNamedId(row->GetEffectiveStyleId());
+    return gives ? row->GetOwnStyle() : nullptr;
 }
 
-std::shared_ptr<StyleBase> OrdersSheetCellStyleResolver::ColumnCandidate(int parameter) const
+std::shared_ptr<StyleBase> OrdersSheetCellStyleResolver::ColumnStyleGiving(const OrdersSheetColumnStyle& column,
+                                                                         int parameter)
 {
-    const auto style = m_column->GetEffectiveStyle();
+    const auto style = column.GetCellSourceStyle();
     if (!style)
         return nullptr;
-    const bool offers = (style->IsChangedParameter(parameter) && !OrdersSheetStyleEnvironment::IsStyleEditMode()) ||
-                        IsNamedId(m_column->GetEffectiveStyleId());
-    return offers ? style : nullptr;
+    const bool gives = (style->IsChangedParameter(parameter) && !OrdersSheetStyleEnvironment::IsStyleEditMode()) ||
+                       IsNamedId(column.GetEffectiveStyleId());
+    return gives ? style : nullptr;
 }
 
 std::shared_ptr<StyleBase> OrdersSheetCellStyleResolver::AlternatingStyle() const
@@ -127,8 +128,8 @@ void OrdersSheetCellStyleResolver::ResolveParameter(int parameter)
     if (m_rowIndex == kCurrentValueRow) {
         source = m_sheetStyle ? m_sheetStyle->GetRowCurrValueStyle() : nullptr;
     } else {
-        const auto row = RowCandidate(parameter);
-        const auto column = ColumnCandidate(parameter);
+        const auto row = RowStyleGiving(m_rowEntry, parameter);
+        const auto column = ColumnStyleGiving(*m_column, parameter);
         if (row || column) {
             m_notCacheable = true;
             source = m_colourBy == 1 ? (row ? row : column) : (column ? column : row);

@@ -25,11 +25,14 @@ public:
     std::shared_ptr<StyleBase> ResolveCell(int mode, int columnIndex, int table, int rowIndex, const std::wstring& key,
                                            bool measureOnly);
 
+    // The row's or the column's style when it gives the cell `parameter`
+    // (marked changed in it, or the style is a named one), else null.
+    static std::shared_ptr<StyleBase> RowStyleGiving(const OrdersSheetRowsStyleSet::Entry& row, int parameter);
+    static std::shared_ptr<StyleBase> ColumnStyleGiving(const OrdersSheetColumnStyle& column, int parameter);
+
 private:
     bool CanUseCache();
     void ResolveParameter(int parameter);
-    std::shared_ptr<StyleBase> RowCandidate(int parameter) const;
-    std::shared_ptr<StyleBase> ColumnCandidate(int parameter) const;
     std::shared_ptr<StyleBase> AlternatingStyle() const;
     // The index that alternates, or -1 when nothing alternates.
     int AlternatingIndex() const;

@@ -41,6 +41,15 @@ std::shared_ptr<StyleBase> OrdersSheetColumnStyle::GetEffectiveStyle() const
     return m_useOwnStyle ? m_ownStyle : m_sharedStyle;
 }
 
+std::shared_ptr<StyleBase> OrdersSheetColumnStyle::GetCellSourceStyle() const
+{
+    if (m_backupStyle && m_pendingStyleId == 0)
+        return nullptr;
+    if (const auto effective = GetEffectiveStyle())
+        return effective;
+    return m_ownStyle;
+}
+
 void OrdersSheetColumnStyle::SetStyle(int id, bool preview)
 {
     if (preview) {

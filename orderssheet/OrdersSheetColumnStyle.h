@@ -26,6 +26,10 @@ public:
     // What the column shows: nothing while "no style" is previewed, else
     // the own style when used, else the named one.
     std::shared_ptr<StyleBase> GetEffectiveStyle() const;
+    // Where the column's cells take their parameters from: the effective
+    // style, or for a column bound to no style its own style, whose
+    // changed parameters show (a colour or font set on the column).
+    std::shared_ptr<StyleBase> GetCellSourceStyle() const;
 
     // The gallery: a preview (`preview`), a choice (id != 0) or a cancel (0).
     void SetStyle(int id, bool preview);

@@ -407,7 +407,10 @@ int TableHandlerCommon::DrawRow(Graphics& dc, int row, const CRect& rect)
         return 0;
     }
     if (HasSpacerRow() && row == 0) {
-        dc.FillSolidRect(rect, ThemeColour(kSpacerThemeColour));
+        // The room above a short sell side is the table's empty room, as
+        // below a short buy side: the theme colour made it a dark band.
+        const TableCtrl* table = m_container.GetTableCtrl();
+        dc.FillSolidRect(rect, table ? table->GetLook().window : ThemeColour(kSpacerThemeColour));
         return rect.Height();
     }
     const int dataRow = HasSpacerRow() ? row - 1 : row;

@@ -92,27 +92,6 @@ CRect PlaceOf(ValmoroRibbonBar& ribbon, unsigned id)
     return {};
 }
 
-// The mouse moved onto the item of the open popup's gallery, then clicked.
-void ClickGalleryItem(QtUIHost& ui, ControlGallery& gallery, int index)
-{
-    PopupBar* bar = nullptr;
-    CRect place;
-    for (PopupBar* open = PopupBar::GetOpenChain(); open; open = open->GetChildPopup())
-        for (const ControlPlace& each : open->GetControlPlaces())
-            if (each.control == &gallery) {
-                bar = open;
-                place = each.rect;
-            }
-    ASSERT_NE(bar, nullptr) << "the gallery's popup is open";
-    const GalleryView view(gallery, place);
-    ASSERT_LT(static_cast<std::size_t>(index), view.GetCells().size());
-    const CPoint middle = Middle(view.GetCells()[static_cast<std::size_t>(index)]);
-    ASSERT_TRUE(QtTestInput::MoveMouseTo(*bar, middle));
-    ui.ProcessEvents(50ms);
-    ASSERT_TRUE(QtTestInput::ClickAt(*bar, middle));
-    OffscreenUI::DrainPosted(ui);
-}
-
 } // namespace
 
 // "Więcej kolorów" of the window's colour buttons and of a drawing's colour
@@ -163,7 +142,7 @@ TEST_F(ChartDisplayOffscreenTest, WiecejKolorowOpensTheColourDialogUnderTheChart
                 more = i;
         ASSERT_GE(more, 0) << button.id << ": the gallery has \"Więcej kolorów\"";
         asked.clear();
-        ASSERT_NO_FATAL_FAILURE(ClickGalleryItem(ui, *colours, more));
+        ASSERT_TRUE(ClickOpenGalleryItem(ui, *colours, more));
         EXPECT_EQ(asked, std::vector<COLORREF>{static_cast<COLORREF>(before)}) << button.id;
         EXPECT_EQ(ActiveObjectsContainer::GetCbsParams(button.part, button.param), static_cast<int>(button.colour))
             << button.id;

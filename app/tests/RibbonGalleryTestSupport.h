@@ -4,10 +4,12 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/qt/QtTestInput.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 
@@ -43,4 +45,32 @@ inline ControlGallery* OpenRibbonGallery(QtUIHost& ui, MainFrame& frame, unsigne
     if (PopupBar* bar = PopupBar::OfControl(popup))
         OffscreenUI::SaveScreenshot(*bar, screenshot);
     return gallery;
+}
+
+// The mouse moved onto item `index` of the gallery in the open popup chain,
+// then a click; false when the gallery is not shown or has no such item.
+inline bool ClickOpenGalleryItem(QtUIHost& ui, ControlGallery& gallery, int index)
+{
+    PopupBar* bar = nullptr;
+    CRect place;
+    for (PopupBar* open = PopupBar::GetOpenChain(); open; open = open->GetChildPopup())
+        for (const ControlPlace& each : open->GetControlPlaces())
+            if (each.control == &gallery) {
+                bar = open;
+                place = each.rect;
+            }
+    if (!bar || index < 0)
+        return false;
+    const GalleryView view(gallery, place);
+    if (static_cast<std::size_t>(index) >= view.GetCells().size())
+        return false;
+    const CRect& cell = view.GetCells()[static_cast<std::size_t>(index)];
+    const CPoint middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    if (!QtTestInput::MoveMouseTo(*bar, middle))
+        return false;
+    ui.ProcessEvents(std::chrono::milliseconds(50));
+    if (!QtTestInput::ClickAt(*bar, middle))
+        return false;
+    OffscreenUI::DrainPosted(ui);
+    return true;
 }

@@ -56,6 +56,7 @@ public:
     void SetTableHandler(ITableHandler* handler);
     void SetContextMenuHandler(std::shared_ptr<ITableContextMenu> menu);
     void SetLook(const Look& look);
+    const Look& GetLook() const { return m_look; }
     // Row heights are asked again and the table repainted.
     void Redraw();
     // The owner's handler fills the whole rectangle of every row it draws
