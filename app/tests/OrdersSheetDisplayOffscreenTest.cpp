@@ -9,6 +9,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "commands/DisplayOptions.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
@@ -19,7 +20,6 @@
 #include "platform/kit/PopupBar.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtTestInput.h"
-#include "ribbon/ValmoroRibbonBar.h"
 
 #include <gtest/gtest.h>
 
@@ -47,19 +47,6 @@ protected:
 };
 
 CPoint Middle(const CRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
-// A click on the ribbon control `id` of the current tab.
-bool ClickRibbon(QtUIHost& ui, MainFrame& frame, unsigned id)
-{
-    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    for (const ControlPlace& place : ribbon.GetControlPlaces())
-        if (place.control->GetID() == id && QtTestInput::ClickAt(ribbon, Middle(place.rect))) {
-            OffscreenUI::DrainPosted(ui);
-            ui.GetLoop().RunIdle();
-            return true;
-        }
-    return false;
-}
 
 int IndexOf(ControlGallery& gallery, int id)
 {
@@ -119,8 +106,8 @@ TEST_F(OrdersSheetDisplayOffscreenTest, TheRoomAboveAShortSellSideLooksLikeTheTa
     ASSERT_NE(sheet, nullptr);
     sheet->MoveWindow(10, 10, 700, 800);
     ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Arkusz zleceń"));
-    ASSERT_TRUE(ClickRibbon(ui, *run.frame, kModeButton)) << "\"Tryb ofert\"";
-    ASSERT_TRUE(ClickRibbon(ui, *run.frame, kScrollBarsButton)) << "\"Suwaki\"";
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, kModeButton)) << "\"Tryb ofert\"";
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, kScrollBarsButton)) << "\"Suwaki\"";
     const OrdersSheetSettings& settings = sheet->GetPaneManager().GetSettings();
     ASSERT_EQ(settings.GetTableSettings().GetMode(), 2);
     ASSERT_FALSE(settings.vScrollVisibility);

@@ -12,6 +12,8 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/core/DataSeriesIds.h"
 #include "platform/modules/table/QuoteTableHandler.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableFieldType.h"
@@ -279,4 +281,50 @@ TEST_F(TableTabsOffscreenTest, SortArrowFollowsItsColumnAndTheTableNameIsShownAn
     EXPECT_EQ(table->GetSettings().name, L"Banki");
     EXPECT_EQ(table->GetWindowText(), L"Banki");
     EXPECT_EQ(table->GetRibbonCaptionString(), L"Banki");
+}
+
+// "Liczba linii" › "3" gives every instrument three lines; the second and
+// the third show the book's next two levels of the offer columns, with
+// their order counts.
+TEST_F(TableTabsOffscreenTest, ThreeOfferLinesShowTheNextTwoLevelsOfTheBook)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33049));
+    PopupBar* menu = PopupBar::GetOpenChain();
+    ASSERT_NE(menu, nullptr) << "\"Liczba linii\" drops down";
+    const auto item = std::ranges::find_if(menu->GetControlPlaces(),
+                                           [](const ControlPlace& place) { return place.control->GetID() == 33042; });
+    ASSERT_NE(item, menu->GetControlPlaces().end());
+    ASSERT_TRUE(QtTestInput::ClickAt(*menu, {(item->rect.left + item->rect.right) / 2, (item->rect.top + item->rect.bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    for (const TableSettings::Instrument& instrument : table->GetSettings().instruments)
+        EXPECT_EQ(instrument.offerLines, 3) << instrument.ticker;
+
+    const unsigned first = static_cast<unsigned>(table->GetTable().GetItemData(0));
+    const QuoteTableModel& model = table->GetModel();
+    const std::vector<int> offerFields{dsiBidPrice1, dsiAskPrice1, dsiBidVolume1, dsiAskVolume1, dsiBidCount1,
+                                       dsiAskCount1};
+    // The feed fills five levels a side soon after the start.
+    const auto deepFilled = [&] {
+        for (const int field : offerFields)
+            for (const int line : {1, 2})
+                if (model.GetText(first, field, line, table->GetSettings()).empty())
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(ui.ProcessEventsUntil(deepFilled, 10s));
+    for (const int line : {1, 2}) {
+        // Each line one level deeper: bids fall, asks rise.
+        EXPECT_LT(model.GetValue(first, dsiBidPrice1 + line, false).GetNumber(),
+                  model.GetValue(first, dsiBidPrice1 + line - 1, false).GetNumber());
+        EXPECT_GT(model.GetValue(first, dsiAskPrice1 + line, false).GetNumber(),
+                  model.GetValue(first, dsiAskPrice1 + line - 1, false).GetNumber());
+    }
+    EXPECT_TRUE(model.GetText(first, TableFieldType::kName, 1, table->GetSettings()).empty()) << "the name once";
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-three-offer-lines.png"));
 }
