@@ -2,6 +2,15 @@
 
 #include "ribbon/CheckBoxGalleryControlItem.h"
 
+CSize CheckBoxGalleryControl::CalcDynamicSize()
+{
+    const CSize size = DynamicGallery::CalcDynamicSize();
+    for (int i = 0; GetItems() && i < GetItems()->GetItemCount(); ++i)
+        if (auto* item = dynamic_cast<CheckBoxGalleryControlItem*>(GetItems()->GetItem(i)); item && !item->HasMarks())
+            item->SetMarks(m_uncheckedPngId, m_checkedPngId);
+    return size;
+}
+
 void CheckBoxGalleryControl::OnExecute()
 {
     auto* item = dynamic_cast<CheckBoxGalleryControlItem*>(GetSelectedGalleryItem());

@@ -16,6 +16,9 @@ public:
 
     int GetMarkPngId(bool checked) const { return checked ? m_checkedPngId : m_uncheckedPngId; }
 
+    // Fills the items as a dynamic gallery does; an item its helper made
+    // without marks takes the gallery's.
+    CSize CalcDynamicSize() override;
     void OnExecute() override;
 
 private:

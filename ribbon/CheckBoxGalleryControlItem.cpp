@@ -14,13 +14,13 @@ int MarkWidth(int pngId)
 
 CRect CheckBoxGalleryControlItem::TextRect(const CRect& cell) const
 {
-    const int mark = MarkWidth(m_checked ? m_checkedPngId : m_uncheckedPngId);
+    const int mark = MarkWidth(GetMarkPngId());
     return {cell.left + mark + (mark ? 3 : 4), cell.top, cell.right, cell.bottom};
 }
 
 void CheckBoxGalleryControlItem::Draw(Graphics& graphics, const CRect& cell, bool, bool) const
 {
-    if (const int pngId = m_checked ? m_checkedPngId : m_uncheckedPngId) {
+    if (const int pngId = GetMarkPngId()) {
         const Image mark = ImageManager::LoadPng(static_cast<unsigned>(pngId));
         graphics.DrawImage(mark, CPoint{cell.left, (cell.top + cell.bottom) / 2 - mark.GetHeight() / 2});
     }

@@ -21,6 +21,9 @@ public:
         m_uncheckedPngId = uncheckedPngId;
         m_checkedPngId = checkedPngId;
     }
+    // The picture drawn before the caption now; 0 for none.
+    int GetMarkPngId() const { return m_checked ? m_checkedPngId : m_uncheckedPngId; }
+    bool HasMarks() const { return m_uncheckedPngId != 0 || m_checkedPngId != 0; }
 
     void Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const override;
 

@@ -1,7 +1,7 @@
 // What the orders sheet shows in the real program shown by Qt offscreen,
 // driven by the mouse on its ribbon tabs and tables: the room above a short
-// sell side, and "Więcej kolorów" under the colour buttons of a column and of
-// an order row.
+// sell side, "Więcej kolorów" under the colour buttons of a column and of
+// an order row, and the marks of "Widoczne kolumny".
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
@@ -20,6 +20,8 @@
 #include "platform/kit/PopupBar.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtTestInput.h"
+#include "ribbon/CheckBoxGalleryControl.h"
+#include "ribbon/CheckBoxGalleryControlItem.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,43 @@ TEST_F(OrdersSheetDisplayOffscreenTest, MoreColoursOfAColumnOrAnOrderRowOpensAtT
         EXPECT_EQ(shownNow(), shown);
     }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-more-colours.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
+// "Widoczne kolumny" shows each column with its eye: in colour while the
+// column is shown, grey once a click hides it.
+TEST_F(OrdersSheetDisplayOffscreenTest, VisibleColumnsShowTheirMarks)
+{
+    constexpr unsigned kVisibleColumns = 455;
+    constexpr unsigned kColumnsGallery = 463;
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    run.frame->MoveWindow({0, 0, 1400, 900});
+    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
+    ASSERT_NE(sheet, nullptr);
+    const auto marks = [&](ControlGallery& gallery) {
+        std::vector<int> shown;
+        for (int i = 0; i < gallery.GetItems()->GetItemCount(); ++i)
+            if (const auto* item = dynamic_cast<const CheckBoxGalleryControlItem*>(gallery.GetItems()->GetItem(i)))
+                shown.push_back(item->GetMarkPngId());
+        return shown;
+    };
+    ControlGallery* columns =
+        OpenRibbonGallery(ui, *run.frame, kVisibleColumns, "orderssheet-visible-columns.png", kColumnsGallery);
+    ASSERT_NE(columns, nullptr);
+    const std::vector<int> before = marks(*columns);
+    ASSERT_EQ(before.size(), 9u) << "orders mode lists nine columns";
+    EXPECT_EQ(std::ranges::count(before, CheckBoxGalleryControl::CheckedPngId), 9);
+    ASSERT_TRUE(ClickOpenGalleryItem(ui, *columns, 1));
+    ui.ProcessEvents(100ms);
+    EXPECT_EQ(marks(*columns)[1], CheckBoxGalleryControl::UncheckedPngId);
+    PopupBar* bar = PopupBar::GetOpenChain();
+    ASSERT_NE(bar, nullptr) << "the gallery stays open while the user ticks";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*bar, "orderssheet-visible-columns-one-hidden.png"));
+    PopupBar::CloseOpenChain();
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
 }
