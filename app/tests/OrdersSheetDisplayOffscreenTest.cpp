@@ -41,6 +41,14 @@ constexpr int kOrderRowTarget = 3;
 
 class OrdersSheetDisplayOffscreenTest : public SimulatedProgramFixture {
 protected:
+    // The program in a large frame with the first instrument's sheet active.
+    static OrderSheetMainDlg* Start(QtUIHost& ui, OffscreenProgramRun& run)
+    {
+        if (!run.StartActive())
+            return nullptr;
+        run.frame->MoveWindow({0, 0, 1400, 980});
+        return OrdersSheetTestSupport::OpenActiveSheet(ui);
+    }
     void TearDown() override
     {
         ColorDialog::SetRunner({});
@@ -102,9 +110,7 @@ TEST_F(OrdersSheetDisplayOffscreenTest, TheRoomAboveAShortSellSideLooksLikeTheTa
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
-    run.frame->MoveWindow({0, 0, 1400, 980});
-    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
+    OrderSheetMainDlg* sheet = Start(ui, run);
     ASSERT_NE(sheet, nullptr);
     sheet->MoveWindow(10, 10, 700, 800);
     ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Arkusz zleceń"));
@@ -136,9 +142,7 @@ TEST_F(OrdersSheetDisplayOffscreenTest, MoreColoursOfAColumnOrAnOrderRowOpensAtT
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
-    run.frame->MoveWindow({0, 0, 1400, 900});
-    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
+    OrderSheetMainDlg* sheet = Start(ui, run);
     ASSERT_NE(sheet, nullptr);
     std::vector<COLORREF> asked;
     ColorDialog::SetRunner([&](COLORREF initial, Wnd*) -> std::optional<COLORREF> {
@@ -219,9 +223,7 @@ TEST_F(OrdersSheetDisplayOffscreenTest, VisibleColumnsShowTheirMarks)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
-    run.frame->MoveWindow({0, 0, 1400, 900});
-    OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
+    OrderSheetMainDlg* sheet = Start(ui, run);
     ASSERT_NE(sheet, nullptr);
     const auto marks = [&](ControlGallery& gallery) {
         std::vector<int> shown;
