@@ -143,7 +143,7 @@ TEST_F(DesktopSessionTest, ABadValueOrAWindowThatDoesNotOpenLosesNothing)
     Settings& missing = b.AddUnnamed();
     missing[L"ModuleName"] = L"Arkusz";
     missing[L"WindowName"] = L"W1";
-    missing[L"WindowRect"] = CRect(5, 5, 300, 200);
+    missing[L"WindowRect"] = CRect{5, 5, 300, 200};
     ASSERT_TRUE(b.SaveToFile(OPath::FromFsPath(folder / "B.v4s"), L"Panel"));
     fs::create_directories(folder / "B" / "Arkusz");
     ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "B" / "Arkusz" / "W1.v4sOS"), "arkusz"));
