@@ -17,6 +17,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "app/tests/TestPlugins.h"
 #include "app/tests/TradesToAlerts.h"
@@ -127,6 +128,11 @@ protected:
         return definition;
     }
 
+    // The started program with one alert stored from its definition window
+    // (bought at a price never reached); the alert's id, -1 when any step
+    // failed.
+    int StartWithOneAlert(OffscreenProgramRun& run);
+
     OffscreenUI ui;
 };
 
@@ -141,6 +147,22 @@ std::optional<AlertExprArgDesc> PriceOfFirstInstrument(ProviderBase& provider)
     AlertExprArgDesc price(L"TestArgumentSource", 7, assets.front().GetShortName(), L"Kurs");
     price.SetAsset(assets.front());
     return price;
+}
+
+int AlertsOffscreenTest::StartWithOneAlert(OffscreenProgramRun& run)
+{
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
+    if (!definition || !price)
+        return -1;
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    if (!model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price) ||
+        !model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"))
+        return -1;
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    const std::vector<int> ids = AlertModule::Instance()->GetAlertsList().GetAlertIds();
+    return ids.size() == 1 ? ids.front() : -1;
 }
 
 TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
@@ -641,18 +663,8 @@ TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreList
 TEST_F(AlertsOffscreenTest, TheAlertsTabShowsItsPicturesAndItsBoxesApart)
 {
     OffscreenProgramRun run(ui.Host(), m_options);
-    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
-    ASSERT_NE(definition, nullptr);
+    ASSERT_NE(StartWithOneAlert(run), -1);
     AlertModule* alerts = AlertModule::Instance();
-    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
-    ASSERT_TRUE(price);
-    AlertDefinitionModel& model = definition->GetModel();
-    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
-    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
-    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"));
-    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
-    const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
-    ASSERT_EQ(ids.size(), 1u);
 
     run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
     ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
@@ -685,6 +697,67 @@ TEST_F(AlertsOffscreenTest, TheAlertsTabShowsItsPicturesAndItsBoxesApart)
     };
     EXPECT_LE(placed(RibbonAlertsTabs::kNotifySound).right, placed(RibbonAlertsTabs::kNotifyWindow).left)
         << "\"Dźwięk\" ends before \"Okno\" begins";
+}
+
+// "Aktywny" and "Tylko raz" clicked on the "Alerty" tab: the selected
+// alert's flag changes, and the button shows the new state at once.
+TEST_F(AlertsOffscreenTest, TheAlertsTabFlagsFollowAClickAtOnce)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    const int id = StartWithOneAlert(run);
+    ASSERT_NE(id, -1);
+    AlertModule* alerts = AlertModule::Instance();
+
+    // "Menadżer alertów" clicked, then the alert's line.
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, CmdTargetGeneral::kAlertsManager));
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    ui.Host().ProcessEvents(200ms);
+    TableCtrl& defined = manager->GetDefinedTable();
+    const int height = defined.GetItemHeight(0);
+    ASSERT_TRUE(QtTestInput::ClickAt(defined, {30, defined.GetHeaderHeight() + height / 2}));
+    ASSERT_EQ(manager->GetSelectedAlertRow(), 0);
+
+    const auto alert = [&] { return alerts->GetAlertsList().CloneAlert(id); };
+    ValmoroRibbonBar& ribbon = *GetGlobalRibbonsFactory()->GetRibbonBar();
+    // A click on the button as the user gives it, with nothing after it but
+    // the events it caused; then whether the screen shows the button as its
+    // state is.
+    const auto click = [&](unsigned button) {
+        const std::optional<CRect> place = RibbonControlRect(ui.Host(), *run.frame, button);
+        if (!place || !QtTestInput::ClickAt(ribbon, {(place->left + place->right) / 2, place->top + 8}))
+            return false;
+        ui.Host().ProcessEvents(50ms);
+        return true;
+    };
+    const auto shownChecked = [&](unsigned button) {
+        const Control* control = nullptr;
+        CRect area;
+        for (const ControlPlace& place : ribbon.GetControlPlaces())
+            if (place.control && place.control->GetID() == button) {
+                control = place.control;
+                area = place.rect;
+            }
+        if (!control)
+            return -1;
+        ribbon.ClientToScreen(area);
+        run.frame->ScreenToClient(area);
+        return QtTestInput::CountStalePixels(*run.frame, area) == 0 ? control->GetChecked() : -1;
+    };
+    ASSERT_TRUE(alert()->IsActive());
+    ASSERT_FALSE(alert()->GetProps().OnlyOnce);
+    ASSERT_TRUE(RibbonControlRect(ui.Host(), *run.frame, RibbonAlertsTabs::kActive));
+    ASSERT_EQ(shownChecked(RibbonAlertsTabs::kActive), 1);
+    for (const bool active : {false, true}) {
+        ASSERT_TRUE(click(RibbonAlertsTabs::kActive));
+        EXPECT_EQ(alert()->IsActive(), active);
+        EXPECT_EQ(shownChecked(RibbonAlertsTabs::kActive), active ? 1 : 0);
+    }
+    ASSERT_TRUE(click(RibbonAlertsTabs::kOnlyOnce));
+    EXPECT_TRUE(alert()->GetProps().OnlyOnce);
+    EXPECT_EQ(shownChecked(RibbonAlertsTabs::kOnlyOnce), 1);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-tab-flags-clicked.png"));
 }
 
 } // namespace
