@@ -17,9 +17,9 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/QuickAddTestSupport.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
-#include "app/tests/TestPlugins.h"
 #include "app/tests/TradesToAlerts.h"
 #include "cloud/CloudAlertData.h"
 #include "cloud/CloudAlertManager.h"
@@ -43,6 +43,9 @@
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
@@ -63,6 +66,45 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Clicks the item of the caption in the first menu that opens, as the mouse
+// does, from a timer that runs within the menu's own loop; after a moment, as
+// a person reads the menu first.
+class MenuItemClicker : public Wnd {
+public:
+    // `stays`: the window that must stay shown while the menu is open.
+    MenuItemClicker(std::wstring caption, const Wnd& stays) : m_caption(std::move(caption)), m_stays(stays) {}
+    ~MenuItemClicker() override { DestroyWindow(); }
+    bool Start() { return Create(L"", 0, {0, 0, 1, 1}) && SetTimer(1, 50) != 0; }
+    bool Clicked() const { return m_clicked; }
+    bool StayedShown() const { return m_stayedShown; }
+
+protected:
+    void OnTimer(unsigned) override
+    {
+        const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
+        if (m_clicked || levels.empty())
+            return;
+        m_stayedShown = m_stayedShown && m_stays.IsWindowVisible();
+        if (++m_ticksOpen < 6)
+            return;
+        const std::vector<MenuItem>& items = levels.front()->GetItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].caption == m_caption) {
+                const CRect item = levels.front()->GetItemRect(static_cast<int>(i));
+                m_clicked = true;
+                QtTestInput::ClickAt(*levels.front(), {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+                return;
+            }
+    }
+
+private:
+    std::wstring m_caption;
+    const Wnd& m_stays;
+    bool m_stayedShown = true;
+    int m_ticksOpen = 0;
+    bool m_clicked = false;
+};
 
 class AlertsOffscreenTest : public ProgramFolderFixture {
 protected:
@@ -580,15 +622,20 @@ TEST_F(AlertsOffscreenTest, AMinimisedManagerIsSwitchedToAndComesToTheFront)
     EXPECT_EQ(manager->GetParent()->GetTopWindow(), manager);
 }
 
-// Another provider made current (as the quick-add window and the chart
-// wizard make the provider of a chosen instrument current): the alerts on
-// the quote tables' arguments follow them to the new source, each stored
-// again under a new id and a new line of the defined-alerts grid.
+// The second simulated market made current by the user in the quick-add
+// window: the alerts on the quote tables' arguments follow the tables to the
+// new source, each stored again under a new id and a new line of the
+// defined-alerts grid.
 TEST_F(AlertsOffscreenTest, AlertsFollowTheTablesArgumentsToANewCurrentProvider)
 {
-    TestPlugins::Link(m_root / "program", "Providers", "TestProviderA");
+    LinkSimulatedProvider("SimProviderDemo.so");
     OffscreenProgramRun run(ui.Host(), m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
+    Wnd* view = run.StartActive();
+    ASSERT_NE(view, nullptr);
+    // A quote table, by F3.
+    view->SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(WaitFor([] { return GetTableConsumer()->GetTables().size() == 1; }));
     AlertModule* alerts = AlertModule::Instance();
     ASSERT_NE(alerts, nullptr);
     std::vector<ProviderBase*> providers;
@@ -618,7 +665,28 @@ TEST_F(AlertsOffscreenTest, AlertsFollowTheTablesArgumentsToANewCurrentProvider)
     ASSERT_EQ(before.size(), 1u);
     const std::wstring name = alerts->GetAlertsList().CloneAlert(before.front())->GetProps().Name;
 
-    AppMediator::Instance()->SetCurrentProvider(other);
+    // "Dodaj" of the table's "Instrument" tab opens the quick-add window; its
+    // provider button's menu lists both providers and the other is clicked;
+    // an instrument typed, Enter adds it to the table and makes its provider
+    // the current one.
+    ui.Host().ProcessEvents(200ms);
+    constexpr unsigned kAddInstrument = 32795;
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, kAddInstrument));
+    QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+    ASSERT_TRUE(quickAdd && quickAdd->IsWindowVisible());
+    ASSERT_TRUE(WaitFor([&] { return QuickAddHasFocus(); }));
+    MenuItemClicker pick(other->GetName(), *quickAdd);
+    ASSERT_TRUE(pick.Start());
+    Wnd* providerButton = quickAdd->GetDlgItem(QuickAddInstrumentDlg::kProviderButtonId);
+    ASSERT_NE(providerButton, nullptr);
+    const CRect face = providerButton->GetClientRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(*providerButton, {face.right / 2, face.bottom / 2}));
+    EXPECT_TRUE(pick.Clicked());
+    EXPECT_TRUE(pick.StayedShown()) << "the quick-add window went away under its own menu";
+    ASSERT_EQ(quickAdd->GetProvider(), other);
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*quickAdd, L"KRW"));
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*quickAdd, VK_RETURN));
+    EXPECT_EQ(AppMediator::Instance()->GetCurrentProvider(), other);
     const unsigned newSource = TableConsumer::ArgumentSourceIdOf(other->GetModuleName());
     ASSERT_TRUE(WaitFor([&] {
         const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
