@@ -201,7 +201,10 @@ bool AlertModule::NotifyCloudAlertEvent(int serverId, int eventSide, double pric
         return false;
     const int side = eventSide == 0 ? AlertCommon::edatBuy : AlertCommon::edatSell;
     if (cloudAlert->notificationBits & IAlertCloudLink::kNotifyWindow)
-        m_notification.Show(m_host, {cloudAlert->name, cloudAlert->instrument,
+        // The symbol, as a local alert's popup names it: the long name is
+        // cut to its first word in the popup's large type.
+        m_notification.Show(m_host, {cloudAlert->name,
+                                     cloudAlert->symbol.empty() ? cloudAlert->instrument : cloudAlert->symbol,
                                      FormatAlertValue(cloudAlert->precision, price), side,
                                      LatestAlertNotification::Cloud});
     if ((cloudAlert->notificationBits & IAlertCloudLink::kNotifySound) && m_soundPlayer)

@@ -232,12 +232,23 @@ int AlertsInfoGridHandlerBase::GetColumnWidthNeeded(int columnId)
 {
     if (!m_view || !m_owner.HasWindow())
         return 10;
+    // Each line measured in the font it is drawn in.
     const auto measure = ScreenGraphics::Create();
-    measure->SetFont(m_owner.GetNormalFont());
     int widest = 0;
     std::wstring text;
-    for (int line = 0; line < m_view->GetItemCount(); ++line)
-        if (MeasuredText(line, columnId, text))
-            widest = std::max(widest, static_cast<int>(measure->GetTextExtent(text).cx));
-    return widest + 2 * kCellPadding + ExtraCellWidth();
+    for (int line = 0; line < m_view->GetItemCount(); ++line) {
+        if (!MeasuredText(line, columnId, text))
+            continue;
+        const RowLook look = LookOf(line);
+        measure->SetFont(look.font ? *look.font : m_owner.GetNormalFont());
+        int width = measure->GetTextExtent(text).cx;
+        if (MayHighlight()) {
+            measure->SetFont(m_owner.GetHighlightFont());
+            width = std::max(width, static_cast<int>(measure->GetTextExtent(text).cx));
+        }
+        widest = std::max(widest, width + ExtraCellWidth(line, columnId));
+    }
+    // The measure rounds a line's width down, the drawing does not: a pixel
+    // more keeps the widest text from ending in "…".
+    return widest + 2 * kCellPadding + 1;
 }

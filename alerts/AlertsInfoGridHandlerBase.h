@@ -18,6 +18,10 @@ class AlertsInfoGridHandlerBase : public ITableHandler {
 public:
     static constexpr int kRowPadding = 2;
     static constexpr int kCellPadding = 4;
+    // A cloud row's first cell keeps this much at its right end for the
+    // cloud mark (drawn 26 pixels before the cell's end), the padding between
+    // them included, so that the name never runs into the mark.
+    static constexpr int kCloudMarkRoom = 22 + kCellPadding;
 
     explicit AlertsInfoGridHandlerBase(IAlertsGridOwner& owner) : m_owner(owner) {}
 
@@ -75,8 +79,11 @@ protected:
     // The text a line shows in the column for measuring; false when the
     // line's row is gone.
     virtual bool MeasuredText(int line, int columnId, std::wstring& text) const = 0;
-    // Room a column's cells take beside their text.
-    virtual int ExtraCellWidth() const { return 0; }
+    // Whether a line may be drawn in the highlight font, so that the widths
+    // measure it in that font too.
+    virtual bool MayHighlight() const { return false; }
+    // Room a line's cell in the column takes beside its text.
+    virtual int ExtraCellWidth(int /*line*/, int /*columnId*/) const { return 0; }
 
     IAlertsGridOwner& m_owner;
     ITableView* m_view = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/NoticePlaces.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ bool CloudAlertNotificationPopup::Show(const LatestAlertNotification::Notificati
         return false;
     auto* popup = new CloudAlertNotificationPopup(data, displayTimeMs, anchor, work, slot);
     if (!popup->CreatePopupWindow()) {
+        NoticePlaces::Release(popup);
         delete popup;
         return true;   // dropped: a window that cannot be made would never come
     }
@@ -146,8 +148,17 @@ void CloudAlertNotificationPopup::CloseAllPopups()
         OpenPopups().back()->Close();
 }
 
+void CloudAlertNotificationPopup::ClaimRestingPlace()
+{
+    const CPoint rest = Layout::Place(m_anchor, m_workArea, m_data.side, m_slot, Layout::kSlideSteps);
+    const CRect wanted{rest.x, rest.y, rest.x + Layout::kWidth, rest.y + Layout::kHeight};
+    // Over a notice it would cover, its whole way goes up by as much.
+    m_anchor.y += NoticePlaces::Claim(this, wanted).top - wanted.top;
+}
+
 bool CloudAlertNotificationPopup::CreatePopupWindow()
 {
+    ClaimRestingPlace();
     const CPoint start = Layout::Place(m_anchor, m_workArea, m_data.side, m_slot, 0);
     SetAlpha(kAlpha);
     if (!Create(L"", WS_POPUP, {start.x, start.y, start.x + Layout::kWidth, start.y + Layout::kHeight}))
@@ -199,6 +210,7 @@ void CloudAlertNotificationPopup::Close()
 void CloudAlertNotificationPopup::OnDestroy()
 {
     std::erase(OpenPopups(), this);
+    NoticePlaces::Release(this);
     Wnd::OnDestroy();
 }
 

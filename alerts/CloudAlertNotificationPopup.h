@@ -44,6 +44,8 @@ protected:
 private:
     CloudAlertNotificationPopup(LatestAlertNotification::Notification data, int displayTimeMs, CPoint anchor,
                                 const CRect& workArea, int slot);
+    // The place where the slide ends, kept clear of the notices shown.
+    void ClaimRestingPlace();
     bool CreatePopupWindow();
     void SlideStep();
     void Close();

@@ -7,13 +7,6 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
 
-namespace {
-
-// A cloud row's name leaves room for the cloud mark.
-constexpr int kCloudMarkRoom = 22;
-
-} // namespace
-
 int DefinedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rect)
 {
     if (!m_view)
@@ -65,6 +58,12 @@ bool DefinedAlertsGridHandler::MeasuredText(int line, int columnId, std::wstring
     if (row)
         text = row->GetCellText(columnId);
     return row != nullptr;
+}
+
+int DefinedAlertsGridHandler::ExtraCellWidth(int line, int columnId) const
+{
+    const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
+    return row && columnId == 0 && row->GetKind() == IAlertListRow::kCloud ? kCloudMarkRoom : 0;
 }
 
 void DefinedAlertsGridHandler::SelectRow(const std::wstring& name, int kind)

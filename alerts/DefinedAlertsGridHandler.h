@@ -22,5 +22,6 @@ public:
 
 private:
     bool MeasuredText(int line, int columnId, std::wstring& text) const override;
+    int ExtraCellWidth(int line, int columnId) const override;
     const BLAlertsListGrid& m_model;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-// A cloud event's name leaves room for the cloud mark.
-constexpr int kCloudMarkRoom = 22;
 constexpr int kHistoryTab = 1;
 
 } // namespace
@@ -50,6 +48,14 @@ int GeneratedAlertsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rec
     DrawGridLines(dc, rect, cells);
     DrawFocusFrame(dc, line, rect);
     return rect.Height();
+}
+
+int GeneratedAlertsGridHandler::ExtraCellWidth(int line, int columnId) const
+{
+    const auto row = m_model.FindRowByItem(m_view->GetItemData(line));
+    if (!row || !row->HasIcon(columnId))
+        return 0;
+    return kCellPadding + kArrowSize + (row->IsCloudEvent() ? kCloudMarkRoom : 0);
 }
 
 bool GeneratedAlertsGridHandler::MeasuredText(int line, int columnId, std::wstring& text) const

@@ -19,6 +19,7 @@ public:
 
 private:
     bool MeasuredText(int line, int columnId, std::wstring& text) const override;
-    int ExtraCellWidth() const override { return kArrowSize; }
+    int ExtraCellWidth(int line, int columnId) const override;
+    bool MayHighlight() const override { return true; }
     const BLAlertsHistory& m_model;
 };

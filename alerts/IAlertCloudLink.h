@@ -15,6 +15,8 @@ public:
         int serverId = 0;
         std::wstring name;
         std::wstring instrument;
+        // The instrument's short name; empty when it was not found.
+        std::wstring symbol;
         bool instrumentFound = false;
         int precision = 2;
         int status2 = 0;

@@ -1,6 +1,7 @@
 #include "app/MessagePopupManager.h"
 
 #include "app/PopupControlEx.h"
+#include "platform/ui/NoticePlaces.h"
 #include "platform/ui/ScreenGraphics.h"
 
 #include <algorithm>
@@ -68,8 +69,11 @@ void MessagePopupManager::ShowPopup(Wnd* parent, CPoint anchor, const std::wstri
     closeButton->SetID(PopupItem::kIdClose);
     popup.AddItem(std::move(closeButton));
 
-    popup.SetPopupSize({width + 20, height + 20});
-    popup.SetPopupPos(anchor);
+    // Above the notices already shown where it would stand.
+    const CSize size{width + 20, height + 20};
+    const CRect place = NoticePlaces::Claim(&popup, {anchor.x - size.cx, anchor.y - size.cy, anchor.x, anchor.y});
+    popup.SetPopupSize(size);
+    popup.SetPopupPos({place.right, place.bottom});
     if (!popup.Show(parent))
         RemovePopup(&popup);
 }
@@ -94,6 +98,7 @@ void MessagePopupManager::RemovePopup(PopupControlEx* popup)
                                     [popup](const auto& listed) { return listed.get() == popup; });
     if (found == m_popups.end())
         return;
+    NoticePlaces::Release(popup);
     // Out of the list before it is deleted, should its destruction come back here.
     std::unique_ptr<PopupControlEx> removed = std::move(*found);
     m_popups.erase(found);

@@ -439,8 +439,12 @@ void QuickAddInstrumentDlg::ChooseProvider()
     std::vector<ProviderBase*> providers;
     m_host->GetProviders(providers);
     const CRect button = m_providerButton.GetWindowRect();
-    if (ProviderBase* chosen =
-            MenuChooseProviderComponent::TrackProviderMenu(providers, m_provider, {button.left, button.bottom}, this))
+    // The menu takes the focus while it is open; the popup stays for it.
+    m_choosingProvider = true;
+    ProviderBase* chosen =
+        MenuChooseProviderComponent::TrackProviderMenu(providers, m_provider, {button.left, button.bottom}, this);
+    m_choosingProvider = false;
+    if (chosen)
         SelectProvider(chosen);
 }
 
@@ -537,7 +541,7 @@ void QuickAddInstrumentDlg::OnTimer(unsigned id)
     if (id == kWatchTimer) {
         Wnd* focus = GetFocus();
         Wnd* active = focus ? focus->GetTopLevelParent() : nullptr;
-        if (active != this && active != &m_movementBar)
+        if (active != this && active != &m_movementBar && !m_choosingProvider)
             OnCancel();
         return;
     }

@@ -129,6 +129,7 @@ private:
 
     int m_hot = -1;
     bool m_pressed = false;
+    bool m_choosingProvider = false;
     int m_width = 0;
     int m_height = 0;
     QuickAddInstrumentListBtn m_listButton;

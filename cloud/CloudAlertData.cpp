@@ -171,6 +171,7 @@ void CloudAlertData::FindInstrument(CloudAlertData& definition, const std::vecto
         if (InstrumentKey(asset) != definition.isin)
             continue;
         definition.instrument = asset.GetLongName();
+        definition.symbol = asset.GetShortName();
         definition.instrumentFound = true;
         if (provider) {
             std::set<DSProp> series;

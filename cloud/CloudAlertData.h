@@ -60,6 +60,9 @@ public:
     std::wstring name;
     std::wstring isin;
     std::wstring instrument;
+    // The found instrument's short name, the symbol a popup shows: its long
+    // name does not fit the popup's large type.
+    std::wstring symbol;
     bool instrumentFound = false;
     bool markedForDeletion = false;
     std::int32_t precision = -1;

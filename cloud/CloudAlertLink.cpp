@@ -13,6 +13,7 @@ std::optional<IAlertCloudLink::CloudAlert> ToCloudAlert(const std::shared_ptr<Cl
     alert.serverId = definition->serverId;
     alert.name = definition->name;
     alert.instrument = definition->instrument;
+    alert.symbol = definition->symbol;
     alert.instrumentFound = definition->instrumentFound;
     alert.precision = definition->precision;
     alert.status2 = definition->status2;

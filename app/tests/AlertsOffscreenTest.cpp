@@ -17,8 +17,9 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/QuickAddTestSupport.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
-#include "app/tests/TestPlugins.h"
 #include "app/tests/TradesToAlerts.h"
 #include "cloud/CloudAlertData.h"
 #include "cloud/CloudAlertManager.h"
@@ -42,6 +43,9 @@
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
@@ -62,6 +66,45 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Clicks the item of the caption in the first menu that opens, as the mouse
+// does, from a timer that runs within the menu's own loop; after a moment, as
+// a person reads the menu first.
+class MenuItemClicker : public Wnd {
+public:
+    // `stays`: the window that must stay shown while the menu is open.
+    MenuItemClicker(std::wstring caption, const Wnd& stays) : m_caption(std::move(caption)), m_stays(stays) {}
+    ~MenuItemClicker() override { DestroyWindow(); }
+    bool Start() { return Create(L"", 0, {0, 0, 1, 1}) && SetTimer(1, 50) != 0; }
+    bool Clicked() const { return m_clicked; }
+    bool StayedShown() const { return m_stayedShown; }
+
+protected:
+    void OnTimer(unsigned) override
+    {
+        const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
+        if (m_clicked || levels.empty())
+            return;
+        m_stayedShown = m_stayedShown && m_stays.IsWindowVisible();
+        if (++m_ticksOpen < 6)
+            return;
+        const std::vector<MenuItem>& items = levels.front()->GetItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].caption == m_caption) {
+                const CRect item = levels.front()->GetItemRect(static_cast<int>(i));
+                m_clicked = true;
+                QtTestInput::ClickAt(*levels.front(), {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+                return;
+            }
+    }
+
+private:
+    std::wstring m_caption;
+    const Wnd& m_stays;
+    bool m_stayedShown = true;
+    int m_ticksOpen = 0;
+    bool m_clicked = false;
+};
 
 class AlertsOffscreenTest : public ProgramFolderFixture {
 protected:
@@ -127,6 +170,11 @@ protected:
         return definition;
     }
 
+    // The started program with one alert stored from its definition window
+    // (bought at a price never reached); the alert's id, -1 when any step
+    // failed.
+    int StartWithOneAlert(OffscreenProgramRun& run);
+
     OffscreenUI ui;
 };
 
@@ -141,6 +189,22 @@ std::optional<AlertExprArgDesc> PriceOfFirstInstrument(ProviderBase& provider)
     AlertExprArgDesc price(L"TestArgumentSource", 7, assets.front().GetShortName(), L"Kurs");
     price.SetAsset(assets.front());
     return price;
+}
+
+int AlertsOffscreenTest::StartWithOneAlert(OffscreenProgramRun& run)
+{
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
+    if (!definition || !price)
+        return -1;
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    if (!model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price) ||
+        !model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"))
+        return -1;
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    const std::vector<int> ids = AlertModule::Instance()->GetAlertsList().GetAlertIds();
+    return ids.size() == 1 ? ids.front() : -1;
 }
 
 TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
@@ -558,15 +622,20 @@ TEST_F(AlertsOffscreenTest, AMinimisedManagerIsSwitchedToAndComesToTheFront)
     EXPECT_EQ(manager->GetParent()->GetTopWindow(), manager);
 }
 
-// Another provider made current (as the quick-add window and the chart
-// wizard make the provider of a chosen instrument current): the alerts on
-// the quote tables' arguments follow them to the new source, each stored
-// again under a new id and a new line of the defined-alerts grid.
+// The second simulated market made current by the user in the quick-add
+// window: the alerts on the quote tables' arguments follow the tables to the
+// new source, each stored again under a new id and a new line of the
+// defined-alerts grid.
 TEST_F(AlertsOffscreenTest, AlertsFollowTheTablesArgumentsToANewCurrentProvider)
 {
-    TestPlugins::Link(m_root / "program", "Providers", "TestProviderA");
+    LinkSimulatedProvider("SimProviderDemo.so");
     OffscreenProgramRun run(ui.Host(), m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
+    Wnd* view = run.StartActive();
+    ASSERT_NE(view, nullptr);
+    // A quote table, by F3.
+    view->SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(WaitFor([] { return GetTableConsumer()->GetTables().size() == 1; }));
     AlertModule* alerts = AlertModule::Instance();
     ASSERT_NE(alerts, nullptr);
     std::vector<ProviderBase*> providers;
@@ -596,7 +665,28 @@ TEST_F(AlertsOffscreenTest, AlertsFollowTheTablesArgumentsToANewCurrentProvider)
     ASSERT_EQ(before.size(), 1u);
     const std::wstring name = alerts->GetAlertsList().CloneAlert(before.front())->GetProps().Name;
 
-    AppMediator::Instance()->SetCurrentProvider(other);
+    // "Dodaj" of the table's "Instrument" tab opens the quick-add window; its
+    // provider button's menu lists both providers and the other is clicked;
+    // an instrument typed, Enter adds it to the table and makes its provider
+    // the current one.
+    ui.Host().ProcessEvents(200ms);
+    constexpr unsigned kAddInstrument = 32795;
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, kAddInstrument));
+    QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+    ASSERT_TRUE(quickAdd && quickAdd->IsWindowVisible());
+    ASSERT_TRUE(WaitFor([&] { return QuickAddHasFocus(); }));
+    MenuItemClicker pick(other->GetName(), *quickAdd);
+    ASSERT_TRUE(pick.Start());
+    Wnd* providerButton = quickAdd->GetDlgItem(QuickAddInstrumentDlg::kProviderButtonId);
+    ASSERT_NE(providerButton, nullptr);
+    const CRect face = providerButton->GetClientRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(*providerButton, {face.right / 2, face.bottom / 2}));
+    EXPECT_TRUE(pick.Clicked());
+    EXPECT_TRUE(pick.StayedShown()) << "the quick-add window went away under its own menu";
+    ASSERT_EQ(quickAdd->GetProvider(), other);
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*quickAdd, L"KRW"));
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*quickAdd, VK_RETURN));
+    EXPECT_EQ(AppMediator::Instance()->GetCurrentProvider(), other);
     const unsigned newSource = TableConsumer::ArgumentSourceIdOf(other->GetModuleName());
     ASSERT_TRUE(WaitFor([&] {
         const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
@@ -641,18 +731,8 @@ TEST_F(AlertsOffscreenTest, CloudDefinitionsReceivedBeforeTheManagerOpensAreList
 TEST_F(AlertsOffscreenTest, TheAlertsTabShowsItsPicturesAndItsBoxesApart)
 {
     OffscreenProgramRun run(ui.Host(), m_options);
-    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
-    ASSERT_NE(definition, nullptr);
+    ASSERT_NE(StartWithOneAlert(run), -1);
     AlertModule* alerts = AlertModule::Instance();
-    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
-    ASSERT_TRUE(price);
-    AlertDefinitionModel& model = definition->GetModel();
-    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
-    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
-    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"));
-    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
-    const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
-    ASSERT_EQ(ids.size(), 1u);
 
     run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
     ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
@@ -685,6 +765,67 @@ TEST_F(AlertsOffscreenTest, TheAlertsTabShowsItsPicturesAndItsBoxesApart)
     };
     EXPECT_LE(placed(RibbonAlertsTabs::kNotifySound).right, placed(RibbonAlertsTabs::kNotifyWindow).left)
         << "\"Dźwięk\" ends before \"Okno\" begins";
+}
+
+// "Aktywny" and "Tylko raz" clicked on the "Alerty" tab: the selected
+// alert's flag changes, and the button shows the new state at once.
+TEST_F(AlertsOffscreenTest, TheAlertsTabFlagsFollowAClickAtOnce)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    const int id = StartWithOneAlert(run);
+    ASSERT_NE(id, -1);
+    AlertModule* alerts = AlertModule::Instance();
+
+    // "Menadżer alertów" clicked, then the alert's line.
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, CmdTargetGeneral::kAlertsManager));
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    ui.Host().ProcessEvents(200ms);
+    TableCtrl& defined = manager->GetDefinedTable();
+    const int height = defined.GetItemHeight(0);
+    ASSERT_TRUE(QtTestInput::ClickAt(defined, {30, defined.GetHeaderHeight() + height / 2}));
+    ASSERT_EQ(manager->GetSelectedAlertRow(), 0);
+
+    const auto alert = [&] { return alerts->GetAlertsList().CloneAlert(id); };
+    ValmoroRibbonBar& ribbon = *GetGlobalRibbonsFactory()->GetRibbonBar();
+    // A click on the button as the user gives it, with nothing after it but
+    // the events it caused; then whether the screen shows the button as its
+    // state is.
+    const auto click = [&](unsigned button) {
+        const std::optional<CRect> place = RibbonControlRect(ui.Host(), *run.frame, button);
+        if (!place || !QtTestInput::ClickAt(ribbon, {(place->left + place->right) / 2, place->top + 8}))
+            return false;
+        ui.Host().ProcessEvents(50ms);
+        return true;
+    };
+    const auto shownChecked = [&](unsigned button) {
+        const Control* control = nullptr;
+        CRect area;
+        for (const ControlPlace& place : ribbon.GetControlPlaces())
+            if (place.control && place.control->GetID() == button) {
+                control = place.control;
+                area = place.rect;
+            }
+        if (!control)
+            return -1;
+        ribbon.ClientToScreen(area);
+        run.frame->ScreenToClient(area);
+        return QtTestInput::CountStalePixels(*run.frame, area) == 0 ? control->GetChecked() : -1;
+    };
+    ASSERT_TRUE(alert()->IsActive());
+    ASSERT_FALSE(alert()->GetProps().OnlyOnce);
+    ASSERT_TRUE(RibbonControlRect(ui.Host(), *run.frame, RibbonAlertsTabs::kActive));
+    ASSERT_EQ(shownChecked(RibbonAlertsTabs::kActive), 1);
+    for (const bool active : {false, true}) {
+        ASSERT_TRUE(click(RibbonAlertsTabs::kActive));
+        EXPECT_EQ(alert()->IsActive(), active);
+        EXPECT_EQ(shownChecked(RibbonAlertsTabs::kActive), active ? 1 : 0);
+    }
+    ASSERT_TRUE(click(RibbonAlertsTabs::kOnlyOnce));
+    EXPECT_TRUE(alert()->GetProps().OnlyOnce);
+    EXPECT_EQ(shownChecked(RibbonAlertsTabs::kOnlyOnce), 1);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-tab-flags-clicked.png"));
 }
 
 } // namespace

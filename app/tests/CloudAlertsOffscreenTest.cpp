@@ -26,6 +26,7 @@
 #include "platform/core/AppProfile.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ProviderBase.h"
+#include "platform/kit/MultiMonitor.h"
 #include "platform/kit/PngDecoder.h"
 #include "platform/net/CurlEasy.h"
 #include "platform/ui/DialogControl.h"
@@ -60,6 +61,8 @@ protected:
     }
     void TearDown() override
     {
+        MultiMonitor::SetWorkAreaSource(nullptr);
+        MultiMonitor::SetScreenSource(nullptr);
         CurlEasy::TrustTestAuthorityForLoopback(L"");
         ProgramFolderFixture::TearDown();
     }
@@ -139,8 +142,20 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsListGrid().GetRowCount() == 2; }));
     ui.Host().ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alerts-manager.png"));
+    // Names and instruments whole, the name beside the cloud mark.
+    const auto wholeTexts = [](TableCtrl& table) {
+        for (int column = 0; column < table.GetColumnCount(); ++column)
+            EXPECT_GE(table.GetColumnWidth(column), table.GetHandler()->GetColumnWidthNeeded(table.GetColumnId(column)))
+                << column;
+    };
+    wholeTexts(manager->GetDefinedTable());
 
-    // The first row edited from the alerts tab's "Edytuj".
+    // The first row edited from the alerts tab's "Edytuj", the window
+    // filling the screen as a trader keeps it (offscreen there is no screen
+    // but the window).
+    const CRect screen = run.frame->GetWindowRect();
+    MultiMonitor::SetWorkAreaSource([screen](const CRect&) { return screen; });
+    MultiMonitor::SetScreenSource([screen](const CRect&) { return screen; });
     manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
     manager->GetDefinedTable().SendMessage(WM_LBUTTONUP, 0, MakeLParam(20, 30));
     ui.Host().ProcessEvents(200ms);
@@ -212,6 +227,23 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const auto* popup = CloudAlertNotificationPopup::GetOpenPopups().front();
     EXPECT_GT(popup->GetSlideStepsLeft(), 0) << "still sliding up";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup, "cloud-alert-popup.png"));
+    // It comes to rest above the notice "Alert został zmodyfikowany.", not
+    // over it.
+    ASSERT_TRUE(WaitFor([&] { return popup->GetSlideStepsLeft() == 0; }));
+    const CRect rest = popup->GetWindowRect();
+    std::vector<const Wnd*> shown{popup};
+    for (WndHandle handle : Wnd::GetTopLevelWindows())
+        if (auto* notice = dynamic_cast<PopupControlEx*>(Wnd::FromHandle(handle)); notice && notice->IsWindowVisible()) {
+            shown.push_back(notice);
+            const CRect place = notice->GetWindowRect();
+            EXPECT_TRUE(place.right <= rest.left || rest.right <= place.left || place.bottom <= rest.top ||
+                        rest.bottom <= place.top)
+                << "a notice at " << place.left << "," << place.top << " under the popup at " << rest.left << ","
+                << rest.top;
+        }
+    EXPECT_GT(shown.size(), 1u) << "the notice of the edit is shown";
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(
+        *run.frame, shown, OPath::FromFsPath(OffscreenUI::OutputFolder() / "cloud-alert-popup-over-notice.png")));
 
     // "Wygenerowane" lists it with its time under "Czas", and the manager
     // found every text it asked for.
@@ -222,6 +254,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     manager->GetTabs().SetCurSel(0);
     ui.Host().ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "cloud-alerts-generated.png"));
+    wholeTexts(manager->GetHistoryTable());
     EXPECT_EQ(Count(ReadUserFile(L"Log.txt"), "Brak zasobu"), 0u);
 
     // A deleted alert leaves the list, and the alerts tab no longer names it.

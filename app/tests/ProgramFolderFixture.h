@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 // A start of the program in a fresh folder: the user's files, the runtime
@@ -29,11 +30,13 @@ protected:
         std::filesystem::remove_all(m_root);
     }
     // The simulated provider built beside the tests, linked into "Providers".
-    void LinkSimulatedProvider()
+    // The simulated provider beside the test program ("SimProviderDemo.so"
+    // for the second simulated market).
+    void LinkSimulatedProvider(const std::string& file = "SimProvider.so")
     {
-        const auto simulated = std::filesystem::canonical("/proc/self/exe").parent_path() / "Providers" / "SimProvider.so";
+        const auto simulated = std::filesystem::canonical("/proc/self/exe").parent_path() / "Providers" / file;
         ASSERT_TRUE(std::filesystem::exists(simulated)) << simulated;
-        std::filesystem::create_symlink(simulated, m_root / "program" / "Providers" / "SimProvider.so");
+        std::filesystem::create_symlink(simulated, m_root / "program" / "Providers" / file);
     }
 
     // The themes beside the test program, as the program finds them.

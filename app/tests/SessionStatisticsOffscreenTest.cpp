@@ -12,14 +12,19 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetSessionStatistics.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/DragDropManager.h"
+#include "moreoptions/MoreOptionsPopupBarDlgBase.h"
+#include "moreoptions/MoreOptionsPopupManagerBase.h"
+#include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MenuPopupWnd.h"
 #include "platform/ui/MenuTracker.h"
@@ -297,9 +302,28 @@ TEST_F(SessionStatisticsOffscreenTest, AnEnlargedWindowKeepsItsSizeAndIsFilled)
     window->MoveWindow(enlarged);
     ui.ProcessEvents(100ms);
 
-    module->Style()->SetValue(StyleSessionStatistics::EGridLineWidth, 2);
-    module->RefreshAll();
+    // "Więcej opcji" clicked on the ribbon, its grid line width box clicked
+    // open and "2" clicked in its list.
+    auto* moreOptions = dynamic_cast<RibbonControlPopupEx*>(
+        ShowRibbonControl(ui, *run.frame, CmdTargetSessionStatistics::kMoreOptions));
+    ASSERT_NE(moreOptions, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetSessionStatistics::kMoreOptions));
+    ui.ProcessEvents(200ms);
+    auto* popupManager = dynamic_cast<MoreOptionsPopupManagerBase*>(moreOptions->GetPopupWindowManager());
+    ASSERT_NE(popupManager, nullptr);
+    MoreOptionsPopupBarDlgBase* popup = popupManager->GetDialog();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsWindowVisible()) << "the click opened the popup";
+    auto* width = dynamic_cast<ComboBoxCtrl*>(popup->GetDlgItem(1164));
+    ASSERT_NE(width, nullptr);
+    const CRect box = width->GetClientRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(*width, {box.right - 6, box.bottom / 2}));
+    ui.ProcessEvents(100ms);
+    ASSERT_TRUE(width->GetDroppedState());
+    const int item = width->GetList().GetItemHeight();
+    ASSERT_TRUE(QtTestInput::ClickAt(width->GetList(), {8, item + item / 2}));
     ui.ProcessEvents(300ms);
+    ASSERT_EQ(module->Style()->GetValue(StyleSessionStatistics::EGridLineWidth), 2);
     CRect now = window->GetWindowRect();
     window->GetParent()->ScreenToClient(now);
     // Wider grid lines widen the columns: the window keeps what the user

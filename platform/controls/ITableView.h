@@ -23,6 +23,9 @@ class ITableView {
 public:
     virtual ~ITableView() = default;
 
+    // Add type 2 makes a column that widens to its widest cell (the handler's
+    // GetColumnWidthNeeded) as lines come and change, until the user sizes it.
+    static constexpr int kFitContent = 2;
     virtual int AddColumn(const std::wstring& title, int addType) = 0;
     virtual void RebuildHeader(const std::vector<TableColumnDescription>& columns) = 0;
     virtual void LockColumns(bool lock) = 0;

@@ -68,12 +68,14 @@ void TableCtrl::SetLook(const Look& look)
 void TableCtrl::Redraw()
 {
     m_heightsStale = true;
+    m_fitPending = true;
     ClampScroll();
     Invalidate(false);
 }
 
 void TableCtrl::InvalidateView(bool eraseBackground)
 {
+    m_fitPending = true;
     Invalidate(eraseBackground);
 }
 
@@ -100,9 +102,10 @@ void TableCtrl::LockColumns(bool lock)
     m_locked = lock;
 }
 
-int TableCtrl::AddColumn(const std::wstring& title, int /*addType*/)
+int TableCtrl::AddColumn(const std::wstring& title, int addType)
 {
-    m_columns.push_back({title, kDefaultColumnWidth, kMinColumnWidth, true});
+    m_columns.push_back({title, kDefaultColumnWidth, kMinColumnWidth, true, addType == kFitContent, false});
+    m_fitPending = true;
     m_order.push_back(static_cast<int>(m_columns.size()) - 1);
     ClampScroll();
     Invalidate(false);
@@ -113,7 +116,7 @@ void TableCtrl::RebuildHeader(const std::vector<TableColumnDescription>& columns
 {
     m_columns.clear();
     for (const TableColumnDescription& column : columns)
-        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0});
+        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false, false});
     UpdateOrderArray();
 }
 
@@ -155,6 +158,27 @@ void TableCtrl::SetColumnWidth(int index, int width, bool redraw)
     ClampScroll();
     if (redraw)
         Invalidate(false);
+}
+
+void TableCtrl::SetColumnWidthByUser(int index, int width)
+{
+    if (Column* column = ColumnAt(index))
+        column->userSized = true;
+    SetColumnWidth(index, width, true);
+}
+
+void TableCtrl::FitColumnsToContent()
+{
+    m_fitPending = false;
+    if (!m_handler)
+        return;
+    for (Column& column : m_columns) {
+        if (!column.fitsContent || column.userSized || !column.visible)
+            continue;
+        const int id = static_cast<int>(&column - m_columns.data());
+        column.width = std::max(column.width, m_handler->GetColumnWidthNeeded(id));
+    }
+    ClampScroll();
 }
 
 void TableCtrl::UpdateColumnWidths(int index, int width)
@@ -856,7 +880,7 @@ void TableCtrl::OnMouseMove(unsigned /*flags*/, CPoint point)
     case Press::Resize: {
         const int width = std::max(GetColumnMinWidth(m_pressIndex), m_pressValue + dx);
         if (width != GetColumnWidth(m_pressIndex)) {
-            SetColumnWidth(m_pressIndex, width, true);
+            SetColumnWidthByUser(m_pressIndex, width);
             if (m_handler)
                 m_handler->OnColumnResize(m_pressIndex, width);
         }
@@ -947,7 +971,7 @@ void TableCtrl::OnLButtonDblClk(unsigned flags, CPoint point)
         // A double click on a border fits the column to its content.
         if (m_handler) {
             const int width = std::max(GetColumnMinWidth(border), m_handler->GetColumnWidthNeeded(GetColumnId(border)));
-            SetColumnWidth(border, width, true);
+            SetColumnWidthByUser(border, width);
             m_handler->OnColumnResize(border, width);
             m_handler->OnColumnResizeEnd();
         }
@@ -1017,6 +1041,8 @@ void TableCtrl::OnPaint(Graphics& graphics)
 {
     if (m_handler)
         m_handler->OnPaintStart();
+    if (m_fitPending)
+        FitColumnsToContent();
     graphics.Save();
     graphics.SetFont(m_look.font);
     const CRect list = GetListRect();

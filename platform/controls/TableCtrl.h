@@ -192,6 +192,8 @@ private:
         int width = 0;
         int minWidth = kMinColumnWidth;
         bool visible = true;
+        bool fitsContent = false;
+        bool userSized = false;
     };
     // What a left press started.
     enum class Press { None, Resize, Header, Rows, VThumb, HThumb };
@@ -214,6 +216,10 @@ private:
     void PressScrollBar(bool vertical, CPoint point);
     void PaintHeader(Graphics& graphics, int width, int hPos) const;
     void PaintRows(Graphics& graphics, const CRect& list);
+    // Widens the fitting columns the user has not sized to their content.
+    void FitColumnsToContent();
+    // A width the user gave a column by its border.
+    void SetColumnWidthByUser(int index, int width);
     void PaintScrollBars(Graphics& graphics) const;
 
     ITableHandler* m_handler = nullptr;
@@ -224,6 +230,7 @@ private:
     std::vector<TableItemData> m_items;
     mutable std::vector<int> m_tops; // line -> top; one more for the end
     mutable bool m_heightsStale = true;
+    bool m_fitPending = false;
     std::map<int, int> m_heightOverrides; // line -> height
 
     std::set<int> m_selection;

@@ -65,8 +65,11 @@ double ReadNumber(const Settings& node, const wchar_t* key, double fallback, dou
 
 }   // namespace
 
-SimProvider::SimProvider()
-    : m_catalogue(SimInstrumentCatalogue::Warsaw(SimDriverThread::SystemNow())), m_cloud(AlertReceivers())
+SimProvider::SimProvider() : SimProvider(kName, SimEngineConfig{}.seed) {}
+
+SimProvider::SimProvider(std::wstring name, std::uint64_t defaultSeed)
+    : m_name(std::move(name)), m_defaultSeed(defaultSeed),
+      m_catalogue(SimInstrumentCatalogue::Warsaw(SimDriverThread::SystemNow())), m_cloud(AlertReceivers())
 {
 }
 
@@ -87,7 +90,9 @@ bool SimProvider::SetSettingsManager(ISettingsManager* settings)
 
 std::wstring SimProvider::GetDescription() const
 {
-    return L"Symulowane notowania sesji warszawskiej giełdy: dane pokazowe bez połączenia z siecią.";
+    const std::wstring description =
+        L"Symulowane notowania sesji warszawskiej giełdy: dane pokazowe bez połączenia z siecią.";
+    return m_name == kName ? description : description + L" Drugi rynek symulacji, z własnym ziarnem.";
 }
 
 bool SimProvider::ShowSettingsDialog(Wnd* parent)
@@ -112,19 +117,20 @@ bool SimProvider::ShowSettingsDialog(Wnd* parent)
     // Stored encrypted with the user's key; never in clear.
     cloud[L"Password"] = Settings::CryptValue(values.cloudPassword);
     if (!m_settings->Save(std::wstring(kSettingsNode)) || !m_settings->Save(std::wstring(kCloudNode))) {
-        LogError(kName, L"SimProvider::ShowSettingsDialog", __LINE__, L"Nie udało się zapisać ustawień symulacji.");
-        ShowMessage(kName, L"Nie udało się zapisać ustawień symulacji.", MB_OK | MB_ICONERROR);
+        LogError(m_name, L"SimProvider::ShowSettingsDialog", __LINE__, L"Nie udało się zapisać ustawień symulacji.");
+        ShowMessage(m_name, L"Nie udało się zapisać ustawień symulacji.", MB_OK | MB_ICONERROR);
         return false;
     }
-    LogInfo(kName, L"SimProvider::ShowSettingsDialog", __LINE__,
+    LogInfo(m_name, L"SimProvider::ShowSettingsDialog", __LINE__,
             L"Zapisano ustawienia symulacji, ziarno " + std::to_wstring(values.seed) + L".");
     RestartCloudOnChange(ReadCloudAccount(m_settings));
     return true;
 }
 
-SimProvider::Options SimProvider::ReadOptions(ISettingsManager* settings)
+SimProvider::Options SimProvider::ReadOptions(ISettingsManager* settings) const
 {
     Options options;
+    options.engine.seed = m_defaultSeed;
     if (!settings)
         return options;
     const Settings& node = settings->GetSettings(kSettingsNode, true);
@@ -158,13 +164,13 @@ void SimProvider::Start(const Options& options)
     m_engine->AddListener(m_status.get());
     m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
     if (!m_driver->Run()) {
-        LogError(kName, L"SimProvider::Start", __LINE__, L"Nie udało się uruchomić wątku symulacji.");
+        LogError(m_name, L"SimProvider::Start", __LINE__, L"Nie udało się uruchomić wątku symulacji.");
         return;
     }
     SetRunning(true);
     m_driver->ResumeThread();
     m_cloud.Start(m_cloudAccount);
-    LogInfo(kName, L"SimProvider::Start", __LINE__,
+    LogInfo(m_name, L"SimProvider::Start", __LINE__,
             L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(options.engine.seed) + L".");
 }
 
@@ -296,7 +302,7 @@ int SimProvider::GetStatusState() const
 
 std::wstring SimProvider::GetStatusTooltip() const
 {
-    return m_status ? m_status->GetTooltip(IsRunning()) : SimStatusMonitor::StoppedTooltip(kName);
+    return m_status ? m_status->GetTooltip(IsRunning()) : SimStatusMonitor::StoppedTooltip(m_name);
 }
 
 void SimProvider::StopWork()
@@ -330,7 +336,7 @@ void SimProvider::RestartCloudOnChange(const SimCloudLink::Account& account)
         return;
     // The link tells the program to drop the old account's work (1583) and,
     // with a complete account, to start it again (1582).
-    LogInfo(kName, L"SimProvider::RestartCloudOnChange", __LINE__,
+    LogInfo(m_name, L"SimProvider::RestartCloudOnChange", __LINE__,
             L"Zmieniono konto usługi Chmury (" + MaskedLogin(account.login) + L"); praca z Chmurą od nowa.");
     m_cloud.Start(m_cloudAccount);
 }
@@ -342,7 +348,7 @@ std::wstring SimProvider::MaskedLogin(const std::wstring& login)
     return login.substr(0, 1) + std::wstring(login.size() > 1 ? 3 : 0, L'*');
 }
 
-SimCloudLink::Account SimProvider::ReadCloudAccount(ISettingsManager* settings)
+SimCloudLink::Account SimProvider::ReadCloudAccount(ISettingsManager* settings) const
 {
     SimCloudLink::Account account;
     if (!settings)
@@ -356,7 +362,7 @@ SimCloudLink::Account SimProvider::ReadCloudAccount(ISettingsManager* settings)
         account.password = Settings::DecryptValue(static_cast<std::wstring>(node[L"Password"]));
     account.caBundle = AppProfile::GetProfileString(L"Cloud", L"CaBundle");
     if (!account.baseAddress.empty() && account.baseAddress.rfind(L"https://", 0) != 0) {
-        LogWarning(kName, L"SimProvider::ReadCloudAccount", __LINE__,
+        LogWarning(m_name, L"SimProvider::ReadCloudAccount", __LINE__,
                    L"Adres usługi Chmury pominięty: dozwolony jest tylko adres https://.");
         account.baseAddress.clear();
     }
@@ -371,6 +377,10 @@ void SimProvider::GetUserSettings(UserSettings& settings) const
 
 ProviderBase* GetProvider()
 {
+#ifdef VALMORO_SIM_DEMO
+    static SimProvider provider(SimProvider::kDemoName, SimProvider::kDemoSeed);
+#else
     static SimProvider provider;
+#endif
     return &provider;
 }

@@ -27,6 +27,12 @@ class SimTradeTape;
 class SimProvider : public ProviderBase {
 public:
     static constexpr const wchar_t* kName = L"Ortelan OnLine";
+    // The second simulated market, built as the plug-in "SimProviderDemo":
+    // its own name, settings and seed, so that a user can switch the
+    // program's current provider (and with it the tables' quotes and the
+    // alerts on them) from the quick-add window or the chart wizard.
+    static constexpr const wchar_t* kDemoName = L"Ortelan Demo";
+    static constexpr std::uint64_t kDemoSeed = 2;
     static constexpr const wchar_t* kSettingsNode = L"Simulation";
     static constexpr const wchar_t* kCloudNode = L"Cloud";
 
@@ -36,9 +42,12 @@ public:
     static constexpr unsigned kFutureKind = 4;
 
     SimProvider();
+    // A simulated market of another name whose seed, until the user sets
+    // one, is `defaultSeed`.
+    SimProvider(std::wstring name, std::uint64_t defaultSeed);
     ~SimProvider() override;
 
-    std::wstring GetModuleName() const override { return kName; }
+    std::wstring GetModuleName() const override { return m_name; }
     bool SetSettingsManager(ISettingsManager* settings) override;
     std::wstring GetDescription() const override;
     // The simulation's settings dialog; true when new settings were saved
@@ -78,8 +87,8 @@ private:
         std::chrono::milliseconds period{50};
     };
 
-    static Options ReadOptions(ISettingsManager* settings);
-    static SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings);
+    Options ReadOptions(ISettingsManager* settings) const;
+    SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings) const;
     // A changed account restarts the cloud work.
     void RestartCloudOnChange(const SimCloudLink::Account& account);
     void Start(const Options& options);
@@ -87,6 +96,8 @@ private:
     void StartHistory(SimTime start, std::uint64_t seed);
 
     ISettingsManager* m_settings = nullptr;
+    std::wstring m_name;
+    std::uint64_t m_defaultSeed;
     SimInstrumentCatalogue m_catalogue;
     std::unique_ptr<SimMarketEngine> m_engine;
     std::unique_ptr<SimHistory> m_history;

@@ -71,13 +71,14 @@ public:
     }
     bool CanDrag(int) override { return true; }
     void BeginDrag() override { calls.push_back("drag"); }
-    int GetColumnWidthNeeded(int columnId) override { return 30 + columnId * 10; }
+    int GetColumnWidthNeeded(int columnId) override { return 30 + columnId * 10 + wider; }
     void OnScroll() override { ++scrolls; }
 
     std::vector<int> drawn;
     std::vector<std::string> calls;
     std::vector<int> values;
     int keyAnswer = -1;
+    int wider = 0;
     bool multi = false;
     int unselectable = -1;
     bool handlesRightClick = false;
@@ -291,6 +292,33 @@ TEST_F(TableCtrlTest, MinimumWidthsComeFromTheHandlerOrTheLockedWidths)
     table.UpdateMinWidth();
     EXPECT_EQ(table.GetMinWidthVisibleColumns(), 160);
     EXPECT_EQ(table.GetColumnMinWidth(0), 80);
+}
+
+// Type-2 columns take the width their widest cell needs as lines come, never
+// less than they have, until the user sizes one by its border.
+TEST_F(TableCtrlTest, FittingColumnsWidenToTheirContentUntilTheUserSizesThem)
+{
+    Make(1);
+    table.EnableColumnWidthResizing(true);
+    Paint();
+    EXPECT_EQ(table.GetColumnWidth(0), 80) << "the default is kept while the content is narrower";
+    handler.wider = 100;
+    table.AddItem(7);
+    Paint();
+    EXPECT_EQ(table.GetColumnWidth(0), 130);
+    EXPECT_EQ(table.GetColumnWidth(1), 140);
+    // The user narrows the first column; more content widens only the second.
+    Drag(130, 10, 100, 10);
+    ASSERT_EQ(table.GetColumnWidth(0), 100);
+    handler.wider = 150;
+    table.InvalidateView(false);
+    Paint();
+    EXPECT_EQ(table.GetColumnWidth(0), 100);
+    EXPECT_EQ(table.GetColumnWidth(1), 190);
+    // A column added otherwise keeps its width.
+    table.AddColumn(L"K2", 0);
+    Paint();
+    EXPECT_EQ(table.GetColumnWidth(2), 80);
 }
 
 TEST_F(TableCtrlTest, HeaderDragsMoveColumnsAndTellTheParent)
