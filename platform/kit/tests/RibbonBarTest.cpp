@@ -552,6 +552,46 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
     EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
 }
 
+// Groups laid out in rows narrow too: their controls with icons show the
+// icons alone from the last group, so that a wide style tab's last group
+// (its Discard and Save) stays on the ribbon; marks keep their captions.
+TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
+    std::vector<unsigned> ids;
+    std::vector<Control*> checks;
+    for (int g = 0; g < 3; ++g) {
+        RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+        group->SetControlsGrouping(true);
+        for (int c = 0; c < 3; ++c) {
+            ids.push_back(300 + static_cast<unsigned>(ids.size()));
+            group->GetControls().Add(ControlType::Popup, ids.back())->SetCaption(L"Kolor czcionki gdy wzrost");
+        }
+        checks.push_back(group->GetControls().Add(ControlType::CheckBox, 400 + static_cast<unsigned>(g)));
+        checks.back()->SetCaption(L"Pozioma");
+    }
+    ImageManager& images = bars.GetImageManager();
+    images.SetIcons(600, ids, 16);
+    images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
+    const auto placed = [&](int width) {
+        ribbon->MoveWindow(0, 0, width, ribbon->GetClientRect().Height());
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        return ribbon->GetControlPlaces();
+    };
+    const std::vector<ControlPlace> wide = placed(5000);
+    ASSERT_EQ(wide.size(), ids.size() + checks.size());
+    EXPECT_TRUE(std::ranges::none_of(wide, [](const ControlPlace& p) { return p.iconOnly; }));
+
+    const int needed = wide.back().rect.right;
+    const std::vector<ControlPlace> narrower = placed(needed - 40);
+    EXPECT_FALSE(narrower.front().iconOnly) << "the first group keeps its captions";
+    EXPECT_TRUE(narrower[narrower.size() - 2].iconOnly);
+    EXPECT_FALSE(narrower.back().iconOnly) << "a check box keeps its caption";
+    for (const ControlPlace& place : narrower)
+        EXPECT_LE(place.rect.right, ribbon->GetClientRect().right);
+}
+
 // A large popup's arrow goes below a one-line caption and after the second
 // line of a two-line one, inside the control and never on its text; the
 // one-line captions stay whole.
