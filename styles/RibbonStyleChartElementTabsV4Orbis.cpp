@@ -3,6 +3,7 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/PopupBar.h"
@@ -66,6 +67,8 @@ bool RibbonStyleChartElementTabsV4Orbis::CreatePreviewTypeGallery(RibbonGroup* g
     gallery->SetItemsMargin(0, 1, 0, 1);
     gallery->SetItems(m_items);
     gallery->SetSize(CSize{kItemSize.cx * m_items->GetItemCount() + kVerticalScrollBarWidth, kItemSize.cy + 2});
+    // On the ribbon, the four types in one row beside the group's scroll column.
+    gallery->SetWidth(kItemSize.cx * m_items->GetItemCount() + GalleryView::kButtonsWidth);
     auto dropDown = std::make_unique<PopupBar>();
     dropDown->SetCommandBars(factory->GetCommandBars());
     PopupBar* bar = dropDown.get();

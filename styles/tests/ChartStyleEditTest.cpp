@@ -5,6 +5,7 @@
 #include "platform/kit/ControlCreateMessages.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/KitNotifyCodes.h"
@@ -175,6 +176,7 @@ TEST(ChartStyleTabsTest, ThePreviewTypeGalleryShowsFourChartTypesAndItsDropDownH
     ASSERT_EQ(galleries.size(), 1u);
     EXPECT_EQ(galleries.front()->GetItemsMargin(), (CRect{0, 1, 0, 1}));
     EXPECT_EQ(galleries.front()->GetSize().cy, 56 + 2) << "whole items inside the margins";
+    EXPECT_EQ(galleries.front()->GetWidth(), 4 * 80 + GalleryView::kButtonsWidth) << "one row on the ribbon";
     const CommandBar* dropDown = galleries.front()->GetCommandBar();
     ASSERT_NE(dropDown, nullptr);
     const auto* row = dynamic_cast<const ControlGallery*>(dropDown->GetControls().Find(33346));
