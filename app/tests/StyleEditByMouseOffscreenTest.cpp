@@ -489,6 +489,15 @@ TEST_F(StyleEditByMouseOffscreenTest, AChartStyleIsDuplicatedEditedDiscardedAndS
         ChooseForItem(ui, frame, 33080, L"Domyślny", L"Duplikuj", "chart-style-menu.png");
         const auto copy = NamedStyle(StyleChartWindow::Type, L"Domyślny-2");
         ASSERT_NE(copy, nullptr) << "duplicated";
+        // A click on the copy binds the chart to it.
+        PopupGallery again = OpenedGallery(frame, 33080);
+        if (!again.gallery && ClickRibbonControl(ui, frame, 33080))
+            again = OpenedGallery(frame, 33080);
+        const int copyItem = again.IndexOf(L"Domyślny-2");
+        ASSERT_GE(copyItem, 0);
+        ASSERT_TRUE(QtTestInput::ClickAt(*again.popup, again.ItemPoint(copyItem)));
+        Settle(ui);
+        EXPECT_EQ(chart.GetState().styleId, copy->GetId()) << "the click bound the chart to the style";
 
         ChooseForItem(ui, frame, 33080, L"Domyślny-2", L"Edytuj", "chart-style-menu-edit.png");
         ASSERT_NO_FATAL_FAILURE(ExpectContentOnly(frame, chart));
