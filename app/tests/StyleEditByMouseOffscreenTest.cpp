@@ -525,7 +525,7 @@ TEST_F(StyleEditByMouseOffscreenTest, AChartStyleIsDuplicatedEditedDiscardedAndS
         ASSERT_NE(kept, nullptr) << "saved under the new name";
         EXPECT_EQ(static_cast<COLORREF>(kept->GetValue(StyleChartWindow::Background)), saved);
         ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyChart() != nullptr; }, 10s));
-        Settle(ui);
+        ui.ProcessEventsUntil([saved] { return OnlyChart()->GetPaintLook().back == saved; }, 10s);
         EXPECT_EQ(OnlyChart()->GetPaintLook().back, saved) << "the chart still bound to it";
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
