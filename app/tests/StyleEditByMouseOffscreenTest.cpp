@@ -103,11 +103,22 @@ const ControlPlace* PlaceOf(const CommandBar& bar, unsigned id)
 }
 
 // Clicks the control `id` on the selected ribbon tab.
+// A control the ribbon scrolled out of view is brought in with its arrows.
 bool ClickRibbonControl(QtUIHost& ui, MainFrame& frame, unsigned id)
 {
     ValmoroRibbonBar& ribbon = Ribbon(frame);
     Settle(ui);
     const ControlPlace* place = PlaceOf(ribbon, id);
+    for (int i = 0; i < 10 && place; ++i) {
+        const bool right = place->rect.right > ribbon.GetClientRect().right;
+        const CRect arrow = ribbon.GetGroupsScrollButton(right);
+        if ((!right && place->rect.left >= 0) || arrow.IsRectEmpty())
+            break;
+        if (!QtTestInput::ClickAt(frame, InFrame(frame, ribbon, arrow)))
+            return false;
+        Settle(ui);
+        place = PlaceOf(ribbon, id);
+    }
     if (!place || !QtTestInput::ClickAt(frame, InFrame(frame, ribbon, place->rect)))
         return false;
     Settle(ui);
@@ -465,11 +476,6 @@ TEST_F(StyleEditByMouseOffscreenTest, AChartStyleIsDuplicatedEditedDiscardedAndS
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
         MainFrame& frame = *run.frame;
-        // The size the program takes on a 1600 x 1000 screen: the chart
-        // window style's tab then fits with its captions shortened.
-        frame.ShowWindow(SW_RESTORE);
-        frame.MoveWindow(0, 0, 1600, 1000);
-        Settle(ui);
         ASSERT_TRUE(OpenChart(ui, frame));
         ChartWnd& chart = *OnlyChart();
         chart.ShowWindow(SW_RESTORE);

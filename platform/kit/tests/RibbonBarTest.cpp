@@ -592,6 +592,58 @@ TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
         EXPECT_LE(place.rect.right, ribbon->GetClientRect().right);
 }
 
+// A tab too wide even narrowed scrolls its groups: the right arrow shows
+// the last control, the left one brings the first back.
+TEST_F(RibbonFixture, ATabTooWideEvenNarrowedScrollsItsGroupsByItsArrows)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
+    std::vector<Control*> boxes;
+    for (int g = 0; g < 6; ++g) {
+        RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+        group->SetControlsGrouping(true);
+        boxes.push_back(group->GetControls().Add(ControlType::CheckBox, 500 + static_cast<unsigned>(g)));
+        boxes.back()->SetCaption(L"Koloruj etykiety i linie siatki");
+    }
+    const auto paint = [&] {
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        std::map<const Control*, CRect> placed;
+        for (const ControlPlace& place : ribbon->GetControlPlaces())
+            placed[place.control] = place.rect;
+        return placed;
+    };
+    ribbon->MoveWindow(0, 0, 5000, ribbon->GetClientRect().Height());
+    paint();
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(true).IsRectEmpty()) << "no arrow while the tab fits";
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(false).IsRectEmpty());
+
+    ribbon->MoveWindow(0, 0, 400, ribbon->GetClientRect().Height());
+    std::map<const Control*, CRect> placed = paint();
+    const CRect right = ribbon->GetGroupsScrollButton(true);
+    ASSERT_FALSE(right.IsRectEmpty());
+    EXPECT_EQ(right.right, ribbon->GetClientRect().right);
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(false).IsRectEmpty());
+    EXPECT_GT(placed[boxes.back()].right, ribbon->GetClientRect().right);
+
+    const CPoint onRight{(right.left + right.right) / 2, (right.top + right.bottom) / 2};
+    for (int i = 0; i < 20 && !ribbon->GetGroupsScrollButton(true).IsRectEmpty(); ++i) {
+        ribbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onRight.x, onRight.y));
+        ribbon->SendMessage(WM_LBUTTONUP, 0, MakeLParam(onRight.x, onRight.y));
+        placed = paint();
+    }
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(true).IsRectEmpty()) << "scrolled to the end";
+    EXPECT_LE(placed[boxes.back()].right, ribbon->GetClientRect().right) << "the last control shown whole";
+    const CRect left = ribbon->GetGroupsScrollButton(false);
+    ASSERT_FALSE(left.IsRectEmpty());
+    for (int i = 0; i < 20 && !ribbon->GetGroupsScrollButton(false).IsRectEmpty(); ++i) {
+        const CPoint onLeft{(left.left + left.right) / 2, (left.top + left.bottom) / 2};
+        ribbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onLeft.x, onLeft.y));
+        placed = paint();
+    }
+    EXPECT_EQ(ribbon->GetGroupsScroll(), 0);
+    EXPECT_GE(placed[boxes.front()].left, 0);
+}
+
 // A large popup's arrow goes below a one-line caption and after the second
 // line of a two-line one, inside the control and never on its text; the
 // one-line captions stay whole.
