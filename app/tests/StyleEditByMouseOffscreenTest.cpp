@@ -19,6 +19,8 @@
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
@@ -389,6 +391,53 @@ TEST_F(StyleEditByMouseOffscreenTest, TheThemesMenuEditsTheActiveWindowsStyleAft
     EXPECT_EQ(VisibleTabCaptions(frame), tabsBefore) << "the ribbon as before";
     EXPECT_EQ(WndFrame::GetWindowRgn(table), std::nullopt);
     EXPECT_TRUE(table.IsWindowEnabled());
+}
+
+// On a chart whose series is selected the theme menu edits the series
+// style; its preview-type gallery shows the four chart types in one row,
+// each named by its tooltip, and a click on one draws the chart so until
+// "Odrzuć" puts the chart's own type back.
+TEST_F(StyleEditByMouseOffscreenTest, TheSeriesStylesPreviewTypeIsClickedOnTheRibbon)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    ASSERT_TRUE(OpenChart(ui, frame));
+    Settle(ui);
+    const int before = ActiveObjectsContainer::GetChartType();
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33612));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33612));
+    const PopupGallery themes = OpenedGallery(frame, 33612);
+    ASSERT_NE(themes.gallery, nullptr);
+    ChooseFromMenu(
+        ui, L"Parametry stylu", [&] { return QtTestInput::RightClickAt(*themes.popup, themes.ItemPoint(0)); },
+        "theme-menu-chart.png");
+    ASSERT_TRUE(Handler().IsInEditMode());
+    ASSERT_TRUE(Target()->GetEditedStyle()->IsKindOf(StyleChartElement::Type));
+
+    ValmoroRibbonBar& ribbon = Ribbon(frame);
+    Settle(ui);
+    const ControlPlace* place = PlaceOf(ribbon, 33346);
+    ASSERT_NE(place, nullptr);
+    auto& gallery = dynamic_cast<ControlGallery&>(*place->control);
+    const GalleryView view(gallery, place->rect, GalleryView::kButtonsWidth);
+    ASSERT_EQ(view.GetCells().size(), 4u);
+    EXPECT_EQ(view.GetCells().back().top, view.GetCells().front().top) << "one row";
+    EXPECT_EQ(view.GetCells().front().top, view.GetItemsRect().top);
+    EXPECT_EQ(view.GetItemsRect().top, place->rect.top + 1) << "the top margin";
+    const CPoint line = Middle(view.GetCells().front());
+    EXPECT_EQ(QtTestInput::ToolTipAt(ribbon, line), L"Wykres liniowy");
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, ribbon, view.GetCells().front())));
+    Settle(ui);
+    EXPECT_EQ(ActiveObjectsContainer::GetChartType(), gallery.GetItems()->GetItem(0)->GetID());
+    EXPECT_NE(ActiveObjectsContainer::GetChartType(), before);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-series-preview-type.png"));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33358));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    EXPECT_EQ(ActiveObjectsContainer::GetChartType(), before);
 }
 
 // With "--extended", a quote table's style by mouse: the tab's "Styl"
