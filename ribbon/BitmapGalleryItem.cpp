@@ -56,10 +56,13 @@ void BitmapGalleryItem::Draw(Graphics& graphics, const CRect& cell, bool selecte
     }
     const int width = m_image->GetWidth();
     const int height = m_image->GetHeight();
-    if (GetCaption().empty()) {
-        const CRect area{cell.left + 2, cell.top + 2, cell.left + 2 + width, cell.top + 2 + height};
+    if (GetCaption().empty() || cell.Height() < CaptionHeight + height) {
+        // No room for the caption strip: the picture alone, the caption left to the tooltip.
+        const int left = cell.left + (cell.Width() - width) / 2;
+        const int top = cell.top + (cell.Height() - height) / 2;
+        const CRect area{left, top, left + width, top + height};
         DrawImageArea(graphics, area);
-        DrawFrame(graphics, {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2}, selected, checked);
+        DrawFrame(graphics, area, selected, checked);
         return;
     }
     const int blockHeight = CaptionHeight + height;

@@ -29,7 +29,8 @@ public:
     static CSize SizeFor(CSize image, bool captioned);
 
     // The image with its caption strip above it, framed twice when selected
-    // or checked, else once in grey.
+    // or checked, else once in grey; in a cell too low for the strip, the
+    // image alone in the middle.
     void Draw(Graphics& graphics, const CRect& cell, bool selected, bool checked) const override;
     // The image unscaled at the point.
     virtual void DrawImage(Graphics& graphics, CPoint at) const;

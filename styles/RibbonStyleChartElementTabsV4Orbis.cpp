@@ -3,6 +3,7 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/PopupBar.h"
@@ -44,13 +45,10 @@ void RibbonStyleChartElementTabsV4Orbis::FillPreviewTypeItems()
         auto image = std::make_shared<const Image>(strip.StripImage(i, kImageSize.cx));
         auto item = std::make_unique<BitmapGalleryItem>(std::move(image), L"");
         item->SetID(i);
+        // The cell has no room for the caption's strip: the picture shows, the caption is the tooltip.
         item->SetSize(kItemSize);
-        if (i < kNamedTypes) {
-            // The picture speaks for itself: the name is the tooltip only.
-            const std::wstring name = ControlCaption(kFirstTypeString + static_cast<unsigned>(i));
-            item->SetToolTip(name);
-            item->SetDescription(name);
-        }
+        if (i < kNamedTypes)
+            SetGalleryItemToolTip(item.get(), ResourceManager::Instance().LoadString(kFirstTypeString + static_cast<unsigned>(i)));
         m_items->AddItem(std::move(item));
     }
 }
@@ -66,8 +64,11 @@ bool RibbonStyleChartElementTabsV4Orbis::CreatePreviewTypeGallery(RibbonGroup* g
     if (!gallery)
         return false;
     gallery->SetResizable(true, true);
+    gallery->SetItemsMargin(0, 1, 0, 1);
     gallery->SetItems(m_items);
-    gallery->SetSize(CSize{kItemSize.cx * m_items->GetItemCount() + kVerticalScrollBarWidth, kItemSize.cy});
+    gallery->SetSize(CSize{kItemSize.cx * m_items->GetItemCount() + kVerticalScrollBarWidth, kItemSize.cy + 2});
+    // On the ribbon, the four types in one row beside the group's scroll column.
+    gallery->SetWidth(kItemSize.cx * m_items->GetItemCount() + GalleryView::kButtonsWidth);
     auto dropDown = std::make_unique<PopupBar>();
     dropDown->SetCommandBars(factory->GetCommandBars());
     PopupBar* bar = dropDown.get();

@@ -22,6 +22,10 @@ public:
     void SetSize(CSize size) { m_size = size; }
     bool IsShowLabels() const { return m_showLabels; }
     void ShowLabels(bool show) { m_showLabels = show; }
+    // Room kept empty round the items, inside the gallery's edge and
+    // beside its scroll bar or buttons.
+    const CRect& GetItemsMargin() const { return m_itemsMargin; }
+    void SetItemsMargin(int left, int top, int right, int bottom) { m_itemsMargin = {left, top, right, bottom}; }
     bool IsShowScrollBar() const { return m_showScrollBar; }
     void ShowScrollBar(bool show) { m_showScrollBar = show; }
     bool IsResizableHorizontally() const { return m_resizeX; }
@@ -100,6 +104,7 @@ protected:
 private:
     std::shared_ptr<ControlGalleryItems> m_items;
     CSize m_size{};
+    CRect m_itemsMargin{};
     bool m_showLabels = false;
     bool m_showScrollBar = true;
     bool m_resizeX = false;

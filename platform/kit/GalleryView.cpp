@@ -10,11 +10,15 @@
 #include <cstdlib>
 
 GalleryView::GalleryView(ControlGallery& gallery, const CRect& rect, int side)
-    : m_gallery(gallery), m_rect(rect), m_itemsRect(rect)
+    : m_gallery(gallery), m_rect(rect)
 {
     if (side == kScrollBarSide)
         side = gallery.IsShowScrollBar() ? GalleryScrollBar::kWidth : 0;
-    m_itemsRect.right = std::max(m_itemsRect.left, m_itemsRect.right - side);
+    m_sideLeft = std::max(rect.left, rect.right - side);
+    const CRect& margin = gallery.GetItemsMargin();
+    m_itemsRect = {rect.left + margin.left, rect.top + margin.top, m_sideLeft - margin.right, rect.bottom - margin.bottom};
+    m_itemsRect.right = std::max(m_itemsRect.left, m_itemsRect.right);
+    m_itemsRect.bottom = std::max(m_itemsRect.top, m_itemsRect.bottom);
     if (gallery.GetItems())
         m_contentCells = GalleryGrid::Cells(*gallery.GetItems(), m_itemsRect);
     for (const CRect& cell : m_contentCells) {
@@ -41,7 +45,7 @@ int GalleryView::GetMaxScroll() const { return std::max(0, m_contentHeight - m_i
 
 GalleryScrollBar GalleryView::GetScrollBar() const
 {
-    const CRect bar{m_itemsRect.right, m_rect.top, m_rect.right, m_rect.bottom};
+    const CRect bar{m_sideLeft, m_rect.top, m_rect.right, m_rect.bottom};
     return {bar, m_contentHeight, m_itemsRect.Height(), m_gallery.GetScrollPos(), m_gallery.GetEnabled()};
 }
 
@@ -50,9 +54,9 @@ CRect GalleryView::GetButtonRect(int part) const
     const int up = std::min(m_rect.bottom, m_rect.top + kUpButtonHeight);
     const int down = std::min(m_rect.bottom, up + kDownButtonHeight);
     switch (part) {
-    case kGalleryHitLineUp: return {m_itemsRect.right, m_rect.top, m_rect.right, up};
-    case kGalleryHitLineDown: return {m_itemsRect.right, up, m_rect.right, down};
-    case kGalleryHitPopup: return {m_itemsRect.right, down, m_rect.right, m_rect.bottom};
+    case kGalleryHitLineUp: return {m_sideLeft, m_rect.top, m_rect.right, up};
+    case kGalleryHitLineDown: return {m_sideLeft, up, m_rect.right, down};
+    case kGalleryHitPopup: return {m_sideLeft, down, m_rect.right, m_rect.bottom};
     default: return {};
     }
 }

@@ -71,6 +71,9 @@ private:
 
     ControlGallery& m_gallery;
     CRect m_rect;
+    // Where the scroll bar or the button column begins.
+    int m_sideLeft = 0;
+    // The rectangle less the side and the gallery's item margins.
     CRect m_itemsRect;
     // Cells with the items' area scrolled to the top.
     std::vector<CRect> m_contentCells;

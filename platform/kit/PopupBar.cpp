@@ -580,7 +580,8 @@ ControlGallery* PopupBar::SelectGalleryItemAt(CPoint point)
     const int item = gallery && gallery->GetEnabled() ? HitTestGalleryItem(*gallery, point) : -1;
     if (item < 0)
         return nullptr;
-    gallery->SetSelectedItem(item);
+    // As a hover would: what the item's menu then applies is this item.
+    SelectGalleryItem(*gallery, item);
     return gallery;
 }
 
@@ -637,7 +638,9 @@ void PopupBar::OnLButtonUp(unsigned /*flags*/, CPoint point)
         const int item = HitTestGalleryItem(*gallery, point);
         if (item < 0)
             return;
-        gallery->SetSelectedItem(item);
+        // A click with no hover before it (the popup opened under a still
+        // pointer) previews the item first, so that what is applied is it.
+        SelectGalleryItem(*gallery, item);
         gallery->OnExecute();
         if (IsOpen())
             Invalidate();

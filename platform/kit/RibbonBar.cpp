@@ -1,10 +1,12 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/ControlsUpdate.h"
 #include "platform/kit/RibbonTabNotify.h"
-
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/ui/Graphics.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -172,6 +174,12 @@ void RibbonBar::OnLButtonDown(unsigned flags, CPoint point)
         ShowSystemMenu();
         return;
     }
+    for (const bool right : {false, true})
+        if (GetGroupsScrollButton(right).PtInRect(point)) {
+            m_groupsScroll += (right ? 1 : -1) * std::max(1, GetClientRect().Width() / 2);
+            Invalidate();
+            return;
+        }
     CommandBar::OnLButtonDown(flags, point);
     RibbonTab* tab = HitTestTab(point);
     if (!tab)
@@ -213,6 +221,7 @@ void RibbonBar::OnPaint(Graphics& graphics)
     DrawContextHeaders(graphics);
     const CRect tabRow{client.left, CaptionHeight, client.right, CaptionHeight + TabRowHeight};
     DrawTabRow(graphics, tabRow);
+    m_scrollLeft = m_scrollRight = CRect{};
     if (m_minimized) {
         SetControlPlaces({});
     } else {
@@ -302,9 +311,57 @@ void RibbonBar::DrawGroups(Graphics& graphics, const CRect& area)
     }
     RibbonGroupsLayout layout(graphics, GetCommandBars() ? &GetCommandBars()->GetImageManager() : nullptr);
     layout.Calc(*tab, area);
+    std::vector<CRect> groups;
     for (const auto& group : layout.GetGroups())
-        painter.DrawGroup(graphics, *group.group, group.rect);
+        groups.push_back(group.rect);
+    ScrollGroups(*tab, area, groups, layout.GetControls());
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        painter.DrawGroup(graphics, *layout.GetGroups()[i].group, groups[i]);
     SetControlPlaces(std::move(layout.GetControls()));
     DrawControls(graphics);
+    DrawGroupsScrollButtons(graphics);
+}
+
+void RibbonBar::ScrollGroups(const RibbonTab& tab, const CRect& area, std::vector<CRect>& groups,
+                             std::vector<ControlPlace>& controls)
+{
+    if (&tab != m_scrolledTab) {
+        m_scrolledTab = &tab;
+        m_groupsScroll = 0;
+    }
+    int right = area.left;
+    for (const CRect& group : groups)
+        right = std::max(right, group.right);
+    const int overflow = std::max(0, right - area.right);
+    m_groupsScroll = std::clamp(m_groupsScroll, 0, overflow);
+    for (CRect& group : groups) {
+        group.left -= m_groupsScroll;
+        group.right -= m_groupsScroll;
+    }
+    for (ControlPlace& place : controls) {
+        place.rect.left -= m_groupsScroll;
+        place.rect.right -= m_groupsScroll;
+    }
+    m_scrollLeft = m_groupsScroll > 0 ? CRect{area.left, area.top, area.left + GroupsScrollButtonWidth, area.bottom}
+                                      : CRect{};
+    m_scrollRight = m_groupsScroll < overflow
+                        ? CRect{area.right - GroupsScrollButtonWidth, area.top, area.right, area.bottom}
+                        : CRect{};
+}
+
+void RibbonBar::DrawGroupsScrollButtons(Graphics& graphics) const
+{
+    const KitPalette& palette = PaintManager::Get().GetPalette();
+    for (const bool right : {false, true}) {
+        const CRect& button = GetGroupsScrollButton(right);
+        if (button.IsRectEmpty())
+            continue;
+        graphics.FillSolidRect(button, palette.controlHotBack);
+        const int middle = (button.top + button.bottom) / 2;
+        const int tip = right ? button.right - 4 : button.left + 4;
+        const int base = right ? button.left + 4 : button.right - 4;
+        const CPoint arrow[] = {{base, middle - 5}, {tip, middle}, {base, middle + 5}};
+        graphics.FillPolygon(arrow, palette.controlText);
+    }
 }
 

@@ -71,6 +71,13 @@ public:
     // HTSYSMENU, HTCAPTION, or HTNOWHERE (also over a context header).
     int HitTestCaption(CPoint point) const;
 
+    // A tab too wide for the ribbon even narrowed scrolls its groups: an
+    // arrow at the group area's edge (empty while there is nothing that way)
+    // moves them half the ribbon's width, and the scroll in pixels.
+    static constexpr int GroupsScrollButtonWidth = 14;
+    const CRect& GetGroupsScrollButton(bool right) const { return right ? m_scrollRight : m_scrollLeft; }
+    int GetGroupsScroll() const { return m_groupsScroll; }
+
     // The menu the bar shows on a right click.
     virtual std::unique_ptr<PopupBar> CreateContextMenu();
 
@@ -91,6 +98,11 @@ private:
     // The right edge of the last visible context tab; 0 without one.
     int ContextHeadersRight() const;
     void DrawGroups(Graphics& graphics, const CRect& area);
+    // Moves the laid-out groups and controls by the scroll (kept within
+    // what the tab overflows by) and draws the arrows after the controls.
+    void ScrollGroups(const RibbonTab& tab, const CRect& area, std::vector<CRect>& groups,
+                      std::vector<ControlPlace>& controls);
+    void DrawGroupsScrollButtons(Graphics& graphics) const;
     // The bar's own controls (a theme menu), right-aligned in the tab row
     // after the groups' controls: placed, so that they take clicks, and drawn.
     void PlaceTabRowControls(Graphics& graphics, const CRect& row);
@@ -101,4 +113,8 @@ private:
     bool m_quickAccessVisible = true;
     bool m_minimized = false;
     bool m_frameTheme = false;
+    int m_groupsScroll = 0;
+    const RibbonTab* m_scrolledTab = nullptr;
+    CRect m_scrollLeft;
+    CRect m_scrollRight;
 };

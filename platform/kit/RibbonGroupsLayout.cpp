@@ -148,7 +148,7 @@ int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, con
 int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel)
 {
     if (group.GetControlsGrouping())
-        return PlaceRows(group, left, top, bottom);
+        return PlaceRows(group, left, top, bottom, reduceLevel);
     PaintManager& painter = PaintManager::Get();
     const Controls& controls = group.GetControls();
     int x = left;
@@ -175,9 +175,8 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
             x += width + 2;
             continue;
         }
-        const bool iconOnly = reduceLevel >= 1 && HasIcon(*control, 16) && IconOnlyAllowed(*control);
-        const int width = iconOnly ? RowHeight + (IsDropDown(*control) ? 10 : 0)
-                                   : painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
+        const bool iconOnly = IsIconOnly(*control, reduceLevel);
+        const int width = SmallWidth(*control, iconOnly);
         const int rowTop = top + 1 + row * RowHeight;
         m_controls.push_back({control, {x, rowTop, x + width, rowTop + RowHeight}, false, iconOnly});
         columnWidth = std::max(columnWidth, width + 2);
@@ -188,9 +187,19 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
     return x;
 }
 
-int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom)
+bool RibbonGroupsLayout::IsIconOnly(const Control& control, int reduceLevel) const
 {
-    PaintManager& painter = PaintManager::Get();
+    return reduceLevel >= 1 && HasIcon(control, 16) && IconOnlyAllowed(control);
+}
+
+int RibbonGroupsLayout::SmallWidth(const Control& control, bool iconOnly) const
+{
+    return iconOnly ? RowHeight + (IsDropDown(control) ? 10 : 0)
+                    : PaintManager::Get().SmallControlWidth(m_graphics, control, HasIcon(control, 16));
+}
+
+int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel)
+{
     const Controls& controls = group.GetControls();
     const std::size_t first = m_controls.size();
     std::vector<std::pair<std::size_t, int>> rowEnds;   // (end index, width) of each row
@@ -211,8 +220,9 @@ int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top
                 x += SegmentGap;
             }
         }
-        const int width = painter.SmallControlWidth(m_graphics, *control, HasIcon(*control, 16));
-        m_controls.push_back({control, {x, y, x + width, y + RowHeight}, false});
+        const bool iconOnly = IsIconOnly(*control, reduceLevel);
+        const int width = SmallWidth(*control, iconOnly);
+        m_controls.push_back({control, {x, y, x + width, y + RowHeight}, false, iconOnly});
         x += width;
     }
     rowEnds.emplace_back(m_controls.size(), x - left);

@@ -52,8 +52,12 @@ private:
     // Narrowed at level 0 its large controls are small ones, at level 1
     // its small controls with icons show the icons alone.
     int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel);
-    // The same for a group with control grouping: rows of small controls.
-    int PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom);
+    // The same for a group with control grouping: rows of small controls,
+    // narrowed at level 1 as the others are.
+    int PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel);
+    // A small control narrowed to its icon at `reduceLevel`, and its width.
+    bool IsIconOnly(const Control& control, int reduceLevel) const;
+    int SmallWidth(const Control& control, bool iconOnly) const;
     bool HasIcon(const Control& control, int size) const;
     // The sizes a group that places its own controls measures them by.
     RibbonGroupMetrics Metrics(int groupHeight, const Fit& fit);

@@ -5,6 +5,7 @@
 #include "platform/kit/ControlCreateMessages.h"
 #include "platform/kit/ControlCreateRequest.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/GalleryView.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/KitNotifyCodes.h"
@@ -168,10 +169,14 @@ TEST(ChartStyleTabsTest, ThePreviewTypeGalleryShowsFourChartTypesAndItsDropDownH
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(items->GetItem(i)->GetID(), i);
         EXPECT_EQ(items->GetItem(i)->GetToolTip(), names[i]);
+        EXPECT_EQ(items->GetItem(i)->GetCaption(), names[i]);
         EXPECT_EQ(items->GetItem(i)->GetSize(), (CSize{80, 56}));
     }
     const auto galleries = Helper::FindCommandGalleries(33346);
     ASSERT_EQ(galleries.size(), 1u);
+    EXPECT_EQ(galleries.front()->GetItemsMargin(), (CRect{0, 1, 0, 1}));
+    EXPECT_EQ(galleries.front()->GetSize().cy, 56 + 2) << "whole items inside the margins";
+    EXPECT_EQ(galleries.front()->GetWidth(), 4 * 80 + GalleryView::kButtonsWidth) << "one row on the ribbon";
     const CommandBar* dropDown = galleries.front()->GetCommandBar();
     ASSERT_NE(dropDown, nullptr);
     const auto* row = dynamic_cast<const ControlGallery*>(dropDown->GetControls().Find(33346));

@@ -552,6 +552,98 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
     EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
 }
 
+// Groups laid out in rows narrow too: their controls with icons show the
+// icons alone from the last group, so that a wide style tab's last group
+// (its Discard and Save) stays on the ribbon; marks keep their captions.
+TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
+    std::vector<unsigned> ids;
+    std::vector<Control*> checks;
+    for (int g = 0; g < 3; ++g) {
+        RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+        group->SetControlsGrouping(true);
+        for (int c = 0; c < 3; ++c) {
+            ids.push_back(300 + static_cast<unsigned>(ids.size()));
+            group->GetControls().Add(ControlType::Popup, ids.back())->SetCaption(L"Kolor czcionki gdy wzrost");
+        }
+        checks.push_back(group->GetControls().Add(ControlType::CheckBox, 400 + static_cast<unsigned>(g)));
+        checks.back()->SetCaption(L"Pozioma");
+    }
+    ImageManager& images = bars.GetImageManager();
+    images.SetIcons(600, ids, 16);
+    images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
+    const auto placed = [&](int width) {
+        ribbon->MoveWindow(0, 0, width, ribbon->GetClientRect().Height());
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        return ribbon->GetControlPlaces();
+    };
+    const std::vector<ControlPlace> wide = placed(5000);
+    ASSERT_EQ(wide.size(), ids.size() + checks.size());
+    EXPECT_TRUE(std::ranges::none_of(wide, [](const ControlPlace& p) { return p.iconOnly; }));
+
+    const int needed = wide.back().rect.right;
+    const std::vector<ControlPlace> narrower = placed(needed - 40);
+    EXPECT_FALSE(narrower.front().iconOnly) << "the first group keeps its captions";
+    EXPECT_TRUE(narrower[narrower.size() - 2].iconOnly);
+    EXPECT_FALSE(narrower.back().iconOnly) << "a check box keeps its caption";
+    for (const ControlPlace& place : narrower)
+        EXPECT_LE(place.rect.right, ribbon->GetClientRect().right);
+}
+
+// A tab too wide even narrowed scrolls its groups: the right arrow shows
+// the last control, the left one brings the first back.
+TEST_F(RibbonFixture, ATabTooWideEvenNarrowedScrollsItsGroupsByItsArrows)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
+    std::vector<Control*> boxes;
+    for (int g = 0; g < 6; ++g) {
+        RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+        group->SetControlsGrouping(true);
+        boxes.push_back(group->GetControls().Add(ControlType::CheckBox, 500 + static_cast<unsigned>(g)));
+        boxes.back()->SetCaption(L"Koloruj etykiety i linie siatki");
+    }
+    const auto paint = [&] {
+        FixedPitchGraphics graphics;
+        ribbon->Paint(graphics);
+        std::map<const Control*, CRect> placed;
+        for (const ControlPlace& place : ribbon->GetControlPlaces())
+            placed[place.control] = place.rect;
+        return placed;
+    };
+    ribbon->MoveWindow(0, 0, 5000, ribbon->GetClientRect().Height());
+    paint();
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(true).IsRectEmpty()) << "no arrow while the tab fits";
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(false).IsRectEmpty());
+
+    ribbon->MoveWindow(0, 0, 400, ribbon->GetClientRect().Height());
+    std::map<const Control*, CRect> placed = paint();
+    const CRect right = ribbon->GetGroupsScrollButton(true);
+    ASSERT_FALSE(right.IsRectEmpty());
+    EXPECT_EQ(right.right, ribbon->GetClientRect().right);
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(false).IsRectEmpty());
+    EXPECT_GT(placed[boxes.back()].right, ribbon->GetClientRect().right);
+
+    const CPoint onRight{(right.left + right.right) / 2, (right.top + right.bottom) / 2};
+    for (int i = 0; i < 20 && !ribbon->GetGroupsScrollButton(true).IsRectEmpty(); ++i) {
+        ribbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onRight.x, onRight.y));
+        ribbon->SendMessage(WM_LBUTTONUP, 0, MakeLParam(onRight.x, onRight.y));
+        placed = paint();
+    }
+    EXPECT_TRUE(ribbon->GetGroupsScrollButton(true).IsRectEmpty()) << "scrolled to the end";
+    EXPECT_LE(placed[boxes.back()].right, ribbon->GetClientRect().right) << "the last control shown whole";
+    const CRect left = ribbon->GetGroupsScrollButton(false);
+    ASSERT_FALSE(left.IsRectEmpty());
+    for (int i = 0; i < 20 && !ribbon->GetGroupsScrollButton(false).IsRectEmpty(); ++i) {
+        const CPoint onLeft{(left.left + left.right) / 2, (left.top + left.bottom) / 2};
+        ribbon->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onLeft.x, onLeft.y));
+        placed = paint();
+    }
+    EXPECT_EQ(ribbon->GetGroupsScroll(), 0);
+    EXPECT_GE(placed[boxes.front()].left, 0);
+}
+
 // A large popup's arrow goes below a one-line caption and after the second
 // line of a two-line one, inside the control and never on its text; the
 // one-line captions stay whole.

@@ -1,5 +1,6 @@
 #include "platform/modules/chart/StyleChartElement.h"
 
+#include "platform/modules/chart/ChartStylePreview.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Pen.h"
 
@@ -27,6 +28,28 @@ ChartStyleBase::ValueKind StyleChartElement::KindOf(int parameter) const
     case LineType: return ValueKind::LineType;
     default: return ValueKind::Colour;
     }
+}
+
+void StyleChartElement::ApplyTo(const StyleBase& element, ChartPainter::Look& look)
+{
+    look.line = static_cast<COLORREF>(element.GetValue(LineColor));
+    look.lineStyle = element.GetValue(LineType);
+    look.up = static_cast<COLORREF>(element.GetValue(CandleUp));
+    look.down = static_cast<COLORREF>(element.GetValue(CandleDown));
+    look.frameUp = static_cast<COLORREF>(element.GetValue(FrameUp));
+    look.frameDown = static_cast<COLORREF>(element.GetValue(FrameDown));
+    look.bodyInPercent = element.GetValue(WidthInPercent) != 0;
+    look.bodyWidth = element.GetValue(Width);
+}
+
+void StyleChartElement::PaintPreview(Graphics& graphics) const
+{
+    ChartPainter::Look look;
+    ApplyTo(*this, look);
+    const CSize size = PreviewSize();
+    const CRect area{4, 4, size.cx - 4, size.cy - 4};
+    ChartStylePreview::DrawCandles(graphics, area, look);
+    ChartStylePreview::DrawCloseLine(graphics, area, Pen{look.lineStyle, 2, look.line});
 }
 
 namespace {

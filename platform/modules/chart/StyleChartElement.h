@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/ChartStyleBase.h"
 
 // The look of one data series of a chart: the line, the candles and their
@@ -27,4 +28,11 @@ public:
     ValueKind KindOf(int parameter) const override;
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
+
+    // The series look of `element`, a chart element style, written into `look`.
+    static void ApplyTo(const StyleBase& element, ChartPainter::Look& look);
+    // A few candles with a line through their closes, over the background
+    // the gallery gives.
+    CSize PreviewSize() const override { return {120, 84}; }
+    void PaintPreview(Graphics& graphics) const override;
 };

@@ -1,5 +1,6 @@
 #include "platform/modules/chart/StyleChartWindow.h"
 
+#include "platform/modules/chart/ChartStylePreview.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleFormation.h"
 #include "platform/ui/Graphics.h"
@@ -101,16 +102,8 @@ ChartPainter::Look StyleChartWindow::MakeLook(const std::shared_ptr<StyleBase>& 
         look.titleFont = std::get<Font>(*font);
     if (const auto font = GetGdiObject(AxisFont))
         look.axisFont = std::get<Font>(*font);
-    if (const auto element = price ? price : GetRelatedStyle(PriceStyle)) {
-        look.line = static_cast<COLORREF>(element->GetValue(StyleChartElement::LineColor));
-        look.lineStyle = element->GetValue(StyleChartElement::LineType);
-        look.up = static_cast<COLORREF>(element->GetValue(StyleChartElement::CandleUp));
-        look.down = static_cast<COLORREF>(element->GetValue(StyleChartElement::CandleDown));
-        look.frameUp = static_cast<COLORREF>(element->GetValue(StyleChartElement::FrameUp));
-        look.frameDown = static_cast<COLORREF>(element->GetValue(StyleChartElement::FrameDown));
-        look.bodyInPercent = element->GetValue(StyleChartElement::WidthInPercent) != 0;
-        look.bodyWidth = element->GetValue(StyleChartElement::Width);
-    }
+    if (const auto element = price ? price : GetRelatedStyle(PriceStyle))
+        StyleChartElement::ApplyTo(*element, look);
     if (const auto volume = GetRelatedStyle(VolumeStyle))
         look.volume = static_cast<COLORREF>(volume->GetValue(StyleChartElement::LineColor));
     return look;
@@ -160,31 +153,14 @@ void StyleChartWindow::PaintPreview(Graphics& graphics) const
     if (look.verticalGrid)
         for (int x = plotRight / 3; x < plotRight; x += plotRight / 3)
             graphics.DrawLine({x, 0}, {x, size.cy}, look.gridPen);
-    // Open, close, low and high of each candle, in tenths of the height.
-    struct Candle {
-        int open, close, low, high;
-    };
-    static constexpr Candle kCandles[] = {{6, 4, 7, 3}, {4, 5, 6, 3}, {5, 3, 6, 2}, {3, 4, 5, 2}, {4, 2, 5, 1}, {2, 3, 4, 1}};
-    const int step = plotRight / static_cast<int>(std::size(kCandles));
-    const auto y = [&](int tenths) { return size.cy * tenths / 8; };
-    for (std::size_t i = 0; i < std::size(kCandles); ++i) {
-        const Candle& candle = kCandles[i];
-        const bool rising = candle.close < candle.open;
-        const int middle = step * static_cast<int>(i) + step / 2;
-        const COLORREF frame = rising ? look.frameUp : look.frameDown;
-        graphics.DrawLine({middle, y(candle.high)}, {middle, y(candle.low)}, Pen{Pen::Solid, 1, frame});
-        const CRect body{middle - step / 3, y(std::min(candle.open, candle.close)), middle + step / 3 + 1,
-                         y(std::max(candle.open, candle.close))};
-        graphics.FillSolidRect(body, frame);
-        graphics.FillSolidRect({body.left + 1, body.top + 1, body.right - 1, body.bottom - 1},
-                               rising ? look.up : look.down);
-    }
+    ChartStylePreview::DrawCandles(graphics, {0, 0, plotRight, size.cy}, look);
     graphics.DrawLine({plotRight, 0}, {plotRight, size.cy}, Pen{Pen::Solid, 1, look.axisLine});
     graphics.SetFont(look.axisFont);
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     graphics.SetTextColor(look.axisText);
     for (int row = 1; row < 4; ++row) {
-        CRect label{plotRight + 2, y(row * 2) - 8, size.cx, y(row * 2) + 8};
+        const int y = size.cy * row / 4;
+        CRect label{plotRight + 2, y - 8, size.cx, y + 8};
         graphics.DrawText(std::to_wstring(40 - row * 5), label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }

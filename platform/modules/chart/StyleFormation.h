@@ -26,4 +26,9 @@ public:
 
     std::wstring GetTypeName() const override { return kTypeName; }
     StyleType GetType() const override { return Type; }
+    // A trend line running on into its extension, a filled shape, a text
+    // and a price label tied to the line, over the background the gallery
+    // gives.
+    CSize PreviewSize() const override { return {120, 84}; }
+    void PaintPreview(Graphics& graphics) const override;
 };

@@ -1,0 +1,588 @@
+// Style editing reached with the mouse alone in the real program shown by
+// Qt offscreen: the theme gallery's right-button menu, and with
+// "--extended" the style galleries of the module tabs (an item picked, the
+// item's right-button menu), the colour galleries of the style tabs, the
+// name box typed into, and "Odrzuć" and "Zapisz" clicked on the ribbon.
+#include "app/MainFrame.h"
+#include "app/MainFrameBars.h"
+#include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/StyleEditOffscreenSupport.h"
+#include "platform/core/StylesContainer.h"
+#include "platform/kit/CommandBar.h"
+#include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryItem.h"
+#include "platform/kit/GalleryView.h"
+#include "platform/kit/ImageManager.h"
+#include "platform/kit/PopupBar.h"
+#include "platform/kit/RibbonTab.h"
+#include "platform/kit/RibbonTabGroup.h"
+#include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/StyleChartElement.h"
+#include "platform/modules/chart/StyleChartWindow.h"
+#include "platform/modules/table/StyleTable.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/qt/QtTestInput.h"
+#include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MenuTracker.h"
+#include "platform/ui/UILoop.h"
+#include "platform/ui/WndFrame.h"
+#include "ribbon/ApplicationThemes.h"
+#include "ribbon/ValmoroRibbonBar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using StyleEditByMouseOffscreenTest = StyleEditOffscreenFixture;
+
+void Settle(QtUIHost& ui)
+{
+    OffscreenUI::DrainPosted(ui);
+    ui.GetLoop().RunIdle();
+    ui.ProcessEvents(60ms);
+    ui.GetLoop().RunIdle();
+}
+
+ValmoroRibbonBar& Ribbon(MainFrame& frame) { return *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar(); }
+
+// The middle of `rect` (client coordinates of `window`) in the frame's
+// client coordinates.
+CPoint InFrame(const MainFrame& frame, const Wnd& window, const CRect& rect)
+{
+    CPoint point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    window.ClientToScreen(point);
+    frame.ScreenToClient(point);
+    return point;
+}
+
+CPoint Middle(const CRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+// Clicks the ribbon tab that holds the control `id`, as a user does.
+bool ClickTabOf(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    ValmoroRibbonBar& ribbon = Ribbon(frame);
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (!tab->IsVisible())
+            continue;
+        // A tab's groups are made when it is first shown.
+        bool holds = false;
+        RibbonTab* selected = ribbon.GetSelectedTab();
+        ribbon.SetCurrentTab(tab);
+        for (int g = 0; g < tab->GetGroupCount() && !holds; ++g)
+            for (int c = 0; c < tab->GetGroup(g)->GetControls().GetCount(); ++c)
+                holds = holds || tab->GetGroup(g)->GetControls().GetAt(c)->GetID() == id;
+        ribbon.SetCurrentTab(selected);
+        Settle(ui);
+        if (!holds)
+            continue;
+        if (!QtTestInput::ClickAt(frame, InFrame(frame, ribbon, ribbon.GetTabRect(tab))))
+            return false;
+        Settle(ui);
+        return ribbon.GetSelectedTab() == tab;
+    }
+    return false;
+}
+
+const ControlPlace* PlaceOf(const CommandBar& bar, unsigned id)
+{
+    const auto& places = bar.GetControlPlaces();
+    const auto found = std::ranges::find_if(places, [id](const ControlPlace& place) {
+        return place.control->GetID() == id && place.control->IsVisible();
+    });
+    return found == places.end() ? nullptr : &*found;
+}
+
+// Clicks the control `id` on the selected ribbon tab.
+// A control the ribbon scrolled out of view is brought in with its arrows.
+bool ClickRibbonControl(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    ValmoroRibbonBar& ribbon = Ribbon(frame);
+    Settle(ui);
+    const ControlPlace* place = PlaceOf(ribbon, id);
+    for (int i = 0; i < 10 && place; ++i) {
+        const bool right = place->rect.right > ribbon.GetClientRect().right;
+        const CRect arrow = ribbon.GetGroupsScrollButton(right);
+        if ((!right && place->rect.left >= 0) || arrow.IsRectEmpty())
+            break;
+        if (!QtTestInput::ClickAt(frame, InFrame(frame, ribbon, arrow)))
+            return false;
+        Settle(ui);
+        place = PlaceOf(ribbon, id);
+    }
+    if (!place || !QtTestInput::ClickAt(frame, InFrame(frame, ribbon, place->rect)))
+        return false;
+    Settle(ui);
+    return true;
+}
+
+Control* RibbonControl(MainFrame& frame, unsigned id)
+{
+    const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+    return place ? place->control : nullptr;
+}
+
+// The gallery of an open popup and where its item `index` is drawn.
+struct PopupGallery {
+    PopupBar* popup = nullptr;
+    ControlGallery* gallery = nullptr;
+    CRect place;
+
+    int Count() const { return gallery && gallery->GetItems() ? gallery->GetItems()->GetItemCount() : 0; }
+    int IndexOf(const std::wstring& caption) const
+    {
+        for (int i = 0; i < Count(); ++i)
+            if (gallery->GetItems()->GetItem(i)->GetCaption() == caption)
+                return i;
+        return -1;
+    }
+    CPoint ItemPoint(int index) const
+    {
+        GalleryView view(*gallery, place);
+        view.EnsureVisible(index);
+        return Middle(view.GetCells().at(static_cast<std::size_t>(index)));
+    }
+};
+
+PopupGallery OpenedGallery(MainFrame& frame, unsigned popupId)
+{
+    PopupGallery found;
+    Control* control = RibbonControl(frame, popupId);
+    found.popup = PopupBar::OfControl(control);
+    if (!found.popup || !found.popup->IsOpen())
+        return {};
+    for (const ControlPlace& place : found.popup->GetControlPlaces())
+        if (auto* gallery = dynamic_cast<ControlGallery*>(place.control)) {
+            found.gallery = gallery;
+            found.place = place.rect;
+            break;
+        }
+    return found;
+}
+
+// Runs `rightClick` and, in the menu's loop, clicks the entry whose caption
+// starts with `caption` (Escape when there is none); the captions shown.
+std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& caption,
+                                         const std::function<bool()>& rightClick, const std::string& screenshot)
+{
+    std::vector<std::wstring> shown;
+    ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd&) {
+        const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
+        if (levels.empty())
+            return;
+        MenuPopupWnd& menu = *levels.front();
+        for (const MenuItem& item : menu.GetItems())
+            shown.push_back(item.caption);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(menu, screenshot));
+        const auto found =
+            std::ranges::find_if(shown, [&](const std::wstring& text) { return text.starts_with(caption); });
+        if (found == shown.end() || caption.empty()) {
+            menu.PostMessage(WM_KEYDOWN, VK_ESCAPE);
+            return;
+        }
+        const CRect item = menu.GetItemRect(static_cast<int>(found - shown.begin()));
+        QtTestInput::ClickAt(menu, Middle(item));
+    }});
+    EXPECT_TRUE(script.Start(150));
+    EXPECT_TRUE(rightClick());
+    EXPECT_TRUE(script.Finished()) << "no menu opened";
+    EXPECT_TRUE(MenuTracker::OpenLevels().empty());
+    Settle(ui);
+    return shown;
+}
+
+// Clicks the gallery popup `popupId` on its tab and, in the menu of the item
+// `caption`, the entry `command`; the captions the menu showed.
+std::vector<std::wstring> ChooseForItem(QtUIHost& ui, MainFrame& frame, unsigned popupId, const std::wstring& caption,
+                                        const std::wstring& command, const std::string& screenshot)
+{
+    EXPECT_TRUE(ClickTabOf(ui, frame, popupId));
+    PopupGallery shown = OpenedGallery(frame, popupId);
+    if (!shown.gallery && ClickRibbonControl(ui, frame, popupId))
+        shown = OpenedGallery(frame, popupId);
+    const int item = shown.IndexOf(caption);
+    EXPECT_GE(item, 0) << "no item " << std::string(caption.begin(), caption.end());
+    if (item < 0)
+        return {};
+    return ChooseFromMenu(
+        ui, command, [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(item)); }, screenshot);
+}
+
+// Picks the item `index` of the colour gallery `id` of the style tab after
+// hovering it (`whileHovered` sees the colour then); the colour picked.
+COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
+                    const std::function<void(COLORREF)>& whileHovered)
+{
+    EXPECT_TRUE(ClickRibbonControl(ui, frame, id));
+    const PopupGallery colours = OpenedGallery(frame, id);
+    EXPECT_GT(colours.Count(), index);
+    if (colours.Count() <= index)
+        return 0;
+    const auto colour = static_cast<COLORREF>(colours.gallery->GetItems()->GetItem(index)->GetID());
+    EXPECT_TRUE(QtTestInput::MoveMouseTo(*colours.popup, colours.ItemPoint(index)));
+    Settle(ui);
+    whileHovered(colour);
+    EXPECT_TRUE(QtTestInput::ClickAt(*colours.popup, colours.ItemPoint(index)));
+    Settle(ui);
+    return colour;
+}
+
+// Types a name into the name box `nameBox` of the style tab, confirms it
+// and clicks `save`.
+void SaveUnderName(QtUIHost& ui, MainFrame& frame, unsigned nameBox, unsigned save, const std::wstring& name)
+{
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, nameBox));
+    QtTestInput::PressKeyInFocus(frame, VK_END);
+    for (int i = 0; i < 40; ++i)
+        QtTestInput::PressKeyInFocus(frame, VK_BACK, L"\b");
+    QtTestInput::TypeTextInFocus(frame, name);
+    QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r");
+    Settle(ui);
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, save));
+    EXPECT_FALSE(Handler().IsInEditMode());
+}
+
+// The controls of one style's editing: the module tab's gallery, the
+// colour gallery of the style tab, its name box and Save.
+struct EditControls {
+    unsigned gallery;
+    std::wstring item;
+    unsigned colour;
+    int colourIndex;
+    unsigned nameBox;
+    unsigned save;
+};
+
+// "Edytuj" on the gallery's item, a colour clicked, the style saved under
+// `name`, and the program closed; the colour picked.
+COLORREF EditSaveAndClose(QtUIHost& ui, MainFrame& frame, const EditControls& controls, const std::wstring& name)
+{
+    ChooseForItem(ui, frame, controls.gallery, controls.item, L"Edytuj", "style-menu-edit-again.png");
+    EXPECT_TRUE(Handler().IsInEditMode());
+    const COLORREF picked = PickColour(ui, frame, controls.colour, controls.colourIndex, [](COLORREF) {});
+    SaveUnderName(ui, frame, controls.nameBox, controls.save, name);
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+    return picked;
+}
+
+// The edited window shows its content only: its region is its client
+// area, and the mouse over its caption's close button reaches the panel.
+void ExpectContentOnly(MainFrame& frame, Wnd& window)
+{
+    ASSERT_TRUE(Handler().IsInEditMode());
+    EXPECT_EQ(Handler().GetEditedWindow(), &window);
+    EXPECT_EQ(WndFrame::GetWindowRgn(window), window.GetClientRect());
+    const CRect frameRect = WndFrame::FrameRect(window);
+    const CRect close = WndFrame::ButtonRect(frameRect, HTCLOSE);
+    EXPECT_EQ(WndFrame::HitTest(window, Middle(close)), HTNOWHERE);
+    EXPECT_NE(QtTestInput::WindowAt(frame, InFrame(frame, *window.GetParent(), close)), &window);
+    EXPECT_EQ(WndFrame::ShownRect(window), [&] {
+        CRect rect = window.GetWindowRect();
+        window.GetParent()->ScreenToClient(rect);
+        return rect;
+    }());
+}
+
+TableWnd* OnlyTable()
+{
+    const auto& tables = GetTableConsumer()->GetTables();
+    return tables.size() == 1 ? tables.front() : nullptr;
+}
+
+std::shared_ptr<StyleBase> NamedStyle(StyleType type, const std::wstring& name)
+{
+    for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(type))
+        if (style->GetName() == name)
+            return style;
+    return nullptr;
+}
+
+} // namespace
+
+// Without "--extended": a right click on a theme other than the current one
+// and "Parametry stylu tabeli" switch the theme and edit the tables' default
+// style; the window shows its content only; "Odrzuć" clicked leaves with the
+// style and the ribbon as they were and the chosen theme kept; dismissing
+// the menu changes nothing.
+TEST_F(StyleEditByMouseOffscreenTest, TheThemesMenuEditsTheActiveWindowsStyleAfterSwitchingTheme)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    frame.SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+    TableWnd& table = *OnlyTable();
+    table.ShowWindow(SW_RESTORE);
+    table.MoveWindow(20, 30, 460, 300);
+    Settle(ui);
+    const ApplicationThemes& themes = run.themes.GetThemes();
+    ASSERT_GE(themes.GetCount(), 3);
+    const ApplicationTheme* first = themes.GetCurrent();
+
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33612));
+    const std::vector<std::wstring> tabsBefore = VisibleTabCaptions(frame);
+    // Dismissed: no theme changes, no mode.
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33612));
+    PopupGallery shown = OpenedGallery(frame, 33612);
+    ASSERT_NE(shown.gallery, nullptr) << "the theme gallery opened";
+    const int other = first == themes.GetAt(1) ? 2 : 1;
+    std::vector<std::wstring> captions = ChooseFromMenu(
+        ui, L"", [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(other)); }, "theme-menu.png");
+    EXPECT_EQ(captions, std::vector<std::wstring>{L"Parametry stylu tabeli"});
+    EXPECT_EQ(themes.GetCurrent(), first);
+    EXPECT_FALSE(Handler().IsInEditMode());
+
+    // Dismissing the menu leaves the gallery open.
+    EXPECT_TRUE(shown.popup->IsOpen());
+    if (!shown.popup->IsOpen()) {
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33612));
+    }
+    shown = OpenedGallery(frame, 33612);
+    ASSERT_NE(shown.gallery, nullptr);
+    captions = ChooseFromMenu(
+        ui, L"Parametry stylu",
+        [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(other)); }, "theme-menu-table.png");
+    EXPECT_EQ(themes.GetCurrent(), themes.GetAt(other)) << "the clicked theme applied first";
+    ASSERT_NO_FATAL_FAILURE(ExpectContentOnly(frame, table));
+    const auto edited = Target() ? Target()->GetEditedStyle() : nullptr;
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited, GetTableConsumer()->DefaultStyle());
+    EXPECT_NE(frame.GetWindowText().find(L"Podgląd i edycja stylu tabeli"), std::wstring::npos);
+    EXPECT_EQ(VisibleTabCaptions(frame), (std::vector<std::wstring>{L"Ustawienia ogólne", L"Parametry"}));
+    EXPECT_FALSE(shown.popup->IsOpen());
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-by-theme-menu.png"));
+    // The window changing its own size stays in the middle, clipped anew.
+    CRect rect = table.GetWindowRect();
+    table.GetParent()->ScreenToClient(rect);
+    table.MoveWindow(rect.left, rect.top, 400, 250);
+    Settle(ui);
+    rect = table.GetWindowRect();
+    table.GetParent()->ScreenToClient(rect);
+    const CRect area = table.GetParent()->GetClientRect();
+    EXPECT_LE(std::abs((rect.left + rect.right) - (area.left + area.right)), 1);
+    EXPECT_LE(std::abs((rect.top + rect.bottom) - (area.top + area.bottom)), 1);
+    EXPECT_EQ(WndFrame::GetWindowRgn(table), table.GetClientRect());
+
+    // A colour clicked, then "Odrzuć": the style as the theme gave it.
+    const int cursor = edited->GetValue(StyleTable::Cursor);
+    const COLORREF colour = PickColour(ui, frame, 33111, 3, [](COLORREF) {});
+    ASSERT_NE(static_cast<int>(colour), cursor);
+    EXPECT_EQ(static_cast<COLORREF>(edited->GetValue(StyleTable::Cursor)), colour);
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33115));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    EXPECT_EQ(edited->GetValue(StyleTable::Cursor), cursor) << "discarded";
+    EXPECT_EQ(themes.GetCurrent(), themes.GetAt(other)) << "the theme chosen from the menu stays";
+    EXPECT_EQ(VisibleTabCaptions(frame), tabsBefore) << "the ribbon as before";
+    EXPECT_EQ(WndFrame::GetWindowRgn(table), std::nullopt);
+    EXPECT_TRUE(table.IsWindowEnabled());
+}
+
+// On a chart whose series is selected the theme menu edits the series
+// style; its preview-type gallery shows the four chart types in one row,
+// each named by its tooltip, and a click on one draws the chart so until
+// "Odrzuć" puts the chart's own type back.
+TEST_F(StyleEditByMouseOffscreenTest, TheSeriesStylesPreviewTypeIsClickedOnTheRibbon)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    ASSERT_TRUE(OpenChart(ui, frame));
+    Settle(ui);
+    const int before = ActiveObjectsContainer::GetChartType();
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33612));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33612));
+    const PopupGallery themes = OpenedGallery(frame, 33612);
+    ASSERT_NE(themes.gallery, nullptr);
+    ChooseFromMenu(
+        ui, L"Parametry stylu", [&] { return QtTestInput::RightClickAt(*themes.popup, themes.ItemPoint(0)); },
+        "theme-menu-chart.png");
+    ASSERT_TRUE(Handler().IsInEditMode());
+    ASSERT_TRUE(Target()->GetEditedStyle()->IsKindOf(StyleChartElement::Type));
+
+    ValmoroRibbonBar& ribbon = Ribbon(frame);
+    Settle(ui);
+    const ControlPlace* place = PlaceOf(ribbon, 33346);
+    ASSERT_NE(place, nullptr);
+    auto& gallery = dynamic_cast<ControlGallery&>(*place->control);
+    const GalleryView view(gallery, place->rect, GalleryView::kButtonsWidth);
+    ASSERT_EQ(view.GetCells().size(), 4u);
+    EXPECT_EQ(view.GetCells().back().top, view.GetCells().front().top) << "one row";
+    EXPECT_EQ(view.GetCells().front().top, view.GetItemsRect().top);
+    EXPECT_EQ(view.GetItemsRect().top, place->rect.top + 1) << "the top margin";
+    const CPoint line = Middle(view.GetCells().front());
+    EXPECT_EQ(QtTestInput::ToolTipAt(ribbon, line), L"Wykres liniowy");
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, ribbon, view.GetCells().front())));
+    Settle(ui);
+    EXPECT_EQ(ActiveObjectsContainer::GetChartType(), gallery.GetItems()->GetItem(0)->GetID());
+    EXPECT_NE(ActiveObjectsContainer::GetChartType(), before);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-series-preview-type.png"));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33358));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    EXPECT_EQ(ActiveObjectsContainer::GetChartType(), before);
+}
+
+// With "--extended", a quote table's style by mouse: the tab's "Styl"
+// gallery lists the styles and a click binds the table to one; that item's
+// "Edytuj" edits it, a colour hovered previews and clicked commits,
+// "Odrzuć" puts it back; edited again under a new name typed into the name
+// box and "Zapisz" keeps it over a restart.
+TEST_F(StyleEditByMouseOffscreenTest, AQuoteTableStyleIsPickedEditedDiscardedAndSavedUnderANewNameByMouse)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    constexpr COLORREF kCursor = RGB(1, 2, 3);
+    COLORREF saved = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+        MainFrame& frame = *run.frame;
+        auto named = std::make_shared<StyleTable>();
+        named->SetName(L"Tabela testowa");
+        named->SetValue(StyleTable::Cursor, static_cast<int>(kCursor));
+        const int namedId = StylesContainer::Instance().AddStyle(named);
+        frame.SetFocus();
+        PostKeyToFocus(VK_F3);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        TableWnd& table = *OnlyTable();
+        table.ShowWindow(SW_RESTORE);
+        table.MoveWindow(10, 10, 460, 300);
+        Settle(ui);
+
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33069));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33069));
+        const PopupGallery shown = OpenedGallery(frame, 33069);
+        ASSERT_NE(shown.gallery, nullptr) << "the style gallery opened";
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*shown.popup, "table-style-gallery.png"));
+        const int item = shown.IndexOf(L"Tabela testowa");
+        ASSERT_GE(item, 0) << "the named styles are listed";
+        EXPECT_EQ(shown.IndexOf(L"Domyślny"), 0);
+        ASSERT_TRUE(QtTestInput::ClickAt(*shown.popup, shown.ItemPoint(item)));
+        Settle(ui);
+        EXPECT_EQ(table.GetSettings().styleId, namedId) << "the click bound the table to the style";
+
+        EXPECT_EQ(ChooseForItem(ui, frame, 33069, L"Tabela testowa", L"Edytuj", "table-style-menu.png"),
+                  (std::vector<std::wstring>{L"Edytuj", L"Duplikuj", L"Usuń"}));
+        ASSERT_NO_FATAL_FAILURE(ExpectContentOnly(frame, table));
+        EXPECT_EQ(Target()->GetEditedStyle(), named);
+        EXPECT_EQ(VisibleTabCaptions(frame), (std::vector<std::wstring>{L"Ustawienia ogólne", L"Parametry"}));
+
+        // "Kolor kursora": hovered previews, clicked commits, "Odrzuć" drops.
+        const COLORREF colour = PickColour(ui, frame, 33111, 3, [&](COLORREF hovered) {
+            EXPECT_EQ(static_cast<COLORREF>(named->GetValue(StyleTable::Cursor)), hovered) << "previewed";
+        });
+        EXPECT_EQ(static_cast<COLORREF>(named->GetValue(StyleTable::Cursor)), colour);
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-table-by-mouse.png"));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33115));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        EXPECT_EQ(static_cast<COLORREF>(named->GetValue(StyleTable::Cursor)), kCursor) << "discarded";
+
+        // Again, under a new name, and saved.
+        saved = EditSaveAndClose(ui, frame, {33069, L"Tabela testowa", 33111, 4, 33114, 33117}, L"Moja tabela");
+        EXPECT_EQ(named->GetName(), L"Moja tabela");
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        const auto kept = NamedStyle(StyleTable::Type, L"Moja tabela");
+        ASSERT_NE(kept, nullptr) << "saved under the new name";
+        EXPECT_EQ(static_cast<COLORREF>(kept->GetValue(StyleTable::Cursor)), saved);
+        EXPECT_EQ(NamedStyle(StyleTable::Type, L"Tabela testowa"), nullptr);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
+
+// With "--extended", a chart's style by mouse: the "Styl" gallery of
+// "Opcje wyświetlania" shows its icon, lists "Domyślny", duplicates it by
+// its menu, and the copy's "Edytuj" edits it: a background colour clicked,
+// "Odrzuć", then a new name and "Zapisz", there after a restart.
+TEST_F(StyleEditByMouseOffscreenTest, AChartStyleIsDuplicatedEditedDiscardedAndSavedUnderANewNameByMouse)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    COLORREF saved = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+        MainFrame& frame = *run.frame;
+        ASSERT_TRUE(OpenChart(ui, frame));
+        ChartWnd& chart = *OnlyChart();
+        chart.ShowWindow(SW_RESTORE);
+        chart.MoveWindow(20, 30, 520, 330);
+        Settle(ui);
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33080));
+        RibbonsFactory* factory = frame.GetFrameBars().GetRibbonsFactory();
+        for (unsigned id : {33080u})
+            EXPECT_TRUE(factory->GetCommandBars()->GetImageManager().GetIconImage(id, 16).has_value()) << id;
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(Ribbon(frame), "chart-tab-style-button.png"));
+
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33080));
+        const PopupGallery shown = OpenedGallery(frame, 33080);
+        ASSERT_NE(shown.gallery, nullptr);
+        EXPECT_EQ(shown.IndexOf(L"Domyślny"), 0);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*shown.popup, "chart-style-gallery.png"));
+        ChooseForItem(ui, frame, 33080, L"Domyślny", L"Duplikuj", "chart-style-menu.png");
+        const auto copy = NamedStyle(StyleChartWindow::Type, L"Domyślny-2");
+        ASSERT_NE(copy, nullptr) << "duplicated";
+        // A click on the copy binds the chart to it.
+        PopupGallery again = OpenedGallery(frame, 33080);
+        if (!again.gallery && ClickRibbonControl(ui, frame, 33080))
+            again = OpenedGallery(frame, 33080);
+        const int copyItem = again.IndexOf(L"Domyślny-2");
+        ASSERT_GE(copyItem, 0);
+        ASSERT_TRUE(QtTestInput::ClickAt(*again.popup, again.ItemPoint(copyItem)));
+        Settle(ui);
+        EXPECT_EQ(chart.GetState().styleId, copy->GetId()) << "the click bound the chart to the style";
+
+        ChooseForItem(ui, frame, 33080, L"Domyślny-2", L"Edytuj", "chart-style-menu-edit.png");
+        ASSERT_NO_FATAL_FAILURE(ExpectContentOnly(frame, chart));
+        EXPECT_EQ(Target()->GetEditedStyle(), copy);
+        EXPECT_EQ(chart.GetState().styleId, copy->GetId()) << "the window shows the style it edits";
+        const int background = copy->GetValue(StyleChartWindow::Background);
+
+        const COLORREF colour = PickColour(ui, frame, 33323, 4, [&](COLORREF hovered) {
+            EXPECT_EQ(static_cast<COLORREF>(copy->GetValue(StyleChartWindow::Background)), hovered) << "previewed";
+        });
+        EXPECT_EQ(chart.GetPaintLook().back, colour);
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-chart-by-mouse.png"));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        EXPECT_EQ(copy->GetValue(StyleChartWindow::Background), background) << "discarded";
+
+        saved = EditSaveAndClose(ui, frame, {33080, L"Domyślny-2", 33323, 5, 33337, 33340}, L"Mój wykres");
+        EXPECT_EQ(copy->GetName(), L"Mój wykres");
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_TRUE(run.Start());
+        const auto kept = NamedStyle(StyleChartWindow::Type, L"Mój wykres");
+        ASSERT_NE(kept, nullptr) << "saved under the new name";
+        EXPECT_EQ(static_cast<COLORREF>(kept->GetValue(StyleChartWindow::Background)), saved);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyChart() != nullptr; }, 10s));
+        ui.ProcessEventsUntil([saved] { return OnlyChart()->GetPaintLook().back == saved; }, 10s);
+        EXPECT_EQ(OnlyChart()->GetPaintLook().back, saved) << "the chart still bound to it";
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
