@@ -2,6 +2,8 @@
 // shown by Qt offscreen: the mouse on the ribbon and on the chart, keys as
 // the window system gives them to the active window.
 #include "app/tests/OffscreenChartSupport.h"
+#include "platform/controls/MFCPropertySheet.h"
+#include "platform/controls/OMFCPropertyPage.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -459,4 +461,41 @@ TEST_F(ChartControlsOffscreenTest, LopShowsAFuturesOpenInterestInAPaneOfItsOwn)
     ASSERT_TRUE(ClickRibbonControl(ui, run, 33970));
     EXPECT_FALSE(chart->IsShowingOpenInterest());
     EXPECT_TRUE(ChartLayout::Make(chart->GetClientRect(), chart->GetModel()).panes.empty());
+}
+
+// In the chart wizard Tab goes from "Data od:" to its picker, then to
+// "Data do", as the page lays them out, and from the page's last field on
+// to the wizard's buttons.
+TEST_F(ChartControlsOffscreenTest, WizardTabGoesFromDataOdToItsDatePickers)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    std::vector<unsigned> focused;
+    const auto focusedId = [] { return Wnd::GetFocus() ? Wnd::GetFocus()->GetDlgCtrlID() : 0u; };
+    const auto tab = [&](Wnd& modal) {
+        ASSERT_TRUE(QtTestInput::PressKey(modal, VK_TAB));
+        focused.push_back(focusedId());
+    };
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"KRW");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [&](Wnd& modal) {
+                                             auto* sheet = dynamic_cast<MFCPropertySheet*>(&modal);
+                                             ASSERT_TRUE(sheet && sheet->GetActivePage());
+                                             Wnd* radio = sheet->GetActivePage()->GetDlgItem(ChooseChartParamsRules::IdRadioDates);
+                                             ASSERT_NE(radio, nullptr);
+                                             CRect rect = radio->GetWindowRect();
+                                             modal.ScreenToClient(rect);
+                                             ASSERT_TRUE(QtTestInput::ClickAt(modal, {rect.left + 6, (rect.top + rect.bottom) / 2}));
+                                             focused.push_back(focusedId());
+                                         },
+                                         tab, tab, [&](Wnd& modal) { PostKey(modal, VK_ESCAPE); }});
+    ASSERT_TRUE(script.Start(150));
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(focused, (std::vector<unsigned>{ChooseChartParamsRules::IdRadioDates, ChooseChartParamsRules::IdDateFrom,
+                                              ChooseChartParamsRules::IdDateTo}));
 }
