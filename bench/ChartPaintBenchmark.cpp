@@ -1,7 +1,8 @@
 // One frame of a full-HD chart of 10,000 candles with their volume (bare and
 // with 3 indicators), its header's values and a hundred alert marks, beside
-// a frame of the same window that is only cleared and filled. Target: under 4 ms and under five times the blank frame; the
-// same painted as a window on screen. And one live trade on a chart with 3
+// a frame of the same window that is only cleared and filled. Target: under
+// 4 ms and under three times the blank frame; the same painted as a window
+// on screen. And one live trade on a chart with 3
 // indicators: under 2 µs.
 #include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartModel.h"
@@ -45,11 +46,20 @@ ChartModel TenThousandCandles()
     return model;
 }
 
+// A frame with its title and the crosshair in the middle.
+ChartPainter::Frame TitledFrame(const wchar_t* title)
+{
+    ChartPainter::Frame frame;
+    frame.title = title;
+    frame.crosshair = CPoint{900, 400};
+    return frame;
+}
+
 // The frame a chart window paints: the crosshair, the values of the bar
 // under it in the header, and a hundred fired alerts marked on their bars.
 ChartPainter::Frame BenchFrame(const ChartModel& model)
 {
-    ChartPainter::Frame frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
+    ChartPainter::Frame frame = TitledFrame(L"BENCH  ·  Dzień");
     const auto& bars = model.Bars();
     frame.headerBar = bars.size() / 2;
     for (std::size_t i = 0; i < bars.size(); i += bars.size() / 100)
@@ -71,7 +81,7 @@ void BM_ChartFrameTenThousandCandles(benchmark::State& state)
     QtImageSurface surface(kWidth, kHeight);
     const ChartModel model = TenThousandCandles();
     const ChartPainter::Frame frame =
-        state.range(0) ? BenchFrame(model) : ChartPainter::Frame{L"BENCH  ·  Dzień", CPoint{900, 400}};
+        state.range(0) ? BenchFrame(model) : TitledFrame(L"BENCH  ·  Dzień");
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
@@ -182,7 +192,7 @@ void BM_PanMillionMinuteBars(benchmark::State& state)
     model.SetChartType(ectCandle);
     model.SetBars(std::move(bars));
     AddThreeIndicators(model);
-    const ChartPainter::Frame frame{L"BENCH  ·  1 min", CPoint{900, 400}};
+    const ChartPainter::Frame frame = TitledFrame(L"BENCH  ·  1 min");
     double step = 37.0;
     for (auto _ : state) {
         model.Pan(step);

@@ -132,6 +132,8 @@ BEGIN_MESSAGE_MAP(CmdTargetChart, CmdTargetBase)
     E::UpdateCommandUI<&ThisClass::OnUpdateRecords>(kRecords),
     E::UpdateCommandUI<&ThisClass::OnUpdateRecordsAsset>(kRecordsAsset),
     E::UpdateCommandUI<&ThisClass::OnUpdateRecordsSeries>(kRecordsSeries),
+    E::Command<&ThisClass::OnOpenInterest>(kOpenInterest),
+    E::UpdateCommandUI<&ThisClass::OnUpdateOpenInterest>(kOpenInterest),
     E::Notify<&ThisClass::OnDayBeginEndExecute>(kNotifyExecute, kDayBeginEnd),
     E::UpdateCommandUI<&ThisClass::OnUpdateDayBeginEnd>(kDayBeginEnd),
     E::Command<&ThisClass::DoNothing>(kMargins),
@@ -312,6 +314,13 @@ void CmdTargetChart::OnUpdateSplits(CmdUI* ui)
 
 void CmdTargetChart::OnRecords() { AOC::ShowHideRecordsView(); }
 
+void CmdTargetChart::OnOpenInterest() { AOC::ShowHideOpenInterest(); }
+
+void CmdTargetChart::OnUpdateOpenInterest(CmdUI* ui)
+{
+    EnableAndCheck(ui, AOC::IsOpenInterestAvailable(), AOC::IsOpenInterestShown());
+}
+
 void CmdTargetChart::OnUpdateRecords(CmdUI* ui)
 {
     EnableAndCheck(ui, AOC::IsSelectedChart() && AOC::GetActiveChartAssetCount() != 0, AOC::IsShowedRecordsView());
@@ -456,7 +465,7 @@ void CmdTargetChart::OnPointerParams() { AOC::EditActivePointer(); }
 
 void CmdTargetChart::OnUpdatePointerParams(CmdUI* ui)
 {
-    ui->Enable(AOC::IsActivePointerSerie() && !AOC::IsActiveSerieSflExpr());
+    ui->Enable(AOC::HasActivePointerParams());
 }
 
 void CmdTargetChart::OnEditFormula()

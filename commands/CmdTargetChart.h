@@ -30,6 +30,8 @@ public:
     static constexpr unsigned kRecords = 33927;
     static constexpr unsigned kRecordsAsset = 33930;
     static constexpr unsigned kRecordsSeries = 33929;
+    // A future's open interest in a pane of its own ("LOP").
+    static constexpr unsigned kOpenInterest = 33970;
     static constexpr unsigned kDayBeginEnd = 33015;
     static constexpr unsigned kMargins = 33013;
     static constexpr unsigned kReference = 33012;
@@ -101,6 +103,8 @@ private:
     void OnUpdateRecords(CmdUI* ui);
     void OnUpdateRecordsAsset(CmdUI* ui);
     void OnUpdateRecordsSeries(CmdUI* ui);
+    void OnOpenInterest();
+    void OnUpdateOpenInterest(CmdUI* ui);
     void OnDayBeginEndExecute(NotifyHeader* header, LResult* result);
     void OnUpdateDayBeginEnd(CmdUI* ui);
     void OnMarginsExecute(NotifyHeader* header, LResult* result);

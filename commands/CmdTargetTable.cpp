@@ -364,16 +364,13 @@ void CmdTargetTable::OnUpdateRowCursor(CmdUI* ui)
 namespace {
 
 template <bool TableSettings::*Flag>
-void Toggle(TableConsumer* consumer, bool forceRedraw)
+void Toggle(TableConsumer* consumer)
 {
     TableSettings* settings = consumer ? consumer->GetActiveTableProperties() : nullptr;
     if (!settings)
         return;
     settings->*Flag = !(settings->*Flag);
-    if (forceRedraw)
-        consumer->ForceRedrawCurrentTable();
-    else
-        consumer->RedrawCurrentTable();
+    consumer->RedrawCurrentTable();
 }
 
 template <bool TableSettings::*Flag>
@@ -385,11 +382,16 @@ void CheckFlag(TableConsumer* consumer, CmdUI* ui)
 
 } // namespace
 
-void CmdTargetTable::OnReferenceTrend() { Toggle<&TableSettings::referenceTrend>(m_consumer, false); }
+void CmdTargetTable::OnReferenceTrend() { Toggle<&TableSettings::referenceTrend>(m_consumer); }
 void CmdTargetTable::OnUpdateReferenceTrend(CmdUI* ui) { CheckFlag<&TableSettings::referenceTrend>(m_consumer, ui); }
-void CmdTargetTable::OnOfferLineIcons() { Toggle<&TableSettings::offerLineIcons>(m_consumer, false); }
+void CmdTargetTable::OnOfferLineIcons() { Toggle<&TableSettings::offerLineIcons>(m_consumer); }
 void CmdTargetTable::OnUpdateOfferLineIcons(CmdUI* ui) { CheckFlag<&TableSettings::offerLineIcons>(m_consumer, ui); }
-void CmdTargetTable::OnAutoscroll() { Toggle<&TableSettings::autoscroll>(m_consumer, true); }
+void CmdTargetTable::OnAutoscroll()
+{
+    if (m_consumer)
+        m_consumer->ToggleAutoscroll();
+}
+
 void CmdTargetTable::OnUpdateAutoscroll(CmdUI* ui) { CheckFlag<&TableSettings::autoscroll>(m_consumer, ui); }
 
 void CmdTargetTable::OnSearch()

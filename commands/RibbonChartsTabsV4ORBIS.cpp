@@ -268,6 +268,7 @@ bool RibbonChartsTabsV4ORBIS::CreateDataGroup(ValmoroTab& tab)
                            std::make_shared<ChangeIntervalMultiplicityWindowManager>()) &&
            AddButton(factory, group, 33478, 33478, 628, 512) && AddButton(factory, group, 33009, 33014, 631, 632) &&
            AddButton(factory, group, 33948, 44, 1506, 1507) && AddRecordsButton(factory, group) &&
+           AddButton(factory, group, 33970, 33590, 1508, 1509) &&
            AddCheckBoxPopup(factory, group, 33930, 1369, 0, std::make_shared<ChartAssetGaleryHelper>(), 1366, 1363) &&
            AddCheckBoxPopup(factory, group, 33929, 1367, 0, std::make_shared<ChartTransactionSeriesGaleryHelper>(), 1364,
                             1365);

@@ -2,6 +2,8 @@
 // shown by Qt offscreen: the mouse on the ribbon and on the chart, keys as
 // the window system gives them to the active window.
 #include "app/tests/OffscreenChartSupport.h"
+#include "platform/controls/MFCPropertySheet.h"
+#include "platform/controls/OMFCPropertyPage.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -24,6 +26,7 @@
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationShapes.h"
 #include "platform/modules/chart/FormationTypeNamesHelper.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtTestInput.h"
@@ -357,6 +360,17 @@ TEST_F(ChartControlsOffscreenTest, UzupelniajAndThePercentScalesBeginningChangeT
     ASSERT_TRUE(ClickRibbonControl(ui, run, 33024));
     EXPECT_FALSE(chart->GetState().connectBreaks);
     EXPECT_GT(model.PositionOf(last), static_cast<double>(last)) << "gaps between the sessions";
+    // The whole range fitted to the plot, a break still shows: a few
+    // pixels between one session's last bar and the next one's first.
+    ASSERT_TRUE(chart->IsFittingView());
+    const int width = ChartLayout::Make(chart->GetClientRect(), model).PlotWidth();
+    std::size_t next = 1;
+    while (next < model.Bars().size() && model.Bars()[next].time.GetMilliseconds() / 86'400'000 ==
+                                             model.Bars()[next - 1].time.GetMilliseconds() / 86'400'000)
+        ++next;
+    ASSERT_LT(next, model.Bars().size()) << "two sessions";
+    EXPECT_LT(model.XOfBar(next - 1, width) - model.XOfBar(next - 2, width), 1.0) << "bars narrower than a pixel";
+    EXPECT_GE(model.XOfBar(next, width) - model.XOfBar(next - 1, width), 3.0);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-sessions-apart.png"));
 
     // "Oś wartości": "Procentowa", then its beginning.
@@ -400,4 +414,88 @@ TEST_F(ChartControlsOffscreenTest, ControlsShowTheirTooltipsPicturesAndCaptions)
         EXPECT_FALSE(RibbonToolTip(ui, run, id).empty()) << id;
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-regression-tooltips.png"));
     EXPECT_TRUE(QtTestInput::SaveToolTipScreenshot(OffscreenUI::OutputFolder() / "formation-tooltip-binding.png"));
+}
+
+// "LOP" on the "Wykres" tab shows a future's open interest in a pane of its
+// own, drawn in the chart style's open-interest colour ("Styl LOP"), and
+// takes it away again; a share has none, so the button is off there.
+TEST_F(ChartControlsOffscreenTest, LopShowsAFuturesOpenInterestInAPaneOfItsOwn)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* share = StartWithChart(ui, run, EInterval(3));
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    Settle(ui);
+    ASSERT_TRUE(PlaceOf(run, 33970).has_value());
+    EXPECT_FALSE(share->HasOpenInterest());
+    EXPECT_FALSE(ActiveObjectsContainer::IsOpenInterestAvailable());
+
+    ChartWnd* chart = OpenChartThroughWykres(ui, *run.frame, L"FS20", EInterval(3));
+    ASSERT_NE(chart, nullptr);
+    chart->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    Settle(ui);
+    ASSERT_TRUE(chart->GetAsset().GetShortName().starts_with(L"FS20"));
+    ASSERT_TRUE(chart->HasOpenInterest());
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33970));
+    Settle(ui);
+    ASSERT_TRUE(chart->IsShowingOpenInterest());
+    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
+    ASSERT_EQ(layout.panes.size(), 1u);
+    const CRect pane = layout.panes[0];
+
+    const CRect client = chart->GetClientRect();
+    QtImageSurface surface(client.Width(), client.Height());
+    ASSERT_TRUE(surface.PaintWindow(*chart));
+    const Image image = surface.GetImage(client.Width(), client.Height());
+    const COLORREF colour = chart->GetWindowStyle()->MakeLook().openInterest;
+    const std::uint32_t rgb = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    int drawn = 0;
+    for (int x = pane.left; x < pane.right; ++x)
+        for (int y = pane.top; y < pane.bottom; ++y)
+            drawn += (image.GetPixel(x, y) & 0xFFFFFF) == rgb ? 1 : 0;
+    EXPECT_GT(drawn, pane.Width() / 2) << "a line across the pane";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-open-interest.png"));
+    EXPECT_TRUE(chart->GetState().showOpenInterest) << "kept in the window file";
+
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33970));
+    EXPECT_FALSE(chart->IsShowingOpenInterest());
+    EXPECT_TRUE(ChartLayout::Make(chart->GetClientRect(), chart->GetModel()).panes.empty());
+}
+
+// In the chart wizard Tab goes from "Data od:" to its picker, then to
+// "Data do", as the page lays them out, and from the page's last field on
+// to the wizard's buttons.
+TEST_F(ChartControlsOffscreenTest, WizardTabGoesFromDataOdToItsDatePickers)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    BLChooseAssetChartParams::SetLastChosenState(
+        {EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+    std::vector<unsigned> focused;
+    const auto focusedId = [] { return Wnd::GetFocus() ? Wnd::GetFocus()->GetDlgCtrlID() : 0u; };
+    const auto tab = [&](Wnd& modal) {
+        ASSERT_TRUE(QtTestInput::PressKey(modal, VK_TAB));
+        focused.push_back(focusedId());
+    };
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"KRW");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [&](Wnd& modal) {
+                                             auto* sheet = dynamic_cast<MFCPropertySheet*>(&modal);
+                                             ASSERT_TRUE(sheet && sheet->GetActivePage());
+                                             Wnd* radio = sheet->GetActivePage()->GetDlgItem(ChooseChartParamsRules::IdRadioDates);
+                                             ASSERT_NE(radio, nullptr);
+                                             CRect rect = radio->GetWindowRect();
+                                             modal.ScreenToClient(rect);
+                                             ASSERT_TRUE(QtTestInput::ClickAt(modal, {rect.left + 6, (rect.top + rect.bottom) / 2}));
+                                             focused.push_back(focusedId());
+                                         },
+                                         tab, tab, [&](Wnd& modal) { PostKey(modal, VK_ESCAPE); }});
+    ASSERT_TRUE(script.Start(150));
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(focused, (std::vector<unsigned>{ChooseChartParamsRules::IdRadioDates, ChooseChartParamsRules::IdDateFrom,
+                                              ChooseChartParamsRules::IdDateTo}));
 }

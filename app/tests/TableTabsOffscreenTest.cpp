@@ -199,11 +199,17 @@ TEST_F(TableTabsOffscreenTest, OfferLineIconsAndAutoscrollAct)
     OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(table->GetSettings().FindInstrument(first)->offerLines, 1);
 
-    // Fewer rows fit than the table has: it moves on by itself.
+    // Fewer rows fit than the table has: it moves on by itself, on a
+    // timer that runs only while the switch is on (KillTimer answers
+    // whether there was one).
+    EXPECT_FALSE(table->KillTimer(TableWnd::kAutoscrollTimer));
     table->MoveWindow({0, 0, 500, 160});
     ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32775));
     ASSERT_TRUE(table->GetSettings().autoscroll);
     EXPECT_TRUE(ui.ProcessEventsUntil([&] { return table->GetTable().GetVScrollPos() > 0; }, 5s));
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32775));
+    EXPECT_FALSE(table->GetSettings().autoscroll);
+    EXPECT_FALSE(table->KillTimer(TableWnd::kAutoscrollTimer));
 }
 
 // A letter typed on the rows opens "Szukaj" with it; Alt+2 gives the

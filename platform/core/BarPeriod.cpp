@@ -104,10 +104,13 @@ bool BarPeriod::Add(std::vector<PriceBar>& bars, const PriceBar& bar) const
     last.low = std::min(last.low, bar.low);
     last.close = bar.close;
     last.volume += bar.volume;
+    if (bar.openInterest > 0.0)
+        last.openInterest = bar.openInterest;
     return true;
 }
 
-bool BarPeriod::AddTrade(std::vector<PriceBar>& bars, const NDateTime& time, double price, double volume) const
+bool BarPeriod::AddTrade(std::vector<PriceBar>& bars, const NDateTime& time, double price, double volume,
+                         double openInterest) const
 {
-    return Add(bars, PriceBar{time, price, price, price, price, volume});
+    return Add(bars, PriceBar{time, price, price, price, price, volume, openInterest});
 }

@@ -29,10 +29,12 @@ public:
     // bars of this period.
     std::vector<PriceBar> Aggregate(std::span<const PriceBar> bars) const;
     // Merges one finer bar into the last bar of `bars` or starts a new one.
-    // A bar older than the last one is refused (false).
+    // A bar older than the last one is refused (false). The open interest
+    // is the newest known.
     bool Add(std::vector<PriceBar>& bars, const PriceBar& bar) const;
-    // A trade as a one-price bar.
-    bool AddTrade(std::vector<PriceBar>& bars, const NDateTime& time, double price, double volume) const;
+    // A trade as a one-price bar, with the open interest after it (0: none).
+    bool AddTrade(std::vector<PriceBar>& bars, const NDateTime& time, double price, double volume,
+                  double openInterest = 0.0) const;
 
 private:
     EInterval m_interval;

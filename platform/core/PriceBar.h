@@ -12,4 +12,6 @@ struct PriceBar {
     double low = 0.0;
     double close = 0.0;
     double volume = 0.0;
+    // Futures: the contracts open at the bar's end; 0 where the instrument has none.
+    double openInterest = 0.0;
 };

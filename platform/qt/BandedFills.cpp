@@ -359,6 +359,16 @@ void BandedFills::Blend(const CRect& area, const std::uint32_t* source, std::ptr
               area.Width());
 }
 
+void BandedFills::FillRowsNow(const CRect& area, const std::uint32_t* rowPixels)
+{
+    if (area.IsRectEmpty())
+        return;
+    Write(area);
+    std::uint32_t* row = m_pixels + area.top * m_pixelsPerLine + area.left;
+    for (int y = 0; y < area.Height(); ++y, row += m_pixelsPerLine)
+        FillRows(row, m_pixelsPerLine, 1, area.Width(), rowPixels[y]);
+}
+
 void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
 {
     const int* first = m_first.data() + band * m_blocks;

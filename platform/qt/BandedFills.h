@@ -53,6 +53,10 @@ public:
     // over as Qt blends it, after the fills waiting there: a cached text
     // line copied without a pass through Qt's painter.
     void Blend(const CRect& area, const std::uint32_t* source, std::ptrdiff_t sourcePerLine);
+    // Fills each row of `area` (inside the image) with its own pixel, one a
+    // row in `rowPixels`, at once after the fills waiting there: a vertical
+    // gradient.
+    void FillRowsNow(const CRect& area, const std::uint32_t* rowPixels);
     bool IsEmpty() const { return m_waitingCells == 0; }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/qt/QtGraphics.h"
 
+#include "platform/qt/PremultipliedPictures.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/ui/Image.h"
 
@@ -224,6 +225,31 @@ bool QtGraphics::CanBlendDirectly() const
     return m_premultiplied && CanFillDirectly();
 }
 
+void QtGraphics::FillGradientRows(const CRect& rect, COLORREF from, COLORREF to)
+{
+    // Each row is one colour, from the first row's to the last one's, as
+    // Qt's gradient gives it: rows written with the other fills, not
+    // through a gradient brush for every cell of a table.
+    const CRect clip = DirectClip();
+    const CRect inside{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
+                       std::min(rect.bottom, clip.bottom)};
+    if (inside.IsRectEmpty())
+        return;
+    const int steps = std::max(1, rect.Height() - 1);
+    const auto channel = [steps](int first, int last, int step) {
+        return (first * (steps - step) + last * step + steps / 2) / steps;
+    };
+    m_dots.resize(static_cast<std::size_t>(inside.Height()));
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        const int row = y - rect.top;
+        m_dots[static_cast<std::size_t>(y - inside.top)] =
+            OpaquePixel(RGB(channel(GetRValue(from), GetRValue(to), row), channel(GetGValue(from), GetGValue(to), row),
+                            channel(GetBValue(from), GetBValue(to), row)));
+    }
+    m_runs->Flush();
+    m_fills->FillRowsNow(inside, m_dots.data());
+}
+
 void QtGraphics::FillAlphaRect(const CRect& rect, COLORREF color, int alpha)
 {
     WriteFills(QtConvert::ToQRect(rect));
@@ -235,6 +261,8 @@ void QtGraphics::FillGradient(const CRect& rect, COLORREF from, COLORREF to, Gra
     if (rect.IsRectEmpty())
         return;
     const bool vertical = direction == Gradient::Vertical;
+    if (vertical && CanFillDirectly())
+        return FillGradientRows(rect, from, to);
     // From the first row (column) to the last, not to the edge after it.
     const QPointF start(rect.left + 0.5, rect.top + 0.5);
     const QPointF end = vertical ? QPointF(rect.left + 0.5, rect.bottom - 0.5) : QPointF(rect.right - 0.5, rect.top + 0.5);
@@ -274,28 +302,39 @@ void QtGraphics::DrawLine(CPoint from, CPoint to, const Pen& pen)
     // image; other lines it anchors by its own clipping.
     if (pen.style == Pen::Dot && pen.width <= 1 && from.y == to.y && from.x < to.x && CanFillDirectly() &&
         from.x >= m_imageRect.left())
-        return DrawDottedRow(from, to.x, pen.color);
+        return DrawDottedLine(from, to.x, false, pen.color);
+    // A crosshair's upright line: the same downwards.
+    if (pen.style == Pen::Dot && pen.width <= 1 && from.x == to.x && from.y < to.y && CanFillDirectly() &&
+        from.y >= m_imageRect.top())
+        return DrawDottedLine(from, to.y, true, pen.color);
     WriteFills();
     m_painter.setPen(QtConvert::ToQPen(pen));
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
-void QtGraphics::DrawDottedRow(CPoint from, int toX, COLORREF color)
+void QtGraphics::DrawDottedLine(CPoint from, int to, bool down, COLORREF color)
 {
     // The pen's dots: one pixel on, two off, from the start point; the end
-    // point stays out. Blended over as a picture one row high, the dots
-    // opaque and the gaps clear: a few vector operations for the row.
+    // point stays out. Blended over as a picture one pixel thick, the dots
+    // opaque and the gaps clear: a few vector operations for a row.
     constexpr int kDotStep = 3;
     const CRect clip = DirectClip();
-    const int first = from.x + std::max(0, clip.left - from.x + kDotStep - 1) / kDotStep * kDotStep;
-    const int last = std::min(toX, clip.right);
-    if (first >= last || from.y < clip.top || from.y >= clip.bottom)
+    const int start = down ? from.y : from.x;
+    const int across = down ? from.x : from.y;
+    const int clipStart = down ? clip.top : clip.left;
+    const int clipEnd = down ? clip.bottom : clip.right;
+    const int first = start + std::max(0, clipStart - start + kDotStep - 1) / kDotStep * kDotStep;
+    const int last = std::min(to, clipEnd);
+    if (first >= last || across < (down ? clip.left : clip.top) || across >= (down ? clip.right : clip.bottom))
         return;
     m_dots.assign(static_cast<std::size_t>(last - first), 0);
-    for (std::size_t x = 0; x < m_dots.size(); x += kDotStep)
-        m_dots[x] = OpaquePixel(color);
+    for (std::size_t i = 0; i < m_dots.size(); i += kDotStep)
+        m_dots[i] = OpaquePixel(color);
     m_runs->Flush();
-    m_fills->Blend({first, from.y, last, from.y + 1}, m_dots.data(), static_cast<std::ptrdiff_t>(m_dots.size()));
+    if (down)
+        m_fills->Blend({across, first, across + 1, last}, m_dots.data(), 1);
+    else
+        m_fills->Blend({first, across, last, across + 1}, m_dots.data(), static_cast<std::ptrdiff_t>(m_dots.size()));
 }
 
 void QtGraphics::DrawPolyline(std::span<const CPoint> points, const Pen& pen)
@@ -418,6 +457,8 @@ void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& s
 {
     if (image.IsNull() || dest.IsRectEmpty() || source.IsRectEmpty())
         return;
+    if (BlendImageDirectly(image, dest, source, alpha))
+        return;
     const QImage view = QtConvert::ToQImage(image);
     WriteFills(QtConvert::ToQRect(dest));
     m_painter.save();
@@ -426,6 +467,20 @@ void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& s
                             dest.Width() != source.Width() || dest.Height() != source.Height());
     m_painter.drawImage(QtConvert::ToQRect(dest), view, QtConvert::ToQRect(source));
     m_painter.restore();
+}
+
+bool QtGraphics::BlendImageDirectly(const Image& image, const CRect& dest, const CRect& source, int alpha)
+{
+    // A small picture drawn as it is (a chart's marks, a grid's icons):
+    // premultiplied here and blended with the fills, without Qt's state.
+    constexpr int kMostPixels = 64 * 64;
+    const bool asItIs = alpha >= 255 && dest.Width() == source.Width() && dest.Height() == source.Height() &&
+                        source.left >= 0 && source.top >= 0 && source.right <= image.GetWidth() &&
+                        source.bottom <= image.GetHeight() && source.Width() * source.Height() <= kMostPixels;
+    if (!asItIs || !CanBlendDirectly())
+        return false;
+    BlendDirectly(PremultipliedPictures::ForThisThread().Get(image, source), source.Width(), QtConvert::ToQRect(dest));
+    return true;
 }
 
 void QtGraphics::SetFont(const Font& font)

@@ -64,15 +64,20 @@ private:
     // The premultiplied `picture` (`perLine` pixels a line) over the pixels
     // of `at`, inside the clip.
     void BlendDirectly(const std::uint32_t* picture, int perLine, const QRect& at);
+    // A small image drawn unscaled and opaque blended that way; false when
+    // Qt must draw it.
+    bool BlendImageDirectly(const Image& image, const CRect& dest, const CRect& source, int alpha);
     // Where pixels may be written directly now: the clip inside the
     // writable part of the image.
     CRect DirectClip() const;
     // Readies m_fills and m_runs where the painter's pixels may be written
     // directly.
     void WritePixelsDirectly();
-    // A dotted level line drawn rightwards along a row, written as Qt's
-    // pen dots it.
-    void DrawDottedRow(CPoint from, int toX, COLORREF color);
+    // A dotted line drawn rightwards along a row (or downwards along a
+    // column) to `to`, written as Qt's pen dots it.
+    void DrawDottedLine(CPoint from, int to, bool down, COLORREF color);
+    // A vertical gradient as rows of one colour each, written directly.
+    void FillGradientRows(const CRect& rect, COLORREF from, COLORREF to);
     // One colour for all, or one each.
     void FillRects(std::span<const CRect> rects, std::span<const COLORREF> colors);
     // Before Qt draws inside `bounds` (in the clip): the fills waiting there
@@ -98,7 +103,7 @@ private:
     std::optional<BandedFills> m_fills;
     std::optional<PixelColumnRuns> m_runs;
     std::vector<std::uint32_t> m_pixels;   // column runs' colours as the image's pixels
-    std::vector<std::uint32_t> m_dots;      // a dotted row's picture
+    std::vector<std::uint32_t> m_dots;      // a dotted line's picture, a gradient's rows
     QRect m_imageRect;
     bool m_premultiplied = false;
     // The painter's pixels are the device's, unscaled (not a printer).

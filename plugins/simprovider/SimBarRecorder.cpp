@@ -29,7 +29,8 @@ void SimBarRecorder::OnMarketEvents(std::span<const SimEvent> events)
         case SimEventKind::Trade:
         case SimEventKind::AuctionTrade:
             m_minute.AddTrade(m_bars[event.instrument], SimSeries::MarketTime(quote.tradeTime),
-                              TickSizeTable::ToQuote(quote.last), static_cast<double>(quote.lastVolume));
+                              TickSizeTable::ToQuote(quote.last), static_cast<double>(quote.lastVolume),
+                              static_cast<double>(quote.openInterest));
             break;
         case SimEventKind::Quote:
             // Indices have no trades: their values make their bars.

@@ -41,6 +41,7 @@ struct SimQuote {
     std::int64_t volume = 0;       // today's total
     std::uint32_t trades = 0;      // today's count
     double turnover = 0.0;         // today's value in PLN
+    std::int64_t openInterest = 0; // futures: contracts open; kept over the night
 
     double ChangePercent() const
     {

@@ -23,6 +23,15 @@ constexpr double kActivitySpread = 0.4;
 // Trades per update in continuous trading, as the live engine draws them.
 constexpr double kTradeShare = 0.4;
 constexpr std::uint64_t kHistoryStream = 0x48495354;
+// The open interest draws from streams of its own, so the prices are the
+// same with it or without it: day to day, and within a session.
+constexpr std::uint64_t kInterestDayStream = 0x4c4f5044;
+constexpr std::uint64_t kInterestMinuteStream = 0x4c4f504d;
+// Day to day the open interest wanders about a sixth from its usual level
+// (log scale); within a session a minute moves it by about a quarter of its volume.
+constexpr double kInterestDecay = 0.97;
+constexpr double kInterestShock = 0.04;
+constexpr double kInterestTurnover = 0.25;
 
 // An index moves with its shares and a future with its index; their own
 // definitions hold no volatility of that kind, so history takes a
@@ -91,6 +100,7 @@ void SimHistory::MakeSessions(std::uint32_t instrument, std::vector<Session>& se
 
     double deviation = 0.0;   // log distance of the session's close from the reference
     SimPrice close = toGrid(reference);
+    double interestDeviation = 0.0;   // the same for the open interest and its usual level
     for (local_days day = m_anchor - days{1}; day >= first; day -= days{1}) {
         if (!IsWeekday(day))
             continue;
@@ -98,9 +108,11 @@ void SimHistory::MakeSessions(std::uint32_t instrument, std::vector<Session>& se
         const double previousDeviation = deviation * decay + shock * random.Normal();
         const double gap = kGapShare * sigma * random.Normal();
         const SimPrice open = toGrid(reference * std::exp(previousDeviation + gap));
-        sessions.push_back(Session{day, open, close});
+        sessions.push_back(Session{day, open, close, std::round(def.openInterest * std::exp(interestDeviation))});
         deviation = previousDeviation;
         close = toGrid(reference * std::exp(deviation));
+        SimRandom interest(SimRandom::Derive(DaySeed(instrument, day), kInterestDayStream));
+        interestDeviation = interestDeviation * kInterestDecay + kInterestShock * interest.Normal();
     }
     std::ranges::reverse(sessions);
 }
@@ -159,15 +171,46 @@ void SimHistory::MinutePath(std::uint32_t instrument, local_days day, SimPrice o
     }
 }
 
+void SimHistory::SpreadOpenInterest(std::uint32_t instrument, local_days day, double from, double to,
+                                    std::span<PriceBar> bars) const
+{
+    if (bars.empty() || from <= 0.0)
+        return;
+    // A walk that moves with the minutes' volume, bent to meet the close.
+    SimRandom random(SimRandom::Derive(DaySeed(instrument, day), kInterestMinuteStream));
+    std::vector<double> walk(bars.size());
+    std::vector<double> traded(bars.size());
+    double moved = 0.0;
+    double volume = 0.0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        moved += kInterestTurnover * bars[i].volume * random.Normal();
+        volume += bars[i].volume;
+        walk[i] = moved;
+        traded[i] = volume;
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double share = volume > 0.0 ? traded[i] / volume : static_cast<double>(i + 1) / bars.size();
+        bars[i].openInterest = std::max(1.0, std::round(from + walk[i] + share * (to - from - moved)));
+    }
+}
+
+double SimHistory::OpenInterestBefore(const std::vector<Session>& sessions, std::size_t index)
+{
+    return sessions[index > 0 ? index - 1 : index].openInterest;
+}
+
 std::vector<PriceBar> SimHistory::DailyBars(std::uint32_t instrument)
 {
     SAFE_AUTO_LOCK(m_lock, L"SimHistory::DailyBars");
     Instrument& data = m_instruments[instrument];
     if (data.daily.empty()) {
         std::vector<PriceBar> minutes;
-        for (const Session& session : Sessions(instrument)) {
+        const std::vector<Session>& sessions = Sessions(instrument);
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            const Session& session = sessions[i];
             minutes.clear();
             MinutePath(instrument, session.day, session.open, session.close, kOpenMinute, kSessionMinutes, minutes);
+            SpreadOpenInterest(instrument, session.day, OpenInterestBefore(sessions, i), session.openInterest, minutes);
             PriceBar day = minutes.front();
             day.time = ToMarketTime(local_time<std::chrono::minutes>{session.day});
             day.volume = 0.0;
@@ -177,6 +220,7 @@ std::vector<PriceBar> SimHistory::DailyBars(std::uint32_t instrument)
                 day.volume += bar.volume;
             }
             day.close = minutes.back().close;
+            day.openInterest = minutes.back().openInterest;
             data.daily.push_back(day);
         }
     }
@@ -188,9 +232,15 @@ void SimHistory::AppendMinuteBars(std::uint32_t instrument, local_days first, lo
 {
     SAFE_AUTO_LOCK(m_lock, L"SimHistory::AppendMinuteBars");
     first = std::max(first, m_anchor - days{kIntradayDays});
-    for (const Session& session : Sessions(instrument)) {
-        if (session.day >= first && session.day <= last)
-            MinutePath(instrument, session.day, session.open, session.close, kOpenMinute, kSessionMinutes, bars);
+    const std::vector<Session>& sessions = Sessions(instrument);
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        const Session& session = sessions[i];
+        if (session.day < first || session.day > last)
+            continue;
+        const std::size_t from = bars.size();
+        MinutePath(instrument, session.day, session.open, session.close, kOpenMinute, kSessionMinutes, bars);
+        SpreadOpenInterest(instrument, session.day, OpenInterestBefore(sessions, i), session.openInterest,
+                           std::span(bars).subspan(from));
     }
 }
 
@@ -209,5 +259,7 @@ std::vector<PriceBar> SimHistory::LeadIn(std::uint32_t instrument, local_time<mi
     const SimPrice reference = std::max(m_references[instrument], ticks.MinimumPrice());
     const SimPrice open = std::max(ticks.RoundToGrid(TickSizeTable::ToQuote(reference) * std::exp(gap)), ticks.MinimumPrice());
     MinutePath(instrument, m_anchor, open, std::max(price, ticks.MinimumPrice()), kOpenMinute, count, bars);
+    // The live market starts from the usual open interest, where yesterday closed.
+    SpreadOpenInterest(instrument, m_anchor, def.openInterest, def.openInterest, bars);
     return bars;
 }

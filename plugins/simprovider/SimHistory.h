@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The past sessions of every instrument, made up when first asked for and the
@@ -14,8 +15,10 @@
 // the simulation started: the last past close is that session's reference
 // price, so yesterday leads into today. Each session's moves come from a
 // random stream of its own (seed, instrument, date); a session's daily bar is
-// made from its minute path, so daily and intraday bars agree. Sessions run
-// 09:00-16:50 on weekdays. Thread-safe.
+// made from its minute path, so daily and intraday bars agree. A future's open
+// interest runs backwards the same way from its usual level, which the live
+// market starts from, and moves within a session with the minutes' volume.
+// Sessions run 09:00-16:50 on weekdays. Thread-safe.
 class SimHistory {
 public:
     static constexpr int kYears = 5;
@@ -49,6 +52,7 @@ private:
         std::chrono::local_days day;
         SimPrice open;
         SimPrice close;
+        double openInterest;   // at the close; 0 without
     };
     struct Instrument {
         std::vector<Session> sessions;   // oldest first; empty until first asked for
@@ -60,6 +64,12 @@ private:
     // `count` minute bars from `startMinute` of `day`, from `open` to `close`.
     void MinutePath(std::uint32_t instrument, std::chrono::local_days day, SimPrice open, SimPrice close,
                     int startMinute, int count, std::vector<PriceBar>& bars) const;
+    // A future's open interest over a session's minute bars, from the close
+    // of the session before to the session's own.
+    void SpreadOpenInterest(std::uint32_t instrument, std::chrono::local_days day, double from, double to,
+                            std::span<PriceBar> bars) const;
+    // The open interest at the close of the session before `index`.
+    static double OpenInterestBefore(const std::vector<Session>& sessions, std::size_t index);
     std::uint64_t DaySeed(std::uint32_t instrument, std::chrono::local_days day) const;
 
     const SimInstrumentCatalogue& m_catalogue;

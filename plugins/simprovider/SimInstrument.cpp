@@ -7,6 +7,10 @@
 namespace {
 
 constexpr std::uint64_t kDepthStream = 0x6465707468;   // "depth"
+constexpr std::uint64_t kInterestStream = 0x6c6f70;     // "lop"
+// How far the open interest wanders from the usual before it is drawn back
+// in earnest (log scale).
+constexpr double kInterestReach = 0.15;
 
 }   // namespace
 
@@ -28,6 +32,7 @@ SimInstrument::SimInstrument(SimInstrumentDef def, std::uint64_t seed)
       m_ticks(&TicksFor(m_def.kind)),
       m_random(seed),
       m_depthRandom(SimRandom::Derive(seed, kDepthStream)),
+      m_interestRandom(SimRandom::Derive(seed, kInterestStream)),
       m_walk(m_def.dailyVolatility, m_def.maxDrift),
       m_fair(m_def.basePrice)
 {
@@ -46,6 +51,7 @@ void SimInstrument::Start(SimTime time, SimPrice reference, bool opened)
     m_moved = time;
     m_quote.reference = reference;
     m_quote.last = reference;
+    m_quote.openInterest = std::llround(m_def.openInterest);
     if (m_def.kind != SimInstrumentKind::Index)
         Requote(time);
     if (opened) {
@@ -61,7 +67,8 @@ void SimInstrument::BeginSession(SimTime time)
     m_quote = SimQuote{.time = time, .last = close, .reference = close, .bid = m_quote.bid, .ask = m_quote.ask,
                        .bidVolume = m_quote.bidVolume, .askVolume = m_quote.askVolume,
                        .bidOrders = m_quote.bidOrders, .askOrders = m_quote.askOrders,
-                       .deeperBids = m_quote.deeperBids, .deeperAsks = m_quote.deeperAsks};
+                       .deeperBids = m_quote.deeperBids, .deeperAsks = m_quote.deeperAsks,
+                       .openInterest = m_quote.openInterest};
 }
 
 void SimInstrument::Requote(SimTime time)
@@ -165,4 +172,17 @@ void SimInstrument::RecordTrade(SimTime time, SimPrice price, std::int64_t volum
     m_quote.volume += volume;
     m_quote.trades += 1;
     m_quote.turnover += static_cast<double>(volume) * TickSizeTable::ToQuote(price) * m_def.multiplier;
+    MoveOpenInterest(volume);
+}
+
+void SimInstrument::MoveOpenInterest(std::int64_t volume)
+{
+    if (m_def.openInterest <= 0.0)
+        return;
+    // Each side opens a position or closes one; above the usual level
+    // closing wins more often, below it opening.
+    const double away = std::log(std::max<double>(1.0, static_cast<double>(m_quote.openInterest)) / m_def.openInterest);
+    const double opens = std::clamp(0.5 - 0.5 * away / kInterestReach, 0.1, 0.9);
+    const auto changed = std::llround(static_cast<double>(volume) * m_interestRandom.Uniform());
+    m_quote.openInterest = std::max<std::int64_t>(0, m_quote.openInterest + (m_interestRandom.Chance(opens) ? changed : -changed));
 }

@@ -26,6 +26,7 @@ struct SimInstrumentDef {
     double sharesOutstanding = 0.0;  // millions; a share's weight in the indices
     std::vector<std::uint32_t> constituents;   // of an index
     std::uint32_t underlying = 0;               // the index of a future
+    double openInterest = 0.0;       // futures: the contracts usually open; 0 for others
 };
 
 // One instrument's definition and live state. Its moves come from its own
@@ -74,13 +75,17 @@ private:
     void FillDepth();
     std::uint32_t DrawOrderCount(std::int64_t volume);
     void RecordTrade(SimTime time, SimPrice price, std::int64_t volume);
+    // A future's trade opens or closes up to its volume in contracts,
+    // drawn back towards the usual open interest.
+    void MoveOpenInterest(std::int64_t volume);
 
     SimInstrumentDef m_def;
     const TickSizeTable* m_ticks;
     SimRandom m_random;
     // The offers' depth draws from its own stream, so the prices and trades
-    // follow the same path with it or without it.
+    // follow the same path with it or without it; so does the open interest.
     SimRandom m_depthRandom;
+    SimRandom m_interestRandom;
     SimQuote m_quote;
     MeanRevertingWalk m_walk;
     SimTime m_moved{};

@@ -68,6 +68,9 @@ constexpr double kLargeCapTradeValue = 25000.0;
 constexpr double kMidCapTradeValue = 8000.0;
 constexpr double kFutureTradeValue = 150000.0;
 constexpr double kFutureMultiplier = 20.0;   // PLN per index point
+// Contracts open in the nearest series and the two after it: the nearest
+// holds most of them until the roll.
+constexpr double kFutureOpenInterest[] = {62000.0, 9400.0, 1800.0};
 constexpr double kShareMaxDrift = 0.08;
 
 std::string Narrow(const std::wstring& ascii)
@@ -121,12 +124,12 @@ std::vector<year_month> FutureSeries(SimTime start)
     if (ThirdFriday(ym) < today)
         ym += months{3};
     std::vector<year_month> series;
-    for (int i = 0; i < 3; ++i, ym += months{3})
+    for (std::size_t i = 0; i < std::size(kFutureOpenInterest); ++i, ym += months{3})
         series.push_back(ym);
     return series;
 }
 
-SimInstrumentDef Future(year_month series, std::uint32_t underlying, double indexStart)
+SimInstrumentDef Future(year_month series, std::uint32_t underlying, double indexStart, double openInterest)
 {
     static constexpr const char* kMonthCodes = "HMUZ";
     const char code = kMonthCodes[static_cast<unsigned>(series.month()) / 3 - 1];
@@ -148,6 +151,7 @@ SimInstrumentDef Future(year_month series, std::uint32_t underlying, double inde
     def.typicalTradeValue = kFutureTradeValue;
     def.multiplier = kFutureMultiplier;
     def.underlying = underlying;
+    def.openInterest = openInterest;
     return def;
 }
 
@@ -176,8 +180,9 @@ SimInstrumentCatalogue SimInstrumentCatalogue::Warsaw(SimTime start)
     all.push_back(Index(L"SIMMID", L"INDEKS SIMMID – ŚREDNIE SPÓŁKI", 2, 6120.0, mid));
     all.push_back(Index(L"SIMALL", L"INDEKS SIMALL – WSZYSTKIE SPÓŁKI", 3, 84200.0, every));
     all.push_back(Index(L"SIMBNK", L"INDEKS SIMBNK – BANKI", 4, 9870.0, banks));
-    for (year_month series : FutureSeries(start))
-        all.push_back(Future(series, sim20, kSim20Start));
+    const std::vector<year_month> series = FutureSeries(start);
+    for (std::size_t i = 0; i < series.size(); ++i)
+        all.push_back(Future(series[i], sim20, kSim20Start, kFutureOpenInterest[i]));
     return SimInstrumentCatalogue(std::move(all));
 }
 

@@ -116,7 +116,8 @@ void SimQuoteFeed::DeliverEvent(Subscription& subscription, const SimEvent& even
     case SimEventKind::AuctionTrade:
         subscription.receiver->OnTrade(subscription.asset,
                                        TradeRecord{SimSeries::MarketTime(quote.tradeTime), TickSizeTable::ToQuote(quote.last),
-                                                   static_cast<double>(quote.lastVolume), quote.trades});
+                                                   static_cast<double>(quote.lastVolume), quote.trades,
+                                                   static_cast<double>(quote.openInterest)});
         break;
     case SimEventKind::Quote:
     case SimEventKind::Phase:

@@ -45,7 +45,7 @@ struct Entry {
     Value (*read)(const SimQuote&);
 };
 
-const std::array<Entry, 17> kEntries{{
+const std::array<Entry, 18> kEntries{{
     {dsiTime, L"Czas", Kind::Time, [](const SimQuote& q) { return OleTime(q.tradeTime); }},
     {dsiPrice, L"Kurs", Kind::Price, [](const SimQuote& q) { return Price(q.last); }},
     {dsiVolume, L"Wolumen", Kind::Volume, [](const SimQuote& q) { return Count(q.lastVolume); }},
@@ -64,6 +64,7 @@ const std::array<Entry, 17> kEntries{{
     {SimSeries::ssiChangePercent, L"Zmiana %", Kind::Percent,
      [](const SimQuote& q) { return q.reference > 0 && q.last > 0 ? Value(q.ChangePercent()) : std::nullopt; }},
     {SimSeries::ssiTradeCount, L"Liczba transakcji", Kind::Volume, [](const SimQuote& q) { return Count(q.trades); }},
+    {dsiOpenInterest, L"LOP", Kind::Volume, [](const SimQuote& q) { return Count(q.openInterest); }},
 }};
 
 // The offers' order counts of level 1 and the levels 2 to 5 of each side.
@@ -166,6 +167,9 @@ void SimSeries::GetForInstrument(const SimInstrumentDef& instrument, std::set<DS
 {
     const int pricePrecision = PricePrecision(instrument, SimInstrument::TicksFor(instrument.kind));
     for (const Entry& entry : kEntries) {
+        // Only futures have open interest.
+        if (entry.id == dsiOpenInterest && instrument.openInterest <= 0.0)
+            continue;
         const int precision = Precision(entry.kind, pricePrecision);
         series.emplace(entry.id, entry.label, precision, DSProp::DefaultAggregationType, precision);
     }

@@ -31,7 +31,7 @@ std::vector<TradeRecord> SimTradeTape::FromMinuteBars(const std::vector<PriceBar
             const double volume = i + 1 < prices.size() ? std::floor(bar.volume * shares[i]) : left;
             left -= volume;
             if (volume > 0.0)
-                trades.push_back({bar.time.AddMilliseconds(seconds[i] * 1000LL), prices[i], volume, 0});
+                trades.push_back({bar.time.AddMilliseconds(seconds[i] * 1000LL), prices[i], volume, 0, bar.openInterest});
         }
     }
     return trades;
@@ -56,7 +56,7 @@ void SimTradeTape::Fold(Tape& tape) const
     const auto kept = std::find_if(tape.trades.begin(), tape.trades.end(),
                                    [&cut](const TradeRecord& trade) { return !(trade.time < cut); });
     for (auto trade = tape.trades.begin(); trade != kept; ++trade)
-        m_minute.AddTrade(tape.minutes, trade->time, trade->price, trade->volume);
+        m_minute.AddTrade(tape.minutes, trade->time, trade->price, trade->volume, trade->openInterest);
     tape.trades.erase(tape.trades.begin(), kept);
 }
 
@@ -76,7 +76,8 @@ void SimTradeTape::OnMarketEvents(std::span<const SimEvent> events)
             if (tape.trades.size() >= kMaxTrades)
                 Fold(tape);
             tape.trades.push_back({SimSeries::MarketTime(event.quote.tradeTime), TickSizeTable::ToQuote(event.quote.last),
-                                   static_cast<double>(event.quote.lastVolume), event.quote.trades});
+                                   static_cast<double>(event.quote.lastVolume), event.quote.trades,
+                                   static_cast<double>(event.quote.openInterest)});
             break;
         case SimEventKind::Quote:
         case SimEventKind::Phase:

@@ -86,4 +86,12 @@ TEST(BarPeriodTest, FinerBarsMergeAndOlderOnesAreRefused)
     EXPECT_TRUE(fiveMinutes.AddTrade(live, NDateTime(2026, 12, 16, 9, 10), 15, 1));
     EXPECT_EQ(live.size(), 3u);
     EXPECT_DOUBLE_EQ(live.back().open, 15);
+
+    // A future's open interest is the newest known; a trade without one keeps it.
+    EXPECT_TRUE(fiveMinutes.AddTrade(live, NDateTime(2026, 12, 16, 9, 11), 15, 2, 4000));
+    EXPECT_TRUE(fiveMinutes.AddTrade(live, NDateTime(2026, 12, 16, 9, 12), 15, 3, 3998));
+    EXPECT_TRUE(fiveMinutes.AddTrade(live, NDateTime(2026, 12, 16, 9, 13), 15, 1));
+    EXPECT_DOUBLE_EQ(live.back().openInterest, 3998);
+    EXPECT_TRUE(fiveMinutes.AddTrade(live, NDateTime(2026, 12, 16, 9, 15), 15, 1, 4001));
+    EXPECT_DOUBLE_EQ(live.back().openInterest, 4001) << "a new bar opens with its trade's";
 }

@@ -64,6 +64,13 @@ bool ActiveObjectsContainer::IsActivePointerSerie()
     return series && chart->IsIndicatorSeries(series->GetId());
 }
 
+bool ActiveObjectsContainer::HasActivePointerParams()
+{
+    const ChartWnd* chart = GetActiveChart();
+    const auto series = chart ? chart->GetSelectedSeries() : std::nullopt;
+    return series && chart->GetIndicator(series->GetId()).has_value();
+}
+
 bool ActiveObjectsContainer::IsActiveSerieSflExpr(std::wstring* alias)
 {
     const ChartWnd* chart = GetActiveChart();
@@ -212,6 +219,23 @@ void ActiveObjectsContainer::EditActivePointer()
     auto params = std::make_shared<PtrParams>(indicator->kind, indicator->params);
     if (chart->GetConsumer().EditPtrParams(params, chart))
         chart->SetIndicatorParams(series->GetId(), params->GetValues());
+}
+
+bool ActiveObjectsContainer::IsOpenInterestAvailable()
+{
+    const ChartWnd* chart = GetActiveChart();
+    return chart && (chart->HasOpenInterest() || chart->IsShowingOpenInterest());
+}
+
+bool ActiveObjectsContainer::IsOpenInterestShown()
+{
+    const ChartWnd* chart = GetActiveChart();
+    return chart && chart->IsShowingOpenInterest();
+}
+
+void ActiveObjectsContainer::ShowHideOpenInterest()
+{
+    ChangeState([](ChartWnd& chart) { chart.ShowOpenInterest(!chart.IsShowingOpenInterest()); });
 }
 
 void ActiveObjectsContainer::ShowHideRecordsView()

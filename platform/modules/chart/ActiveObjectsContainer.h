@@ -48,6 +48,8 @@ public:
     // without an active chart or when the script is gone or draws nothing.
     static bool AddUserIndicator(const std::wstring& alias);
     static bool IsActivePointerSerie();
+    // The selected series is an indicator whose parameters can be edited.
+    static bool HasActivePointerParams();
     // The script alias of the selected series when it is a formula.
     static bool IsActiveSerieSflExpr(std::wstring* alias = nullptr);
 
@@ -93,6 +95,12 @@ public:
     static bool AreOperationOnData() { return false; }
     static bool AreOperationOnDataTurnOn() { return false; }
     static void TurnOnOffOperationsOnData() {}
+
+    // A future's open interest ("LOP") in a pane of its own: offered while
+    // the chart's bars have it (or it is shown).
+    static bool IsOpenInterestAvailable();
+    static bool IsOpenInterestShown();
+    static void ShowHideOpenInterest();
 
     // Records panel.
     static void ShowHideRecordsView();

@@ -20,7 +20,7 @@ void ChartLiveFeed::OnCurrentState(const Asset&, const CurrentState& changes)
 void ChartLiveFeed::OnTrade(const Asset&, const TradeRecord& trade)
 {
     SAFE_AUTO_LOCK(m_lock, L"ChartLiveFeed::OnTrade");
-    m_ticks.push_back(Tick{trade.time, trade.price, trade.volume});
+    m_ticks.push_back(Tick{trade.time, trade.price, trade.volume, trade.openInterest});
 }
 
 std::vector<ChartLiveFeed::Tick> ChartLiveFeed::Take()

@@ -15,6 +15,7 @@ public:
         NDateTime time;   // empty: stamp with the market time
         double price = 0.0;
         double volume = 0.0;
+        double openInterest = 0.0;   // after the trade; 0: none
     };
 
     void OnCurrentState(const Asset& asset, const CurrentState& changes) override;

@@ -66,17 +66,19 @@ void ChartModel::SetBars(std::vector<PriceBar> bars)
 {
     m_bars = std::move(bars);
     m_hasVolume = std::ranges::any_of(m_bars, [](const PriceBar& bar) { return bar.volume > 0.0; });
+    m_hasOpenInterest = std::ranges::any_of(m_bars, [](const PriceBar& bar) { return bar.openInterest > 0.0; });
     PlaceBars(0);
     NotifyLines(0);
     Changed();
 }
 
-bool ChartModel::AddTrade(const NDateTime& time, double price, double volume)
+bool ChartModel::AddTrade(const NDateTime& time, double price, double volume, double openInterest)
 {
     const std::size_t before = m_bars.size();
-    if (!m_period.AddTrade(m_bars, time, price, volume))
+    if (!m_period.AddTrade(m_bars, time, price, volume, openInterest))
         return false;
     m_hasVolume = m_hasVolume || volume > 0.0;
+    m_hasOpenInterest = m_hasOpenInterest || openInterest > 0.0;
     Changed();
     if (m_bars.size() > kMaxBars) {
         DropOldest(m_bars.size() - kMaxBars + kMaxBars / 10);

@@ -66,9 +66,12 @@ public:
     std::size_t BarAtPosition(double position) const;
     // Some bar has a volume (indices have none).
     bool HasVolume() const { return m_hasVolume; }
+    // Some bar has an open interest (futures).
+    bool HasOpenInterest() const { return m_hasOpenInterest; }
     // A trade (or an index value) merged into the last bar or opening a new
-    // one; false when it is older than the last bar.
-    bool AddTrade(const NDateTime& time, double price, double volume);
+    // one, with the open interest after it (0: none); false when it is older
+    // than the last bar.
+    bool AddTrade(const NDateTime& time, double price, double volume, double openInterest = 0.0);
 
     void AddLineSeries(std::shared_ptr<IChartLineSeries> series);
     // Stops drawing the series; false when it is not drawn.
@@ -222,6 +225,7 @@ private:
     bool m_following = true;
     bool m_fitted = false;
     bool m_hasVolume = false;
+    bool m_hasOpenInterest = false;
     std::optional<ValueRange> m_fixedRange;
     unsigned m_topMargin = 0;
     unsigned m_bottomMargin = 0;

@@ -48,6 +48,7 @@ public:
         bool bodyInPercent = true;
         int bodyWidth = 70;
         COLORREF volume = RGB(150, 170, 200);
+        COLORREF openInterest = RGB(225, 120, 30);   // a future's open interest ("Styl LOP")
         COLORREF crosshair = RGB(90, 90, 90);
         COLORREF labelBack = RGB(50, 56, 66);
         COLORREF labelText = RGB(255, 255, 255);

@@ -116,6 +116,12 @@ void LoadDisplay(const Settings& node, ChartState& read)
         read.baseValue = static_cast<double>(node[L"BaseValue"]);
     if (node.Exists(L"ShowTimeAxis"))
         read.showTimeAxis = static_cast<bool>(node[L"ShowTimeAxis"]);
+    if (node.Exists(L"OpenInterest"))
+        read.showOpenInterest = static_cast<bool>(node[L"OpenInterest"]);
+    if (node.Exists(L"ConnectBreaks"))
+        read.connectBreaks = static_cast<bool>(node[L"ConnectBreaks"]);
+    if (node.Exists(L"PercentReference"))
+        read.percentReference = static_cast<bool>(node[L"PercentReference"]);
     if (node.Exists(L"StyleId"))
         read.styleId = static_cast<int>(node[L"StyleId"]);
     if (node.Exists(L"SeriesStyleId"))
@@ -193,6 +199,10 @@ void ChartState::Save(Settings& node) const
     node[L"PercentScale"] = percentScale;
     node[L"BaseValue"] = baseValue;
     node[L"ShowTimeAxis"] = showTimeAxis;
+    if (showOpenInterest)
+        node[L"OpenInterest"] = showOpenInterest;
+    node[L"ConnectBreaks"] = connectBreaks;
+    node[L"PercentReference"] = percentReference;
     if (styleId != 0)
         node[L"StyleId"] = styleId;
     if (seriesStyleId != 0)

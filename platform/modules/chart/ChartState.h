@@ -66,6 +66,8 @@ struct ChartState {
     bool percentReference = false;
     // Sessions follow each other without a gap on a transaction scale.
     bool connectBreaks = true;
+    // A future's open interest ("LOP") in a pane of its own.
+    bool showOpenInterest = false;
     // The named chart window style and the named style of the price
     // series; 0: the module's default style and the window style's own.
     int styleId = 0;

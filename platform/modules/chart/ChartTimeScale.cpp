@@ -40,8 +40,11 @@ ChartTimeScale::ChartTimeScale(ETimeAxisType type, const BarPeriod& period, doub
     : m_type(type)
 {
     if (type != etatLinear && type != etatLinearFixed) {
-        if (type == etatTransaction && !connectSessions && period.IsIntraday())
-            m_sessionGap = kSessionGap;
+        if (type == etatTransaction && !connectSessions && period.IsIntraday()) {
+            const std::int64_t slot = SlotMs(period);
+            m_sessionGap = slot > 0 ? std::max(kSessionGap, std::round(static_cast<double>(kSessionGapMs) / slot))
+                                    : kSessionGap;
+        }
         return;
     }
     m_slotMs = SlotMs(period);

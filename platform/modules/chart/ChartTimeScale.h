@@ -11,12 +11,15 @@
 //   and weekends take no room;
 // - volume: as transaction.
 // On a transaction scale of intraday bars, sessions not connected leave
-// kSessionGap empty slots between one day's last bar and the next day's first.
+// empty slots between one day's last bar and the next day's first: half an
+// hour of bars (at least kSessionGap), so that the break shows at every zoom,
+// a sixteenth of a day's session even when weeks of bars fill the plot.
 // Bars a day or longer have no day range: linear fixed is linear there, and
 // months and years (of unequal length) follow one another.
 class ChartTimeScale {
 public:
     static constexpr double kSessionGap = 2.0;
+    static constexpr std::int64_t kSessionGapMs = 30 * 60 * 1000;
 
     ChartTimeScale() = default;
     ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd,

@@ -18,6 +18,7 @@
 #include "platform/modules/chart/ChartLiveFeed.h"
 #include "platform/modules/chart/ChartPainter.h"
 #include "platform/modules/chart/FormulaLineSeries.h"
+#include "platform/modules/chart/OpenInterestLineSeries.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/TAPointerLineSeries.h"
@@ -71,6 +72,10 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     }
     for (const std::wstring& alias : std::exchange(m_state.userIndicators, {}))
         mapSavedId(AddUserIndicator(alias));
+    if (std::exchange(m_state.showOpenInterest, false)) {
+        ShowOpenInterest(true);
+        mapSavedId(true);
+    }
     // Copies: a state handed on from another chart shares its drawings.
     for (const auto& formation : std::exchange(m_state.formations, {})) {
         auto copy = formation->Clone();
@@ -133,9 +138,42 @@ bool ChartWnd::AddUserIndicator(const std::wstring& alias)
     return true;
 }
 
+void ChartWnd::ShowOpenInterest(bool show)
+{
+    if (Series* shown = FindOpenInterestSeries()) {
+        SetSeriesHidden(shown->id, !show);
+        return;
+    }
+    if (!show)
+        return;
+    Series series;
+    series.openInterest = true;
+    series.line = std::make_shared<OpenInterestLineSeries>();
+    AddSeries(std::move(series));
+}
+
+bool ChartWnd::IsShowingOpenInterest() const
+{
+    const Series* series = FindOpenInterestSeries();
+    return series && !series->hidden;
+}
+
+ChartWnd::Series* ChartWnd::FindOpenInterestSeries()
+{
+    const auto found = std::ranges::find(m_series, true, &Series::openInterest);
+    return found == m_series.end() ? nullptr : &*found;
+}
+
+const ChartWnd::Series* ChartWnd::FindOpenInterestSeries() const
+{
+    return const_cast<ChartWnd*>(this)->FindOpenInterestSeries();
+}
+
 void ChartWnd::AddSeries(Series series)
 {
-    m_nextColor += series.line->GetLineCount();
+    // The open interest takes its colour from the style, not the palette.
+    if (!series.openInterest)
+        m_nextColor += series.line->GetLineCount();
     series.id = m_nextSeriesId++;
     m_model.AddLineSeries(series.line);
     m_series.push_back(std::move(series));
@@ -225,7 +263,7 @@ bool ChartWnd::SetSeriesHidden(int id, bool hidden)
 std::wstring ChartWnd::GetFormulaAlias(int id) const
 {
     const Series* series = FindSeries(id);
-    return series && !series->indicator ? series->alias : std::wstring{};
+    return series && !series->indicator && !series->openInterest ? series->alias : std::wstring{};
 }
 
 bool ChartWnd::IsIndicatorSeries(int id) const
@@ -638,7 +676,8 @@ ChartPainter::Look ChartWnd::PaintLook() const
 
 ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
 {
-    ChartPainter::Frame frame{Title(), std::nullopt, {}};
+    ChartPainter::Frame frame;
+    frame.title = Title();
     if (!m_model.Bars().empty())
         frame.headerBar = withMouse ? InspectedBar() : m_model.Bars().size() - 1;
     for (const ChartAlertMarks::Mark& mark : m_module.AlertMarks().MarksOf(m_asset))
@@ -690,7 +729,7 @@ const ChartState& ChartWnd::GetState() const
     std::vector<int> userIds;
     m_state.seriesIds.clear();
     for (const Series& series : m_series) {
-        if (series.hidden)
+        if (series.hidden || series.openInterest)
             continue;
         if (series.indicator) {
             m_state.indicators.push_back(*series.indicator);
@@ -701,6 +740,10 @@ const ChartState& ChartWnd::GetState() const
         }
     }
     m_state.seriesIds.insert(m_state.seriesIds.end(), userIds.begin(), userIds.end());
+    // Restored after the indicators and formulas, so its id comes last.
+    m_state.showOpenInterest = IsShowingOpenInterest();
+    if (m_state.showOpenInterest)
+        m_state.seriesIds.push_back(FindOpenInterestSeries()->id);
     m_state.formations = m_formations.All();
     return m_state;
 }
@@ -818,7 +861,9 @@ void ChartWnd::ApplyLiveTicks()
     const NDateTime marketTime = provider ? provider->GetLastTime() : NDateTime{};
     bool changed = false;
     for (const ChartLiveFeed::Tick& tick : ticks)
-        changed = m_model.AddTrade(tick.time.IsValid() ? tick.time : marketTime, tick.price, tick.volume) || changed;
+        changed = m_model.AddTrade(tick.time.IsValid() ? tick.time : marketTime, tick.price, tick.volume,
+                                   tick.openInterest) ||
+                  changed;
     if (changed)
         Invalidate(false);
 }

@@ -93,6 +93,11 @@ public:
     std::optional<SeriesObj> GetSelectedSeries() const;
     void SelectSeries(int id);
     bool SetSeriesHidden(int id, bool hidden);
+    // A future's open interest ("LOP") as a series in a pane of its own,
+    // kept in the window file. Offered while the bars have it or it is shown.
+    void ShowOpenInterest(bool show);
+    bool IsShowingOpenInterest() const;
+    bool HasOpenInterest() const { return m_model.HasOpenInterest(); }
     // The alias of a formula series; empty for other series.
     std::wstring GetFormulaAlias(int id) const;
     bool IsIndicatorSeries(int id) const;
@@ -251,8 +256,9 @@ private:
     struct Series {
         int id = 0;
         std::shared_ptr<IChartLineSeries> line;
-        std::optional<ChartState::Indicator> indicator;   // else a formula
+        std::optional<ChartState::Indicator> indicator;   // else a formula or the open interest
         std::wstring alias;
+        bool openInterest = false;
         bool hidden = false;
     };
 
@@ -286,6 +292,8 @@ private:
     // The frame's title and the series it sets apart.
     ChartPainter::Frame PaintFrame(bool withMouse) const;
     const Series* FindSeries(int id) const;
+    Series* FindOpenInterestSeries();
+    const Series* FindOpenInterestSeries() const;
     // The over-price series whose line passes by the point, else 0.
     int PriceLineAt(const ChartLayout& layout, CPoint point) const;
     // The own-pane series in pane order.

@@ -389,6 +389,8 @@ COLORREF FramePainter::LineColor(const IChartLineSeries& series, std::size_t lin
 {
     const auto slot = series.GetPaletteSlot(line);
     const ChartPainter::Look& look = m_lineLook ? *m_lineLook : m_look;
+    if (series.IsOpenInterest())
+        return look.openInterest;
     return slot ? look.indicators[*slot % look.indicators.size()] : series.GetLineColor(line);
 }
 

@@ -51,4 +51,6 @@ public:
     }
     // Reference values drawn across its own pane (an RSI's 30 and 70).
     virtual std::vector<double> GetLevels() const { return {}; }
+    // The instrument's open interest, drawn in the chart style's colour for it.
+    virtual bool IsOpenInterest() const { return false; }
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <string>
 
 namespace {
@@ -66,10 +67,13 @@ StyleChartWindow::StyleChartWindow()
     for (const auto& [key, name] : ElementNames())
         AddOwnStyle(key, StyleChartElement::Type);
     AddOwnStyle(FormationStyle, StyleFormation::Type);
-    // Volume columns are drawn in the volume style's line colour.
-    if (const auto volume = GetOwnStyle(VolumeStyle)) {
-        volume->SetValue(StyleChartElement::LineColor, Colour(ChartPainter::Look{}.volume));
-        volume->ResetModFlags();
+    // Volume columns and the open interest's line are drawn in their styles' line colours.
+    for (const auto& [key, colour] : {std::pair{VolumeStyle, ChartPainter::Look{}.volume},
+                                      std::pair{OpenInterestStyle, ChartPainter::Look{}.openInterest}}) {
+        if (const auto element = GetOwnStyle(key)) {
+            element->SetValue(StyleChartElement::LineColor, Colour(colour));
+            element->ResetModFlags();
+        }
     }
 }
 
@@ -106,6 +110,8 @@ ChartPainter::Look StyleChartWindow::MakeLook(const std::shared_ptr<StyleBase>& 
         StyleChartElement::ApplyTo(*element, look);
     if (const auto volume = GetRelatedStyle(VolumeStyle))
         look.volume = static_cast<COLORREF>(volume->GetValue(StyleChartElement::LineColor));
+    if (const auto openInterest = GetRelatedStyle(OpenInterestStyle))
+        look.openInterest = static_cast<COLORREF>(openInterest->GetValue(StyleChartElement::LineColor));
     return look;
 }
 

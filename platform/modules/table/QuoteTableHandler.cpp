@@ -138,7 +138,15 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     else
         dc.FillSolidRect(rowRect, rowBack);
     int left = rect.left;
-    std::optional<Font> shownFont;
+    // The font set last, by what it is made from: a font is made (its name
+    // copied) only where a cell needs another one.
+    struct FontChoice {
+        const Font* base;
+        int steps;
+        bool bold;
+        bool operator==(const FontChoice&) const = default;
+    };
+    std::optional<FontChoice> shownFont;
     for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
         const int field = FieldOfColumn(view->GetColumnId(i));
         // A merged cell covers the next column too and shows its own value.
@@ -171,10 +179,9 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             const std::wstring value = model.GetText(id, field, line, settings);
             if (value.empty())
                 continue;
-            // The font changes only where a cell needs another one.
-            const Font font = FontOf(look, set.fontSteps, defaults.boldChanges && flash != Trend::None);
-            if (!shownFont || *shownFont != font) {
-                dc.SetFont(font);
+            const FontChoice font{&look.font, set.fontSteps, defaults.boldChanges && flash != Trend::None};
+            if (shownFont != font) {
+                dc.SetFont(FontOf(look, font.steps, font.bold));
                 shownFont = font;
             }
             dc.SetTextColor(text);

@@ -97,16 +97,19 @@ int QuoteTableModel::FieldInLine(int field, int line)
 ValueCS QuoteTableModel::GetValue(unsigned id, int field, bool againstReference) const
 {
     const Row* row = Find(id);
-    if (!row)
-        return {};
+    return row ? ValueOf(*row, field, againstReference) : ValueCS{};
+}
+
+ValueCS QuoteTableModel::ValueOf(const Row& row, int field, bool againstReference)
+{
     if (field == TableFieldType::kChangePercent) {
-        const ValueCS* price = row->values.Find(dsiPrice);
-        const ValueCS* base = row->values.Find(againstReference ? dsiReference : dsiOpen);
+        const ValueCS* price = row.values.Find(dsiPrice);
+        const ValueCS* base = row.values.Find(againstReference ? dsiReference : dsiOpen);
         if (!price || !base || !price->IsNumber() || !base->IsNumber() || base->GetNumber() == 0.0)
             return {};
         return ValueCS((price->GetNumber() / base->GetNumber() - 1.0) * 100.0);
     }
-    const ValueCS* value = row->values.Find(field);
+    const ValueCS* value = row.values.Find(field);
     return value ? *value : ValueCS{};
 }
 
@@ -120,7 +123,7 @@ std::wstring QuoteTableModel::GetText(unsigned id, int field, int line, const Ta
     const int series = FieldInLine(field, line);
     if (series == 0 && field != 0)
         return {};
-    const ValueCS value = GetValue(id, series, settings.referenceTrend);
+    const ValueCS value = ValueOf(*row, series, settings.referenceTrend);
     if (!value.IsNumber())
         return value.GetText();
     if (series == dsiTime)

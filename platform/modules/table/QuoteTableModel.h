@@ -63,6 +63,7 @@ public:
     static std::wstring FormatTime(double oleTime);
 
 private:
+    static ValueCS ValueOf(const Row& row, int field, bool againstReference);
     // The flash of a cell; null without one.
     const std::pair<Clock::time_point, Trend>* FindFlash(unsigned id, int field, int line) const;
 

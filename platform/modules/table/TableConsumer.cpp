@@ -353,6 +353,12 @@ void TableConsumer::RedrawCurrentTable()
         table->GetTable().InvalidateView(false);
 }
 
+void TableConsumer::ToggleAutoscroll()
+{
+    if (TableWnd* table = Active())
+        table->SetAutoscroll(!table->GetSettings().autoscroll);
+}
+
 void TableConsumer::ForceRedrawCurrentTable()
 {
     if (TableWnd* table = Active())

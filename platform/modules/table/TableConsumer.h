@@ -133,6 +133,8 @@ public:
     bool HasMergedFieldsInSelection() const;
     void MergeSelection();
 
+    // "Autoprzewijanie tabeli" of the active table switched.
+    void ToggleAutoscroll();
     // "Szukaj": the active table's search box opened or closed.
     void SearchInTable();
     bool IsSearchVisible() const;

@@ -89,7 +89,7 @@ int TableWnd::OnCreate()
         ShowFieldTypes(true);
     m_dropTarget.Register(*this, *this);
     SetTimer(kLiveTimer, kLivePeriodMs);
-    SetTimer(kAutoscrollTimer, kAutoscrollPeriodMs);
+    UpdateAutoscrollTimer();
     return Wnd::OnCreate();
 }
 
@@ -491,9 +491,23 @@ void TableWnd::OnTimer(unsigned id)
     }
 }
 
+void TableWnd::SetAutoscroll(bool on)
+{
+    m_settings.autoscroll = on;
+    UpdateAutoscrollTimer();
+}
+
+void TableWnd::UpdateAutoscrollTimer()
+{
+    if (m_settings.autoscroll)
+        SetTimer(kAutoscrollTimer, kAutoscrollPeriodMs);
+    else
+        KillTimer(kAutoscrollTimer);
+}
+
 void TableWnd::AutoscrollStep()
 {
-    if (!m_settings.autoscroll || m_table.GetItemCount() == 0)
+    if (m_table.GetItemCount() == 0)
         return;
     const int before = m_table.GetVScrollPos();
     m_table.SetVScrollPos(before + m_table.GetItemHeight(m_table.GetTopLine()));

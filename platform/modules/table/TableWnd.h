@@ -57,6 +57,8 @@ public:
     const TableSettings& GetSettings() const { return m_settings; }
     const QuoteTableModel& GetModel() const { return m_model; }
     TableCtrl& GetTable() { return m_table; }
+    // "Autoprzewijanie tabeli": its timer runs only while it is on.
+    void SetAutoscroll(bool on);
     const TableCtrl& GetTable() const { return m_table; }
     QuoteTableHandler& GetHandler() { return m_handler; }
 
@@ -214,6 +216,7 @@ private:
     // One step of "Autoprzewijanie": the next line comes to the top, and
     // after the last the first.
     void AutoscrollStep();
+    void UpdateAutoscrollTimer();
     // A character typed on the rows that opens the search box with it.
     static bool StartsSearch(WParam character);
     void Subscribe(unsigned id, const Asset& asset);

@@ -95,6 +95,8 @@ bool TransactionsMonitorWnd::OnLiveData(const GridLiveFeed::Batch& batch)
                          : trade.trade.price > values.lastPrice                      ? 1
                                                                                        : -1;
         values.lastPrice = trade.trade.price;
+        if (trade.trade.openInterest > 0.0)
+            values.openInterest = trade.trade.openInterest;
         m_rows.push_front({trade.asset.GetShortName(), trade.trade, values.reference, values.openInterest, move});
         if (m_rows.size() > kMaxRows)
             m_rows.pop_back();

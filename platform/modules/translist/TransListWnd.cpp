@@ -97,7 +97,8 @@ void TransListWnd::Append(const TradeRecord& trade)
         for (std::size_t i = 0; i < m_trades.size(); ++i)
             GetTable().InsertItem(static_cast<TableItemData>(i), 0);
     }
-    m_trades.push_back({trade, m_openInterest});
+    // A trade that carries its open interest shows its own; else the last the quotes gave.
+    m_trades.push_back({trade, trade.openInterest > 0.0 ? trade.openInterest : m_openInterest});
     GetTable().InsertItem(static_cast<TableItemData>(m_trades.size() - 1), 0);
 }
 

@@ -1269,6 +1269,18 @@ void Splits(IconCanvas& c)
     c.Line({{7.5, 1.5}, {7.5, 14.5}}, kRed, 1);
 }
 
+// A future's open interest: the price bars above, and below them a pane
+// with the orange line of the contracts open.
+void OpenInterest(IconCanvas& c)
+{
+    c.Fill(2, 2, 2, 4, kGreen);
+    c.Fill(5, 1, 2, 4, kRed);
+    c.Fill(8, 3, 2, 4, kGreen);
+    c.Fill(11, 1, 2, 5, kGreen);
+    c.Box(1, 8, 14, 7, kPaper, kGrey);
+    c.Line({{2.5, 13.5}, {5.5, 11.5}, {8.5, 12.5}, {13.5, 9.5}}, kOrange, 1.5);
+}
+
 // The colour of the crosshair's pointer: a small crosshair over the colour.
 void PointerColour(IconCanvas& c)
 {

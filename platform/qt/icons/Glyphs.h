@@ -157,6 +157,7 @@ void TimeAxisButton(IconCanvas& c);
 void Percent(IconCanvas& c);
 void Records(IconCanvas& c);
 void Splits(IconCanvas& c);
+void OpenInterest(IconCanvas& c);
 void PointerColour(IconCanvas& c);
 void LineChartIcon(IconCanvas& c);
 // The symbols a drawing places on a chart.

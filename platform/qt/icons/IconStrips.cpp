@@ -121,6 +121,7 @@ constexpr IconPair kPairs[] = {
     {628, 512, Synchronize},
     {1506, 1507, Splits},
     {1359, 0, Records},
+    {1508, 1509, OpenInterest},
     {1369, 0, Chart},
     {1367, 0, Records},
     {505, 0, Margins},

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <span>
+#include <vector>
 
 using namespace std::chrono;
 
@@ -112,4 +116,80 @@ TEST_F(SimHistoryTest, TheRecorderTurnsTheEnginesTradesIntoMinuteBars)
     bars.clear();
     recorder.AppendBars(0, NDateTime(2026, 12, 16, 13, 10), bars);
     EXPECT_GE(bars.front().time, NDateTime(2026, 12, 16, 13, 10));
+}
+
+namespace {
+
+// Each future's open interest before and after each of its trades.
+class InterestRecorder : public ISimMarketListener {
+public:
+    explicit InterestRecorder(const SimMarketEngine& engine)
+    {
+        for (std::size_t i = 0; i < engine.InstrumentCount(); ++i)
+            m_last.push_back(engine.Instrument(i).Quote().openInterest);
+    }
+    void OnMarketEvents(std::span<const SimEvent> events) override
+    {
+        for (const SimEvent& event : events) {
+            std::int64_t& last = m_last[event.instrument];
+            if (event.kind == SimEventKind::Trade || event.kind == SimEventKind::AuctionTrade) {
+                ++trades;
+                moved = moved || event.quote.openInterest != last;
+                // A trade opens or closes at most its own contracts.
+                bounded = bounded && std::abs(event.quote.openInterest - last) <= event.quote.lastVolume;
+            }
+            last = event.quote.openInterest;
+        }
+    }
+    int trades = 0;
+    bool moved = false;
+    bool bounded = true;
+
+private:
+    std::vector<std::int64_t> m_last;
+};
+
+}   // namespace
+
+// Futures carry an open interest: the live market starts where yesterday's
+// history closed, each trade moves it by at most its volume, and the
+// recorded and past bars keep it; shares and indices have none.
+TEST_F(SimHistoryTest, FuturesHaveAnOpenInterestThatMovesWithTheirTrades)
+{
+    const auto future = m_catalogue.Find(m_catalogue.All().back().ticker);
+    ASSERT_TRUE(future);
+    const SimInstrumentDef& def = m_catalogue.At(*future);
+    ASSERT_EQ(def.kind, SimInstrumentKind::Future);
+    ASSERT_GT(m_catalogue.At(*future - 2).openInterest, def.openInterest) << "the nearest series holds the most";
+
+    SimMarketEngine engine(m_catalogue, SimEngineConfig{});
+    engine.Start(kStart);
+    EXPECT_EQ(engine.Instrument(*future).Quote().openInterest, std::llround(def.openInterest));
+    EXPECT_EQ(engine.Instrument(0).Quote().openInterest, 0);
+    InterestRecorder interest(engine);
+    SimBarRecorder recorder(m_catalogue, std::vector<std::vector<PriceBar>>(m_catalogue.Size()));
+    engine.AddListener(&interest);
+    engine.AddListener(&recorder);
+    engine.AdvanceTo(kStart + 10min);
+    ASSERT_GT(interest.trades, 10);
+    EXPECT_TRUE(interest.moved);
+    EXPECT_TRUE(interest.bounded);
+    std::vector<PriceBar> bars;
+    recorder.AppendBars(*future, {}, bars);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_DOUBLE_EQ(bars.back().openInterest, static_cast<double>(engine.Instrument(*future).Quote().openInterest));
+
+    SimHistory history = Make(5);
+    const auto daily = history.DailyBars(*future);
+    EXPECT_DOUBLE_EQ(daily.back().openInterest, std::round(def.openInterest)) << "yesterday closed where today starts";
+    const auto [low, high] = std::ranges::minmax(daily, {}, &PriceBar::openInterest);
+    EXPECT_GT(low.openInterest, 0.0);
+    EXPECT_LT(low.openInterest, high.openInterest);
+    std::vector<PriceBar> session;
+    const local_days yesterday{2026y / December / 15};
+    history.AppendMinuteBars(*future, yesterday, yesterday, session);
+    ASSERT_FALSE(session.empty());
+    EXPECT_DOUBLE_EQ(session.back().openInterest, daily.back().openInterest);
+    EXPECT_GT(session.front().openInterest, 0.0);
+    EXPECT_DOUBLE_EQ(history.DailyBars(0).back().openInterest, 0.0) << "a share has none";
 }

@@ -153,3 +153,31 @@ TEST(ChartStateTest, TheViewSurvivesTheWindowFileAndOlderFilesKeepTheirBarWidth)
         EXPECT_EQ(read.fitted, !withWidth);
     }
 }
+
+// "Uzupełniaj", "Początek skali procentowej" and a future's open interest
+// outlive a restart; files without them keep the defaults.
+TEST(ChartStateTest, SessionBreaksPercentBeginningAndOpenInterestSurviveTheWindowFile)
+{
+    ChartState state;
+    state.provider = L"Ortelan OnLine";
+    state.ticker = L"FS20H27";
+    state.connectBreaks = false;
+    state.percentReference = true;
+    state.showOpenInterest = true;
+    const ChartState read = ThroughTheFile(state);
+    EXPECT_FALSE(read.connectBreaks);
+    EXPECT_TRUE(read.percentReference);
+    EXPECT_TRUE(read.showOpenInterest);
+
+    Settings old;
+    old[L"Provider"] = std::wstring(L"Ortelan OnLine");
+    old[L"Ticker"] = std::wstring(L"KRW");
+    old[L"Interval"] = 5;
+    old[L"ChartType"] = static_cast<int>(ectCandle);
+    ChartState plain;
+    std::wstring error;
+    ASSERT_TRUE(plain.Load(old, error)) << error;
+    EXPECT_TRUE(plain.connectBreaks);
+    EXPECT_FALSE(plain.percentReference);
+    EXPECT_FALSE(plain.showOpenInterest);
+}

@@ -19,6 +19,7 @@ TEST(ChartStylesTest, AWindowStyleRoundTripsWithItsRelatedStylesAndGivesTheLook)
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->MakeLook().back, ChartPainter::Look{}.back);
     EXPECT_EQ(style->MakeLook().volume, ChartPainter::Look{}.volume);
+    EXPECT_EQ(style->MakeLook().openInterest, ChartPainter::Look{}.openInterest);
     EXPECT_EQ(style->MakeLook().up, ChartPainter::Look{}.up);
 
     style->SetValue(StyleChartWindow::Background, 0x102030);
@@ -29,6 +30,7 @@ TEST(ChartStylesTest, AWindowStyleRoundTripsWithItsRelatedStylesAndGivesTheLook)
     style->SetGdiObject(StyleChartWindow::AxisFont, Pen{});   // wrong kind: ignored
     style->GetOwnStyle(StyleChartWindow::PriceStyle)->SetValue(StyleChartElement::CandleUp, 0x00AA00);
     style->GetOwnStyle(StyleChartWindow::FormationStyle)->SetValue(StyleFormation::Fill, 0x0000BB);
+    style->GetOwnStyle(StyleChartWindow::OpenInterestStyle)->SetValue(StyleChartElement::LineColor, 0x7700CC);
 
     Settings node;
     StyleBase::SafeSerialize(style, node);
@@ -42,6 +44,7 @@ TEST(ChartStylesTest, AWindowStyleRoundTripsWithItsRelatedStylesAndGivesTheLook)
     EXPECT_EQ(look.axisFont.faceName, L"DejaVu Sans");
     EXPECT_EQ(look.axisFont.weight, Font::Bold);
     EXPECT_EQ(look.up, 0x00AA00u);
+    EXPECT_EQ(look.openInterest, 0x7700CCu) << "the open interest in its \"Styl LOP\"";
     EXPECT_EQ(loaded->GetRelatedStyle(StyleChartWindow::FormationStyle)->GetValue(StyleFormation::Fill), 0x0000BB);
     EXPECT_TRUE(loaded->IsChangedParameter(StyleChartWindow::Background));
     EXPECT_FALSE(loaded->IsChangedParameter(StyleChartWindow::LabelText));

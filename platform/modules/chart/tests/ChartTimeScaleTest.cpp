@@ -46,8 +46,8 @@ TEST(ChartTimeScaleTest, EachScaleTypePlacesTheBars)
     };
     const Case cases[] = {
         {etatTransaction, {0, 1, 2, 3, 4, 5, 6}},
-        // Sessions not connected: two empty slots before each new day.
-        {etatTransaction, {0, 1, 2, 5, 8, 11, 12}, false},
+        // Sessions not connected: half an hour of empty slots before each new day.
+        {etatTransaction, {0, 1, 2, 33, 64, 95, 96}, false},
         {etatVolume, {0, 1, 2, 3, 4, 5, 6}},
         {etatLinear, {0, 1, 479, 1440, 4 * 1440, 7 * 1440, 7 * 1440 + 570}},
         {etatLinear, {0, 1, 479, 1440, 4 * 1440, 7 * 1440, 7 * 1440 + 570}, false},
