@@ -220,8 +220,9 @@ TEST_F(ConsumerManagerTest, AllModuleLibrariesAreBuiltIn)
                             ::GetTransactionsMonitorConsumer(), ::GetMultiDataConsumer()));
     EXPECT_EQ(manager->GetChartConsumer(), ::GetChartConsumer());
     for (ConsumerBase* consumer : manager->GetConsumers()) {
-        if (consumer != ::GetMultiDataConsumer())
+        if (consumer != ::GetMultiDataConsumer()) {
             EXPECT_NE(manager->GetCmdTarget(consumer), nullptr) << consumer->GetModuleName();
+        }
     }
     EXPECT_EQ(manager->GetCmdTarget(::GetMultiDataConsumer()), nullptr) << "no tab of its own";
     EXPECT_EQ(manager->GetTableConsumer(), ::GetTableConsumer());

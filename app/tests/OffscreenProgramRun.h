@@ -23,7 +23,7 @@
 class OffscreenProgramRun {
 public:
     OffscreenProgramRun(QtUIHost& ui, const Valmoro4App::Options& options)
-        : m_ui(ui), app(host, ui.GetLoop(), options)
+        : app(host, ui.GetLoop(), options)
     {
         StyleBase::SetPreviewRenderer(&QtStylePreviewRenderer::Render);
         host.SetThemesLoader([this] { return themes.GetThemes().LoadAll(); });
@@ -54,10 +54,6 @@ public:
         return frame->GetActivePanelView();
     }
 
-private:
-    QtUIHost& m_ui;
-
-public:
     MediatorStartHost host;
     ApplicationThemesHost themes;
     Valmoro4App app;

@@ -110,9 +110,11 @@ void ExpectEditing(MainFrame& frame, Wnd& window, const std::vector<std::wstring
     EXPECT_LE(std::abs((rect.left + rect.right) - (area.left + area.right)), 1);
     EXPECT_LE(std::abs((rect.top + rect.bottom) - (area.top + area.bottom)), 1);
     EXPECT_FALSE(window.IsWindowEnabled());
-    for (Wnd* sibling : window.GetParent()->GetChildren())
-        if (sibling != &window)
+    for (Wnd* sibling : window.GetParent()->GetChildren()) {
+        if (sibling != &window) {
             EXPECT_FALSE(sibling->IsWindowVisible());
+        }
+    }
     EXPECT_TRUE(frame.GetTabClient().IsLocked());
     EXPECT_EQ(VisibleTabCaptions(frame), tabs);
     const std::vector<std::wstring> controls = SelectedTabControls(frame);

@@ -47,9 +47,9 @@ TEST_F(TAPointerParamsDlgTest, OkTakesOnlyWholeNumbersInsideTheRangeAndNeverClam
         std::wstring message;
     };
     const std::vector<Row> rows = {
-        {L"30", L"2,5", {30, 2.5}},
-        {L"1", L"0.1", {1, 0.1}},
-        {L"1000", L"10", {1000, 10}},
+        {L"30", L"2,5", {30, 2.5}, 0, L""},
+        {L"1", L"0.1", {1, 0.1}, 0, L""},
+        {L"1000", L"10", {1000, 10}, 0, L""},
         {L"abc", L"2", {}, kPeriod, L"„Okres” musi być liczbą."},
         {L"", L"2", {}, kPeriod, L"„Okres” musi być liczbą."},
         {L"nan", L"2", {}, kPeriod, L"„Okres” musi być liczbą."},

@@ -96,8 +96,9 @@ TEST_F(CloudAlertsSettingsGroupTest, SavingSendsTheChangedContactDataAndAlwaysTh
         ASSERT_TRUE(PumpUntil([&] { return UserChangesSince(before).size() >= testCase.requests.size(); }));
         PumpFor(std::chrono::milliseconds(300));
         EXPECT_EQ(UserChangesSince(before), testCase.requests);
-        if (!testCase.notifications.empty())
+        if (!testCase.notifications.empty()) {
             EXPECT_NE(LastBody("PUT", "/rest/user").find(testCase.notifications), std::string::npos);
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(OPath::ToFsPath(Group().GetSettingsFilePath(true))))
         << "nothing is written to a file";

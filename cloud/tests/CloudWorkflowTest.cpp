@@ -290,6 +290,11 @@ TEST_F(CloudWorkflowTest, OutageStopsTheAttemptsUntilTheUserActsOrTheLongPauseEn
 TEST_F(CloudWorkflowTest, AnUntrustedCertificateIsToldAsTheCauseOnce)
 {
     CurlEasy::TrustTestAuthorityForLoopback(L"");
+    // A handshake cut by the test's short connect limit on a busy machine
+    // would read as no connection, not as the certificate.
+    timings.connectTimeout = std::chrono::seconds(5);
+    timings.transferTimeout = std::chrono::seconds(5);
+    cloud->GetMessageManager().SetTimings(timings);
     Start();
     ASSERT_TRUE(PumpUntil([&] { return Paused(); }));
     PumpFor(100ms);

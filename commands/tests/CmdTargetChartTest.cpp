@@ -82,8 +82,9 @@ TEST_F(CmdTargetChartTest, CommandsActOnTheActiveChartAndTheirUpdatesFollow)
         const double before = m_chart->GetModel().BarWidth();
         EXPECT_TRUE(Run(row.id)) << row.id;
         EXPECT_TRUE(row.changed(*m_chart, before)) << row.id;
-        if (row.checkAfter)
+        if (row.checkAfter) {
             EXPECT_EQ(Updated(row.id).check, *row.checkAfter) << row.id;
+        }
     }
 }
 

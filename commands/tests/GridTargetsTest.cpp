@@ -145,10 +145,10 @@ protected:
 
 TEST_F(GridTargetsTest, EveryColourGalleryAnswersTheQueryWithItsOwnParameter)
 {
-    CmdTargetDetails detailsTarget([] -> DetailsCons* { return g_details; }, dialog);
-    CmdTargetOffers offersTarget([] -> OffersConsumer* { return g_offers; }, dialog);
+    CmdTargetDetails detailsTarget([]() -> DetailsCons* { return g_details; }, dialog);
+    CmdTargetOffers offersTarget([]() -> OffersConsumer* { return g_offers; }, dialog);
     CmdTargetTransList transListTarget(&transList, dialog);
-    CmdTargetTransactionsMonitor monitorTarget([] -> TMActiveObject* { return g_monitor; }, dialog);
+    CmdTargetTransactionsMonitor monitorTarget([]() -> TMActiveObject* { return g_monitor; }, dialog);
     const std::pair<CmdTarget*, std::span<const CmdTargetBase::ColourParam>> targets[] = {
         {&detailsTarget, CmdTargetDetails::kColours},
         {&offersTarget, CmdTargetOffers::kColours},
@@ -167,7 +167,7 @@ TEST_F(GridTargetsTest, EveryColourGalleryAnswersTheQueryWithItsOwnParameter)
 
 TEST_F(GridTargetsTest, DetailsCommandsReachTheConsumer)
 {
-    CmdTargetDetails target([] -> DetailsCons* { return g_details; }, dialog);
+    CmdTargetDetails target([]() -> DetailsCons* { return g_details; }, dialog);
     details.locked = true;
     EXPECT_TRUE(Command(target, CmdTargetDetails::kLockColumns));
     EXPECT_TRUE(Command(target, CmdTargetDetails::kRowUp));
@@ -182,7 +182,7 @@ TEST_F(GridTargetsTest, DetailsCommandsReachTheConsumer)
 
 TEST_F(GridTargetsTest, OffersApplyADialogColourAtOnceAndAgainAtTheEnd)
 {
-    CmdTargetOffers target([] -> OffersConsumer* { return g_offers; }, dialog);
+    CmdTargetOffers target([]() -> OffersConsumer* { return g_offers; }, dialog);
     const CmdTargetBase::ColourParam& colour = CmdTargetOffers::kColours[0];
     Gallery more(DisplayOptions::kMoreColoursItem);
     Notify(target, colour.id, CmdTargetBase::kNotifyPreviewChange, &more.header);
@@ -201,7 +201,7 @@ TEST_F(GridTargetsTest, OffersApplyADialogColourAtOnceAndAgainAtTheEnd)
 
 TEST_F(GridTargetsTest, OffersLayoutToggles)
 {
-    CmdTargetOffers target([] -> OffersConsumer* { return g_offers; }, dialog);
+    CmdTargetOffers target([]() -> OffersConsumer* { return g_offers; }, dialog);
     EXPECT_TRUE(Command(target, CmdTargetOffers::kLayout));
     EXPECT_EQ(g_calls, std::vector<std::string>{"toggle"});
 }
@@ -241,7 +241,7 @@ TEST_F(GridTargetsTest, TransListSessionCommands)
 
 TEST_F(GridTargetsTest, MonitorCommandsUseTheValueContexts)
 {
-    CmdTargetTransactionsMonitor target([] -> TMActiveObject* { return g_monitor; }, dialog);
+    CmdTargetTransactionsMonitor target([]() -> TMActiveObject* { return g_monitor; }, dialog);
     Command(target, CmdTargetTransactionsMonitor::kLockColumns);
     Command(target, CmdTargetTransactionsMonitor::kHideScroll);
     Command(target, CmdTargetTransactionsMonitor::kManage);
@@ -256,7 +256,7 @@ TEST_F(GridTargetsTest, MonitorCommandsUseTheValueContexts)
 
 TEST_F(GridTargetsTest, MonitorBackgroundButtonSetsAllThreeBackgrounds)
 {
-    CmdTargetTransactionsMonitor target([] -> TMActiveObject* { return g_monitor; }, dialog);
+    CmdTargetTransactionsMonitor target([]() -> TMActiveObject* { return g_monitor; }, dialog);
     Gallery colour(0x00FF00);
     Notify(target, 33905, CmdTargetBase::kNotifyPreviewChange, &colour.header);
     Gallery byDefault(DisplayOptions::kDefaultColourItem);
@@ -268,7 +268,7 @@ TEST_F(GridTargetsTest, MonitorBackgroundButtonSetsAllThreeBackgrounds)
 
 TEST_F(GridTargetsTest, MonitorMoreColoursReachesEveryBackgroundFromTheBackgroundItself)
 {
-    CmdTargetTransactionsMonitor target([] -> TMActiveObject* { return g_monitor; }, dialog);
+    CmdTargetTransactionsMonitor target([]() -> TMActiveObject* { return g_monitor; }, dialog);
     Gallery more(DisplayOptions::kMoreColoursItem);
     Notify(target, 33904, CmdTargetBase::kNotifyPreviewChange, &more.header);
     EXPECT_TRUE(target.IsMoreColoursPending());
@@ -321,7 +321,7 @@ TEST_F(GridTargetsTest, OffersStyleGalleryReachesTheActiveWindow)
     const int id = StylesContainer::Instance().AddStyle(named);
     const COLORREF old = window.Params().Colour(GridLook::kOddRows, GridLook::kBackground);
 
-    CmdTargetOffers target([] -> OffersConsumer* { return g_offers; }, dialog);
+    CmdTargetOffers target([]() -> OffersConsumer* { return g_offers; }, dialog);
     Gallery pick(id);
     Notify(target, CmdTargetOffers::kStyleGallery, CmdTargetBase::kNotifyPreviewChange, &pick.header);
     EXPECT_EQ(window.Params().Colour(GridLook::kOddRows, GridLook::kBackground), 0x0C0B0Au);

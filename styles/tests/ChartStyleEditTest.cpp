@@ -359,8 +359,9 @@ TEST_F(ChartStyleTargetsTest, EveryListControlPreviewsRestoresAndCommitsItsParam
             EXPECT_TRUE(Notify(*target, row.id, kitNotifyExecute, gallery, 2));
             EXPECT_EQ(list.read(*style, row.parameter), list.expected(2));
             EXPECT_EQ(list.read(*target->GetWorkingCopy(), row.parameter), list.expected(2)) << "committed";
-            if (each.countsRedraws)
+            if (each.countsRedraws) {
                 EXPECT_EQ(frame.redraws - redraws, row.preview ? 3 : 1);
+            }
 
             CmdUI update(row.id);
             EXPECT_TRUE(target->OnCmdMsg(row.id, CN_UPDATE_COMMAND_UI, &update, nullptr));

@@ -14,6 +14,19 @@
 
 namespace {
 
+// A frame with its title, the mouse, and the series to set apart; the rest empty.
+ChartPainter::Frame Titled(std::wstring title, std::optional<CPoint> crosshair = std::nullopt,
+                           const IChartLineSeries* highlighted = nullptr,
+                           const IChartLineSeries* selected = nullptr)
+{
+    ChartPainter::Frame frame;
+    frame.title = std::move(title);
+    frame.crosshair = crosshair;
+    frame.highlighted = highlighted;
+    frame.selected = selected;
+    return frame;
+}
+
 // Counts the drawing calls of a frame.
 class CountingGraphics : public Graphics {
 public:
@@ -146,7 +159,7 @@ TEST(ChartPainterTest, ZoomedOutFramesDrawEachPixelColumnOnce)
         ChartModel model = Minutes(100'000, type);
         model.SetBarWidth(ChartModel::kMinBarWidth);   // 100,000 bars fit in about 2,000 pixels
         CountingGraphics graphics;
-        ChartPainter::Paint(graphics, client, model, {L"TEST", CPoint{400, 200}});
+        ChartPainter::Paint(graphics, client, model, Titled(L"TEST", CPoint{400, 200}));
         // A price and a volume fill per column (a line: up to three runs a
         // column); the lines are the grid, axes and crosshair.
         EXPECT_LE(graphics.lines, 60) << type;
@@ -167,7 +180,7 @@ TEST(ChartPainterTest, AFrameAfterAnyChangeOfTheModelIsDrawnAsAFirstFrameOfIt)
         model.AddLineSeries(average);
         model.SetBarWidth(barWidth);
         const CRect client{0, 0, 900, 500};
-        const ChartPainter::Frame frame{L"TEST", CPoint{300, 100}};
+        const ChartPainter::Frame frame = Titled(L"TEST", CPoint{300, 100});
         const auto draw = [&](const ChartModel& drawn) {
             RecordingGraphics graphics;
             ChartPainter::Paint(graphics, client, drawn, frame);
@@ -223,15 +236,15 @@ TEST(ChartPainterTest, ALineThatALaterSeriesDrawsOverWholeIsLeftOutUnlessEitherI
             ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, frame);
             return graphics.log.str().find(L' ' + std::to_wstring(color)) != std::wstring::npos;
         };
-        EXPECT_FALSE(drawn({L"TEST"}, earlier->color)) << barWidth;
-        EXPECT_TRUE(drawn({L"TEST"}, later->color)) << barWidth;
-        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, earlier.get()}, earlier->color)) << barWidth;
-        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, nullptr, earlier.get()}, earlier->color)) << barWidth;
-        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, later.get()}, earlier->color)) << barWidth;
-        EXPECT_TRUE(drawn({L"TEST", std::nullopt, std::nullopt, nullptr, later.get()}, earlier->color)) << barWidth;
+        EXPECT_FALSE(drawn(Titled(L"TEST"), earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn(Titled(L"TEST"), later->color)) << barWidth;
+        EXPECT_TRUE(drawn(Titled(L"TEST", std::nullopt, earlier.get()), earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn(Titled(L"TEST", std::nullopt, nullptr, earlier.get()), earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn(Titled(L"TEST", std::nullopt, later.get()), earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn(Titled(L"TEST", std::nullopt, nullptr, later.get()), earlier->color)) << barWidth;
         later->period = 6;
         model.RecomputeLineSeries(*later);
-        EXPECT_TRUE(drawn({L"TEST"}, earlier->color)) << barWidth;
+        EXPECT_TRUE(drawn(Titled(L"TEST"), earlier->color)) << barWidth;
     }
 }
 
@@ -242,7 +255,7 @@ TEST(ChartPainterTest, WideBarsAreDrawnOneByOneAndTheBarUnderTheCrosshairIsNotWr
     ChartModel model = Minutes(50, ectCandle);
     CountingGraphics graphics;
     const CRect client{0, 0, 800, 500};
-    ChartPainter::Paint(graphics, client, model, {L"TEST", CPoint{300, 100}});
+    ChartPainter::Paint(graphics, client, model, Titled(L"TEST", CPoint{300, 100}));
     // A wick and a body for each of the 50 bars, and a volume column.
     EXPECT_GE(graphics.lines, 50);
     EXPECT_GE(graphics.fills, 100);
@@ -258,10 +271,10 @@ TEST(ChartPainterTest, AChartWithoutBarsDrawsItsTitleAndAxesOnly)
 {
     ChartModel model;
     CountingGraphics graphics;
-    ChartPainter::Paint(graphics, {0, 0, 600, 400}, model, {L"PUSTY", CPoint{100, 100}});
+    ChartPainter::Paint(graphics, {0, 0, 600, 400}, model, Titled(L"PUSTY", CPoint{100, 100}));
     EXPECT_EQ(graphics.texts, std::vector<std::wstring>{L"PUSTY"});
     EXPECT_EQ(graphics.polylinePoints, 0u);
-    ChartPainter::Paint(graphics, {0, 0, 0, 0}, model, {L"", std::nullopt});
+    ChartPainter::Paint(graphics, {0, 0, 0, 0}, model, Titled(L""));
 }
 
 // The percent scale counts from the first visible close; with its beginning
@@ -273,7 +286,7 @@ TEST(ChartPainterTest, AFixedBeginningCountsThePercentScaleFromTheFirstBar)
     model.SetPercentScale(true);
     const auto draw = [&] {
         RecordingGraphics graphics;
-        ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, ChartPainter::Frame{L"TEST", std::nullopt, {}});
+        ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, Titled(L"TEST"));
         return graphics.log.str();
     };
     for (const double barWidth : {9.0, 0.05}) {
@@ -305,7 +318,7 @@ TEST(ChartPainterTest, TheHeaderWritesTheBarsCloseInTheRiseOrFallColour)
     // The colour set before each text of the header, by the text's start.
     const auto coloursOf = [&](std::optional<std::size_t> bar) {
         RecordingGraphics graphics;
-        ChartPainter::Frame frame{L"TEST", std::nullopt};
+        ChartPainter::Frame frame = Titled(L"TEST");
         frame.headerBar = bar;
         ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, frame, look);
         std::map<std::wstring, std::wstring> colours;
@@ -349,7 +362,7 @@ TEST(ChartPainterTest, FiredAlertsAreMarkedAtTheirBarsBuyBelowAndSellAbove)
     const auto& bars = model.Bars();
     ChartPainter::Look look;
     look.buyAlertSymbol = 0;
-    ChartPainter::Frame frame{L"TEST", std::nullopt};
+    ChartPainter::Frame frame = Titled(L"TEST");
     // Within the bar's minute, not at its start.
     frame.alertMarks = {{bars[40].time.AddMilliseconds(30'000), true},
                         {bars[40].time, false},
@@ -403,7 +416,7 @@ TEST(ChartPainterTest, TheLastPriceTagHidesNoValueAxisLabel)
         model.SetChartType(ectCandle);
         model.SetBars(std::move(bars));
         TextPlaces graphics;
-        ChartPainter::Paint(graphics, {0, 0, 800, 500}, model, {L"TEST", std::nullopt});
+        ChartPainter::Paint(graphics, {0, 0, 800, 500}, model, Titled(L"TEST"));
         // The tag reaches the right edge of the axis, the labels stop short of it.
         const int right = std::ranges::max(graphics.places, {}, &CRect::right).right;
         const auto tag = std::ranges::find_if(graphics.places, [&](const CRect& r) { return r.right == right; });

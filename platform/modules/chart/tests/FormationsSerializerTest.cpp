@@ -91,8 +91,9 @@ TEST(FormationsSerializerTest, DrawingsComeBackFromTheWindowFileWithTheirParamet
         EXPECT_EQ(is.StyleId(), was.StyleId());
         EXPECT_EQ(is.SymbolId(), was.SymbolId());
         for (const auto& [param, value] : was.Parameters())
-            if (value.GetKind() != SimpleValue::Kind::Object)
+            if (value.GetKind() != SimpleValue::Kind::Object) {
                 EXPECT_EQ(is.GetParameter(FormationParam::Type(param)), value) << "parameter " << param;
+            }
     }
     const auto fibo = FiboLevelsOf(*loaded.formations[1]);
     const auto fiboWas = FiboLevelsOf(*saved.formations[1]);
