@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Asset.h"
-#include "platform/core/NDateTime.h"
+#include "platform/modules/chart/ChartPainter.h"
 #include "platform/threading/SafeCriticalSection.h"
 
 #include <atomic>
@@ -16,11 +16,8 @@ class GeneratedAlertInfo;
 // read on the UI thread.
 class ChartAlertMarks {
 public:
-    struct Mark {
-        NDateTime time;
-        bool buy = true;
-        bool operator==(const Mark&) const = default;
-    };
+    // A chart draws them as they are kept.
+    using Mark = ChartPainter::Frame::AlertMark;
 
     // One mark on every instrument the alert's arguments belong to; an
     // alert of no instrument marks nothing.

@@ -90,6 +90,7 @@ public:
         struct AlertMark {
             NDateTime time;
             bool buy = true;
+            bool operator==(const AlertMark&) const = default;
         };
         std::vector<AlertMark> alertMarks;
     };

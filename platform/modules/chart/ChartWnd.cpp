@@ -680,8 +680,7 @@ ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
     frame.title = Title();
     if (!m_model.Bars().empty())
         frame.headerBar = withMouse ? InspectedBar() : m_model.Bars().size() - 1;
-    for (const ChartAlertMarks::Mark& mark : m_module.AlertMarks().MarksOf(m_asset))
-        frame.alertMarks.push_back({mark.time, mark.buy});
+    frame.alertMarks = m_module.AlertMarks().MarksOf(m_asset);
     if (withMouse) {
         frame.crosshair = m_module.InspectorCrossVisible() ? m_mouse : std::nullopt;
         if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
