@@ -6,9 +6,9 @@
 class Wnd;
 
 // The small self-closing popups in which the UI thread shows information,
-// warnings and errors. The window layer implements it and installs it with
-// AppMediator::SetMessagePopupManager; until then nothing is shown. UI thread
-// only.
+// warnings and errors. AppMediator shows them through MessagePopupManager;
+// tests put their own in its place with AppMediator::SetMessagePopupManager.
+// UI thread only.
 class IMessagePopupManager {
 public:
     virtual ~IMessagePopupManager() = default;
