@@ -69,7 +69,11 @@ void QtUIBackend::TimersChanged()
 
 void QtUIBackend::IdleRequested()
 {
-    QTimer::singleShot(0, this, [this] { m_loop.RunIdle(); });
+    // A command runs the pass at once; the one queued here is then done.
+    QTimer::singleShot(0, this, [this] {
+        if (m_loop.IsIdleRequested())
+            m_loop.RunIdle();
+    });
 }
 
 void QtUIBackend::Quit(int exitCode)

@@ -88,6 +88,8 @@ public:
     // order and each window before its children, gets OnUpdateCmdUI with
     // its top-level window as command target.
     void RunIdle();
+    // An idle pass was asked for and has not run since.
+    bool IsIdleRequested() const { return m_idleRequested; }
 
     // A nested loop for a modal window: pumps until EndModalLoop, the
     // window's destruction (-1) or PostQuitMessage (-1), and answers the
