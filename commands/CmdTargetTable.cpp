@@ -18,7 +18,6 @@
 #include "platform/ui/Wnd.h"
 #include "ribbon/DynamicGallery.h"
 #include "ribbon/IDynamicGalleryHelper.h"
-#include "ribbon/RibbonsFactory.h"
 
 #include <algorithm>
 #include <array>
@@ -573,8 +572,7 @@ void CmdTargetTable::OnSortSwitch()
 void CmdTargetTable::OnUpdateSortGallery(CmdUI* ui)
 {
     // The gallery's helper checks the field the table is sorted by.
-    RibbonsFactory* factory = GetGlobalRibbonsFactory();
-    auto* gallery = factory ? dynamic_cast<DynamicGallery*>(factory->FindGallery(32857)) : nullptr;
+    auto* gallery = dynamic_cast<DynamicGallery*>(FindRibbonGallery(ui->GetID()));
     if (gallery && gallery->GetHelper())
         gallery->GetHelper()->OnUpdateCommandUI(*gallery, *ui);
     else
