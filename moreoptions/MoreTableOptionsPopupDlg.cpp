@@ -26,7 +26,7 @@ constexpr MoreOptionsControl kControls[] = {
 };
 constexpr unsigned kSeparators[] = {1145, 1146, 1147, 1281};
 
-constexpr MoreOptionsLayout kLayout{kControls, kSeparators};
+constexpr MoreOptionsLayout kLayout{kControls, kSeparators, {}};
 
 } // namespace
 

@@ -156,7 +156,6 @@ TEST_F(AboutDlgTest, ShownCentredOverItsOwnerAtThePicturesSizeAndHiddenByAClickO
 TEST(AboutDlgOffscreenTest, PictureWithTheVersionOnScreen)
 {
     OffscreenUI offscreen;
-    QtUIHost& ui = offscreen.Host();
     Wnd frame;
     ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
     const auto shot = [&](std::shared_ptr<const AboutDlgData> data, const std::string& name) {
