@@ -15,7 +15,7 @@ void AddExpressionButton::OnPaint(Graphics& graphics)
     PrepareText(graphics, IsWindowEnabled());
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     if (IsWindowEnabled())
-        graphics.SetTextColor(kTextColour);
+        graphics.SetTextColor(AlertGridPainting::kAddText);
     CRect text{kTextLeft + sunk, sunk, client.right, client.bottom + sunk};
     graphics.DrawText(GetWindowText(), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (HasFocus())

@@ -7,7 +7,6 @@
 // hears BN_CLICKED).
 class AddExpressionButton : public ButtonCtrl {
 public:
-    static constexpr COLORREF kTextColour = RGB(16, 64, 100);
     static constexpr int kTextLeft = 20;
 
 protected:

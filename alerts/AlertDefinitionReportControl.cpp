@@ -14,7 +14,6 @@ namespace {
 
 constexpr COLORREF kGroupBack = RGB(222, 227, 235);
 constexpr COLORREF kGroupLine = RGB(160, 168, 180);
-constexpr COLORREF kAddText = RGB(16, 64, 100);
 constexpr wchar_t kAddCaption[] = L"dodaj nowe wyrażenie";
 constexpr int kGlyphWidth = 18;
 constexpr int kPropertiesGroup = 2;
@@ -105,7 +104,7 @@ void AlertDefinitionReportControl::DrawRow(Graphics& dc, int row, const CRect& r
     CRect caption{rect.left + 24, rect.top, rect.right, rect.bottom};
     dc.DrawText(kCaptions[group], caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (group < 2 && m_expanded[static_cast<std::size_t>(group)]) {
-        dc.SetTextColor(kAddText);
+        dc.SetTextColor(AlertGridPainting::kAddText);
         CRect add = AddButtonIn(rect);
         // Held down over it: the button sinks a pixel.
         if (group == m_pressedGroup && m_pressedOver)

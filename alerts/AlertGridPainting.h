@@ -21,6 +21,9 @@ inline constexpr int kExpressionIconSize = 14;
 inline constexpr int kRemoveIcon = 6;
 inline constexpr int kRemoveSelectedIcon = 7;
 
+// The text of the grids' "add" buttons and links.
+inline constexpr COLORREF kAddText = RGB(16, 64, 100);
+
 // The image of the id, read on first use (UI thread); a null image when it
 // is missing (logged once by the reader).
 const Image& Picture(unsigned pngId);

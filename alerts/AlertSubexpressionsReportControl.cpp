@@ -18,7 +18,6 @@ constexpr COLORREF kDescription = RGB(228, 232, 240);
 constexpr COLORREF kShadow = RGB(160, 160, 160);
 constexpr COLORREF kGrayText = RGB(128, 128, 128);
 constexpr COLORREF kError = RGB(220, 0, 0);
-constexpr COLORREF kButtonText = RGB(16, 64, 100);
 
 using Operand = SubExpressionRecord::EOperand;
 
@@ -101,7 +100,7 @@ void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRec
     draw(Operand::Right, RightValue);
     if (!GetOperatorBox(row)) {
         CRect op = GetItemRect(row, Operator);
-        dc.SetTextColor(kButtonText);
+        dc.SetTextColor(AlertGridPainting::kAddText);
         dc.DrawRectangle({op.left + 2, op.top + 6, op.right - 2, op.bottom - 6}, Pen{Pen::Solid, 1, kShadow});
         dc.DrawText(GetCompareOperatorText(record.GetOperator()), op, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
@@ -158,7 +157,7 @@ void AlertSubexpressionsReportControl::ShowOperatorMenu(int row, CPoint /*point*
     const SubExpressionRecord& record = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)];
     std::vector<MenuItem> items;
     for (unsigned op = 0; op < SubExpressionRecord::kNoOperator; ++op)
-        items.push_back({MenuItem::Kind::Command, op + 1, GetCompareOperatorText(op), false, record.GetOperator() == op, {}});
+        items.push_back({MenuItem::Kind::Command, op + 1, GetCompareOperatorText(op), false, record.GetOperator() == op, {}, {}});
     const CRect cell = GetItemRect(row, Operator);
     CPoint corner{cell.left, cell.bottom};
     ClientToScreen(corner);

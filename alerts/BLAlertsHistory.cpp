@@ -93,7 +93,7 @@ void BLAlertsHistory::SetAndInitGridView(ITableView* view)
     if (!m_view)
         return;
     for (const wchar_t* title : {L"Nazwa", L"Walor", L"Wartość", L"Czas"})
-        m_view->AddColumn(title, 2);
+        m_view->AddColumn(title, ITableView::kFitContent);
     for (const auto& row : m_rows)
         m_view->AddItem(ItemData(row));
 }

@@ -145,8 +145,8 @@ void BLAlertsListGrid::SetAndInitGridView(ITableView* view)
     m_view = view;
     if (!m_view)
         return;
-    m_view->AddColumn(L"Nazwa", 2);
-    m_view->AddColumn(L"Walor", 2);
+    m_view->AddColumn(L"Nazwa", ITableView::kFitContent);
+    m_view->AddColumn(L"Walor", ITableView::kFitContent);
     for (const auto& row : m_rows)
         m_view->AddItem(ItemData(row));
 }

@@ -1,9 +1,11 @@
 #include "cloud/CloudHttpControlResults.h"
 
+#include "cloud/CloudHttpStatus.h"
 #include "cloud/CloudRequestKind.h"
 #include "cloud/CloudTexts.h"
 #include "cloud/CloudXml.h"
 #include "platform/core/PluginBase.h"
+#include "platform/net/HttpsExchange.h"
 
 #include <cwchar>
 
@@ -12,8 +14,6 @@ namespace {
 constexpr wchar_t kXmlStart[] = L"<?xml version";
 constexpr wchar_t kReturnCodeKey[] = L"return_code\":";
 constexpr wchar_t kUnknownError[] = L"Nieokreślony błąd";
-constexpr int kStatusUnauthorized = 401;
-constexpr int kStatusNoConnection = 12007;
 
 } // namespace
 
@@ -37,9 +37,9 @@ void CloudHttpControlResults::Check(bool quietOnSuccess)
 {
     m_shown.clear();
     try {
-        if (m_status == kStatusUnauthorized)
+        if (m_status == CloudHttpStatus::kUnauthorized)
             CheckLogin();
-        else if (m_status == kStatusNoConnection)
+        else if (m_status == HttpsExchange::kNoConnection)
             Show(CloudTexts::kNoConnection);
         else if (m_root)
             CheckXml(quietOnSuccess);
@@ -118,7 +118,7 @@ void CloudHttpControlResults::Show(const std::wstring& text)
 
 bool CloudHttpControlResults::IsUnavailable(long status)
 {
-    return status == 12007 || status == 0 || status == 408 || status == 429 || (status >= 300 && status < 400) ||
+    return status == HttpsExchange::kNoConnection || status == 0 || status == 408 || status == 429 || (status >= 300 && status < 400) ||
            status >= 500;
 }
 

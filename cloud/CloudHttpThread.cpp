@@ -1,6 +1,7 @@
 #include "cloud/CloudHttpThread.h"
 
 #include "cloud/CloudHttpControlResults.h"
+#include "cloud/CloudHttpStatus.h"
 #include "cloud/CloudLog.h"
 #include "cloud/CloudMessageManager.h"
 #include "cloud/CloudMessages.h"
@@ -19,20 +20,6 @@
 
 namespace {
 
-constexpr long kUnauthorized = 401;
-
-// The first `from` in `text` becomes `to`.
-void ReplaceFirst(std::wstring& text, const std::wstring& from, const std::wstring& to)
-{
-    const std::size_t at = text.find(from);
-    if (at != std::wstring::npos)
-        text.replace(at, from.size(), to);
-}
-
-bool Succeeded(long status)
-{
-    return status >= 200 && status < 300;
-}
 
 std::wstring Formatted(const wchar_t* format, long value)
 {
@@ -392,9 +379,9 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
             return Step::Continue;
         }
         if (request.kind == eChangeUserEmail && !m_userData.newEmail.empty())
-            ReplaceFirst(request.url, L"new_email", L"new_email_token_resend");
+            TextHelper::ReplaceFirst(request.url, L"new_email", L"new_email_token_resend");
         if (request.kind == eChangeUserTelNumber && !m_userData.newPhoneNo.empty())
-            ReplaceFirst(request.url, L"new_phoneno", L"new_phoneno_token_resend");
+            TextHelper::ReplaceFirst(request.url, L"new_phoneno", L"new_phoneno_token_resend");
         if (!m_token.empty() && m_token != kTokenNotValid) {
             exchange.user = L"_token";
             exchange.password = m_token;
@@ -428,7 +415,7 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
                                                          Formatted(L"HTTP %d", result.status) + L" " + result.error));
     const Step step = ServeAnswer(request, result, withLogin);
     // Only a change the service took is followed by its notice.
-    if (CloudRequestKinds::ChangesDefinitions(request.kind) && Succeeded(result.status))
+    if (CloudRequestKinds::ChangesDefinitions(request.kind) && CloudHttpStatus::Succeeded(result.status))
         StartNoticeTimer();
     ClearCurrent();
     return step;
@@ -477,9 +464,9 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
     }
     m_outageReported = false;
     m_pausesInRow = 0;
-    if (status == kUnauthorized)
+    if (status == CloudHttpStatus::kUnauthorized)
         return OnUnauthorized(request, text, withLogin);
-    if (Succeeded(status)) {
+    if (CloudHttpStatus::Succeeded(status)) {
         m_unauthorizedInRow = 0;
         m_refusalTold.erase(request.kind);
     }
@@ -539,10 +526,10 @@ CloudHttpThread::Step CloudHttpThread::OnUnauthorized(const CloudRequest& reques
                     L" mimo nowego tokenu" +
                     (CloudRequestKinds::IsRepeatable(request.kind) ? L"; ponowna próba później." : L"."));
         if (!CloudRequestKinds::IsRepeatable(request.kind))
-            return PostAnswer(request.kind, text, kUnauthorized);
+            return PostAnswer(request.kind, text, CloudHttpStatus::kUnauthorized);
         if (m_refusalTold.insert(request.kind).second) {
             std::wstring told = CloudTexts::kResourceRefused;
-            ReplaceFirst(told, L"%s", CloudRequestKinds::Subject(request.kind));
+            TextHelper::ReplaceFirst(told, L"%s", CloudRequestKinds::Subject(request.kind));
             CloudHttpControlResults::ShowInfo(told);
         }
         CloudRequest later = request;

@@ -5,6 +5,7 @@
 #include "cloud/CloudAlertManager.h"
 #include "cloud/CloudAlertReceiver.h"
 #include "cloud/CloudHttpControlResults.h"
+#include "cloud/CloudHttpStatus.h"
 #include "cloud/CloudHttpThread.h"
 #include "cloud/CloudMessages.h"
 #include "cloud/CloudRequestKind.h"
@@ -17,6 +18,7 @@
 #include "platform/core/UserSettings.h"
 #include "platform/net/HttpsExchange.h"
 #include "platform/net/XmlDom.h"
+#include "platform/util/TextHelper.h"
 
 #include <cstring>
 #include <ctime>
@@ -29,18 +31,13 @@ std::wstring TimeText()
     return std::to_wstring(static_cast<std::int32_t>(std::time(nullptr)));
 }
 
-bool Succeeded(int status)
-{
-    return status >= 200 && status < 300;
-}
-
 // A text saying that a change failed, with the reason in place of "%s".
 std::wstring NotSavedText(const wchar_t* format, int status)
 {
     std::wstring text = format;
     const std::wstring reason = status == HttpsExchange::kNoConnection ? std::wstring(CloudTexts::kNoConnectionReason)
                                                                        : L"HTTP " + std::to_wstring(status);
-    text.replace(text.find(L"%s"), 2, reason);
+    TextHelper::ReplaceFirst(text, L"%s", reason);
     return text;
 }
 
@@ -332,12 +329,12 @@ void CloudMessageManager::OnAnswer(const std::wstring& text, int kind, int statu
         const bool changeAsked = kind == eChangeUserEmail || kind == eChangeUserTelNumber || kind == eSendTelNumberToken;
         // A change the service never took (or refused with a fresh token)
         // is no refusal of the change itself.
-        if (changeAsked && (unavailable || status == 401)) {
+        if (changeAsked && (unavailable || status == CloudHttpStatus::kUnauthorized)) {
             OnContactChangeNotReached(kind, status);
             return;
         }
         // A failed status carries no data: it is never read as an answer.
-        if (!Succeeded(status) && (!contactChange || unavailable)) {
+        if (!CloudHttpStatus::Succeeded(status) && (!contactChange || unavailable)) {
             OnFailedAnswer(kind, status);
             return;
         }

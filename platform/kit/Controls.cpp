@@ -4,8 +4,6 @@
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
-#include "platform/kit/ControlsUpdate.h"
-#include "platform/ui/CmdUI.h"
 
 namespace {
 
@@ -62,4 +60,3 @@ Control* Controls::Find(unsigned id) const
     return nullptr;
 }
 
-void Controls::UpdateCommandUI(CmdTarget& target) { UpdateControlsCommandUI(*this, target); }

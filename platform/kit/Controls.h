@@ -4,8 +4,6 @@
 #include <memory>
 #include <vector>
 
-class CmdTarget;
-
 // The controls of a bar, group or popup, in display order; owns them.
 class Controls {
 public:
@@ -25,9 +23,6 @@ public:
     Control* GetAt(int index) const;
     // The first control with the id, or null.
     Control* Find(unsigned id) const;
-
-    // Every visible control with an id asks `target` what it shows.
-    void UpdateCommandUI(CmdTarget& target);
 
 private:
     std::vector<std::unique_ptr<Control>> m_controls;

@@ -289,6 +289,13 @@ std::wstring TextHelper::Trim(std::wstring_view text)
     return std::wstring(text.substr(first, last - first));
 }
 
+void TextHelper::ReplaceFirst(std::wstring& text, std::wstring_view from, std::wstring_view to)
+{
+    const std::size_t at = text.find(from);
+    if (at != std::wstring::npos)
+        text.replace(at, from.size(), to);
+}
+
 bool TextHelper::ToDouble(std::wstring_view text, double& value)
 {
     std::wstring number = Trim(text);

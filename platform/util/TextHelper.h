@@ -26,6 +26,9 @@ public:
     // Whitespace, including the Unicode spaces (no-break space and the like).
     static bool IsBlank(wchar_t c);
     static std::wstring Trim(std::wstring_view text);
+    // The first `from` in `text` becomes `to`; a text without it stays as
+    // it is.
+    static void ReplaceFirst(std::wstring& text, std::wstring_view from, std::wstring_view to);
     // A number typed by the user: blanks around it, a comma or a point as the
     // decimal separator; false (value unchanged) unless the whole text is one
     // finite number.

@@ -153,9 +153,11 @@ TEST_P(GridStyleEditCmdTargetTest, EachSideColourPreviewsIntoItsOwnKeyOnlyAndAPi
             auto colours = GalleryNotifier::OfIds({kRed});
             ASSERT_TRUE(colours.Send(*target, side.colours[i], kitNotifyStylePreview, 0));
             EXPECT_EQ(field.GetValue(parameter), kRed);
-            for (const GridSideCommands& other : Commands().sides)
-                if (other.key != side.key)
+            for (const GridSideCommands& other : Commands().sides) {
+                if (other.key != side.key) {
                     EXPECT_NE(style->GetRelatedStyle(other.key)->GetValue(parameter), kRed) << other.key;
+                }
+            }
             ASSERT_TRUE(colours.Send(*target, side.colours[i], kitNotifyStylePreview, -1));
             EXPECT_EQ(field.GetValue(parameter), committed);
             ASSERT_TRUE(colours.Send(*target, side.colours[i], kitNotifyExecute, 0));

@@ -116,7 +116,7 @@ protected:
         ASSERT_TRUE(table.Create(7, &parent, true));
         table.MoveWindow(0, 0, 300, 200);
         for (int c = 0; c < columns; ++c)
-            table.AddColumn(L"K" + std::to_wstring(c), 2);
+            table.AddColumn(L"K" + std::to_wstring(c), ITableView::kFitContent);
         table.SetTableHandler(&handler);
         for (int r = 0; r < rows; ++r) {
             table.AddItem(static_cast<TableItemData>(r));
@@ -184,7 +184,7 @@ TEST_F(TableCtrlTest, ScrollBarsAndRangeFollowTheRowsAndSettings)
         TableCtrl probe;
         ASSERT_TRUE(probe.Wnd::Create(L"", WS_VISIBLE, {0, 0, 300, 200}));
         for (int i = 0; i < c.columns; ++i)
-            probe.AddColumn(L"K", 2);
+            probe.AddColumn(L"K", ITableView::kFitContent);
         probe.SetTableHandler(&rows);
         for (int r = 0; r < c.rows; ++r)
             probe.AddItem(static_cast<TableItemData>(r));

@@ -41,7 +41,7 @@ int FilesGeneratorWnd::OnCreate()
     if (!m_table.Create(kTableId, this, true))
         return -1;
     for (int column = 0; column < FilesGeneratorTableHandler::ColumnCount; ++column) {
-        m_table.AddColumn(FilesGeneratorTableHandler::ColumnTitle(column), 2);
+        m_table.AddColumn(FilesGeneratorTableHandler::ColumnTitle(column), ITableView::kFitContent);
         m_table.SetColumnWidth(column, kColumnWidths[column], false);
     }
     m_table.SetTableHandler(&m_cells);

@@ -46,8 +46,8 @@ int MultiDataWnd::OnCreate()
 {
     if (!m_table.Create(1, this, true))
         return -1;
-    m_table.AddColumn(L"Dane", 2);
-    m_table.AddColumn(L"Wartość", 2);
+    m_table.AddColumn(L"Dane", ITableView::kFitContent);
+    m_table.AddColumn(L"Wartość", ITableView::kFitContent);
     m_table.SetColumnWidth(Label, 220, false);
     m_table.SetColumnWidth(Value, 160, false);
     m_table.SetTableHandler(this);

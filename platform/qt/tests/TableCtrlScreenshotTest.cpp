@@ -66,7 +66,7 @@ TEST(TableCtrlScreenshotTest, AQuoteLikeTableIsPaintedWithHeaderSelectionAndScro
     table.MoveWindow(frame.GetClientRect());
     const wchar_t* titles[] = {L"Instrument", L"Kurs", L"Zmiana", L"Otwarcie", L"Min", L"Max", L"Odniesienie", L"Kupno", L"Sprzedaż"};
     for (const wchar_t* title : titles)
-        table.AddColumn(title, 2);
+        table.AddColumn(title, ITableView::kFitContent);
     table.SetColumnWidth(0, 120, false);
     table.SetTableHandler(&handler);
     for (int row = 0; row < 60; ++row)
@@ -142,7 +142,7 @@ TEST(TableCtrlScreenshotTest, ATableWithFilledRowsPaintsEveryPixelOfItsClient)
         EXPECT_TRUE(table.PaintsEveryPixel());
         table.MoveWindow(frame.GetClientRect());
         for (int column = 0; column < test.columns; ++column)
-            table.AddColumn(L"Kolumna", 2);
+            table.AddColumn(L"Kolumna", ITableView::kFitContent);
         if (test.handler)
             table.SetTableHandler(&handler);
         for (int row = 0; row < test.rows; ++row)

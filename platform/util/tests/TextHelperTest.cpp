@@ -83,6 +83,16 @@ TEST(TextHelper, TrimRemovesUnicodeBlanks)
     EXPECT_EQ(TextHelper::Trim(L" \t "), L"");
 }
 
+TEST(TextHelper, ReplaceFirstLeavesATextWithoutThePatternAsItIs)
+{
+    std::wstring text = L"Nie zapisano: %s (%s)";
+    TextHelper::ReplaceFirst(text, L"%s", L"HTTP 500");
+    EXPECT_EQ(text, L"Nie zapisano: HTTP 500 (%s)");
+    std::wstring plain = L"Nie zapisano";
+    TextHelper::ReplaceFirst(plain, L"%s", L"HTTP 500");
+    EXPECT_EQ(plain, L"Nie zapisano");
+}
+
 TEST(TextHelper, ToDoubleTakesOnlyAWholeFiniteNumber)
 {
     const std::pair<std::wstring, std::optional<double>> cases[] = {
