@@ -1,9 +1,12 @@
 #pragma once
 #include "platform/core/IteratorInternalMap.h"
 #include "platform/ui/Image.h"
+#include "platform/util/Geometry.h"
 
 #include <map>
 #include <memory>
+
+class Graphics;
 
 // The symbols a drawing can place on a chart, each with its picture (our
 // own drawings, strip "images/1600.png"), and the symbol the next drawing
@@ -31,6 +34,10 @@ public:
     void CurrentSymbolId(ESymbolId id) { m_current = id; }
     // At the first symbol, in id order.
     Iterator Begin();
+    // The picture of symbol `id`; null when the strip has none for it.
+    const Image* Find(int id) const;
+    // `symbol` in its square centred on `centre`.
+    static void DrawCentred(Graphics& graphics, const Image& symbol, CPoint centre);
 
 private:
     friend Iterator;

@@ -90,15 +90,8 @@ private:
 
     void PaintSymbol(const FormationPrimitive& piece)
     {
-        for (auto it = GetFormationSymbolsContainerInstance()->Begin(); it.IsNotEnd(); it.Next()) {
-            if (it.Key() != piece.symbolId || !it.Value())
-                continue;
-            const Image& image = *it.Value();
-            const int half = FormationSymbolsContainer::kSymbolSize / 2;
-            const CPoint at = piece.points[0];
-            g.DrawImage(image, {at.x - half, at.y - half, at.x + half, at.y + half},
-                        {0, 0, image.GetWidth(), image.GetHeight()});
-        }
+        if (const Image* symbol = GetFormationSymbolsContainerInstance()->Find(piece.symbolId))
+            FormationSymbolsContainer::DrawCentred(g, *symbol, piece.points[0]);
     }
 
     // The name in a framed box above and right of the first point.

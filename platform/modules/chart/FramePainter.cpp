@@ -505,24 +505,16 @@ void FramePainter::PaintAlertMarks()
         const PriceBar& bar = bars[index];
         const int x = X(index);
         const int y = mark.buy ? m_prices.Y(bar.low) + kAlertMarkGap + kHalf : m_prices.Y(bar.high) - kAlertMarkGap - kHalf;
-        g.DrawImage(*symbol, {x - kHalf, y - kHalf, x + kHalf, y + kHalf}, {0, 0, symbol->GetWidth(), symbol->GetHeight()});
+        FormationSymbolsContainer::DrawCentred(g, *symbol, {x, y});
     }
 }
 
 const Image* FramePainter::AlertSymbol(int id, int fallback)
 {
-    const Image* found = nullptr;
-    const Image* other = nullptr;
-    for (auto it = GetFormationSymbolsContainerInstance()->Begin(); it.IsNotEnd(); it.Next()) {
-        if (!it.Value() || it.Value()->IsNull())
-            continue;
-        if (it.Key() == id)
-            found = it.Value();
-        if (it.Key() == fallback)
-            other = it.Value();
-    }
     // A symbol the library no longer has: the side's arrow.
-    return found ? found : other;
+    const FormationSymbolsContainer& symbols = *GetFormationSymbolsContainerInstance();
+    const Image* found = symbols.Find(id);
+    return found ? found : symbols.Find(fallback);
 }
 
 void FramePainter::PaintRuler(CPoint from, CPoint to)
