@@ -10,6 +10,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "cloud/CloudAlertManager.h"
 #include "cloud/CloudManager.h"
@@ -493,24 +494,6 @@ TEST_F(PanelWindowsOffscreenTest, FrameKeysSaveTheWindowAndTheDesktopAndAskForHe
 
 namespace {
 
-// A click on the middle of a shown ribbon control, as the window system
-// delivers it; false when the control is not shown.
-bool ClickRibbonControl(QtUIHost& ui, MainFrame& frame, unsigned id)
-{
-    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    for (const ControlPlace& place : ribbon.GetControlPlaces()) {
-        if (place.control->GetID() != id)
-            continue;
-        CRect rect = place.rect;
-        ribbon.ClientToScreen(rect);
-        frame.ScreenToClient(rect);
-        const bool clicked = QtTestInput::ClickAt(frame, {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2});
-        ui.ProcessEvents(200ms);
-        return clicked;
-    }
-    return false;
-}
-
 // "Plik", then the item of the application menu, both clicked.
 bool ClickApplicationMenuItem(QtUIHost& ui, MainFrame& frame, unsigned id)
 {
@@ -622,8 +605,6 @@ TEST_F(PanelWindowsOffscreenTest, SwitchWindowsShowsEachWindowsPicture)
     ASSERT_NE(OpenWithKey(ui, run, VK_F6, *GetOffersConsumer()), nullptr);
     ASSERT_NE(OpenWithKey(ui, run, VK_F7, *GetTransListConsumer()), nullptr);
     ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    ribbon.SetCurrentTab(ribbon.FindTab(109));
-    ui.ProcessEvents(200ms);
     ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33598));
     ControlGallery* gallery = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(33598);
     ASSERT_NE(gallery, nullptr);
