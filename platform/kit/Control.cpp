@@ -2,12 +2,20 @@
 
 #include "platform/ui/CmdUI.h"
 
-void Control::ApplyCmdUI(const CmdUI& update)
+bool Control::ApplyCmdUI(const CmdUI& update)
 {
-    if (const auto enabled = update.GetEnabled())
+    bool changed = false;
+    if (const auto enabled = update.GetEnabled(); enabled && *enabled != m_enabled) {
         m_enabled = *enabled;
-    if (const auto check = update.GetCheck())
+        changed = true;
+    }
+    if (const auto check = update.GetCheck(); check && *check != m_checked) {
         m_checked = *check;
-    if (const auto text = update.GetText())
+        changed = true;
+    }
+    if (const auto text = update.GetText(); text && *text != m_caption) {
         m_caption = *text;
+        changed = true;
+    }
+    return changed;
 }

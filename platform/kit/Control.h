@@ -69,8 +69,9 @@ public:
     int GetChecked() const { return m_checked; }
     void SetChecked(int checked) { m_checked = checked; }
 
-    // Takes what the update handlers said into the control's state.
-    virtual void ApplyCmdUI(const CmdUI& update);
+    // Takes what the update handlers said into the control's state; true
+    // when the control now shows something else.
+    virtual bool ApplyCmdUI(const CmdUI& update);
 
     Controls* GetParentControls() const { return m_parent; }
     void SetParentControls(Controls* parent) { m_parent = parent; }

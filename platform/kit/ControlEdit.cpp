@@ -2,14 +2,17 @@
 
 #include "platform/ui/CmdUI.h"
 
-void ControlEdit::ApplyCmdUI(const CmdUI& update)
+bool ControlEdit::ApplyCmdUI(const CmdUI& update)
 {
     CmdUI withoutText(update.GetID());
     if (const auto enabled = update.GetEnabled())
         withoutText.Enable(*enabled);
     if (const auto check = update.GetCheck())
         withoutText.SetCheck(*check);
-    Control::ApplyCmdUI(withoutText);
-    if (const auto text = update.GetText())
+    bool changed = Control::ApplyCmdUI(withoutText);
+    if (const auto text = update.GetText(); text && *text != m_editText) {
         m_editText = *text;
+        changed = true;
+    }
+    return changed;
 }

@@ -19,7 +19,7 @@ public:
     bool IsFocused() const { return m_focused; }
     void SetFocused(bool focused) { m_focused = focused; }
     // Update handlers' text goes into the edit, not the caption.
-    void ApplyCmdUI(const CmdUI& update) override;
+    bool ApplyCmdUI(const CmdUI& update) override;
     // Whether a typed text may be confirmed; one refused keeps the editing.
     virtual bool AcceptText(const std::wstring& /*text*/) { return true; }
 
