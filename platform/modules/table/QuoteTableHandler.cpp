@@ -121,23 +121,19 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     dc.SetBkMode(Graphics::BkMode::Transparent);
     const auto now = QuoteTableModel::Clock::now();
     // A change highlights the whole row in the row colour, or its cells.
-    Trend rowFlash = Trend::None;
-    double rowFlashLeft = 0.0;
+    QuoteTableModel::Flash rowFlash;
     if (defaults.highlight == TableDisplayDefaults::HighlightRows)
-        for (int i = 0; i < view->GetColumnCount() && rowFlash == Trend::None; ++i)
-            for (int line = 0; line < lines && rowFlash == Trend::None; ++line) {
-                const int field = FieldOfColumn(view->GetColumnId(i));
-                rowFlash = model.GetFlash(id, field, line);
-                rowFlashLeft = model.GetFlashLeft(id, field, line, now);
-            }
+        for (int i = 0; i < view->GetColumnCount() && rowFlash.trend == Trend::None; ++i)
+            for (int line = 0; line < lines && rowFlash.trend == Trend::None; ++line)
+                rowFlash = model.GetFlash(id, FieldOfColumn(view->GetColumnId(i)), line, now);
+    const bool rowFlashes = rowFlash.trend != Trend::None;
     const COLORREF plainBack = defaults.FieldAt(row, 0).back;
-    const COLORREF rowBack = rowFlash != Trend::None ? defaults.rowHighlight : plainBack;
+    const COLORREF rowBack = rowFlashes ? defaults.rowHighlight : plainBack;
     const CRect rowRect{std::max(rect.left, clip.left), rect.top, right, rect.bottom};
-    if (rowFlash != Trend::None)
-        FillHighlight(dc, rowRect, rowBack, plainBack, defaults, rowFlashLeft);
+    if (rowFlashes)
+        FillHighlight(dc, rowRect, rowBack, plainBack, defaults, rowFlash.left);
     else
         dc.FillSolidRect(rowRect, rowBack);
-    int left = rect.left;
     // The font set last, by what it is made from: a font is made (its name
     // copied) only where a cell needs another one.
     struct FontChoice {
@@ -147,20 +143,17 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         bool operator==(const FontChoice&) const = default;
     };
     std::optional<FontChoice> shownFont;
-    for (int i = 0; i < view->GetColumnCount() && left < clip.right; ++i) {
-        const int field = FieldOfColumn(view->GetColumnId(i));
-        // A merged cell covers the next column too and shows its own value.
-        const bool merged = instrument && instrument->merged.contains(field) && i + 1 < view->GetColumnCount();
-        const int width = view->GetColumnWidth(i) + (merged ? view->GetColumnWidth(i + 1) : 0);
-        const CRect cell{left, rect.top, left + width, rect.bottom};
-        const int first = i;
-        left += width;
-        i += merged ? 1 : 0;
-        if (width <= 0 || cell.right <= clip.left)
-            continue;
+    ForEachCell(*view, instrument, [&](const RowCell& shown) {
+        if (rect.left + shown.left >= clip.right)
+            return false;
+        const int field = shown.field;
+        const int first = shown.first;
+        const CRect cell{rect.left + shown.left, rect.top, rect.left + shown.left + shown.width, rect.bottom};
+        if (shown.width <= 0 || cell.right <= clip.left)
+            return true;
         const TableDisplayDefaults::Field& look = defaults.FieldAt(row, first);
         const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, odd);
-        const COLORREF back = Pick(set.colours[1], rowFlash != Trend::None ? rowBack : look.back);
+        const COLORREF back = Pick(set.colours[1], rowFlashes ? rowBack : look.back);
         if (back != rowBack)
             dc.FillSolidRect(cell, back);
         COLORREF text = Pick(set.colours[0], look.text);
@@ -169,17 +162,18 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         const unsigned format = (field == TableFieldType::kName ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
         for (int line = 0; line < lines; ++line) {
             const CRect lineRect{cell.left, cell.top + line * m_lineHeight, cell.right, cell.top + (line + 1) * m_lineHeight};
-            const Trend flash = defaults.highlight == TableDisplayDefaults::HighlightNone
-                                    ? Trend::None
-                                    : model.GetFlash(id, field, line);
-            if (flash != Trend::None && defaults.highlight == TableDisplayDefaults::HighlightCells)
+            const QuoteTableModel::Flash flash = defaults.highlight == TableDisplayDefaults::HighlightNone
+                                                     ? QuoteTableModel::Flash{}
+                                                     : model.GetFlash(id, field, line, now);
+            if (flash.trend != Trend::None && defaults.highlight == TableDisplayDefaults::HighlightCells)
                 FillHighlight(dc, lineRect,
-                              flash == Trend::Up ? Pick(set.colours[3], look.backUp) : Pick(set.colours[5], look.backDown),
-                              back, defaults, model.GetFlashLeft(id, field, line, now));
+                              flash.trend == Trend::Up ? Pick(set.colours[3], look.backUp)
+                                                       : Pick(set.colours[5], look.backDown),
+                              back, defaults, flash.left);
             const std::wstring value = model.GetText(id, field, line, settings);
             if (value.empty())
                 continue;
-            const FontChoice font{&look.font, set.fontSteps, defaults.boldChanges && flash != Trend::None};
+            const FontChoice font{&look.font, set.fontSteps, defaults.boldChanges && flash.trend != Trend::None};
             if (shownFont != font) {
                 dc.SetFont(FontOf(look, font.steps, font.bold));
                 shownFont = font;
@@ -194,13 +188,15 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             DrawOfferLineIcons(dc, {cell.left, cell.top, cell.right, cell.top + m_lineHeight}, text);
         if (defaults.verticalGrid)
             dc.DrawLine({cell.right - 1, cell.top}, {cell.right - 1, cell.bottom}, defaults.grid);
-        if (cellCursor && cursor.column >= first && cursor.column <= i && defaults.cursor != TableDisplayDefaults::kTransparent)
+        if (cellCursor && cursor.column >= first && cursor.column <= shown.last &&
+            defaults.cursor != TableDisplayDefaults::kTransparent)
             dc.DrawRectangle({cell.left, cell.top, cell.right - 1, cell.bottom - 1},
                              Pen{Pen::Solid, 2, static_cast<COLORREF>(defaults.cursor)});
         // Over the cursor's frame, so a note shows on the current cell too.
         if (instrument && instrument->notes.contains(field))
             DrawNoteMark(dc, cell, look.textDown);
-    }
+        return true;
+    });
     if (defaults.horizontalGrid)
         DrawBottomGridLine(dc, rect, right, defaults.grid);
     return rect.Height();
@@ -253,17 +249,32 @@ CRect QuoteTableHandler::NameLineOf(int row)
     int top = 0;
     for (int line = 0; line < row; ++line)
         top += view->GetItemHeight(line);
+    CRect nameLine;
+    ForEachCell(*view, instrument, [&](const RowCell& cell) {
+        if (cell.field != TableFieldType::kName)
+            return true;
+        nameLine = {cell.left, top, cell.left + cell.width, top + m_lineHeight};
+        return false;
+    });
+    return nameLine;
+}
+
+template <class Visit>
+void QuoteTableHandler::ForEachCell(const ITableView& view, const TableSettings::Instrument* instrument,
+                                    Visit&& visit) const
+{
+    const int columns = view.GetColumnCount();
     int left = 0;
-    for (int i = 0; i < view->GetColumnCount(); ++i) {
-        const int field = FieldOfColumn(view->GetColumnId(i));
-        const bool merged = instrument && instrument->merged.contains(field) && i + 1 < view->GetColumnCount();
-        const int width = view->GetColumnWidth(i) + (merged ? view->GetColumnWidth(i + 1) : 0);
-        if (field == TableFieldType::kName)
-            return {left, top, left + width, top + m_lineHeight};
-        left += width;
-        i += merged ? 1 : 0;
+    for (int i = 0; i < columns; ++i) {
+        const int field = FieldOfColumn(view.GetColumnId(i));
+        const bool merged = instrument && instrument->merged.contains(field) && i + 1 < columns;
+        const RowCell cell{i, merged ? i + 1 : i, field, left,
+                           view.GetColumnWidth(i) + (merged ? view.GetColumnWidth(i + 1) : 0)};
+        if (!visit(cell))
+            return;
+        left += cell.width;
+        i = cell.last;
     }
-    return {};
 }
 
 void QuoteTableHandler::OnClick(int row, CPoint point)

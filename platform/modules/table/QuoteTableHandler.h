@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/controls/TextTableHandler.h"
+#include "platform/modules/table/TableSettings.h"
 #include "platform/ui/Font.h"
 
 class TableWnd;
@@ -43,6 +44,19 @@ private:
     // The first line of the row's name cell in content coordinates (a
     // merged name cell spans two columns); empty when no column shows it.
     CRect NameLineOf(int row);
+    // A cell of a row: columns [first, last] (a merged cell covers the next
+    // column too and shows its own value), from `left` on, `width` wide.
+    struct RowCell {
+        int first;
+        int last;
+        int field;
+        int left;
+        int width;
+    };
+    // `visit(RowCell)` for each cell of a row of `instrument` from the
+    // left, until it answers false.
+    template <class Visit>
+    void ForEachCell(const ITableView& view, const TableSettings::Instrument* instrument, Visit&& visit) const;
     void DrawOfferLineIcons(Graphics& dc, const CRect& nameLine, COLORREF colour) const;
 
     TableWnd& m_window;

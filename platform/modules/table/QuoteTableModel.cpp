@@ -150,19 +150,15 @@ QuoteTableModel::FindFlash(unsigned id, int field, int line) const
     return flash == row->flashes.end() ? nullptr : &flash->second;
 }
 
-QuoteTableModel::Trend QuoteTableModel::GetFlash(unsigned id, int field, int line) const
+QuoteTableModel::Flash QuoteTableModel::GetFlash(unsigned id, int field, int line, Clock::time_point now) const
 {
     const auto* flash = FindFlash(id, field, line);
-    return flash ? flash->second : Trend::None;
-}
-
-double QuoteTableModel::GetFlashLeft(unsigned id, int field, int line, Clock::time_point now) const
-{
-    const auto* flash = FindFlash(id, field, line);
-    if (!flash || flash->first <= now || m_flash.count() <= 0)
-        return 0.0;
+    if (!flash)
+        return {};
+    if (flash->first <= now || m_flash.count() <= 0)
+        return {flash->second, 0.0};
     const double left = std::chrono::duration<double>(flash->first - now) / std::chrono::duration<double>(m_flash);
-    return std::min(left, 1.0);
+    return {flash->second, std::min(left, 1.0)};
 }
 
 QuoteTableModel::Trend QuoteTableModel::GetTrend(unsigned id, bool againstReference) const

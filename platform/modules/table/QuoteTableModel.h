@@ -50,10 +50,14 @@ public:
     // The text of a cell in line `line` of the row (offer lines below the
     // first show the further levels of the offers).
     std::wstring GetText(unsigned id, int field, int line, const TableSettings& settings) const;
-    Trend GetFlash(unsigned id, int field, int line) const;
-    // How much of the cell's flash is still to run at `now`: 1 as it
-    // starts, falling to 0 as it ends; 0 without a flash.
-    double GetFlashLeft(unsigned id, int field, int line, Clock::time_point now) const;
+    // A cell's flash: its direction until it is expired, and how much of
+    // it is still to run at `now`: 1 as it starts, falling to 0 as it ends;
+    // 0 without a flash.
+    struct Flash {
+        Trend trend = Trend::None;
+        double left = 0.0;
+    };
+    Flash GetFlash(unsigned id, int field, int line, Clock::time_point now) const;
     // The change's direction against the reference (the trend arrows).
     Trend GetTrend(unsigned id, bool againstReference) const;
 

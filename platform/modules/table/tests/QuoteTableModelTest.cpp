@@ -28,17 +28,18 @@ TEST(QuoteTableModelTest, AMovedValueFlashesItsWayForAMoment)
     EXPECT_FALSE(model.HasFlashes()) << "a first value has nothing to move from";
 
     model.Apply(1, StateOf({{dsiPrice, 10.5}, {dsiTime, 46000.6}, {dsiVolume, 5}}), start + 100ms);
-    EXPECT_EQ(model.GetFlash(1, dsiPrice, 0), Trend::Up);
-    EXPECT_EQ(model.GetFlash(1, TableFieldType::kChangePercent, 0), Trend::Up) << "the change follows the price";
-    EXPECT_EQ(model.GetFlash(1, dsiTime, 0), Trend::None) << "a later trade time is no rise";
+    EXPECT_EQ(model.GetFlash(1, dsiPrice, 0, start + 100ms).trend, Trend::Up);
+    EXPECT_EQ(model.GetFlash(1, TableFieldType::kChangePercent, 0, start + 100ms).trend, Trend::Up)
+        << "the change follows the price";
+    EXPECT_EQ(model.GetFlash(1, dsiTime, 0, start + 100ms).trend, Trend::None) << "a later trade time is no rise";
     model.Apply(1, StateOf({{dsiPrice, 10.2}}), start + 200ms);
-    EXPECT_EQ(model.GetFlash(1, dsiPrice, 0), Trend::Down);
+    EXPECT_EQ(model.GetFlash(1, dsiPrice, 0, start + 200ms).trend, Trend::Down);
 
     // What an animated highlight shows: the flash that runs out.
-    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiPrice, 0, start + 200ms), 1.0);
-    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiPrice, 0, start + 600ms), 0.5);
-    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiPrice, 0, start + 1000ms), 0.0);
-    EXPECT_DOUBLE_EQ(model.GetFlashLeft(1, dsiTime, 0, start + 200ms), 0.0);
+    EXPECT_DOUBLE_EQ(model.GetFlash(1, dsiPrice, 0, start + 200ms).left, 1.0);
+    EXPECT_DOUBLE_EQ(model.GetFlash(1, dsiPrice, 0, start + 600ms).left, 0.5);
+    EXPECT_DOUBLE_EQ(model.GetFlash(1, dsiPrice, 0, start + 1000ms).left, 0.0);
+    EXPECT_DOUBLE_EQ(model.GetFlash(1, dsiTime, 0, start + 200ms).left, 0.0);
     EXPECT_FALSE(model.ExpireFlashes(start + 900ms));
     EXPECT_TRUE(model.ExpireFlashes(start + 1000ms));
     EXPECT_FALSE(model.HasFlashes());
