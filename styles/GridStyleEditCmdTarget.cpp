@@ -17,7 +17,9 @@ GridStyleEditCmdTarget::GridStyleEditCmdTarget(std::shared_ptr<StyleBase> style,
     for (const auto& [id, value] : c.colouring)
         AddCommand(id, {CommandKind::Option, kOwnKey, c.colouringParam, value, c.togglesCommit, true, {}});
     if (c.saveToSettings != 0) {
-        AddCommand(c.saveToSettings, {CommandKind::SaveToSettings});
+        ParameterCommand save;
+        save.kind = CommandKind::SaveToSettings;
+        AddCommand(c.saveToSettings, save);
         if (saveToSettings)
             SetSaveToSettings(saveToSettings);
     }
