@@ -68,14 +68,20 @@ void KeptPanelWindows::Save(const std::wstring& panelFolder, Settings& panel, st
                             kSource, L"KeptPanelWindows::Save", __LINE__);
             continue;
         }
-        Settings& entry = panel.AddUnnamed();
-        entry[L"ModuleName"] = window.moduleName;
-        entry[L"WindowName"] = name;
-        if (window.placement) {
-            entry[L"WindowRect"] = window.placement->rect;
-            entry[L"Maximized"] = window.placement->maximized;
-            entry[L"Minimized"] = window.placement->minimized;
-        }
+        AddEntry(panel, window.moduleName, name, window.placement);
+    }
+}
+
+void KeptPanelWindows::AddEntry(Settings& panel, const std::wstring& moduleName, const std::wstring& windowName,
+                                const std::optional<SavedWindowPlacement>& placement)
+{
+    Settings& entry = panel.AddUnnamed();
+    entry[L"ModuleName"] = moduleName;
+    entry[L"WindowName"] = windowName;
+    if (placement) {
+        entry[L"WindowRect"] = placement->rect;
+        entry[L"Maximized"] = placement->maximized;
+        entry[L"Minimized"] = placement->minimized;
     }
 }
 

@@ -30,6 +30,11 @@ public:
     void Save(const std::wstring& panelFolder, Settings& panel, std::set<WindowKey> taken) const;
     std::size_t Count() const { return m_windows.size(); }
 
+    // Adds a window's entry to the panel file's `panel`: its module and
+    // name, and where it stood when it had a place.
+    static void AddEntry(Settings& panel, const std::wstring& moduleName, const std::wstring& windowName,
+                         const std::optional<SavedWindowPlacement>& placement);
+
     // The windows whose files lie in the module folders of `panelFolder`,
     // for a panel whose file does not read: one per file, named after it.
     static std::vector<WindowKey> WindowsInFolder(const std::wstring& panelFolder);

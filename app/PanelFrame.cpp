@@ -127,9 +127,7 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
     struct SavedWindow {
         std::wstring moduleName;
         std::wstring windowName;
-        CRect rect;
-        bool maximized = false;
-        bool minimized = false;
+        SavedWindowPlacement placement;
     };
     std::vector<SavedWindow> saved;
     std::set<ModuleWndBase*> done;
@@ -157,7 +155,7 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
         const std::wstring file = OPath::Combine(moduleFolder, windowName + extension);
         if (module->SaveWindowToFile(window->GetWnd(), file, 0, embedStyles)) {
             Wnd& wnd = *window->GetWnd();
-            saved.push_back({moduleName, windowName, PanelView::GetNormalRect(wnd), wnd.IsZoomed(), wnd.IsIconic()});
+            saved.push_back({moduleName, windowName, {PanelView::GetNormalRect(wnd), wnd.IsZoomed(), wnd.IsIconic()}});
         } else
             Log::WriteError(FormatName(L"Nie udało się zapisać stanu okna modułu %s", moduleName), kSource,
                             kFunction, __LINE__);
@@ -166,12 +164,7 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
     std::set<KeptPanelWindows::WindowKey> taken;
     for (const SavedWindow& window : saved) {
         taken.insert({window.moduleName, window.windowName});
-        Settings& entry = tree.AddUnnamed();
-        entry[L"ModuleName"] = window.moduleName;
-        entry[L"WindowName"] = window.windowName;
-        entry[L"WindowRect"] = window.rect;
-        entry[L"Maximized"] = window.maximized;
-        entry[L"Minimized"] = window.minimized;
+        KeptPanelWindows::AddEntry(tree, window.moduleName, window.windowName, window.placement);
     }
     // Below the shown windows: the ones that did not open last time.
     panel.m_keptWindows.Save(panelFolder, tree, std::move(taken));
