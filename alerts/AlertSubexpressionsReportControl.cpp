@@ -157,7 +157,8 @@ void AlertSubexpressionsReportControl::ShowOperatorMenu(int row, CPoint /*point*
     const SubExpressionRecord& record = m_model.Side(m_side).GetRows()[static_cast<std::size_t>(row)];
     std::vector<MenuItem> items;
     for (unsigned op = 0; op < SubExpressionRecord::kNoOperator; ++op)
-        items.push_back({MenuItem::Kind::Command, op + 1, GetCompareOperatorText(op), false, record.GetOperator() == op, {}, {}});
+        items.push_back(
+            {MenuItem::Kind::Command, op + 1, GetCompareOperatorText(op), false, record.GetOperator() == op, {}, {}});
     const CRect cell = GetItemRect(row, Operator);
     CPoint corner{cell.left, cell.bottom};
     ClientToScreen(corner);

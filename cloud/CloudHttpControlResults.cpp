@@ -118,8 +118,8 @@ void CloudHttpControlResults::Show(const std::wstring& text)
 
 bool CloudHttpControlResults::IsUnavailable(long status)
 {
-    return status == HttpsExchange::kNoConnection || status == 0 || status == 408 || status == 429 || (status >= 300 && status < 400) ||
-           status >= 500;
+    return status == HttpsExchange::kNoConnection || status == 0 || status == 408 || status == 429 ||
+           (status >= 300 && status < 400) || status >= 500;
 }
 
 void CloudHttpControlResults::ShowInfo(const std::wstring& text)

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 std::wstring Formatted(const wchar_t* format, long value)
 {
     wchar_t text[256];

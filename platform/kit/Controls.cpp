@@ -59,4 +59,3 @@ Control* Controls::Find(unsigned id) const
             return control.get();
     return nullptr;
 }
-
