@@ -17,6 +17,13 @@
 
 namespace {
 
+// The part of `rect` inside `clip`; empty when they do not meet.
+CRect Inside(const CRect& rect, const CRect& clip)
+{
+    return {std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
+            std::min(rect.bottom, clip.bottom)};
+}
+
 QPolygon ToQPolygon(std::span<const CPoint> points)
 {
     QPolygon polygon;
@@ -169,13 +176,9 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
         return;
     }
     const CRect clip = DirectClip();
-    const auto inside = [&](const CRect& rect) {
-        return CRect{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
-                     std::min(rect.bottom, clip.bottom)};
-    };
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const std::uint32_t pixel = OpaquePixel(colorOf(i));
-        const CRect rect = inside(rects[i]);
+        const CRect rect = Inside(rects[i], clip);
         if (rect.Width() >= BandedFills::kTileWidth) {
             // Wide: written as rows, after the runs gathered so far.
             m_runs->Flush();
@@ -230,9 +233,7 @@ void QtGraphics::FillGradientRows(const CRect& rect, COLORREF from, COLORREF to)
     // Each row is one colour, from the first row's to the last one's, as
     // Qt's gradient gives it: rows written with the other fills, not
     // through a gradient brush for every cell of a table.
-    const CRect clip = DirectClip();
-    const CRect inside{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
-                       std::min(rect.bottom, clip.bottom)};
+    const CRect inside = Inside(rect, DirectClip());
     if (inside.IsRectEmpty())
         return;
     const int steps = std::max(1, rect.Height() - 1);
