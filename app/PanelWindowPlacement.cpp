@@ -6,11 +6,6 @@
 
 namespace {
 
-bool Intersect(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 CRect Sized(CPoint topLeft, CSize size)
 {
     return {topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy};
@@ -42,7 +37,7 @@ CRect PanelWindowPlacement::NewWindowRect(const CRect& area, const std::vector<C
             if (left < area.left || top < area.top || frame.Width() < kMinFrame.cx || frame.Height() < kMinFrame.cy)
                 continue;
             const bool free = std::none_of(taken.begin(), taken.end(),
-                                           [&frame](const CRect& other) { return Intersect(frame, other); });
+                                           [&frame](const CRect& other) { return frame.Meets(other); });
             if (free)
                 return KeptInView(WndFrame::ClientFromFrame(frame), area);
         }

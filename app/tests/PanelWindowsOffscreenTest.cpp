@@ -99,11 +99,6 @@ CPoint CaptionPoint(const Wnd& window)
     return {caption.left + 20, caption.top + caption.Height() / 2};
 }
 
-bool Overlap(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 CRect InView(const Wnd& window)
 {
     CRect rect = window.GetWindowRect();
@@ -141,7 +136,7 @@ TEST_F(PanelWindowsOffscreenTest, NewWindowsOpenFramedInFrontAndTheNextStartRest
             EXPECT_EQ(run.frame->GetActiveModuleWnd(), window) << "and is the active one";
             EXPECT_TRUE(IsContextTabShown(*run.frame, open.tab));
             for (GridWnd* earlier : windows)
-                EXPECT_FALSE(Overlap(WndFrame::FrameRect(*earlier), WndFrame::FrameRect(*window)))
+                EXPECT_FALSE(WndFrame::FrameRect(*earlier).Meets(WndFrame::FrameRect(*window)))
                     << "side by side";
             windows.push_back(window);
         }

@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool Meet(const CRect& a, const CRect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-} // namespace
-
 std::map<const void*, CRect>& NoticePlaces::Places()
 {
     static std::map<const void*, CRect> places;
@@ -26,7 +17,7 @@ CRect NoticePlaces::Claim(const void* owner, CRect wanted)
         moved = false;
         int lowestTop = 0;
         for (const auto& [other, place] : Places())
-            if (Meet(place, wanted)) {
+            if (place.Meets(wanted)) {
                 lowestTop = moved ? std::max(lowestTop, place.top) : place.top;
                 moved = true;
             }

@@ -23,5 +23,10 @@ struct CRect {
     int Height() const { return bottom - top; }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
     bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    // Whether the two share a pixel.
+    bool Meets(const CRect& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
     bool operator==(const CRect&) const = default;
 };

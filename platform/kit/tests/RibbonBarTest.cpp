@@ -674,9 +674,7 @@ TEST_F(RibbonFixture, ALargePopupsArrowNeverCoversItsCaption)
             joined += (joined.empty() ? L"" : L" ") + line;
             EXPECT_GE(rect.left, place.rect.left) << line;
             EXPECT_LE(rect.right, place.rect.right) << line;
-            const bool overlap = rect.left < caption.arrow.right && caption.arrow.left < rect.right &&
-                                 rect.top < caption.arrow.bottom && caption.arrow.top < rect.bottom;
-            EXPECT_FALSE(overlap) << line;
+            EXPECT_FALSE(rect.Meets(caption.arrow)) << line;
         }
         EXPECT_EQ(joined, place.control->GetCaption());
         EXPECT_FALSE(caption.arrow.IsRectEmpty());
