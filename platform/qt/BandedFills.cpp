@@ -158,13 +158,13 @@ void BlendRows(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* s
 BandedFills::BandedFills(std::uint32_t* pixels, std::ptrdiff_t pixelsPerLine, int width, int height)
     : m_pixels(pixels), m_pixelsPerLine(pixelsPerLine), m_width(width), m_height(height),
       m_lead(static_cast<int>(reinterpret_cast<std::uintptr_t>(pixels) % kLineBytes / sizeof(std::uint32_t))),
-      m_blocks((width + m_lead + kBlockWidth - 1) / kBlockWidth),
-      m_first(static_cast<std::size_t>(m_blocks * ((height + kBandRows - 1) / kBandRows)), -1), m_last(m_first)
+      m_blocks((width + m_lead + kBlockWidth - 1) / kBlockWidth)
 {
     Lists& spare = Spare();
     m_rects.swap(spare.rects);
     m_tiles.swap(spare.tiles);
-    m_entries.swap(spare.entries);
+    m_cells.swap(spare.cells);
+    m_cells.resize(static_cast<std::size_t>(m_blocks * ((height + kBandRows - 1) / kBandRows)));
 }
 
 BandedFills::~BandedFills()
@@ -173,14 +173,16 @@ BandedFills::~BandedFills()
     if (m_tiles.capacity() < spare.tiles.capacity())
         return;
     ClearLists();
-    spare = {std::move(m_rects), std::move(m_tiles), std::move(m_entries)};
+    if (!IsEmpty())
+        for (Cell& cell : m_cells)
+            Clear(cell);
+    spare = {std::move(m_rects), std::move(m_tiles), std::move(m_cells)};
 }
 
 void BandedFills::ClearLists()
 {
     m_rects.clear();
     m_tiles.clear();
-    m_entries.clear();
 }
 
 BandedFills::Lists& BandedFills::Spare()
@@ -316,16 +318,10 @@ void BandedFills::Place(Tile& added, int tile)
 
 void BandedFills::Link(int band, int block, std::uint32_t fill)
 {
-    const int cell = band * m_blocks + block;
-    const int entry = static_cast<int>(m_entries.size());
-    m_entries.push_back({fill, -1});
-    if (m_last[cell] < 0) {
-        m_first[cell] = entry;
+    Cell& cell = m_cells[static_cast<std::size_t>(band * m_blocks + block)];
+    if (cell.fills.empty())
         ++m_waitingCells;
-    } else {
-        m_entries[m_last[cell]].next = entry;
-    }
-    m_last[cell] = entry;
+    cell.fills.push_back(fill);
 }
 
 void BandedFills::Write(const CRect& area)
@@ -371,9 +367,12 @@ void BandedFills::FillRowsNow(const CRect& area, const std::uint32_t* rowPixels)
 
 void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
 {
-    const int* first = m_first.data() + band * m_blocks;
+    Cell* cells = m_cells.data() + band * m_blocks;
     // A tile, or nothing, is no rectangle to share.
-    const auto headOf = [&](int block) { return first[block] < 0 ? kTileFlag : m_entries[first[block]].fill; };
+    const auto headOf = [&](int block) {
+        const Cell& cell = cells[block];
+        return cell.fills.empty() ? kTileFlag : cell.fills[cell.head];
+    };
     for (int block = firstBlock; block <= lastBlock;) {
         const std::uint32_t fill = headOf(block);
         int end = block + 1;
@@ -386,17 +385,23 @@ void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
         const int top = band * kBandRows;
         WriteRect(m_rects[fill], top, std::min(top + kBandRows, m_height), BlockLeft(block), BlockRight(end - 1));
         for (int shared = block; shared < end; ++shared)
-            PopFirst(band * m_blocks + shared);
+            PopFirst(cells[shared]);
     }
 }
 
-void BandedFills::PopFirst(int cell)
+void BandedFills::PopFirst(Cell& cell)
 {
-    m_first[cell] = m_entries[m_first[cell]].next;
-    if (m_first[cell] < 0) {
-        m_last[cell] = -1;
-        --m_waitingCells;
-    }
+    if (++cell.head == cell.fills.size())
+        Clear(cell);
+}
+
+void BandedFills::Clear(Cell& cell)
+{
+    if (cell.fills.empty())
+        return;
+    cell.fills.clear();
+    cell.head = 0;
+    --m_waitingCells;
 }
 
 void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int right)
@@ -407,20 +412,41 @@ void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int
              std::min(right, rect.rect.right) - x, rect.pixel);
 }
 
+// Inlined into each build of WriteCell: a chart's first column of candles
+// lies in the image's first tile, down the whole of its pane.
+template <bool kMaskedStores>
+[[gnu::always_inline]] inline void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
+{
+    // The image's first or last tile, cut by its edge: written as the
+    // image's first or last 16 columns, those of the neighbouring tile
+    // among them given no runs, so that they keep their pixels.
+    const int left = tile.left < 0 ? 0 : m_width - kTile;
+    const int shift = left - tile.left;
+    TileRuns runs{};
+    for (int x = std::max(0, -shift); x < std::min(kTile, kTile - shift); ++x) {
+        runs.top[x] = tile.runs.top[x + shift];
+        runs.length[x] = tile.runs.length[x + shift];
+        runs.pixel[x] = tile.runs.pixel[x + shift];
+    }
+    ApplyTileRows<kMaskedStores>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
+}
+
 // A cell's tiles are written inline, each build with its own way of
 // writing a tile's rows: a call a tile is as long as a short tile's rows.
 template <bool kMaskedStores>
 [[gnu::always_inline]] inline void BandedFills::WriteCellWith(int band, int block)
 {
-    const int cell = band * m_blocks + block;
-    if (m_first[cell] < 0)
+    Cell& cell = m_cells[static_cast<std::size_t>(band * m_blocks + block)];
+    if (cell.fills.empty())
         return;
     const int top = band * kBandRows;
     const int bottom = std::min(top + kBandRows, m_height);
     const int left = BlockLeft(block);
     const int right = BlockRight(block);
-    for (int entry = m_first[cell]; entry >= 0; entry = m_entries[entry].next) {
-        const std::uint32_t fill = m_entries[entry].fill;
+    const std::uint32_t* const fills = cell.fills.data();
+    const std::size_t count = cell.fills.size();
+    for (std::size_t i = cell.head; i < count; ++i) {
+        const std::uint32_t fill = fills[i];
         if (!(fill & kTileFlag)) {
             WriteRect(m_rects[fill], top, bottom, left, right);
             continue;
@@ -429,15 +455,17 @@ template <bool kMaskedStores>
         const int from = std::max(top, tile.from);
         const int to = std::min(bottom, tile.to);
         if (tile.left < 0 || tile.left + kTile > m_width) {
-            WriteCutTile(tile, from, to);
+            if (m_width >= kTile)
+                WriteEdgeTile<kMaskedStores>(tile, from, to);
+            else
+                WriteNarrowTile(tile, from, to);
             continue;
         }
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
         ApplyTileRows<kMaskedStores>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
                                      std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
-    m_first[cell] = m_last[cell] = -1;
-    --m_waitingCells;
+    Clear(cell);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -456,10 +484,8 @@ void BandedFills::WriteCell(int band, int block)
     WriteCellWith<false>(band, block);
 }
 
-void BandedFills::WriteCutTile(const Tile& tile, int from, int to)
+void BandedFills::WriteNarrowTile(const Tile& tile, int from, int to)
 {
-    if (m_width >= kTile)
-        return WriteEdgeTile(tile, from, to);
     // An image narrower than a tile: a pixel at a time.
     std::uint32_t* row = m_pixels + from * m_pixelsPerLine + tile.left;
     const int first = std::max(0, -tile.left);
@@ -468,21 +494,4 @@ void BandedFills::WriteCutTile(const Tile& tile, int from, int to)
         for (int x = first; x < last; ++x)
             if (static_cast<unsigned>(y - tile.runs.top[x]) < tile.runs.length[x])
                 row[x] = tile.runs.pixel[x];
-}
-
-void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
-{
-    // The image's first or last tile, cut by its edge: written as the
-    // image's first or last 16 columns, those of the neighbouring tile
-    // among them given no runs, so that they keep their pixels. Two a
-    // band at most: the plain build is enough for them.
-    const int left = tile.left < 0 ? 0 : m_width - kTile;
-    const int shift = left - tile.left;
-    TileRuns runs{};
-    for (int x = std::max(0, -shift); x < std::min(kTile, kTile - shift); ++x) {
-        runs.top[x] = tile.runs.top[x + shift];
-        runs.length[x] = tile.runs.length[x + shift];
-        runs.pixel[x] = tile.runs.pixel[x + shift];
-    }
-    ApplyTileRows<false>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
 }

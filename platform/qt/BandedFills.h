@@ -16,7 +16,7 @@
 class BandedFills {
 public:
     static constexpr int kTileWidth = 16;    // pixels in a cache line
-    static constexpr int kBandRows = 32;     // a band of a full-HD image stays in L2
+    static constexpr int kBandRows = 64;     // a band of a full-HD image (half a megabyte) stays in L2
     static constexpr int kBlockWidth = 256;
 
     // Per column of a tile: its colour on its rows [top, top + length),
@@ -73,18 +73,21 @@ private:
         int fullFrom, fullTo;
         TileRuns runs;
     };
-    // A fill waiting in a cell: a rectangle, or a tile with kTileFlag set.
-    struct Entry {
-        std::uint32_t fill;
-        int next;
-    };
     static constexpr std::uint32_t kTileFlag = 1u << 31;
+    // The fills waiting in a cell, in their order, from `head` on: a
+    // rectangle's index, or a tile's with kTileFlag set. Kept side by side,
+    // so that writing a cell reads them in a row instead of following links
+    // across the frame's list.
+    struct Cell {
+        std::vector<std::uint32_t> fills;
+        std::size_t head = 0;
+    };
     // The lists of the last fills to end on this thread, emptied: a frame
     // after another needs no memory of its own.
     struct Lists {
         std::vector<Rect> rects;
         std::vector<Tile> tiles;
-        std::vector<Entry> entries;
+        std::vector<Cell> cells;
     };
     static Lists& Spare();
     // Empty, keeping their memory.
@@ -106,7 +109,9 @@ private:
     // written across them a row at a time: long runs along a row are what
     // the memory's prefetching follows best.
     void WriteSharedRects(int band, int firstBlock, int lastBlock);
-    void PopFirst(int cell);
+    void PopFirst(Cell& cell);
+    // Empty, keeping its memory.
+    void Clear(Cell& cell);
     void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
     template <bool kMaskedStores>
     void WriteCellWith(int band, int block);
@@ -117,8 +122,9 @@ private:
 #endif
     void WriteCell(int band, int block);
     // A tile cut by the image's edge.
-    void WriteCutTile(const Tile& tile, int from, int to);
+    template <bool kMaskedStores>
     void WriteEdgeTile(const Tile& tile, int from, int to);
+    void WriteNarrowTile(const Tile& tile, int from, int to);
     int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }
     int BlockLeft(int block) const { return std::max(block * kBlockWidth - m_lead, 0); }
     int BlockRight(int block) const { return std::min((block + 1) * kBlockWidth - m_lead, m_width); }
@@ -131,9 +137,7 @@ private:
     int m_blocks;
     std::vector<Rect> m_rects;
     std::vector<Tile> m_tiles;
-    std::vector<Entry> m_entries;
-    // Per cell, band by band: its first and last entry, -1 when none.
-    std::vector<int> m_first;
-    std::vector<int> m_last;
+    // Band by band.
+    std::vector<Cell> m_cells;
     int m_waitingCells = 0;
 };
