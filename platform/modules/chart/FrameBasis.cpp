@@ -2,6 +2,7 @@
 
 #include "platform/modules/chart/ChartLineValues.h"
 #include "platform/modules/chart/ChartScale.h"
+#include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/IChartLineSeries.h"
 
 #include <algorithm>
@@ -54,6 +55,57 @@ std::span<const COLORREF> FrameBasis::SpanColors(const ChartPainter::Look& look)
             m_spanColors[i] = colors[static_cast<std::size_t>(spanColors[i])];
     }
     return m_spanColors;
+}
+
+std::span<const FrameBasis::PlacedMark>
+FrameBasis::AlertMarkPlaces(const ChartModel& model, const std::vector<ChartPainter::Frame::AlertMark>& marks) const
+{
+    if (marks == m_marksOf)
+        return m_placedMarks;
+    m_marksOf = marks;
+    m_placedMarks.clear();
+    const auto& bars = model.Bars();
+    if (range.IsEmpty())
+        return m_placedMarks;
+    // Between a bar and the symbol.
+    constexpr int kGap = 3;
+    constexpr int kHalf = FormationSymbolsContainer::kSymbolSize / 2;
+    // Marks come in the order they fired: each bar is looked for from the
+    // last one found on.
+    std::size_t begun = 0;
+    NDateTime last;
+    for (const ChartPainter::Frame::AlertMark& mark : marks) {
+        if (mark.time < last)
+            begun = 0;
+        last = mark.time;
+        // The bar the alert fired in: the last one begun by then.
+        begun = BarsBegunBy(bars, begun, mark.time);
+        const std::size_t index = begun - 1;
+        if (begun == 0 || index < range.first || index >= range.last)
+            continue;
+        const PriceBar& bar = bars[index];
+        const int y = mark.buy ? prices.Y(bar.low) + kGap + kHalf : prices.Y(bar.high) - kGap - kHalf;
+        m_placedMarks.push_back({{X(model, index), y}, mark.buy});
+    }
+    return m_placedMarks;
+}
+
+std::size_t FrameBasis::BarsBegunBy(const std::vector<PriceBar>& bars, std::size_t from, const NDateTime& time)
+{
+    // Steps doubling from `from` until a bar begins later, then a search
+    // between the last two steps: the bars read lie near `from` when the
+    // answer does, instead of across all of them.
+    std::size_t low = from;
+    std::size_t high = from;
+    for (std::size_t step = 1; high < bars.size() && !(time < bars[high].time); step *= 2) {
+        low = high + 1;
+        high += step;
+    }
+    high = std::min(high, bars.size());
+    const auto after = std::upper_bound(bars.begin() + static_cast<std::ptrdiff_t>(low),
+                                        bars.begin() + static_cast<std::ptrdiff_t>(high), time,
+                                        [](const NDateTime& at, const PriceBar& bar) { return at < bar.time; });
+    return static_cast<std::size_t>(after - bars.begin());
 }
 
 void FrameBasis::GatherColumns(const ChartModel& model)

@@ -42,6 +42,16 @@ public:
     // The price columns' colours in `look`, worked out again only when
     // another look comes.
     std::span<const COLORREF> SpanColors(const ChartPainter::Look& look) const;
+    // Where the symbols of fired alerts go: centred under the bar an alert
+    // to buy fired in, over it for one to sell; marks outside the view are
+    // left out. Worked out again only when other marks come: looking up
+    // their bars reads bars that a frame's pixels push out of the caches.
+    struct PlacedMark {
+        CPoint centre;
+        bool buy = true;
+    };
+    std::span<const PlacedMark> AlertMarkPlaces(const ChartModel& model,
+                                                const std::vector<ChartPainter::Frame::AlertMark>& marks) const;
 
     const CRect client;
     const ChartLayout layout;
@@ -92,6 +102,11 @@ private:
     // Intraday bars: where a day begins.
     void MakeSessionLines(const ChartModel& model);
 
+    // How many of `bars` began by `time`, given that those before `from` did.
+    static std::size_t BarsBegunBy(const std::vector<PriceBar>& bars, std::size_t from, const NDateTime& time);
+
     mutable std::array<COLORREF, 3> m_colorsOf{};
     mutable std::vector<COLORREF> m_spanColors;
+    mutable std::vector<ChartPainter::Frame::AlertMark> m_marksOf;
+    mutable std::vector<PlacedMark> m_placedMarks;
 };

@@ -23,8 +23,6 @@ constexpr int kMarkerSpacing = 40;
 constexpr int kRecordsColumnGap = 8;
 // Between the title and the header values, and between the values.
 constexpr int kHeaderGap = 12;
-// Between a bar and the symbol of an alert that fired in it.
-constexpr int kAlertMarkGap = 3;
 
 }   // namespace
 
@@ -486,27 +484,13 @@ void FramePainter::PaintHeaderValues(std::size_t index, CRect area)
 
 void FramePainter::PaintAlertMarks()
 {
-    const auto& bars = m_model.Bars();
-    if (!m_frame || m_frame->alertMarks.empty() || bars.empty() || m_range.IsEmpty())
+    if (!m_frame || m_frame->alertMarks.empty())
         return;
     const Image* buy = AlertSymbol(m_look.buyAlertSymbol, FormationSymbolsContainer::ArrowUp);
     const Image* sell = AlertSymbol(m_look.sellAlertSymbol, FormationSymbolsContainer::ArrowDown);
-    constexpr int kHalf = FormationSymbolsContainer::kSymbolSize / 2;
-    for (const ChartPainter::Frame::AlertMark& mark : m_frame->alertMarks) {
-        // The bar the alert fired in: the last one begun by then.
-        const auto after = std::upper_bound(bars.begin(), bars.end(), mark.time,
-                                            [](const NDateTime& time, const PriceBar& bar) { return time < bar.time; });
-        if (after == bars.begin())
-            continue;
-        const auto index = static_cast<std::size_t>(after - bars.begin() - 1);
-        const Image* symbol = mark.buy ? buy : sell;
-        if (index < m_range.first || index >= m_range.last || !symbol)
-            continue;
-        const PriceBar& bar = bars[index];
-        const int x = X(index);
-        const int y = mark.buy ? m_prices.Y(bar.low) + kAlertMarkGap + kHalf : m_prices.Y(bar.high) - kAlertMarkGap - kHalf;
-        FormationSymbolsContainer::DrawCentred(g, *symbol, {x, y});
-    }
+    for (const FrameBasis::PlacedMark& mark : m_basis->AlertMarkPlaces(m_model, m_frame->alertMarks))
+        if (const Image* symbol = mark.buy ? buy : sell)
+            FormationSymbolsContainer::DrawCentred(g, *symbol, mark.centre);
 }
 
 const Image* FramePainter::AlertSymbol(int id, int fallback)

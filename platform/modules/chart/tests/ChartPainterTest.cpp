@@ -391,6 +391,40 @@ TEST(ChartPainterTest, FiredAlertsAreMarkedAtTheirBarsBuyBelowAndSellAbove)
     EXPECT_LT(sell.bottom, yOf(bars[40].high));
 }
 
+// The places of the marks are kept between frames of the same bars: a frame
+// with other marks, in order and out of it, far apart and on the last bar,
+// marks its own bars.
+TEST(ChartPainterTest, AnotherFrameOfTheSameBarsMarksItsOwnAlerts)
+{
+    ChartModel model = Minutes(60, ectCandle);
+    const auto& bars = model.Bars();
+    const auto markedLefts = [&](std::vector<ChartPainter::Frame::AlertMark> marks) {
+        ChartPainter::Frame frame = Titled(L"TEST");
+        frame.alertMarks = std::move(marks);
+        RecordingGraphics graphics;
+        ChartPainter::Paint(graphics, {0, 0, 900, 500}, model, frame);
+        std::vector<int> lefts;
+        std::wistringstream lines(graphics.log.str());
+        for (std::wstring line; std::getline(lines, line);) {
+            std::wstring what;
+            int left = 0;
+            std::wistringstream words(line);
+            if (words >> what >> left && what == L"image")
+                lefts.push_back(left);
+        }
+        return lefts;
+    };
+    const auto first = markedLefts({{bars[10].time, true}});
+    ASSERT_EQ(first.size(), 1u);
+    const auto second = markedLefts({{bars[2].time, true}, {bars[50].time, false}, {bars[59].time, true},
+                                     {bars[10].time, false}});
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_LT(second[0], second[3]);
+    EXPECT_EQ(second[3], first[0]);
+    EXPECT_LT(second[3], second[1]);
+    EXPECT_LT(second[1], second[2]);
+}
+
 TEST(ChartPainterTest, TheLastPriceTagHidesNoValueAxisLabel)
 {
     // Text rectangles as drawn; the axis labels and the tag start at the same x.
