@@ -332,14 +332,14 @@ void BandedFills::Write(const CRect& area)
     const int right = std::min(area.right, m_width);
     if (IsEmpty() || top >= bottom || left >= right)
         return;
-    const int firstBlock = BlockOf(left);
-    const int lastBlock = BlockOf(right - 1);
     for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
-        // A rectangle first in line across the band (a table's row) is
-        // written along all of it, wherever the area ends: rows written
-        // whole stream through memory, pieces of them do not.
+        // The whole band, wherever the area ends: a rectangle first in line
+        // across it (a background, a table's row) is written along all of
+        // it, as rows written whole stream through memory and pieces of them
+        // do not; and the fills over it while its rows are still in the
+        // cache, not after other bands have pushed them out.
         WriteSharedRects(band, 0, m_blocks - 1);
-        for (int block = firstBlock; block <= lastBlock; ++block)
+        for (int block = 0; block < m_blocks; ++block)
             WriteCell(band, block);
     }
     if (IsEmpty())

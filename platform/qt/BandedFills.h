@@ -46,7 +46,8 @@ public:
     // one a column, or all in `pixels[0]` when `onePixel`.
     void AddColumnRuns(int first, int last, const Graphics::ColumnRun* runs, int top, int bottom,
                        const std::uint32_t* pixels, bool onePixel);
-    // Writes what was added to the cells that `area` meets.
+    // Writes what was added to the bands of rows that `area` meets, all
+    // along them.
     void Write(const CRect& area);
     // Blends the premultiplied picture `source` (`sourcePerLine` pixels a
     // line) over the pixels of `area` (inside the image) at once, source

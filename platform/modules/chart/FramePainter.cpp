@@ -42,8 +42,11 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
     PaintPaneBackgrounds();
     g.SetFont(m_look.axisFont);
     g.SetBkMode(Graphics::BkMode::Transparent);
-    PaintValueGrid(m_prices.area, m_basis->priceTicks, LookOf(0), LastValueTag());
-    PaintTimeAxis();
+    // The grids under the plots, their labels after them: a label's rows
+    // are written out when it is drawn, best once all that covers them
+    // has come.
+    PaintValueGrid(m_prices.area, m_basis->priceTicks, LookOf(0));
+    PaintTimeGrid();
     g.Save();
     g.IntersectClipRect(m_layout.prices);
     if (m_model.BarWidth() < kColumnModeWidth)
@@ -56,6 +59,8 @@ void FramePainter::Paint(const ChartPainter::Frame& frame)
     PaintVolume();
     PaintPanes();
     PaintAxisLines();
+    PaintValueLabels(m_basis->priceTicks, LookOf(0), LastValueTag());
+    PaintTimeLabels();
     PaintLastValue();
     PaintTitle(frame);
     PaintRecords();
@@ -88,15 +93,22 @@ void FramePainter::PaintPaneBackgrounds()
 }
 
 void FramePainter::PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks,
-                                  const ChartPainter::Look& look, const CRect& keepClear)
+                                  const ChartPainter::Look& look)
+{
+    if (!look.horizontalGrid)
+        return;
+    for (const ValueTick& tick : ticks)
+        g.DrawLine({area.left, tick.y}, {area.right, tick.y}, look.gridPen);
+}
+
+void FramePainter::PaintValueLabels(const std::vector<ValueTick>& ticks, const ChartPainter::Look& look,
+                                    const CRect& keepClear)
 {
     if (ticks.empty())
         return;
     g.SetTextColor(look.axisText);
     g.SetFont(look.axisFont);
     for (const ValueTick& tick : ticks) {
-        if (look.horizontalGrid)
-            g.DrawLine({area.left, tick.y}, {area.right, tick.y}, look.gridPen);
         CRect text{m_layout.valueAxis.left + 6, tick.y - 8, m_layout.valueAxis.right - 2, tick.y + 8};
         // The tag of the last price would hide the label under it.
         if (!keepClear.IsRectEmpty() && text.top < keepClear.bottom && keepClear.top < text.bottom)
@@ -159,15 +171,22 @@ void FramePainter::PaintRecords()
     }
 }
 
-void FramePainter::PaintTimeAxis()
+void FramePainter::PaintTimeGrid()
+{
+    if (m_layout.timeAxis.IsRectEmpty() || !m_look.verticalGrid)
+        return;
+    PaintSessionLines();
+    for (const PlacedLabel& label : m_basis->timeLabels)
+        g.DrawLine({label.x, m_client.top}, {label.x, m_layout.timeAxis.top}, m_look.gridPen);
+}
+
+void FramePainter::PaintTimeLabels()
 {
     if (m_layout.timeAxis.IsRectEmpty())
         return;
     g.SetTextColor(m_look.axisText);
-    PaintSessionLines();
+    g.SetFont(m_look.axisFont);
     for (const PlacedLabel& label : m_basis->timeLabels) {
-        if (m_look.verticalGrid)
-            g.DrawLine({label.x, m_client.top}, {label.x, m_layout.timeAxis.top}, m_look.gridPen);
         CRect text{label.x - 45, m_layout.timeAxis.top + 2, label.x + 45, m_layout.timeAxis.bottom};
         g.DrawText(label.text, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
@@ -175,8 +194,6 @@ void FramePainter::PaintTimeAxis()
 
 void FramePainter::PaintSessionLines()
 {
-    if (!m_look.verticalGrid)
-        return;
     const Pen major{Pen::Solid, 1, m_look.majorGrid};
     for (const int x : m_basis->sessionLines)
         g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, major);
@@ -437,6 +454,7 @@ void FramePainter::PaintPanes()
         g.DrawText(series->GetName(), name, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
         g.SetFont(m_look.axisFont);
         g.Restore();
+        PaintValueLabels(rows.ticks, look);
     }
 }
 

@@ -35,11 +35,15 @@ private:
     void PaintPaneBackgrounds();
     // Grid lines across `area` and labels on the value axis; a label that
     // `keepClear` would cover is left out.
-    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const ChartPainter::Look& look,
-                        const CRect& keepClear = {});
+    void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const ChartPainter::Look& look);
+    // The ticks' values on the value axis, but where they meet `keepClear`.
+    void PaintValueLabels(const std::vector<ValueTick>& ticks, const ChartPainter::Look& look,
+                          const CRect& keepClear = {});
     // The newest bars first, one row each, in the visible columns.
     void PaintRecords();
-    void PaintTimeAxis();
+    // The vertical grid: a line at each time label, and where a day begins.
+    void PaintTimeGrid();
+    void PaintTimeLabels();
     // Intraday bars: a line in the major grid colour where a day begins.
     void PaintSessionLines();
     void PaintAxisLines();

@@ -261,19 +261,19 @@ TEST(BandedFillsTest, AnImageNarrowerThanATileTakesOnlyItsOwnColumnsOfTheTile)
     }
 }
 
-// Writing parts the fills never reach, or outside the image, writes nothing
-// and keeps what waits.
+// Writing rows the fills never reach, or outside the image, writes nothing
+// and keeps what waits; writing anywhere along their band writes them.
 TEST(BandedFillsTest, WritingElsewhereKeepsWhatWaits)
 {
     Pixels pixels(0);
     BandedFills fills(pixels.Row(0), kStride, kWidth, kHeight);
     fills.AddRect({0, 0, 10, 10}, 7);
-    fills.Write({BandedFills::kBlockWidth, 0, kWidth, kHeight});
+    fills.Write({0, BandedFills::kBandRows, kWidth, kHeight});
     fills.Write({-50, -50, -1, -1});
     fills.Write({kWidth, kHeight, kWidth + 10, kHeight + 10});
     EXPECT_FALSE(fills.IsEmpty());
     EXPECT_EQ(pixels.Row(0)[0], 0xFF000000);
-    fills.Write({9, 9, 10, 10});
+    fills.Write({kWidth - 1, 9, kWidth, 10});
     EXPECT_TRUE(fills.IsEmpty());
     EXPECT_EQ(pixels.Row(0)[0], 7u);
     EXPECT_EQ(pixels.Row(9)[9], 7u);
