@@ -37,7 +37,10 @@ unsigned TableSettings::AddInstrument(const std::wstring& provider, const std::w
     });
     if (found != instruments.end())
         return found->id;
-    instruments.push_back({.id = nextInstrumentId, .provider = provider, .ticker = ticker});
+    Instrument& added = instruments.emplace_back();
+    added.id = nextInstrumentId;
+    added.provider = provider;
+    added.ticker = ticker;
     return nextInstrumentId++;
 }
 
@@ -186,12 +189,13 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
         if (!instrumentsNode.Exists(key))
             continue;
         const Settings& one = instrumentsNode[key];
-        Instrument instrument{.id = Read(one, L"Id", 0u),
-                              .provider = Read<std::wstring>(one, L"Provider", {}),
-                              .ticker = Read<std::wstring>(one, L"Ticker", {}),
-                              .offerLines = std::clamp(Read(one, L"OfferLines", 1), 1, kMaxOfferLines),
-                              .hidden = Read(one, L"Hidden", false),
-                              .pinned = Read(one, L"Pinned", false)};
+        Instrument instrument;
+        instrument.id = Read(one, L"Id", 0u);
+        instrument.provider = Read<std::wstring>(one, L"Provider", {});
+        instrument.ticker = Read<std::wstring>(one, L"Ticker", {});
+        instrument.offerLines = std::clamp(Read(one, L"OfferLines", 1), 1, kMaxOfferLines);
+        instrument.hidden = Read(one, L"Hidden", false);
+        instrument.pinned = Read(one, L"Pinned", false);
         if (one.Exists(L"Merged")) {
             const Settings& mergedNode = one[L"Merged"];
             const int mergedCount = std::clamp(Read(mergedNode, L"Count", 0), 0, kMaxColumns);
