@@ -222,7 +222,11 @@ private:
 };
 
 SmtpSink::SmtpSink(std::string user, std::string password, std::string mechanisms)
-    : SmtpSink(std::move(user), std::move(password), Options{std::move(mechanisms)}) {}
+    : SmtpSink(std::move(user), std::move(password), [&] {
+          Options options;
+          options.mechanisms = std::move(mechanisms);
+          return options;
+      }()) {}
 
 SmtpSink::SmtpSink(std::string user, std::string password, Options options)
     : m_user(std::move(user)), m_password(std::move(password)), m_options(std::move(options)),
