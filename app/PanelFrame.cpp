@@ -13,6 +13,7 @@
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ constexpr const wchar_t* kSource = L"Valmoro 4";
 std::wstring FormatName(const wchar_t* text, const std::wstring& name)
 {
     std::wstring result = text;
-    result.replace(result.find(L"%s"), 2, name);
+    TextHelper::ReplaceFirst(result, L"%s", name);
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/threading/SafeAutoLock.h"
+#include "platform/util/TextHelper.h"
 
 #include <algorithm>
 
@@ -282,7 +283,7 @@ bool CloudAlertManager::RenameSelectedAlert(const std::wstring& newName, bool sh
     if (holder && holder != selected) {
         if (showMessage) {
             std::wstring text = CloudTexts::kAlertNameTaken;
-            text.replace(text.find(L"%s"), 2, newName);
+            TextHelper::ReplaceFirst(text, L"%s", newName);
             PluginBase::ShowMessage(L"", text, kMessageBoxError);
         }
         return false;

@@ -7,6 +7,7 @@
 #include "platform/res/ResourceManager.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/MenuTracker.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/IRibbonFrame.h"
@@ -62,11 +63,8 @@ bool MenuMainStyle::TrackMenu(CPoint /*point*/, int themeIndex)
         return false;
     std::vector<MenuItem> menu = resource->front().kind == MenuItem::Kind::Popup ? resource->front().items : *resource;
     for (MenuItem& item : menu)
-        if (item.id == kCmdEditMainStyle) {
-            const size_t at = item.caption.find(L"%s");
-            if (at != std::wstring::npos)
-                item.caption.replace(at, 2, noun);
-        }
+        if (item.id == kCmdEditMainStyle)
+            TextHelper::ReplaceFirst(item.caption, L"%s", noun);
     const unsigned command = TrackSlot()(menu, m_window);
     if (command == 0)
         return true;

@@ -6,6 +6,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndFrame.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/RibbonsFactory.h"
 #include "styles/IStyleEditFrame.h"
 #include "styles/StyleEditKinds.h"
@@ -25,7 +26,8 @@ StyleEditModeHandler::StyleEditModeHandler()
 std::wstring StyleEditModeHandler::FormatTitle(const std::wstring& noun)
 {
     std::wstring title = kTitleFormat;
-    return title.replace(title.find(L"%s"), 2, noun);
+    TextHelper::ReplaceFirst(title, L"%s", noun);
+    return title;
 }
 
 Wnd* StyleEditModeHandler::GetEditedWindow() const
