@@ -17,13 +17,6 @@
 
 namespace {
 
-// The part of `rect` inside `clip`; empty when they do not meet.
-CRect Inside(const CRect& rect, const CRect& clip)
-{
-    return {std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
-            std::min(rect.bottom, clip.bottom)};
-}
-
 QPolygon ToQPolygon(std::span<const CPoint> points)
 {
     QPolygon polygon;
@@ -178,7 +171,7 @@ void QtGraphics::FillRects(std::span<const CRect> rects, std::span<const COLORRE
     const CRect clip = DirectClip();
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const std::uint32_t pixel = OpaquePixel(colorOf(i));
-        const CRect rect = Inside(rects[i], clip);
+        const CRect rect = rects[i].Within(clip);
         if (rect.Width() >= BandedFills::kTileWidth) {
             // Wide: written as rows, after the runs gathered so far.
             m_runs->Flush();
@@ -233,7 +226,7 @@ void QtGraphics::FillGradientRows(const CRect& rect, COLORREF from, COLORREF to)
     // Each row is one colour, from the first row's to the last one's, as
     // Qt's gradient gives it: rows written with the other fills, not
     // through a gradient brush for every cell of a table.
-    const CRect inside = Inside(rect, DirectClip());
+    const CRect inside = rect.Within(DirectClip());
     if (inside.IsRectEmpty())
         return;
     const int steps = std::max(1, rect.Height() - 1);

@@ -146,8 +146,7 @@ CRect WndFrame::ShownRect(const Wnd& window)
     if (const Wnd* parent = window.GetParent())
         parent->ScreenToClient(rect);
     shown = {shown.left + rect.left, shown.top + rect.top, shown.right + rect.left, shown.bottom + rect.top};
-    return {std::max(shown.left, frame.left), std::max(shown.top, frame.top), std::min(shown.right, frame.right),
-            std::min(shown.bottom, frame.bottom)};
+    return shown.Within(frame);
 }
 
 int WndFrame::HitTest(const Wnd& window, CPoint point)

@@ -1,6 +1,8 @@
 #pragma once
 // Plain geometry value types used by settings, windows and drawing.
 
+#include <algorithm>
+
 struct CPoint {
     int x = 0;
     int y = 0;
@@ -27,6 +29,12 @@ struct CRect {
     bool Meets(const CRect& other) const
     {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    // The part of this rectangle inside `other`; empty when they do not meet.
+    CRect Within(const CRect& other) const
+    {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
     }
     bool operator==(const CRect&) const = default;
 };
