@@ -338,7 +338,7 @@ void BandedFills::Write(const CRect& area)
         // it, as rows written whole stream through memory and pieces of them
         // do not; and the fills over it while its rows are still in the
         // cache, not after other bands have pushed them out.
-        WriteSharedRects(band, 0, m_blocks - 1);
+        WriteSharedRects(band);
         for (int block = 0; block < m_blocks; ++block)
             WriteCell(band, block);
     }
@@ -365,7 +365,7 @@ void BandedFills::FillRowsNow(const CRect& area, const std::uint32_t* rowPixels)
         FillRows(row, m_pixelsPerLine, 1, area.Width(), rowPixels[y]);
 }
 
-void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
+void BandedFills::WriteSharedRects(int band)
 {
     Cell* cells = m_cells.data() + band * m_blocks;
     // A tile, or nothing, is no rectangle to share.
@@ -373,10 +373,10 @@ void BandedFills::WriteSharedRects(int band, int firstBlock, int lastBlock)
         const Cell& cell = cells[block];
         return cell.fills.empty() ? kTileFlag : cell.fills[cell.head];
     };
-    for (int block = firstBlock; block <= lastBlock;) {
+    for (int block = 0; block < m_blocks;) {
         const std::uint32_t fill = headOf(block);
         int end = block + 1;
-        while (end <= lastBlock && headOf(end) == fill)
+        while (end < m_blocks && headOf(end) == fill)
             ++end;
         if ((fill & kTileFlag) || end - block < 2) {
             block = end;

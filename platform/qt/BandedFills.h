@@ -109,7 +109,7 @@ private:
     // A rectangle first in neighbouring cells of a band (a background) is
     // written across them a row at a time: long runs along a row are what
     // the memory's prefetching follows best.
-    void WriteSharedRects(int band, int firstBlock, int lastBlock);
+    void WriteSharedRects(int band);
     void PopFirst(Cell& cell);
     // Empty, keeping its memory.
     void Clear(Cell& cell);

@@ -33,10 +33,10 @@ private:
     // The panes with a look of their own on their background, value axis
     // included.
     void PaintPaneBackgrounds();
-    // Grid lines across `area` and labels on the value axis; a label that
-    // `keepClear` would cover is left out.
+    // Grid lines across `area` at the ticks.
     void PaintValueGrid(const CRect& area, const std::vector<ValueTick>& ticks, const ChartPainter::Look& look);
-    // The ticks' values on the value axis, but where they meet `keepClear`.
+    // The ticks' values on the value axis; a label that `keepClear` would
+    // cover is left out.
     void PaintValueLabels(const std::vector<ValueTick>& ticks, const ChartPainter::Look& look,
                           const CRect& keepClear = {});
     // The newest bars first, one row each, in the visible columns.
