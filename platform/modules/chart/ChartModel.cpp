@@ -209,10 +209,25 @@ void ChartModel::ScrollToPlace(const ScrollPlace& place)
 {
     if (m_bars.empty() || !place.time.IsValid())
         return;
-    const auto after = std::upper_bound(m_bars.begin(), m_bars.end(), place.time,
-                                        [](const NDateTime& time, const PriceBar& bar) { return time < bar.time; });
-    const std::size_t bar = after == m_bars.begin() ? 0 : static_cast<std::size_t>(after - m_bars.begin() - 1);
-    SetRightEdge(PositionOf(bar) + place.offset);
+    const std::size_t begun = BarsBegunBy(place.time);
+    SetRightEdge(PositionOf(begun == 0 ? 0 : begun - 1) + place.offset);
+}
+
+std::size_t ChartModel::BarsBegunBy(const NDateTime& time, std::size_t from) const
+{
+    // Steps doubling from `from` until a bar begins later, then a search
+    // between the last two steps.
+    std::size_t low = from;
+    std::size_t high = from;
+    for (std::size_t step = 1; high < m_bars.size() && !(time < m_bars[high].time); step *= 2) {
+        low = high + 1;
+        high += step;
+    }
+    high = std::min(high, m_bars.size());
+    const auto after = std::upper_bound(m_bars.begin() + static_cast<std::ptrdiff_t>(low),
+                                        m_bars.begin() + static_cast<std::ptrdiff_t>(high), time,
+                                        [](const NDateTime& at, const PriceBar& bar) { return at < bar.time; });
+    return static_cast<std::size_t>(after - m_bars.begin());
 }
 
 void ChartModel::Zoom(double factor, double x, int width)

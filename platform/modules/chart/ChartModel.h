@@ -64,6 +64,9 @@ public:
     double EndPosition() const;
     // The last bar at or left of `position`; 0 for one left of every bar.
     std::size_t BarAtPosition(double position) const;
+    // How many bars began by `time`, given that those before `from` did;
+    // the bars read lie near `from` when the answer does.
+    std::size_t BarsBegunBy(const NDateTime& time, std::size_t from = 0) const;
     // Some bar has a volume (indices have none).
     bool HasVolume() const { return m_hasVolume; }
     // Some bar has an open interest (futures).

@@ -79,7 +79,7 @@ FrameBasis::AlertMarkPlaces(const ChartModel& model, const std::vector<ChartPain
             begun = 0;
         last = mark.time;
         // The bar the alert fired in: the last one begun by then.
-        begun = BarsBegunBy(bars, begun, mark.time);
+        begun = model.BarsBegunBy(mark.time, begun);
         const std::size_t index = begun - 1;
         if (begun == 0 || index < range.first || index >= range.last)
             continue;
@@ -88,24 +88,6 @@ FrameBasis::AlertMarkPlaces(const ChartModel& model, const std::vector<ChartPain
         m_placedMarks.push_back({{X(model, index), y}, mark.buy});
     }
     return m_placedMarks;
-}
-
-std::size_t FrameBasis::BarsBegunBy(const std::vector<PriceBar>& bars, std::size_t from, const NDateTime& time)
-{
-    // Steps doubling from `from` until a bar begins later, then a search
-    // between the last two steps: the bars read lie near `from` when the
-    // answer does, instead of across all of them.
-    std::size_t low = from;
-    std::size_t high = from;
-    for (std::size_t step = 1; high < bars.size() && !(time < bars[high].time); step *= 2) {
-        low = high + 1;
-        high += step;
-    }
-    high = std::min(high, bars.size());
-    const auto after = std::upper_bound(bars.begin() + static_cast<std::ptrdiff_t>(low),
-                                        bars.begin() + static_cast<std::ptrdiff_t>(high), time,
-                                        [](const NDateTime& at, const PriceBar& bar) { return at < bar.time; });
-    return static_cast<std::size_t>(after - bars.begin());
 }
 
 void FrameBasis::GatherColumns(const ChartModel& model)

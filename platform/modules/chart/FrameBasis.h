@@ -102,9 +102,6 @@ private:
     // Intraday bars: where a day begins.
     void MakeSessionLines(const ChartModel& model);
 
-    // How many of `bars` began by `time`, given that those before `from` did.
-    static std::size_t BarsBegunBy(const std::vector<PriceBar>& bars, std::size_t from, const NDateTime& time);
-
     mutable std::array<COLORREF, 3> m_colorsOf{};
     mutable std::vector<COLORREF> m_spanColors;
     mutable std::vector<ChartPainter::Frame::AlertMark> m_marksOf;

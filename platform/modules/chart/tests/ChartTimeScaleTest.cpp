@@ -93,3 +93,29 @@ TEST(ChartTimeScaleTest, TheViewFindsBarsByTheirPlaceOnALinearScale)
     EXPECT_EQ(model.BarAtPosition(700.0), 1u);
     EXPECT_EQ(model.BarAtPosition(-5.0), 0u);
 }
+
+// A kept place comes back on the bars now loaded at the last bar not later
+// than its time, and at the first bar for a time before all of them; the
+// edge stays the place's offset right of that bar.
+TEST(ChartTimeScaleTest, AKeptPlaceComesBackAtTheLastBarNotLaterThanItsTime)
+{
+    std::vector<NDateTime> times;
+    for (int minute = 0; minute < 40; ++minute)
+        times.push_back(At(0, 9, minute));
+    ChartModel model = Minutes(times);
+    // Two bars and a half right of the bar found: the edge's own bar is
+    // two minutes later, half a slot in.
+    const std::pair<NDateTime, NDateTime> cases[] = {
+        {At(0, 9, 10), At(0, 9, 12)},
+        {At(0, 9, 10).AddMilliseconds(30'000), At(0, 9, 12)},
+        {At(0, 8, 0), At(0, 9, 2)},
+        {At(0, 9, 30), At(0, 9, 32)},
+    };
+    for (const auto& [time, atEdge] : cases) {
+        model.ScrollToPlace({time, 2.5});
+        const auto place = model.GetScrollPlace();
+        ASSERT_TRUE(place.has_value());
+        EXPECT_EQ(place->time, atEdge);
+        EXPECT_DOUBLE_EQ(place->offset, 0.5);
+    }
+}
