@@ -1,8 +1,11 @@
 // One frame of a full-HD chart of 10,000 candles with their volume (bare and
 // with 3 indicators), its header's values and a hundred alert marks, beside
-// a frame of the same window that is only cleared and filled. Target: under
-// 4 ms and under three times the blank frame; the same painted as a window
-// on screen. And one live trade on a chart with 3
+// a frame of the same window that is only cleared and filled, each in every
+// build of the pixel path this processor runs (".../avx512", ".../avx2",
+// ".../baseline"; see README.md). Target, within each build: the frame with
+// 3 indicators under three times that build's blank frame with AVX-512 and
+// AVX2, under five times in the baseline build, and under 4 ms; the same
+// painted as a window on screen. And one live trade on a chart with 3
 // indicators: under 2 µs.
 #include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartModel.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "OffscreenPaintBench.h"
+#include "VectorBuildBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +75,8 @@ void BM_BlankFrame(benchmark::State& state)
 {
     PaintBlankFrames(state, kWidth, kHeight);
 }
-BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
+const int blankFrames =
+    EachVectorBuild("BM_BlankFrame", BM_BlankFrame, [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 // Argument 0: the title alone, the baseline; 1: with the header's values
 // and the alert marks.
@@ -85,7 +90,8 @@ void BM_ChartFrameTenThousandCandles(benchmark::State& state)
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
-BENCHMARK(BM_ChartFrameTenThousandCandles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+const int chartFrames = EachVectorBuild("BM_ChartFrameTenThousandCandles", BM_ChartFrameTenThousandCandles,
+                                        [](auto* b) { b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond); });
 
 // An average and bands over the prices, an RSI in its own pane.
 void AddThreeIndicators(ChartModel& model)
@@ -108,7 +114,9 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
 }
-BENCHMARK(BM_ChartFrameTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
+const int indicatorFrames =
+    EachVectorBuild("BM_ChartFrameTenThousandCandlesThreeIndicators", BM_ChartFrameTenThousandCandlesThreeIndicators,
+                    [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 // What a chart window adds to each frame before painting: its style copied
 // with the window's own display values on it and made into the look.
@@ -160,7 +168,8 @@ void BM_BlankWindow(benchmark::State& state)
     BlankWnd blank;
     PaintWindowFrames(state, blank);
 }
-BENCHMARK(BM_BlankWindow)->Unit(benchmark::kMillisecond);
+const int blankWindows =
+    EachVectorBuild("BM_BlankWindow", BM_BlankWindow, [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 void BM_ChartWindowTenThousandCandlesThreeIndicators(benchmark::State& state)
 {
@@ -169,7 +178,9 @@ void BM_ChartWindowTenThousandCandlesThreeIndicators(benchmark::State& state)
     ChartBenchWnd window(model);
     PaintWindowFrames(state, window);
 }
-BENCHMARK(BM_ChartWindowTenThousandCandlesThreeIndicators)->Unit(benchmark::kMillisecond);
+const int chartWindows =
+    EachVectorBuild("BM_ChartWindowTenThousandCandlesThreeIndicators", BM_ChartWindowTenThousandCandlesThreeIndicators,
+                    [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 // Dragging a chart of a million one-minute bars at its default zoom: each
 // frame moves the view and paints it. Target: under 8 ms a frame.
@@ -202,7 +213,8 @@ void BM_PanMillionMinuteBars(benchmark::State& state)
             step = -step;
     }
 }
-BENCHMARK(BM_PanMillionMinuteBars)->Unit(benchmark::kMillisecond);
+const int pans =
+    EachVectorBuild("BM_PanMillionMinuteBars", BM_PanMillionMinuteBars, [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 // Trades inside the last bar: each recomputes that bar of every indicator.
 void BM_LiveTickThreeIndicators(benchmark::State& state)

@@ -1,11 +1,14 @@
 // One full repaint of a full-HD table (the visible part of 400 rows by 20
 // columns) through the table control and a text-cell handler, beside a frame
-// of the same size that is only filled. Target: under 2 ms.
+// of the same size that is only filled, each in every build of the pixel
+// path this processor runs (see README.md). Target: under 2 ms, and under
+// five times the blank frame of the same build.
 #include "platform/controls/TableCtrl.h"
 #include "platform/controls/TextTableHandler.h"
 #include "platform/ui/Graphics.h"
 
 #include "OffscreenPaintBench.h"
+#include "VectorBuildBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +49,8 @@ void BM_BlankFrame(benchmark::State& state)
 {
     PaintBlankFrames(state, kWidth, kHeight);
 }
-BENCHMARK(BM_BlankFrame)->Unit(benchmark::kMillisecond);
+const int blankFrames =
+    EachVectorBuild("BM_BlankFrame", BM_BlankFrame, [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 void BM_TableFrame400x20(benchmark::State& state)
 {
@@ -66,7 +70,8 @@ void BM_TableFrame400x20(benchmark::State& state)
         surface.Paint([&](Graphics& graphics) { table.Paint(graphics); });
     state.counters["rows"] = table.GetListCtrlHeight() / 18 + 1;
 }
-BENCHMARK(BM_TableFrame400x20)->Unit(benchmark::kMillisecond);
+const int tableFrames =
+    EachVectorBuild("BM_TableFrame400x20", BM_TableFrame400x20, [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
 } // namespace
 

@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr int kTile = BandedFills::kTileWidth;
 
 constexpr std::uintptr_t kLineBytes = kTile * sizeof(std::uint32_t);
-using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
+
+constexpr int kAvx512Bytes = VectorBuild::kAvx512Bytes;
+constexpr int kAvx2Bytes = VectorBuild::kAvx2Bytes;
+constexpr int kBaselineBytes = VectorBuild::kBaselineBytes;
+
+// The vectors of a build, `kBytes` wide: as wide as its registers, so that
+// no operation on them is split lane by lane. A tile's line is kPerLine of
+// them.
+template <int kBytes>
+struct Vectors {
+    using Pixels = Vector<std::uint32_t, kBytes>;
+    using Ints = Vector<int, kBytes>;
+    static constexpr int kLanes = kBytes / static_cast<int>(sizeof(std::uint32_t));
+    static constexpr int kPerLine = kTile / kLanes;
+};
 
 // Rows `from` to `to` of one tile (from `row` on): each column takes its
 // colour on its rows [top, top + length), the rest keep theirs; rows
@@ -18,139 +33,285 @@ using LinePixels = std::uint32_t __attribute__((vector_size(kLineBytes)));
 // Where vector stores can leave lanes out (`kMaskedStores`), the choice of
 // pixels is built as one store of the runs' columns alone, the row never
 // read; elsewhere as a blend. Inlined into each build of its callers.
-template <bool kMaskedStores>
+template <bool kMaskedStores, int kBytes>
 [[gnu::always_inline]] inline void ApplyTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom,
                                                  int fullTo, int to, const BandedFills::TileRuns& runs)
 {
-    LinePixels tops;
-    LinePixels lengths;
-    LinePixels pixels;
-    std::memcpy(&tops, runs.top, sizeof tops);
-    std::memcpy(&lengths, runs.length, sizeof lengths);
-    std::memcpy(&pixels, runs.pixel, sizeof pixels);
+    using V = Vectors<kBytes>;
+    using Pixels = typename V::Pixels;
+    using Ints = typename V::Ints;
+    // A column is on its run where its row less its top is less than its
+    // length, unsigned. AVX2 and the baseline compare signed only: both
+    // sides moved by the sign bit compare signed as they did unsigned.
+    constexpr std::uint32_t kSign = 1u << 31;
+    Pixels tops[V::kPerLine];
+    Pixels lengths[V::kPerLine];
+    Pixels pixels[V::kPerLine];
+#pragma GCC unroll 4
+    for (int part = 0; part < V::kPerLine; ++part) {
+        std::memcpy(&tops[part], runs.top + part * V::kLanes, sizeof tops[part]);
+        std::memcpy(&lengths[part], runs.length + part * V::kLanes, sizeof lengths[part]);
+        std::memcpy(&pixels[part], runs.pixel + part * V::kLanes, sizeof pixels[part]);
+        lengths[part] ^= kSign;
+    }
     const auto runRows = [&](int first, int last) {
-        // Each column's row within its run, counted on a row at a time.
-        LinePixels inRun = (LinePixels{} + static_cast<std::uint32_t>(first)) - tops;
-        for (int y = first; y < last; ++y, row += stride, inRun += 1) {
-            LinePixels line;
-            std::memcpy(&line, row, sizeof line);
-            if constexpr (kMaskedStores) {
-                line = inRun < lengths ? pixels : line;
-            } else {
-                const LinePixels taken = inRun < lengths;
-                line = (pixels & taken) | (line & ~taken);
+        // Each column's row within its run, moved by the sign bit, counted
+        // on a row at a time.
+        Pixels inRun[V::kPerLine];
+#pragma GCC unroll 4
+        for (int part = 0; part < V::kPerLine; ++part)
+            inRun[part] = (Pixels{} + (static_cast<std::uint32_t>(first) ^ kSign)) - tops[part];
+        for (int y = first; y < last; ++y, row += stride) {
+#pragma GCC unroll 4
+            for (int part = 0; part < V::kPerLine; ++part) {
+                std::uint32_t* const at = row + part * V::kLanes;
+                Pixels line;
+                std::memcpy(&line, at, sizeof line);
+                const Ints taken = (Ints)inRun[part] < (Ints)lengths[part];
+                if constexpr (kMaskedStores) {
+                    line = taken ? pixels[part] : line;
+                } else {
+                    const auto mask = (Pixels)taken;
+                    line = (pixels[part] & mask) | (line & ~mask);
+                }
+                std::memcpy(at, &line, sizeof line);
+                inRun[part] += 1;
             }
-            std::memcpy(row, &line, sizeof line);
         }
     };
     runRows(from, fullFrom);
     for (int y = fullFrom; y < fullTo; ++y, row += stride)
-        std::memcpy(row, &pixels, sizeof pixels);
+#pragma GCC unroll 4
+        for (int part = 0; part < V::kPerLine; ++part)
+            std::memcpy(row + part * V::kLanes, &pixels[part], sizeof pixels[part]);
     runRows(fullTo, to);
 }
 
-using LineInts = int __attribute__((vector_size(kLineBytes)));
-
 // Keeps the lesser of each lane of `rows` and `other` in `rows`.
-[[gnu::always_inline]] inline void KeepLesser(LineInts& rows, const LineInts& other)
+template <class Ints>
+[[gnu::always_inline]] inline void KeepLesser(Ints& rows, const Ints& other)
 {
     rows = rows < other ? rows : other;
 }
+
+// `out` as lanes of `a` (0 to kLanes - 1) and `b` (kLanes on), lane `i`
+// the one `Pick::At(i)` names.
+template <class Pick, class Ints, std::size_t... kLane>
+[[gnu::always_inline]] inline void ShuffleLanes(const Ints& a, const Ints& b, Ints& out,
+                                                std::index_sequence<kLane...>)
+{
+    out = __builtin_shufflevector(a, b, Pick::At(kLane)...);
+}
+
+// The picks of a vector of `kLanes` from two.
+template <int kLanes>
+struct Picks {
+    // The even and the odd lanes: the tops and bottoms of runs in pairs.
+    struct Evens {
+        static constexpr int At(std::size_t i) { return 2 * static_cast<int>(i); }
+    };
+    struct Odds {
+        static constexpr int At(std::size_t i) { return 2 * static_cast<int>(i) + 1; }
+    };
+    // The first (`kUpper` 0) or second half of each, side by side.
+    template <int kUpper>
+    struct Halves {
+        static constexpr int At(std::size_t i)
+        {
+            const int lane = static_cast<int>(i);
+            return (lane < kLanes / 2 ? lane : kLanes / 2 + lane) + kUpper * kLanes / 2;
+        }
+    };
+    // The first or second quarter of each half of each: the halves of two
+    // vectors of two halves each.
+    template <int kUpper>
+    struct Quarters {
+        static constexpr int At(std::size_t i)
+        {
+            const int group = static_cast<int>(i) / (kLanes / 4);
+            return group / 2 * kLanes + group % 2 * kLanes / 2 + static_cast<int>(i) % (kLanes / 4) +
+                   kUpper * kLanes / 4;
+        }
+    };
+    // Each lane with its neighbour `kDistance` away.
+    template <int kDistance>
+    struct Swapped {
+        static constexpr int At(std::size_t i) { return static_cast<int>(i) ^ kDistance; }
+    };
+};
 
 // The least lane of each of `a`, `b`, `c` and `d`, the four folded
 // together as they halve, so that each step serves all four.
 struct FourLeast {
     int a, b, c, d;
 };
-[[gnu::always_inline]] inline FourLeast LeastOfFour(const LineInts& a, const LineInts& b, const LineInts& c,
-                                                    const LineInts& d)
+template <int kLanes, class Ints>
+[[gnu::always_inline]] inline FourLeast LeastOfFour(const Ints& a, const Ints& b, const Ints& c, const Ints& d)
 {
-    // Eight lanes each: a's and b's in one vector, c's and d's in another.
-    LineInts ab = __builtin_shufflevector(a, b, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
-    KeepLesser(ab, __builtin_shufflevector(a, b, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
-    LineInts cd = __builtin_shufflevector(c, d, 0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23);
-    KeepLesser(cd, __builtin_shufflevector(c, d, 8, 9, 10, 11, 12, 13, 14, 15, 24, 25, 26, 27, 28, 29, 30, 31));
-    // Four lanes each, all in one vector, then two and one.
-    LineInts all = __builtin_shufflevector(ab, cd, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
-    KeepLesser(all, __builtin_shufflevector(ab, cd, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31));
-    KeepLesser(all, __builtin_shufflevector(all, all, 2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13));
-    KeepLesser(all, __builtin_shufflevector(all, all, 1, 0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12, 15, 14));
-    return {all[0], all[4], all[8], all[12]};
+    using P = Picks<kLanes>;
+    constexpr auto lanes = std::make_index_sequence<kLanes>{};
+    Ints other;
+    // Half the lanes each: a's and b's in one vector, c's and d's in another.
+    Ints ab;
+    ShuffleLanes<typename P::template Halves<0>>(a, b, ab, lanes);
+    ShuffleLanes<typename P::template Halves<1>>(a, b, other, lanes);
+    KeepLesser(ab, other);
+    Ints cd;
+    ShuffleLanes<typename P::template Halves<0>>(c, d, cd, lanes);
+    ShuffleLanes<typename P::template Halves<1>>(c, d, other, lanes);
+    KeepLesser(cd, other);
+    // A quarter each, all in one vector, then halved within their quarters.
+    Ints all;
+    ShuffleLanes<typename P::template Quarters<0>>(ab, cd, all, lanes);
+    ShuffleLanes<typename P::template Quarters<1>>(ab, cd, other, lanes);
+    KeepLesser(all, other);
+    if constexpr (kLanes / 4 >= 4) {
+        ShuffleLanes<typename P::template Swapped<2>>(all, all, other, lanes);
+        KeepLesser(all, other);
+    }
+    if constexpr (kLanes / 4 >= 2) {
+        ShuffleLanes<typename P::template Swapped<1>>(all, all, other, lanes);
+        KeepLesser(all, other);
+    }
+    return {all[0], all[kLanes / 4], all[kLanes / 2], all[3 * kLanes / 4]};
 }
 
 // `count` pixels of `rows` rows in one colour, a cache line of them in a
-// vector operation.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
+// few vector operations. Inlined into each build of FillRows.
+template <int kBytes>
+[[gnu::always_inline]] inline void FillRowsWith(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count,
+                                                std::uint32_t pixel)
 {
-    const LinePixels tileRow = LinePixels{} + pixel;
+    using V = Vectors<kBytes>;
+    const typename V::Pixels part = typename V::Pixels{} + pixel;
     for (; rows > 0; --rows, row += stride) {
         std::uint32_t* at = row;
         std::uint32_t* const end = row + count;
         for (; at < end && reinterpret_cast<std::uintptr_t>(at) % kLineBytes != 0; ++at)
             *at = pixel;
         for (; at + kTile <= end; at += kTile)
-            std::memcpy(at, &tileRow, sizeof tileRow);
+#pragma GCC unroll 4
+            for (int i = 0; i < V::kPerLine; ++i)
+                std::memcpy(at + i * V::kLanes, &part, sizeof part);
         for (; at < end; ++at)
             *at = pixel;
     }
 }
 
+VALMORO_TARGET_AVX512 void FillRowsAvx512(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count,
+                                          std::uint32_t pixel)
+{
+    FillRowsWith<kAvx512Bytes>(row, stride, rows, count, pixel);
+}
+VALMORO_TARGET_AVX2 void FillRowsAvx2(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count,
+                                      std::uint32_t pixel)
+{
+    FillRowsWith<kAvx2Bytes>(row, stride, rows, count, pixel);
+}
+void FillRowsBaseline(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
+{
+    FillRowsWith<kBaselineBytes>(row, stride, rows, count, pixel);
+}
+
+// The build of the processor's, or the one forced.
+void FillRows(std::uint32_t* row, std::ptrdiff_t stride, int rows, int count, std::uint32_t pixel)
+{
+    VectorBuild::Pick(FillRowsAvx512, FillRowsAvx2, FillRowsBaseline)(row, stride, rows, count, pixel);
+}
+
 // Source over of premultiplied pixels: s + d * (255 - alpha of s) / 255,
 // rounded as Qt's raster engine rounds, so that the result is Qt's to the
 // bit. An opaque source pixel gives itself and a clear one leaves the pixel
-// as it is, so no pixel needs a test of its own. `Pixels` is one pixel or a
-// vector of them, blended into `d`; inlined into each build of its callers.
-template <class Pixels>
-[[gnu::always_inline]] inline void SourceOver(const Pixels& s, Pixels& d)
+// as it is, so no pixel needs a test of its own.
+[[gnu::always_inline]] inline void SourceOver(std::uint32_t s, std::uint32_t& d)
 {
-    const Pixels a = 255 - (s >> 24);
-    Pixels redBlue = (d & 0xff00ff) * a;
+    const std::uint32_t a = 255 - (s >> 24);
+    std::uint32_t redBlue = (d & 0xff00ff) * a;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    Pixels alphaGreen = ((d >> 8) & 0xff00ff) * a;
+    std::uint32_t alphaGreen = ((d >> 8) & 0xff00ff) * a;
     alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     d = s + (alphaGreen | redBlue);
 }
 
-// Pixels in vectors of half and a quarter of a cache line.
-using HalfLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 2)));
-using QuarterLinePixels = std::uint32_t __attribute__((vector_size(kLineBytes / 4)));
+// SourceOver on a vector of pixels, its products in 16-bit lanes: a
+// channel times 255 - alpha fits in 16 bits, and the sums that round it
+// stay below 65,536 in each lane as they do in each half of SourceOver's,
+// so the result is the same to the bit, in multiplies every build has (the
+// baseline has none of 32 bits, AVX2's is slow).
+template <int kBytes>
+[[gnu::always_inline]] inline void SourceOverInLanes(const typename Vectors<kBytes>::Pixels& s,
+                                                     typename Vectors<kBytes>::Pixels& d)
+{
+    using Pixels = typename Vectors<kBytes>::Pixels;
+    using Shorts = Vector<std::uint16_t, kBytes>;
+    const Pixels a = 255 - (s >> 24);
+    const Shorts both = (Shorts)(a | (a << 16));
+    Shorts redBlue = (Shorts)(d & 0xff00ff) * both;
+    redBlue = (redBlue + (redBlue >> 8) + 0x80) >> 8;
+    Shorts alphaGreen = (Shorts)((d >> 8) & 0xff00ff) * both;
+    alphaGreen = (alphaGreen + (alphaGreen >> 8) + 0x80) & 0xff00;
+    d = s + ((Pixels)alphaGreen | (Pixels)redBlue);
+}
 
 // `count` premultiplied pixels over `row` from `x` on, a vector of them at
 // a time while whole vectors last; answers where it stopped.
-template <class Pixels>
+template <int kBytes>
 [[gnu::always_inline]] inline int BlendVectors(std::uint32_t* row, const std::uint32_t* source, int x, int count)
 {
-    constexpr int kWidth = sizeof(Pixels) / sizeof(std::uint32_t);
+    using Pixels = typename Vectors<kBytes>::Pixels;
+    constexpr int kWidth = Vectors<kBytes>::kLanes;
     for (; x + kWidth <= count; x += kWidth) {
         Pixels s;
         Pixels d;
         std::memcpy(&s, source + x, sizeof s);
         std::memcpy(&d, row + x, sizeof d);
-        SourceOver(s, d);
+        SourceOverInLanes<kBytes>(s, d);
         std::memcpy(row + x, &d, sizeof d);
     }
     return x;
 }
 
 // `rows` rows of `count` premultiplied pixels over `row` and the rows
-// below: a cache line of them in a vector operation, then the few left in
-// narrower ones (a text line is only a few cache lines wide).
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-void BlendRows(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source, std::ptrdiff_t sourceStride,
-               int rows, int count)
+// below: a build's widest vector of them at a time, then the few left in
+// narrower ones (a text line is only a few cache lines wide). Inlined into
+// each build of BlendRows.
+template <int kBytes>
+[[gnu::always_inline]] inline void BlendRowsWith(std::uint32_t* row, std::ptrdiff_t stride,
+                                                 const std::uint32_t* source, std::ptrdiff_t sourceStride, int rows,
+                                                 int count)
 {
     for (; rows > 0; --rows, row += stride, source += sourceStride) {
-        int x = BlendVectors<LinePixels>(row, source, 0, count);
-        x = BlendVectors<HalfLinePixels>(row, source, x, count);
-        x = BlendVectors<QuarterLinePixels>(row, source, x, count);
+        int x = BlendVectors<kBytes>(row, source, 0, count);
+        if constexpr (kBytes > kAvx2Bytes)
+            x = BlendVectors<kAvx2Bytes>(row, source, x, count);
+        if constexpr (kBytes > kBaselineBytes)
+            x = BlendVectors<kBaselineBytes>(row, source, x, count);
         for (; x < count; ++x)
             SourceOver(source[x], row[x]);
     }
+}
+
+VALMORO_TARGET_AVX512 void BlendRowsAvx512(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source,
+                                           std::ptrdiff_t sourceStride, int rows, int count)
+{
+    BlendRowsWith<kAvx512Bytes>(row, stride, source, sourceStride, rows, count);
+}
+VALMORO_TARGET_AVX2 void BlendRowsAvx2(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source,
+                                       std::ptrdiff_t sourceStride, int rows, int count)
+{
+    BlendRowsWith<kAvx2Bytes>(row, stride, source, sourceStride, rows, count);
+}
+void BlendRowsBaseline(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source,
+                       std::ptrdiff_t sourceStride, int rows, int count)
+{
+    BlendRowsWith<kBaselineBytes>(row, stride, source, sourceStride, rows, count);
+}
+
+void BlendRows(std::uint32_t* row, std::ptrdiff_t stride, const std::uint32_t* source, std::ptrdiff_t sourceStride,
+               int rows, int count)
+{
+    VectorBuild::Pick(BlendRowsAvx512, BlendRowsAvx2, BlendRowsBaseline)(row, stride, source, sourceStride, rows,
+                                                                          count);
 }
 
 }   // namespace
@@ -242,70 +403,128 @@ void BandedFills::AddColumnRuns(int first, int last, const Graphics::ColumnRun* 
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
 void BandedFills::MakeTiles(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs,
                             int top, int bottom, const std::uint32_t* pixels, bool onePixel) const
+{
+    (this->*VectorBuild::Pick(&BandedFills::MakeTilesAvx512, &BandedFills::MakeTilesAvx2,
+                              &BandedFills::MakeTilesBaseline))(made, tile, count, first, last, runs, top, bottom,
+                                                                pixels, onePixel);
+}
+
+// Inlined into each build of MakeTiles.
+template <int kBytes>
+[[gnu::always_inline]] inline void BandedFills::MakeTilesWith(Tile* made, int tile, int count, int first, int last,
+                                                              const Graphics::ColumnRun* runs, int top, int bottom,
+                                                              const std::uint32_t* pixels, bool onePixel) const
 {
     for (int i = 0; i < count; ++i) {
         const int left = (tile + i) * kTile - m_lead;
         const int from = std::max(first, left);
         const int run = from - first;
-        MakeRuns(made[i], runs + run, from - left, std::min(last, left + kTile) - left, top, bottom,
-                 onePixel ? pixels : pixels + run, onePixel);
+        MakeRuns<kBytes>(made[i], runs + run, from - left, std::min(last, left + kTile) - left, top, bottom,
+                         onePixel ? pixels : pixels + run, onePixel);
     }
 }
 
 // Inlined into each build of MakeTiles.
+template <int kBytes>
 [[gnu::always_inline]] inline void BandedFills::MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst,
                                                          int laneLast, int top, int bottom, const std::uint32_t* pixels,
                                                          bool onePixel)
 {
     static_assert(sizeof(Graphics::ColumnRun) == 2 * sizeof(int));
-    LineInts tops{};
-    LineInts bottoms{};
-    if (laneFirst == 0 && laneLast == kTile) {
-        LineInts first;
-        LineInts second;
-        std::memcpy(&first, runs, sizeof first);
-        std::memcpy(&second, runs + kTile / 2, sizeof second);
-        tops = __builtin_shufflevector(first, second, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-        bottoms = __builtin_shufflevector(first, second, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
+    using V = Vectors<kBytes>;
+    using Ints = typename V::Ints;
+    using P = Picks<V::kLanes>;
+    constexpr auto lanes = std::make_index_sequence<V::kLanes>{};
+    const bool whole = laneFirst == 0 && laneLast == kTile;
+    Ints tops[V::kPerLine] = {};
+    Ints bottoms[V::kPerLine] = {};
+    if (whole) {
+#pragma GCC unroll 4
+        for (int part = 0; part < V::kPerLine; ++part) {
+            Ints first;
+            Ints second;
+            std::memcpy(&first, runs + part * V::kLanes, sizeof first);
+            std::memcpy(&second, runs + part * V::kLanes + V::kLanes / 2, sizeof second);
+            ShuffleLanes<typename P::Evens>(first, second, tops[part], lanes);
+            ShuffleLanes<typename P::Odds>(first, second, bottoms[part], lanes);
+        }
     } else {
         for (int x = laneFirst; x < laneLast; ++x) {
-            tops[x] = runs[x - laneFirst].top;
-            bottoms[x] = runs[x - laneFirst].bottom;
+            tops[x / V::kLanes][x % V::kLanes] = runs[x - laneFirst].top;
+            bottoms[x / V::kLanes][x % V::kLanes] = runs[x - laneFirst].bottom;
         }
     }
-    const LineInts topRows = LineInts{} + top;
-    const LineInts bottomRows = LineInts{} + bottom;
-    // Both ends inside the rows, whatever the runs: a column with none
-    // has its ends 0 and 0.
-    tops = tops < topRows ? topRows : tops > bottomRows ? bottomRows : tops;
-    bottoms = bottoms > bottomRows ? bottomRows : bottoms < topRows ? topRows : bottoms;
-    // Rows of an image lie far from the ends of an int: the difference of
-    // two is negative, all its sign bits set, exactly when the first is less.
-    const LineInts some = (tops - bottoms) >> 31;
-    tops &= some;
-    const LineInts lengths = (bottoms - tops) & some;
-    LinePixels line = LinePixels{} + pixels[0];
-    if (!onePixel && laneFirst == 0 && laneLast == kTile)
-        std::memcpy(&line, pixels, sizeof line);
-    else if (!onePixel)
-        for (int x = laneFirst; x < laneLast; ++x)
-            line[x] = pixels[x - laneFirst];
-    std::memcpy(made.runs.top, &tops, sizeof tops);
-    std::memcpy(made.runs.length, &lengths, sizeof lengths);
-    std::memcpy(made.runs.pixel, &line, sizeof line);
-    // The rows of the runs, and those every column has its run on (none
-    // when a column has none).
-    const FourLeast least = LeastOfFour((tops & some) | (bottomRows & ~some), (-bottoms & some) | (-topRows & ~some),
-                                        -tops, tops + lengths);
-    made.from = least.a;
-    made.to = -least.b;
-    made.fullFrom = std::max(made.from, -least.c);
-    made.fullTo = std::max(made.fullFrom, std::min(made.to, least.d));
+    const Ints topRows = Ints{} + top;
+    const Ints bottomRows = Ints{} + bottom;
+    // Lane by lane, the least of the runs' first rows (the last row where
+    // a column has none), of their negated ends (the first row where
+    // none), of their negated first rows and of their ends: the rows the
+    // tile reaches and those every column covers.
+    Ints least[4];
+#pragma GCC unroll 4
+    for (int part = 0; part < V::kPerLine; ++part) {
+        Ints& partTops = tops[part];
+        Ints& partBottoms = bottoms[part];
+        // Both ends inside the rows, whatever the runs: a column with none
+        // has its ends 0 and 0.
+        partTops = partTops < topRows ? topRows : partTops > bottomRows ? bottomRows : partTops;
+        partBottoms = partBottoms > bottomRows ? bottomRows : partBottoms < topRows ? topRows : partBottoms;
+        // Rows of an image lie far from the ends of an int: the difference
+        // of two is negative, all its sign bits set, exactly when the first
+        // is less.
+        const Ints some = (partTops - partBottoms) >> 31;
+        partTops &= some;
+        const Ints lengths = (partBottoms - partTops) & some;
+        std::memcpy(made.runs.top + part * V::kLanes, &partTops, sizeof partTops);
+        std::memcpy(made.runs.length + part * V::kLanes, &lengths, sizeof lengths);
+        const Ints partLeast[4] = {(partTops & some) | (bottomRows & ~some), (-partBottoms & some) | (-topRows & ~some),
+                                   -partTops, partTops + lengths};
+        for (int i = 0; i < 4; ++i) {
+            if (part == 0)
+                least[i] = partLeast[i];
+            else
+                KeepLesser(least[i], partLeast[i]);
+        }
+    }
+    if (!onePixel && whole) {
+        std::memcpy(made.runs.pixel, pixels, sizeof made.runs.pixel);
+    } else {
+        const typename V::Pixels line = typename V::Pixels{} + pixels[0];
+#pragma GCC unroll 4
+        for (int part = 0; part < V::kPerLine; ++part)
+            std::memcpy(made.runs.pixel + part * V::kLanes, &line, sizeof line);
+        if (!onePixel)
+            for (int x = laneFirst; x < laneLast; ++x)
+                made.runs.pixel[x] = pixels[x - laneFirst];
+    }
+    const FourLeast found = LeastOfFour<V::kLanes>(least[0], least[1], least[2], least[3]);
+    made.from = found.a;
+    made.to = -found.b;
+    made.fullFrom = std::max(made.from, -found.c);
+    made.fullTo = std::max(made.fullFrom, std::min(made.to, found.d));
+}
+
+VALMORO_TARGET_AVX512 void BandedFills::MakeTilesAvx512(Tile* made, int tile, int count, int first, int last,
+                                                        const Graphics::ColumnRun* runs, int top, int bottom,
+                                                        const std::uint32_t* pixels, bool onePixel) const
+{
+    MakeTilesWith<kAvx512Bytes>(made, tile, count, first, last, runs, top, bottom, pixels, onePixel);
+}
+
+VALMORO_TARGET_AVX2 void BandedFills::MakeTilesAvx2(Tile* made, int tile, int count, int first, int last,
+                                                    const Graphics::ColumnRun* runs, int top, int bottom,
+                                                    const std::uint32_t* pixels, bool onePixel) const
+{
+    MakeTilesWith<kAvx2Bytes>(made, tile, count, first, last, runs, top, bottom, pixels, onePixel);
+}
+
+void BandedFills::MakeTilesBaseline(Tile* made, int tile, int count, int first, int last,
+                                    const Graphics::ColumnRun* runs, int top, int bottom, const std::uint32_t* pixels,
+                                    bool onePixel) const
+{
+    MakeTilesWith<kBaselineBytes>(made, tile, count, first, last, runs, top, bottom, pixels, onePixel);
 }
 
 void BandedFills::Place(Tile& added, int tile)
@@ -332,6 +551,8 @@ void BandedFills::Write(const CRect& area)
     const int right = std::min(area.right, m_width);
     if (IsEmpty() || top >= bottom || left >= right)
         return;
+    const auto writeCell =
+        VectorBuild::Pick(&BandedFills::WriteCellAvx512, &BandedFills::WriteCellAvx2, &BandedFills::WriteCellBaseline);
     for (int band = top / kBandRows; band <= (bottom - 1) / kBandRows; ++band) {
         // The whole band, wherever the area ends: a rectangle first in line
         // across it (a background, a table's row) is written along all of
@@ -340,7 +561,7 @@ void BandedFills::Write(const CRect& area)
         // cache, not after other bands have pushed them out.
         WriteSharedRects(band);
         for (int block = 0; block < m_blocks; ++block)
-            WriteCell(band, block);
+            (this->*writeCell)(band, block);
     }
     if (IsEmpty())
         ClearLists();
@@ -414,7 +635,7 @@ void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int
 
 // Inlined into each build of WriteCell: a chart's first column of candles
 // lies in the image's first tile, down the whole of its pane.
-template <bool kMaskedStores>
+template <bool kMaskedStores, int kBytes>
 [[gnu::always_inline]] inline void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
 {
     // The image's first or last tile, cut by its edge: written as the
@@ -428,12 +649,12 @@ template <bool kMaskedStores>
         runs.length[x] = tile.runs.length[x + shift];
         runs.pixel[x] = tile.runs.pixel[x + shift];
     }
-    ApplyTileRows<kMaskedStores>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
+    ApplyTileRows<kMaskedStores, kBytes>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
 }
 
 // A cell's tiles are written inline, each build with its own way of
 // writing a tile's rows: a call a tile is as long as a short tile's rows.
-template <bool kMaskedStores>
+template <bool kMaskedStores, int kBytes>
 [[gnu::always_inline]] inline void BandedFills::WriteCellWith(int band, int block)
 {
     Cell& cell = m_cells[static_cast<std::size_t>(band * m_blocks + block)];
@@ -456,32 +677,31 @@ template <bool kMaskedStores>
         const int to = std::min(bottom, tile.to);
         if (tile.left < 0 || tile.left + kTile > m_width) {
             if (m_width >= kTile)
-                WriteEdgeTile<kMaskedStores>(tile, from, to);
+                WriteEdgeTile<kMaskedStores, kBytes>(tile, from, to);
             else
                 WriteNarrowTile(tile, from, to);
             continue;
         }
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
-        ApplyTileRows<kMaskedStores>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
+        ApplyTileRows<kMaskedStores, kBytes>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
                                      std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
     Clear(cell);
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target("avx512f"))) void BandedFills::WriteCell(int band, int block)
+VALMORO_TARGET_AVX512 void BandedFills::WriteCellAvx512(int band, int block)
 {
-    WriteCellWith<true>(band, block);
+    WriteCellWith<true, kAvx512Bytes>(band, block);
 }
-__attribute__((target("avx2"))) void BandedFills::WriteCell(int band, int block)
+
+VALMORO_TARGET_AVX2 void BandedFills::WriteCellAvx2(int band, int block)
 {
-    WriteCellWith<false>(band, block);
+    WriteCellWith<false, kAvx2Bytes>(band, block);
 }
-__attribute__((target("default")))
-#endif
-void BandedFills::WriteCell(int band, int block)
+
+void BandedFills::WriteCellBaseline(int band, int block)
 {
-    WriteCellWith<false>(band, block);
+    WriteCellWith<false, kBaselineBytes>(band, block);
 }
 
 void BandedFills::WriteNarrowTile(const Tile& tile, int from, int to)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Graphics.h"
 #include "platform/util/Geometry.h"
+#include "platform/util/VectorBuild.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -95,12 +96,25 @@ private:
     void ClearLists();
 
     // Tiles `tile` to `tile + count - 1` in `made`, from runs as
-    // AddColumnRuns takes them, the columns outside them empty.
+    // AddColumnRuns takes them, the columns outside them empty; in the
+    // build VectorBuild picks.
     void MakeTiles(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs, int top,
                    int bottom, const std::uint32_t* pixels, bool onePixel) const;
+    VALMORO_TARGET_AVX512 void MakeTilesAvx512(Tile* made, int tile, int count, int first, int last,
+                                               const Graphics::ColumnRun* runs, int top, int bottom,
+                                               const std::uint32_t* pixels, bool onePixel) const;
+    VALMORO_TARGET_AVX2 void MakeTilesAvx2(Tile* made, int tile, int count, int first, int last,
+                                           const Graphics::ColumnRun* runs, int top, int bottom,
+                                           const std::uint32_t* pixels, bool onePixel) const;
+    void MakeTilesBaseline(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs,
+                           int top, int bottom, const std::uint32_t* pixels, bool onePixel) const;
+    template <int kBytes>
+    void MakeTilesWith(Tile* made, int tile, int count, int first, int last, const Graphics::ColumnRun* runs, int top,
+                       int bottom, const std::uint32_t* pixels, bool onePixel) const;
     // `made`'s runs and rows from the runs of tile columns [laneFirst,
     // laneLast), the other columns empty: a whole tile in a few vector
-    // operations.
+    // operations, `kBytes` wide.
+    template <int kBytes>
     static void MakeRuns(Tile& made, const Graphics::ColumnRun* runs, int laneFirst, int laneLast, int top, int bottom,
                          const std::uint32_t* pixels, bool onePixel);
     // Places `added`, the last tile made, as tile `tile`.
@@ -114,16 +128,15 @@ private:
     // Empty, keeping its memory.
     void Clear(Cell& cell);
     void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
-    template <bool kMaskedStores>
+    // A cell's fills in each build, as VectorBuild picks them: with AVX-512
+    // the rows' vectors leave uncovered columns out of their stores.
+    template <bool kMaskedStores, int kBytes>
     void WriteCellWith(int band, int block);
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-    __attribute__((target("avx512f"))) void WriteCell(int band, int block);
-    __attribute__((target("avx2"))) void WriteCell(int band, int block);
-    __attribute__((target("default")))
-#endif
-    void WriteCell(int band, int block);
+    VALMORO_TARGET_AVX512 void WriteCellAvx512(int band, int block);
+    VALMORO_TARGET_AVX2 void WriteCellAvx2(int band, int block);
+    void WriteCellBaseline(int band, int block);
     // A tile cut by the image's edge.
-    template <bool kMaskedStores>
+    template <bool kMaskedStores, int kBytes>
     void WriteEdgeTile(const Tile& tile, int from, int to);
     void WriteNarrowTile(const Tile& tile, int from, int to);
     int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }

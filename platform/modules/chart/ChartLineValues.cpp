@@ -1,5 +1,7 @@
 #include "platform/modules/chart/ChartLineValues.h"
 
+#include "platform/util/VectorBuild.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,34 +16,50 @@ void WidenBy(double value, double& low, double& high)
     }
 }
 
-using Doubles = double __attribute__((vector_size(4 * sizeof(double))));
-
-// Lowest and highest values, lane by lane, as std::min and std::max compare.
-struct Lanes {
-    Doubles low;
-    Doubles high;
-};
-
-constexpr std::size_t kLanesStep = 8;   // two vectors a step: the comparisons overlap
-
-// `count` is a multiple of kLanesStep. Built for the widest vectors the
-// processor may have.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void WidenLanes(const double* values, std::size_t count, Lanes& lanes)
+// Widens [low, high] to the values of `count` from `values` on, as
+// std::min and std::max compare (NaN never wins), two vectors of them a
+// step so that the comparisons overlap, `kBytes` wide. Inlined into each
+// build of WidenLanes.
+template <int kBytes>
+[[gnu::always_inline]] inline void WidenLanesWith(const double* values, std::size_t count, double& low,
+                                                  double& high)
 {
-    Doubles low[2] = {lanes.low, lanes.low};
-    Doubles high[2] = {lanes.high, lanes.high};
-    for (std::size_t i = 0; i < count; i += kLanesStep)
-        for (int half = 0; half < 2; ++half) {
+    using Doubles = Vector<double, kBytes>;
+    constexpr std::size_t kLanes = kBytes / sizeof(double);
+    Doubles lows[2] = {Doubles{} + low, Doubles{} + low};
+    Doubles highs[2] = {Doubles{} + high, Doubles{} + high};
+    std::size_t i = 0;
+    for (; i + 2 * kLanes <= count; i += 2 * kLanes)
+        for (std::size_t half = 0; half < 2; ++half) {
             Doubles value;
-            std::memcpy(&value, values + i + 4 * half, sizeof value);
-            low[half] = value < low[half] ? value : low[half];
-            high[half] = high[half] < value ? value : high[half];
+            std::memcpy(&value, values + i + half * kLanes, sizeof value);
+            lows[half] = value < lows[half] ? value : lows[half];
+            highs[half] = highs[half] < value ? value : highs[half];
         }
-    lanes.low = low[1] < low[0] ? low[1] : low[0];
-    lanes.high = high[0] < high[1] ? high[1] : high[0];
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
+        for (std::size_t half = 0; half < 2; ++half) {
+            low = std::min(low, lows[half][lane]);
+            high = std::max(high, highs[half][lane]);
+        }
+    for (; i < count; ++i) {
+        low = std::min(low, values[i]);
+        high = std::max(high, values[i]);
+    }
+}
+
+VALMORO_TARGET_AVX512 void WidenLanesAvx512(const double* values, std::size_t count, double& low, double& high)
+{
+    WidenLanesWith<VectorBuild::kAvx512Bytes>(values, count, low, high);
+}
+
+VALMORO_TARGET_AVX2 void WidenLanesAvx2(const double* values, std::size_t count, double& low, double& high)
+{
+    WidenLanesWith<VectorBuild::kAvx2Bytes>(values, count, low, high);
+}
+
+void WidenLanesBaseline(const double* values, std::size_t count, double& low, double& high)
+{
+    WidenLanesWith<VectorBuild::kBaselineBytes>(values, count, low, high);
 }
 
 }   // namespace
@@ -57,25 +75,17 @@ void ChartLineValues::Widen(std::size_t first, std::size_t last, double& low, do
     // plain minima and maxima skip the gaps, in vectors of them. Only an
     // infinity needs the careful pass.
     const std::size_t end = std::min(last, m_values.size());
+    const std::size_t begin = std::min(first, end);
     const double* values = m_values.data();
-    std::size_t bar = std::min(first, end);
-    Lanes lanes{{low, low, low, low}, {high, high, high, high}};
-    const std::size_t whole = (end - bar) / kLanesStep * kLanesStep;
-    WidenLanes(values + bar, whole, lanes);
-    bar += whole;
-    double lows[4] = {lanes.low[0], lanes.low[1], lanes.low[2], lanes.low[3]};
-    double highs[4] = {lanes.high[0], lanes.high[1], lanes.high[2], lanes.high[3]};
-    for (; bar < end; ++bar) {
-        lows[0] = std::min(lows[0], values[bar]);
-        highs[0] = std::max(highs[0], values[bar]);
-    }
-    const double fastLow = std::min({lows[0], lows[1], lows[2], lows[3]});
-    const double fastHigh = std::max({highs[0], highs[1], highs[2], highs[3]});
+    double fastLow = low;
+    double fastHigh = high;
+    VectorBuild::Pick(WidenLanesAvx512, WidenLanesAvx2, WidenLanesBaseline)(values + begin, end - begin, fastLow,
+                                                                            fastHigh);
     if (std::isfinite(fastLow) && std::isfinite(fastHigh)) {
         low = fastLow;
         high = fastHigh;
         return;
     }
-    for (bar = std::min(first, end); bar < end; ++bar)
+    for (std::size_t bar = begin; bar < end; ++bar)
         WidenBy(values[bar], low, high);
 }

@@ -1,5 +1,8 @@
 #include "platform/qt/BandedFills.h"
+#include "platform/util/testing/EachVectorBuild.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,13 +185,17 @@ ColumnRunsFill Columns(int first, int last, int top, int bottom, bool onePixel, 
     return fill;
 }
 
+// Each test in every build of the vector code.
+class BandedFillsTest : public EachVectorBuild {};
+VALMORO_EACH_VECTOR_BUILD(BandedFillsTest);
+
 // Layers over one another across bands, blocks and the image's first and
 // last tiles (cut by its edges where its rows do not start on a cache
 // line), tiles with rows covered whole among them, with other drawing
 // between them: the pixels come out as if each
 // fill had been written when it came, and the other drawing stays over
 // what came before it and under what came after.
-TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
+TEST_P(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
 {
     for (const int lead : {0, 3, 15}) {
         const std::vector<Step> steps{
@@ -218,7 +225,7 @@ TEST(BandedFillsTest, LaterFillsStayOverEarlierOnesAndOtherDrawing)
 // from the image's first column or from inside a tile to its last or to
 // inside another, a single column among them, cut to rows: each column
 // comes out as its run, over what came before and under what comes after.
-TEST(BandedFillsTest, ColumnRunsComeOutAsTheirColumns)
+TEST_P(BandedFillsTest, ColumnRunsComeOutAsTheirColumns)
 {
     for (const int lead : {0, 3, 15}) {
         const std::vector<Step> steps{
@@ -236,7 +243,7 @@ TEST(BandedFillsTest, ColumnRunsComeOutAsTheirColumns)
 
 // An image narrower than a tile: its only tile is cut by both its edges,
 // and the pixels beside its rows keep theirs.
-TEST(BandedFillsTest, AnImageNarrowerThanATileTakesOnlyItsOwnColumnsOfTheTile)
+TEST_P(BandedFillsTest, AnImageNarrowerThanATileTakesOnlyItsOwnColumnsOfTheTile)
 {
     constexpr int kNarrow = 12;
     constexpr int kRows = 4;
@@ -263,7 +270,7 @@ TEST(BandedFillsTest, AnImageNarrowerThanATileTakesOnlyItsOwnColumnsOfTheTile)
 
 // Writing rows the fills never reach, or outside the image, writes nothing
 // and keeps what waits; writing anywhere along their band writes them.
-TEST(BandedFillsTest, WritingElsewhereKeepsWhatWaits)
+TEST_P(BandedFillsTest, WritingElsewhereKeepsWhatWaits)
 {
     Pixels pixels(0);
     BandedFills fills(pixels.Row(0), kStride, kWidth, kHeight);
@@ -283,7 +290,7 @@ TEST(BandedFillsTest, WritingElsewhereKeepsWhatWaits)
 // The next fills on the thread take the lists of the last ones over: what
 // those left unwritten never reaches the next image, and fills nested in
 // others keep to their own.
-TEST(BandedFillsTest, OneFillsListsPassOnEmptyToTheNext)
+TEST_P(BandedFillsTest, OneFillsListsPassOnEmptyToTheNext)
 {
     Pixels first(0);
     Pixels second(0);
@@ -307,6 +314,72 @@ TEST(BandedFillsTest, OneFillsListsPassOnEmptyToTheNext)
     EXPECT_EQ(second.Row(0)[0], 3u);
     EXPECT_EQ(second.Row(55)[55], 0xFF000000) << "the first fills' waiting rectangle";
     EXPECT_EQ(second.Row(5)[5], 0xFF000000);
+}
+
+// Premultiplied pixels of all alphas, from `seed` on, a channel never
+// above its alpha; among them clear and opaque ones.
+void FillPremultiplied(QImage& image, std::uint32_t seed)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const std::uint32_t random = seed >> 7;
+            const std::uint32_t alpha = x % 7 == 0 ? 0 : x % 7 == 1 ? 255 : random & 0xFF;
+            const auto channel = [&](int shift) { return (random >> shift) % (alpha + 1); };
+            row[x] = alpha << 24 | channel(5) << 16 | channel(11) << 8 | channel(17);
+        }
+    }
+}
+
+// A picture blended in is what Qt's raster engine blends, to the bit: rows
+// of every width up to beyond two cache lines, so that each build's vectors
+// and the pixels left after them are met, from columns off the cache lines;
+// and the whole picture at once.
+TEST_P(BandedFillsTest, PicturesBlendAsQtBlendsThem)
+{
+    constexpr int kSide = 40;
+    QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    FillPremultiplied(picture, 7);
+    QImage under(kSide + 5, 2 * kSide, QImage::Format_ARGB32_Premultiplied);
+    FillPremultiplied(under, 11);
+    QImage byQt = under.copy();
+    const auto* source = reinterpret_cast<const std::uint32_t*>(picture.constBits());
+    const std::ptrdiff_t perLine = picture.bytesPerLine() / 4;
+    {
+        BandedFills fills(reinterpret_cast<std::uint32_t*>(under.bits()), under.bytesPerLine() / 4, under.width(),
+                          under.height());
+        QPainter painter(&byQt);
+        for (int y = 0; y < kSide; ++y) {
+            const int left = y % 5;
+            fills.Blend({left, y, left + y + 1, y + 1}, source + y * perLine, perLine);
+            painter.drawImage(QPoint(left, y), picture, QRect(0, y, y + 1, 1));
+        }
+        fills.Blend({2, kSide, 2 + kSide, 2 * kSide}, source, perLine);
+        painter.drawImage(QPoint(2, kSide), picture);
+    }
+    EXPECT_EQ(under, byQt);
+}
+
+// Rows filled each with its own pixel, over fills waiting there, from
+// columns on and off the cache lines, across one or several of them.
+TEST_P(BandedFillsTest, RowsFilledNowEachTakeTheirPixel)
+{
+    for (const CRect& area : {CRect{0, 3, kWidth, 40}, CRect{5, 70, 6, 80}, CRect{17, 100, 17 + 3 * kTile + 2, 130}}) {
+        Pixels pixels(3);
+        BandedFills fills(pixels.Row(0), kStride, kWidth, kHeight);
+        fills.AddRect({0, 0, kWidth, kHeight}, 0xFF102030);
+        std::vector<std::uint32_t> rowPixels;
+        for (int y = area.top; y < area.bottom; ++y)
+            rowPixels.push_back(0xFF000000u | static_cast<std::uint32_t>(y * 0x010203));
+        fills.FillRowsNow(area, rowPixels.data());
+        fills.Write({0, 0, kWidth, kHeight});
+        Pixels expected(3);
+        expected.Fill({0, 0, kWidth, kHeight}, 0xFF102030);
+        for (int y = area.top; y < area.bottom; ++y)
+            expected.Fill({area.left, y, area.right, y + 1}, rowPixels[static_cast<std::size_t>(y - area.top)]);
+        EXPECT_EQ(pixels.Rows(), expected.Rows()) << area.left << ", " << area.top;
+    }
 }
 
 }   // namespace

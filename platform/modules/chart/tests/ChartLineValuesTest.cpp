@@ -1,4 +1,5 @@
 #include "platform/modules/chart/ChartLineValues.h"
+#include "platform/util/testing/EachVectorBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,16 @@ private:
     std::vector<double> m_values;
 };
 
+// The range pass in every build of the vector code.
+class ChartLineValuesTest : public EachVectorBuild {};
+VALMORO_EACH_VECTOR_BUILD(ChartLineValuesTest);
+
 }   // namespace
 
 // The range of a window of kept values: every window start and length
 // around the vector steps, with gaps (NaN), an infinity and the end of the
 // values inside, against a plain pass over the finite values.
-TEST(ChartLineValuesTest, WidenFindsTheFiniteRangeOfAnyWindow)
+TEST_P(ChartLineValuesTest, WidenFindsTheFiniteRangeOfAnyWindow)
 {
     std::vector<double> values;
     for (int i = 0; i < 41; ++i)
