@@ -10,6 +10,11 @@
 //   one. "worker_ns_per_update" is the worker thread's own processor time
 //   per update, the throughput of one free core whatever else the machine
 //   runs: the median of nine rounds, with the fastest and slowest beside it.
+//   Beside it, measured in the same run on this thread, the least work the
+//   same updates need ("least_ns_per_update": one look-up of the argument
+//   and the comparisons of its five alerts, the median of nine rounds) and
+//   the worker's figure as a multiple of it ("times_least", goal: under 3),
+//   which reads alike on a fast machine and a slow one.
 // BM_UpdatesInFlow: the same with the worker taking the updates while the
 //   producer queues them, so it includes the two threads' exchange and
 //   depends on where the two are placed.
@@ -43,6 +48,7 @@
 #include <mutex>
 #include <thread>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -54,6 +60,23 @@ constexpr int kArguments = 200;
 constexpr int kAlertsPerArgument = 5;
 constexpr double kLimit = 1000.0;
 constexpr std::int64_t kEpochMs = 1'700'000'000'000;
+// A spike in the throughput rounds: one update in 10,000 fires an alert.
+constexpr std::int64_t kThroughputSpikeEvery = kAlertsPerArgument * 10'000;
+
+// The processor time the calling thread has used.
+std::int64_t ThreadCpuNs()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return static_cast<std::int64_t>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
+}
+
+// The value of update `n`: a spike every `spikeEvery` updates, else an
+// ordinary value below the limit.
+double UpdateValue(std::int64_t n, std::int64_t spikeEvery)
+{
+    return n % spikeEvery == 0 ? kLimit + 1 : static_cast<double>(n % 997);
+}
 
 // A source that accepts every argument.
 class BenchSource : public IAlertArgumentSource {
@@ -120,9 +143,7 @@ public:
         std::unique_lock lock(m_mutex);
         if (info.GetAlertName() == L"sentinel") {
             // On the worker thread: how much processor time it has used.
-            timespec cpu{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-            m_workerCpuNs = static_cast<std::int64_t>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
+            m_workerCpuNs = ThreadCpuNs();
             m_workerTid = gettid();
             ++m_sentinels;
             m_changed.notify_all();
@@ -234,12 +255,13 @@ public:
     }
 
     IAlertModule& Alerts() { return *m_module; }
+    const std::vector<AlertExprArgDesc>& Arguments() const { return m_arguments; }
     BenchHost& Host() { return m_host; }
 
     // Update `n`: a spike every `spikeEvery` updates, else an ordinary value.
     void Update(std::int64_t n, std::int64_t spikeEvery)
     {
-        const double value = n % spikeEvery == 0 ? kLimit + 1 : static_cast<double>(n % 997);
+        const double value = UpdateValue(n, spikeEvery);
         m_module->OnUpdateArgValue(m_arguments[static_cast<std::size_t>(n % kArguments)],
                                    AlertExprArgValue(NDateTime::FromMilliseconds(kEpochMs + n), value, 2));
     }
@@ -281,6 +303,37 @@ double Percentile(const std::vector<double>& sorted, double p)
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
 }
 
+// The least work of an update, as a baseline for the worker's: one look-up
+// of its argument and the comparisons of the alerts linked to it, on the
+// calling thread, nothing queued.
+class LeastWork {
+public:
+    explicit LeastWork(const std::vector<AlertExprArgDesc>& arguments)
+    {
+        for (const AlertExprArgDesc& argument : arguments)
+            m_limits[argument].assign(kAlertsPerArgument, kLimit);
+    }
+
+    // The processor time per update of `updates` made as AlertEngine makes
+    // them.
+    double NsPerUpdate(const std::vector<AlertExprArgDesc>& arguments, std::int64_t updates, std::int64_t spikeEvery)
+    {
+        const std::int64_t before = ThreadCpuNs();
+        for (std::int64_t n = 0; n < updates; ++n) {
+            const auto found = m_limits.find(arguments[static_cast<std::size_t>(n % kArguments)]);
+            const double value = UpdateValue(n, spikeEvery);
+            for (const double limit : found->second)
+                m_fired += value > limit;
+        }
+        benchmark::DoNotOptimize(m_fired);
+        return static_cast<double>(ThreadCpuNs() - before) / static_cast<double>(updates);
+    }
+
+private:
+    std::unordered_map<AlertExprArgDesc, std::vector<double>> m_limits;
+    long m_fired = 0;
+};
+
 // One round: `updates` values between two sentinels, from a producer thread
 // of its own (placed anew by the scheduler each round); the worker's
 // processor time per update. A backlog round holds the worker at the first
@@ -297,7 +350,7 @@ double WorkerNsPerUpdate(AlertEngine& engine, std::int64_t& next, int& sentinels
     auto start = Clock::now();
     std::thread producer([&] {
         for (std::int64_t n = first; n < first + updates; ++n)
-            engine.Update(n, kAlertsPerArgument * 10'000);
+            engine.Update(n, kThroughputSpikeEvery);
         engine.Sentinel(first + updates);
     });
     if (backlog) {
@@ -334,11 +387,18 @@ void UpdateRounds(benchmark::State& state, bool backlog)
         state.SetIterationTime(seconds);
     }
     std::sort(rounds.begin(), rounds.end());
+    LeastWork least(engine.Arguments());
+    std::vector<double> leastRounds;
+    for (int round = 0; round < 9; ++round)
+        leastRounds.push_back(least.NsPerUpdate(engine.Arguments(), updates, kThroughputSpikeEvery));
+    std::sort(leastRounds.begin(), leastRounds.end());
     const long fired = engine.Host().Fired() - firedBefore;
     state.SetItemsProcessed(state.iterations() * updates);
     state.counters["worker_ns_per_update"] = Percentile(rounds, 0.5);
     state.counters["worker_ns_min"] = rounds.front();
     state.counters["worker_ns_max"] = rounds.back();
+    state.counters["least_ns_per_update"] = Percentile(leastRounds, 0.5);
+    state.counters["times_least"] = Percentile(rounds, 0.5) / Percentile(leastRounds, 0.5);
     state.counters["fired"] = static_cast<double>(fired);
     state.counters["updates_per_fire"] = static_cast<double>(state.iterations() * updates) / std::max(1L, fired);
 }
