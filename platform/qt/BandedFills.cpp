@@ -30,10 +30,10 @@ struct Vectors {
 // colour on its rows [top, top + length), the rest keep theirs; rows
 // `fullFrom` to `fullTo` are the tile's pixels whatever was there. The runs
 // are held in vector registers, a row written in a few vector operations.
-// Where vector stores can leave lanes out (`kMaskedStores`), the choice of
+// Where vector stores can leave lanes out (AVX-512), the choice of
 // pixels is built as one store of the runs' columns alone, the row never
 // read; elsewhere as a blend. Inlined into each build of its callers.
-template <bool kMaskedStores, int kBytes>
+template <int kBytes>
 [[gnu::always_inline]] inline void ApplyTileRows(std::uint32_t* row, std::ptrdiff_t stride, int from, int fullFrom,
                                                  int fullTo, int to, const BandedFills::TileRuns& runs)
 {
@@ -68,12 +68,7 @@ template <bool kMaskedStores, int kBytes>
                 Pixels line;
                 std::memcpy(&line, at, sizeof line);
                 const Ints taken = (Ints)inRun[part] < (Ints)lengths[part];
-                if constexpr (kMaskedStores) {
-                    line = taken ? pixels[part] : line;
-                } else {
-                    const auto mask = (Pixels)taken;
-                    line = (pixels[part] & mask) | (line & ~mask);
-                }
+                line = taken ? pixels[part] : line;
                 std::memcpy(at, &line, sizeof line);
                 inRun[part] += 1;
             }
@@ -635,7 +630,7 @@ void BandedFills::WriteRect(const Rect& rect, int top, int bottom, int left, int
 
 // Inlined into each build of WriteCell: a chart's first column of candles
 // lies in the image's first tile, down the whole of its pane.
-template <bool kMaskedStores, int kBytes>
+template <int kBytes>
 [[gnu::always_inline]] inline void BandedFills::WriteEdgeTile(const Tile& tile, int from, int to)
 {
     // The image's first or last tile, cut by its edge: written as the
@@ -649,12 +644,12 @@ template <bool kMaskedStores, int kBytes>
         runs.length[x] = tile.runs.length[x + shift];
         runs.pixel[x] = tile.runs.pixel[x + shift];
     }
-    ApplyTileRows<kMaskedStores, kBytes>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
+    ApplyTileRows<kBytes>(m_pixels + from * m_pixelsPerLine + left, m_pixelsPerLine, from, from, from, to, runs);
 }
 
 // A cell's tiles are written inline, each build with its own way of
 // writing a tile's rows: a call a tile is as long as a short tile's rows.
-template <bool kMaskedStores, int kBytes>
+template <int kBytes>
 [[gnu::always_inline]] inline void BandedFills::WriteCellWith(int band, int block)
 {
     Cell& cell = m_cells[static_cast<std::size_t>(band * m_blocks + block)];
@@ -677,13 +672,13 @@ template <bool kMaskedStores, int kBytes>
         const int to = std::min(bottom, tile.to);
         if (tile.left < 0 || tile.left + kTile > m_width) {
             if (m_width >= kTile)
-                WriteEdgeTile<kMaskedStores, kBytes>(tile, from, to);
+                WriteEdgeTile<kBytes>(tile, from, to);
             else
                 WriteNarrowTile(tile, from, to);
             continue;
         }
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
-        ApplyTileRows<kMaskedStores, kBytes>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
+        ApplyTileRows<kBytes>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
                                      std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
     Clear(cell);
@@ -691,17 +686,17 @@ template <bool kMaskedStores, int kBytes>
 
 VALMORO_TARGET_AVX512 void BandedFills::WriteCellAvx512(int band, int block)
 {
-    WriteCellWith<true, kAvx512Bytes>(band, block);
+    WriteCellWith<kAvx512Bytes>(band, block);
 }
 
 VALMORO_TARGET_AVX2 void BandedFills::WriteCellAvx2(int band, int block)
 {
-    WriteCellWith<false, kAvx2Bytes>(band, block);
+    WriteCellWith<kAvx2Bytes>(band, block);
 }
 
 void BandedFills::WriteCellBaseline(int band, int block)
 {
-    WriteCellWith<false, kBaselineBytes>(band, block);
+    WriteCellWith<kBaselineBytes>(band, block);
 }
 
 void BandedFills::WriteNarrowTile(const Tile& tile, int from, int to)

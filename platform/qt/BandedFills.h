@@ -130,13 +130,13 @@ private:
     void WriteRect(const Rect& rect, int top, int bottom, int left, int right);
     // A cell's fills in each build, as VectorBuild picks them: with AVX-512
     // the rows' vectors leave uncovered columns out of their stores.
-    template <bool kMaskedStores, int kBytes>
+    template <int kBytes>
     void WriteCellWith(int band, int block);
     VALMORO_TARGET_AVX512 void WriteCellAvx512(int band, int block);
     VALMORO_TARGET_AVX2 void WriteCellAvx2(int band, int block);
     void WriteCellBaseline(int band, int block);
     // A tile cut by the image's edge.
-    template <bool kMaskedStores, int kBytes>
+    template <int kBytes>
     void WriteEdgeTile(const Tile& tile, int from, int to);
     void WriteNarrowTile(const Tile& tile, int from, int to);
     int BlockOf(int x) const { return (x + m_lead) / kBlockWidth; }
