@@ -24,7 +24,7 @@ void MailSenderThread::SetupSender(const std::wstring& host, const std::wstring&
                                    int port, bool ssl, bool starttls) {
     m_sender->SetupSender(host, user, password, port, ssl, starttls);
     // New settings that fail too are told again.
-    m_retell = true;
+    ++m_settingsGeneration;
 }
 
 void MailSenderThread::Send(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body) {
@@ -53,23 +53,25 @@ void MailSenderThread::Execute() {
 void MailSenderThread::SendQueued() {
     std::shared_ptr<MailData> mail;
     while (m_queue.front(mail)) {
+        const unsigned generation = m_settingsGeneration;
         const bool sent = m_sender->SendEmail(mail->recipient, mail->subject, mail->body);
         if (!sent)
             PluginBase::LogError(L"Valmoro 4", L"MailSenderThread::Execute", 56, m_sender->GetLastError());
-        TellOutage(sent);
+        TellOutage(sent, generation);
         m_queue.pop_front();
     }
 }
 
-void MailSenderThread::TellOutage(bool sent)
+void MailSenderThread::TellOutage(bool sent, unsigned generation)
 {
-    const bool retell = m_retell.exchange(false);
     IAppMediator* mediator = PluginBase::GetAppMediator();
-    if (!sent && (m_failedInOutage == 0 || retell) && mediator)
+    if (!sent && (m_failedInOutage == 0 || generation != m_toldGeneration) && mediator) {
+        m_toldGeneration = generation;
         mediator->ShowWarning(kNoticeCaption,
                               L"Maile z alertami nie wychodzą. " + m_sender->GetLastError() +
                                   L"\nAlerty działają dalej; następne nieudane maile są już tylko w pliku "
                                   L"dziennika. Serwer poczty: „Opcje...” › „Alerty lokalne”.");
+    }
     if (sent && m_failedInOutage != 0 && mediator)
         mediator->ShowInfo(kNoticeCaption, L"Maile z alertami znów wychodzą. Nie wysłano w czasie przerwy: " +
                                                std::to_wstring(m_failedInOutage) + L".");

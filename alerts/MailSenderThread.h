@@ -42,10 +42,12 @@ protected:
 
 private:
     void SendQueued();
-    void TellOutage(bool sent);
+    // `generation`: the server settings the mail was sent with.
+    void TellOutage(bool sent, unsigned generation);
 
     std::shared_ptr<MailSender> m_sender;
     thread_safe_queue<std::shared_ptr<MailData>> m_queue;
-    std::size_t m_failedInOutage = 0;    // mail thread only
-    std::atomic<bool> m_retell{false};   // set by SetupSender
+    std::size_t m_failedInOutage = 0;                 // mail thread only
+    unsigned m_toldGeneration = 0;                    // mail thread only
+    std::atomic<unsigned> m_settingsGeneration{0};    // one more at each SetupSender
 };
