@@ -8,8 +8,11 @@
 #include "platform/core/GeneralSettingsParametersContainer.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsWrapper.h"
+#include "platform/net/MailSender.h"
+#include "platform/net/NetHost.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 
 namespace {
 
@@ -128,6 +131,25 @@ void AlertsGeneralSettingsGroup::CreateGroup(GeneralSettingsGroupBase& group, bo
                      {{L"once", {L"Tylko raz", evtBool}}, {L"synchroniously", {L"Synchronicznie", evtBool}}});
     AddSubParameters(parameters, Describe((*node)[L"inform"], L"Informuj", evtGroup),
                      {{L"sound", {L"Dźwięk", evtBool}}, {L"mail", {L"Mail", evtBool}}, {L"window", {L"Okno", evtBool}}});
+}
+
+std::wstring AlertsGeneralSettingsGroup::CheckGroup(Settings& node) const
+{
+    Settings& smtp = node[L"smtpServerParameters"];
+    for (Settings* text : {&node[L"destinationAddress"], &smtp[L"Host"], &smtp[L"user"]})
+        *text = TextHelper::Trim(static_cast<std::wstring>(*text));
+    // Empty texts are allowed: mails are then not used.
+    const std::wstring recipient = static_cast<std::wstring>(node[L"destinationAddress"]);
+    if (!recipient.empty() && !MailSender::IsValidAddress(recipient))
+        return L"„Adres docelowy” „" + recipient + L"” nie jest adresem e-mail. Podaj jeden adres, np. jan@example.pl.";
+    const std::wstring host = static_cast<std::wstring>(smtp[L"Host"]);
+    if (!host.empty() && !NetHost::IsValidHost(TextHelper::ToUtf8(host)))
+        return L"„Nazwa serwera” „" + host + L"” nie jest nazwą serwera ani adresem IP.";
+    const int port = static_cast<int>(smtp[L"port"]);
+    if (!MailSender::IsValidPort(port))
+        return L"„Port” " + std::to_wstring(port) +
+               L" nie jest numerem portu. Podaj liczbę od 1 do 65535 albo 0 (port zwykły dla szyfrowania).";
+    return {};
 }
 
 bool AlertsGeneralSettingsGroup::SaveGroup(const Settings& node)

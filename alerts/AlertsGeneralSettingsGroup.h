@@ -30,6 +30,10 @@ public:
     explicit AlertsGeneralSettingsGroup(AlertModule* module);
 
     void CreateGroup(GeneralSettingsGroupBase& group, bool fromCurrent) override;
+    // The recipient, server name and user lose surrounding blanks; a
+    // recipient that is not one address, a server name that cannot be one
+    // and a port out of range are refused.
+    std::wstring CheckGroup(Settings& node) const override;
     // Writes the file, then the new values take effect (the next mail uses
     // the new SMTP data).
     bool SaveGroup(const Settings& node) override;

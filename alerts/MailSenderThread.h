@@ -3,6 +3,8 @@
 #include "alerts/IAlertMailSender.h"
 #include "alerts/thread_safe_queue.h"
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,7 +12,10 @@ class MailSender;
 
 // Sends the alert mails one at a time, in the order queued, on its own
 // thread. A mail that fails is logged with the sender's error text (which
-// never holds the password) and dropped; the next one follows.
+// never holds the password) and dropped; the next one follows. The user is
+// told in the program's message popup once when mails start failing (and
+// again after new server settings that fail too) and once when they go out
+// again.
 class MailSenderThread : public AlertNotifierThread, public IAlertMailSender {
 public:
     struct MailData {
@@ -37,7 +42,12 @@ protected:
 
 private:
     void SendQueued();
+    // `generation`: the server settings the mail was sent with.
+    void TellOutage(bool sent, unsigned generation);
 
     std::shared_ptr<MailSender> m_sender;
     thread_safe_queue<std::shared_ptr<MailData>> m_queue;
+    std::size_t m_failedInOutage = 0;                 // mail thread only
+    unsigned m_toldGeneration = 0;                    // mail thread only
+    std::atomic<unsigned> m_settingsGeneration{0};    // one more at each SetupSender
 };

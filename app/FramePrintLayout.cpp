@@ -15,12 +15,11 @@ void FramePrintLayout::Enter(PulpitFrame& frame, IFrameBars* bars, CSize clientS
     const CRect viewClient = view ? view->GetClientRect() : CRect{};
     m_sizeMinTrack = {clientSize.cx + window.Width() - viewClient.Width(),
                       clientSize.cy + window.Height() - viewClient.Height()};
+    m_grownFrom.reset();
     if (window.Width() < m_sizeMinTrack.cx || window.Height() < m_sizeMinTrack.cy) {
-        CRect grown = window;
-        if (Wnd* parent = frame.GetParent())
-            parent->ScreenToClient(grown);
-        frame.MoveWindow(grown.left, grown.top, std::max(window.Width(), m_sizeMinTrack.cx),
-                         std::max(window.Height(), m_sizeMinTrack.cy));
+        MoveFrame(frame, {window.left, window.top, window.left + std::max(window.Width(), m_sizeMinTrack.cx),
+                          window.top + std::max(window.Height(), m_sizeMinTrack.cy)});
+        m_grownFrom = {window, frame.GetWindowRect()};
     }
 }
 
@@ -28,6 +27,17 @@ void FramePrintLayout::Leave(PulpitFrame& frame, IFrameBars* bars)
 {
     m_bMinTrackSizeSet = false;
     EnableLayout(frame, bars, true);
+    // The size the print view forced goes; one the user chose meanwhile stays.
+    if (m_grownFrom && frame.GetWindowRect() == m_grownFrom->second)
+        MoveFrame(frame, m_grownFrom->first);
+    m_grownFrom.reset();
+}
+
+void FramePrintLayout::MoveFrame(PulpitFrame& frame, CRect screenRect)
+{
+    if (Wnd* parent = frame.GetParent())
+        parent->ScreenToClient(screenRect);
+    frame.MoveWindow(screenRect);
 }
 
 void FramePrintLayout::EnableLayout(PulpitFrame& frame, IFrameBars* bars, bool enable)

@@ -1,13 +1,17 @@
 #pragma once
 #include "platform/util/Geometry.h"
 
+#include <optional>
+#include <utility>
+
 class IFrameBars;
 class PulpitFrame;
 
 // The layout the print dialog imposes on the main frame while it is open:
 // the ribbon, the tab strip and the windows of the last active panel are
 // disabled, and the frame keeps at least the size the printed client area
-// needs. UI thread only.
+// needs; a frame it had to enlarge gets its size back when it ends. UI
+// thread only.
 class FramePrintLayout {
 public:
     // `clientSize`: the size the last active panel's client area must have.
@@ -20,7 +24,10 @@ public:
 
 private:
     static void EnableLayout(PulpitFrame& frame, IFrameBars* bars, bool enable);
+    static void MoveFrame(PulpitFrame& frame, CRect screenRect);
 
     bool m_bMinTrackSizeSet = false;
     CSize m_sizeMinTrack;
+    // The frame's screen rectangle before and after the layout enlarged it.
+    std::optional<std::pair<CRect, CRect>> m_grownFrom;
 };

@@ -105,10 +105,33 @@ void GeneralSettingsDlg::ReportUnsavedGroups(const std::wstring& groups)
                GetWindowText(), MB_OK | MB_ICONERROR);
 }
 
+bool GeneralSettingsDlg::CheckTouchedGroups()
+{
+    for (const auto& wrapper : m_taskPanel.GetWrappers()) {
+        GeneralSettingsGroupManagerBase* manager = wrapper->GetGroupManager();
+        const auto& node = wrapper->GetSettingsSourceNode();
+        if (m_touchedGroups.count(wrapper.get()) == 0 || !manager || !node)
+            continue;
+        const std::wstring problem = manager->CheckGroup(*node);
+        if (problem.empty())
+            continue;
+        // The group is shown with the field, its values as they were tidied.
+        TaskPanel::Item* group = &wrapper->GetTaskPanelGroup();
+        m_taskPanel.SetFocusedItem(group);
+        ShowItem(group);
+        MessageBox(this, wrapper->GetTaskPanelGroup().GetCaption() + L": " + problem, GetWindowText(),
+                   MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
 void GeneralSettingsDlg::OnOK()
 {
     m_propertyGrid.EndEdit(true);
     m_changes.Apply();
+    if (!CheckTouchedGroups())
+        return;
     // In the order of the panel, so that saving never depends on addresses.
     std::wstring failed;
     for (const auto& wrapper : m_taskPanel.GetWrappers()) {

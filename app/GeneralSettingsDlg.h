@@ -55,6 +55,9 @@ private:
     void OnValueChanged(PropertyGridItem& item);
     // False when the group's file could not be written (logged by its manager).
     bool SaveGroup(TaskPanelGroupWrapper& wrapper);
+    // False, with the group shown and its problem told, when a touched
+    // group refuses its values.
+    bool CheckTouchedGroups();
     void ReportUnsavedGroups(const std::wstring& groups);
 
     const GeneralSettingsManager& m_groups;

@@ -436,21 +436,26 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             quickAdd && IsWindow(quickAdd->GetSafeHwnd()))
             quickAdd->SendMessage(WM_MOUSEWHEEL, message.wParam, 0);
     }
+    // While the print view is shown the frame's keys are held, as its ribbon is.
+    const bool keysHeld = m_printLayout.IsMinTrackSizeSet();
     // Ctrl+Tab and Ctrl+Shift+Tab step through the panels in tab order.
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && InputState::IsKeyDown(VK_CONTROL)) {
-        ActivateNextPanel(!InputState::IsKeyDown(VK_SHIFT));
+        if (!keysHeld)
+            ActivateNextPanel(!InputState::IsKeyDown(VK_SHIFT));
         return true;
     }
     if (message.message == WM_KEYDOWN) {
         if (const unsigned command = AcceleratorCommand(static_cast<unsigned>(message.wParam))) {
-            Wnd::PostMessage(WM_COMMAND, command);
+            if (!keysHeld)
+                Wnd::PostMessage(WM_COMMAND, command);
             return true;
         }
     }
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
         if (const unsigned command = ShortcutCommand(static_cast<unsigned>(message.wParam), InputState::IsKeyDown(VK_CONTROL),
                                                      InputState::IsKeyDown(VK_SHIFT), message.message == WM_SYSKEYDOWN)) {
-            Wnd::PostMessage(WM_COMMAND, command);
+            if (!keysHeld)
+                Wnd::PostMessage(WM_COMMAND, command);
             return true;
         }
     }

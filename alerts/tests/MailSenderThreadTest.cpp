@@ -25,6 +25,12 @@ namespace {
 const std::string kUser = "alerty@example.pl";
 const std::string kPassword = "Hasło-Do-Poczty-9";
 
+struct Notice {
+    bool warning = false;
+    std::wstring caption;
+    std::wstring text;
+};
+
 struct LoggedError {
     std::wstring source;
     std::wstring function;
@@ -44,6 +50,15 @@ protected:
                 m_errors.push_back({source, function, line, text});
                 m_changed.notify_all();
             });
+        const auto record = [this](bool warning) {
+            return [this, warning](const std::wstring& caption, const std::wstring& text) {
+                std::lock_guard lock(m_mutex);
+                m_notices.push_back({warning, caption, text});
+                m_changed.notify_all();
+            };
+        };
+        ON_CALL(m_mediator, ShowWarning(_, _)).WillByDefault(record(true));
+        ON_CALL(m_mediator, ShowInfo(_, _)).WillByDefault(record(false));
         PluginBase::Init(&m_mediator);
         MailSender::AllowPlainLoopbackLogin(true);
     }
@@ -64,11 +79,20 @@ protected:
         std::lock_guard lock(m_mutex);
         return m_errors;
     }
+    bool WaitForNotices(std::size_t count) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_notices.size() >= count; });
+    }
+    std::vector<Notice> Notices() {
+        std::lock_guard lock(m_mutex);
+        return m_notices;
+    }
 
     NiceMock<MockAppMediator> m_mediator;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<LoggedError> m_errors;
+    std::vector<Notice> m_notices;
 };
 
 }   // namespace
@@ -176,6 +200,57 @@ TEST_F(MailSenderThreadTest, RefusedOrStalledAfterTheLoginIsLoggedWithoutHanging
         EXPECT_TRUE(sink.GetMails().empty());
         thread.Stop();
     }
+    CurlEasy::TrustTestAuthorityForLoopback({});
+    std::filesystem::remove_all(folder);
+}
+
+// The user hears of failing mails once when they start failing, with the
+// reason, and once when they go out again; each failed mail is still logged.
+// New server settings that fail as well are told again.
+TEST_F(MailSenderThreadTest, AnOutageIsToldOnceWithItsReasonAndSoIsItsEnd) {
+    const std::filesystem::path folder = UniqueTestFolder("mail-thread-outage");
+    std::filesystem::create_directories(folder);
+    const std::string authority = (folder / "server.pem").string();
+    MailSender::AllowPlainLoopbackLogin(false);
+    SmtpSink sink(kUser, kPassword, SmtpSink::Options{"PLAIN LOGIN", SmtpSink::Tls::StartTls, authority});
+    CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
+    MailSenderThread thread;
+    const auto configure = [&](const std::wstring& password) {
+        thread.SetupSender(L"localhost", L"alerty@example.pl", password, sink.GetPort(), false, true);
+    };
+    configure(L"Złe-Hasło");
+    for (int i = 0; i < 3; ++i)
+        thread.Send(L"jan@example.pl", L"t", L"b");
+    ASSERT_TRUE(WaitForErrors(3));
+    ASSERT_TRUE(WaitForNotices(1));
+    configure(L"Hasło-Do-Poczty-9");
+    thread.Send(L"jan@example.pl", L"po naprawie", L"b");
+    thread.Send(L"jan@example.pl", L"następny", L"b");
+    ASSERT_TRUE(sink.WaitForMails(2));
+    ASSERT_TRUE(WaitForNotices(2));
+
+    // New settings, a server that is down: a new outage, told again.
+    const ClosedLoopbackPort closed;
+    thread.SetupSender(L"localhost", L"alerty@example.pl", L"Hasło-Do-Poczty-9", closed.GetPort(), false, true);
+    thread.Send(L"jan@example.pl", L"t", L"b");
+    thread.Send(L"jan@example.pl", L"t", L"b");
+    ASSERT_TRUE(WaitForErrors(5));
+    ASSERT_TRUE(WaitForNotices(3));
+    thread.Stop();
+
+    const std::vector<Notice> notices = Notices();
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_TRUE(notices[0].warning);
+    EXPECT_EQ(notices[0].caption, L"Poczta alertów");
+    EXPECT_TRUE(notices[0].text.starts_with(L"Maile z alertami nie wychodzą. Nie wysłano poczty przez smtp://localhost:"))
+        << TextHelper::ToUtf8(notices[0].text);
+    EXPECT_NE(notices[0].text.find(L"serwer odrzucił użytkownika lub hasło"), std::wstring::npos);
+    EXPECT_EQ(notices[0].text.find(L"Złe-Hasło"), std::wstring::npos);
+    EXPECT_FALSE(notices[1].warning);
+    EXPECT_EQ(notices[1].text, L"Maile z alertami znów wychodzą. Nie wysłano w czasie przerwy: 3.");
+    EXPECT_TRUE(notices[2].warning);
+    EXPECT_NE(notices[2].text.find(L"serwer nie przyjmuje połączeń"), std::wstring::npos);
+    EXPECT_EQ(Errors().size(), 5u) << "every failed mail is in the log";
     CurlEasy::TrustTestAuthorityForLoopback({});
     std::filesystem::remove_all(folder);
 }

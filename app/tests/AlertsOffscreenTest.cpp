@@ -14,6 +14,7 @@
 #include "alerts/BLAlert.h"
 #include "alerts/CloudAlertNotificationPopup.h"
 #include "app/AppMediator.h"
+#include "app/PopupControlEx.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -310,6 +311,57 @@ TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
     manager->GetTabs().SetCurSel(1);
     ASSERT_TRUE(alerts->OpenWindowFromFile(manager->GetParent(), file, 1));
     EXPECT_FALSE(manager->IsDefinedAlertsTabActive());
+}
+
+// A mail server that refuses the login: the alert's mails fail, each in the
+// log, and the user is told once, in the program's message popup, why.
+TEST_F(AlertsOffscreenTest, FailingAlertMailsAreToldOnceInTheProgramsPopup)
+{
+    SmtpSink sink("valmoro", "inne-hasło");
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertModule& alerts = *AlertModule::Instance();
+    UseMailServer(alerts, sink);
+    ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*provider);
+    ASSERT_TRUE(price);
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
+    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"0,01"));
+    model.Props().Mail = true;
+    model.Props().Window = model.Props().Sound = false;
+    definition->RefreshFromModel();
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+
+    const auto shownNotices = [] {
+        std::vector<const Wnd*> notices;
+        for (WndHandle handle : Wnd::GetTopLevelWindows())
+            if (auto* notice = dynamic_cast<PopupControlEx*>(Wnd::FromHandle(handle)); notice && notice->IsWindowVisible())
+                notices.push_back(notice);
+        return notices;
+    };
+    const auto failedMails = [] {
+        std::string log;
+        OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log);
+        std::size_t count = 0;
+        for (std::size_t at = log.find("serwer odrzucił użytkownika lub hasło"); at != std::string::npos;
+             at = log.find("serwer odrzucił użytkownika lub hasło", at + 1))
+            ++count;
+        return count;
+    };
+    TradesToAlerts bridge(*price);
+    ASSERT_TRUE(provider->RegisterReceiver(&bridge, price->GetAsset()));
+    ASSERT_TRUE(WaitFor([&] { return !shownNotices().empty(); }, 60s));
+    EXPECT_GE(failedMails(), 1u) << "each failed mail is in the log";
+    provider->UnregisterReceiver(&bridge, price->GetAsset());
+    ui.Host().ProcessEvents(300ms);
+    const std::vector<const Wnd*> notices = shownNotices();
+    EXPECT_EQ(notices.size(), 1u) << "told once";
+    EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, notices,
+                                            OPath::FromFsPath(OffscreenUI::OutputFolder() / "alerts-mail-failing.png")));
+    EXPECT_TRUE(sink.GetMails().empty());
 }
 
 TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)

@@ -2,16 +2,23 @@
 // "Pliki CSV", instruments chosen in the many-instrument chooser, the history
 // range popup of its tab starting the download of their files, the folder
 // opened, and the window back at the next start from the last session.
+#include "app/AppMediator.h"
+#include "app/GlobalSettingsV4Plura.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/controls/ChooseManyAssetDlg.h"
+#include "platform/core/CurrentState.h"
+#include "platform/core/DataSeriesIds.h"
 #include "platform/core/FolderExplorer.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/core/NDateTime.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/ProviderBase.h"
+#include "platform/core/Settings.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/kit/RibbonTab.h"
@@ -24,6 +31,7 @@
 #include "platform/ui/UILoop.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/FilesGenHistoryRangeManager.h"
 #include "ribbon/RibbonHistoryRangeDlg.h"
 #include "ribbon/RibbonsFactory.h"
@@ -32,7 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 using namespace std::chrono_literals;
 
@@ -134,12 +144,37 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
         auto* manager = dynamic_cast<FilesGenHistoryRangeManager*>(
             dynamic_cast<RibbonControlPopupEx*>(history)->GetPopupWindowManager());
         ASSERT_NE(manager->GetHistoryDlg(), nullptr);
+        // "Separator CSV" of the general options is "Średnik".
+        GlobalSettingsV4Plura& globals = *AppMediator::Instance()->GetGlobalSettingsShared();
+        const std::shared_ptr<Settings> options = globals.LoadCurrentSettingsNode();
+        (*options)[L"ValuesListSeparatorCSV"] = 1;
+        globals.ApplyValues(*options);
         manager->GetHistoryDlg()->SendMessage(WM_COMMAND, RibbonHistoryRangeDlg::kGetId);
         EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !generator.IfStopGettingHistoryPossible(); }, 20s));
         for (const Asset& asset : assets) {
             std::string text;
             EXPECT_TRUE(OFiles::ReadFile(OPath::Combine(folder, asset.GetShortName() + L".txt"), text));
             EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 200) << "a year of sessions";
+            // Read back as CSV parted by ';': seven columns on every line.
+            std::istringstream lines(text);
+            std::vector<std::string> last;
+            for (std::string line; std::getline(lines, line);) {
+                std::istringstream cells(line);
+                last.clear();
+                for (std::string cell; std::getline(cells, cell, ';');)
+                    last.push_back(cell);
+                ASSERT_EQ(last.size(), 7u) << line;
+            }
+            // Today's open in the file is the quote's "Otwarcie".
+            CurrentState state;
+            ASSERT_TRUE(asset.GetProvider()->GetCurrentState(asset, state));
+            const NDateTime now = NDateTime::Now();
+            char day[16];
+            std::snprintf(day, sizeof day, "%04d%02d%02d", now.GetYear(), now.GetMonth(), now.GetDay());
+            if (last[1] == day && state.Find(dsiOpen)) {
+                EXPECT_DOUBLE_EQ(std::stod(last[2]), state.Find(dsiOpen)->GetNumber())
+                    << TextHelper::ToUtf8(asset.GetShortName());
+            }
         }
         ui.ProcessEvents(200ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "files-generator-written.png"));

@@ -100,6 +100,16 @@ TEST_F(FrameHelpersTest, PrintLayoutDisablesThePanelAndTabsAndKeepsTheFrameLarge
     EXPECT_FALSE(frame->GetPrintLayout().IsMinTrackSizeSet());
     EXPECT_TRUE(chart->IsWindowEnabled());
     EXPECT_TRUE(frame->GetTabClient().IsWindowEnabled());
+    EXPECT_EQ(frame->GetWindowRect(), (CRect{100, 50, 900, 650})) << "the frame's own size is back";
+
+    // A size the user chose while printing stays; a frame large enough keeps its size.
+    frame->EnterPrintLayout({1000, 300});
+    frame->MoveWindow(CRect{100, 50, 1300, 700});
+    frame->LeavePrintLayout();
+    EXPECT_EQ(frame->GetWindowRect(), (CRect{100, 50, 1300, 700}));
+    frame->EnterPrintLayout({1000, 300});
+    frame->LeavePrintLayout();
+    EXPECT_EQ(frame->GetWindowRect(), (CRect{100, 50, 1300, 700}));
 }
 
 TEST_F(FrameHelpersTest, ShowModuleWndActivatesItsPanelAndBringsItBackIntoView)

@@ -1,3 +1,4 @@
+#include "alerts/AlertsGeneralSettingsGroup.h"
 #include "app/GeneralSettingsDlg.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "platform/qt/QtTestInput.h"
@@ -7,7 +8,9 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/tests/DialogTestSupport.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "platform/util/testing/UniqueTestFolder.h"
 
 #include "OptionsTestGroups.h"
@@ -19,6 +22,18 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+
+namespace {
+
+// A key pressed and released in the dialog, handled before it returns.
+void PressDialogKey(QtUIHost& ui, Wnd& dialog, unsigned code)
+{
+    dialog.PostMessage(WM_KEYDOWN, code);
+    dialog.PostMessage(WM_KEYUP, code);
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+}
+
+} // namespace
 
 TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
 {
@@ -43,11 +58,7 @@ TEST(GeneralSettingsDlgOffscreenTest, KeysChooseAPageEditAValueAndPressOk)
     ASSERT_TRUE(ui.ProcessEventsUntil([&] { return Wnd::GetFocus() == &dialog.GetTaskPanel(); }, std::chrono::seconds(20)))
         << "the task panel is the first tab stop";
 
-    const auto key = [&](unsigned code) {
-        dialog.PostMessage(WM_KEYDOWN, code);
-        dialog.PostMessage(WM_KEYUP, code);
-        ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
-    };
+    const auto key = [&](unsigned code) { PressDialogKey(ui, dialog, code); };
     key(VK_DOWN); // "Narzędzia"
     key(VK_DOWN); // "Alerty"
     key(VK_DOWN); // "Wykresy"
@@ -193,4 +204,89 @@ TEST(GeneralSettingsDlgOffscreenTest, EachDropDownListsOnlyItsOwnChoices)
     EXPECT_EQ(dropDown(L"Dźwięk"), (Choices{L"Włączony", L"Wyłączony"}));
     EXPECT_EQ(dropDown(L"Separator listy"), (Choices{L"Średnik", L"Przecinek"})) << "opened again";
     dialog.DestroyWindow();
+}
+
+// "Alerty lokalne" by keys alone: OK refuses a list of recipients and then a
+// port out of range, with a message naming the field, and saves nothing; a
+// recipient typed with blanks around it is saved without them, and the next
+// start of the program reads it so.
+TEST(GeneralSettingsDlgOffscreenTest, AlertMailSettingsAreCheckedWhenOkIsPressed)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const std::filesystem::path root = UniqueTestFolder("options-offscreen-alert-mail");
+    OPath::SetTestRoot(OPath::FromFsPath(root));
+    GeneralSettingsManager registry;
+    auto alerts = std::make_shared<AlertsGeneralSettingsGroup>(nullptr);
+    registry.RegisterGroup(alerts);
+    Wnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 1000, 700}));
+    GeneralSettingsDlg dialog(registry, &frame);
+    ASSERT_TRUE(dialog.Create(GeneralSettingsDlg::IDD, &frame));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return Wnd::GetFocus() == &dialog.GetTaskPanel(); }, std::chrono::seconds(20)));
+    PropertyGrid& grid = dialog.GetPropertyGrid();
+
+    const auto key = [&](unsigned code) { PressDialogKey(ui, dialog, code); };
+    const auto focusOn = [&](const Wnd* control) {
+        for (int i = 0; i < 6 && Wnd::GetFocus() != control; ++i)
+            key(VK_TAB);
+        ASSERT_EQ(Wnd::GetFocus(), control);
+    };
+    // Down the grid to the item, then the text typed over its value.
+    const auto type = [&](const std::wstring& caption, const std::wstring& text) {
+        focusOn(&grid);
+        key(VK_HOME);
+        for (int i = 0; i < 20 && grid.GetSelectedItem()->GetCaption() != caption; ++i)
+            key(VK_DOWN);
+        ASSERT_EQ(grid.GetSelectedItem()->GetCaption(), caption);
+        for (const wchar_t c : text)
+            dialog.PostMessage(WM_CHAR, c);
+        ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+        key(VK_RETURN);
+    };
+    // OK by keys; the text of the message box it shows, empty for none.
+    const auto pressOk = [&](const char* screenshot) {
+        std::wstring shown;
+        ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd& box) {
+            for (Wnd* child : box.GetChildren())
+                shown += child->GetWindowText();
+            EXPECT_TRUE(OffscreenUI::SaveScreenshot(box, screenshot));
+            PostKeyToFocus(VK_RETURN);
+        }});
+        EXPECT_TRUE(script.Start(150));
+        focusOn(dialog.GetDlgItem(IDOK));
+        key(VK_RETURN);
+        return shown;
+    };
+    const std::wstring current = alerts->GetSettingsFilePath(true);
+
+    type(L"Adres docelowy", L"jan@example.pl, ola@example.pl");
+    type(L"Nazwa serwera", L"  smtp.example.pl ");
+    std::wstring refused = pressOk("options-alert-mail-recipient.png");
+    EXPECT_NE(refused.find(L"„Adres docelowy” „jan@example.pl, ola@example.pl” nie jest adresem e-mail"),
+              std::wstring::npos)
+        << TextHelper::ToUtf8(refused);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(OFiles::FileExists(current)) << "nothing saved";
+
+    type(L"Adres docelowy", L" jan@example.pl ");
+    type(L"Port", L"99999");
+    refused = pressOk("options-alert-mail-port.png");
+    EXPECT_NE(refused.find(L"„Port” 99999 nie jest numerem portu"), std::wstring::npos) << TextHelper::ToUtf8(refused);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(OFiles::FileExists(current));
+
+    type(L"Port", L"587");
+    EXPECT_EQ(pressOk("options-alert-mail-none.png"), L"");
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    dialog.DestroyWindow();
+
+    // The program's next start reads what was saved, as it was meant.
+    const AlertSettingsValues saved = AlertsGeneralSettingsGroup(nullptr).GetValues();
+    EXPECT_EQ(saved.destinationAddress, L"jan@example.pl");
+    EXPECT_EQ(saved.host, L"smtp.example.pl");
+    EXPECT_EQ(saved.port, 587);
+    OPath::SetTestRoot({});
+    std::filesystem::remove_all(root);
 }

@@ -4,9 +4,11 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PrintDialog_ver2.h"
 #include "platform/qt/QtImageSurface.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/PagePrinter.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 
 #include <gtest/gtest.h>
@@ -67,10 +69,16 @@ inline void PrintActiveWindowToPdf(QtUIHost& ui, MainFrame& frame, const std::ws
     EXPECT_EQ(dialog->GetClientRect(), frame.GetLastActivePanelView()->GetClientRect());
     EXPECT_TRUE(frame.GetPrintLayout().IsMinTrackSizeSet());
     EXPECT_FALSE(printed->GetWnd()->IsWindowEnabled()) << "the printed panel's windows wait";
-    // A second "Drukuj..." while it is open makes no second dialog.
+    // A second "Drukuj..." while it is open makes no second dialog, and the
+    // keys that open windows open none over it.
     frame.SendMessage(WM_COMMAND, 33677);
+    const std::size_t panelWindows = frame.GetLastActivePanelView()->GetChildren().size();
+    for (const unsigned key : {VK_F2, VK_F3, VK_F5})
+        EXPECT_TRUE(QtTestInput::PressKeyInFocus(frame, key));
     OffscreenUI::DrainPosted(ui);
     ui.ProcessEvents(std::chrono::milliseconds(100));
+    EXPECT_EQ(frame.GetLastActivePanelView()->GetChildren().size(), panelWindows);
+    EXPECT_EQ(ShownPrintDialog(frame), dialog);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, name + "-dialog.png"));
 
     const PagePrinter::Document document = dialog->MakeDocument();

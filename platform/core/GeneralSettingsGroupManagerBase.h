@@ -23,6 +23,11 @@ public:
     // Fills `group` with the parameters, read from the current file
     // (`fromCurrent`) or from the factory defaults.
     virtual void CreateGroup(GeneralSettingsGroupBase& group, bool fromCurrent) = 0;
+    // Before a save: tidies what the user typed into `node` (surrounding
+    // blanks) and answers, for the user, what cannot work, naming the field;
+    // empty when the node may be saved. The options dialog saves nothing
+    // while a group refuses.
+    virtual std::wstring CheckGroup(Settings& /*node*/) const { return {}; }
     // Stores the group's node as the current file (folders made when
     // missing). Groups extend it to apply the new values.
     virtual bool SaveGroup(const Settings& node);

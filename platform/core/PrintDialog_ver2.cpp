@@ -98,7 +98,16 @@ bool PrintDialog_ver2::OnInitDialog()
 {
     Dialog::OnInitDialog();
     UpdatePageControls();
+    SetTimer(kRefreshTimer, kRefreshMs);
     return true;
+}
+
+void PrintDialog_ver2::OnTimer(unsigned id)
+{
+    if (id != kRefreshTimer)
+        return Dialog::OnTimer(id);
+    // The printed window goes on changing: the preview shows what a print now would.
+    ShowPage(m_page);
 }
 
 bool PrintDialog_ver2::OnCommand(WParam wParam, LParam lParam)
@@ -124,7 +133,7 @@ bool PrintDialog_ver2::OnCommand(WParam wParam, LParam lParam)
 void PrintDialog_ver2::AskPdfPathAndSave()
 {
     const std::wstring title = m_source ? m_source->GetPrintTitle() : std::wstring{};
-    FileDialog dialog(false, L"pdf", OPath::IsSafePathComponent(title, L".pdf") ? title + L".pdf" : L"Wydruk.pdf",
+    FileDialog dialog(false, L"pdf", PagePrinter::ProposedPdfFileName(title),
                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, L"Dokument PDF (*.pdf)|*.pdf||",
                       this);
     // Where the user keeps documents, not wherever the program was started.

@@ -11,7 +11,8 @@ class IPrintSource;
 
 // The print window: a page preview of a print source filling the panel it
 // is made in, with buttons to print on a printer, save as a PDF file and
-// leaf through the pages. It keeps the source while it lives. Closing it
+// leaf through the pages. It keeps the source while it lives and draws the
+// preview again every second, as the printed window changes. Closing it
 // ("Zamknij", Esc) destroys it and tells its owner, with the printed window
 // (null when it has gone). UI thread only.
 class PrintDialog_ver2 : public Dialog {
@@ -21,6 +22,9 @@ public:
     static constexpr unsigned kIdPrevious = 1003;
     static constexpr unsigned kIdNext = 1004;
     static constexpr unsigned kIdPage = 1005;
+    // The preview is drawn again from the printed window this often.
+    static constexpr unsigned kRefreshTimer = 1;
+    static constexpr unsigned kRefreshMs = 1000;
 
     using ClosedHandler = std::function<void(Wnd* printedWindow)>;
 
@@ -46,6 +50,7 @@ protected:
     void OnPaint(Graphics& graphics) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnSize(unsigned type, int cx, int cy) override;
+    void OnTimer(unsigned id) override;
     // Destroyed with its panel, it still tells its owner, so the frame's
     // print layout never outlives it.
     void OnDestroy() override;

@@ -13,15 +13,31 @@ namespace {
 
 std::atomic<bool> g_allowPlainLoopbackLogin{false};
 
-// One address as SMTP takes it between angle brackets.
-bool IsValidAddress(const std::wstring& address) {
-    if (address.find(L'@') == std::wstring::npos)
-        return false;
-    for (wchar_t c : address) {
-        if (c <= L' ' || c == 0x7F || std::wcschr(L"<>,;\"\\()[]", c) != nullptr)
-            return false;
+// What a failed send means, in the user's words; libcurl's text follows it.
+const wchar_t* FailureText(CURLcode code, long response)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return L"nie znaleziono serwera o tej nazwie";
+    case CURLE_COULDNT_CONNECT:
+        return L"serwer nie przyjmuje połączeń";
+    case CURLE_OPERATION_TIMEDOUT:
+        return L"serwer nie odpowiedział na czas";
+    case CURLE_LOGIN_DENIED:
+        return L"serwer odrzucił użytkownika lub hasło";
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return L"certyfikat serwera nie jest zaufany";
+    case CURLE_USE_SSL_FAILED:
+        return L"serwer nie oferuje połączenia szyfrowanego (STARTTLS)";
+    case CURLE_SSL_CONNECT_ERROR:
+        return L"nie udało się nawiązać połączenia szyfrowanego";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return L"połączenie z serwerem zostało przerwane";
+    default:
+        return response >= 500 ? L"serwer odrzucił wiadomość" : L"błąd wysyłania";
     }
-    return true;
 }
 
 struct Upload {
@@ -46,6 +62,22 @@ struct SlistDeleter {
 MailSender::MailSender() = default;
 
 MailSender::~MailSender() = default;
+
+bool MailSender::IsValidAddress(const std::wstring& address)
+{
+    if (address.find(L'@') == std::wstring::npos)
+        return false;
+    for (wchar_t c : address) {
+        if (c <= L' ' || c == 0x7F || std::wcschr(L"<>,;\"\\()[]", c) != nullptr)
+            return false;
+    }
+    return true;
+}
+
+bool MailSender::IsValidPort(int port)
+{
+    return port >= 0 && port <= 65535;
+}
 
 void MailSender::AllowPlainLoopbackLogin(bool allow) {
     g_allowPlainLoopbackLogin = allow;
@@ -99,15 +131,15 @@ bool MailSender::Send(const Server& server, const Limits& limits, const std::wst
     const std::wstring recipient = MailMessage::StripLineBreaks(recipientText);
     const std::wstring user = MailMessage::StripLineBreaks(server.user);
     if (!NetHost::IsValidHost(host)) {
-        error = L"Invalid SMTP server name \"" + TextHelper::FromUtf8(host) + L"\"";
+        error = L"Niepoprawna nazwa serwera SMTP „" + TextHelper::FromUtf8(host) + L"”";
         return false;
     }
-    if (server.port < 0 || server.port > 65535) {
-        error = L"Invalid SMTP port " + std::to_wstring(server.port);
+    if (!IsValidPort(server.port)) {
+        error = L"Niepoprawny port serwera SMTP " + std::to_wstring(server.port);
         return false;
     }
     if (!IsValidAddress(recipient)) {
-        error = L"Invalid recipient address \"" + recipient + L"\"";
+        error = L"Niepoprawny adres odbiorcy „" + recipient + L"”";
         return false;
     }
     const std::wstring from = IsValidAddress(user) ? user : recipient;
@@ -164,8 +196,10 @@ bool MailSender::Send(const Server& server, const Limits& limits, const std::wst
         return true;
     long response = 0;
     CurlLibrary::EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response);
-    error = L"SMTP " + TextHelper::FromUtf8(url) + L": " + curl.ErrorText(code);
+    error = L"Nie wysłano poczty przez " + TextHelper::FromUtf8(url) + L": " + FailureText(code, response) + L" (" +
+            curl.ErrorText(code);
     if (response != 0)
-        error += L" (SMTP " + std::to_wstring(response) + L")";
+        error += L", kod SMTP " + std::to_wstring(response);
+    error += L")";
     return false;
 }

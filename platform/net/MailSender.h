@@ -34,10 +34,17 @@ public:
     // Port 0 takes the usual port of the connection kind (25, or 465 with ssl).
     void SetupSender(const std::wstring& host, const std::wstring& user, const std::wstring& password, int port,
                      bool ssl, bool starttls);
-    // False on any failure, described by GetLastError.
+    // False on any failure, described by GetLastError in Polish (with
+    // libcurl's own text and the server's reply code as details).
     bool SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body);
     std::wstring GetLastError() const;
     void SetLimits(const Limits& limits);
+
+    // One address as SMTP takes it between angle brackets: an '@', no
+    // blanks, controls, list separators or brackets.
+    static bool IsValidAddress(const std::wstring& address);
+    // 0 (the usual port) to 65535.
+    static bool IsValidPort(int port);
 
     // Tests with a local TLS server trust it through
     // CurlEasy::TrustTestAuthorityForLoopback.

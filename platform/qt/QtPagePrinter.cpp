@@ -8,6 +8,8 @@
 #include "platform/util/OFiles.h"
 
 #include <QBuffer>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -74,6 +76,26 @@ bool PrintToPdf(const PagePrinter::Document& document, const std::wstring& path)
            OFiles::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+// Qt proposes the working folder for "Drukuj do pliku (PDF)"; the program
+// proposes the user's documents, as "Zapisz jako PDF..." does. Qt fills the
+// file name as the dialog is shown, so it is replaced once shown.
+class PdfFileProposal : public QObject {
+public:
+    explicit PdfFileProposal(QString path) : m_path(std::move(path)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* file = watched->findChild<QLineEdit*>(QStringLiteral("filename")))
+                file->setText(m_path);
+        return false;
+    }
+
+private:
+    QString m_path;
+};
+
 bool PrintWithDialog(const PagePrinter::Document& document, Wnd* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -82,6 +104,8 @@ bool PrintWithDialog(const PagePrinter::Document& document, Wnd* parent)
     printer.setFromTo(1, document.pageCount);
     QPrintDialog dialog(&printer, parent ? QtWndPeer::WidgetOf(*parent) : nullptr);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    PdfFileProposal proposal(QtConvert::ToQString(PagePrinter::ProposedPdfPath(document.name)));
+    dialog.installEventFilter(&proposal);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     PagePrinter::Document chosen = document;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtLauncherProgress.h"
+#include "platform/qt/QtMissingTranslations.h"
 #include "platform/qt/QtFileDialogShower.h"
 #include "platform/qt/QtFontConfigLoader.h"
 #include "platform/qt/QtPagePrinter.h"
@@ -43,12 +44,15 @@ void InstallFontSubstitutes()
 
 // Qt's own texts (file dialog, standard buttons) in Polish, as the rest of
 // the program, from Debian's Qt translations (qt6-translations-l10n);
-// without the package they stay English.
-void InstallPolishTranslations(QTranslator& translator)
+// without the package they stay English. The few texts the catalogue lacks
+// come from QtMissingTranslations.
+void InstallPolishTranslations(QTranslator& translator, QtMissingTranslations& missing)
 {
-    if (translator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+    if (!translator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::installTranslator(&missing);
 }
 
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
@@ -67,7 +71,7 @@ struct QtUIHost::Impl {
     Impl(int& argc, char** argv) : application(MakeApplication(argc, argv)), backend(loop)
     {
         InstallFontSubstitutes();
-        InstallPolishTranslations(translator);
+        InstallPolishTranslations(translator, missingTranslations);
         WindowPrinter::SetPrintFunction(&QtWindowPrinter::PrintClient);
         FileDialog::SetShower(&QtFileDialogShower::Show);
         PagePrinter::SetBackend(QtPagePrinter::MakeBackend());
@@ -89,6 +93,7 @@ struct QtUIHost::Impl {
     QtFontConfigLoader fontConfig;
     std::unique_ptr<QApplication> application;
     QTranslator translator;
+    QtMissingTranslations missingTranslations;
     UILoop loop;
     QtUIBackend backend;
     QtSessionEvents sessionEvents;

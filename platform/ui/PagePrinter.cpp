@@ -1,6 +1,7 @@
 #include "platform/ui/PagePrinter.h"
 
 #include "platform/ui/Image.h"
+#include "platform/util/OPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,4 +54,14 @@ CRect PagePrinter::FitPage(CSize page, const CRect& paper)
     const int left = paper.left + (paper.Width() - width) / 2;
     const int top = paper.top + (paper.Height() - height) / 2;
     return {left, top, left + width, top + height};
+}
+
+std::wstring PagePrinter::ProposedPdfFileName(const std::wstring& documentName)
+{
+    return OPath::IsSafePathComponent(documentName, L".pdf") ? documentName + L".pdf" : L"Wydruk.pdf";
+}
+
+std::wstring PagePrinter::ProposedPdfPath(const std::wstring& documentName)
+{
+    return OPath::Combine(OPath::GetDocumentsFolder(), ProposedPdfFileName(documentName));
 }

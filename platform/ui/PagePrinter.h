@@ -44,4 +44,9 @@ public:
     // Where a page of `page` pixels goes on paper of `paper`: scaled to fit,
     // centred.
     static CRect FitPage(CSize page, const CRect& paper);
+    // The PDF file proposed for a document of that name, in the user's
+    // documents folder (OPath::GetDocumentsFolder): "<name>.pdf", or
+    // "Wydruk.pdf" for a name that cannot name a file.
+    static std::wstring ProposedPdfFileName(const std::wstring& documentName);
+    static std::wstring ProposedPdfPath(const std::wstring& documentName);
 };

@@ -141,6 +141,13 @@ void SimInstrument::AuctionTrade(SimTime time)
     m_quote.theoretical = 0;
 }
 
+void SimInstrument::ContinueSession(SimPrice open, SimPrice high, SimPrice low)
+{
+    m_quote.open = open;
+    m_quote.high = std::max(m_quote.high, high);
+    m_quote.low = m_quote.low == 0 ? low : std::min(m_quote.low, low);
+}
+
 void SimInstrument::SetIndexValue(SimTime time, SimPrice value, double turnover)
 {
     m_quote.time = time;

@@ -56,6 +56,9 @@ public:
     void Start(SimTime time, SimPrice reference, bool opened);
     // A new trading day: the last price becomes the reference, counters reset.
     void BeginSession(SimTime time);
+    // The day's session ran before the start: it opened at `open` and ranged
+    // from `low` to `high`.
+    void ContinueSession(SimPrice open, SimPrice high, SimPrice low);
 
     // Shares and futures: a new best bid and ask around the fair price.
     void Requote(SimTime time);

@@ -94,6 +94,19 @@ void SimMarketEngine::Start(SimTime start)
     ScheduleAll(start);
 }
 
+void SimMarketEngine::ContinueSession(std::uint32_t index, std::span<const PriceBar> before)
+{
+    if (before.empty())
+        return;
+    SimPrice high = TickSizeTable::FromQuote(before.front().high);
+    SimPrice low = TickSizeTable::FromQuote(before.front().low);
+    for (const PriceBar& bar : before) {
+        high = std::max(high, TickSizeTable::FromQuote(bar.high));
+        low = std::min(low, TickSizeTable::FromQuote(bar.low));
+    }
+    m_instruments[index].ContinueSession(TickSizeTable::FromQuote(before.front().open), high, low);
+}
+
 void SimMarketEngine::AdvanceTo(SimTime time)
 {
     while (true) {

@@ -6,8 +6,10 @@
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimRandom.h"
 #include "plugins/simprovider/SimTime.h"
+#include "platform/core/PriceBar.h"
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,11 @@ public:
 
     // Sets every instrument's opening state at `start`; no events.
     void Start(SimTime start);
+    // Today's session began before the start, as `before` (the instrument's
+    // bars up to the start, oldest first) tells: the quote's day opens where
+    // they open and its range holds theirs, so the quote and today's daily
+    // bar agree. Before the driver runs.
+    void ContinueSession(std::uint32_t index, std::span<const PriceBar> before);
     // Runs every update due up to and including `time`, handing the events to
     // the listeners in time order.
     void AdvanceTo(SimTime time);

@@ -183,8 +183,10 @@ void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
         references.push_back(m_engine->Instrument(i).Quote().reference);
     m_history = std::make_unique<SimHistory>(m_catalogue, seed, today, std::move(references));
     std::vector<std::vector<PriceBar>> leadIn;
-    for (std::uint32_t i = 0; i < m_engine->InstrumentCount(); ++i)
+    for (std::uint32_t i = 0; i < m_engine->InstrumentCount(); ++i) {
         leadIn.push_back(m_history->LeadIn(i, local, m_engine->Instrument(i).Quote().last));
+        m_engine->ContinueSession(i, leadIn.back());
+    }
     m_tape = std::make_unique<SimTradeTape>(leadIn);
     m_recorder = std::make_unique<SimBarRecorder>(m_catalogue, std::move(leadIn));
 }

@@ -2,10 +2,12 @@
 
 #include "platform/core/AssetLookup.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/IGlobalSettings.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/modules/filesgen/FilesGeneratorWnd.h"
 #include "platform/modules/filesgen/HistoryDownloadThread.h"
+#include "platform/modules/filesgen/HistoryTextFile.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OPath.h"
 #include "platform/v5/V5ModuleWindowState.h"
@@ -43,6 +45,14 @@ std::wstring ResultText(const HistoryDownloadThread::Result& result)
     if (!result.written)
         return L"Błąd: " + result.error;
     return L"Zapisano, sesji: " + std::to_wstring(result.bars);
+}
+
+// The user's "Separator CSV" of the general options.
+char CsvSeparator()
+{
+    const IAppMediator* mediator = PluginBase::GetAppMediator();
+    const IGlobalSettings* settings = mediator ? mediator->GetGlobalSettings() : nullptr;
+    return HistoryTextFile::SeparatorOf(settings ? settings->GetValuesListSeparatorCSV() : L',');
 }
 
 }   // namespace
@@ -305,7 +315,8 @@ void AppFilesGeneratorConsumer::GetHistoryToFiles()
         m_fileStates[KeyOf(asset)] = kWaiting;
     const WndHandle window = m_window->GetSafeHwnd();
     // The loop drops the post when the window is gone meanwhile.
-    m_download = std::make_unique<HistoryDownloadThread>(std::move(assets), from, to, GetOutputFolderPath(), [window] {
+    m_download = std::make_unique<HistoryDownloadThread>(std::move(assets), from, to, GetOutputFolderPath(),
+                                                         CsvSeparator(), [window] {
         if (UILoop* loop = UILoop::Current())
             loop->PostMessage(window, FilesGeneratorWnd::kDownloadMessage, 0, 0);
     });
@@ -323,8 +334,14 @@ void AppFilesGeneratorConsumer::OnDownloadProgress()
 {
     if (!m_download)
         return;
-    for (const HistoryDownloadThread::Result& result : m_download->TakeResults())
+    for (const HistoryDownloadThread::Result& result : m_download->TakeResults()) {
         m_fileStates[KeyOf(result.asset)] = ResultText(result);
+        // The row says it while the window is open; the log keeps it.
+        if (!result.written)
+            LogError(kSource, L"AppFilesGeneratorConsumer::OnDownloadProgress", __LINE__,
+                     L"Nie zapisano historii " + result.asset.GetShortName() + L": " + result.error + L" (folder " +
+                         GetOutputFolderPath() + L")");
+    }
     if (m_download->IsFinished())
         FinishDownload();
     RebuildRows();

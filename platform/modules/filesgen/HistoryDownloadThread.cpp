@@ -22,9 +22,9 @@ NDateTime DayOf(const NDateTime& time)
 }   // namespace
 
 HistoryDownloadThread::HistoryDownloadThread(std::vector<Asset> assets, NDateTime from, NDateTime to,
-                                             std::wstring folder, std::function<void()> notify)
+                                             std::wstring folder, char separator, std::function<void()> notify)
     : OThread(L"HistoryDownloadThread"), m_assets(std::move(assets)), m_from(DayOf(from)), m_to(DayOf(to)),
-      m_folder(std::move(folder)), m_notify(std::move(notify))
+      m_folder(std::move(folder)), m_separator(separator), m_notify(std::move(notify))
 {
 }
 
@@ -34,7 +34,8 @@ HistoryDownloadThread::~HistoryDownloadThread()
 }
 
 HistoryDownloadThread::Result HistoryDownloadThread::WriteOne(const Asset& asset, const NDateTime& from,
-                                                              const NDateTime& to, const std::wstring& folder)
+                                                              const NDateTime& to, const std::wstring& folder,
+                                                              char separator)
 {
     Result result;
     result.asset = asset;
@@ -56,7 +57,7 @@ HistoryDownloadThread::Result HistoryDownloadThread::WriteOne(const Asset& asset
     }
     // The provider may answer more than asked (a range reaching today runs on live).
     std::erase_if(bars, [&](const PriceBar& bar) { return bar.time < from || !(bar.time < end); });
-    if (!OFiles::WriteFileAtomic(OPath::Combine(folder, fileName), HistoryTextFile::Format(asset.GetShortName(), bars))) {
+    if (!OFiles::WriteFileAtomic(OPath::Combine(folder, fileName), HistoryTextFile::Format(asset.GetShortName(), bars, separator))) {
         result.error = L"nie udało się zapisać pliku";
         return result;
     }
@@ -76,7 +77,7 @@ void HistoryDownloadThread::Execute()
         for (const Asset& asset : m_assets) {
             if (IsStopping())
                 break;
-            Add(WriteOne(asset, m_from, m_to, m_folder));
+            Add(WriteOne(asset, m_from, m_to, m_folder, m_separator));
             if (m_notify)
                 m_notify();
         }

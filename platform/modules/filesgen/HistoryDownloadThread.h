@@ -22,9 +22,10 @@ public:
         std::wstring error;   // for the user, when not written
     };
 
-    // `from` and `to` are days; bars of both days are included.
+    // `from` and `to` are days; bars of both days are included. `separator`
+    // parts the files' columns (HistoryTextFile::SeparatorOf).
     HistoryDownloadThread(std::vector<Asset> assets, NDateTime from, NDateTime to, std::wstring folder,
-                          std::function<void()> notify);
+                          char separator, std::function<void()> notify);
     ~HistoryDownloadThread() override;
 
     // The results since the last call, in order.
@@ -33,7 +34,8 @@ public:
     bool IsFinished() const;
 
     // One instrument: its bars in the range, written to its file.
-    static Result WriteOne(const Asset& asset, const NDateTime& from, const NDateTime& to, const std::wstring& folder);
+    static Result WriteOne(const Asset& asset, const NDateTime& from, const NDateTime& to, const std::wstring& folder,
+                           char separator);
 
 protected:
     void Execute() override;
@@ -45,6 +47,7 @@ private:
     const NDateTime m_from;
     const NDateTime m_to;
     const std::wstring m_folder;
+    const char m_separator;
     const std::function<void()> m_notify;
     mutable std::mutex m_mutex;
     std::vector<Result> m_results;

@@ -25,24 +25,34 @@ void AppendDate(std::string& out, const NDateTime& time)
 
 }   // namespace
 
-std::string HistoryTextFile::Format(const std::wstring& ticker, const std::vector<PriceBar>& bars)
+std::string HistoryTextFile::Format(const std::wstring& ticker, const std::vector<PriceBar>& bars, char separator)
 {
     const std::string name = TextHelper::ToUtf8(ticker);
-    std::string out = "<TICKER>,<DTYYYYMMDD>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n";
+    std::string out;
+    for (const char* column : {"<TICKER>", "<DTYYYYMMDD>", "<OPEN>", "<HIGH>", "<LOW>", "<CLOSE>"}) {
+        out += column;
+        out += separator;
+    }
+    out += "<VOL>\n";
     out.reserve(out.size() + bars.size() * (name.size() + 48));
     for (const PriceBar& bar : bars) {
         out += name;
-        out += ',';
+        out += separator;
         AppendDate(out, bar.time);
         for (double price : {bar.open, bar.high, bar.low, bar.close}) {
-            out += ',';
+            out += separator;
             AppendNumber(out, price);
         }
-        out += ',';
+        out += separator;
         AppendNumber(out, std::round(bar.volume));
         out += '\n';
     }
     return out;
+}
+
+char HistoryTextFile::SeparatorOf(wchar_t separator)
+{
+    return separator == L';' || separator == L' ' || separator == L'\t' ? static_cast<char>(separator) : ',';
 }
 
 std::wstring HistoryTextFile::FileName(const std::wstring& ticker)

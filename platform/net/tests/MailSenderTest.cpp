@@ -26,10 +26,13 @@ protected:
         sender.SetupSender(L"127.0.0.1", L"alerty@example.pl", password, port, ssl, starttls);
     }
 
-    static void ExpectFailureWithoutPassword(const MailSender& sender, const std::wstring& password) {
+    // The error tells the user, in Polish, `reason`.
+    static void ExpectFailureWithoutPassword(const MailSender& sender, const std::wstring& password,
+                                             const std::wstring& reason = {}) {
         const std::wstring error = sender.GetLastError();
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find(password), std::wstring::npos) << "the password is in the error text";
+        EXPECT_NE(error.find(reason), std::wstring::npos) << TextHelper::ToUtf8(error);
     }
 };
 
@@ -70,7 +73,9 @@ TEST_F(MailSenderTest, WrongPasswordAndClosedPortFailWithoutThePassword) {
     const std::wstring wrong = L"Złe-Hasło-12345";
     ConfigureSender(sender, wrong, sink.GetPort());
     EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
-    ExpectFailureWithoutPassword(sender, wrong);
+    ExpectFailureWithoutPassword(sender, wrong, L": serwer odrzucił użytkownika lub hasło (");
+    EXPECT_TRUE(sender.GetLastError().starts_with(L"Nie wysłano poczty przez smtp://127.0.0.1:"));
+    EXPECT_TRUE(sender.GetLastError().ends_with(L", kod SMTP 535)")) << TextHelper::ToUtf8(sender.GetLastError());
     ASSERT_EQ(sink.GetLogins().size(), 1u);
     EXPECT_FALSE(sink.GetLogins()[0].accepted);
     EXPECT_TRUE(sink.GetMails().empty());
@@ -78,7 +83,7 @@ TEST_F(MailSenderTest, WrongPasswordAndClosedPortFailWithoutThePassword) {
     const ClosedLoopbackPort closed;
     ConfigureSender(sender, wrong, closed.GetPort());
     EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
-    ExpectFailureWithoutPassword(sender, wrong);
+    ExpectFailureWithoutPassword(sender, wrong, L"serwer nie przyjmuje połączeń");
 
     // The sender is still usable after failures.
     ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort());
@@ -92,14 +97,17 @@ TEST_F(MailSenderTest, PasswordNeverCrossesAPlainConnectionUnlessAllowed) {
         bool ssl;
         bool starttls;
         bool allowPlain;
-    } cases[] = {{false, true, true}, {true, false, true}, {false, false, false}};
+        const wchar_t* reason;
+    } cases[] = {{false, true, true, L"serwer nie oferuje połączenia szyfrowanego (STARTTLS)"},
+                 {true, false, true, L"nie udało się nawiązać połączenia szyfrowanego"},
+                 {false, false, false, L"serwer nie oferuje połączenia szyfrowanego (STARTTLS)"}};
     for (const auto& c : cases) {
         SmtpSink sink(kUser, kPassword);
         MailSender::AllowPlainLoopbackLogin(c.allowPlain);
         MailSender sender;
         ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
         EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
-        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
+        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77", c.reason);
         EXPECT_TRUE(sink.GetLogins().empty()) << "ssl " << c.ssl << " starttls " << c.starttls;
         EXPECT_TRUE(sink.GetMails().empty());
     }
@@ -110,18 +118,24 @@ TEST_F(MailSenderTest, BadServerOrRecipientIsRefusedBeforeConnecting) {
     MailSender sender;
     const struct {
         std::wstring host;
+        int port;
         std::wstring recipient;
+        std::wstring error;
     } cases[] = {
-        {L"", L"jan@example.pl"},
-        {L"evil.example.com/@127.0.0.1", L"jan@example.pl"},
-        {L"127.0.0.1", L""},
-        {L"127.0.0.1", L"jan@example.pl>\r\nRCPT TO:<obcy@example.com"},
-        {L"127.0.0.1", L"jan@example.pl, obcy@example.com"},
+        {L"", sink.GetPort(), L"jan@example.pl", L"Niepoprawna nazwa serwera SMTP „”"},
+        {L"evil.example.com/@127.0.0.1", sink.GetPort(), L"jan@example.pl",
+         L"Niepoprawna nazwa serwera SMTP „evil.example.com/@127.0.0.1”"},
+        {L"127.0.0.1", 99999, L"jan@example.pl", L"Niepoprawny port serwera SMTP 99999"},
+        {L"127.0.0.1", sink.GetPort(), L"", L"Niepoprawny adres odbiorcy „”"},
+        {L"127.0.0.1", sink.GetPort(), L"jan@example.pl>\r\nRCPT TO:<obcy@example.com",
+         L"Niepoprawny adres odbiorcy „jan@example.pl>RCPT TO:<obcy@example.com”"},
+        {L"127.0.0.1", sink.GetPort(), L"jan@example.pl, obcy@example.com",
+         L"Niepoprawny adres odbiorcy „jan@example.pl, obcy@example.com”"},
     };
     for (const auto& c : cases) {
-        sender.SetupSender(c.host, L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), false, false);
+        sender.SetupSender(c.host, L"alerty@example.pl", L"Tajne-Hasło-77", c.port, false, false);
         EXPECT_FALSE(sender.SendEmail(c.recipient, L"t", L"b"));
-        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
+        EXPECT_EQ(sender.GetLastError(), c.error);
     }
     EXPECT_TRUE(sink.GetLogins().empty());
     // Line breaks around a recipient are only stripped.
@@ -198,7 +212,7 @@ TEST_F(MailSenderTlsTest, ServerWithACertificateNotTrustedIsRefusedBeforeTheLogi
         MailSender sender;
         sender.SetupSender(L"localhost", L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), c.ssl, c.starttls);
         EXPECT_FALSE(sender.SendEmail(L"jan@example.pl", L"t", L"b"));
-        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77");
+        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77", L"certyfikat serwera nie jest zaufany");
         EXPECT_TRUE(sink.GetLogins().empty());
         EXPECT_TRUE(sink.GetMails().empty());
     }

@@ -1,4 +1,5 @@
 #include "plugins/simprovider/IsinCode.h"
+#include "plugins/simprovider/SimHistory.h"
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "platform/util/WarsawClock.h"
@@ -257,3 +258,32 @@ TEST(SimMarketEngineTest, JumpMovesEveryInstrumentOnceWithoutTrades)
 }
 
 }   // namespace
+
+// Started in the middle of a session after bars of it were made up, every
+// quote's day is theirs: it opened where they open and its range holds
+// theirs, and the live trades that follow keep that open.
+TEST(SimEngineTest, AQuoteStartedInASessionOpensWhereItsBarsBeforeTheStartOpen)
+{
+    Market market(Config(5, false), kMidday);
+    const auto local = floor<minutes>(WarsawClock::ToLocal(kMidday));
+    std::vector<SimPrice> references;
+    for (std::size_t i = 0; i < market.engine.InstrumentCount(); ++i)
+        references.push_back(market.engine.Instrument(i).Quote().reference);
+    SimHistory history(market.catalogue, 5, floor<days>(local), references);
+    std::vector<SimPrice> opens;
+    for (std::uint32_t i = 0; i < market.engine.InstrumentCount(); ++i) {
+        const std::vector<PriceBar> before = history.LeadIn(i, local, market.engine.Instrument(i).Quote().last);
+        ASSERT_FALSE(before.empty());
+        market.engine.ContinueSession(i, before);
+        const SimQuote& quote = market.engine.Instrument(i).Quote();
+        EXPECT_DOUBLE_EQ(TickSizeTable::ToQuote(quote.open), before.front().open) << i;
+        for (const PriceBar& bar : before) {
+            ASSERT_LE(TickSizeTable::ToQuote(quote.low), bar.low + 1e-9) << i;
+            ASSERT_GE(TickSizeTable::ToQuote(quote.high), bar.high - 1e-9) << i;
+        }
+        opens.push_back(quote.open);
+    }
+    market.engine.AdvanceTo(kMidday + minutes{20});
+    for (std::uint32_t i = 0; i < market.engine.InstrumentCount(); ++i)
+        EXPECT_EQ(market.engine.Instrument(i).Quote().open, opens[i]) << i;
+}

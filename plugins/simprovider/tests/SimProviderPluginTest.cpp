@@ -226,6 +226,31 @@ TEST_F(SimProviderPluginTest, ServesHistoryThatLeadsIntoTheLiveSession)
     EXPECT_FALSE(provider->GetBars(request, bars));
 }
 
+// One open per instrument and day: today's daily bar (what charts and the
+// files generator get) opens at the quote's "Otwarcie". Only a start in or
+// after a weekday's session has a bar of today.
+TEST_F(SimProviderPluginTest, TodaysDailyBarOpensAtTheQuotesOpen)
+{
+    MemorySettings settings;
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    const NDateTime today = BarPeriod(EInterval(5), 1).StartOf(SimSeries::MarketTime(SimDriverThread::SystemNow()));
+    int compared = 0;
+    for (const wchar_t* ticker : {L"KRW", L"BNW", L"EGS", L"SIM20"}) {
+        DataRequestParams request;
+        request.SetAsset(Asset(provider, ticker, L""));
+        request.SetInterval(EInterval(5));
+        std::vector<PriceBar> bars;
+        CurrentState state;
+        if (!provider->GetBars(request, bars) || bars.empty() || bars.back().time < today ||
+            !provider->GetCurrentState(request.GetAsset(), state) || !state.Find(dsiOpen))
+            continue;
+        ++compared;
+        EXPECT_DOUBLE_EQ(bars.back().open, state.Find(dsiOpen)->GetNumber()) << TextHelper::ToUtf8(ticker);
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "no session today yet";
+}
+
 TEST_F(SimProviderPluginTest, ServesTheTradesOfTodayAndOfPastSessions)
 {
     const Asset asset(provider, L"KRW", L"");

@@ -1,6 +1,7 @@
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 
 #include "platform/core/DataRequestParams.h"
+#include "platform/core/IGlobalSettings.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/tests/ListProvider.h"
 #include "platform/core/tests/MockAppMediator.h"
@@ -19,9 +20,11 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 using ::testing::_;
+using ::testing::HasSubstr;
 using ::testing::NiceMock;
 using ::testing::Return;
 
@@ -91,6 +94,17 @@ protected:
     }
 };
 
+// The general options as far as the generator reads them.
+class CsvSettings : public IGlobalSettings {
+public:
+    int GetSpaceCode() const override { return 32; }
+    wchar_t GetValuesListSeparator() const override { return L','; }
+    wchar_t GetValuesListSeparatorCSV() const override { return separator; }
+    unsigned GetCellValueChangeHighlightTime() const override { return 0; }
+    unsigned GetDDEConsumerFormat() const override { return 0; }
+    wchar_t separator = L',';
+};
+
 // Records the windows the quick-add window is asked for.
 class QuickAddMediator : public MockAppMediator {
 public:
@@ -98,8 +112,24 @@ public:
     {
         quickAdds.emplace_back(consumer, target);
     }
+    IGlobalSettings* GetGlobalSettings() const override { return &settings; }
     std::vector<std::pair<ConsumerBase*, Wnd*>> quickAdds;
+    mutable CsvSettings settings;
 };
+
+// The file's lines split at `separator`, as a spreadsheet reads CSV.
+std::vector<std::vector<std::string>> ReadCsv(const std::string& text, char separator)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& fields = rows.emplace_back();
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, separator);)
+            fields.push_back(cell);
+    }
+    return rows;
+}
 
 class FilesGeneratorTest : public ::testing::Test {
 protected:
@@ -190,6 +220,30 @@ TEST_F(FilesGeneratorTest, WritesTheChosenInstrumentsAndGroupMembersInTheRangeAn
     EXPECT_FALSE(Output("CCC.txt").empty()) << "a member of the chosen group";
     EXPECT_THAT(States(), ::testing::ElementsAre(L"A/B: Błąd: nazwa instrumentu nie może być nazwą pliku",
                                                  L"AAA: Zapisano, sesji: 3", L"[NC]: "));
+}
+
+// "Separator CSV" of the general options parts the columns (prices keep their
+// dot), and an instrument that is not written is logged besides its row.
+TEST_F(FilesGeneratorTest, TheFilesTakeTheCsvSeparatorAndFailuresAreLogged)
+{
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_CALL(m_mediator, LogError(_, _, _, HasSubstr(L"Nie zapisano historii A/B: nazwa instrumentu nie może być nazwą pliku (folder ")));
+    for (const wchar_t separator : {L';', L'\t', L' '}) {
+        m_mediator.settings.separator = separator;
+        m_consumer.SetAllAssetsAndAssetsGroupId({m_provider.m_assets[0]}, {});
+        m_consumer.SetHistoryTimeFrom(NDateTime(2026, 3, 10));
+        m_consumer.SetHistoryTimeTo(NDateTime(2026, 3, 11));
+        m_consumer.GetHistoryToFiles();
+        WaitForDownload();
+        const auto rows = ReadCsv(Output("AAA.txt"), static_cast<char>(separator));
+        ASSERT_EQ(rows.size(), 3u) << static_cast<int>(separator);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"<TICKER>", "<DTYYYYMMDD>", "<OPEN>", "<HIGH>", "<LOW>", "<CLOSE>",
+                                                     "<VOL>"}));
+        EXPECT_EQ(rows[2], (std::vector<std::string>{"AAA", "20260311", "19", "20", "18", "19.5", "10000"}));
+    }
+    m_consumer.SetAllAssetsAndAssetsGroupId({m_provider.m_assets[3]}, {});
+    m_consumer.GetHistoryToFiles();
+    WaitForDownload();
 }
 
 TEST_F(FilesGeneratorTest, StopEndsAfterTheInstrumentBeingWrittenAndMarksTheRest)
