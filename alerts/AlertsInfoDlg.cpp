@@ -4,6 +4,7 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/kit/MenuCaption.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -246,7 +247,8 @@ std::wstring AlertsInfoDlg::TabCaptionFor(const std::wstring& name)
 {
     if (name.empty())
         return L"Alerty";
-    std::wstring caption = name;
+    // A name is the user's text: an "&" in it marks no access key.
+    std::wstring caption = MenuCaption::Literal(name);
     if (caption.size() < kShortestCaption)
         caption.resize(kShortestCaption, L' ');
     return caption;

@@ -434,25 +434,42 @@ void AlertsListManager::CheckLoadedAlert(BLAlert& alert) const
 
 bool AlertsListManager::Unserialise(const Settings& node)
 {
-    SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::Unserialise");
     if (!node.IsValid()) {
         PluginBase::LogError(kAlertsLogSource, L"AlertsListManager::Unserialise", __LINE__,
                              L"Moduł alertów: niepoprawna gałąź stanu zdefiniowanych alertów");
         return false;
     }
+    const std::wstring switchedOff = UnserialiseAlerts(node);
+    // Told outside the list's lock.
+    if (!switchedOff.empty()) {
+        const std::wstring text = L"Nie udało się odczytać warunku alertów: " + switchedOff +
+                                  L". Wyłączono je (Aktywny); popraw warunek i włącz alert ponownie.";
+        PluginBase::LogWarning(kAlertsLogSource, L"AlertsListManager::Unserialise", __LINE__, text);
+        if (IAppMediator* mediator = PluginBase::GetAppMediator())
+            mediator->ShowWarning(L"", text);
+    }
+    return true;
+}
+
+std::wstring AlertsListManager::UnserialiseAlerts(const Settings& node)
+{
+    SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::Unserialise");
     const std::vector<Asset> assets = SortedProviderAssets();
     // Walking does not change the node.
     auto children = const_cast<Settings&>(node).Iterator();
+    std::wstring switchedOff;
     while (children.Iterate()) {
         auto alert = std::make_shared<BLAlert>();
-        alert->Unserialize(children.Current(), Asset(), assets);
+        const bool read = alert->Unserialize(children.Current(), Asset(), assets);
         CheckLoadedAlert(*alert);
+        if (!read)
+            switchedOff += (switchedOff.empty() ? L"„" : L", „") + alert->GetProps().Name + L"”";
         InsertAlert(alert);
         const auto id = static_cast<unsigned>(alert->GetId());
         if (id > m_idCounter)
             m_idCounter = id + 1;
     }
-    return true;
+    return switchedOff;
 }
 
 void AlertsListManager::LogAlertsState(std::wstring& out) const

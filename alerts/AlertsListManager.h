@@ -123,11 +123,14 @@ public:
     // The module state "AllAlerts": one unnamed child per alert, by id.
     void Serialise(Settings& node) const;
     // Reads the alerts in; names that are empty or taken, and ids read twice,
-    // are replaced (logged). The id counter never goes down.
+    // are replaced (logged). The id counter never goes down. An alert whose
+    // condition does not read is switched off, and the user told its name.
     bool Unserialise(const Settings& node);
     void LogAlertsState(std::wstring& out) const;
 
 private:
+    // Unserialise under the lock; the names of the alerts switched off.
+    std::wstring UnserialiseAlerts(const Settings& node);
     friend Iterator;
     friend ConstIterator;
     static AlertsMap& InternalContainer(AlertsListManager& owner) { return owner.m_alerts; }

@@ -297,14 +297,14 @@ void BLAlert::Serialize(Settings& node) const
     m_props.Serialize(node[L"Properties"]);
 }
 
-void BLAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+bool BLAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
 {
     if (!node.IsValid()) {
         LogUnserialiseError(__LINE__, kInvalidNode);
-        return;
+        return true;
     }
-    m_sell.Unserialize(node[L"SellAlert"], asset, sortedAssets);
-    m_buy.Unserialize(node[L"BuyAlert"], asset, sortedAssets);
+    const bool sell = m_sell.Unserialize(node[L"SellAlert"], asset, sortedAssets);
+    const bool read = m_buy.Unserialize(node[L"BuyAlert"], asset, sortedAssets) && sell;
     if (node[L"ID"].IsValid())
         SetId(static_cast<int>(static_cast<unsigned>(node[L"ID"])));
     else
@@ -323,4 +323,7 @@ void BLAlert::Unserialize(const Settings& node, const Asset& asset, const std::v
         SetAssociatedArg(associated);
     }
     m_props.Unserialize(node[L"Properties"]);
+    if (!read)
+        m_active = false;
+    return read;
 }

@@ -102,7 +102,9 @@ public:
     void LogAlertsState(std::wstring& out) const;
 
     void Serialize(Settings& node) const;
-    void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // False when its condition does not read whole: the alert is then
+    // switched off, so that it never fires on a value the user did not give.
+    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
 
 private:
     // The extended source id (a series, equal by its id) and the time.

@@ -124,19 +124,20 @@ void BLDirectAlert::Serialize(Settings& node) const
     node[L"LastExecutionResult"] = m_lastExecutionResult;
 }
 
-void BLDirectAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+bool BLDirectAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
 {
     if (!node.IsValid()) {
         PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
                              L"Alert kierunkowy: niepoprawny obiekt ustawień");
-        return;
+        return true;
     }
+    bool read = true;
     m_sideEnabled = node.Exists(L"SideEnabled") ? static_cast<bool>(node[L"SideEnabled"]) : true;
     const Settings& all = node[L"AllExpressions"];
     if (all.IsValid()) {
         auto children = const_cast<Settings&>(all).Iterator();
         while (children.Iterate())
-            AddExpression(m_expressions.size()).Unserialize(children.Current(), asset, sortedAssets);
+            read = AddExpression(m_expressions.size()).Unserialize(children.Current(), asset, sortedAssets) && read;
     } else {
         PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
                              L"Alert kierunkowy: niepoprawny obiekt ustawień kolekcji wyrażeń alertu");
@@ -148,4 +149,5 @@ void BLDirectAlert::Unserialize(const Settings& node, const Asset& asset, const 
                              L"Alert kierunkowy: niepoprawny obiekt ustawień operatora logicznego");
     if (node.Exists(L"LastExecutionResult"))
         m_lastExecutionResult = static_cast<bool>(node[L"LastExecutionResult"]);
+    return read;
 }

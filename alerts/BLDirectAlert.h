@@ -110,7 +110,8 @@ public:
     std::wstring Describe(bool shortForm);
     void LogAlertsState(std::wstring& out) const;
     void Serialize(Settings& node) const;
-    void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // False when a constant of its conditions does not read.
+    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
 
 private:
     void Renumber(std::size_t from);

@@ -27,15 +27,16 @@ void ConstArgumentValue::Serialize(Settings& node) const
     node[L"ConstArgPrecision"] = m_precision;
 }
 
-void ConstArgumentValue::Unserialize(const Settings& node)
+bool ConstArgumentValue::Unserialize(const Settings& node)
 {
     if (!node.IsValid()) {
         PluginBase::LogError(kAlertsLogSource, L"ConstArgumentValue::Unserialize", __LINE__, kInvalidNode);
-        return;
+        return false;
     }
     m_value = static_cast<double>(node[L"ConstArgValue"]);
     m_precision = static_cast<unsigned>(node[L"ConstArgPrecision"]);
     m_isConstant = true;
+    return node[L"ConstArgValue"].HasValue();
 }
 
 void ConstArgumentValue::LogAlertsState(std::wstring& out) const

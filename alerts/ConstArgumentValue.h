@@ -17,7 +17,9 @@ public:
     // "ConstArgValue" and "ConstArgPrecision".
     void Serialize(Settings& node) const;
     // Reads both keys and marks the operand a constant.
-    void Unserialize(const Settings& node);
+    // False when the value does not read (left out of the file): the value
+    // is then 0, which the user never gave.
+    bool Unserialize(const Settings& node);
     // "\t\tValue\n\t\t<value as %g>\n".
     void LogAlertsState(std::wstring& out) const;
 

@@ -206,34 +206,36 @@ void SimpleExpr::Serialize(Settings& node) const
     node[L"CompareOperator"] = m_compareOperator;
 }
 
-void SimpleExpr::UnserializeOperand(const Settings& node, EOperand which, const wchar_t* constKey,
+bool SimpleExpr::UnserializeOperand(const Settings& node, EOperand which, const wchar_t* constKey,
                                     const wchar_t* argKey, const Asset& asset, const std::vector<Asset>& sortedAssets)
 {
     Operand& operand = At(which);
-    if (node[constKey].IsValid()) {
-        operand.constant.Unserialize(node[constKey]);
-    } else if (node[argKey].IsValid()) {
+    if (node[constKey].IsValid())
+        return operand.constant.Unserialize(node[constKey]);
+    if (node[argKey].IsValid()) {
         AlertExprArgDesc description;
         description.Unserialize(node[argKey], asset, sortedAssets);
         operand.constant.SetConstant(false);
         Updated(which) = false;
         SetOperandArg(description, which);
     }
+    return true;
 }
 
-void SimpleExpr::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+bool SimpleExpr::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
 {
     if (!node.IsValid()) {
         PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Unserialize", __LINE__, kInvalidNode);
-        return;
+        return true;
     }
-    UnserializeOperand(node, Left, L"LeftConstArg", L"LeftArgDescription", asset, sortedAssets);
-    UnserializeOperand(node, Right, L"RightConstArg", L"RightArgDescription", asset, sortedAssets);
+    const bool left = UnserializeOperand(node, Left, L"LeftConstArg", L"LeftArgDescription", asset, sortedAssets);
+    const bool right = UnserializeOperand(node, Right, L"RightConstArg", L"RightArgDescription", asset, sortedAssets);
     if (node[L"CompareOperator"].IsValid())
         m_compareOperator = static_cast<unsigned>(node[L"CompareOperator"]);
     else
         PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Unserialize", __LINE__,
                              L"Wyrażenie alertu: niepoprawny obiekt ustawień operatora porównania");
+    return left && right;
 }
 
 void SimpleExpr::DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources)

@@ -101,7 +101,8 @@ public:
     void InsertSnapshots(GeneratedAlertInfo& info);
 
     void Serialize(Settings& node) const;
-    void Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // False when a constant of the condition does not read.
+    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
     // The alert log's text of the expression.
     std::wstring Describe(bool leadingBreak, bool withValues);
     void LogAlertsState(std::wstring& out) const;
@@ -173,7 +174,7 @@ private:
         return entry && entry->Initialised();
     }
     void SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey, const wchar_t* argKey) const;
-    void UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,
+    bool UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,
                             const Asset& asset, const std::vector<Asset>& sortedAssets);
     void DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources);
     bool RemoveWhenUnsupported(const Operand& operand, int alertId, std::wstring& alertName);

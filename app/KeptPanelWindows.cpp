@@ -72,6 +72,14 @@ void KeptPanelWindows::Save(const std::wstring& panelFolder, Settings& panel, st
     }
 }
 
+std::wstring KeptPanelWindows::Describe() const
+{
+    std::wstring text;
+    for (const Window& window : m_windows)
+        text += (text.empty() ? L"\"" : L", \"") + window.windowName + L"\" (" + window.moduleName + L")";
+    return text;
+}
+
 void KeptPanelWindows::AddEntry(Settings& panel, const std::wstring& moduleName, const std::wstring& windowName,
                                 const std::optional<SavedWindowPlacement>& placement)
 {

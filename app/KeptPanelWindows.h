@@ -29,6 +29,8 @@ public:
     // of the same name is written under the name with a number added.
     void Save(const std::wstring& panelFolder, Settings& panel, std::set<WindowKey> taken) const;
     std::size_t Count() const { return m_windows.size(); }
+    // The kept windows, as the user knows them: "name" (module), by commas.
+    std::wstring Describe() const;
 
     // Adds a window's entry to the panel file's `panel`: its module and
     // name, and where it stood when it had a place.

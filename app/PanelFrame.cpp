@@ -10,6 +10,7 @@
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/PanelStateReader.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsValue.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -181,24 +182,35 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
     constexpr const wchar_t* kFunction = L"PanelFrame::LoadPanel";
     const std::wstring panelFolder = OwnedFolder::FolderOf(path);
     panel.m_keptWindows = KeptPanelWindows();
+    panel.m_lostPlaces.clear();
     struct Entry {
         std::wstring moduleName;
         std::wstring windowName;
         std::optional<SavedWindowPlacement> placement;
+        std::optional<CRect> refusedRect;
     };
     std::vector<Entry> entries;
     PanelStateReader reader(path);
     const bool loaded = reader.IsLoaded();
     if (loaded) {
         while (reader.Iterate())
-            entries.push_back({reader.GetModuleName(), reader.GetWindowName(), reader.GetWindowPlacement()});
+            entries.push_back(
+                {reader.GetModuleName(), reader.GetWindowName(), reader.GetWindowPlacement(), reader.GetRefusedRect()});
     } else {
         // A panel file that does not read: its windows are still in its folder.
         for (auto& [moduleName, windowName] : KeptPanelWindows::WindowsInFolder(panelFolder))
-            entries.push_back({moduleName, windowName, std::nullopt});
+            entries.push_back({moduleName, windowName, std::nullopt, std::nullopt});
     }
     std::vector<WndHandle> opened;
+    // The windows the entries name: a second entry of one is a copy.
+    std::set<KeptPanelWindows::WindowKey> claimed;
     for (const Entry& entry : entries) {
+        if (!claimed.insert({entry.moduleName, entry.windowName}).second) {
+            Log::WriteWarning(L"Pominięto powtórzone okno \"" + entry.windowName + L"\" modułu " + entry.moduleName +
+                                  L" w pliku " + path,
+                              kSource, kFunction, __LINE__);
+            continue;
+        }
         IGenericModule* module = panel.m_host.FindModuleByName(entry.moduleName);
         const std::wstring extension = module ? module->GetFileExtension() : std::wstring();
         if (!OPath::IsSafePathComponent(entry.moduleName) || !OPath::IsSafePathComponent(entry.windowName, extension)) {
@@ -224,9 +236,21 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
             opened.push_back(wnd.GetSafeHwnd());
             shown = true;
         }
+        if (shown && entry.refusedRect)
+            panel.m_lostPlaces.push_back(L"\"" + entry.windowName + L"\" (" +
+                                         SettingsValue::ToText(Settings::Value(*entry.refusedRect)) + L")");
         if (!shown && panel.m_keptWindows.Keep(moduleFolder, entry.moduleName, entry.windowName, entry.placement))
             Log::WriteWarning(L"Okno \"" + entry.windowName + L"\" modułu " + entry.moduleName +
                                   L" nie zostało otwarte; jego pliki zostaną zachowane przy zapisie pulpitu",
+                              kSource, kFunction, __LINE__);
+    }
+    // A file in the folder that no entry names (an entry edited or copied
+    // over another) would go with the next save: it is kept as well.
+    for (const auto& [moduleName, windowName] : KeptPanelWindows::WindowsInFolder(panelFolder)) {
+        if (!claimed.contains({moduleName, windowName}) &&
+            panel.m_keptWindows.Keep(OPath::Combine(panelFolder, moduleName), moduleName, windowName, std::nullopt))
+            Log::WriteWarning(L"Plik okna \"" + windowName + L"\" modułu " + moduleName +
+                                  L" nie jest wymieniony w pliku " + path + L"; zostanie zachowany przy zapisie pulpitu",
                               kSource, kFunction, __LINE__);
     }
     // The file lists the windows topmost first.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class IPanelHost;
 class PanelView;
@@ -52,6 +53,10 @@ public:
     static bool LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel);
     // The windows of the loaded panel file that did not open.
     const KeptPanelWindows& GetKeptWindows() const { return m_keptWindows; }
+    // The windows of the loaded panel file whose saved place was no place
+    // (empty, far off any screen), each as "name" (rectangle): they opened
+    // maximised.
+    const std::vector<std::wstring>& GetLostPlaces() const { return m_lostPlaces; }
     static void BringModuleWindowsIntoView(PanelView& view, const PanelFrame& panel, const CRect& mainWindow);
 
 protected:
@@ -67,4 +72,5 @@ private:
     std::unique_ptr<VersionInfoView> m_newsView;
     CSize m_maxTrackSize;
     KeptPanelWindows m_keptWindows;
+    std::vector<std::wstring> m_lostPlaces;
 };

@@ -1082,14 +1082,27 @@ void PulpitFrame::LoadLastSession()
     const std::wstring path = GetLastSessionPath();
     std::wstring error;
     if (LoadDesktop(path, error) != 1) {
+        bool recovered = false;
         if (OFiles::FileExists(path)) {
             const std::wstring kept = MoveAsideUnreadable(path);
-            TellUser(L"Nie udało się wczytać ostatniej sesji (" + error + L"). " +
-                     (kept.empty() ? L"Nie udało się jej odłożyć; przy zamknięciu zostanie zastąpiona."
-                                   : L"Zachowano ją jako " + kept + L".") +
-                     L" Otwarto pusty pulpit.");
+            // The panel and window files are apart from the desktop file:
+            // the screens come back from its folder.
+            Settings desktop = PanelsInFolder(path);
+            recovered = desktop.ChildCount() != 0;
+            std::wstring told = L"Nie udało się wczytać ostatniej sesji (" + error + L"). " +
+                                (kept.empty() ? L"Nie udało się jej odłożyć; przy zamknięciu zostanie zastąpiona."
+                                              : L"Zachowano ją jako " + kept + L".");
+            TellUser(told + (recovered ? L" Ekrany odtworzono z folderu " + OwnedFolder::FolderOf(path) +
+                                             L"; ustawienia modułów (alerty, arkusz zleceń) zapisane w pliku "
+                                             L"sesji nie zostały wczytane."
+                                       : L" Otwarto pusty pulpit."));
+            if (recovered) {
+                OpenDesktop(path, desktop, nullptr);
+                FinishDesktopLoad();
+            }
         }
-        OpenEmptyDesktop();
+        if (!recovered)
+            OpenEmptyDesktop();
     }
     RefreshModuleWindows();
     if (m_bars)
@@ -1113,11 +1126,10 @@ bool PulpitFrame::ReloadLastSession()
 
 std::wstring PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
 {
-    // Kept under a dated name with its folder, so it still opens as a
-    // desktop, and so that the exit save cannot overwrite it.
-    const std::wstring stem = OwnedFolder::FolderOf(path);
-    const std::wstring keptStem = stem + DatedSuffix();
-    const std::wstring keptPath = keptStem + OPath::GetExtension(path);
+    // Kept under a dated name, so that the exit save cannot overwrite it.
+    // Its folder stays: the screens are read back from it, and the save
+    // replaces only what it writes again.
+    const std::wstring keptPath = OwnedFolder::FolderOf(path) + DatedSuffix() + OPath::GetExtension(path);
     std::error_code ec;
     std::filesystem::rename(OPath::ToFsPath(path), OPath::ToFsPath(keptPath), ec);
     if (ec) {
@@ -1125,11 +1137,25 @@ std::wstring PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
                         L"PulpitFrame::LoadLastSession", __LINE__);
         return {};
     }
-    if (OFiles::FolderExists(stem))
-        std::filesystem::rename(OPath::ToFsPath(stem), OPath::ToFsPath(keptStem), ec);
     Log::WriteError(L"Nie udało się odczytać ostatniej sesji; zachowano ją jako " + keptPath, kSource,
                     L"PulpitFrame::LoadLastSession", __LINE__);
     return keptPath;
+}
+
+Settings PulpitFrame::PanelsInFolder(const std::wstring& path)
+{
+    std::set<std::wstring> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(OPath::ToFsPath(OwnedFolder::FolderOf(path)), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::wstring name = OPath::FromFsPath(it->path().filename());
+        if (it->is_regular_file(ec) && OPath::GetExtension(name) == L".v4s")
+            names.insert(OPath::GetFileNameWithoutExtension(name));
+    }
+    Settings desktop;
+    for (const std::wstring& name : names)
+        desktop.AddUnnamed()[L"PanelName"] = name;
+    return desktop;
 }
 
 void PulpitFrame::OpenEmptyDesktop()
@@ -1168,29 +1194,40 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
         m_bSessionLoaded = true;
         return 0;
     }
-    if (IsWindow(m_mdiClient.GetSafeHwnd())) {
-        AppMediator* mediator = AppMediator::Instance();
-        AlertFrameHooks::ClearAllState();
-        ResetChartSeriesIdChanges(mediator);
-        ModuleWndBase::SetTakeIntoAccountWndId(true);
-        CloseAllPanels();
-        if (mediator)
-            mediator->LoadModulesStates(reader);
-        if (!LoadDesktopPanels(path, reader.GetDesktopNode()))
-            OpenNewPanel();
-        if (mediator) {
-            mediator->LoadModulesStatesLate(reader);
-            mediator->UpdateConnectedWindowsData();
-        }
-        ModuleWndBase::SetTakeIntoAccountWndId(false);
+    OpenDesktop(path, reader.GetDesktopNode(), &reader);
+    FinishDesktopLoad();
+    return 1;
+}
+
+void PulpitFrame::OpenDesktop(const std::wstring& path, Settings& desktop, SessionStateReader* reader)
+{
+    if (!IsWindow(m_mdiClient.GetSafeHwnd()))
+        return;
+    AppMediator* mediator = AppMediator::Instance();
+    AlertFrameHooks::ClearAllState();
+    ResetChartSeriesIdChanges(mediator);
+    ModuleWndBase::SetTakeIntoAccountWndId(true);
+    CloseAllPanels();
+    if (mediator && reader)
+        mediator->LoadModulesStates(*reader);
+    if (!LoadDesktopPanels(path, desktop))
+        OpenNewPanel();
+    if (mediator) {
+        if (reader)
+            mediator->LoadModulesStatesLate(*reader);
+        mediator->UpdateConnectedWindowsData();
     }
+    ModuleWndBase::SetTakeIntoAccountWndId(false);
+}
+
+void PulpitFrame::FinishDesktopLoad()
+{
     m_bSessionLoaded = true;
     ActivateWindowInFront();
     // Instruments the provider added while the desktop loaded reach its tables.
     if (AppMediator* mediator = AppMediator::InstanceIfMade())
         mediator->RefreshTablesAfterInstrumentsChanged();
     AlertFrameHooks::RemoveIncompleteAlerts();
-    return 1;
 }
 
 bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
@@ -1200,6 +1237,10 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
         return false;
     std::vector<PanelFrame*> loaded;
     PanelFrame* active = nullptr;
+    // The windows that did not open or lost their place, one line per
+    // panel, told once.
+    std::wstring notOpened;
+    std::wstring missing;
     SettingsIterator it = desktop.IteratorUnnamed();
     while (it.Iterate()) {
         const Settings& entry = it.Current();
@@ -1221,8 +1262,20 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
         if (!PanelFrame::LoadPanel(*view, panelPath, *panel) && OFiles::FileExists(panelPath))
             TellUser(L"Nie udało się odczytać pliku panelu " + panelPath +
                      L". Otwarto okna zapisane w jego folderze; pozostałe pliki zostaną zachowane.");
+        if (!OFiles::FileExists(panelPath))
+            missing += (missing.empty() ? L"" : L", ") + name;
+        if (panel->GetKeptWindows().Count() != 0)
+            notOpened += L"\n" + name + L": nie otwarto okien " + panel->GetKeptWindows().Describe() +
+                         L"; ich pliki pozostają bez zmian i zostaną zachowane przy zapisie pulpitu.";
+        for (const std::wstring& window : panel->GetLostPlaces())
+            notOpened += L"\n" + name + L": okno " + window +
+                         L" miało położenie poza ekranem lub puste; otwarto je zmaksymalizowane.";
         loaded.push_back(panel);
     }
+    if (!missing.empty())
+        TellUser(L"W folderze " + folder + L" brak plików ekranów: " + missing + L". Otwarto je puste.");
+    if (!notOpened.empty())
+        TellUser(L"Nie wszystkie okna pulpitu " + path + L" otwarto tak, jak je zapisano:" + notOpened);
     for (PanelFrame* panel : loaded)
         ActivatePanel(*panel);
     if (active)
@@ -1367,7 +1420,13 @@ void PulpitFrame::CleanResources(bool save)
         if (mediator && mediator->GetConsumerManager())
             mediator->GetConsumerManager()->StopWork();
         if (save) {
-            SaveCurrentSession(GetLastSessionPath(), false);
+            // The last word the user gets: a popup would go with the window.
+            if (!SaveCurrentSession(GetLastSessionPath(), false) && CanShowMessageBox())
+                MessageBox(this,
+                           L"Nie udało się zapisać bieżącej sesji w " + GetLastSessionPath() +
+                               L". Przy następnym uruchomieniu otworzy się sesja zapisana poprzednio; zmiany ekranów "
+                               L"od tamtej chwili nie zostaną zachowane. Szczegóły w pliku Log.txt.",
+                           kSource, MB_OK | MB_ICONERROR);
             SaveWindowPosition();
         }
         if (mediator && mediator->GetProvidersManager())

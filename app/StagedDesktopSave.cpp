@@ -3,6 +3,7 @@
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 
 #include <filesystem>
 #include <system_error>
@@ -33,10 +34,31 @@ bool Rename(const std::wstring& from, const std::wstring& to)
     return !ec;
 }
 
-void RemoveAll(const std::wstring& path)
+// Whatever an interrupted or replaced save left is the program's own, also
+// when the user made the folder read-only: its folders are made writable
+// so that it goes, instead of a full copy staying behind after every save.
+bool RemoveAll(const std::wstring& path)
 {
+    const fs::path target = OPath::ToFsPath(path);
     std::error_code ec;
-    fs::remove_all(OPath::ToFsPath(path), ec);
+    fs::remove_all(target, ec);
+    if (!ec)
+        return true;
+    constexpr fs::perms kOwner = fs::perms::owner_all;
+    ec.clear();
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        fs::permissions(target, kOwner, fs::perm_options::add, ec);
+    for (fs::recursive_directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            fs::permissions(it->path(), kOwner, fs::perm_options::add, ignored);
+    }
+    ec.clear();
+    fs::remove_all(target, ec);
+    if (ec)
+        Log::WriteError(L"Nie udało się usunąć " + path + L": " + TextHelper::FromUtf8(ec.message()), L"Valmoro 4",
+                        L"StagedDesktopSave::RemoveAll", __LINE__);
+    return !ec;
 }
 
 } // namespace

@@ -122,6 +122,24 @@ bool CloudHttpControlResults::IsUnavailable(long status)
            (status >= 300 && status < 400) || status >= 500;
 }
 
+bool CloudHttpControlResults::IsReadable(int kind, const std::wstring& text)
+{
+    if (kind != eGetUser && kind != eGetAllAlerts)
+        return true;
+    try {
+        XmlDocument document;
+        const XmlElement root = document.Load(text);
+        if (!root)
+            return false;
+        if (kind == eGetAllAlerts)
+            return static_cast<bool>(root.Find(L"alertdefinition"));
+        std::wstring id;
+        return root.Find(L"user") && CloudXml::ReadText(root, L"id", id) && !id.empty();
+    } catch (const XmlDomError&) {
+        return false;
+    }
+}
+
 void CloudHttpControlResults::ShowInfo(const std::wstring& text)
 {
     if (text.empty())

@@ -25,6 +25,9 @@ public:
     // time-out, too many requests, a server error, or a redirect (never
     // followed: the credentials stay with the named host).
     static bool IsUnavailable(long status);
+    // Whether a successful answer to a read holds what the read is for: the
+    // user record with its id, the list of definitions. Other kinds: true.
+    static bool IsReadable(int kind, const std::wstring& text);
 
     static std::wstring StatusText(int code, int kind);
     static std::wstring ReturnCodeText(int code);

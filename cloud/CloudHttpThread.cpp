@@ -428,13 +428,20 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
     SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ServeAnswer");
     if (result.tooLarge) {
         // Not read, and not fetched again soon: it would be as large again.
+        // Told once until an exchange gets through, like an outage.
         const auto limit = static_cast<long>(m_exchange.GetOptions().maxBodyBytes >> 10);
-        CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kAnswerTooLarge, limit));
+        if (!m_outageReported)
+            CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kAnswerTooLarge, limit));
+        m_outageReported = true;
         if (CloudRequestKinds::IsRepeatable(request.kind))
             Pause(request, std::chrono::milliseconds(0));
         return Step::Stop;
     }
-    const bool unavailable = CloudHttpControlResults::IsUnavailable(status);
+    // A read whose answer does not read is as good as none: asked again on
+    // the outage's bounded schedule, not at once (and not every poll).
+    const bool unreadable =
+        CloudHttpStatus::Succeeded(status) && !CloudHttpControlResults::IsReadable(request.kind, text);
+    const bool unavailable = unreadable || CloudHttpControlResults::IsUnavailable(status);
     const bool repeatable = CloudRequestKinds::IsRepeatable(request.kind);
     // One message per outage, with its first answer, until an exchange gets
     // through: what the check says (a lost connection is "Brak połączenia
@@ -450,6 +457,12 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
         if (result.untrustedCertificate) {
             // The cause in words, not only that the server was not reached.
             CloudHttpControlResults::ShowInfo(CloudTexts::kUntrustedCertificate);
+        } else if (unreadable) {
+            std::wstring told = CloudTexts::kAnswerUnreadable;
+            TextHelper::ReplaceFirst(told, L"%s", CloudRequestKinds::Subject(request.kind));
+            CloudHttpControlResults::ShowInfo(told);
+        } else if (status == CloudHttpStatus::kUnauthorized && withLogin) {
+            // Refused logins are told once, when the tries are used up.
         } else {
             CloudHttpControlResults check(text, request.kind, static_cast<int>(status));
             check.Check(request.kind == eGetAllAlerts);

@@ -414,11 +414,14 @@ void CloudMessageManager::OnFailedAnswer(int kind, int status)
 {
     Acknowledge();
     // Changes are not repeated by themselves: the user learns, once, that
-    // this one was not saved. The user request queued after the defaults
-    // shows the service's values again.
-    if (kind == eAddAlert || kind == eEditAlert || kind == eDeleteAlerts)
+    // this one was not saved. The list read again takes the local
+    // definitions back to the service's, so that the refused change is
+    // neither shown nor sent with the next one; the user request queued
+    // after the defaults shows the service's values again.
+    if (kind == eAddAlert || kind == eEditAlert || kind == eDeleteAlerts) {
         CloudHttpControlResults::ShowInfo(NotSavedText(CloudTexts::kChangeNotSaved, status));
-    else if (kind == eChangeCloudAlertNotifications)
+        RequestAllAlerts();
+    } else if (kind == eChangeCloudAlertNotifications)
         CloudHttpControlResults::ShowInfo(NotSavedText(CloudTexts::kNotificationDefaultsNotSaved, status));
 }
 

@@ -34,6 +34,10 @@ inline constexpr wchar_t kNoConnectionReason[] = L"brak połączenia z serwerem"
 inline constexpr wchar_t kServiceUnavailable[] =
     L"Usługa Chmury jest niedostępna. Kolejne próby połączenia zostały wstrzymane.";
 inline constexpr wchar_t kServiceError[] = L"Usługa Chmury odpowiada błędem (HTTP %d). Spróbuję ponownie później.";
+// A read answered with what cannot be read (a cut list, a proxy's page, a
+// user record without its id); %s: what was asked for.
+inline constexpr wchar_t kAnswerUnreadable[] =
+    L"Usługa Chmury przysłała odpowiedź, której nie udało się odczytać (dotyczy %s). Spróbuję ponownie później.";
 inline constexpr wchar_t kAnswerTooLarge[] =
     L"Odpowiedź usługi Chmury była zbyt duża (ponad %d kB) i nie została odczytana.";
 inline constexpr wchar_t kContactChangeFailed[] =

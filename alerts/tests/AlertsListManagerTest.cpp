@@ -196,6 +196,45 @@ TEST_F(AlertsListManagerTest, AllAlertsRoundTrip)
     EXPECT_EQ(mediator.CountErrors(L"nie ma nod-a stanu modułu alertów"), 1);
 }
 
+// A constant of a condition that does not read would be 0, a value the user
+// never gave: the alert is loaded switched off, saved so, and named to the
+// user; the others are untouched.
+TEST_F(AlertsListManagerTest, AnAlertWhoseConditionDoesNotReadIsSwitchedOffAndNamed)
+{
+    auto spoilt = Alert(L"KRW Kurs > 500", {1});
+    spoilt->GetSellSide().GetExpression(0).GetConstant(SimpleExpr::Right).Set(500, 0);
+    module->StoreAlert(spoilt);
+    module->StoreAlert(Alert(L"Inny", {2}));
+    Settings desktop;
+    module->SerialisePanelState(desktop);
+    std::string bytes;
+    ASSERT_TRUE(desktop.SaveToUtf8(L"LastSession", bytes));
+    const std::size_t value = bytes.find("value=\"500\"");
+    ASSERT_NE(value, std::string::npos);
+    bytes.replace(value, 11, "value=\"5O0\"");
+    Settings read;
+    std::wstring error;
+    ASSERT_TRUE(read.LoadFromUtf8(bytes, L"LastSession", error)) << error;
+
+    std::vector<std::wstring> told;
+    EXPECT_CALL(mediator, ShowWarning(testing::_, testing::_))
+        .WillOnce([&](const std::wstring&, const std::wstring& text) { told.push_back(text); });
+    module->ClearAllState();
+    module->PostUnserialisePanelState(read, 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(L"„KRW Kurs > 500”. Wyłączono je (Aktywny)"), std::wstring::npos) << told[0];
+    EXPECT_FALSE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 1));
+    EXPECT_TRUE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 2));
+
+    // Saved switched off: the next start arms nothing either.
+    Settings again;
+    module->SerialisePanelState(again);
+    module->ClearAllState();
+    module->PostUnserialisePanelState(again, 0);
+    EXPECT_FALSE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 1));
+    EXPECT_TRUE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 2));
+}
+
 TEST_F(AlertsListManagerTest, BadNamesAndRepeatedIdsReadFromAFileAreReplaced)
 {
     Settings node;

@@ -51,6 +51,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/kit/MenuCaption.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -559,6 +560,17 @@ TEST_F(AlertsOffscreenTest, GridSelectionsOutliveRefreshesAndFirings)
     ASSERT_NE(alertsTab, nullptr);
     EXPECT_EQ(alertsTab->GetCaption(), L"Drugi ");
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*manager, "alerts-manager-refreshed-selection.png"));
+    // A cloud alert's name with "&" shows as it is: no access key.
+    cloud.OnReceivedCloudAlerts({cloudDefinition(L"Z chmury", 41), cloudDefinition(L"Chmura B <&>", 42)});
+    ui.Host().ProcessEvents(300ms);
+    ASSERT_TRUE(QtTestInput::ClickAt(defined, lineCentre(defined, 3)));
+    ASSERT_EQ(manager->GetSelectedDefinedAlertName(), L"Chmura B <&>");
+    const MenuCaption shown = MenuCaption::Parse(alertsTab->GetCaption());
+    EXPECT_EQ(shown.text, L"Chmura B <&>");
+    EXPECT_EQ(shown.accessKey, 0);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "alerts-tab-caption-ampersand.png"));
+    ASSERT_TRUE(QtTestInput::ClickAt(defined, lineCentre(defined, 1)));
+    ASSERT_EQ(manager->GetSelectedDefinedAlertName(), L"Drugi");
     // Delete on the grid deletes it.
     ASSERT_TRUE(QtTestInput::PressKey(defined, VK_DELETE));
     EXPECT_EQ(alerts->GetAlertsList().GetAlertIds(), std::vector<int>{ids.front()});

@@ -4,12 +4,18 @@
 #include "app/AppMediator.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsIterator.h"
+#include "platform/ui/DialogStyles.h"
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
+#include <map>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +40,38 @@ protected:
         auto restarted = MakeFrame();
         restarted->StartSession();
         return restarted;
+    }
+    // Starts again with what the frame tells the user recorded.
+    std::shared_ptr<RecordingPopupManager> RestartTold()
+    {
+        PluginBase::NullifyAppMediator();
+        AppMediator::DestroyInstance();
+        auto popups = std::make_shared<RecordingPopupManager>();
+        AppMediator::Instance()->SetMessagePopupManager(popups);
+        PluginBase::Init(AppMediator::Instance());
+        frame.reset();
+        frame = MakeFrame();
+        AppMediator::Instance()->SetMainFrame(frame.get());
+        frame->StartSession();
+        return popups;
+    }
+    void StopTelling()
+    {
+        AppMediator::Instance()->SetMainFrame(nullptr);
+        PluginBase::NullifyAppMediator();
+        AppMediator::DestroyInstance();
+    }
+    // Rewrites the entries of a panel file.
+    void EditPanel(const fs::path& file, const std::function<void(std::vector<Settings*>&)>& edit)
+    {
+        Settings panel;
+        ASSERT_TRUE(panel.LoadFromFile(OPath::FromFsPath(file), L"Panel"));
+        std::vector<Settings*> entries;
+        SettingsIterator it = panel.IteratorUnnamed();
+        while (it.Iterate())
+            entries.push_back(&it.Current());
+        edit(entries);
+        ASSERT_TRUE(panel.SaveToFile(OPath::FromFsPath(file), L"Panel"));
     }
     std::wstring LastSession() const { return frame->GetLastSessionPath(); }
     fs::path LastSessionFolder() const { return UserFolder() / "LastSession"; }
@@ -121,6 +159,28 @@ TEST_F(DesktopSessionTest, AFailedSaveIsReportedAndKeepsThePreviousFiles)
     EXPECT_FALSE(fs::exists(LastSessionFolder() / "B.v4s"));
 }
 
+// The save at the end that fails is the last thing the user is told, in a
+// box that outlives the window; the previous session stays.
+TEST_F(DesktopSessionTest, AnExitSaveThatFailsIsToldBeforeTheEnd)
+{
+    MakePanels({L"A"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    // A folder no longer the program's: the save refuses it.
+    fs::remove(LastSessionFolder() / OPath::ToFsPath(OwnedFolder::kMarkerName));
+    { std::ofstream(LastSessionFolder() / "notatki.txt") << "moje"; }
+    std::vector<std::wstring> boxes;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+        boxes.push_back(text);
+        return static_cast<int>(IDOK);
+    });
+    frame->CleanResources(true);
+    SetMessageBoxHook({});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(L"Nie udało się zapisać bieżącej sesji w " + LastSession()), std::wstring::npos);
+    EXPECT_TRUE(fs::exists(LastSessionFolder() / "notatki.txt"));
+    EXPECT_TRUE(fs::exists(LastSessionFolder() / "A" / "Wykresy" / "W0.v4sCH"));
+}
+
 // What a start could not use is kept, not lost by the next save: a bad value
 // falls back to its default, a window whose module is missing keeps its entry
 // and its file, and a panel file that does not read opens the windows of its
@@ -178,25 +238,132 @@ TEST_F(DesktopSessionTest, ABadValueOrAWindowThatDoesNotOpenLosesNothing)
     EXPECT_EQ(modules, (std::vector<std::wstring>{L"Wykresy", L"Arkusz"}));
 }
 
-TEST_F(DesktopSessionTest, UnreadableLastSessionIsKeptAsideWithItsFolder)
+// A window file that no entry of its panel names (the entry's module edited,
+// the entry overwritten by a copy of another) or that does not open stays
+// through every save, and the user is told which windows did not open.
+TEST_F(DesktopSessionTest, WindowFilesNoEntryOpensAreKeptAndTold)
 {
-    fs::create_directories(LastSessionFolder());
-    { std::ofstream(UserFolder() / "LastSession.v4s") << "<nie xml"; }
-    { std::ofstream(LastSessionFolder() / "A.v4s") << "x"; }
-    frame->StartSession();
-    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1"}));
-    EXPECT_TRUE(frame->IsSessionLoaded());
-    EXPECT_FALSE(fs::exists(UserFolder() / "LastSession.v4s"));
-    EXPECT_FALSE(fs::exists(LastSessionFolder()));
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(UserFolder()))
-        if (entry.path().filename().string().starts_with("LastSession-"))
-            kept.push_back(entry.path().filename().string());
-    ASSERT_EQ(kept.size(), 2u);
-    std::sort(kept.begin(), kept.end());
-    EXPECT_EQ(kept[0] + ".v4s", kept[1]);
-    EXPECT_TRUE(fs::exists(UserFolder() / kept[0] / "A.v4s"));
-    EXPECT_NE(ReadLog().find("zachowano ją jako"), std::string::npos);
+    MakePanels({L"A", L"B", L"C"}, 0);
+    AddChart(&frame->module, Panel(0)->GetActiveView(), L"X");
+    AddChart(&frame->module, Panel(0)->GetActiveView(), L"Y");
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    const fs::path folder = LastSessionFolder();
+    EditPanel(folder / "A.v4s", [](std::vector<Settings*>& entries) {
+        ASSERT_EQ(entries.size(), 3u);
+        for (Settings* entry : entries) {
+            const std::wstring name(entry->operator[](L"WindowName"));
+            if (name == L"W0")
+                (*entry)[L"ModuleName"] = L"NieznanyModul";
+            if (name == L"Y")
+                (*entry)[L"WindowName"] = L"X";
+            // Whichever of the two opens.
+            if (name == L"X" || name == L"Y")
+                (*entry)[L"WindowRect"] = CRect{2000000000, 26, 1436, 405};
+        }
+    });
+    // Places that are none open maximised, and are told.
+    EditPanel(folder / "C.v4s", [](std::vector<Settings*>& entries) {
+        ASSERT_EQ(entries.size(), 1u);
+        (*entries[0])[L"WindowRect"] = CRect{716, 405, 4, 26};
+    });
+    // A chart file cut to nothing does not open.
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "B" / "Wykresy" / "W1.v4sCH"), ""));
+    const std::map<fs::path, std::string> files = {
+        {folder / "A" / "Wykresy" / "W0.v4sCH", "W0"},
+        {folder / "A" / "Wykresy" / "X.v4sCH", "X"},
+        {folder / "A" / "Wykresy" / "Y.v4sCH", "Y"},
+        {folder / "B" / "Wykresy" / "W1.v4sCH", ""},
+    };
+
+    auto popups = RestartTold();
+    ASSERT_EQ(popups->popups.size(), 1u);
+    const std::wstring& told = popups->popups[0];
+    for (const wchar_t* line :
+         {L"\nA: nie otwarto okien \"W0\" (Wykresy), \"Y\" (Wykresy); ich pliki pozostają bez zmian",
+          L"\nB: nie otwarto okien \"W1\" (Wykresy);",
+          L"\nA: okno \"X\" (2000000000,26,1436,405) miało położenie poza ekranem lub puste; otwarto je "
+          L"zmaksymalizowane.",
+          L"\nC: okno \"W2\" (716,405,4,26) miało"})
+        EXPECT_NE(told.find(line), std::wstring::npos) << told;
+    ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 1u);
+    EXPECT_TRUE(Panel(2)->GetActiveView()->GetModuleWindows()[0]->GetWnd()->IsZoomed());
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    for (const auto& [file, content] : files) {
+        std::string kept;
+        ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(file), kept)) << file;
+        EXPECT_EQ(kept, content) << file;
+    }
+    // The saved panel names them again: the next start opens those that read.
+    popups = RestartTold();
+    ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 3u);
+    ASSERT_EQ(popups->popups.size(), 1u);
+    EXPECT_EQ(popups->popups[0].find(L"\nA:"), std::wstring::npos);
+    StopTelling();
+}
+
+// A last session file that does not read is kept aside, and its screens
+// come back from its folder, which holds every panel and window file: the
+// next save writes them again. An element the reader does not know costs
+// only itself.
+TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesTheScreensBackFromItsFolder)
+{
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> spoil;
+        std::wstring told;
+    } cases[] = {
+        {"cut", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }, L"Ekrany odtworzono z folderu"},
+        {"invalid UTF-8 in a panel name",
+         [](std::string& bytes) {
+             const std::size_t name = bytes.find("value=\"B\"");
+             ASSERT_NE(name, std::string::npos);
+             bytes.replace(name + 7, 1, "\xC3\x28");
+         },
+         L"Ekrany odtworzono z folderu"},
+        {"unknown element",
+         [](std::string& bytes) {
+             const std::size_t desktop = bytes.find("<Node name=\"Desktop\">");
+             ASSERT_NE(desktop, std::string::npos);
+             bytes.insert(desktop + 21, "<Alarm/>");
+         },
+         L"Desktop: nieznany element „Alarm”"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(UserFolder());
+        MakePanels({L"A", L"B"}, 1);
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        std::string bytes;
+        ASSERT_TRUE(OFiles::ReadFile(LastSession(), bytes));
+        each.spoil(bytes);
+        ASSERT_TRUE(OFiles::WriteFileAtomic(LastSession(), bytes));
+
+        auto popups = RestartTold();
+        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(Panel(i)->GetActiveView()->GetModuleWindows().size(), 1u) << i;
+        ASSERT_EQ(popups->popups.size(), 1u);
+        EXPECT_NE(popups->popups[0].find(each.told), std::wstring::npos) << popups->popups[0];
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(UserFolder()))
+            if (entry.path().filename().string().starts_with("LastSession-"))
+                kept.push_back(entry.path().filename().string());
+        const bool readable = each.told.starts_with(L"Desktop:");
+        ASSERT_EQ(kept.size(), readable ? 0u : 1u);
+        if (!readable) {
+            std::string aside;
+            ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(UserFolder() / kept[0]), aside));
+            EXPECT_EQ(aside, bytes);
+            EXPECT_NE(popups->popups[0].find(L"Zachowano ją jako " + OPath::FromFsPath(UserFolder() / kept[0])),
+                      std::wstring::npos);
+        }
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        EXPECT_TRUE(fs::exists(LastSessionFolder() / "A" / "Wykresy" / "W0.v4sCH"));
+        EXPECT_TRUE(fs::exists(LastSessionFolder() / "B" / "Wykresy" / "W1.v4sCH"));
+        StopTelling();
+        frame = Restart();
+        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    }
 }
 
 // Only the desktop's own folders are made: a desktop named into folders
@@ -288,6 +455,38 @@ TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotSt
     frame = MakeFrame();
     frame->StartSession(named);
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"N"}));
+}
+
+// A last session folder the user made read-only is replaced like any other,
+// without a read-only copy of it left behind by each save. Root may write
+// anywhere: the save runs in a child as an ordinary user.
+TEST_F(DesktopSessionTest, AReadOnlySessionFolderLeavesNoCopyBehind)
+{
+    const fs::path home = root / "ro";
+    const fs::path folder = home / "LastSession";
+    fs::create_directories(folder / "A" / "Wykresy");
+    { std::ofstream(folder / "A" / "Wykresy" / "W0.v4sCH") << "W0"; }
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        ASSERT_EQ(::chown(entry.path().c_str(), user, user), 0);
+    ASSERT_EQ(::chown(root.c_str(), user, user), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(user) != 0)
+            ::_exit(2);
+        for (const fs::path& each : {folder / "A" / "Wykresy", folder / "A", folder})
+            fs::permissions(each, fs::perms::owner_read | fs::perms::owner_exec);
+        StagedDesktopSave save(OPath::FromFsPath(home / "LastSession.v4s"));
+        fs::create_directories(home / "LastSession~new" / "B");
+        { std::ofstream(home / "LastSession~new.v4s") << "nowy"; }
+        if (!save.Commit())
+            ::_exit(3);
+        ::_exit(fs::exists(home / "LastSession~old") ? 4 : fs::exists(folder / "B") ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Stops a child in the middle of a save, at each step, and checks that the

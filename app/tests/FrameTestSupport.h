@@ -76,7 +76,8 @@ inline ChartLikeWnd* AddChart(IGenericModule* module, Wnd* view, const std::wstr
 inline bool ChartLikeModule::OpenWindowFromFile(Wnd* parentView, const std::wstring& path, int)
 {
     std::string bytes;
-    if (!OFiles::ReadFile(path, bytes))
+    // A file cut to nothing is no window.
+    if (!OFiles::ReadFile(path, bytes) || bytes.empty())
         return false;
     AddChart(this, parentView, OPath::GetFileNameWithoutExtension(path));
     return true;

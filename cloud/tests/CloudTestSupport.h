@@ -161,6 +161,11 @@ public:
         std::lock_guard lock(mutex);
         return shown;
     }
+    void ClearShown()
+    {
+        std::lock_guard lock(mutex);
+        shown.clear();
+    }
     int CountShown(const std::wstring& text)
     {
         const auto all = Shown();

@@ -175,8 +175,9 @@ TEST_F(CloudWorkflowTest, FailedListAnswersKeepTheDefinitions)
     for (const auto& fault : faults) {
         server->SetFault("GET", "alertdefinition.xml", {fault.status, fault.body, false, 0ms, 1});
         cloud->GetMessageManager().RequestAllAlerts();
-        // A service that cannot answer now is asked again after a back-off.
-        lists += fault.status >= 500 ? 2 : 1;
+        // A service that cannot answer now, or whose answer does not read,
+        // is asked again after a back-off.
+        lists += 2;
         ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists; }));
         PumpFor(50ms);
         EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u) << fault.body;
@@ -186,6 +187,68 @@ TEST_F(CloudWorkflowTest, FailedListAnswersKeepTheDefinitions)
     cloud->GetMessageManager().RequestAllAlerts();
     ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
     EXPECT_LT(std::chrono::steady_clock::now() - before, timings.acknowledge);
+}
+
+// A user record that does not read is no user: asked for again on the
+// outage's bounded schedule, with no token asked for meanwhile, and told
+// once; once it reads, the start goes on.
+TEST_F(CloudWorkflowTest, AnUnreadableUserRecordIsAskedForBoundedAndToldOnce)
+{
+    timings.pauseAfterOutage = 1500ms;
+    cloud->GetMessageManager().SetTimings(timings);
+    const std::pair<const char*, std::string> answers[] = {
+        {"cut", "<?xml version=\"1.0\"?><response><user><id>1"},
+        {"a proxy's page", "<html><body>Zaloguj się do sieci</body></html>"},
+        {"no id", "<?xml version=\"1.0\"?><response><user><email>jan@example.com</email></user></response>"},
+    };
+    for (const auto& [what, body] : answers) {
+        SCOPED_TRACE(what);
+        mediator.ClearShown();
+        const int users = server->CountRequests("GET", "/rest/user.xml");
+        const int tokens = server->CountRequests("POST", "/rest/token/");
+        server->SetFault("GET", "user.xml", {200, body, false, 0ms, -1});
+        Start();
+        // The first try and the repeats, then the pause.
+        ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/user.xml") - users == timings.maxRetries + 1; }));
+        PumpFor(300ms);
+        EXPECT_EQ(server->CountRequests("GET", "/rest/user.xml") - users, timings.maxRetries + 1);
+        EXPECT_EQ(server->CountRequests("POST", "/rest/token/"), tokens);
+        EXPECT_EQ(mediator.CountShown(L"(dotyczy danych użytkownika)"), 1);
+        server->ClearFaults();
+        ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("POST", "/rest/token/") == tokens + 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return cloud->GetMessageManager().GetUserData().userId == L"17"; }));
+        EXPECT_EQ(mediator.Shown().size(), 1u);
+    }
+}
+
+// A list cut at the start is told once and read again, not left unread.
+TEST_F(CloudWorkflowTest, ACutListAtTheStartIsToldAndReadAgain)
+{
+    server->AddDefinition("A", "PL0000000001");
+    server->SetFault("GET", "alertdefinition.xml",
+                     {200, "<?xml version=\"1.0\"?><response><alertdefinition><item>", false, 0ms, 2});
+    StartAndSettle();
+    EXPECT_EQ(server->CountRequests("GET", "/rest/alertdefinition.xml"), 3);
+    EXPECT_EQ(cloud->GetAlertManager().GetCloudAlertsCount(), 1u);
+    EXPECT_EQ(mediator.CountShown(L"(dotyczy listy alertów)"), 1);
+    EXPECT_EQ(mediator.Shown().size(), 1u);
+}
+
+// An answer over the limit is not read; told once for the outage however
+// often the paused read is tried again.
+TEST_F(CloudWorkflowTest, ATooLargeAnswerIsToldOncePerOutage)
+{
+    timings.maxAnswerBytes = 4096;
+    timings.pauseAfterOutage = 60ms;
+    cloud->GetMessageManager().SetTimings(timings);
+    StartAndSettle();
+    const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    server->SetFault("GET", "alertdefinition.xml", {200, std::string(8192, 'x'), false, 0ms, 3});
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 4; }));
+    PumpFor(50ms);
+    EXPECT_EQ(mediator.CountShown(L"Odpowiedź usługi Chmury była zbyt duża (ponad 4 kB)"), 1);
+    EXPECT_EQ(mediator.Shown().size(), 1u);
 }
 
 TEST_F(CloudWorkflowTest, FailedAddIsReportedNotLost)
@@ -198,6 +261,28 @@ TEST_F(CloudWorkflowTest, FailedAddIsReportedNotLost)
     ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(L"Nie udało się zapisać zmiany alertu w Chmurze (HTTP 500)") == 1; }));
 }
 
+// A change the service refused is not left on screen to go out with the
+// next one: the definitions are read again.
+TEST_F(CloudWorkflowTest, AFailedChangeTakesTheServicesDefinitionBack)
+{
+    const int id = server->AddDefinition("A", "PL0000000001", 3, CloudNotify::kWindow);
+    StartAndSettle();
+    view->selected = id;
+    const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    server->SetFault("PUT", "alertdefinition/", {500, "<html>oops</html>", false, 0ms, 1});
+    ASSERT_TRUE(cloud->GetAlertManager().SetSelectedAlertOption(1, true));   // Mail
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(L"Nie udało się zapisać zmiany alertu w Chmurze (HTTP 500)") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return cloud->GetAlertManager().CheckIfAlertExist(id)->notifications == CloudNotify::kWindow; }));
+
+    ASSERT_TRUE(cloud->GetAlertManager().SetSelectedAlertOption(4, false));   // Okno
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("PUT", "/rest/alertdefinition/") == 2; }));
+    PumpFor(50ms);
+    const auto definitions = server->GetDefinitions();
+    ASSERT_EQ(definitions.size(), 1u);
+    EXPECT_EQ(definitions[0].notifications, 0) << "neither the refused Mail nor the window";
+}
+
 TEST_F(CloudWorkflowTest, WrongPasswordStopsAfterABoundedNumberOfTries)
 {
     mediator.password = L"zle";
@@ -207,6 +292,7 @@ TEST_F(CloudWorkflowTest, WrongPasswordStopsAfterABoundedNumberOfTries)
     const int tries = static_cast<int>(server->GetRequests().size());
     EXPECT_LE(tries, timings.maxUnauthorized + 1);
     EXPECT_EQ(mediator.CountShown(CloudTexts::kLoginRefused), 1);
+    EXPECT_EQ(mediator.Shown().size(), 1u) << "one popup, not one for each refused try";
     EXPECT_EQ(cloud->GetMessageManager().Worker()->GetQueueSize(), 0u);
 
     // A restart tries again.

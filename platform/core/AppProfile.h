@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class Settings;
+
 // The application's profile, what the registry keeps on other systems:
 // text values by section and key, in "Profile.xml" in the user's folder of
 // the product. Each call reads the file; each write saves it at once
@@ -17,4 +19,7 @@ public:
 
 private:
     static std::wstring FilePath();
+    // False when the file is missing or does not read; one that does not
+    // read is kept aside and told (SettingsFile::KeepUnreadable).
+    static bool Load(Settings& profile);
 };

@@ -12,7 +12,6 @@
 namespace {
 
 const wchar_t kLogSource[] = L"Valmoro 4";
-const wchar_t kBrokenFileEnding[] = L".broken";
 
 }  // namespace
 
@@ -44,15 +43,7 @@ std::shared_ptr<Settings> GeneralSettingsGroupManagerBase::LoadCurrentSettingsNo
         std::wstring error;
         if (SettingsFile::Read(*node, path, GetRootName(), error))
             return node;
-        const std::wstring keptPath = path + kBrokenFileEnding;
-        const bool kept = OFiles::CopyFileOver(path, keptPath);
-        const std::wstring text = L"Nie udało się odczytać pliku ustawień " + path + L" (" + error + L"). " +
-                                  (kept ? L"Zachowano go jako " + keptPath + L"; obowiązują ustawienia domyślne."
-                                        : L"Nie udało się go zachować; obowiązują ustawienia domyślne.");
-        Log::WriteError(text, kLogSource, L"GeneralSettingsGroupManagerBase::LoadCurrentSettingsNode", __LINE__);
-        // The user learns it once the main window is there.
-        if (IAppMediator* mediator = PluginBase::GetAppMediator())
-            mediator->ShowError(L"", text);
+        SettingsFile::KeepUnreadable(path, error, L"obowiązują ustawienia domyślne");
     }
     return LoadFabricSettingsNode();
 }

@@ -25,6 +25,11 @@ std::wstring PanelStateReader::GetWindowName() const
     return m_impl->GetWindowName();
 }
 
+std::optional<CRect> PanelStateReader::GetRefusedRect() const
+{
+    return m_impl->GetRefusedRect();
+}
+
 std::optional<SavedWindowPlacement> PanelStateReader::GetWindowPlacement() const
 {
     return m_impl->GetWindowPlacement();

@@ -19,6 +19,7 @@ public:
     std::wstring GetModuleName() const;
     std::wstring GetWindowName() const;
     std::optional<SavedWindowPlacement> GetWindowPlacement() const;
+    std::optional<CRect> GetRefusedRect() const;
 
 private:
     std::shared_ptr<PanelStateReaderImpl_Ver1> m_impl;

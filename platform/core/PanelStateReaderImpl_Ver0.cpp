@@ -40,6 +40,32 @@ std::wstring PanelStateReaderImpl_Ver0::ReadCurrent(const std::wstring& key) con
     return static_cast<std::wstring>(entry[key]);
 }
 
+namespace {
+
+// Far beyond any screen, or empty: a damaged file, not a place.
+bool IsPlace(const CRect& rect)
+{
+    constexpr int kLimit = 1 << 20;
+    for (const int value : {rect.left, rect.top, rect.right, rect.bottom}) {
+        if (std::abs(value) > kLimit)
+            return false;
+    }
+    return !rect.IsRectEmpty();
+}
+
+} // namespace
+
+std::optional<CRect> PanelStateReaderImpl_Ver0::GetRefusedRect() const
+{
+    if (!m_onEntry)
+        return std::nullopt;
+    // A value that does not read at all is told with the file's other ones.
+    const Settings& rect = m_iterator->Current()[L"WindowRect"];
+    if (!rect.HasValue() || IsPlace(static_cast<CRect>(rect)))
+        return std::nullopt;
+    return static_cast<CRect>(rect);
+}
+
 std::optional<SavedWindowPlacement> PanelStateReaderImpl_Ver0::GetWindowPlacement() const
 {
     if (!m_onEntry)
@@ -48,13 +74,7 @@ std::optional<SavedWindowPlacement> PanelStateReaderImpl_Ver0::GetWindowPlacemen
     if (!entry.Exists(L"WindowRect"))
         return std::nullopt;
     const CRect rect = static_cast<CRect>(entry[L"WindowRect"]);
-    // Far beyond any screen: a damaged file, not a place.
-    constexpr int kLimit = 1 << 20;
-    for (const int value : {rect.left, rect.top, rect.right, rect.bottom}) {
-        if (std::abs(value) > kLimit)
-            return std::nullopt;
-    }
-    if (rect.IsRectEmpty())
+    if (!IsPlace(rect))
         return std::nullopt;
     SavedWindowPlacement placement{rect};
     placement.maximized = entry.Exists(L"Maximized") && static_cast<bool>(entry[L"Maximized"]);

@@ -32,6 +32,9 @@ public:
     // The current entry's place; none in files written before windows had
     // places, or when the rectangle is empty or absurd.
     std::optional<SavedWindowPlacement> GetWindowPlacement() const;
+    // The current entry's rectangle when it reads but is no place (empty or
+    // absurd): the user is told that the window lost it.
+    std::optional<CRect> GetRefusedRect() const;
 
     bool IsLoaded() const;
     // Steps to the next entry (the first on the first call); false at the end.

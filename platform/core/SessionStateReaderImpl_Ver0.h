@@ -23,10 +23,12 @@ public:
     const std::wstring& GetError() const { return m_error; }
 
 protected:
-    // Loads the tree with that root; on failure the tree is left empty. With
-    // `quiet` a file that does not fit is not logged (an older layout tried
-    // next may still read it).
-    bool LoadWithRoot(const std::wstring& path, const std::wstring& rootName, bool quiet = false);
+    // Loads the tree with that root; on failure the tree is left empty and
+    // m_error says why. Nothing is logged: a newer layout tries the older one
+    // first, and logs the reason it tells the user (LogFailure).
+    bool LoadWithRoot(const std::wstring& path, const std::wstring& rootName);
+    // Logs m_error for a file that exists.
+    void LogFailure(const std::wstring& path) const;
     // The named child, or an invalid node when there is none.
     Settings& FindChild(Settings& node, const std::wstring& name);
 

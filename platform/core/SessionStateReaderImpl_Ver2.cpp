@@ -4,15 +4,16 @@
 
 bool SessionStateReaderImpl_Ver2::Load(const std::wstring& path)
 {
-    if (LoadWithRoot(path, L"LastSession", true))
+    if (LoadWithRoot(path, L"LastSession"))
         return true;
     const std::wstring newestLayoutError = m_error;
-    if (SessionStateReaderImpl_Ver1::Load(path))
+    if (LoadWithRoot(path, L"Desktop"))
         return true;
     // The reason of the layout whose root the file has; neither: no desktop.
     if (m_error == SettingsFile::OtherRootError(L"Desktop"))
         m_error = newestLayoutError == SettingsFile::OtherRootError(L"LastSession") ? L"to nie jest plik pulpitu"
                                                                                 : newestLayoutError;
+    LogFailure(path);
     return false;
 }
 

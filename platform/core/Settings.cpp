@@ -30,10 +30,11 @@
 //   <DateTime format=""/>
 //   <Node> elements: the children in order
 //
-// Reading is strict: an unknown element, a value that does not parse, a
-// repeated child name or info, or nesting deeper than kMaxDepth (children
+// A repeated child name or info, or nesting deeper than kMaxDepth (children
 // count one level, options two) fails the whole read, which then leaves the
-// node unchanged. Unknown attributes are ignored.
+// node unchanged. A value that does not parse keeps its default and an
+// unknown element is left out with its content; both are noted for the
+// user (SettingsFile). Unknown attributes are ignored.
 
 #include "platform/core/Settings.h"
 

@@ -87,6 +87,32 @@ bool SettingsFile::Read(Settings& node, const std::wstring& path, const std::wst
     return false;
 }
 
+std::wstring SettingsFile::KeepUnreadable(const std::wstring& path, const std::wstring& error,
+                                          const std::wstring& fallback)
+{
+    static std::mutex mutex;
+    static std::set<std::pair<std::wstring, std::size_t>> told;
+    const std::wstring keptPath = path + L".broken";
+    std::string bytes;
+    OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes);
+    {
+        std::lock_guard lock(mutex);
+        // Read again and again in a run (each use of a profile value): one
+        // copy and one message for each content.
+        if (!told.insert({path, std::hash<std::string>()(bytes)}).second)
+            return keptPath;
+    }
+    const bool kept = OFiles::CopyFileOver(path, keptPath);
+    const std::wstring text = L"Nie udało się odczytać pliku ustawień " + path + L" (" + error + L"). " +
+                              (kept ? L"Zachowano go jako " + keptPath + L"; " : L"Nie udało się go zachować; ") +
+                              fallback + L".";
+    Log::WriteError(text, L"Valmoro 4", L"SettingsFile::KeepUnreadable", __LINE__);
+    // The user learns it once the main window is there.
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->ShowError(L"", text);
+    return kept ? keptPath : std::wstring();
+}
+
 std::wstring SettingsFile::OtherRootError(const std::wstring& rootName)
 {
     return L"inny korzeń niż " + rootName;

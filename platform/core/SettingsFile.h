@@ -20,6 +20,12 @@ std::vector<std::wstring> ReplacedByLastLoad();
 // The text that tells of values left out of a file (of settings read from
 // elsewhere when `path` is empty).
 std::wstring ReplacedValuesText(const std::wstring& path, const std::vector<std::wstring>& replaced);
+// A settings file that does not read (`error` says why): a copy is kept
+// beside it as "<file>.broken", before a save can replace it, and the user
+// is told once in a run, with the file, the reason, the copy and
+// `fallback` (what holds instead). Answers the copy's path, empty when no
+// copy could be made.
+std::wstring KeepUnreadable(const std::wstring& path, const std::wstring& error, const std::wstring& fallback);
 // The error of a file whose root is not `rootName`.
 std::wstring OtherRootError(const std::wstring& rootName);
 

@@ -1,8 +1,8 @@
 #include "platform/core/SettingsManager.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/SettingsPaths.h"
-#include "platform/threading/Log.h"
 #include "platform/util/Markup.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/TextHelper.h"
@@ -55,11 +55,13 @@ bool SettingsManager::Load(const std::wstring& nodeName)
     if (!GetUserSettingsFilePath(m_name, nodeName, false, path) && !GetInstallSettingsFilePath(m_name, nodeName, path))
         return false;
     std::string bytes;
-    if (OFiles::ReadFile(path, bytes) && ParseFileContent(bytes, node))
+    const bool read = OFiles::ReadFile(path, bytes);
+    if (read && ParseFileContent(bytes, node))
         return true;
     // A half-read node is worse than an empty one.
     node.Clear();
-    Log::WriteError(L"Nie udało się wczytać pliku ustawień: " + path, m_name, L"SettingsManager::Load", __LINE__);
+    SettingsFile::KeepUnreadable(path, read ? L"niepoprawna treść" : L"nie można odczytać pliku",
+                                 L"obowiązują ustawienia domyślne modułu " + m_name);
     return false;
 }
 

@@ -171,9 +171,12 @@ Step SettingsXmlBuilder::Open(std::string_view tag, Attributes attributes, bool 
             return AddLeaf(attributes, depth) ? Step::Skip : Step::Stop;
         return OpenNode(attributes, depth) ? Step::Enter : Step::Stop;
     }
+    // An element of a later version, or one spoilt by hand, is left out
+    // with its content and noted, like a value that does not read: it
+    // never costs the rest of the file.
     if (inOptions) {
-        Fail(L"nieznany element listy opcji");
-        return Step::Stop;
+        NoteReplaced(*parent.node, L"nieznany element listy opcji", tag);
+        return Step::Skip;
     }
     if (tag == "Options")
         return OpenOptions(*parent.node, attributes) ? Step::Enter : Step::Stop;
@@ -292,7 +295,8 @@ bool SettingsXmlBuilder::ReadInfo(Settings& node, std::string_view tag, Attribut
         repeated = infos.dateTime.has_value();
         ok = ReadAttrib(attributes, "format", infos.dateTime.emplace().format);
     } else {
-        return Fail(L"nieznany element");
+        NoteReplaced(node, L"nieznany element", tag);
+        return true;
     }
     if (repeated)
         return Fail(L"powtórzona informacja dodatkowa");

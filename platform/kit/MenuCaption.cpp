@@ -2,6 +2,18 @@
 
 #include "platform/util/TextHelper.h"
 
+std::wstring MenuCaption::Literal(const std::wstring& text)
+{
+    std::wstring caption;
+    caption.reserve(text.size());
+    for (const wchar_t c : text) {
+        caption += c;
+        if (c == L'&')
+            caption += L'&';
+    }
+    return caption;
+}
+
 MenuCaption MenuCaption::Parse(const std::wstring& caption)
 {
     MenuCaption parsed;

@@ -10,4 +10,7 @@ struct MenuCaption {
     wchar_t accessKey = 0;
 
     static MenuCaption Parse(const std::wstring& caption);
+    // The caption that shows `text` as it is (a user's name): each "&"
+    // doubled, so that none marks an access key.
+    static std::wstring Literal(const std::wstring& text);
 };

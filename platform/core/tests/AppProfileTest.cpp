@@ -1,4 +1,6 @@
 #include "platform/core/AppProfile.h"
+#include "platform/core/PluginBase.h"
+#include "platform/core/tests/MockAppMediator.h"
 #include "platform/util/OFiles.h"
 
 #include "platform/core/tests/TestFolders.h"
@@ -25,10 +27,26 @@ TEST_F(AppProfileTest, ValuesSurviveBySectionAndKeyAndMissingOnesGiveTheDefault)
     EXPECT_EQ(AppProfile::GetProfileString(L"Brak", L"LastObjectPath", L"d"), L"d");
 }
 
-TEST_F(AppProfileTest, ABrokenProfileReadsAsDefaultsAndIsReplacedByTheNextWrite)
+// Read at every use, told once, and kept aside before the write replaces it.
+TEST_F(AppProfileTest, ABrokenProfileReadsAsDefaultsAndIsKeptAsideBeforeTheNextWrite)
 {
-    ASSERT_TRUE(OFiles::WriteFileAtomic(File(), "<Settings root=\"Pro"));
-    EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath", L"d"), L"d");
+    testing::NiceMock<MockAppMediator> mediator;
+    std::vector<std::wstring> told;
+    ON_CALL(mediator, ShowError(testing::_, testing::_))
+        .WillByDefault([&](const std::wstring&, const std::wstring& text) { told.push_back(text); });
+    PluginBase::Init(&mediator);
+    const std::string broken = "<Settings root=\"Pro";
+    ASSERT_TRUE(OFiles::WriteFileAtomic(File(), broken));
+    for (int use = 0; use < 5; ++use)
+        EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath", L"d"), L"d");
     ASSERT_TRUE(AppProfile::WriteProfileString(L"PathSettings", L"LastObjectPath", L"/a"));
     EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath"), L"/a");
+    PluginBase::NullifyAppMediator();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(L"Zachowano go jako " + File() + L".broken; obowiązują wartości domyślne."),
+              std::wstring::npos)
+        << told[0];
+    std::string kept;
+    ASSERT_TRUE(OFiles::ReadFile(File() + L".broken", kept));
+    EXPECT_EQ(kept, broken);
 }

@@ -231,11 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"other root element", "<LastSession root=\"Root\" format=\"1\"/>"},
         BrokenFile{"no format", Document("", "root=\"Root\"")},
         BrokenFile{"newer format", Document("", "root=\"Root\" format=\"2\"")},
-        BrokenFile{"unknown element", Document("<Value/>")},
         BrokenFile{"repeated name", Document("<Node name=\"a\"/><Node name=\"a\"/>")},
         BrokenFile{"repeated info", Document("<YesNo/><YesNo/>")},
         BrokenFile{"repeated options", Document("<Options current=\"1\"/><Options current=\"1\"/>")},
-        BrokenFile{"bad option", Document("<Options><Value/></Options>")},
         BrokenFile{"entity expansion", "<!DOCTYPE Settings [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>" +
                                            Document("<Node type=\"text\" value=\"&b;&b;\"/>", "root=\"&b;\" format=\"1\"")}),
     [](const auto& info) {
@@ -321,6 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
                       L"bad: bieżąca opcja „x”"},
         ReplacedValue{"bad numeric info", R"(<Node name="bad"><Numeric minimum="low"/></Node>)",
                       L"bad: informacja dodatkowa „Numeric”"},
+        // An element of a later version is left out with its content.
+        ReplacedValue{"unknown element", R"(<Node name="bad"><Value><Node name="inner"/></Value></Node>)",
+                      L"bad: nieznany element „Value”"},
+        ReplacedValue{"unknown option element", R"(<Node name="bad"><Options><Value/></Options></Node>)",
+                      L"bad: nieznany element listy opcji „Value”"},
         ReplacedValue{"a huge value, cut", R"(<Node name="bad" type="int" value=")" + std::string(100, '9') + R"("/>)",
                       L"bad: wartość „" + std::wstring(40, L'9') + L"…”"}),
     [](const auto& info) {
@@ -342,7 +345,7 @@ TEST(SettingsFileErrorTest, TheFirstErrorInTheFileIsTold)
         {R"(<Node name="a"/><Node name="a"/><Node type="int" value="x"/>)", repeated},
         {R"(<Node name="a"/><Node name="a" type="int" value="x"/>)", repeated},
         {R"(<Node name="a"/><Node name="a"><Node type="int" value="x"/></Node>)", repeated},
-        {R"(<Node name="a" type="int" value="x"/><Value/><Node name="a"/>)", L"nieznany element"},
+        {R"(<Node name="a" type="int" value="x"/><Value/><Node name="a"/>)", repeated},
         {R"(<Node name="p"><Node name="b"/><Node name="b"/><Value/></Node>)", repeated},
         {R"(<Node name="a"/><Node name="b"><Node name="a"/></Node><Node name="a"/>)", repeated},
     };

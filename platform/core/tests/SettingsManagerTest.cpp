@@ -1,6 +1,9 @@
 #include "platform/core/SettingsManager.h"
 
+#include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/tests/MockAppMediator.h"
+#include "platform/util/OFiles.h"
 #include "platform/core/tests/TestFolders.h"
 #include "platform/util/OPath.h"
 
@@ -140,14 +143,34 @@ TEST_F(SettingsManagerTest, BrokenFilesLeaveAnEmptyNode)
         Utf16Le("<Settings><Key>"),
         "<?xml version=\"1.0\"?><Settings/>",   // UTF-8 is not the format
     };
+    // Each is kept aside before a save replaces it, and told once.
+    testing::NiceMock<MockAppMediator> mediator;
+    std::vector<std::wstring> told;
+    ON_CALL(mediator, ShowError(testing::_, testing::_))
+        .WillByDefault([&](const std::wstring&, const std::wstring& text) { told.push_back(text); });
+    PluginBase::Init(&mediator);
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.size());
+        told.clear();
         WriteBytes(UserFile(L"Node"), bytes);
-        SettingsManager manager(L"Prov");
-        manager.GetSettings(L"Node", false)[L"Key"] = L"old";
-        EXPECT_FALSE(manager.Load(L"Node"));
-        EXPECT_EQ(manager.FindSettings(L"Node").ChildCount(), 0u);
+        for (int load = 0; load < 2; ++load) {
+            SettingsManager manager(L"Prov");
+            manager.GetSettings(L"Node", false)[L"Key"] = L"old";
+            EXPECT_FALSE(manager.Load(L"Node"));
+            EXPECT_EQ(manager.FindSettings(L"Node").ChildCount(), 0u);
+            manager.GetSettings(L"Node", false)[L"Key"] = L"new";
+            ASSERT_TRUE(manager.Save(L"Node"));
+            WriteBytes(UserFile(L"Node"), bytes);
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(L"Nie udało się odczytać pliku ustawień " + UserFile(L"Node") + L" ("), std::wstring::npos)
+            << told[0];
+        EXPECT_NE(told[0].find(L".broken; obowiązują ustawienia domyślne modułu Prov."), std::wstring::npos);
+        std::string kept;
+        ASSERT_TRUE(OFiles::ReadFile(UserFile(L"Node") + L".broken", kept));
+        EXPECT_EQ(kept, bytes);
     }
+    PluginBase::NullifyAppMediator();
 }
 
 TEST_F(SettingsManagerTest, NoFileLoadsNothing)
