@@ -239,6 +239,7 @@ bool RibbonTablesTabsV4ORBIS::AddMoreOptions(RibbonGroup* group)
     if (!more)
         return false;
     more->SetBeginGroup(true);
+    more->SetCaption(ControlCaption(33785));
     GetRibbonsFactory()->SetControlIcons(33785, 926, 0);
     return true;
 }

@@ -17,12 +17,25 @@
 #include "ribbon/TransparentStaticCtrl.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr wchar_t kSource[] = L"Więcej opcji";
 constexpr COLORREF kSeparatorColour = RGB(180, 186, 194);
 constexpr int kWidthCount = 7;
+
+std::size_t Distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
+// The field of `combo` as high as that of `model`, its top left kept.
+void MatchHeight(Wnd& combo, const Wnd& model)
+{
+    CRect rect = combo.GetWindowRect();
+    if (Wnd* parent = combo.GetParent())
+        parent->ScreenToClient(rect);
+    combo.MoveWindow(CRect{rect.left, rect.top, rect.right, rect.top + model.GetWindowRect().Height()});
+}
+
 // The footer's icons: restore, create style, close.
 constexpr std::array<std::pair<unsigned, int>, 3> kFooter = {{{MoreOptionsPopupBarDlgBase::kRestoreId, 10},
                                                               {MoreOptionsPopupBarDlgBase::kCreateStyleId, 11},
@@ -127,7 +140,8 @@ bool MoreOptionsPopupBarDlgBase::OnInitDialog()
     RegisterTooltips();
     if (Wnd* create = Control(kCreateStyleId))
         create->ShowWindow(s_extended ? SW_SHOW : SW_HIDE);
-    for (const MoreOptionsControl& control : Layout().controls) {
+    const auto controls = Layout().controls;
+    for (const MoreOptionsControl& control : controls) {
         if (control.kind == MoreOptionsControl::Kind::Width) {
             auto* combo = static_cast<ComboBoxCtrl*>(Control(control.id));
             combo->ResetContent();
@@ -136,6 +150,18 @@ bool MoreOptionsPopupBarDlgBase::OnInitDialog()
         } else if (control.kind == MoreOptionsControl::Kind::LineType) {
             static_cast<GridLineStyleCombo*>(Control(control.id))->FillItems();
         }
+    }
+    // A line type takes the field height of the width list nearest to it.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != MoreOptionsControl::Kind::LineType)
+            continue;
+        std::optional<std::size_t> nearest;
+        for (std::size_t j = 0; j < controls.size(); ++j)
+            if (controls[j].kind == MoreOptionsControl::Kind::Width &&
+                (!nearest || Distance(i, j) < Distance(i, *nearest)))
+                nearest = j;
+        if (nearest)
+            MatchHeight(*Control(controls[i].id), *Control(controls[*nearest].id));
     }
     return true;
 }

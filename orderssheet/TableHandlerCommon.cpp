@@ -12,6 +12,7 @@
 #include "platform/core/IGlobalSettings.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/StyleTextField.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
@@ -552,7 +553,7 @@ void TableHandlerCommon::DrawCellText(Graphics& dc, int dataRow, const CellPlace
     CRect rect = cell.rect;
     rect.right -= TableSettings().GetTextMargin();
     if (!text.empty())
-        dc.DrawText(text, rect, kTextFormat);
+        CellText::Draw(dc, text, rect, kTextFormat);
     if (peg) {
         CRect left = cell.rect;
         left.right -= TableSettings().GetTextMargin();

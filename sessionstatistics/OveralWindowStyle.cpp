@@ -1,6 +1,7 @@
 #include "sessionstatistics/OveralWindowStyle.h"
 
 #include "platform/core/Settings.h"
+#include "platform/ui/DrawnFontFamily.h"
 #include "platform/ui/LogFontRecord.h"
 #include "platform/util/BinaryStringSerializer.h"
 
@@ -12,7 +13,7 @@ namespace {
 Font DefaultGuiFont()
 {
     Font font;
-    font.faceName = L"MS Shell Dlg";
+    font.faceName = DrawnFontFamily::Of(L"MS Shell Dlg");
     font.height = -11;
     return font;
 }

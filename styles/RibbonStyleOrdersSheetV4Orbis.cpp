@@ -3,6 +3,7 @@
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/kit/ControlPopup.h"
 #include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroTab.h"
 #include "styles/CmdTargetOrdersSheetStyle.h"
@@ -15,7 +16,7 @@ using Layout = TextFieldSideBuilder::GroupLayout;
 
 // The odd rows' side; the even rows map onto their own ids.
 const Side::SideIds kOddRows{163, 174, 290, 498, 164, 194, 195, {198, 200, 202, 204, 208, 210, 314, 315}};
-const Side::SideIds kEvenRows{165, 497, 290, 499, 166, 196, 197, {199, 201, 203, 205, 212, 211, 312, 313}};
+const Side::SideIds kEvenRows{165, 497, 291, 499, 166, 196, 197, {199, 201, 203, 205, 212, 211, 312, 313}};
 const Side::SideIds kPriceRow{168, 209, 206, 213, 492, 496, 500, {167, 169, 170, 173, 171, 172}};
 constexpr int kColourStrip = 358;
 constexpr Side::Look kRowsLook{Layout::Rows, Layout::RowsCentred, true, true};
@@ -48,6 +49,8 @@ bool RibbonStyleOrdersSheetV4Orbis::CreateGeneralTab()
     Control* cursor = factory->AddColorButton(display, 552);
     if (!highlight || !rows || !cursor || !AddMenuPopup(display, 226))
         return false;
+    rows->SetCaption(ControlCaption(182));
+    cursor->SetCaption(ControlCaption(552));
     cursor->SetBeginGroup(true);
     // The colour squares of the grid strip.
     const unsigned squares[] = {182, 552};

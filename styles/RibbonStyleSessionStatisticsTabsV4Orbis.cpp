@@ -2,11 +2,14 @@
 
 #include "platform/kit/ControlPopup.h"
 #include "ribbon/RibbonGroup.h"
+#include "ribbon/RibbonHelpers.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroTab.h"
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "styles/CmdTargetEditSessionStatisticsStyle.h"
 #include "styles/TextFieldSideBuilder.h"
+
+#include <utility>
 
 namespace {
 
@@ -55,8 +58,10 @@ bool RibbonStyleSessionStatisticsTabsV4Orbis::CreateGeneralTab()
         return false;
     RibbonGroup* display = AddGroup(tab, 33398);
     ControlPopup* highlight = AddMenuPopup(display, 33396, 33400);
-    if (!highlight || !factory->AddColorButton(display, 33397))
+    Control* colour = highlight ? factory->AddColorButton(display, 33397) : nullptr;
+    if (!colour)
         return false;
+    colour->SetCaption(ControlCaption(33397));
     // A colour square of the grid strip.
     const unsigned square[] = {33397};
     factory->SetStripIcons(kColourStrip, square, false);
@@ -89,27 +94,18 @@ bool RibbonStyleSessionStatisticsTabsV4Orbis::CreateChartsTab()
 {
     RibbonsFactory* factory = GetRibbonsFactory();
     ValmoroTab* tab = AddTab(33453);
-    RibbonGroup* group = AddGroup(tab, 33462);
-    if (!factory || !group)
-        return false;
-    group->SetControlsGrouping(true);
-    group->SetControlsCentering(true);
-    if (!factory->AddFontNameCombo(group, 33458) || !factory->AddFontSizeCombo(group, 33459))
-        return false;
     // Font colour, then the background and the bars: rises, unchanged, falls.
-    static constexpr struct {
-        unsigned id;
-        int icon;
-        bool beginGroup;
-    } kColours[] = {{33460, 901, true}, {33454, 898, true}, {33455, 897, false}, {33457, 905, false},
-                    {33456, 896, false}};
-    for (const auto& colour : kColours) {
-        Control* button = factory->AddColorButton(group, colour.id);
-        if (!button)
-            return false;
-        button->SetBeginGroup(colour.beginGroup);
-        factory->SetControlIcons(colour.id, colour.icon, 0);
-    }
+    using Kind = ControlSpec::Kind;
+    static constexpr ControlSpec kControls[] = {
+        {Kind::FontName, 33458},          {Kind::FontSize, 33459},         {Kind::Colour, 33460, 0, true},
+        {Kind::Colour, 33454, 0, true},   {Kind::Colour, 33455},           {Kind::Colour, 33457},
+        {Kind::Colour, 33456}};
+    if (!factory || !tab || !AddControlsGroup(tab, 33462, GroupLayout::RowsCentred, kControls))
+        return false;
+    static constexpr std::pair<unsigned, int> kIcons[] = {
+        {33460, 901}, {33454, 898}, {33455, 897}, {33457, 905}, {33456, 896}};
+    for (const auto& [id, icon] : kIcons)
+        factory->SetControlIcons(id, icon, 0);
     RegisterTab(tab);
     return true;
 }

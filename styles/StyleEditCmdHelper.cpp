@@ -12,6 +12,7 @@
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DrawnFontFamily.h"
 #include "platform/ui/Wnd.h"
 #include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonsFactory.h"
@@ -290,7 +291,8 @@ void StyleEditCmdHelper::UpdateFontNameCombo(CmdUI& ui, const StyleBase* source,
     const std::optional<Font> font = FontOf(source, parameter);
     if (!font)
         return;
-    ShowInCombo(ui, font->faceName);
+    // The family drawn, not a name this system lacks.
+    ShowInCombo(ui, DrawnFontFamily::Of(font->faceName));
 }
 
 void StyleEditCmdHelper::UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter)

@@ -5,6 +5,7 @@
 #include "platform/kit/ControlPopup.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/KitNotifyCodes.h"
+#include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/res/ResourceManager.h"
 #include "ribbon/IRibbonFrame.h"
@@ -34,6 +35,7 @@ protected:
 constexpr int kLargeStrip = 353;
 constexpr int kSmallStrip = 354;
 constexpr unsigned kNoCommand = 33576;
+constexpr int kNameBoxWidth = 130;
 
 constexpr int kColourStrip = 358;
 // Highlighting, its row colour, the cursor colour, alternate colouring.
@@ -111,6 +113,8 @@ bool StyleEditTabsCreator::AddNameBox(RibbonTabGroup* group, unsigned id)
         return false;
     added->SetBeginGroup(true);
     added->SetCaption(L"");
+    // Wide enough for a duplicate's name ("Domyślny-2") whole.
+    added->SetWidth(kNameBoxWidth);
     static_cast<RibbonEditExControl*>(added)->SetEditText(StyleEditCmdHelper::kOwnStyleName);
     return true;
 }
@@ -129,6 +133,7 @@ bool StyleEditTabsCreator::AddStyleGroupControls(RibbonGroup* group, const Style
             return false;
         button->SetCaption(ControlCaption(id));
         ReplaceCaptionUnderscores(button);
+        button->SetFlags(button->GetFlags() | RibbonGroupsLayout::kEndsModeFlag);
     }
     const unsigned large[] = {ids.copyFrom, ids.save, kNoCommand, ids.discard};
     const unsigned small[] = {ids.copyFrom, ids.save, kNoCommand, kNoCommand, ids.discard};

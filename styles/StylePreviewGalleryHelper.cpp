@@ -20,6 +20,12 @@ constexpr int kScrollBarWidth = 17;
 constexpr int kLabelHeight = 20;
 constexpr wchar_t kDefaultCaption[] = L"Domyślny";
 
+// A label row is as tall as the gallery is sized for, not a picture's height.
+void AddLabel(DynamicGallery& gallery, const std::wstring& caption)
+{
+    gallery.GetItems()->AddItem(std::make_unique<GalleryItemLabel>(caption))->SetSize({1, kLabelHeight});
+}
+
 struct Entry {
     std::wstring caption;
     std::shared_ptr<StyleBase> style;
@@ -112,12 +118,12 @@ void StylePreviewGalleryHelper::FillItems(DynamicGallery& gallery)
             entries.push_back({(*used)->GetName(), *used, (*used)->GetId()});
     const bool sections = static_cast<int>(entries.size()) > m_globalCount;
     if (sections && m_globalCount != 0)
-        gallery.GetItems()->AddItem(std::make_unique<GalleryItemLabel>(L"Style globalne"));
+        AddLabel(gallery, L"Style globalne");
     int checkedRow = -1;
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const Entry& entry = entries[static_cast<std::size_t>(i)];
         if (i == m_globalCount)
-            gallery.GetItems()->AddItem(std::make_unique<GalleryItemLabel>(record.usedOwnStylesTitle));
+            AddLabel(gallery, record.usedOwnStylesTitle);
         std::shared_ptr<const Image> picture =
             entry.id == kDefaultItemId ? WhitePicture(*entry.style) : entry.style->Preview();
         auto added = std::make_unique<StylePreviewGalleryItem>(std::move(picture), entry.caption, entry.style, background);

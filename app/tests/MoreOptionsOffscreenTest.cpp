@@ -156,8 +156,13 @@ TEST_F(MoreOptionsOffscreenTest, TheTablesPopupPreviewsKeepsAndMakesAStyle)
     ASSERT_TRUE(OpenWithKey(ui, *run.frame, VK_F3, [] { return GetTableConsumer()->GetTables().size() == 1; }));
     TableWnd& table = *GetTableConsumer()->GetTables().front();
     ui.ProcessEvents(300ms);
+    // The button reads as on every other module's tab, and the line-type
+    // list stands as high as the width list beside it.
+    ASSERT_NE(ShowTabWith(ui, *run.frame, 33785), nullptr);
+    EXPECT_EQ(ShowTabWith(ui, *run.frame, 33785)->GetCaption(), L"Więcej opcji");
     MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, 33785, "more-options-table.png");
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetDlgItem(1161)->GetWindowRect().Height(), popup->GetDlgItem(1164)->GetWindowRect().Height());
 
     const COLORREF before = table.Look().grid.color;
     const COLORREF red = RGB(220, 0, 0);

@@ -168,6 +168,17 @@ TEST_F(StyleEditOffscreenTest, AChartsStyleIsEditedAloneDiscardedSavedAndLeftByE
         EXPECT_EQ(Handler().GetCommandTarget(), firstTarget);
         ui.ProcessEvents(200ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-edit-chart.png"));
+        // 1,600 pixels wide, "Odrzuć" and "Zapisz" keep their captions.
+        const CRect frameRect = run.frame->GetWindowRect();
+        run.frame->MoveWindow(frameRect.left, frameRect.top, 1600, frameRect.Height());
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-edit-chart-1600.png"));
+        for (const ControlPlace& place : run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar()->GetControlPlaces())
+            if (place.control->GetID() == 33339 || place.control->GetID() == 33340) {
+                EXPECT_FALSE(place.iconOnly) << place.control->GetCaption();
+            }
+        run.frame->MoveWindow(frameRect);
+        ui.ProcessEvents(100ms);
 
         // A committed change, then Discard: the first state comes back.
         Target()->GetEditedStyle()->SetValue(StyleChartWindow::Background, RGB(200, 0, 0));

@@ -192,7 +192,7 @@ TEST_F(SheetPanes, CellsShowMarketMarkersAndPricesWithTheInstrumentsPrecision)
     EXPECT_EQ(RowTexts(sellCells, 3)[2], L"PKC");
 }
 
-TEST_F(SheetPanes, AnEightDigitVolumeIsFittedUnlessItsColumnIsBeingResized)
+TEST_F(SheetPanes, AnEightDigitVolumeIsFittedAndMarkedWhileItsColumnIsBeingResized)
 {
     LoadBook();
     const int volume = 2;   // display position of "Wolumen" in the orders mode
@@ -201,10 +201,13 @@ TEST_F(SheetPanes, AnEightDigitVolumeIsFittedUnlessItsColumnIsBeingResized)
     const std::wstring fitted = RowTexts(cells, 2)[2];
     EXPECT_NE(fitted, L"12345678");
     EXPECT_LE(FixedPitchGraphics().GetTextExtent(fitted).cx, 40 - 5);
+    // Being resized, the number is not shortened; too wide, it is marked
+    // as not fitting rather than drawn with its first digits cut.
+    const auto marked = [](const std::wstring& text) { return text.find_first_not_of(L'#') == std::wstring::npos; };
     cells.SetResizeMarker(volume);
-    EXPECT_EQ(RowTexts(cells, 2)[2], L"12345678");
+    EXPECT_TRUE(marked(RowTexts(cells, 2)[2])) << RowTexts(cells, 2)[2];
     cells.SetResizeMarker(TableHandlerCommon::kWindowResize);
-    EXPECT_EQ(RowTexts(cells, 2)[2], L"12345678");
+    EXPECT_TRUE(marked(RowTexts(cells, 2)[2])) << RowTexts(cells, 2)[2];
 }
 
 TEST_F(SheetPanes, ChangedValuesFlashForTheHighlightTimeThenTheMarksAreReset)

@@ -1,6 +1,7 @@
 #include "platform/controls/TextTableHandler.h"
 
 #include "platform/controls/ITableView.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/Graphics.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         }
         dc.SetTextColor(look.text);
         CRect text{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
-        dc.DrawText(GetCellText(dataRow, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        CellText::Draw(dc, GetCellText(dataRow, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     return rect.Height();
 }

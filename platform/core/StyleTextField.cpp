@@ -1,6 +1,7 @@
 #include "platform/core/StyleTextField.h"
 
 #include "platform/core/Settings.h"
+#include "platform/ui/DrawnFontFamily.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/LogFontRecord.h"
 #include "platform/util/BinaryStringSerializer.h"
@@ -25,6 +26,8 @@ constexpr int kDefaultTextHeight = 11;
 
 StyleTextField::StyleTextField()
 {
+    // A new style names a family this system has; a stored one keeps its own.
+    m_font.faceName = DrawnFontFamily::Of(m_font.faceName);
     for (std::size_t i = 0; i < m_colors.size(); ++i)
         m_colors[i] = kDefaultColors[i];
 }

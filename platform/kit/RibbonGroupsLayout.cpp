@@ -29,6 +29,15 @@ bool IconOnlyAllowed(const Control& control)
     }
 }
 
+bool IsNarrowedLast(const RibbonTabGroup& group)
+{
+    const Controls& controls = group.GetControls();
+    for (int i = 0; i < controls.GetCount(); ++i)
+        if (controls.GetAt(i)->GetFlags() & RibbonGroupsLayout::kEndsModeFlag)
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool RibbonGroupsLayout::HasIcon(const Control& control, int size) const
@@ -97,13 +106,16 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
 
 int RibbonGroupsLayout::ReducePlainGroups(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, int right)
 {
-    for (int level = 0; level <= 1 && right > area.right; ++level) {
-        for (std::size_t i = fits.size(); i-- > 0 && right > area.right;) {
-            const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
-            if (!group.IsVisible() || group.PlacesOwnControls())
-                continue;
-            fits[i].reduceLevel = level;
-            right = PlaceGroups(tab, area, fits);
+    // The groups narrowed last wait until the others have given all.
+    for (const bool last : {false, true}) {
+        for (int level = 0; level <= 1 && right > area.right; ++level) {
+            for (std::size_t i = fits.size(); i-- > 0 && right > area.right;) {
+                const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
+                if (!group.IsVisible() || group.PlacesOwnControls() || IsNarrowedLast(group) != last)
+                    continue;
+                fits[i].reduceLevel = level;
+                right = PlaceGroups(tab, area, fits);
+            }
         }
     }
     return right;

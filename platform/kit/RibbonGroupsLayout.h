@@ -19,6 +19,9 @@ public:
     static constexpr int RowsPerColumn = 3;
     // Between the segments of a row of grouped controls.
     static constexpr int SegmentGap = 4;
+    // A control that ends a mode (Discard, Save): its group keeps its
+    // captions until every other group is narrowed.
+    static constexpr unsigned kEndsModeFlag = 0x1000;
 
     struct GroupPlace {
         const RibbonTabGroup* group = nullptr;

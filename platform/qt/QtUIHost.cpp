@@ -1,6 +1,7 @@
 #include "platform/qt/QtUIHost.h"
 
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtLauncherProgress.h"
 #include "platform/qt/QtMissingTranslations.h"
 #include "platform/qt/QtFileDialogShower.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/QtWindowPrinter.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
+#include "platform/ui/DrawnFontFamily.h"
 #include "platform/ui/PagePrinter.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowPrinter.h"
@@ -24,9 +26,12 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -40,6 +45,19 @@ void InstallFontSubstitutes()
         QFont::insertSubstitutions(face, {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+}
+
+// The family a face is drawn with, as the font matching found it; asked
+// once per face.
+std::wstring DrawnFamily(const std::wstring& face)
+{
+    static std::map<std::wstring, std::wstring> drawn;
+    const auto [entry, added] = drawn.try_emplace(face);
+    if (added) {
+        QtFontConfigLoader::Wait();
+        entry->second = QtConvert::ToWString(QFontInfo(QtConvert::ToQFont(Font{face})).family());
+    }
+    return entry->second;
 }
 
 // Qt's own texts (file dialog, standard buttons) in Polish, as the rest of
@@ -71,6 +89,7 @@ struct QtUIHost::Impl {
     Impl(int& argc, char** argv) : application(MakeApplication(argc, argv)), backend(loop)
     {
         InstallFontSubstitutes();
+        DrawnFontFamily::SetResolver(&DrawnFamily);
         InstallPolishTranslations(translator, missingTranslations);
         WindowPrinter::SetPrintFunction(&QtWindowPrinter::PrintClient);
         FileDialog::SetShower(&QtFileDialogShower::Show);
@@ -82,6 +101,7 @@ struct QtUIHost::Impl {
     ~Impl()
     {
         WindowPrinter::SetPrintFunction(nullptr);
+        DrawnFontFamily::SetResolver({});
         FileDialog::SetShower({});
         PagePrinter::SetBackend({});
         QtClipboard::Uninstall();

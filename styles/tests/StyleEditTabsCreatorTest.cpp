@@ -4,6 +4,7 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/modules/chart/StyleChartWindow.h"
@@ -142,6 +143,10 @@ TEST_P(StyleEditTabsCreatorTest, EveryCreatorsStyleGroupHoldsDiscardAndSaveAndWi
             const Control* control = group->GetControls().GetAt(i);
             if (const auto* name = dynamic_cast<const RibbonEditExControl*>(control)) {
                 EXPECT_EQ(name->GetEditText(), L"Własny");
+                EXPECT_GE(name->GetWidth(), 120) << "a duplicate's name shows whole";
+            } else if (control->GetType() == ControlType::Button) {
+                EXPECT_TRUE(control->GetFlags() & RibbonGroupsLayout::kEndsModeFlag)
+                    << "Discard and Save keep their captions longest";
             } else if (control->GetType() == ControlType::Popup) {
                 EXPECT_TRUE(control->GetCaption().starts_with(L"Skopiuj\u00A0z...")) << control->GetID();
             }
@@ -220,6 +225,11 @@ TEST_P(StyleEditTabsCreatorTest, CaptionsLayoutsAndBeginGroupsFollowTheTabs)
         {33141, 59, 33112, L"Koloruj"},   {33143, 548, 33150, L"Koloruj"},   {33142, 91, 33120, L"Styl"},
         {33142, 91, 33129, L"Skopiuj\u00A0z..."}, {33144, 128, 33159, L"Styl"}, {33142, 121, 33123, L"Kolor czcionki"},
         {33142, 121, 33128, L"Kolor tła gdy spadek"}, {33084, 45, 33094, L"Kolor tła"},
+        // The orders sheet's and the statistics' colours and fonts are named too.
+        {494, 215, 182, L"Podświetlanie wierszy"}, {494, 215, 552, L"Kolor kursora"},
+        {193, 165, 497, L"Styl"},                  {33380, 33398, 33397, L"Kolor podświetlenia"},
+        {33453, 33462, 33458, L"Czcionka"},        {33453, 33462, 33459, L"Rozmiar czcionki"},
+        {33453, 33462, 33460, L"Kolor czcionki"},  {33453, 33462, 33457, L"Kolor bez zmian"},
     };
     for (const auto& [tab, group, id, caption] : captions) {
         const Control* control = Find(tab, group, id);

@@ -3,6 +3,7 @@
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryGrid.h"
 #include "platform/kit/GalleryItem.h"
 #include "platform/ui/Image.h"
 #include "ribbon/BitmapGalleryItem.h"
@@ -156,6 +157,15 @@ TEST_F(StylePreviewGalleryHelperTest, UsedOwnStylesComeLastInReverseUnderTheirLa
     EXPECT_EQ(helper->GetGlobalCount(), 5);
     EXPECT_EQ(gallery.GetCheckedItem(), StylePreviewGalleryHelper::kNoCheckedStyle);
     EXPECT_EQ(gallery.GetScrollPos(), 0);
+
+    // The label rows take the height the gallery is sized for, so every
+    // picture row fits inside it without a scroll bar.
+    const CSize size = gallery.CalcDynamicSize();
+    const std::vector<CRect> cells = GalleryGrid::Cells(*gallery.GetItems(), {0, 0, size.cx - 2, size.cy - 2});
+    EXPECT_EQ(cells[0].Height(), 20);
+    EXPECT_EQ(cells[6].Height(), 20);
+    EXPECT_EQ(cells.back().bottom, size.cy - 2);
+    EXPECT_FALSE(gallery.IsShowScrollBar());
 }
 
 // A style-edit gallery and a module tab's gallery alike: no target answers

@@ -4,10 +4,13 @@
 #include "platform/core/StylesContainer.h"
 #include "platform/core/ValmoroException.h"
 #include "platform/core/tests/StyleExamplePanel.h"
+#include "platform/ui/DrawnFontFamily.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -262,4 +265,26 @@ TEST_F(StyleBaseTest, FollowingANewOriginKeepsWhatTheUserChanged)
     origin->SetGdiObject(StyleExamplePanel::GridPen, Pen{Pen::Dot, 4, 5});
     own->UpdateChangedParameter(origin, StyleExamplePanel::GridPen);
     EXPECT_EQ(std::get<Pen>(*own->GetGdiObject(StyleExamplePanel::GridPen)).width, 2);
+}
+
+// A new text style names the family this system draws its face with; a
+// stored one keeps the face it carries, whatever this system has.
+TEST(StyleTextFieldFontTest, ANewStyleNamesTheDrawnFamilyAndAStoredOneKeepsItsFace)
+{
+    DrawnFontFamily::SetResolver([](const std::wstring& face) {
+        return face == Font{}.faceName ? std::wstring(L"Liberation Sans") : face;
+    });
+    StyleTextField made;
+    const auto fontOf = [](const StyleBase& style) {
+        return std::get<Font>(*style.GetGdiObject(StyleTextField::FontParam)).faceName;
+    };
+    EXPECT_EQ(fontOf(made), L"Liberation Sans");
+    made.SetGdiObject(StyleTextField::FontParam, Font{L"Tahoma", -12});
+    Settings stored;
+    made.Serialize(stored);
+    StyleTextField read;
+    read.Unserialize(stored);
+    EXPECT_EQ(fontOf(read), L"Tahoma");
+    DrawnFontFamily::SetResolver({});
+    EXPECT_EQ(fontOf(StyleTextField()), Font{}.faceName);
 }

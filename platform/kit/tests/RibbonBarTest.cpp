@@ -550,6 +550,22 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
 
     const std::vector<ControlPlace> narrowest = placed(200);
     EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
+
+    // A last group that ends a mode keeps its large buttons while the one
+    // before it narrows, down to its icons, and gives in only after.
+    Control* save = tab->GetGroup(2)->GetControls().GetAt(5);
+    save->SetFlags(save->GetFlags() | RibbonGroupsLayout::kEndsModeFlag);
+    const std::vector<ControlPlace> kept = placed(wide.back().rect.right - 40);
+    EXPECT_TRUE(kept.back().large) << "the mode's buttons keep their captions";
+    EXPECT_FALSE(kept[6].large) << "the group before narrows instead";
+    EXPECT_LE(kept.back().rect.right, ribbon->GetClientRect().right);
+    for (int width = wide.back().rect.right; width > 200; width -= 10) {
+        const std::vector<ControlPlace> places = placed(width);
+        if (!places.back().large) {
+            EXPECT_TRUE(std::all_of(places.begin(), places.begin() + 12, [](const ControlPlace& p) { return p.iconOnly; }))
+                << width;
+        }
+    }
 }
 
 // Groups laid out in rows narrow too: their controls with icons show the

@@ -1,6 +1,7 @@
 #include "platform/modules/grids/GridLook.h"
 
 #include "platform/modules/grids/GridStyleLayout.h"
+#include "platform/ui/DrawnFontFamily.h"
 
 #include <cstdlib>
 #include <tuple>
@@ -60,6 +61,6 @@ GridLook GridLook::Rows(COLORREF oddText, COLORREF oddBack, COLORREF evenText, C
 {
     GridLook look;
     for (const auto& [part, text, back] : {std::tuple{kOddRows, oddText, oddBack}, std::tuple{kEvenRows, evenText, evenBack}})
-        look.SetField(part, TextFieldLook{Font{L"Tahoma", -12}, text, back, rise, riseBack, fall, fallBack});
+        look.SetField(part, TextFieldLook{Font{DrawnFontFamily::Of(L"Tahoma"), -12}, text, back, rise, riseBack, fall, fallBack});
     return look;
 }

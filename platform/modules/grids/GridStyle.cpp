@@ -70,7 +70,7 @@ void GridStyle::SetLookValue(int part, int param, int value)
     InvalidatePreview();
 }
 
-std::optional<int> GridStyle::Checked(int parameter, int value) const
+std::optional<int> GridStyle::CheckedValue(int parameter, int value) const
 {
     if (parameter == m_layout.horizontalGrid || parameter == m_layout.verticalGrid)
         return StyleValueRange::Flag(value);
@@ -79,60 +79,17 @@ std::optional<int> GridStyle::Checked(int parameter, int value) const
     return std::nullopt;
 }
 
-int GridStyle::GetValue(int parameter) const
-{
-    const auto found = m_values.find(parameter);
-    return found != m_values.end() ? found->second : 0;
-}
-
-void GridStyle::SetValue(int parameter, int value)
-{
-    const auto found = m_values.find(parameter);
-    const auto checked = Checked(parameter, value);
-    if (found == m_values.end() || !checked)
-        return;
-    found->second = *checked;
-    SetChangedParameter(parameter, true);
-    InvalidatePreview();
-}
-
-std::optional<StyleGdiObject> GridStyle::GetGdiObject(int parameter) const
-{
-    return parameter == GridPen ? std::optional<StyleGdiObject>(m_grid) : std::nullopt;
-}
-
-void GridStyle::SetGdiObject(int parameter, const StyleGdiObject& object)
-{
-    if (parameter != GridPen || !std::holds_alternative<Pen>(object))
-        return;
-    m_grid = StyleValueRange::CheckedPen(std::get<Pen>(object));
-    SetChangedParameter(parameter, true);
-    InvalidatePreview();
-}
-
 void GridStyle::Serialize(Settings& node) const
 {
     StyleBase::Serialize(node);
-    StyleStoredValues::WriteNumbering(node, kNumbering);
-    StyleStoredValues::WritePen(node, m_grid);
-    StyleStoredValues::WriteValues(node, m_values);
-    SerializeRelated(node, m_layout.fields);
+    SerializeValues(node, kNumbering, m_layout.fields);
 }
 
 void GridStyle::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
-    if (!StyleStoredValues::IsNumbering(node, kNumbering)) {
+    if (!UnserializeValues(node, kNumbering, m_layout.fields, {m_who, L"Styl " + m_who}))
         UnserializeEarlierNumbering(node);
-        InvalidatePreview();
-        return;
-    }
-    const StyleStoredValues::Who who{m_who, L"Styl " + m_who};
-    if (const auto pen = StyleStoredValues::ReadPen(node, who))
-        m_grid = *pen;
-    StyleStoredValues::ReadValues(
-        node, m_values, [this](int parameter, int value) { return Checked(parameter, value); }, who);
-    UnserializeRelated(node, m_layout.fields, StyleTextField::Type);
     InvalidatePreview();
 }
 

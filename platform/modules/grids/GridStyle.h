@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/StyleBase.h"
+#include "platform/core/GridPenStyle.h"
 #include "platform/modules/grids/GridLook.h"
 #include "platform/modules/grids/GridStyleLayout.h"
 
@@ -10,9 +10,8 @@
 // StyleTextField styles of its keys (GridStyleLayout). A new style draws
 // with the kind's default look. Styles stored in the earlier numbering (one
 // font and (part, parameter) values) are read into this one.
-class GridStyle : public StyleBase {
+class GridStyle : public GridPenStyle {
 public:
-    static constexpr int GridPen = 0;
     // Written with the style; an entry without it is in the earlier numbering.
     static constexpr int kNumbering = 2;
 
@@ -23,11 +22,6 @@ public:
     // bound to a named style gets an own copy first, so the named one stays.
     void SetLookValue(int part, int param, int value);
 
-    int GetValue(int parameter) const override;
-    // A value out of its range is refused.
-    void SetValue(int parameter, int value) override;
-    std::optional<StyleGdiObject> GetGdiObject(int parameter) const override;
-    void SetGdiObject(int parameter, const StyleGdiObject& object) override;
     void Serialize(Settings& node) const override;
     // A value the stored form lacks keeps the default; one out of range is
     // left out with a log line.
@@ -41,12 +35,11 @@ protected:
     // `who` names the kind in log lines.
     GridStyle(GridStyleLayout layout, const GridLook& defaults, std::wstring who);
 
+    std::optional<int> CheckedValue(int parameter, int value) const override;
+
 private:
-    std::optional<int> Checked(int parameter, int value) const;
     void UnserializeEarlierNumbering(const Settings& node);
 
     GridStyleLayout m_layout;
-    std::map<int, int> m_values;
-    Pen m_grid;
     std::wstring m_who;
 };

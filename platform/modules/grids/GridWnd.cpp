@@ -11,6 +11,7 @@
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/grids/GridConsumer.h"
 #include "platform/modules/grids/GridStyle.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@ namespace {
 // Wider would be a damaged file.
 constexpr int kMaxColumnWidth = 2000;
 // The row height of the default 12-pixel fonts.
-constexpr int kMinRowHeight = 18;
 
 } // namespace
 
@@ -162,13 +162,12 @@ void GridWnd::TakeParams()
     const GridStyleLayout& layout = m_consumer.StyleLayout();
     const int stylePart = layout.StylePart();
     m_fonts.resize(static_cast<std::size_t>(stylePart));
-    int height = 0;
+    m_rowHeight = CellText::kMinRowHeight;
     for (int part = 0; part < stylePart; ++part) {
         Font& font = m_fonts[static_cast<std::size_t>(part)];
         font = m_params.FontOf(part);
-        height = std::max(height, std::abs(font.height));
+        m_rowHeight = std::max(m_rowHeight, CellText::RowHeightFor(font));
     }
-    m_rowHeight = std::max(kMinRowHeight, height * 3 / 2);
     m_horizontalGrid = m_params.Get(stylePart, layout.horizontalGrid) != 0;
     m_verticalGrid = m_params.Get(stylePart, layout.verticalGrid) != 0;
     m_colouring = StyleValueRange::Choice(m_params.Get(stylePart, layout.colouring), layout.colouringModes)

@@ -3,6 +3,7 @@
 
 #include "platform/modules/grids/GridAssets.h"
 #include "platform/modules/offers/OffersWnd.h"
+#include "platform/ui/DrawnFontFamily.h"
 
 OffersConsumer::OffersConsumer()
     : GridConsumer(kModuleName, kFileExtension, L"Pliki okien ofert", L"Offers", L".v5o")
@@ -18,7 +19,7 @@ GridLook OffersConsumer::Look()
 {
     GridLook look = GridLook::Rows(RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(242, 242, 242), RGB(0, 110, 0),
                                    RGB(190, 0, 0), RGB(226, 245, 226), RGB(250, 228, 228));
-    look.SetField(OffersWnd::kPricePart, TextFieldLook{Font{L"Tahoma", -12, Font::Bold}, RGB(0, 0, 0), RGB(255, 250, 230),
+    look.SetField(OffersWnd::kPricePart, TextFieldLook{Font{DrawnFontFamily::Of(L"Tahoma"), -12, Font::Bold}, RGB(0, 0, 0), RGB(255, 250, 230),
                                             RGB(0, 110, 0), RGB(200, 240, 200), RGB(190, 0, 0), RGB(250, 210, 210)});
     look.SetGrid(StyleOffers::StyleLayout(), false, false, GridStyleLayout::kRows, GridLook::kDefaultGridPen);
     return look;

@@ -6,6 +6,7 @@
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/modules/table/TableSettings.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/ColorMix.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Pen.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <algorithm>
 
@@ -67,6 +69,16 @@ int QuoteTableHandler::FieldOfColumn(int columnId) const
 std::wstring QuoteTableHandler::GetCellText(int row, int columnId)
 {
     return m_window.GetModel().GetText(InstrumentAt(row), FieldOfColumn(columnId), 0, m_window.GetSettings());
+}
+
+void QuoteTableHandler::OnPaintStart()
+{
+    TextTableHandler::OnPaintStart();
+    // Each line as high as the larger of the two fields' fonts needs.
+    const TableDisplayDefaults& look = m_window.Look();
+    const int height = std::max(CellText::RowHeightFor(look.odd.font), CellText::RowHeightFor(look.even.font));
+    if (std::exchange(m_lineHeight, height) != height)
+        m_window.GetTable().Redraw();
 }
 
 int QuoteTableHandler::GetRowHeight(int row)
@@ -182,7 +194,7 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
             if (line == 0 && field == TableFieldType::kName && settings.offerLineIcons)
                 textRect.right = OfferLineIcon(lineRect, false).left - 1;
-            dc.DrawText(value, textRect, format);
+            CellText::Draw(dc, value, textRect, format);
         }
         if (field == TableFieldType::kName && settings.offerLineIcons)
             DrawOfferLineIcons(dc, {cell.left, cell.top, cell.right, cell.top + m_lineHeight}, text);

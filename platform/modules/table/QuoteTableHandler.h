@@ -23,6 +23,7 @@ public:
 
     std::wstring GetCellText(int row, int columnId) override;
     int DrawRow(Graphics& dc, int row, const CRect& rect) override;
+    void OnPaintStart() override;
     int GetRowHeight(int row) override;
     int OnKeyWithModifiers(int key, unsigned modifiers) override;
     void OnClick(int row, CPoint point) override;

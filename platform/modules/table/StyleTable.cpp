@@ -111,58 +111,17 @@ std::optional<int> StyleTable::Checked(int parameter, int value)
     }
 }
 
-int StyleTable::GetValue(int parameter) const
-{
-    const auto found = m_values.find(parameter);
-    return found != m_values.end() ? found->second : 0;
-}
-
-void StyleTable::SetValue(int parameter, int value)
-{
-    const auto found = m_values.find(parameter);
-    const auto checked = Checked(parameter, value);
-    if (found == m_values.end() || !checked)
-        return;
-    found->second = *checked;
-    SetChangedParameter(parameter, true);
-    InvalidatePreview();
-}
-
-std::optional<StyleGdiObject> StyleTable::GetGdiObject(int parameter) const
-{
-    return parameter == GridPen ? std::optional<StyleGdiObject>(m_grid) : std::nullopt;
-}
-
-void StyleTable::SetGdiObject(int parameter, const StyleGdiObject& object)
-{
-    if (parameter != GridPen || !std::holds_alternative<Pen>(object))
-        return;
-    m_grid = StyleValueRange::CheckedPen(std::get<Pen>(object));
-    SetChangedParameter(parameter, true);
-    InvalidatePreview();
-}
-
 void StyleTable::Serialize(Settings& node) const
 {
     StyleBase::Serialize(node);
-    StyleStoredValues::WriteNumbering(node, kNumbering);
-    StyleStoredValues::WritePen(node, m_grid);
-    StyleStoredValues::WriteValues(node, m_values);
-    SerializeRelated(node, FieldNames());
+    SerializeValues(node, kNumbering, FieldNames());
 }
 
 void StyleTable::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
-    if (!StyleStoredValues::IsNumbering(node, kNumbering)) {
+    if (!UnserializeValues(node, kNumbering, FieldNames(), kWho))
         UnserializeEarlierNumbering(node);
-        InvalidatePreview();
-        return;
-    }
-    if (const auto pen = StyleStoredValues::ReadPen(node, kWho))
-        m_grid = *pen;
-    StyleStoredValues::ReadValues(node, m_values, &StyleTable::Checked, kWho);
-    UnserializeRelated(node, FieldNames(), StyleTextField::Type);
     InvalidatePreview();
 }
 

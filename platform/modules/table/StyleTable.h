@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/StyleBase.h"
+#include "platform/core/GridPenStyle.h"
 #include "platform/modules/table/TableDisplayDefaults.h"
 #include "platform/modules/table/TableDisplayParams.h"
 
@@ -14,7 +14,7 @@
 // StyleTextField styles. A new style draws like a table did before styles.
 // Styles stored in the earlier numbering (fonts and colours as values 1 to
 // 12) are read into this one.
-class StyleTable : public StyleBase {
+class StyleTable : public GridPenStyle {
 public:
     enum Parameter {
         GridPen = 0,
@@ -47,11 +47,6 @@ public:
     // parameters written into a copy's own text fields; itself without any.
     std::shared_ptr<StyleBase> WithRowParams(const TableDisplayParams& params) const;
 
-    int GetValue(int parameter) const override;
-    // A value out of its range is refused.
-    void SetValue(int parameter, int value) override;
-    std::optional<StyleGdiObject> GetGdiObject(int parameter) const override;
-    void SetGdiObject(int parameter, const StyleGdiObject& object) override;
     void Serialize(Settings& node) const override;
     // A value the stored form lacks keeps the default; one out of range is
     // left out with a log line.
@@ -65,10 +60,11 @@ public:
     // The value as a parameter may hold it; none when out of its range.
     static std::optional<int> Checked(int parameter, int value);
 
+protected:
+    std::optional<int> CheckedValue(int parameter, int value) const override { return Checked(parameter, value); }
+
 private:
     void UnserializeEarlierNumbering(const Settings& node);
 
-    std::map<int, int> m_values;
-    Pen m_grid;
     mutable TableDisplayDefaults m_look;
 };

@@ -4,12 +4,16 @@
 #include "platform/core/StyleValueRange.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/tests/TableTestSupport.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/FixedPitchGraphics.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,18 @@ public:
         return false;
     }
     std::vector<COLORREF> fills, texts, lines;
+};
+
+// Keeps each text drawn with the width it was given.
+class TextRecordingGraphics : public FixedPitchGraphics {
+public:
+    int DrawText(const std::wstring& text, CRect& rect, unsigned format) override
+    {
+        drawn.emplace_back(text, rect.Width());
+        return FixedPitchGraphics::DrawText(text, rect, format);
+    }
+    CRect GetClipBox() const override { return {0, 0, 2000, 2000}; }
+    std::vector<std::pair<std::wstring, int>> drawn;
 };
 
 TEST(StyleTableTest, DefaultsAreTheTablesOldLookAndChangesRoundTrip)
@@ -146,6 +162,38 @@ TEST(StyleTableTest, WithRowParamsWritesTheRowsIntoACopy)
 }
 
 using StyleTableWndTest = TableFixture;
+
+// With a large font the lines grow with it, and a price too wide for its
+// column is marked as not fitting, never shown with its first digits cut.
+TEST_F(StyleTableWndTest, ALargeFontGrowsTheLinesAndANumberIsNeverCut)
+{
+    TableWnd& table = OpenTable();
+    m_consumer.OnTableActivated(&table);
+    m_provider.Push(AssetOf(0), dsiPrice, 1286.0);
+    table.ApplyLiveChanges();
+    auto style = std::make_shared<StyleTable>();
+    for (const int key : {StyleTable::OddElements, StyleTable::EvenElements})
+        style->GetRelatedStyle(key)->SetGdiObject(StyleTextField::FontParam, Font{L"Tahoma", -40});
+    const int id = StylesContainer::Instance().AddStyle(style);
+    m_consumer.PreviewActiveStyle(id);
+    m_consumer.ApplyActivePreviewStyle();
+    table.GetHandler().OnPaintStart();
+    EXPECT_GE(table.GetHandler().GetRowHeight(0), 40 * 3 / 2);
+
+    TextRecordingGraphics graphics;
+    table.GetHandler().DrawRow(graphics, 0, {0, 0, 900, 60});
+    bool marked = false;
+    for (const auto& [text, width] : graphics.drawn) {
+        if (text.find_first_not_of(L'#') == std::wstring::npos) {
+            marked = true;
+        } else if (CellText::IsNumber(text)) {
+            EXPECT_LE(graphics.GetTextExtent(text).cx, width) << text;
+        }
+    }
+    EXPECT_TRUE(marked) << "the price is wider than its column";
+
+    StylesContainer::Instance().RemoveStyle(style);
+}
 
 // The active table paints with a named style while it is previewed and
 // after it is applied; the window file keeps the choice.

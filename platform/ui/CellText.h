@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/util/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+class Graphics;
+struct Font;
+
+// A table cell's text as it may be shown in the cell's width: a number too
+// wide for it is marked as not fitting ("###", as spreadsheets do), never
+// shown with its leading digits cut, which would read as another number.
+// Other texts are left as they are.
+class CellText {
+public:
+    // Digits with the signs, separators and marks numbers are written with
+    // (prices, volumes, percentages, times, dates).
+    static bool IsNumber(std::wstring_view text);
+    // `text`, or the not-fitting mark as wide as the width holds, measured
+    // with the graphics' current font.
+    static std::wstring Fitted(Graphics& graphics, const std::wstring& text, int width);
+    // Draws the fitted text in `rect` (one line).
+    static void Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format);
+
+    static constexpr int kMinRowHeight = 18;
+    // A table row as high as a line of `font` needs, its digits whole.
+    static int RowHeightFor(const Font& font);
+};
