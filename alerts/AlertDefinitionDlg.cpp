@@ -3,6 +3,7 @@
 #include "alerts/AlertModule.h"
 #include "alerts/AlertTexts.h"
 #include "platform/core/DDBaseDataObject.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -83,6 +84,8 @@ void AlertDefinitionDlg::Show()
     m_shown = true;
     ShowWindow(SW_SHOW);
     BringWindowToTop();
+    // The keys start at the first control: the buy side's rows.
+    GotoDlgCtrl(DialogNavigation::NextTabStop(*this, nullptr, false));
 }
 
 void AlertDefinitionDlg::Hide()

@@ -9,7 +9,12 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MenuTracker.h"
+#include "platform/ui/Pen.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +47,58 @@ void AlertSubexpressionsReportControl::Initialize()
 {
     const int w = static_cast<int>((GetClientRect().Width() - 36) * 0.46);
     SetColumns({{w + 10, true}, {1, false}, {33, true}, {1, false}, {w - 20, true}, {16, true}});
+    // The rows are a stop of the window's keyboard ring.
+    ModifyStyle(0, WS_TABSTOP);
     Populate();
+}
+
+unsigned AlertSubexpressionsReportControl::OnGetDlgCode()
+{
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+void AlertSubexpressionsReportControl::OnSetFocus(Wnd* other)
+{
+    // The keys act on a row: the first, when none was chosen.
+    if (GetSelectedRow() < 0 && GetRowCount() > 0)
+        SelectRow(0);
+    Invalidate();
+    ReportControl::OnSetFocus(other);
+}
+
+int AlertSubexpressionsReportControl::KeyRow()
+{
+    // The rows filled again forget the choice: the keys act on the first.
+    if (GetSelectedRow() < 0 && GetRowCount() > 0)
+        SelectRow(0);
+    return GetSelectedRow();
+}
+
+void AlertSubexpressionsReportControl::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
+{
+    const int row = KeyRow();
+    if ((key == VK_UP || key == VK_DOWN) && GetRowCount() > 0)
+        SelectRow(std::clamp(row + (key == VK_UP ? -1 : 1), 0, GetRowCount() - 1));
+    else if (key == VK_F2 && row >= 0)
+        EditItem(row, RightValue);
+    else if (key == VK_DELETE && row >= 0)
+        OnItemClick(row, Remove, {});
+    else
+        ReportControl::OnKeyDown(key, repeatCount, flags);
+}
+
+void AlertSubexpressionsReportControl::OnChar(unsigned character, unsigned repeatCount, unsigned flags)
+{
+    // A number typed on a row goes into its value cell, as a click there would.
+    const int row = KeyRow();
+    const bool numeric = (character >= L'0' && character <= L'9') || character == L',' || character == L'.' ||
+                         character == L'-';
+    if (!numeric || row < 0 || !EditItem(row, RightValue)) {
+        ReportControl::OnChar(character, repeatCount, flags);
+        return;
+    }
+    if (Wnd* editor = GetFocus(); editor && editor->GetParent() == this)
+        editor->SendMessage(WM_CHAR, character, 0);
 }
 
 int AlertSubexpressionsReportControl::GetRowCount() const
@@ -98,6 +154,12 @@ void AlertSubexpressionsReportControl::DrawRow(Graphics& dc, int row, const CRec
     dc.FillSolidRect(rect, kWindow);
     draw(Operand::Left, LeftName);
     draw(Operand::Right, RightValue);
+    if (GetFocus() == this && GetSelectedRow() == row) {
+        const CRect value = GetItemRect(row, RightValue);
+        // The dotted frame of a focused field.
+        dc.DrawRectangle({value.left + 3, value.top + 4, value.right - 4, value.bottom - 4},
+                         Pen{Pen::Dot, 1, RGB(0, 0, 0)});
+    }
     if (!GetOperatorBox(row)) {
         CRect op = GetItemRect(row, Operator);
         dc.SetTextColor(AlertGridPainting::kAddText);
@@ -194,7 +256,7 @@ void AlertSubexpressionsReportControl::PlaceCellWindows()
         CRect place{cell.left - 3, cell.top, cell.right + 1, cell.bottom + 6 * kRowHeight};
         if (row >= m_operatorBoxes.size()) {
             auto box = std::make_unique<AlertOperatorComboBox>();
-            if (!box->Create(L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, place, this,
+            if (!box->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, place, this,
                              kFirstOperatorBoxId + static_cast<unsigned>(row)))
                 return;
             m_operatorBoxes.push_back(std::move(box));

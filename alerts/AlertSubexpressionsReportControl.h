@@ -12,7 +12,9 @@ class AlertOperatorComboBox;
 
 // The expression rows of one alert side: the left operand, the operator,
 // the right operand (an argument or a typed number) and the remove button,
-// shown from the definition model and changed through it. UI thread only.
+// shown from the definition model and changed through it. By keys: Up and
+// Down choose a row, a number typed (or F2) edits its value, Delete removes
+// it; the operator boxes are stops of their own. UI thread only.
 class AlertSubexpressionsReportControl : public ReportControl, public IToolTipSource {
 public:
     static constexpr int kRowHeight = 34;
@@ -47,12 +49,18 @@ protected:
     void OnBeginChange() override;
     void PlaceCellWindows() override;
     bool OnCommand(WParam wParam, LParam lParam) override;
+    unsigned OnGetDlgCode() override;
+    void OnSetFocus(Wnd* other) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
 
 private:
     void DrawOperand(Graphics& dc, const CRect& rect, const std::wstring& name, const std::wstring& value,
                      bool placeholder, bool invalid);
     void ShowOperatorMenu(int row, CPoint point);
     void SetOperator(int row, unsigned op);
+    // The row the keys act on, the first when none is chosen; -1 without rows.
+    int KeyRow();
 
     AlertDefinitionModel& m_model;
     int m_side;

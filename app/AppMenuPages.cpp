@@ -58,6 +58,8 @@ void AppMenuPages::AttachApplicationMenu(RibbonBar* bar, unsigned menuId)
     if (!button || !menu)
         return;
     auto items = std::make_unique<RibbonSystemPopupBar>();
+    // Each item says what it does under its caption.
+    items->SetItemsLayout(RibbonSystemPopupBar::ItemsLayout::CaptionOverDescription);
     items->SetCommandBars(bar->GetCommandBars());
     items->SetIconSize(kLargeIcon);
     MenuBarLoader::Fill(*items, menu->items);
@@ -98,6 +100,7 @@ std::wstring AppMenuPages::GetDescription(unsigned id)
     case 33029: return L"Aktualizuje program";
     case 33677: return L"Drukuje aktywne okno";
     case 33467: return L"Opcje programu";
+    case 33685: return L"Otwiera generator plików CSV";
     case 57664: return L"Wyświetla informacje o programie";
     case 33577: return L"Pomoc";
     case 33466: return L"Zamyka program " + EditionProductName();

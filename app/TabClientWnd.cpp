@@ -285,9 +285,10 @@ void TabClientWnd::CloseEditor()
     if (!std::exchange(m_renameItem, nullptr))
         return;
     Invalidate();
-    // The keys go back where they went before the editor opened.
+    // The keys go back where they went before the editor opened, unless
+    // that window went out of sight meanwhile.
     Wnd* before = FromHandle(std::exchange(m_focusBeforeRename, WndHandle{}));
-    if (before && GetFocus() == this)
+    if (before && before->IsWindowVisible() && GetFocus() == this)
         before->SetFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/QuickAddMessages.h"
 #include "platform/res/ResourceManager.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/VirtualKeys.h"
@@ -74,6 +75,8 @@ bool CloudAlertDefinitionDlg::CreateIn(Wnd* parent)
                          static_cast<Dialog*>(m_sellSubDlg.get()), static_cast<Dialog*>(m_propSubDlg.get())})
         part->ShowWindow(SW_SHOW);
     m_propSubDlg->UpdateStartSideEnabled(false);
+    // The keys start at the instrument, the first part.
+    GotoDlgCtrl(DialogNavigation::NextTabStop(*m_assetSubDlg, nullptr, false));
     return true;
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int kCaptionPadding = 6;
+// A plain gallery item draws its caption this far in from either side: the
+// item is as wide as the whole caption and both insets.
+constexpr int kCaptionInset = 4;
 
 } // namespace
 
@@ -28,7 +30,7 @@ void MoveWindowToPanelGalleryHelper::FillItems(DynamicGallery& gallery)
         return;
 
     const CSize caption = LargestSize(panels, [this](const auto& panel) { return m_host.MeasureText(panel.caption); });
-    const CSize item{caption.cx + kCaptionPadding, 2 * caption.cy};
+    const CSize item{caption.cx + 2 * kCaptionInset, 2 * caption.cy};
     for (const auto& panel : panels)
         gallery.GetItems()->AddItem(std::make_unique<MoveWindowToPanelGalleryItem>(panel.caption, panel.view))->SetSize(item);
     gallery.SetSize({item.cx, item.cy * static_cast<int>(panels.size())});

@@ -613,6 +613,9 @@ TEST_F(AlertsOffscreenTest, EachSideAddsARowByItsFlatButtonAndClosesByItsCheckBo
     const auto sellRows = [&] { return definition->GetModel().Side(AlertDefinitionModel::kSellSide).GetRows().size(); };
     const std::size_t rows = sellRows();
     const CRect face = add->GetClientRect();
+    // Pressed, slid off and released beside it: a change of mind.
+    ASSERT_TRUE(QtTestInput::DragTo(*add, {face.right / 2, face.bottom / 2}, {face.right + 30, face.bottom + 40}));
+    EXPECT_EQ(sellRows(), rows) << "released away from the button";
     ASSERT_TRUE(QtTestInput::ClickAt(*add, {face.right / 2, face.bottom / 2}));
     EXPECT_EQ(sellRows(), rows + 1);
     ui.Host().ProcessEvents(100ms);
@@ -642,6 +645,97 @@ TEST_F(AlertsOffscreenTest, EachSideAddsARowByItsFlatButtonAndClosesByItsCheckBo
     EXPECT_LT(definition->GetWindowRect().Height(), height);
     ui.Host().ProcessEvents(100ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-sell-closed.png"));
+}
+
+// "Definicja alertu" by keys alone: the focus starts on the buy side's
+// rows, a number typed there is the row's value, Tab and Shift+Tab go
+// through both sides, the properties and the buttons, Space sets the check
+// boxes, Enter anywhere is OK; a second window goes with Esc. The argument
+// comes by dragging, as only a drag brings one.
+TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
+    ASSERT_TRUE(price);
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto buyRow = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, buyRow, SubExpressionRecord::Left, *price));
+    definition->RefreshFromModel();
+
+    AlertSubexpressionsReportControl& buy = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+    Wnd& sellPanel = *definition->GetSideReport(AlertDefinitionModel::kSellSide).GetParent();
+    AlertPropertiesDlg& properties = definition->GetPropertiesPanel();
+    ASSERT_EQ(Wnd::GetFocus(), &buy) << "the keys start on the buy side's rows";
+    const auto key = [&](unsigned virtualKey, unsigned modifiers = 0) {
+        EXPECT_TRUE(QtTestInput::PressChordInFocus(*definition, virtualKey, modifiers));
+        OffscreenUI::DrainPosted(ui.Host());
+    };
+    // Tab until `target` has the focus: false when a whole round missed it.
+    std::vector<Wnd*> round;
+    const auto tabTo = [&](const Wnd* target) {
+        for (int i = 0; i < 40 && Wnd::GetFocus() != target; ++i) {
+            key(VK_TAB);
+            round.push_back(Wnd::GetFocus());
+        }
+        return Wnd::GetFocus() == target;
+    };
+
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*definition, L"250"));
+    key(VK_RETURN);
+    EXPECT_EQ(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().ValueText(SubExpressionRecord::Right), L"250");
+    EXPECT_TRUE(definition->IsShown()) << "Enter in the value cell ends the typing only";
+    EXPECT_EQ(Wnd::GetFocus(), &buy);
+    const unsigned op = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetOperator();
+    ASSERT_TRUE(tabTo(buy.GetOperatorBox(0)));
+    key(VK_DOWN);
+    EXPECT_NE(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetOperator(), op);
+
+    // The sell side off by its check box, after its own rows and button.
+    Wnd* sellCheck = nullptr;
+    for (Wnd* child : sellPanel.GetChildren())
+        if (auto* box = dynamic_cast<ButtonCtrl*>(child); box && box->GetButtonKind() == BS_AUTOCHECKBOX)
+            sellCheck = box;
+    ASSERT_NE(sellCheck, nullptr);
+    ASSERT_TRUE(tabTo(sellCheck));
+    key(VK_SPACE);
+    EXPECT_FALSE(model.Side(AlertDefinitionModel::kSellSide).IsChecked());
+
+    ASSERT_TRUE(tabTo(properties.GetDlgItem(965)));
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*definition, L"Kupno KRW"));
+    ASSERT_TRUE(tabTo(properties.GetDlgItem(970)));
+    key(VK_SPACE);
+    key(VK_TAB, QtTestInput::kShift);
+    EXPECT_EQ(Wnd::GetFocus(), properties.GetDlgItem(968)) << "Shift+Tab goes back";
+    // On round the ring: OK, Anuluj and the buy side's rows again.
+    ASSERT_TRUE(tabTo(&buy));
+    for (unsigned id : {12u, 2u})
+        EXPECT_NE(std::find(round.begin(), round.end(), definition->GetDlgItem(id)), round.end()) << id;
+    ASSERT_TRUE(tabTo(properties.GetDlgItem(965)));
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-by-keys.png"));
+
+    key(VK_RETURN);
+    EXPECT_FALSE(definition->IsShown()) << "Enter in the name is OK";
+    const std::vector<int> ids = AlertModule::Instance()->GetAlertsList().GetAlertIds();
+    ASSERT_EQ(ids.size(), 1u);
+    const std::shared_ptr<BLAlert> alert = AlertModule::Instance()->GetAlertsList().CloneAlert(ids.front());
+    EXPECT_EQ(alert->GetProps().Name, L"Kupno KRW");
+    EXPECT_TRUE(alert->GetProps().Sound);
+    EXPECT_TRUE(alert->GetBuySide().IsEnabled());
+    EXPECT_FALSE(alert->GetSellSide().IsEnabled());
+    EXPECT_EQ(alert->GetBuySide().GetExpressionsCount(), 1u);
+
+    // A new one left with Esc stores nothing.
+    AlertDefinitionDlg* again = OpenNewAlertDefinition(run, *AlertModule::Instance());
+    ASSERT_NE(again, nullptr);
+    ui.Host().ProcessEvents(100ms);
+    ASSERT_TRUE(again->IsShown());
+    EXPECT_TRUE(QtTestInput::PressChordInFocus(*again, VK_ESCAPE, 0));
+    OffscreenUI::DrainPosted(ui.Host());
+    EXPECT_FALSE(again->IsShown()) << "Esc is Anuluj";
+    EXPECT_EQ(AlertModule::Instance()->GetAlertsList().GetAlertIds().size(), 1u);
 }
 
 // A minimised manager is among "Przełącz okna", and picking it there opens

@@ -120,8 +120,11 @@ TEST_F(AppMenuTest, ApplicationButtonShowsTheFrameMenuWithLargeIconsGroupsAndDes
     EXPECT_EQ(MenuItem(33959)->GetDescription(), L"Zapisuje aktywne okno do pliku w formacie Valmorów 5");
     EXPECT_EQ(MenuItem(57664)->GetDescription(), L"Wyświetla informacje o programie");
     EXPECT_EQ(MenuItem(33466)->GetDescription(), L"Zamyka program " + OPath::GetProductName());
-    // Items without a description keep none.
-    EXPECT_EQ(MenuItem(33685)->GetDescription(), L"");
+    // Every item says what it does, under its caption.
+    EXPECT_EQ(MenuItem(33685)->GetDescription(), L"Otwiera generator plików CSV");
+    for (int i = 0; i < menu->GetControls().GetCount(); ++i)
+        EXPECT_FALSE(menu->GetControls().GetAt(i)->GetDescription().empty()) << menu->GetControls().GetAt(i)->GetID();
+    EXPECT_EQ(menu->GetItemsLayout(), RibbonSystemPopupBar::ItemsLayout::CaptionOverDescription);
 }
 
 TEST_F(AppMenuTest, ReducedMenuInStyleEditModeAndBack)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <chrono>
 
 namespace {
@@ -94,6 +96,16 @@ TEST_F(ChooseChartParamsPageOffscreenTest, TheDatePickersTakeTheFocusByAClickAnd
     ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
     EXPECT_EQ(to->GetTime(), before.AddMilliseconds(-86400000LL));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-params-dates-focused.png"));
+
+    // A date typed: day, month and year in turn.
+    const NDateTime typed = before.AddMilliseconds(-3 * 86400000LL);
+    wchar_t text[16];
+    std::swprintf(text, 16, L"%02d%02d%04d", typed.GetDay(), typed.GetMonth(), typed.GetYear());
+    ASSERT_TRUE(QtTestInput::TypeText(frame, text));
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    std::swprintf(text, 16, L"%02d-%02d-%04d", typed.GetDay(), typed.GetMonth(), typed.GetYear());
+    EXPECT_EQ(to->GetDisplayText(), text);
+    EXPECT_EQ(page.GetRules().GetState().to.GetDay(), typed.GetDay()) << "the page heard of it";
 }
 
 // "Krotność": Backspace on "1" leaves the field empty for the next digit.

@@ -29,8 +29,10 @@
 #include "platform/kit/MultiMonitor.h"
 #include "platform/kit/PngDecoder.h"
 #include "platform/net/CurlEasy.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/DialogControl.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
@@ -196,6 +198,16 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     ASSERT_NE(saved, stored.end());
     EXPECT_NE(saved->xml.find("<buy_value>12.345600</buy_value>"), std::string::npos) << saved->xml;
     EXPECT_NE(saved->xml.find("<sell_value>-2.500000</sell_value>"), std::string::npos) << saved->xml;
+
+    // Edited again and left with Esc from a field of its conditions: the
+    // window goes and nothing is sent.
+    run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kEditAlert);
+    ASSERT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() != nullptr; }));
+    CloudAlertDefinitionDlg& again = *cloud.GetAlertDefinitionDialog();
+    again.GetBuySubDlg().GetValueCtrl().SetFocus();
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(again, VK_ESCAPE, 0));
+    EXPECT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() == nullptr; })) << "Esc is Anuluj";
+    EXPECT_EQ(server.CountRequests("PUT", "/rest/alertdefinition/"), putsBefore + 1);
 
     // "Alerty w Chmurze" in the options shows the service's data with its
     // login read only; restoring every group's defaults keeps it whole.

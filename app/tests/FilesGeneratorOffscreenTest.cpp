@@ -27,8 +27,10 @@
 #include "platform/modules/filesgen/FilesGeneratorWnd.h"
 #include "platform/modules/multidata/MultiDataConsumer.h"
 #include "platform/modules/multidata/MultiDataWnd.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
@@ -149,7 +151,26 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
         const std::shared_ptr<Settings> options = globals.LoadCurrentSettingsNode();
         (*options)[L"ValuesListSeparatorCSV"] = 1;
         globals.ApplyValues(*options);
-        manager->GetHistoryDlg()->SendMessage(WM_COMMAND, RibbonHistoryRangeDlg::kGetId);
+        // "Od:" takes a typed day and month; Enter there keeps the popup's fields.
+        RibbonHistoryRangeDlg& range = *manager->GetHistoryDlg();
+        ODateTimeCtrl& from = range.GetFrom();
+        CRect field = from.GetWindowRect();
+        range.ScreenToClient(field);
+        ASSERT_TRUE(QtTestInput::ClickAt(range, {field.left + 6, (field.top + field.bottom) / 2}));
+        ASSERT_EQ(Wnd::GetFocus(), &from);
+        // A day of last year, so that the files hold a year of sessions whatever today is.
+        const int year = from.GetTime().GetYear() - 1;
+        ASSERT_TRUE(QtTestInput::TypeTextInFocus(range, L"0201" + std::to_wstring(year)));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_EQ(from.GetTime().FormatDate(), NDateTime(year, 1, 2).FormatDate());
+        NDateTime told;
+        NDateTime until;
+        generator.GetHistoryTimesRange(told, until);
+        EXPECT_EQ(told, NDateTime(year, 1, 2)) << "the generator heard of it, at midnight";
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(range, VK_RETURN));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_TRUE(range.IsWindowVisible() && from.IsWindowVisible()) << "the popup keeps its fields";
+        range.SendMessage(WM_COMMAND, RibbonHistoryRangeDlg::kGetId);
         EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !generator.IfStopGettingHistoryPossible(); }, 20s));
         for (const Asset& asset : assets) {
             std::string text;

@@ -7,6 +7,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "charttools/FormationCommandRoutines.h"
 #include "charttools/FormationFiboLevelsWindowManager.h"
 #include "platform/kit/PopupBar.h"
@@ -23,7 +24,10 @@
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationTypeNamesHelper.h"
 #include "platform/modules/chart/StyleFormation.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/util/OFiles.h"
+#include "platform/util/OPath.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +117,15 @@ TEST_F(FormationTabsOffscreenTest, ExtendedModeGivesEachTabItsStyleGallery)
         EXPECT_EQ(helper->GetStyleType(), StyleFormation::Type) << "the gallery lists the drawings' styles";
     }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "formation-tab-gann-extended.png"));
+    // The style button found its texts: the tooltip says what it does.
+    const std::optional<CRect> style = RibbonControlRect(ui, *run.frame, 33572);
+    ASSERT_TRUE(style);
+    ValmoroRibbonBar& ribbon = *factory->GetRibbonBar();
+    EXPECT_EQ(QtTestInput::ToolTipAt(ribbon, {(style->left + style->right) / 2, (style->top + style->bottom) / 2}),
+              L"<table bgcolor=\"#f0f0f0\" cellpadding=\"3\"><tr><td><b>Styl formacji</b><br>Umożliwia zmianę stylu formacji.</td></tr></table>");
+    std::string log;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log));
+    EXPECT_EQ(log.find("Brak zasobu"), std::string::npos) << log;
 }
 
 // The levels popup dropped from the retracement's tab: a level removed and

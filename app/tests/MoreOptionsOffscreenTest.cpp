@@ -29,7 +29,9 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -180,6 +182,25 @@ TEST_F(MoreOptionsOffscreenTest, TheTablesPopupPreviewsKeepsAndMakesAStyle)
     EXPECT_TRUE(table.Look().verticalGrid);
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "more-options-table-changed.png"));
+
+    // A field's list closed with Enter, then Enter on the field: the popup
+    // keeps its controls.
+    ComboBoxCtrl* field = nullptr;
+    for (Wnd* child : popup->GetChildren())
+        if (auto* combo = dynamic_cast<ComboBoxCtrl*>(child); combo && !field && combo->IsWindowVisible() &&
+                                                               combo->IsWindowEnabled())
+            field = combo;
+    ASSERT_NE(field, nullptr);
+    CRect place = field->GetWindowRect();
+    popup->ScreenToClient(place);
+    ASSERT_TRUE(QtTestInput::ClickAt(*popup, {place.left + 6, (place.top + place.bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    for (const unsigned key : {VK_RETURN, VK_RETURN})
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(*popup, key));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_TRUE(popup->IsWindowVisible() && field->IsWindowVisible()) << "Enter keeps the popup whole";
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*popup->GetParent(), "more-options-after-enter.png"));
 
     static_cast<ButtonCtrl*>(popup->GetDlgItem(MoreOptionsPopupBarDlgBase::kCreateStyleId))->Click();
     SaveDisplayStyleToStylePopupDlg& name = popup->GetSaveStylePopup();

@@ -2,6 +2,7 @@
 // windows side by side, each new one in front and active with the ribbon
 // following it, moved and maximised by their frames, F9 and Ctrl+Tab, and
 // the layout coming back with the next start (old panel files: maximised).
+#include "app/AboutDlg.h"
 #include "app/AppMediator.h"
 #include "app/IMessagePopupManager.h"
 #include "app/MainFrame.h"
@@ -28,6 +29,8 @@
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -46,6 +49,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -104,6 +109,26 @@ CRect InView(const Wnd& window)
     CRect rect = window.GetWindowRect();
     window.GetParent()->ScreenToClient(rect);
     return rect;
+}
+
+// A screen's tab renamed by the keyboard, as the user does it: a double
+// click on its tab, the name typed, Enter.
+void RenameScreen(QtUIHost& ui, MainFrame& frame, std::size_t index, const std::wstring& name)
+{
+    TabClientWnd& tabs = frame.GetTabClient();
+    CRect tab = tabs.GetTabRects()[index];
+    tabs.ClientToScreen(tab);
+    frame.ScreenToClient(tab);
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(frame, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(tabs.GetRenameIndex(), static_cast<int>(index));
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_END));
+    for (std::size_t i = 0; i < 12; ++i)
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_BACK));
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(frame, name));
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(tabs.GetRenameIndex(), -1);
 }
 
 } // namespace
@@ -314,6 +339,9 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     run.frame->SendMessage(WM_COMMAND, kNewPanel);
     Wnd* second = run.frame->GetActivePanelView();
     ASSERT_NE(second, first);
+    // A long name, shown whole between the item's insets.
+    const std::wstring name = L"Akcje (1) i kontrakty";
+    ASSERT_NO_FATAL_FAILURE(RenameScreen(ui, *run.frame, 1, name));
     TabClientWnd& tabs = run.frame->GetTabClient();
     run.frame->ActivatePanel(*tabs.GetItems().front());
     ui.ProcessEvents(100ms);
@@ -325,6 +353,11 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, kMoveTo, "panel-move-to-gallery.png");
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1) << "every panel but the shown one";
+    const GalleryItem& item = *gallery->GetItems()->GetItem(0);
+    EXPECT_EQ(item.GetCaption(), name);
+    const std::unique_ptr<Graphics> measure = ScreenGraphics::Create();
+    measure->SetFont(PaintManager::Get().GetPalette().font);
+    EXPECT_GE(item.GetSize().cx, measure->GetTextExtent(name).cx + 8) << "the caption and the item's insets";
     gallery->SetSelectedItem(0);
     gallery->OnExecute();
     ui.ProcessEvents(100ms);
@@ -612,4 +645,112 @@ TEST_F(PanelWindowsOffscreenTest, SwitchWindowsShowsEachWindowsPicture)
     if (PopupBar* bar = PopupBar::OfControl(ribbon.FindTab(109)->GetGroup(3)->GetControls().Find(33598))) {
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*bar, "switch-windows-pictures.png"));
     }
+}
+
+// "O programie..." closed by a click leaves the keyboard to the program:
+// the function keys open windows at once, and a screen renamed afterwards
+// gives the keys back to the program, never to the hidden box.
+TEST_F(PanelWindowsOffscreenTest, TheClosedAboutBoxLeavesTheKeysToTheProgram)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    ASSERT_TRUE(ClickApplicationMenuItem(ui, *run.frame, 57664));
+    Wnd* about = run.app.GetAboutDlg();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(about->IsWindowVisible());
+    ASSERT_EQ(Wnd::GetFocus(), about);
+    ASSERT_TRUE(QtTestInput::ClickAt(*about, {40, 40}));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_FALSE(about->IsWindowVisible());
+    ASSERT_NE(Wnd::GetFocus(), nullptr);
+    EXPECT_TRUE(Wnd::GetFocus()->IsWindowVisible()) << "a hidden window keeps no keys";
+
+    const auto opensWithKey = [&](unsigned key) {
+        const ModuleWndBase* before = run.frame->GetActiveModuleWnd();
+        if (!QtTestInput::PressKeyInFocus(*run.frame, key))
+            return false;
+        OffscreenUI::DrainPosted(ui);
+        return ui.ProcessEventsUntil([&] { return run.frame->GetActiveModuleWnd() != before; }, 10s);
+    };
+    EXPECT_TRUE(opensWithKey(VK_F3)) << "F3 opens a table";
+    ASSERT_NO_FATAL_FAILURE(RenameScreen(ui, *run.frame, 0, L"Akcje"));
+    EXPECT_NE(Wnd::GetFocus(), about);
+    EXPECT_TRUE(opensWithKey(VK_F5)) << "F5 opens the details after the rename";
+}
+
+// The application menu says under each item's caption what it does.
+TEST_F(PanelWindowsOffscreenTest, TheApplicationMenuDescribesEveryItem)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    CRect button = ribbon.GetSystemButtonRect();
+    ribbon.ClientToScreen(button);
+    run.frame->ScreenToClient(button);
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, {button.left + button.Width() / 2, button.top + button.Height() / 2}));
+    ui.ProcessEvents(200ms);
+    PopupBar* menu = PopupBar::OfControl(ribbon.GetSystemButton());
+    ASSERT_TRUE(menu && menu->IsWindowVisible());
+    int items = 0;
+    for (const ControlPlace& place : menu->GetControlPlaces()) {
+        ++items;
+        EXPECT_FALSE(place.control->GetDescription().empty()) << place.control->GetID();
+        EXPECT_GE(place.rect.Height(), 40) << "room for the caption over its description";
+    }
+    EXPECT_EQ(items, 14);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*menu, "application-menu-descriptions.png"));
+
+    // "Styl" of the main tab tells what it changes.
+    ASSERT_TRUE(QtTestInput::PressKey(*menu, VK_ESCAPE));
+    OffscreenUI::DrainPosted(ui);
+    const std::optional<CRect> style = RibbonControlRect(ui, *run.frame, 33612);
+    ASSERT_TRUE(style);
+    EXPECT_EQ(QtTestInput::ToolTipAt(ribbon, {(style->left + style->right) / 2, (style->top + style->bottom) / 2}),
+              L"<table bgcolor=\"#f0f0f0\" cellpadding=\"3\"><tr><td><b>Styl główny aplikacji</b><br>Umożliwia zmianę stylu głównego programu.</td></tr></table>");
+}
+
+// "Konfiguruj źródła danych" › "Ortelan Demo": the settings of that
+// provider, named whole in a window wide enough for its caption; Esc leaves.
+TEST_F(PanelWindowsOffscreenTest, EachProvidersSettingsNameTheirOwnProviderWhole)
+{
+    LinkSimulatedProvider("SimProviderDemo.so");
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    ASSERT_TRUE(ClickApplicationMenuItem(ui, *run.frame, 32769));
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    PopupBar* menu = PopupBar::OfControl(ribbon.GetSystemButton());
+    ASSERT_NE(menu, nullptr);
+    PopupBar* page = PopupBar::OfControl(menu->GetControls().Find(32769));
+    ASSERT_TRUE(page && page->IsWindowVisible());
+    std::optional<CRect> demo;
+    for (const ControlPlace& place : page->GetControlPlaces())
+        if (place.control->GetCaption() == L"Ortelan Demo")
+            demo = place.rect;
+    ASSERT_TRUE(demo);
+
+    std::wstring caption;
+    int width = 0;
+    int titleWidth = 0;
+    ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd& modal) {
+                                             caption = modal.GetWindowText();
+                                             width = modal.GetWindowRect().Width();
+                                             const std::unique_ptr<Graphics> measure = ScreenGraphics::Create();
+                                             measure->SetFont(Font{L"MS Shell Dlg", -13, Font::Bold});
+                                             titleWidth = measure->GetTextExtent(caption).cx;
+                                             EXPECT_TRUE(OffscreenUI::SaveScreenshot(modal, "demo-provider-settings.png"));
+                                             EXPECT_TRUE(QtTestInput::PressKeyInFocus(modal, VK_ESCAPE));
+                                         }});
+    ASSERT_TRUE(script.Start(150));
+    ASSERT_TRUE(QtTestInput::ClickAt(*page, {(demo->left + demo->right) / 2, (demo->top + demo->bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return script.Finished(); }, 10s));
+    EXPECT_EQ(caption, L"Ortelan Demo — ustawienia symulacji");
+    EXPECT_GE(width, titleWidth + 100) << "room for the whole caption beside the title bar's buttons";
+    EXPECT_EQ(ui.GetLoop().GetModalWindow(), nullptr) << "Esc closed it";
 }

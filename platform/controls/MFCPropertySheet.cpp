@@ -5,9 +5,6 @@
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogStyles.h"
-#include "platform/ui/InputState.h"
-#include "platform/ui/Msg.h"
-#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -103,23 +100,6 @@ void MFCPropertySheet::SetActivePage(int index)
     UpdateButtons();
     if (!DialogNavigation::ChildHolding(*page, GetFocus()))
         page->NextDlgCtrl();
-}
-
-bool MFCPropertySheet::PreTranslateMessage(Msg& message)
-{
-    OMFCPropertyPage* page = GetActivePage();
-    Wnd* from = page ? DialogNavigation::ChildHolding(*page, GetFocus()) : nullptr;
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || !from || InputState::IsKeyDown(VK_CONTROL))
-        return Dialog::PreTranslateMessage(message);
-    // The page's own order, until it would wrap round: then the sheet's.
-    const bool backwards = InputState::IsKeyDown(VK_SHIFT);
-    page->NextDlgCtrl(backwards);
-    const std::vector<Wnd*>& children = page->GetChildren();
-    const auto place = [&](const Wnd* child) { return std::find(children.begin(), children.end(), child) - children.begin(); };
-    Wnd* to = DialogNavigation::ChildHolding(*page, GetFocus());
-    if (!to || (backwards ? place(to) >= place(from) : place(to) <= place(from)))
-        NextDlgCtrl(backwards);
-    return true;
 }
 
 void MFCPropertySheet::UpdateButtons()

@@ -31,9 +31,6 @@ public:
     // kFinish, IDCANCEL, or -1 when the sheet could not be shown.
     int DoModal() override;
     void PressButton(unsigned button);
-    // Tab and Shift+Tab go through the active page's controls first, then
-    // on to the sheet's buttons.
-    bool PreTranslateMessage(Msg& message) override;
 
 protected:
     bool OnInitDialog() override;

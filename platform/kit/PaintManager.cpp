@@ -274,12 +274,12 @@ void PaintManager::DrawGroup(Graphics& graphics, const RibbonTabGroup& group, co
 void PaintManager::DrawControlFace(Graphics& graphics, const ControlPlace& place, bool pressed)
 {
     const Control& control = *place.control;
-    if (!control.GetEnabled())
-        return;
-    if (pressed)
+    const bool checked = control.GetChecked() != 0 && control.GetType() != ControlType::CheckBox &&
+                         control.GetType() != ControlType::RadioButton;
+    // A disabled button still shows whether it is on; it never lights up.
+    if (pressed && control.GetEnabled())
         graphics.FillSolidRect(place.rect, m_palette.controlHotBack);
-    else if (control.GetChecked() != 0 && control.GetType() != ControlType::CheckBox &&
-             control.GetType() != ControlType::RadioButton)
+    else if (checked)
         graphics.FillSolidRect(place.rect, m_palette.controlCheckedBack);
 }
 

@@ -56,12 +56,12 @@ bool SendMouseAt(const Wnd& top, CPoint point, Qt::MouseButton button, std::init
 }
 
 // A key's press and release with the text it types, to `widget`.
-bool SendKey(QWidget* widget, int qtKey, const QString& text)
+bool SendKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     if (!widget)
         return false;
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, qtKey, Qt::NoModifier, text);
+        QKeyEvent event(type, qtKey, modifiers, text);
         QApplication::sendEvent(widget, &event);
     }
     return true;
@@ -143,6 +143,25 @@ bool QtTestInput::ClickAt(const Wnd& top, CPoint point)
     return SendMouseAt(top, point, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
 }
 
+bool QtTestInput::DragTo(const Wnd& top, CPoint from, CPoint to)
+{
+    QWidget* topWidget = QtWndPeer::WidgetOf(top);
+    QWidget* target = WidgetAt(top, from);
+    if (!topWidget || !target)
+        return false;
+    // The pressed widget takes the moves and the release, wherever they are.
+    const auto send = [&](QEvent::Type type, CPoint point, Qt::MouseButtons held) {
+        const QPointF local = target->mapFrom(topWidget, QPoint(point.x, point.y));
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    return true;
+}
+
 bool QtTestInput::DoubleClickAt(const Wnd& top, CPoint point)
 {
     return SendMouseAt(top, point, Qt::LeftButton,
@@ -153,6 +172,23 @@ bool QtTestInput::DoubleClickAt(const Wnd& top, CPoint point)
 bool QtTestInput::PressKeyInFocus(const Wnd& top, unsigned virtualKey, const std::wstring& text)
 {
     return SendKey(KeyTargetOf(top), virtualKey ? QtKeyOf(virtualKey) : 0, QtConvert::ToQString(text));
+}
+
+bool QtTestInput::PressChordInFocus(const Wnd& top, unsigned virtualKey, unsigned modifiers)
+{
+    int key = QtKeyOf(virtualKey);
+    Qt::KeyboardModifiers held;
+    if (modifiers & kShift)
+        held |= Qt::ShiftModifier;
+    if (modifiers & kControl)
+        held |= Qt::ControlModifier;
+    if (modifiers & kAlt)
+        held |= Qt::AltModifier;
+    // Qt names Shift+Tab a key of its own.
+    if (key == Qt::Key_Tab && (modifiers & kShift))
+        key = Qt::Key_Backtab;
+    const QString text = modifiers & kControl ? QString() : TextOf(key);
+    return key != 0 && SendKey(KeyTargetOf(top), key, text, held);
 }
 
 bool QtTestInput::TypeTextInFocus(const Wnd& top, const std::wstring& text)

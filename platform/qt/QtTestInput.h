@@ -17,6 +17,9 @@ public:
     static Wnd* WindowAt(const Wnd& top, CPoint point);
     // A left-button press and release at `point` of `top`'s client area.
     static bool ClickAt(const Wnd& top, CPoint point);
+    // The left button pressed at `from`, the mouse moved to `to` and the
+    // button released there, as Qt delivers them: all to the pressed widget.
+    static bool DragTo(const Wnd& top, CPoint from, CPoint to);
     // A double click there as Qt delivers it: press, release, double click,
     // release.
     static bool DoubleClickAt(const Wnd& top, CPoint point);
@@ -24,6 +27,12 @@ public:
     // such as Enter, Escape or Backspace), sent where Qt sends keys: the
     // widget with Qt's focus, else `top`'s.
     static bool PressKeyInFocus(const Wnd& top, unsigned virtualKey, const std::wstring& text = {});
+    // A key pressed with modifiers held (the bits below), the same way, as
+    // Qt gives it: Shift+Tab is Qt's Backtab, Alt+letter types the letter.
+    static constexpr unsigned kShift = 1;
+    static constexpr unsigned kControl = 2;
+    static constexpr unsigned kAlt = 4;
+    static bool PressChordInFocus(const Wnd& top, unsigned virtualKey, unsigned modifiers);
     // Each character as a key of its own, the same way.
     static bool TypeTextInFocus(const Wnd& top, const std::wstring& text);
     // The pixels of `area` (client coordinates of the top-level window

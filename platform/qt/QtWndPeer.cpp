@@ -207,7 +207,13 @@ void QtWndPeer::StateChanged()
         return;
     }
     if (!visible) {
+        // The active window hidden: its owner takes the keyboard, as the
+        // model's focus went there.
+        const bool active = m_widget->isActiveWindow();
         m_widget->setVisible(false);
+        if (const Wnd* owner = m_window.GetOwner(); active && owner && owner->IsWindowVisible())
+            if (QWidget* heir = WidgetOf(*owner))
+                heir->activateWindow();
         return;
     }
     const Qt::WindowStates wanted = m_window.IsZoomed()   ? Qt::WindowMaximized

@@ -152,6 +152,9 @@ void QtWndWidget::DispatchKey(const QKeyEvent& event, bool down) const
 void QtWndWidget::keyPressEvent(QKeyEvent* event)
 {
     DispatchKey(*event, true);
+    // Alt with a key types nothing: it picks an underlined letter.
+    if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier)
+        return;
     for (const QChar character : event->text())
         Dispatch(WM_CHAR, character.unicode(), MakeLParam(1, 0));
 }

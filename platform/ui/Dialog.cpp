@@ -17,6 +17,7 @@
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace {
 
@@ -26,6 +27,50 @@ int MulDiv(int value, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(value) * numerator;
     return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+}
+
+// Clicks `button` (of id `id`) when it is shown and enabled; without a
+// button, the dialog hears its click.
+void ClickControl(Dialog& dialog, Wnd* button, unsigned id)
+{
+    if (button && (!button->IsWindowEnabled() || !(button->GetStyle() & WS_VISIBLE)))
+        return;
+    if (auto* standard = dynamic_cast<ButtonCtrl*>(button))
+        standard->Click();
+    else if (Wnd* parent = button ? button->GetParent() : &dialog)
+        parent->SendMessage(WM_COMMAND, MakeWParam(id, BN_CLICKED),
+                            button ? static_cast<LParam>(button->GetSafeHwnd()) : 0);
+}
+
+// A child dialog inside another dialog: a panel, whose keys the dialog
+// holding it takes, so that the whole window is one to the keyboard.
+bool IsInnerPanel(const Dialog& dialog)
+{
+    if (!(dialog.GetStyle() & WS_CHILD))
+        return false;
+    for (const Wnd* up = dialog.GetParent(); up; up = up->GetParent())
+        if (dynamic_cast<const Dialog*>(up))
+            return true;
+    return false;
+}
+
+// The control whose caption underlines `letter` ("&Tak") acts: a button is
+// clicked, a label gives the focus to the control after it. False when none
+// does.
+bool PressMnemonic(Dialog& dialog, wchar_t letter)
+{
+    Wnd* control = DialogNavigation::WithMnemonic(dialog, letter);
+    if (!control)
+        return false;
+    auto* button = dynamic_cast<ButtonCtrl*>(control);
+    if (button && button->GetButtonKind() != BS_GROUPBOX) {
+        if (!button->IsPushButton())
+            button->SetFocus();
+        button->Click();
+        return true;
+    }
+    dialog.GotoDlgCtrl(DialogNavigation::NextTabStop(dialog, control, false));
+    return true;
 }
 
 } // namespace
@@ -269,7 +314,7 @@ void Dialog::GotoDlgCtrl(Wnd* control)
 
 void Dialog::NextDlgCtrl(bool backwards)
 {
-    Wnd* current = DialogNavigation::ChildHolding(*this, GetFocus());
+    Wnd* current = GetFocus();
     Wnd* next = DialogNavigation::NextTabStop(*this, current, backwards);
     // A group of radio buttons is one stop, at its checked button.
     const auto* radio = dynamic_cast<ButtonCtrl*>(current);
@@ -302,14 +347,9 @@ unsigned Dialog::GetDefID() const
 
 void Dialog::ClickButton(unsigned id)
 {
-    Wnd* button = GetDlgItem(id);
-    if (button && (!button->IsWindowEnabled() || !(button->GetStyle() & WS_VISIBLE)))
-        return;
-    if (auto* standard = dynamic_cast<ButtonCtrl*>(button))
-        standard->Click();
-    else
-        SendMessage(WM_COMMAND, MakeWParam(id, BN_CLICKED), button ? static_cast<LParam>(button->GetSafeHwnd()) : 0);
+    ClickControl(*this, GetDlgItem(id), id);
 }
+
 
 void Dialog::MoveInRadioGroup(Wnd& radio, bool backwards)
 {
@@ -343,7 +383,10 @@ bool Dialog::HandleKey(unsigned key, Wnd* focus)
     case VK_RETURN:
         if (code & DLGC_WANTALLKEYS)
             return false;
-        ClickButton((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) ? focus->GetDlgCtrlID() : GetDefID());
+        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+            ClickControl(*this, focus, focus->GetDlgCtrlID());
+        else
+            ClickButton(GetDefID());
         return true;
     case VK_ESCAPE:
         if (code & DLGC_WANTALLKEYS)
@@ -363,17 +406,32 @@ bool Dialog::HandleKey(unsigned key, Wnd* focus)
     }
 }
 
+
 bool Dialog::PreTranslateMessage(Msg& message)
 {
+    // A panel inside a dialog leaves the keys to the whole window.
     Wnd* focus = GetFocus();
-    if (!focus || !DialogNavigation::ChildHolding(*this, focus))
+    // A window of its own may hold the focus itself, when the control that
+    // had it hid; a dialog in a panel is a module window then, not a form.
+    const bool ownFocus = focus == this && !(GetStyle() & WS_CHILD);
+    if (!focus || (!ownFocus && !DialogNavigation::ChildHolding(*this, focus)) || IsInnerPanel(*this))
         return false;
     if (message.message == WM_CHAR) {
-        // The characters of the keys the dialog took.
+        // The characters of the keys the dialog took; a letter where the
+        // focus types none is an underlined letter's.
         const auto character = static_cast<unsigned>(message.wParam);
         const auto code = static_cast<unsigned>(focus->SendMessage(WM_GETDLGCODE, character));
+        if (!(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) && std::iswalnum(static_cast<wint_t>(character)))
+            return PressMnemonic(*this, static_cast<wchar_t>(character));
         return (character == L'\t' && !(code & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) ||
                ((character == L'\r' || character == 0x1B) && !(code & DLGC_WANTALLKEYS));
     }
+    // Alt with a letter or digit: the control that underlines it.
+    if (message.message == WM_SYSKEYDOWN) {
+        const auto key = static_cast<unsigned>(message.wParam);
+        const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+        return letter && PressMnemonic(*this, static_cast<wchar_t>(key));
+    }
     return message.message == WM_KEYDOWN && HandleKey(static_cast<unsigned>(message.wParam), focus);
 }
+

@@ -1,10 +1,12 @@
 #include "platform/ui/DialogNavigation.h"
 
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/StaticCtrl.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace {
 
@@ -15,22 +17,64 @@ bool IsTabStop(const Wnd& window)
     return (style & WS_TABSTOP) && (style & WS_VISIBLE) && window.IsWindowEnabled();
 }
 
+// The shown, enabled windows inside `window`, at any depth, in child order.
+void CollectShown(const Wnd& window, std::vector<Wnd*>& shown)
+{
+    for (Wnd* child : window.GetChildren()) {
+        if (!(child->GetStyle() & WS_VISIBLE) || !child->IsWindowEnabled())
+            continue;
+        shown.push_back(child);
+        // Panels and the controls that host them bring their own stops.
+        CollectShown(*child, shown);
+    }
+}
+
+// The letter after a single '&' of a caption, upper case; 0 without.
+wchar_t MnemonicOf(const std::wstring& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&')
+            continue;
+        if (text[i + 1] != L'&')
+            return static_cast<wchar_t>(std::towupper(text[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
 } // namespace
 
 Wnd* DialogNavigation::NextTabStop(const Wnd& dialog, const Wnd* from, bool backwards)
 {
-    std::vector<Wnd*> children = dialog.GetChildren();
+    std::vector<Wnd*> shown;
+    CollectShown(dialog, shown);
     if (backwards)
-        std::reverse(children.begin(), children.end());
-    const auto start = std::find(children.begin(), children.end(), from);
-    const std::size_t count = children.size();
-    const std::size_t first = start == children.end() ? 0 : static_cast<std::size_t>(start - children.begin()) + 1;
+        std::reverse(shown.begin(), shown.end());
+    // The window that is `from` or holds it (an edit inside a combo box).
+    auto start = shown.end();
+    for (const Wnd* up = from; up && up != &dialog && start == shown.end(); up = up->GetParent())
+        start = std::find(shown.begin(), shown.end(), up);
+    const std::size_t count = shown.size();
+    const std::size_t first = start == shown.end() ? 0 : static_cast<std::size_t>(start - shown.begin()) + 1;
     for (std::size_t step = 0; step < count; ++step) {
-        Wnd* candidate = children[(first + step) % count];
+        Wnd* candidate = shown[(first + step) % count];
         if (IsTabStop(*candidate))
             return candidate;
     }
     return nullptr;
+}
+
+Wnd* DialogNavigation::WithMnemonic(const Wnd& dialog, wchar_t letter)
+{
+    const auto upper = static_cast<wchar_t>(std::towupper(letter));
+    std::vector<Wnd*> shown;
+    CollectShown(dialog, shown);
+    const auto found = std::find_if(shown.begin(), shown.end(), [&](const Wnd* window) {
+        // A text shown as it is (a message) underlines nothing.
+        const bool plain = dynamic_cast<const StaticCtrl*>(window) && (window->GetStyle() & SS_NOPREFIX);
+        return !plain && MnemonicOf(window->GetWindowText()) == upper;
+    });
+    return found == shown.end() ? nullptr : *found;
 }
 
 std::vector<Wnd*> DialogNavigation::GroupOf(const Wnd& control)

@@ -4,12 +4,18 @@
 class Wnd;
 
 // How the keyboard moves between a dialog's controls: tab stops in child
-// order, and groups that start at a control with WS_GROUP.
+// order, and groups that start at a control with WS_GROUP. A dialog made of
+// inner panels (child dialogs, or controls hosting them) is one ring: the
+// tab stops of every shown child, at any depth, in child order.
 class DialogNavigation {
 public:
     // The next (or previous) visible, enabled control with WS_TABSTOP after
-    // `from` (null: from the start), wrapping around; null when none.
+    // the window holding `from` (null: from the start), wrapping around;
+    // null when none.
     static Wnd* NextTabStop(const Wnd& dialog, const Wnd* from, bool backwards);
+    // The first shown control whose caption underlines `letter` ("&Tak":
+    // T, either case), or null.
+    static Wnd* WithMnemonic(const Wnd& dialog, wchar_t letter);
     // The controls of `control`'s group, in child order.
     static std::vector<Wnd*> GroupOf(const Wnd& control);
     // The child of `dialog` that holds `window` (the window itself when it

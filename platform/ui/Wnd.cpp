@@ -70,6 +70,31 @@ std::vector<Wnd*>::iterator TopPlaceAmong(std::vector<Wnd*>& siblings, const Wnd
     return std::find_if(siblings.begin(), siblings.end(), [](const Wnd* sibling) { return !sibling->IsKeptInFront(); });
 }
 
+// A window going out of sight (hidden, or about to be destroyed) never keeps
+// the keyboard: the focus held in it goes to its parent (a hidden child's),
+// or to the nearest shown window owning it, else nowhere. A destroyed child
+// leaves no focus, as before: its parent is often going too.
+void PassFocusOn(const Wnd& window, bool destroyed)
+{
+    if (destroyed && window.GetParent())
+        return;
+    bool holding = false;
+    for (const Wnd* up = Wnd::GetFocus(); up && !holding; up = up->GetParent())
+        holding = up == &window;
+    if (!holding)
+        return;
+    Wnd* heir = window.GetParent();
+    if (!heir) {
+        heir = window.GetOwner();
+        while (heir && !heir->IsWindowVisible())
+            heir = heir->GetOwner();
+    }
+    if (heir)
+        heir->SetFocus();
+    else
+        InputState::SetFocus(nullptr);
+}
+
 } // namespace
 
 Wnd::Wnd() = default;
@@ -128,6 +153,7 @@ bool Wnd::DestroyWindow()
     const WndHandle handle = GetSafeHwnd();
     if (handle == WndHandle{} || m_destroying)
         return false;
+    PassFocusOn(*this, true);
     m_destroying = true;
 
     for (const std::vector<Wnd*> owned = m_owned; Wnd* window : owned)
@@ -387,10 +413,13 @@ bool Wnd::ShowWindow(int command)
         m_style |= WS_VISIBLE;
         break;
     }
+    if (command == SW_HIDE && wasVisible)
+        PassFocusOn(*this, false);
     if (m_peer)
         m_peer->StateChanged();
     return wasVisible;
 }
+
 
 void Wnd::SetShowState(ShowState state)
 {

@@ -101,7 +101,7 @@ bool SimProvider::ShowSettingsDialog(Wnd* parent)
         return false;
     const Options options = ReadOptions(m_settings);
     const SimCloudLink::Account account = ReadCloudAccount(m_settings);
-    SimSettingsDlg dialog(parent, {static_cast<int>(options.engine.seed), options.engine.demoOutsideHours,
+    SimSettingsDlg dialog(parent, m_name, {static_cast<int>(options.engine.seed), options.engine.demoOutsideHours,
                                    options.engine.volatilityScale, account.baseAddress, account.login,
                                    account.password});
     if (dialog.DoModal() != static_cast<int>(IDOK))

@@ -26,7 +26,9 @@ public:
         std::wstring cloudPassword;
     };
 
-    SimSettingsDlg(Wnd* parent, const Values& values);
+    // Captioned with the provider's own name, the window wide enough for
+    // the whole caption.
+    SimSettingsDlg(Wnd* parent, const std::wstring& provider, const Values& values);
 
     int DoModal() override;
     const Values& GetValues() const { return m_values; }

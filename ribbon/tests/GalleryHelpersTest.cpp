@@ -184,8 +184,9 @@ TEST_F(HelperFixture, PanelsAreSortedByCaptionThenWindowAndAPickMovesTheActiveWi
     EXPECT_EQ(view(0), firstAnaliza);
     EXPECT_EQ(view(2), &tableC);
     EXPECT_EQ(gallery.GetItems()->GetItem(2)->GetCaption(), L"Zakupy");
-    EXPECT_EQ(gallery.GetItems()->GetItem(0)->GetSize(), (CSize{7 * 7 + 6, 26}));
-    EXPECT_EQ(gallery.GetSize(), (CSize{7 * 7 + 6, 3 * 26}));
+    // The longest caption and the item's text insets on both sides.
+    EXPECT_EQ(gallery.GetItems()->GetItem(0)->GetSize(), (CSize{7 * 7 + 2 * 4, 26}));
+    EXPECT_EQ(gallery.GetSize(), (CSize{7 * 7 + 2 * 4, 3 * 26}));
 
     Pick(gallery, 2);
     EXPECT_EQ(module.movedTo, (std::vector<Wnd*>{&tableC}));

@@ -1,4 +1,5 @@
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/ProgressCtrl.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/StatusBar.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -50,12 +52,17 @@ Image MakeStrip(int size)
 
 // A frame with a ribbon on top and a status bar at the bottom; keeps the
 // commands it handles, all but kCascade, which the idle pass disables;
-// kLock toggles a flag its button shows checked.
+// kLock toggles a flag its button shows checked, and is disabled while
+// `lockFixed`.
 class KitFrame : public Wnd {
 public:
     void OnCommandId(unsigned id) { commands.push_back(id); }
     void OnLock() { locked = !locked; }
-    void OnUpdateLock(CmdUI* ui) { ui->SetCheck(locked ? 1 : 0); }
+    void OnUpdateLock(CmdUI* ui)
+    {
+        ui->SetCheck(locked ? 1 : 0);
+        ui->Enable(!lockFixed);
+    }
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -66,6 +73,7 @@ public:
     RibbonBar* ribbon = nullptr;
     std::vector<unsigned> commands;
     bool locked = false;
+    bool lockFixed = false;
 
 protected:
     void OnSize(unsigned /*type*/, int cx, int cy) override
@@ -248,6 +256,33 @@ TEST_F(KitWidgetTest, ACheckButtonShowsItsNewStateAtOnce)
     EXPECT_FALSE(frame.locked);
     EXPECT_EQ(lock->GetChecked(), 0);
     EXPECT_EQ(QtTestInput::CountStalePixels(frame, placeOfLock()), 0) << "the screen shows the button unchecked";
+}
+
+// A disabled button still shows that it is on, as a cloud alert's
+// "Aktywny" does; a click changes nothing.
+TEST_F(KitWidgetTest, ADisabledButtonStillShowsItIsChecked)
+{
+    const CRect tab = frame.ribbon->GetTabRect(view);
+    Click({(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+    ASSERT_TRUE(PaintedControl(kLock));
+    frame.locked = frame.lockFixed = true;
+    UILoop::Current()->RunIdle();
+    const Control* lock = view->GetGroup(1)->GetControls().Find(kLock);
+    ASSERT_FALSE(lock->GetEnabled());
+    ASSERT_EQ(lock->GetChecked(), 1);
+    Click(CentreOf(kLock));
+    QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(50));
+    EXPECT_TRUE(frame.locked);
+
+    const std::wstring path = OPath::Combine(OPath::FromFsPath(VALMORO_TEST_OUTPUT_DIR), L"ribbon-disabled-checked.png");
+    ASSERT_TRUE(OFiles::CreateFolders(OPath::FromFsPath(VALMORO_TEST_OUTPUT_DIR)));
+    ASSERT_TRUE(QtUIHost::SaveScreenshotPng(*frame.ribbon, path));
+    const QImage shot(QString::fromStdWString(path));
+    ASSERT_FALSE(shot.isNull());
+    for (const ControlPlace& place : frame.ribbon->GetControlPlaces())
+        if (place.control == lock)
+            EXPECT_EQ(shot.pixelColor(place.rect.left + 1, place.rect.top + 1),
+                      QtConvert::ToQColor(PaintManager::Get().GetPalette().controlCheckedBack));
 }
 
 TEST(QtConvertTest, FacesTheProgramNamesUseLiberationFonts)

@@ -2,6 +2,7 @@
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/res/DialogResource.h"
+#include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogStyles.h"
@@ -135,6 +136,127 @@ TEST(QtDialogTest, AMessageBoxShowsAndAnswers)
               static_cast<int>(IDNO));
     EXPECT_TRUE(saved);
     EXPECT_TRUE(warnings.All().empty()) << warnings.All();
+}
+
+// A window made of two inner panels, each a child dialog with a field and a
+// check box, over OK (the default, id 12) and Anuluj.
+constexpr std::string_view kPanelsTemplate = "caption\tDefinicja\n"
+                                             "size\t200\t110\n"
+                                             "control\tstatic\t20\t4\t4\t192\t84\n"
+                                             "control\tbutton\t12\t90\t92\t50\t14\tOK\tBS_DEFPUSHBUTTON WS_TABSTOP\n"
+                                             "control\tbutton\t2\t145\t92\t50\t14\tAnuluj\tWS_TABSTOP\n";
+constexpr std::string_view kPanelTemplate = "size\t190\t40\n"
+                                            "style\tWS_CHILD WS_VISIBLE\n"
+                                            "control\tedit\t30\t4\t4\t100\t12\t\tWS_TABSTOP\n"
+                                            "control\tbutton\t31\t4\t20\t100\t10\t&Wysyłaj\tBS_AUTOCHECKBOX WS_TABSTOP\n";
+
+DialogTemplate ParsedTemplate(std::string_view text)
+{
+    DialogTemplate parsed;
+    std::vector<std::wstring> problems;
+    EXPECT_TRUE(DialogResource::Parse(text, L"panels.dlg", parsed, problems));
+    return parsed;
+}
+
+class PanelsDialog : public Dialog {
+public:
+    int Run() { return DoModalIndirect(ParsedTemplate(kPanelsTemplate)); }
+    Dialog upper;
+    Dialog lower;
+
+protected:
+    bool OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        Wnd* host = GetDlgItem(20);
+        EXPECT_TRUE(upper.CreateIndirect(ParsedTemplate(kPanelTemplate), host));
+        EXPECT_TRUE(lower.CreateIndirect(ParsedTemplate(kPanelTemplate), host));
+        lower.MoveWindow(0, 80, 300, 60);
+        GotoDlgCtrl(upper.GetDlgItem(30));
+        return false;
+    }
+    bool OnCommand(WParam wParam, LParam lParam) override
+    {
+        // OK of its own id, as "Definicja alertu" has.
+        if (LoWord(wParam) == 12 && HiWord(wParam) == BN_CLICKED) {
+            EndDialog(12);
+            return true;
+        }
+        return Dialog::OnCommand(wParam, lParam);
+    }
+};
+
+// The whole window is one ring: Tab and Shift+Tab (Qt's Backtab) go through
+// both panels and the window's buttons; Enter in a panel's field is the
+// window's OK, Esc its Cancel; Alt with an underlined letter acts.
+TEST(QtDialogTest, ADialogOfInnerPanelsIsOneWindowToTheKeys)
+{
+    QtWarningLog warnings;
+    struct Case {
+        const char* name;
+        int key;
+        int result;
+    };
+    for (const Case& end : {Case{"Enter", Qt::Key_Return, 12}, Case{"Escape", Qt::Key_Escape, IDCANCEL}}) {
+        PanelsDialog dialog;
+        // The focus after each key: "u" or "l" for a panel, and the id.
+        const auto focused = [&] {
+            const Wnd* focus = Wnd::GetFocus();
+            if (!focus)
+                return std::string("-");
+            const std::string panel = focus->GetParent() == &dialog.upper   ? "u"
+                                      : focus->GetParent() == &dialog.lower ? "l"
+                                                                            : "";
+            return panel + std::to_string(focus->GetDlgCtrlID());
+        };
+        std::vector<std::string> forward;
+        std::vector<std::string> backward;
+        int checked = -1;
+        QTimer::singleShot(50, [&] {
+            QWidget* widget = QtWndPeer::WidgetOf(dialog);
+            ASSERT_NE(widget, nullptr);
+            for (int i = 0; i < 5; ++i) {
+                SendKey(widget, Qt::Key_Tab, QStringLiteral("\t"));
+                forward.push_back(focused());
+            }
+            for (int i = 0; i < 5; ++i) {
+                SendKey(widget, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+                backward.push_back(focused());
+            }
+            SendKey(widget, Qt::Key_W, QStringLiteral("w"), Qt::AltModifier);
+            checked = dynamic_cast<ButtonCtrl*>(dialog.upper.GetDlgItem(31))->GetCheck();
+            SendKey(widget, end.key, end.key == Qt::Key_Return ? QStringLiteral("\r") : QString(QChar(0x1B)));
+        });
+        EXPECT_EQ(dialog.Run(), end.result) << end.name;
+        EXPECT_EQ(forward, (std::vector<std::string>{"u31", "l30", "l31", "12", "2"})) << end.name;
+        EXPECT_EQ(backward, (std::vector<std::string>{"12", "l31", "l30", "u31", "u30"})) << end.name;
+        EXPECT_EQ(checked, BST_CHECKED) << "Alt+W checks the first \"&Wysyłaj\"";
+    }
+    EXPECT_TRUE(warnings.All().empty()) << warnings.All();
+}
+
+// "&Tak" and "&Nie" answer to Alt with their letter, and to the letter alone.
+TEST(QtDialogTest, AMessageBoxAnswersToItsUnderlinedLetters)
+{
+    struct Case {
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        int answer;
+    };
+    for (const Case& press : {Case{Qt::Key_N, QStringLiteral("n"), Qt::AltModifier, IDNO},
+                              Case{Qt::Key_T, QStringLiteral("t"), Qt::AltModifier, IDYES},
+                              Case{Qt::Key_N, QStringLiteral("n"), Qt::NoModifier, IDNO},
+                              Case{Qt::Key_T, QStringLiteral("T"), Qt::ShiftModifier, IDYES}}) {
+        QTimer::singleShot(50, [&] {
+            Wnd* box = UILoop::Current()->GetModalWindow();
+            ASSERT_NE(box, nullptr);
+            SendKey(QtWndPeer::WidgetOf(*box), press.key, press.text, press.modifiers);
+        });
+        EXPECT_EQ(MessageBox(nullptr, L"Usunąć alert \"K&S\"?", L"Valmoro 4", MB_YESNO | MB_ICONQUESTION),
+                  press.answer)
+            << press.text.toStdString() << " " << press.modifiers;
+    }
 }
 
 TEST(QtDialogTest, TheFileDialogIsQtsOwnWithTheFiltersConverted)
