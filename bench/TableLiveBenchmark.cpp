@@ -18,6 +18,8 @@
 
 #include "OffscreenPaintBench.h"
 
+#include "QuotesBenchProvider.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,27 +33,6 @@ constexpr int kInstruments = 400;
 constexpr int kColumns = 20;
 constexpr int kUpdatesPerSecond = 10;
 constexpr int kTimerPassesPerSecond = 1000 / TableWnd::kLivePeriodMs;
-
-// Hands the table's feed what a provider's data thread would.
-class BenchProvider : public ProviderBase {
-public:
-    std::wstring GetModuleName() const override { return L"Bench"; }
-    void Release() override {}
-    bool SetSettingsManager(ISettingsManager*) override { return true; }
-    void GetAssetSeries(const Asset&, std::set<DSProp>& series) const override
-    {
-        series.insert(DSProp(dsiPrice, L"Kurs", 2));
-    }
-    void GetOwnSeries(std::set<DSProp>&) const override {}
-    void GetAssets(std::vector<Asset>&) const override {}
-    bool RegisterReceiver(IDataReceiver* receiver, const Asset&) override
-    {
-        m_receiver = dynamic_cast<IQuotesReceiver*>(receiver);
-        return true;
-    }
-    void UnregisterReceiver(IDataReceiver*, const Asset&) override {}
-    IQuotesReceiver* m_receiver = nullptr;
-};
 
 // A trade: price, volume, time and both best offers move.
 CurrentState Tick(int instrument, int step)
@@ -96,7 +77,7 @@ struct BenchTable {
             provider.m_receiver->OnCurrentState(assets[static_cast<std::size_t>(i)], Tick(i, step));
     }
 
-    BenchProvider provider;
+    QuotesBenchProvider provider;
     TableConsumer consumer;
     Wnd panel;
     std::vector<Asset> assets;

@@ -12,6 +12,7 @@ valmoro_packages=(
   qt6-base-dev libpugixml-dev libsodium-dev libcurl4-openssl-dev libssl-dev libcanberra-dev libasound2-dev libfontconfig-dev libpng-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   desktop-file-utils xdg-utils
+  xvfb openbox x11-utils
   clang libclang-rt-14-dev
 )
 

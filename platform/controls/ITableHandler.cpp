@@ -45,3 +45,4 @@ void ITableHandler::SetRowContextMenu(int, std::shared_ptr<ITableContextMenu>) {
 void ITableHandler::OnSelectionCleared() {}
 bool ITableHandler::IsDragging() { return false; }
 int ITableHandler::FindRow(int, std::wstring_view) { return -1; }
+int ITableHandler::GetUniformRowHeight() { return 0; }

@@ -99,4 +99,8 @@ public:
     virtual bool IsDragging();
     // The first row whose text in the column is `text`; -1 when none.
     virtual int FindRow(int column, std::wstring_view text);
+    // The height of every row when all rows are alike (overrides by
+    // SetItemHeight aside), so that the table works out where a row lies
+    // instead of asking each row; 0 when rows differ.
+    virtual int GetUniformRowHeight();
 };

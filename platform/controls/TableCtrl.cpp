@@ -393,6 +393,19 @@ int TableCtrl::GetRowCount() const
     return rows >= 0 ? rows : GetItemCount();
 }
 
+void TableCtrl::RowsInserted(int position, int count)
+{
+    if (count > 0) {
+        std::set<int> moved;
+        for (const int line : m_selection)
+            moved.insert(line >= position ? line + count : line);
+        m_selection = std::move(moved);
+        if (m_anchor >= position)
+            m_anchor += count;
+    }
+    ItemsChanged();
+}
+
 void TableCtrl::ItemsChanged()
 {
     const int rows = GetRowCount();
@@ -408,17 +421,55 @@ void TableCtrl::ItemsChanged()
 void TableCtrl::EnsureHeights() const
 {
     const int rows = GetRowCount();
-    if (!m_heightsStale && static_cast<int>(m_tops.size()) == rows + 1)
+    if (!m_heightsStale && m_measuredRows == rows)
         return;
+    m_measuredRows = rows;
+    m_heightsStale = false;
+    // Rows all alike need no table of tops: a change of the row count then
+    // costs nothing however many rows there are.
+    m_uniformHeight = m_handler ? std::max(0, m_handler->GetUniformRowHeight()) : kDefaultRowHeight;
+    if (m_uniformHeight > 0) {
+        m_tops.clear();
+        return;
+    }
     m_tops.assign(static_cast<std::size_t>(rows) + 1, 0);
     for (int line = 0; line < rows; ++line) {
         const auto override = m_heightOverrides.find(line);
-        int height = override != m_heightOverrides.end() ? override->second
-                     : m_handler                          ? m_handler->GetRowHeight(line)
-                                                          : kDefaultRowHeight;
+        const int height = override != m_heightOverrides.end() ? override->second : m_handler->GetRowHeight(line);
         m_tops[static_cast<std::size_t>(line) + 1] = m_tops[static_cast<std::size_t>(line)] + std::max(0, height);
     }
-    m_heightsStale = false;
+}
+
+int TableCtrl::LineTop(int line) const
+{
+    EnsureHeights();
+    if (m_uniformHeight == 0)
+        return m_tops[static_cast<std::size_t>(line)];
+    int top = line * m_uniformHeight;
+    for (auto entry = m_heightOverrides.begin(); entry != m_heightOverrides.end() && entry->first < line; ++entry)
+        top += entry->second - m_uniformHeight;
+    return top;
+}
+
+int TableCtrl::LastLineStartingBy(int y, int limit) const
+{
+    EnsureHeights();
+    if (y < 0)
+        return -1;
+    if (m_uniformHeight == 0)
+        return static_cast<int>(std::upper_bound(m_tops.begin(), m_tops.begin() + limit + 1, y) - m_tops.begin()) - 1;
+    if (m_heightOverrides.empty())
+        return std::min(limit, y / m_uniformHeight);
+    int low = 0;
+    int high = limit;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (LineTop(middle) <= y)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 void TableCtrl::UpdateAllHeights()
@@ -430,24 +481,29 @@ void TableCtrl::UpdateAllHeights()
 int TableCtrl::GetItemHeight(int line) const
 {
     EnsureHeights();
-    if (line < 0 || line + 1 >= static_cast<int>(m_tops.size()))
+    if (line < 0 || line >= m_measuredRows)
         return 0;
-    return m_tops[static_cast<std::size_t>(line) + 1] - m_tops[static_cast<std::size_t>(line)];
+    if (m_uniformHeight == 0)
+        return m_tops[static_cast<std::size_t>(line) + 1] - m_tops[static_cast<std::size_t>(line)];
+    const auto override = m_heightOverrides.find(line);
+    return override != m_heightOverrides.end() ? override->second : m_uniformHeight;
 }
 
 void TableCtrl::SetItemHeight(int line, int height)
 {
     if (line < 0 || line >= GetRowCount())
         return;
+    const bool measured = !m_heightsStale && m_measuredRows == GetRowCount();
+    const int delta = measured ? std::max(0, height) - GetItemHeight(line) : 0;
     m_heightOverrides[line] = std::max(0, height);
-    if (m_heightsStale || static_cast<int>(m_tops.size()) != GetRowCount() + 1) {
+    if (!measured) {
         Redraw();
         return;
     }
-    // Fresh heights move by the difference: no other line is asked again.
-    const int delta = std::max(0, height) - GetItemHeight(line);
-    for (std::size_t i = static_cast<std::size_t>(line) + 1; i < m_tops.size(); ++i)
-        m_tops[i] += delta;
+    // Measured heights move by the difference: no other line is asked again.
+    if (m_uniformHeight == 0)
+        for (std::size_t i = static_cast<std::size_t>(line) + 1; i < m_tops.size(); ++i)
+            m_tops[i] += delta;
     ClampScroll();
     Invalidate(false);
 }
@@ -455,7 +511,7 @@ void TableCtrl::SetItemHeight(int line, int height)
 int TableCtrl::GetAllItemsHeight() const
 {
     EnsureHeights();
-    return m_tops.back();
+    return LineTop(m_measuredRows);
 }
 
 // ---- layout and scrolling ----
@@ -590,18 +646,15 @@ void TableCtrl::ShowScrollbar(bool show)
 
 int TableCtrl::GetTopLine() const
 {
-    EnsureHeights();
-    const auto above = std::upper_bound(m_tops.begin(), m_tops.end() - 1, m_vPos);
-    return std::max(0, static_cast<int>(above - m_tops.begin()) - 1);
+    return std::max(0, LastLineStartingBy(m_vPos, std::max(0, GetRowCount() - 1)));
 }
 
 void TableCtrl::EnsureVisible(int line)
 {
     if (line < 0 || line >= GetRowCount())
         return;
-    EnsureHeights();
-    const int top = m_tops[static_cast<std::size_t>(line)];
-    const int bottom = m_tops[static_cast<std::size_t>(line) + 1];
+    const int top = LineTop(line);
+    const int bottom = LineTop(line + 1);
     if (top < m_vPos)
         SetVScrollPos(top);
     else if (bottom > m_vPos + GetListCtrlHeight())
@@ -666,12 +719,10 @@ int TableCtrl::LineFromPoint(CPoint point) const
     const CRect list = GetListRect();
     if (!list.PtInRect(point))
         return -1;
-    EnsureHeights();
     const int y = point.y - list.top + m_vPos;
-    if (y >= m_tops.back())
+    if (y >= GetAllItemsHeight())
         return -1;
-    const auto above = std::upper_bound(m_tops.begin(), m_tops.end(), y);
-    return static_cast<int>(above - m_tops.begin()) - 1;
+    return LastLineStartingBy(y, m_measuredRows);
 }
 
 CPoint TableCtrl::ToContent(CPoint point) const
@@ -1134,7 +1185,7 @@ void TableCtrl::PaintRows(Graphics& graphics, const CRect& list)
     const int rows = GetRowCount();
     const int width = std::max(GetTotalColumnsWidth(), list.Width() + m_hPos);
     int line = GetTopLine();
-    int y = list.top + (rows > 0 ? m_tops[static_cast<std::size_t>(line)] : 0) - m_vPos;
+    int y = list.top + LineTop(line) - m_vPos;
     // Only the lines that reach into the list are drawn.
     for (; line < rows && y < list.bottom; ++line) {
         const int height = GetItemHeight(line);

@@ -105,6 +105,10 @@ public:
     // Replaces every line at once (one height pass instead of one per line);
     // the selection is emptied.
     void SetItems(std::vector<TableItemData> items);
+    // A handler that counts its own rows (ITableHandler::GetRowCount) has
+    // `count` more before `position`: the selection moves with its rows, and
+    // lines past the new count (rows dropped at the end) leave it.
+    void RowsInserted(int position, int count);
 
     // -1 when not sorted.
     int GetSortColumnId() const { return m_sortColumnId; }
@@ -201,6 +205,10 @@ private:
     const Column* ColumnAt(int index) const;
     Column* ColumnAt(int index);
     void EnsureHeights() const;
+    // Where a line starts (the row count: where the rows end), and the last
+    // line up to `limit` that starts at or above y (-1 above the rows).
+    int LineTop(int line) const;
+    int LastLineStartingBy(int y, int limit) const;
     void ItemsChanged();
     void ClampScroll();
     CRect VBarRect() const;
@@ -228,7 +236,9 @@ private:
     std::vector<Column> m_columns; // creation order; the index is the id
     std::vector<int> m_order;      // display position -> id
     std::vector<TableItemData> m_items;
-    mutable std::vector<int> m_tops; // line -> top; one more for the end
+    mutable std::vector<int> m_tops; // line -> top; one more for the end; empty for alike rows
+    mutable int m_uniformHeight = 0;  // the handler's height of every row; 0: m_tops
+    mutable int m_measuredRows = 0;
     mutable bool m_heightsStale = true;
     bool m_fitPending = false;
     std::map<int, int> m_heightOverrides; // line -> height

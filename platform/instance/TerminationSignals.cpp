@@ -126,5 +126,5 @@ void TerminationSignals::PostClose()
 {
     std::lock_guard lock(m_mutex);
     if (m_target != WndHandle{})
-        m_loop.PostMessage(m_target, WM_CLOSE, 0, 0);
+        m_loop.PostUrgentMessage(m_target, WM_CLOSE, 0, 0);
 }

@@ -51,7 +51,7 @@ bool QtUIBackend::event(QEvent* event)
 {
     if (event->type() != WakeEvent)
         return QObject::event(event);
-    m_loop.ProcessPosted();
+    m_loop.ProcessWaitingPosts();
     return true;
 }
 

@@ -16,7 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 #include <QRegion>
 #include <QToolTip>
 
@@ -223,6 +226,32 @@ void QtWndPeer::StateChanged()
         m_widget->setWindowState(wanted);
     m_widget->setAttribute(Qt::WA_ShowWithoutActivating, m_window.IsShownWithoutActivating());
     m_widget->setVisible(true);
+    WatchFirstMap();
+}
+
+void QtWndPeer::WatchFirstMap()
+{
+    if (m_mapWatched || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_mapWatched = true;
+    CheckMapped(m_widget, 1);
+}
+
+void QtWndPeer::CheckMapped(QPointer<QtWndWidget> widget, int attempt)
+{
+    constexpr int kFirstCheckMs = 1000;
+    constexpr int kChecks = 4;
+    QTimer::singleShot(kFirstCheckMs * attempt, widget, [widget, attempt] {
+        // Hidden or minimised meanwhile, or shown: nothing is missing.
+        const QWindow* window = widget ? widget->windowHandle() : nullptr;
+        if (!window || !widget->isVisible() || widget->isMinimized() || window->isExposed())
+            return;
+        // A new map request, which a window manager now running serves.
+        widget->hide();
+        widget->show();
+        if (attempt < kChecks)
+            CheckMapped(widget, attempt + 1);
+    });
 }
 
 CRect QtWndPeer::GetNormalRect() const

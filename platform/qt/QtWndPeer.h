@@ -44,8 +44,16 @@ private:
     static QWidget* OuterOf(const Wnd& window);
     // Puts the widget into a frame, or takes it out, as the style says.
     void FollowFrame();
+    // A window manager starting at the same moment as the program may drop
+    // the map request of a window it is not yet ready to manage (openbox
+    // finds the window "unmapped" and gives up on it), and the window never
+    // shows. A top-level window that the X server has not shown soon after
+    // its first show is shown again, a few times at growing intervals.
+    void WatchFirstMap();
+    static void CheckMapped(QPointer<QtWndWidget> widget, int attempt);
 
     Wnd& m_window;
     QPointer<QtWndWidget> m_widget;
     QPointer<QtFrameWidget> m_frame;
+    bool m_mapWatched = false;
 };

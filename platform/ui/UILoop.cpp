@@ -84,12 +84,25 @@ UILoop::Clock::time_point UILoop::Now() const
 
 bool UILoop::PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam)
 {
-    if (!Wnd::IsWindow(window))
+    return Post({window, message, wParam, lParam}, false);
+}
+
+bool UILoop::PostUrgentMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam)
+{
+    return Post({window, message, wParam, lParam}, true);
+}
+
+bool UILoop::Post(const Msg& posted, bool urgent)
+{
+    if (!Wnd::IsWindow(posted.hwnd))
         return false;
     {
         // Woken under the lock, so that the backend cannot go away meanwhile.
         std::lock_guard lock(m_mutex);
-        m_queue.push_back({window, message, wParam, lParam});
+        if (urgent)
+            m_queue.push_front(posted);
+        else
+            m_queue.push_back(posted);
         if (!m_wakePending && m_backend)
             m_backend->Wake();
         m_wakePending = true;
@@ -142,6 +155,20 @@ int UILoop::ProcessPosted()
     int count = 0;
     // One at a time, so that a loop nested in a handler keeps the order.
     for (Msg message; PopPosted(message); ++count)
+        Dispatch(message);
+    return count;
+}
+
+int UILoop::ProcessWaitingPosts()
+{
+    std::size_t waiting = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_wakePending = false;
+        waiting = m_queue.size();
+    }
+    int count = 0;
+    for (Msg message; static_cast<std::size_t>(count) < waiting && PopPosted(message); ++count)
         Dispatch(message);
     return count;
 }

@@ -51,6 +51,9 @@ public:
 
     // Any thread; false when the window does not exist.
     bool PostMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam);
+    // Posted ahead of every message waiting, for a request that must not
+    // queue behind a backlog (a close request at logout).
+    bool PostUrgentMessage(WndHandle window, unsigned message, WParam wParam, LParam lParam);
     // The program's main window, which other threads and plug-ins post
     // their messages to; a null handle before it exists. Any thread.
     void SetMainWindow(WndHandle window) { m_mainWindow.store(window); }
@@ -81,8 +84,12 @@ public:
     using MessageHook = std::function<bool(const Msg&)>;
     int AddMessageHook(MessageHook hook);
     void RemoveMessageHook(int id);
-    // Each answers how many messages it dispatched.
+    // Each answers how many messages it dispatched. ProcessPosted goes on
+    // until none is left; ProcessWaitingPosts dispatches only those waiting
+    // when it starts, so that the window system's input and timers come
+    // between them and the ones posted meanwhile (which wake the backend).
     int ProcessPosted();
+    int ProcessWaitingPosts();
     int FireDueTimers();
     // The idle pass: every visible window, top-level windows in creation
     // order and each window before its children, gets OnUpdateCmdUI with
@@ -130,6 +137,7 @@ private:
         std::optional<int> result;
     };
 
+    bool Post(const Msg& message, bool urgent);
     bool PopPosted(Msg& message);
     bool IsModalEnded(std::size_t depth) const;
     void PumpModal(std::size_t depth);

@@ -73,6 +73,8 @@ public:
     void BeginDrag() override { calls.push_back("drag"); }
     int GetColumnWidthNeeded(int columnId) override { return 30 + columnId * 10 + wider; }
     void OnScroll() override { ++scrolls; }
+    int GetRowCount() override { return ownRows; }
+    int GetUniformRowHeight() override { return alike ? kRow : 0; }
 
     std::vector<int> drawn;
     std::vector<std::string> calls;
@@ -83,6 +85,8 @@ public:
     int unselectable = -1;
     bool handlesRightClick = false;
     int scrolls = 0;
+    int ownRows = -1; // -1: the table's items
+    bool alike = false;
 };
 
 class Menu : public ITableContextMenu {
@@ -591,6 +595,54 @@ TEST_F(TableCtrlTest, ASetLineHeightMovesTheLinesBelowIt)
 
 } // namespace
 // Printed pages hold whole lines under a header of their own, unscrolled.
+// Rows said to be alike are placed by arithmetic, not asked one by one; the
+// places must be those the rows' own heights give, set heights included.
+TEST_F(TableCtrlTest, AlikeRowsLieWhereRowByRowHeightsPutThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Make(0));
+    handler.ownRows = 400;
+    table.RowsInserted(0, 400);
+    struct Place {
+        int total, topLine, lineAt40, lineAt2000, lineAfter, height7, vPos;
+        bool operator==(const Place&) const = default;
+    };
+    const auto place = [&](bool alike) {
+        handler.alike = alike;
+        table.Redraw();
+        table.SetVScrollPos(1000);
+        const int topLine = table.GetTopLine();
+        table.EnsureVisible(9);
+        return Place{table.GetAllItemsHeight(),
+                     topLine,
+                     table.LineFromPoint({5, 22 + 40}),
+                     table.LineFromPoint({5, 22 + 2000 - table.GetVScrollPos()}),
+                     table.LineFromPoint({5, 199}),
+                     table.GetItemHeight(7),
+                     table.GetVScrollPos()};
+    };
+    const Place plain = place(true);
+    EXPECT_EQ(plain, place(false));
+    EXPECT_EQ(plain.total, 400 * kRow);
+    table.SetItemHeight(3, 100);
+    table.SetItemHeight(7, 0);
+    table.SetItemHeight(50, 40);
+    const Place set = place(true);
+    EXPECT_EQ(set, place(false));
+    EXPECT_EQ(set.total, 400 * kRow + (100 - kRow) - kRow + (40 - kRow));
+    EXPECT_EQ(set.height7, 0);
+
+    handler.alike = true;
+    table.SetVScrollPos(0);
+    table.SelectItem(2, false);
+    handler.ownRows = 403;
+    table.RowsInserted(0, 3);
+    EXPECT_EQ(table.GetSelectedItem(), 5) << "the selection moves down with its row";
+    handler.ownRows = 4;
+    table.RowsInserted(0, 0);
+    EXPECT_EQ(table.GetSelectedItem(), -1) << "rows dropped at the end take their selection";
+    EXPECT_EQ(table.GetAllItemsHeight(), 3 * kRow + 100) << "a height set stays with its line";
+}
+
 TEST_F(TableCtrlTest, PrintedPagesSplitTheLinesUnderTheirHeader)
 {
     ASSERT_NO_FATAL_FAILURE(Make(10));

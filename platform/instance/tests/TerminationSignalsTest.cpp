@@ -17,9 +17,16 @@ class ClosingWnd : public Wnd {
 public:
     ~ClosingWnd() override { DestroyWindow(); }
     int closes = 0;
+    int before = 0; // other messages handled before the first close
 
 protected:
     void OnClose() override { ++closes; }
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        if (message == WM_USER && closes == 0)
+            ++before;
+        return Wnd::WindowProc(message, wParam, lParam);
+    }
 };
 
 void PumpUntil(UILoop& loop, const auto& condition)
@@ -66,6 +73,27 @@ TEST(TerminationSignalsTest, EachSignalPostsWmCloseToTheTarget)
     struct sigaction current {};
     sigaction(SIGTERM, nullptr, &current);
     EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
+
+// A backlog of posted messages (market data behind a busy UI thread) does
+// not hold the close up: it is served first.
+TEST(TerminationSignalsTest, TheCloseGoesAheadOfMessagesWaiting)
+{
+    UILoop loop;
+    ClosingWnd frame;
+    ASSERT_TRUE(frame.Create(L"Valmoro 4 ORBIS", WS_VISIBLE, CRect{0, 0, 100, 100}));
+    TerminationSignals signals(loop);
+    signals.SetCloseTarget(frame.GetSafeHwnd());
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(frame.PostMessage(WM_USER));
+    ASSERT_EQ(raise(SIGTERM), 0);
+    while (!signals.IsRequested())
+        std::this_thread::sleep_for(1ms);
+    // The watcher posts right after it marks the request.
+    std::this_thread::sleep_for(100ms);
+    loop.PumpUntilIdle();
+    EXPECT_EQ(frame.closes, 1);
+    EXPECT_EQ(frame.before, 0);
 }
 
 // A UI thread that never gets to the posted close (painting for minutes)

@@ -127,6 +127,7 @@ void GridWnd::ApplyLiveData()
 void GridWnd::WatchOnly(const std::vector<Asset>& assets)
 {
     Unwatch();
+    m_feed.SetTradesKept(TradesKept());
     for (const Asset& asset : assets) {
         if (ProviderBase* provider = asset.GetProvider(); provider && provider->RegisterReceiver(&m_feed, asset))
             m_watched.push_back(asset);

@@ -121,6 +121,8 @@ protected:
     virtual void OnTableCreated() {}
     // True when the batch changed what the window shows.
     virtual bool OnLiveData(const GridLiveFeed::Batch& batch) = 0;
+    // How many of the newest trades the window keeps: no more wait for it.
+    virtual std::size_t TradesKept() const { return 0; }
     // The look of a row's part: odd rows part 0, even rows part 1.
     static int RowPart(int row) { return row % 2 == 0 ? GridLook::kOddRows : GridLook::kEvenRows; }
     // The odd or even part of a cell by the colouring mode: by its row, or
@@ -139,6 +141,7 @@ protected:
     int DrawRow(Graphics& dc, int row, const CRect& rect) override;
     // High enough for the largest font of the parts.
     int GetRowHeight(int row) override;
+    int GetUniformRowHeight() override { return m_rowHeight; }
     void OnPaintStart() override;
     void OnClick(int row, CPoint point) override;
     // The display index of a column id, -1 when none.

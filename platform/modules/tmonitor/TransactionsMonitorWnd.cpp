@@ -89,6 +89,7 @@ bool TransactionsMonitorWnd::OnLiveData(const GridLiveFeed::Batch& batch)
         if (const ValueCS* lop = change.changes.Find(dsiOpenInterest); lop && lop->IsNumber())
             values.openInterest = lop->GetNumber();
     }
+    int added = 0;
     for (const GridLiveFeed::Trade& trade : batch.trades) {
         Watched& values = m_values[trade.asset.GetShortName()];
         const int move = values.lastPrice == 0.0 || trade.trade.price == values.lastPrice ? 0
@@ -98,24 +99,15 @@ bool TransactionsMonitorWnd::OnLiveData(const GridLiveFeed::Batch& batch)
         if (trade.trade.openInterest > 0.0)
             values.openInterest = trade.trade.openInterest;
         m_rows.push_front({trade.asset.GetShortName(), trade.trade, values.reference, values.openInterest, move});
+        ++added;
         if (m_rows.size() > kMaxRows)
             m_rows.pop_back();
     }
-    if (batch.trades.empty())
+    if (added == 0)
         return false;
-    FillRows();
+    // The table counts the rows through GetRowCount: newest first, as kept.
+    GetTable().RowsInserted(0, added);
     return true;
-}
-
-void TransactionsMonitorWnd::FillRows()
-{
-    // Rows are shown in their own order, newest first.
-    TableCtrl& table = GetTable();
-    if (table.GetItemCount() == static_cast<int>(m_rows.size()))
-        return;
-    table.DeleteAllItems();
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        table.AddItem(static_cast<TableItemData>(i));
 }
 
 std::wstring TransactionsMonitorWnd::GetCellText(int row, int columnId)

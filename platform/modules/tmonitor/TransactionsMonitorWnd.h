@@ -55,6 +55,8 @@ public:
     std::wstring GetCellText(int row, int columnId) override;
 
 protected:
+    int GetRowCount() override { return static_cast<int>(m_rows.size()); }
+    std::size_t TradesKept() const override { return kMaxRows; }
     std::vector<TableColumnDescription> Columns() const override;
     void OnTableCreated() override;
     bool OnLiveData(const GridLiveFeed::Batch& batch) override;
@@ -75,7 +77,6 @@ private:
         double lastPrice = 0.0;
     };
     void Rewatch();
-    void FillRows();
 
     std::vector<Asset> m_assets;
     std::map<std::wstring, Watched> m_values;   // by ticker

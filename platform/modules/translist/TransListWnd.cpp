@@ -81,25 +81,21 @@ void TransListWnd::Load()
                                    m_asset.GetShortName() + L" z sesji " + GetSessionDate().FormatDate());
     for (const TradeRecord& trade : trades)
         Append(trade);
-    table.Redraw();
+    table.RowsInserted(0, static_cast<int>(m_trades.size()));
 }
 
-void TransListWnd::Append(const TradeRecord& trade)
+bool TransListWnd::Append(const TradeRecord& trade)
 {
     if (trade.number > 0 && trade.number <= m_lastNumber)
-        return;
+        return false;
     m_lastNumber = std::max(m_lastNumber, trade.number);
-    if (m_trades.size() >= kMaxTrades) {
-        // The oldest tenth goes at once; items are indexes, so the rows are
-        // made again.
+    // The oldest tenth goes at once, so that a trade keeps its place among
+    // the odd and even rows.
+    if (m_trades.size() >= kMaxTrades)
         m_trades.erase(m_trades.begin(), m_trades.begin() + static_cast<std::ptrdiff_t>(kMaxTrades / 10));
-        GetTable().DeleteAllItems();
-        for (std::size_t i = 0; i < m_trades.size(); ++i)
-            GetTable().InsertItem(static_cast<TableItemData>(i), 0);
-    }
     // A trade that carries its open interest shows its own; else the last the quotes gave.
     m_trades.push_back({trade, trade.openInterest > 0.0 ? trade.openInterest : m_openInterest});
-    GetTable().InsertItem(static_cast<TableItemData>(m_trades.size() - 1), 0);
+    return true;
 }
 
 bool TransListWnd::OnLiveData(const GridLiveFeed::Batch& batch)
@@ -109,16 +105,32 @@ bool TransListWnd::OnLiveData(const GridLiveFeed::Batch& batch)
             m_openInterest = lop->GetNumber();
     if (ShowsHistory())
         return false;
+    int added = 0;
     for (const GridLiveFeed::Trade& trade : batch.trades)
-        Append(trade.trade);
-    return !batch.trades.empty();
+        added += Append(trade.trade) ? 1 : 0;
+    if (added == 0)
+        return false;
+    // The table counts the rows through GetRowCount, newest first: the new
+    // ones come before the rest, and those the cap took leave at the end.
+    GetTable().RowsInserted(0, added);
+    return true;
+}
+
+int TransListWnd::GetRowCount()
+{
+    return static_cast<int>(m_trades.size());
+}
+
+std::size_t TransListWnd::TradeIndex(int row) const
+{
+    return m_trades.size() - 1 - static_cast<std::size_t>(row);
 }
 
 std::wstring TransListWnd::GetCellText(int row, int columnId)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= m_trades.size())
         return {};
-    const Trade& trade = m_trades[static_cast<std::size_t>(row)];
+    const Trade& trade = m_trades[TradeIndex(row)];
     switch (columnId) {
     case TimeColumn: return GridFormat::Time(trade.record.time);
     case PriceColumn: return GridFormat::Price(trade.record.price);
@@ -127,30 +139,34 @@ std::wstring TransListWnd::GetCellText(int row, int columnId)
     }
 }
 
-int TransListWnd::RiseFallPart(int index) const
+int TransListWnd::RiseFallPart(std::size_t index) const
 {
     // Each trade against the one before; an unchanged price keeps the
     // direction of the last move. Consecutive rows take the first and second
     // colour by turns.
     int direction = 0;
-    for (int i = index; i > 0 && direction == 0; --i) {
-        const double price = m_trades[static_cast<std::size_t>(i)].record.price;
-        const double before = m_trades[static_cast<std::size_t>(i - 1)].record.price;
+    for (std::size_t i = index; i > 0 && direction == 0; --i) {
+        const double price = m_trades[i].record.price;
+        const double before = m_trades[i - 1].record.price;
         direction = price > before ? 1 : price < before ? -1 : 0;
     }
-    const int second = index % 2;
+    const int second = static_cast<int>(index % 2);
     if (direction > 0)
         return kFirstRisePart + second;
     if (direction < 0)
         return kFirstFallPart + second;
-    return RowPart(index);
+    return RowPart(static_cast<int>(index % 2));
 }
 
 TextTableHandler::CellLook TransListWnd::GetCellLook(int row, int columnId)
 {
-    if (ColouringMode() != GridStyleLayout::kTrends || row < 0 || static_cast<std::size_t>(row) >= m_trades.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_trades.size())
         return GridWnd::GetCellLook(row, columnId);
-    return PartLook(RiseFallPart(row));
+    // Odd and even by the trade, not by the line, which moves down as trades come.
+    const std::size_t index = TradeIndex(row);
+    if (ColouringMode() != GridStyleLayout::kTrends)
+        return GridWnd::GetCellLook(static_cast<int>(index % 2), columnId);
+    return PartLook(RiseFallPart(index));
 }
 
 void TransListWnd::SaveState(Settings& node) const

@@ -5,6 +5,7 @@
 #include "platform/modules/grids/GridWnd.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class TransListCons;
@@ -47,6 +48,8 @@ public:
     // Fetches the current session's trades again.
     void Synchronise();
     std::size_t GetTradeCount() const { return m_trades.size(); }
+    // The newest trade's number in the session (0 before any numbered one).
+    std::int64_t GetLastTradeNumber() const { return m_lastNumber; }
 
     const wchar_t* RootName() const override { return L"TransactionList"; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"transakcji"; }
@@ -63,6 +66,9 @@ protected:
     void OnTableCreated() override;
     bool OnLiveData(const GridLiveFeed::Batch& batch) override;
     CellLook GetCellLook(int row, int columnId) override;
+    // The rows are the trades kept, newest first.
+    int GetRowCount() override;
+    std::size_t TradesKept() const override { return kMaxTrades; }
 
 private:
     ModuleWndPicture m_picture{619};
@@ -71,13 +77,16 @@ private:
         double openInterest = 0.0;
     };
     void Load();
-    void Append(const TradeRecord& trade);
+    // False for a trade the list already has.
+    bool Append(const TradeRecord& trade);
+    // The trade a row shows.
+    std::size_t TradeIndex(int row) const;
     // The part that colours a trade in the rise-and-fall mode.
-    int RiseFallPart(int index) const;
+    int RiseFallPart(std::size_t index) const;
 
     Asset m_asset;
     NDateTime m_sessionDay;   // invalid: today's session
-    std::vector<Trade> m_trades;   // oldest first
+    std::deque<Trade> m_trades;   // oldest first
     std::int64_t m_lastNumber = 0;
     double m_openInterest = 0.0;
 };

@@ -115,6 +115,35 @@ TEST(UILoopTest, SendMessageRunsAtOnceAndPostMessageWaitsForThePump)
     EXPECT_EQ(window.received[1].second, 1u);
 }
 
+// A backlog never keeps a close request, or the window system's input,
+// waiting: an urgent post goes first, and a wake's pass dispatches only
+// what waited when it began.
+class RepostingWnd : public CollectingWnd {
+protected:
+    LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override
+    {
+        if (message == Numbered && wParam < 100)
+            PostMessage(Numbered, wParam + 100);
+        return CollectingWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(UILoopTest, UrgentPostsGoFirstAndAWakesPassTakesOnlyWhatWaited)
+{
+    UILoop loop(UILoop::TimeSource::Manual);
+    RepostingWnd window;
+    ASSERT_TRUE(window.Create(L"", 0, {}));
+    for (WParam i = 1; i <= 3; ++i)
+        ASSERT_TRUE(window.PostMessage(Numbered, i));
+    ASSERT_TRUE(loop.PostUrgentMessage(window.GetSafeHwnd(), Numbered + 1, 0, 0));
+    EXPECT_FALSE(loop.PostUrgentMessage(WndHandle{}, Numbered + 1, 0, 0));
+    EXPECT_EQ(loop.ProcessWaitingPosts(), 4);
+    using Received = std::vector<std::pair<unsigned, WParam>>;
+    EXPECT_EQ(window.received, (Received{{Numbered + 1, 0}, {Numbered, 1}, {Numbered, 2}, {Numbered, 3}}));
+    EXPECT_EQ(loop.ProcessWaitingPosts(), 3) << "posted meanwhile: the next pass";
+    EXPECT_EQ(loop.ProcessWaitingPosts(), 0);
+}
+
 TEST(UILoopTest, RegisteredMessagesTravelLikeAnyOther)
 {
     UILoop loop(UILoop::TimeSource::Manual);

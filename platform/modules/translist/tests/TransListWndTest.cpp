@@ -72,8 +72,8 @@ protected:
     std::vector<std::wstring> Column(TransListWnd& list, int column)
     {
         std::vector<std::wstring> texts;
-        for (int line = 0; line < list.GetTable().GetItemCount(); ++line)
-            texts.push_back(list.GetCellText(static_cast<int>(list.GetTable().GetItemData(line)), column));
+        for (int line = 0; line < list.GetTable().GetRowCount(); ++line)
+            texts.push_back(list.GetCellText(line, column));
         return texts;
     }
 
@@ -101,6 +101,35 @@ TEST_F(TransListWndTest, TodaysSessionGoesOnLiveWithoutRepeatingFetchedTrades)
     EXPECT_EQ(Column(*list, TransListWnd::PriceColumn),
               (std::vector<std::wstring>{L"10,40", L"10,20", L"10,50", L"10,00"}));
     EXPECT_EQ(Column(*list, TransListWnd::TimeColumn)[0], L"09:03:00");
+}
+
+// At its cap a list drops its oldest tenth at once; the newest trade stays
+// on top and a selected trade moves down with the trades that come.
+TEST_F(TransListWndTest, AFullListDropsItsOldestTenthAndKeepsTheNewestOnTop)
+{
+    TransListWnd* list = m_consumer.ShowNewTransList(&m_panel, nullptr, 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(m_provider.quotes, nullptr);
+    const Asset& asset = m_provider.m_assets[0];
+    list->GetTable().SelectItem(1, false);
+    const std::int64_t last = static_cast<std::int64_t>(TransListWnd::kMaxTrades) + 5;
+    for (std::int64_t number = 4; number <= last; ++number) {
+        m_provider.quotes->OnTrade(asset, {NDateTime(2026, 12, 15, 10, 0, 0), 10.0 + static_cast<double>(number % 100) / 100, 10, number});
+        if (number % 25000 == 0)
+            list->ApplyLiveData();
+    }
+    list->ApplyLiveData();
+    EXPECT_EQ(list->GetTradeCount(), TransListWnd::kMaxTrades - TransListWnd::kMaxTrades / 10 + 5);
+    EXPECT_EQ(list->GetTable().GetRowCount(), static_cast<int>(list->GetTradeCount()));
+    EXPECT_EQ(Column(*list, TransListWnd::PriceColumn)[0], L"10,05") << "trade " << last << " on top";
+    EXPECT_EQ(list->GetTable().GetSelectedItem(), -1) << "the selected trade was among the oldest tenth";
+
+    list->GetTable().SelectItem(0, false);
+    m_provider.quotes->OnTrade(asset, {NDateTime(2026, 12, 15, 10, 0, 1), 11.0, 10, last + 1});
+    m_provider.quotes->OnTrade(asset, {NDateTime(2026, 12, 15, 10, 0, 1), 11.5, 10, last + 1});
+    list->ApplyLiveData();
+    EXPECT_EQ(list->GetTable().GetSelectedItem(), 1) << "one new trade: the repeated number is dropped";
+    EXPECT_EQ(Column(*list, TransListWnd::PriceColumn)[0], L"11,00");
 }
 
 TEST_F(TransListWndTest, APastSessionIsHistoryAndALaterDayMeansToday)
@@ -171,10 +200,10 @@ TEST_F(TransListWndTest, HorizontalGridLinesOfAWidePenLieInsideTheirRows)
             lines.push_back(from.y);
     });
     const TableCtrl& table = list->GetTable();
-    list->GetTable().PaintPage(dc, 600, 0, table.GetItemCount());
+    list->GetTable().PaintPage(dc, 600, 0, table.GetRowCount());
     std::vector<int> expected;
     int bottom = table.GetHeaderHeight();
-    for (int line = 0; line < table.GetItemCount(); ++line) {
+    for (int line = 0; line < table.GetRowCount(); ++line) {
         bottom += table.GetItemHeight(line);
         expected.push_back(bottom - 2);
     }
