@@ -338,7 +338,7 @@ void TableWnd::SyncFieldTypes()
             selection = i;
         // A field another column shows cannot be taken (rows are keyed by
         // field): the list says so rather than ignoring the click.
-        const bool elsewhere = field != currentField && m_settings.FindColumn(field);
+        const bool elsewhere = currentField >= 0 && field != currentField && m_settings.FindColumn(field);
         const std::wstring text = TableFieldType::DefaultLabel(field) + (elsewhere ? kFieldShownElsewhere : L"");
         if (m_fieldTypes.GetText(i) != text) {
             m_fieldTypes.DeleteString(i);
