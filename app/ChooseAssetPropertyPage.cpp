@@ -86,7 +86,9 @@ bool ChooseAssetPropertyPage::OnCommand(WParam wParam, LParam lParam)
 void ChooseAssetPropertyPage::ChooseProviderFromMenu()
 {
     const CRect button = m_providerButton.GetWindowRect();
-    ShowProviderPage(m_providerMenu.ShowMenuAndChooseProvider(button.left, button.bottom, this));
+    // A menu dismissed without a pick leaves the shown provider and its caption.
+    if (ProviderBase* chosen = m_providerMenu.ShowMenuAndChooseProvider(button.left, button.bottom, this))
+        ShowProviderPage(chosen);
     m_component.SetFocusActivePage();
 }
 

@@ -132,7 +132,8 @@ std::vector<IMainTabsHost::ModuleImage> FrameCommandHost::CollectModuleImages() 
                 continue;
             // The window keeps its image; the entry only points at it.
             std::shared_ptr<const Image> image(std::shared_ptr<const Image>{}, window->GetImage());
-            images.push_back({child->GetSafeHwnd(), std::move(image), window->GetWindowName()});
+            // Captioned as the window is titled: a table renamed by the user shows its new name.
+            images.push_back({child->GetSafeHwnd(), std::move(image), child->GetWindowText()});
         }
     }
     return images;

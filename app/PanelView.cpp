@@ -13,6 +13,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndFrame.h"
+#include "sessionstatistics/SessionStatisticsWindow.h"
 #include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
@@ -114,7 +115,15 @@ void PanelView::AdoptNewModuleWindow(Wnd& window)
             taken.push_back(WndFrame::FrameRect(*child));
     }
     window.ModifyStyle(WS_MAXIMIZE | WS_MINIMIZE, WS_CAPTION);
-    window.MoveWindow(PanelWindowPlacement::NewWindowRect(GetClientRect(), taken));
+    CRect place = PanelWindowPlacement::NewWindowRect(GetClientRect(), taken);
+    // The statistics window takes the size its panes need: it is placed in
+    // the free cell, not given the cell's size (it would keep that as if the
+    // user had sized it).
+    if (dynamic_cast<const SessionStatisticsWindow*>(&window)) {
+        const CRect own = window.GetWindowRect();
+        place = {place.left, place.top, place.left + own.Width(), place.top + own.Height()};
+    }
+    window.MoveWindow(place);
     window.BringWindowToTop();
     PostMessage(kMsgActivateAdopted, 0, static_cast<LParam>(static_cast<std::uint64_t>(window.GetSafeHwnd())));
 }

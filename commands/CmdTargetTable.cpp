@@ -522,10 +522,15 @@ void CmdTargetTable::OnStylePreviewCancel(unsigned, NotifyHeader*, LResult*)
     }
 }
 
-void CmdTargetTable::OnStylePreviewApply(unsigned, NotifyHeader*, LResult*)
+void CmdTargetTable::OnStylePreviewApply(unsigned id, NotifyHeader* header, LResult*)
 {
-    if (m_consumer)
-        m_consumer->ApplyTableFieldStyle();
+    if (!m_consumer)
+        return;
+    // The picked item, also when it was picked without a preview first
+    // ("Edytuj" in its menu executes it straight away).
+    if (const GalleryItem* item = HotItemOf(header))
+        m_consumer->SetTableFieldStyle(ValueOf(kStyleGalleries, id, 1), item->GetID());
+    m_consumer->ApplyTableFieldStyle();
 }
 
 void CmdTargetTable::OnColouring(unsigned id)

@@ -91,13 +91,17 @@ RibbonControlPopupEx* AddManagedPopup(RibbonsFactory& factory, RibbonGroup* grou
     return popup;
 }
 
-// A popup dropping down a check-box gallery served by `helper`.
+// A popup dropping down a check-box gallery served by `helper`; captioned
+// `caption` where the ribbon's word is shorter than the tooltip's title.
 bool AddCheckBoxPopup(RibbonsFactory& factory, RibbonGroup* group, unsigned id, int smallIcon, int largeIcon,
-                      std::shared_ptr<IDynamicGalleryHelper> helper, int unchecked, int checked)
+                      std::shared_ptr<IDynamicGalleryHelper> helper, int unchecked, int checked,
+                      const wchar_t* caption = nullptr)
 {
     ControlPopup* popup = AddPopup(factory, group, id, id, smallIcon, largeIcon);
     if (!popup)
         return false;
+    if (caption)
+        popup->SetCaption(caption);
     factory.AddGalleryToPopup(std::make_unique<CheckBoxGalleryControl>(std::move(helper), unchecked, checked), popup, id);
     return true;
 }
@@ -269,9 +273,10 @@ bool RibbonChartsTabsV4ORBIS::CreateDataGroup(ValmoroTab& tab)
            AddButton(factory, group, 33478, 33478, 628, 512) && AddButton(factory, group, 33009, 33014, 631, 632) &&
            AddButton(factory, group, 33948, 44, 1506, 1507) && AddRecordsButton(factory, group) &&
            AddButton(factory, group, 33970, 33590, 1508, 1509) &&
-           AddCheckBoxPopup(factory, group, 33930, 1369, 0, std::make_shared<ChartAssetGaleryHelper>(), 1366, 1363) &&
+           AddCheckBoxPopup(factory, group, 33930, 1369, 0, std::make_shared<ChartAssetGaleryHelper>(), 1366, 1363,
+                            L"Instrument") &&
            AddCheckBoxPopup(factory, group, 33929, 1367, 0, std::make_shared<ChartTransactionSeriesGaleryHelper>(), 1364,
-                            1365);
+                            1365, L"Serie");
 }
 
 bool RibbonChartsTabsV4ORBIS::CreateWindowDisplayGroup(ValmoroTab& tab)

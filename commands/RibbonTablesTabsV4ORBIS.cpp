@@ -259,7 +259,7 @@ bool RibbonTablesTabsV4ORBIS::CreateInstrumentDisplayOptions(RibbonTab& tab)
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 20, 824);
     return group && AddMenuPopup(group, 345, 346, 610, false) &&
-           AddStyleButton(group, 32801, 32840, L"instrumentu", 33804, 0, false) && AddRows(factory, group, {{33789, 928, 0}}) &&
+           AddStyleButton(group, 32801, 32840, L"instrumentu", 33804, 32801, false) && AddRows(factory, group, {{33789, 928, 0}}) &&
            AddColourBlock(group, {33726, 33727, 33728, 33729, 33730, 33731}, 901, true) &&
            AddFontButtons(group, 33732, 33733, 33753);
 }
@@ -268,7 +268,7 @@ bool RibbonTablesTabsV4ORBIS::CreateColumnDisplayOptions(RibbonTab& tab)
 {
     RibbonsFactory& factory = *GetRibbonsFactory();
     RibbonGroup* group = AddGroup(factory, tab, 23, 827);
-    return group && AddEdit(group, 32815) && AddStyleButton(group, 32816, 32841, L"kolumny", 33804, 0, false) &&
+    return group && AddEdit(group, 32815) && AddStyleButton(group, 32816, 32841, L"kolumny", 33804, 32816, false) &&
            AddRows(factory, group, {{33791, 928, 0}}) &&
            AddColourBlock(group, {33742, 33743, 33744, 33745, 33746, 33747}, 901, true) &&
            AddFontButtons(group, 33748, 33749, 33755);

@@ -23,13 +23,15 @@ namespace {
 void LayOutItems(ControlGallery& gallery, const std::vector<std::pair<std::wstring, GalleryItem::Data>>& entries,
                  const IMainTabsHost& host)
 {
+    // An item draws its caption 4 px in from either side.
+    constexpr int kCaptionInset = 4;
     CSize largest{};
     for (const auto& entry : entries) {
         const CSize size = host.MeasureText(entry.first + L" ");
         largest.cx = std::max(largest.cx, size.cx);
         largest.cy = std::max(largest.cy, size.cy);
     }
-    const CSize item{largest.cx + 3, 2 * largest.cy};
+    const CSize item{largest.cx + 2 * kCaptionInset + 3, 2 * largest.cy};
     const int visible = TAPointersTab::kVisibleItems;
     gallery.GetItems()->RemoveAll();
     int height = 0;

@@ -188,6 +188,38 @@ TEST_F(ChartControlsOffscreenTest, UsunOnTheSeriesTabTakesTheTabAway)
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-series-removed.png"));
 }
 
+// On an indicator's series tab "Kolumnowy" draws the indicator as columns
+// and shows it checked; the prices keep their candles.
+TEST_F(ChartControlsOffscreenTest, TheSeriesTabsTypeButtonsActOnTheSelectedIndicator)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    const EChartType prices = chart->GetModel().ChartType();
+    ASSERT_TRUE(SelectRsiPane(run, *chart).has_value());
+    const std::optional<SeriesObj> selected = chart->GetSelectedSeries();
+    ASSERT_TRUE(selected && selected->GetId() != 0);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, selected->GetLabel()));
+    const auto checked = [&](unsigned id) {
+        Settle(ui);
+        for (const ControlPlace& place : Ribbon(run).GetControlPlaces())
+            if (place.control->GetID() == id)
+                return place.control->GetChecked() != 0;
+        return false;
+    };
+    EXPECT_TRUE(checked(32875)) << "the indicator is a line";
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 32876));
+    EXPECT_EQ(ActiveObjectsContainer::GetChartType(), ectColumn);
+    EXPECT_EQ(chart->GetModel().ChartType(), prices) << "the prices keep their type";
+    EXPECT_TRUE(checked(32876));
+    EXPECT_FALSE(checked(32875));
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-indicator-columns.png"));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 32875));
+    EXPECT_EQ(ActiveObjectsContainer::GetChartType(), ectLine);
+    EXPECT_EQ(chart->GetModel().ChartType(), prices);
+}
+
 // The popups' first field takes the keys at once: digits, Tab and Enter
 // come from the main window, which the window system keeps active.
 TEST_F(ChartControlsOffscreenTest, PopupFieldsTakeTheKeysWithoutAClick)
@@ -397,7 +429,8 @@ TEST_F(ChartControlsOffscreenTest, ControlsShowTheirTooltipsPicturesAndCaptions)
     for (unsigned id : {33948u, 1332u, 1333u, 1335u})
         EXPECT_FALSE(ImageManager::LoadPng(static_cast<unsigned>(images.GetIcon(id, 16).value_or(ImageManager::Icon{}).pngId)).IsNull()) << id;
     const std::pair<unsigned, const wchar_t*> captions[] = {
-        {33927, L"Rekordy"}, {1332, L"Kolor tła"}, {1333, L"Kolor wskaźnika"}, {1335, L"Kolor etykiet"}};
+        {33927, L"Rekordy"},    {1332, L"Kolor tła"}, {1333, L"Kolor wskaźnika"}, {1335, L"Kolor etykiet"},
+        {33930, L"Instrument"}, {33929, L"Serie"}};
     for (const auto& [id, caption] : captions) {
         ASSERT_TRUE(PlaceOf(run, id).has_value()) << id;
         EXPECT_EQ(FindRibbonControl(43, id) ? FindRibbonControl(43, id)->GetCaption()

@@ -13,6 +13,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "charttools/ChangeChartMarginsDlg.h"
+#include "commands/IMainTabsHost.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
 #include "charttools/ChartDayBeginEndDlg.h"
 #include "charttools/TAPointerParamsDlg.h"
@@ -49,6 +50,7 @@
 #include "platform/modules/indicators/PtrParams.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
@@ -208,6 +210,17 @@ TEST_F(ChartOffscreenTest, IndicatorsPickedFromTheWskaznikiGalleriesAreDrawnAndR
         EXPECT_EQ(factory->FindGallery(33934)->GetItems()->GetItemCount(), 1);
         PluginBase::GetAppMediator()->RefreshUdiGallery();
         EXPECT_EQ(factory->FindGallery(33934)->GetItems()->GetItemCount(), 2);
+        // Each caption fits its item, which draws it 4 px in from either side.
+        const ControlGalleryItems& udi = *factory->FindGallery(33934)->GetItems();
+        for (int i = 0; i < udi.GetItemCount(); ++i)
+            EXPECT_LE(IMainTabsHost::Get().MeasureText(udi.GetItem(i)->GetCaption()).cx + 8, udi.GetItem(i)->GetSize().cx)
+                << TextHelper::ToUtf8(udi.GetItem(i)->GetCaption());
+        Control* user = ShowRibbonControl(ui, *factory->GetRibbonBar(), L"Wska", 33934);
+        ASSERT_NE(user, nullptr);
+        ASSERT_TRUE(factory->GetRibbonBar()->OpenPopup(user));
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(user), "chart-user-indicators.png"));
+        PopupBar::CloseOpenChain();
         const ChartModel& model = RunningCharts().front()->GetModel();
         ASSERT_EQ(model.LineSeries().size(), 4u);
         EXPECT_TRUE(model.LineSeries()[2]->HasOwnPane());

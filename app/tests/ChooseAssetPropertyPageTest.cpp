@@ -114,6 +114,29 @@ TEST_F(ChooseAssetPropertyPageTest, KeysPickAnInstrumentOfAnotherProviderThenFin
     EXPECT_EQ(params->GetAsset(), *asset);
 }
 
+TEST_F(ChooseAssetPropertyPageTest, TheProviderMenuLeftWithEscapeKeepsTheProviderAndItsCaption)
+{
+    ModalScript script(loop, {[&](Wnd& sheet) { PostClick(*InstrumentPage(sheet)->GetDlgItem(978), {5, 5}); },
+                              [&](Wnd&) {
+                                  ASSERT_EQ(MenuTracker::OpenLevels().size(), 1u);
+                                  MenuTracker::OpenLevels().front()->PostMessage(WM_KEYDOWN, VK_ESCAPE);
+                              },
+                              [&](Wnd& sheet) {
+                                  ChooseAssetPropertyPage* page = InstrumentPage(sheet);
+                                  ASSERT_NE(page, nullptr);
+                                  EXPECT_TRUE(MenuTracker::OpenLevels().empty());
+                                  EXPECT_EQ(page->GetDlgItem(978)->GetWindowText(), L"Drugi");
+                                  const auto& shown = page->GetComponent().GetActivePage()->GetShownAssets();
+                                  ASSERT_EQ(shown.size(), 1u) << "the list still shows the provider's instruments";
+                                  EXPECT_EQ(shown.front()->GetShortName(), L"ZETA");
+                                  PostKeyToFocus(VK_RETURN);
+                              }});
+    Asset chosen;
+    EXPECT_TRUE(chooser.ChooseAssetOnly(chosen));
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(chosen.GetShortName(), L"ZETA");
+}
+
 TEST_F(ChooseAssetPropertyPageTest, NextWithoutAMatchShowsWhyAndStays)
 {
     EXPECT_CALL(mediator, ShowError(std::wstring(), std::wstring(L"Żaden instrument nie pasuje do wpisanego tekstu.")));

@@ -6,6 +6,7 @@
 // mouse over a splitter shows the sizing cursor where the splitter moves.
 #include "app/AppMediator.h"
 #include "app/MainFrame.h"
+#include "app/tests/OffscreenChartSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
@@ -51,10 +52,10 @@ protected:
         frame.ScreenToClient(middle);
         return middle;
     }
-    // "Pełny arkusz (F4)" pressed in the panel: the sheet it shows.
-    static OrderSheetMainDlg* PressF4(QtUIHost& ui, MainFrame& frame)
+    // "Pełny arkusz (F4)" pressed in the panel (or in `focus`): the sheet it shows.
+    static OrderSheetMainDlg* PressF4(QtUIHost& ui, MainFrame& frame, Wnd* focus = nullptr)
     {
-        frame.GetActivePanelView()->SetFocus();
+        (focus ? focus : frame.GetActivePanelView())->SetFocus();
         PostKeyToFocus(VK_F4);
         OrderSheetMainDlg* sheet = nullptr;
         ui.ProcessEventsUntil([&] {
@@ -219,6 +220,25 @@ TEST_F(OrdersSheetWindowOffscreenTest, F4ShowsTheOrdersOfTheCurrentInstrumentOnB
     ASSERT_NE(demand->GetSummary(), nullptr);
     EXPECT_EQ(demand->GetSummary()->GetGroup(false).GetWindowText().rfind(L"Popyt", 0), 0u);
     EXPECT_EQ(demand->GetSummary()->GetGroup(true).GetWindowText().rfind(L"Popyt", 0), 0u);
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
+// F4 over an active chart opens the sheet on the chart's instrument.
+TEST_F(OrdersSheetWindowOffscreenTest, F4OverAChartOpensTheSheetOnTheChartsInstrument)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ChartWnd* chart = OpenChartThroughWykres(ui, *run.frame, L"KRW");
+    ASSERT_NE(chart, nullptr);
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(AppMediator::Instance()->GetActiveModuleWnd(), chart);
+    OrderSheetMainDlg* sheet = PressF4(ui, *run.frame, chart);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->HasInstrument());
+    EXPECT_EQ(sheet->GetAsset().GetShortName(), L"KRW");
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
 }

@@ -285,6 +285,37 @@ TEST_F(SessionStatisticsOffscreenTest, DraggingABarBringsTheAlertsManagerForward
     EXPECT_EQ(alerts->GetVisibleAlertsInfoDlg()->GetWnd(), manager) << "no second manager";
 }
 
+// "Statystyka sesji (F9)" opens the window at the size of its panes, not of the panel's cell:
+// exactly the tables' width and the panes' height.
+TEST_F(SessionStatisticsOffscreenTest, F9OpensTheWindowAtTheSizeOfItsPanes)
+{
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kSessionStatistics);   // "Statystyka sesji (F9)"
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_NE(Module(), nullptr);
+    SessionStatisticsWindow* window = Module()->GetStatisticsWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ListsFilled(*window); }, 30s));
+    ui.ProcessEvents(300ms);
+    SessionStatisticsTabWnd& lists = window->GetListsPane();
+    TableCtrl& summary = lists.GetSummaryTable();
+    int columns = 0;
+    for (int i = 0; i < summary.GetColumnCount(); ++i)
+        columns += summary.GetColumnWidth(i);
+    EXPECT_NEAR(window->GetClientRect().Width(), columns + 2 * SessionStatisticsTabCtrl::kPageMargin, 7)
+        << "as wide as the tables";
+    CRect overall = window->GetOverallPane().GetWindowRect();
+    window->ScreenToClient(overall);
+    EXPECT_EQ(overall.bottom, window->GetClientRect().bottom);
+    EXPECT_EQ(overall.Height(), window->GetOverallPane().GetPainter().paneHeight + lists.GetTallestPageHeight() -
+                                    lists.GetSelectedPageHeight())
+        << "no room left under the panes";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-sized-to-panes.png"));
+}
+
 // A window the user enlarged keeps its size when its style changes (grid
 // lines from "Więcej opcji"), and its panes fill it to the bottom.
 TEST_F(SessionStatisticsOffscreenTest, AnEnlargedWindowKeepsItsSizeAndIsFilled)

@@ -8,6 +8,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBar.h"
 #include "platform/kit/CommandBars.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/WndFrame.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/ValmoroRibbonBar.h"
+#include "styles/CmdTargetEditTextFieldStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -510,6 +512,50 @@ TEST_F(StyleEditByMouseOffscreenTest, AQuoteTableStyleIsPickedEditedDiscardedAnd
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
+}
+
+// With "--extended", the Instrument tab's "Styl": "Edytuj" on a text-field
+// style picks it for the selected instrument (the gallery checks it), and
+// the colour saved in style-edit mode is the one the instrument's row shows.
+TEST_F(StyleEditByMouseOffscreenTest, TheInstrumentStylesEdytujPicksTheStyleAndTheSavedColourShowsOnTheRow)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    MainFrame& frame = *run.frame;
+    auto named = std::make_shared<StyleTextField>();
+    named->SetName(L"Instrument testowy");
+    const int namedId = StylesContainer::Instance().AddStyle(named);
+    frame.SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+    TableWnd& table = *OnlyTable();
+    Settle(ui);
+    const unsigned instrument = static_cast<unsigned>(table.GetTable().GetItemData(0));
+    table.SelectInstrument(instrument);
+    const auto key = TableDisplayParams::KeyOf(TableDisplayParams::Instrument, instrument, 0);
+    for (const auto& [id, caption] : {std::pair{32816u, L"Styl kolumny"}, std::pair{32801u, L"Styl instrumentu"}}) {
+        ASSERT_TRUE(ClickTabOf(ui, frame, id));
+        const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+        ASSERT_NE(place, nullptr) << id;
+        EXPECT_EQ(place->control->GetCaption(), caption);
+    }
+
+    EXPECT_EQ(ChooseForItem(ui, frame, 32801, L"Instrument testowy", L"Edytuj", "instrument-style-menu.png"),
+              (std::vector<std::wstring>{L"Edytuj", L"Duplikuj", L"Usuń"}));
+    ASSERT_TRUE(Handler().IsInEditMode());
+    EXPECT_EQ(table.GetSettings().display.LinkedStyle(key), namedId) << "executed before the editing";
+    const COLORREF picked = PickColour(ui, frame, CmdTargetEditTextFieldStyle::kParameters.background, 4, [](COLORREF) {});
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetEditTextFieldStyle::kIds.save));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    EXPECT_EQ(static_cast<COLORREF>(named->GetValue(StyleTextField::BkColor)), picked);
+    const TableDisplayParams::Resolved shown = table.GetSettings().display.Resolve(instrument, 0, true);
+    EXPECT_EQ(static_cast<COLORREF>(shown.colours[1]), picked) << "the row shows the saved background";
+    EXPECT_EQ(GetTableConsumer()->GetTableFieldStyleId(3), namedId) << "the gallery checks the style";
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "instrument-style-edited.png"));
+    StylesContainer::Instance().RemoveStyle(named);
 }
 
 // With "--extended", a chart's style by mouse: the "Styl" gallery of

@@ -30,7 +30,9 @@
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/ListBoxCtrl.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
 #include "platform/util/OFiles.h"
@@ -46,6 +48,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -409,6 +412,39 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
     EXPECT_FALSE(table.GetSettings().rowCursor);
     ui.ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-customise.png"));
+
+    // A field another column shows says so in the list, and a click on it
+    // leaves the current column as it was.
+    auto* list = dynamic_cast<ListBoxCtrl*>(table.GetDlgItem(3));
+    ASSERT_NE(list, nullptr);
+    table.SetCurrentColumn(0);
+    table.OnRowSelected();
+    const int current = table.GetCurrentColumn();
+    ASSERT_GE(current, 0);
+    const int currentField = table.GetSettings().columns[static_cast<std::size_t>(current)].field;
+    const int other = table.GetSettings().columns[current == 1 ? 0 : 1].field;
+    int item = -1;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const auto field = static_cast<int>(list->GetItemData(i));
+        const bool marked = list->GetText(i).ends_with(L" (w innej kolumnie)");
+        EXPECT_EQ(marked, field != currentField && table.GetSettings().FindColumn(field) != nullptr)
+            << TextHelper::ToUtf8(list->GetText(i));
+        if (field == other)
+            item = i;
+    }
+    ASSERT_GE(item, 0);
+    list->SetTopIndex(item);
+    std::optional<CPoint> at;
+    for (int y = 0; y < list->GetClientRect().bottom && !at; ++y)
+        if (list->ItemFromPoint({10, y}) == item)
+            at = CPoint{10, y + 2};
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(QtTestInput::ClickAt(*list, *at));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(table.GetSettings().columns[static_cast<std::size_t>(current)].field, currentField);
+    ASSERT_GE(list->GetCurSel(), 0);
+    EXPECT_EQ(static_cast<int>(list->GetItemData(list->GetCurSel())), currentField);
+
     run.frame->SendMessage(WM_COMMAND, 32823);
     EXPECT_FALSE(table.IsFieldTypesVisible());
 }

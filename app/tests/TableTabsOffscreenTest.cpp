@@ -9,6 +9,7 @@
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
+#include "platform/controls/TableCtrl.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
@@ -287,6 +288,59 @@ TEST_F(TableTabsOffscreenTest, SortArrowFollowsItsColumnAndTheTableNameIsShownAn
     EXPECT_EQ(table->GetSettings().name, L"Banki");
     EXPECT_EQ(table->GetWindowText(), L"Banki");
     EXPECT_EQ(table->GetRibbonCaptionString(), L"Banki");
+    // "Przełącz okna" and the logged state name the table as it is titled.
+    EXPECT_EQ(table->DescribeState().rfind(L"Tabela \"Banki\"\n", 0), 0u);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33598));
+    ControlGallery* windows = run.frame->GetFrameBars().GetRibbonsFactory()->FindGallery(33598);
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(windows->GetItems()->GetItemCount(), 1);
+    EXPECT_EQ(windows->GetItems()->GetItem(0)->GetCaption(), L"Banki");
+}
+
+// "Ukryj" on the current column leaves the cell cursor on its right
+// neighbour, by which "Sortuj rosnąco" then sorts; after a sort the cell
+// frame is on the selected row and Down goes on from there.
+TEST_F(TableTabsOffscreenTest, HidingTheCurrentColumnMovesTheCursorOffItAndSortsKeepTheFrameOnTheSelectedRow)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ShowRibbonControl(ui, *run.frame, 32817));
+    TableCtrl& grid = table->GetTable();
+    ASSERT_GE(grid.GetItemCount(), 3);
+    const CRect list = grid.GetListRect();
+    const auto clickCell = [&](int column, int line) {
+        int x = list.left + grid.GetColumnWidth(column) / 2;
+        for (int i = 0; i < column; ++i)
+            x += grid.GetColumnWidth(i);
+        const int y = list.top + line * grid.GetItemHeight(0) + grid.GetItemHeight(0) / 2;
+        const bool clicked = QtTestInput::ClickAt(grid, {x, y});
+        OffscreenUI::DrainPosted(ui);
+        return clicked;
+    };
+    ASSERT_TRUE(clickCell(2, 0));
+    ASSERT_EQ(table->GetCurrentColumn(), 2);
+    const int nextField = table->GetSettings().columns[3].field;
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32817));
+    EXPECT_TRUE(table->GetSettings().columns[2].hidden);
+    EXPECT_EQ(table->GetCurrentColumn(), 3) << "the cursor left the hidden column";
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32783));
+    EXPECT_EQ(table->GetSettings().sortField, nextField);
+
+    // Names sorted the other way round move the selected first row.
+    ASSERT_TRUE(clickCell(0, 0));
+    const unsigned selected = table->GetSelectedInstrument();
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32784));
+    ASSERT_EQ(table->GetSelectedInstrument(), selected);
+    const int line = grid.GetSelectedItem();
+    ASSERT_GT(line, 0) << "the sort moved the selected row";
+    EXPECT_EQ(table->GetHandler().GetCurrentCell().row, line);
+    grid.SetFocus();
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, line + 1 < grid.GetItemCount() ? VK_DOWN : VK_UP));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(grid.GetSelectedItem(), line + 1 < grid.GetItemCount() ? line + 1 : line - 1);
 }
 
 // "Liczba linii" › "3" gives every instrument three lines; the second and

@@ -207,11 +207,12 @@ TEST_F(MainTabsTest, IndicatorGalleriesScrollFromSeventeenItems)
     const ControlGallery* sixteen = factory->FindGallery(TAPointersTab::kStandard);
     const ControlGallery* seventeen = factory->FindGallery(TAPointersTab::kAverages);
     ASSERT_TRUE(sixteen && seventeen);
-    // "W100 " is 5 characters: 35 + 3 wide, 26 high.
+    // "W100 " is 5 characters: 35 wide, with the 4 px an item draws its
+    // caption in from either side and 3 more: 46 wide, 26 high.
     EXPECT_FALSE(sixteen->IsShowScrollBar());
-    EXPECT_EQ(sixteen->GetSize(), (CSize{38, 16 * 26}));
+    EXPECT_EQ(sixteen->GetSize(), (CSize{46, 16 * 26}));
     EXPECT_TRUE(seventeen->IsShowScrollBar());
-    EXPECT_EQ(seventeen->GetSize(), (CSize{58, 16 * 26}));
+    EXPECT_EQ(seventeen->GetSize(), (CSize{66, 16 * 26}));
     EXPECT_EQ(seventeen->GetItems()->GetItemCount(), 17);
     EXPECT_EQ(factory->FindGallery(TAPointersTab::kOscillators), nullptr) << "missing group: empty popup";
 }

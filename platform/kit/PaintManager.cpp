@@ -177,7 +177,10 @@ int PaintManager::SmallControlWidth(Graphics& graphics, const Control& control, 
     // An icon without a caption is framed as narrowly as it is high.
     if (withIcon && !box && control.GetCaption().empty() && !IsPopup(control.GetType()))
         return SmallIconSize + 6;
-    int width = 3 + ((withIcon || box) ? SmallIconSize + 5 : 3) + TextWidth(graphics, control.GetCaption()) + 6;
+    // A check box with a picture shows both, the mark first.
+    const bool pictured = withIcon && (!box || control.GetType() == ControlType::CheckBox);
+    const int marks = (box ? 1 : 0) + (pictured ? 1 : 0);
+    int width = 3 + (marks > 0 ? marks * (SmallIconSize + 5) : 3) + TextWidth(graphics, control.GetCaption()) + 6;
     if (control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox)
         width += std::max(control.GetWidth(), 60) + 3;
     else if (IsPopup(control.GetType()))
@@ -346,6 +349,12 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
             graphics.DrawPolyline(tick, Pen{Pen::Solid, 2, m_palette.accentText});
         }
         x += SmallIconSize + 5;
+        if (icon) {
+            graphics.DrawImage(*icon->strip,
+                               {x, middle - SmallIconSize / 2, x + SmallIconSize, middle + SmallIconSize / 2},
+                               icon->source, iconAlpha);
+            x += SmallIconSize + 5;
+        }
     } else if (icon) {
         graphics.DrawImage(*icon->strip, {x, middle - SmallIconSize / 2, x + SmallIconSize, middle + SmallIconSize / 2},
                            icon->source, iconAlpha);

@@ -242,6 +242,25 @@ TEST(PaintManagerTest, ApplicationButtonShowsItsCaptionOrElseTheIconScaledIntoIt
     }
 }
 
+// A check box with a picture shows its mark, then the picture, then the
+// caption, and is measured for all three.
+TEST(PaintManagerTest, ACheckBoxWithAPictureShowsItAfterItsMark)
+{
+    using ::testing::_;
+    using ::testing::NiceMock;
+    using ::testing::Return;
+    const Image strip(32, 16, 0xFF00FF00u);
+    Control box(ControlType::CheckBox);
+    box.SetCaption(L"Aktywność");
+    const ControlPlace place{&box, {0, 0, 120, 22}};
+    NiceMock<MockGraphics> graphics;
+    ON_CALL(graphics, GetTextExtent(_)).WillByDefault(Return(CSize{50, 13}));
+    EXPECT_CALL(graphics, DrawImage(_, CRect{24, 3, 40, 19}, CRect{16, 0, 32, 16}, 255));
+    PaintManager::Get().DrawControl(graphics, place, ImageManager::IconImage{&strip, {16, 0, 32, 16}}, false);
+    const PaintManager& painter = PaintManager::Get();
+    EXPECT_EQ(painter.SmallControlWidth(graphics, box, true), painter.SmallControlWidth(graphics, box, false) + 21);
+}
+
 namespace {
 
 // A gallery that opens its popup only when its items take several rows.

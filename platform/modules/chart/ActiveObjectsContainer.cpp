@@ -109,13 +109,13 @@ bool ActiveObjectsContainer::IsActiveSeriesMainAggregationSereis()
 int ActiveObjectsContainer::GetChartType()
 {
     const ChartWnd* chart = GetActiveChart();
-    return chart ? static_cast<int>(chart->GetModel().ChartType()) : -1;
+    return chart ? static_cast<int>(chart->GetSelectedSeriesType()) : -1;
 }
 
 void ActiveObjectsContainer::SetChartType(int type)
 {
     if (type >= ectLine && type <= ectStepLine)
-        ChangeState([type](ChartWnd& chart) { chart.SetChartType(EChartType(type)); });
+        ChangeState([type](ChartWnd& chart) { chart.SetSelectedSeriesType(EChartType(type)); });
 }
 
 int ActiveObjectsContainer::GetAxisTimeType()

@@ -186,6 +186,8 @@ void ChartState::Save(Settings& node) const
         SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
     if (!seriesIds.empty())
         SaveSeriesIds(seriesIds, node[L"SeriesIds"]);
+    if (!seriesTypes.empty())
+        SaveSeriesIds(seriesTypes, node[L"SeriesTypes"]);
     node[L"MarginTop"] = margins.PercentTop();
     node[L"MarginBottom"] = margins.PercentBottom();
     node[L"MarginLeft"] = margins.PercentLeft();
@@ -258,6 +260,8 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
     if (node.Exists(L"SeriesIds"))
         read.seriesIds = LoadSeriesIds(node[L"SeriesIds"]);
+    if (node.Exists(L"SeriesTypes"))
+        read.seriesTypes = LoadSeriesIds(node[L"SeriesTypes"]);
     LoadDisplay(node, read);
     if (node.Exists(L"WindowId"))
         read.windowId = static_cast<unsigned>(node[L"WindowId"]);

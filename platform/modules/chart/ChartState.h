@@ -51,6 +51,9 @@ struct ChartState {
     // state was taken (0 where unknown): drawings bound to a series name it
     // by that id. Empty in files that predate it.
     std::vector<int> seriesIds;
+    // How those series are drawn (EChartType), in the same order; empty in
+    // files that predate it (all lines).
+    std::vector<int> seriesTypes;
     ChartMargins margins;
     // The trading day of the fixed linear time scale, in fractions of a day.
     double dayBegin = 0.375;

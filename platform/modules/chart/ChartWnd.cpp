@@ -56,12 +56,16 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     // saved with, which the drawings bound to them name, to these.
     m_module.ResetUnserializationRequestChange();
     const std::vector<int> savedIds = std::exchange(m_state.seriesIds, {});
+    const std::vector<int> savedTypes = std::exchange(m_state.seriesTypes, {});
     std::size_t restored = 0;
     const auto mapSavedId = [&](bool added) {
         const int saved = restored < savedIds.size() ? savedIds[restored] : 0;
+        const int type = restored < savedTypes.size() ? savedTypes[restored] : ectLine;
         ++restored;
         if (added && saved != 0)
             m_module.AddUnserializationRequestChange(saved, m_series.back().id);
+        if (added && IsSeriesDrawType(type))
+            m_series.back().line->SetDrawType(EChartType(type));
     };
     for (const ChartState::Indicator& indicator : std::exchange(m_state.indicators, {})) {
         const bool added = AddIndicator(indicator.kind, indicator.params);
@@ -329,6 +333,28 @@ ChartMargins ChartWnd::GetMargins() const
 void ChartWnd::SetChartType(EChartType type)
 {
     m_model.SetChartType(type);
+    Redraw();
+}
+
+bool ChartWnd::IsSeriesDrawType(int type)
+{
+    return type >= ectLine && type <= ectStepLine && type != ectBar && type != ectCandle;
+}
+
+EChartType ChartWnd::GetSelectedSeriesType() const
+{
+    const Series* series = m_selectedSeries > 0 ? FindSeries(m_selectedSeries) : nullptr;
+    return series ? series->line->GetDrawType() : m_model.ChartType();
+}
+
+void ChartWnd::SetSelectedSeriesType(EChartType type)
+{
+    if (m_selectedSeries <= 0)
+        return SetChartType(type);
+    const Series* series = FindSeries(m_selectedSeries);
+    if (!series || !IsSeriesDrawType(type))
+        return;
+    series->line->SetDrawType(type);
     Redraw();
 }
 
@@ -726,23 +752,30 @@ const ChartState& ChartWnd::GetState() const
     m_state.indicators.clear();
     m_state.userIndicators.clear();
     std::vector<int> userIds;
+    std::vector<int> userTypes;
     m_state.seriesIds.clear();
+    m_state.seriesTypes.clear();
     for (const Series& series : m_series) {
         if (series.hidden || series.openInterest)
             continue;
         if (series.indicator) {
             m_state.indicators.push_back(*series.indicator);
             m_state.seriesIds.push_back(series.id);
+            m_state.seriesTypes.push_back(series.line->GetDrawType());
         } else {
             m_state.userIndicators.push_back(series.alias);
             userIds.push_back(series.id);
+            userTypes.push_back(series.line->GetDrawType());
         }
     }
     m_state.seriesIds.insert(m_state.seriesIds.end(), userIds.begin(), userIds.end());
+    m_state.seriesTypes.insert(m_state.seriesTypes.end(), userTypes.begin(), userTypes.end());
     // Restored after the indicators and formulas, so its id comes last.
     m_state.showOpenInterest = IsShowingOpenInterest();
-    if (m_state.showOpenInterest)
+    if (m_state.showOpenInterest) {
         m_state.seriesIds.push_back(FindOpenInterestSeries()->id);
+        m_state.seriesTypes.push_back(FindOpenInterestSeries()->line->GetDrawType());
+    }
     m_state.formations = m_formations.All();
     return m_state;
 }
@@ -804,6 +837,8 @@ void ChartWnd::ShowAsset(const Asset& asset)
     // The window list, the save dialog and the file names follow the instrument.
     m_name = m_module.UniqueWindowName(asset.GetShortName());
     SetWindowText(m_name);
+    if (IAppMediator* mediator = PluginBase::GetAppMediator(); mediator && mediator->GetActiveModuleWnd() == this)
+        OnWindowActivate();
     LoadBars();
     m_live = m_feed && asset.GetProvider()->RegisterReceiver(m_feed.get(), m_asset);
     Invalidate(false);
@@ -1223,4 +1258,10 @@ void ChartWnd::ForceActivate()
     SetFocus();
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->SetModuleWndActive(this, true, false);
+}
+
+void ChartWnd::OnWindowActivate()
+{
+    if (IAppMediator* mediator = PluginBase::GetAppMediator())
+        mediator->SetCurrentAsset(std::make_shared<Asset>(m_asset));
 }

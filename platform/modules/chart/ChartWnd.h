@@ -133,6 +133,12 @@ public:
     void SetMargins(const ChartMargins& margins);
     ChartMargins GetMargins() const;
     void SetChartType(EChartType type);
+    // The selected series' type: the prices' chart type, else how that
+    // series is drawn (a line, points, steps or columns; bars and candles
+    // are for prices only and refused).
+    EChartType GetSelectedSeriesType() const;
+    void SetSelectedSeriesType(EChartType type);
+    static bool IsSeriesDrawType(int type);
     void SetTimeAxisType(ETimeAxisType type);
     void SetDayBeginEnd(double begin, double end);
     void SetFixedValueRange(std::optional<ChartModel::ValueRange> range);
@@ -220,6 +226,9 @@ public:
     std::wstring GetMainStyleMenuDescrPart() const override { return L"wykresu"; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
+    // The active chart's instrument is the program's current one: the
+    // orders sheet opened over it shows it.
+    void OnWindowActivate() override;
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
     // The chart tabs show while the chart is active.
     bool IsContextRibbonAvailable() const override { return true; }

@@ -356,35 +356,70 @@ void FramePainter::PaintVolume()
     g.Restore();
 }
 
-void FramePainter::PaintLine(const IChartLineSeries& series, const SeriesRows& rows)
+void FramePainter::PaintLine(const IChartLineSeries& series, const SeriesRows& rows, const ValueMap& map)
 {
     for (std::size_t line = 0; line < rows.lines.size(); ++line)
-        PaintLine(series, line, rows.lines[line]);
+        PaintLine(series, line, rows.lines[line], map);
 }
 
-void FramePainter::PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows)
+void FramePainter::PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows, const ValueMap& map)
 {
     const COLORREF color = LineColor(series, line);
     const bool highlighted = m_frame && m_frame->highlighted == &series;
     const bool selected = m_frame && m_frame->selected == &series;
-    // Both drawn plainly, the later line leaves none of this one's pixels.
-    if (rows.hiddenBy >= 0 && !IsSetApart(series) &&
-        !IsSetApart(*m_model.LineSeries()[static_cast<std::size_t>(rows.hiddenBy)]))
-        return;
-    if (!highlighted && !selected && !rows.runs.empty())
+    const EChartType type = series.GetDrawType();
+    // Both drawn plainly as lines, the later line leaves none of this one's pixels.
+    if (rows.hiddenBy >= 0 && !IsSetApart(series) && type == ectLine) {
+        const IChartLineSeries& later = *m_model.LineSeries()[static_cast<std::size_t>(rows.hiddenBy)];
+        if (!IsSetApart(later) && later.GetDrawType() == ectLine)
+            return;
+    }
+    if (type == ectLine && !highlighted && !selected && !rows.runs.empty())
         return g.FillColumnRuns(rows.runsLeft, rows.runs, color);
     std::vector<CPoint> points;
     points.reserve(m_columns.size());
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         if (rows.rows[i] != kNoRow)
             points.push_back({m_columns[i].x, rows.rows[i]});
-    if (points.size() < 2)
-        return;
-    if (highlighted)
-        g.DrawPolyline(points, Pen{Pen::Solid, kHighlightWidth, m_look.highlight});
-    g.DrawPolyline(points, Pen{Pen::Solid, 1, color});
-    if (selected)
+    if (FamilyOf(type) == ectColumn) {
+        PaintSeriesColumns(points, map, type, color);
+    } else if (type == ectPoints) {
+        for (const CPoint& point : points)
+            g.FillSolidRect({point.x - 2, point.y - 2, point.x + 2, point.y + 2}, color);
+    } else {
+        if (points.size() < 2)
+            return;
+        if (type == ectStepLine) {
+            std::vector<CPoint> steps;
+            steps.reserve(2 * points.size());
+            for (const CPoint& point : points) {
+                if (!steps.empty())
+                    steps.push_back({point.x, steps.back().y});
+                steps.push_back(point);
+            }
+            points = std::move(steps);
+        }
+        if (highlighted)
+            g.DrawPolyline(points, Pen{Pen::Solid, kHighlightWidth, m_look.highlight});
+        g.DrawPolyline(points, Pen{Pen::Solid, 1, color});
+    }
+    if (selected && !points.empty())
         PaintMarkers(points);
+}
+
+void FramePainter::PaintSeriesColumns(const std::vector<CPoint>& points, const ValueMap& map, EChartType type,
+                                      COLORREF color)
+{
+    const int zero = std::clamp(map.Y(0.0), map.area.top, std::max(map.area.top, map.area.bottom - 1));
+    const int body = std::max(1, m_look.BodyWidth(m_model.BarWidth()));
+    int previous = points.empty() ? 0 : points.front().y;
+    for (const CPoint& point : points) {
+        // A higher value lies on a smaller row.
+        const COLORREF fill = type == ectColumnColored ? (point.y <= previous ? m_look.up : m_look.down) : color;
+        previous = point.y;
+        const int left = point.x - body / 2;
+        g.FillSolidRect({left, std::min(point.y, zero), left + body, std::max(point.y, zero) + 1}, fill);
+    }
 }
 
 void FramePainter::PaintMarkers(const std::vector<CPoint>& points)
@@ -415,7 +450,7 @@ void FramePainter::PaintOverlays()
     const auto& lines = m_model.LineSeries();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!lines[i]->HasOwnPane())
-            PaintLine(*lines[i], m_basis->series[i]);
+            PaintLine(*lines[i], m_basis->series[i], m_prices);
 }
 
 void FramePainter::PaintPanes()
@@ -447,7 +482,7 @@ void FramePainter::PaintPanes()
         const Pen level{Pen::Dot, 1, look.axisText};
         for (const double value : series->GetLevels())
             g.DrawLine({area.left, map.Y(value)}, {area.right, map.Y(value)}, level);
-        PaintLine(*series, rows);
+        PaintLine(*series, rows, map);
         CRect name{area.left + 4, area.top, area.right, area.top + 14};
         g.SetTextColor(LineColor(*series, 0));
         g.SetFont(look.axisFont);

@@ -63,10 +63,14 @@ private:
     void PaintBars();
     // Columns as the price pass left them, else one per bar.
     void PaintVolume();
-    // One point per pixel column of each line of a series.
-    void PaintLine(const IChartLineSeries& series, const SeriesRows& rows);
+    // One point per pixel column of each line of a series, drawn as the
+    // series' type says; `map` is its pane's (columns rise from its zero).
+    void PaintLine(const IChartLineSeries& series, const SeriesRows& rows, const ValueMap& map);
     // Narrow bars share pixel columns: each column shows its last bar's value.
-    void PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows);
+    void PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows, const ValueMap& map);
+    // A series drawn as columns from the pane's zero (its bottom when zero
+    // lies below), each in the rise or fall colour for ectColumnColored.
+    void PaintSeriesColumns(const std::vector<CPoint>& points, const ValueMap& map, EChartType type, COLORREF color);
     // Highlighted or selected: drawn with more than its plain line.
     bool IsSetApart(const IChartLineSeries& series) const
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ChartTypes.h"
 #include "platform/core/PriceBar.h"
 #include "platform/ui/Color.h"
 
@@ -53,4 +54,12 @@ public:
     virtual std::vector<double> GetLevels() const { return {}; }
     // The instrument's open interest, drawn in the chart style's colour for it.
     virtual bool IsOpenInterest() const { return false; }
+
+    // How the series is drawn: a line (the default), points, steps or one
+    // of the column types; the user picks it on the series tab.
+    EChartType GetDrawType() const { return m_drawType; }
+    void SetDrawType(EChartType type) { m_drawType = type; }
+
+private:
+    EChartType m_drawType = ectLine;
 };

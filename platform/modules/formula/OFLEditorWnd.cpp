@@ -216,7 +216,8 @@ void OFLEditorWnd::ShowActiveScript()
     m_save.EnableWindow(open);
     m_check.EnableWindow(open);
     m_thisValue.EnableWindow(open);
-    m_thisValue.SetWindowText(open ? FormatNumber(library.GetThisStartValue()) : std::wstring{});
+    m_shownStart = open ? library.GetThisStartValue() : 0.0;
+    m_thisValue.SetWindowText(open ? FormatNumber(m_shownStart) : std::wstring{});
     SetWindowText(open ? L"Edytor formuł - " + m_shownScript : std::wstring{L"Edytor formuł"});
     SetStatus(open ? L"" : L"Wybierz formułę w drzewie albo utwórz nową", false);
 }
@@ -232,8 +233,20 @@ void OFLEditorWnd::OnTimer(unsigned id)
         FillExplorer();
         m_seenChanges = OFLFasade::GetScriptsChangeCount();
     }
-    if (active != m_shownScript)
+    if (active != m_shownScript) {
         ShowActiveScript();
+        return;
+    }
+    if (active.empty())
+        return;
+    // The ribbon's "Start" box rewrites the script's THIS line: the text and
+    // the start value box follow; a value typed here and not yet saved stays.
+    if (const std::wstring text = library.GetActiveScriptText(); text != m_text.GetScript())
+        m_text.SetScript(text);
+    if (const double start = library.GetThisStartValue(); start != m_shownStart) {
+        m_shownStart = start;
+        m_thisValue.SetWindowText(FormatNumber(start));
+    }
 }
 
 bool OFLEditorWnd::OnCommand(WParam wParam, LParam lParam)
@@ -291,6 +304,7 @@ bool OFLEditorWnd::ApplyThisValue()
         library.SetThisStartValue(value);
         m_text.SetScript(library.GetActiveScriptText());
     }
+    m_shownStart = library.GetThisStartValue();
     return true;
 }
 

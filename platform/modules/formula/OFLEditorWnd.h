@@ -75,6 +75,8 @@ private:
     EditCtrl m_thisValue;
     std::vector<std::pair<std::wstring, std::wstring>> m_items; // folder, script (empty for a folder)
     std::wstring m_shownScript;
+    // The library's THIS start value the box was last given.
+    double m_shownStart = 0.0;
     unsigned m_seenChanges = 0;
     std::wstring m_statusText;
     bool m_statusError = false;

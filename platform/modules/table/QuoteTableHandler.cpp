@@ -164,7 +164,9 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         if (shown.width <= 0 || cell.right <= clip.left)
             return true;
         const TableDisplayDefaults::Field& look = defaults.FieldAt(row, first);
-        const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, odd);
+        // Odd and even colours alternate by column where the look colours columns.
+        const bool oddPart = defaults.alternateColumns ? first % 2 == 0 : odd;
+        const TableDisplayParams::Resolved set = settings.display.Resolve(id, field, oddPart);
         const COLORREF back = Pick(set.colours[1], rowFlashes ? rowBack : look.back);
         if (back != rowBack)
             dc.FillSolidRect(cell, back);
@@ -331,6 +333,10 @@ bool QuoteTableHandler::IsLess(int rowA, int rowB, int column)
 
 void QuoteTableHandler::OnSortChanged(int column)
 {
+    // The cell cursor's row goes where the selected row was sorted to: the
+    // frame and the next arrow key start from it.
+    if (ITableView* view = GetView(); view && view->GetSelectedItem() >= 0)
+        SetCurrentCell(-1, view->GetSelectedItem());
     m_window.OnSorted(FieldOfColumn(column));
 }
 

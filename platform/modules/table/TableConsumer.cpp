@@ -44,6 +44,15 @@ int PartOfKind(int kind)
     }
 }
 
+// The key of a part of the active table: its selected instrument and the
+// field of its current column.
+TableDisplayParams::Key CurrentKey(const TableWnd& table, int part)
+{
+    const int column = table.GetCurrentColumn();
+    const int field = column >= 0 ? table.GetSettings().columns[static_cast<std::size_t>(column)].field : 0;
+    return TableDisplayParams::KeyOf(part, table.GetSelectedInstrument(), field);
+}
+
 } // namespace
 
 TableConsumer::TableConsumer()
@@ -109,8 +118,11 @@ std::shared_ptr<StyleBase> TableConsumer::GetAutoStyle(int kind) const
 
 int TableConsumer::GetTableFieldStyleId(int kind) const
 {
-    // A part keeps colours, not the style they came from.
-    return kind == 1 ? GetActiveStyleId() : 0;
+    if (kind == 1)
+        return GetActiveStyleId();
+    // A part takes a style's colours and follows the style.
+    const TableWnd* table = Active();
+    return table ? table->GetSettings().display.LinkedStyle(CurrentKey(*table, PartOfKind(kind))) : 0;
 }
 
 void TableConsumer::SetTableFieldStyle(int kind, int styleId)
@@ -119,13 +131,19 @@ void TableConsumer::SetTableFieldStyle(int kind, int styleId)
         PreviewActiveStyle(styleId);
         return;
     }
-    const std::shared_ptr<StyleBase> style = StylesContainer::Instance().FindStyle(styleId, StyleTextField::Type);
-    if (!style || !Active())
+    TableWnd* table = Active();
+    // "Domyślny" (0): the part takes the table style's look again.
+    const std::shared_ptr<StyleBase> style =
+        styleId == 0 ? nullptr : StylesContainer::Instance().FindStyle(styleId, StyleTextField::Type);
+    if (!table || (styleId != 0 && !style))
         return;
     // One preview at a time: the previous item's colours go first.
     CancelTdsParams();
+    const int part = PartOfKind(kind);
     for (int parameter = StyleTextField::TextColor; parameter <= StyleTextField::FallBkColor; ++parameter)
-        ChangeTdsParams(PartOfKind(kind), parameter, static_cast<std::uint32_t>(style->GetValue(parameter)));
+        ChangeTdsParams(part, parameter,
+                        style ? static_cast<std::uint32_t>(style->GetValue(parameter)) : TableDisplayParams::kStyleValue);
+    table->GetSettings().display.Link(CurrentKey(*table, part), styleId);
 }
 
 void TableConsumer::CancelTableFieldStyle()
@@ -809,10 +827,11 @@ void TableConsumer::ChangeTdsParams(int part, int parameter, std::uint32_t value
         table->GetSettings().overrides.Change(parameter, static_cast<int>(value));
         return;
     }
-    const int column = table->GetCurrentColumn();
-    const int field = column >= 0 ? table->GetSettings().columns[static_cast<std::size_t>(column)].field : 0;
-    table->GetSettings().display.Change(TableDisplayParams::KeyOf(part, table->GetSelectedInstrument(), field), parameter,
-                                        value);
+    const TableDisplayParams::Key key = CurrentKey(*table, part);
+    table->GetSettings().display.Change(key, parameter, value);
+    // A colour of the user's own: the part no longer follows a style.
+    if (parameter != TableDisplayParams::kFontSize)
+        table->GetSettings().display.Link(key, 0);
 }
 
 std::uint32_t TableConsumer::GetTdsParams(int part, int parameter) const
@@ -825,10 +844,7 @@ std::uint32_t TableConsumer::GetTdsParams(int part, int parameter) const
         return static_cast<std::uint32_t>(table->GetSettings().overrides.Value(
             parameter, style ? style->Values() : TableDisplayDefaults::Get()));
     }
-    const int column = table->GetCurrentColumn();
-    const int field = column >= 0 ? table->GetSettings().columns[static_cast<std::size_t>(column)].field : 0;
-    return table->GetSettings().display.Get(TableDisplayParams::KeyOf(part, table->GetSelectedInstrument(), field),
-                                            parameter);
+    return table->GetSettings().display.Get(CurrentKey(*table, part), parameter);
 }
 
 void TableConsumer::CancelTdsParams()
@@ -859,9 +875,7 @@ void TableConsumer::ResetTdsParams(int kind)
     if (kind == 0) {
         display.ResetAll();
     } else {
-        const int column = table->GetCurrentColumn();
-        const int field = column >= 0 ? table->GetSettings().columns[static_cast<std::size_t>(column)].field : 0;
-        display.Reset(TableDisplayParams::KeyOf(PartOfKind(kind), table->GetSelectedInstrument(), field));
+        display.Reset(CurrentKey(*table, PartOfKind(kind)));
     }
     table->RedrawTable();
 }

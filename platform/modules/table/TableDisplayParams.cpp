@@ -5,6 +5,7 @@
 #include "platform/core/Settings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -18,7 +19,8 @@ constexpr int kFirstColourParameter = 2;
 
 bool TableDisplayParams::Values::IsEmpty() const
 {
-    return fontSteps == 0 && std::ranges::all_of(colours, [](std::uint32_t c) { return c == kStyleValue; });
+    return fontSteps == 0 && styleId == 0 &&
+           std::ranges::all_of(colours, [](std::uint32_t c) { return c == kStyleValue; });
 }
 
 int TableDisplayParams::ColourIndex(int parameter)
@@ -74,6 +76,40 @@ std::uint32_t TableDisplayParams::Get(const Key& key, int parameter) const
         return static_cast<std::uint32_t>(found->second.fontSteps);
     const int index = ColourIndex(parameter);
     return index >= 0 ? found->second.colours[static_cast<std::size_t>(index)] : kStyleValue;
+}
+
+void TableDisplayParams::Link(const Key& key, int styleId)
+{
+    Values& values = m_pending[key];
+    values.styleId = styleId;
+    if (values.IsEmpty())
+        m_pending.erase(key);
+}
+
+int TableDisplayParams::LinkedStyle(const Key& key) const
+{
+    const auto found = m_pending.find(key);
+    return found == m_pending.end() ? 0 : found->second.styleId;
+}
+
+bool TableDisplayParams::FollowLinkedStyles(const std::function<std::optional<Colours>(int styleId)>& coloursOf)
+{
+    bool changed = false;
+    for (auto* map : {&m_applied, &m_pending}) {
+        for (auto it = map->begin(); it != map->end();) {
+            Values& values = it->second;
+            if (values.styleId != 0) {
+                const std::optional<Colours> colours = coloursOf(values.styleId);
+                const Colours taken = colours ? *colours : values.colours;
+                changed = changed || taken != values.colours || !colours;
+                values.colours = taken;
+                if (!colours)
+                    values.styleId = 0;
+            }
+            it = values.IsEmpty() ? map->erase(it) : std::next(it);
+        }
+    }
+    return changed;
 }
 
 bool TableDisplayParams::HasRowValues() const
@@ -136,6 +172,8 @@ void TableDisplayParams::Save(Settings& node) const
         one[L"Instrument"] = key.instrument;
         one[L"Field"] = key.field;
         one[L"FontSteps"] = values.fontSteps;
+        if (values.styleId != 0)
+            one[L"Style"] = values.styleId;
         for (std::size_t c = 0; c < values.colours.size(); ++c)
             one[L"Colour" + std::to_wstring(c)] = values.colours[c];
     }
@@ -161,6 +199,8 @@ void TableDisplayParams::Load(const Settings& node)
         for (std::size_t c = 0; c < values.colours.size(); ++c)
             if (const std::wstring colour = L"Colour" + std::to_wstring(c); one.Exists(colour))
                 values.colours[c] = static_cast<unsigned>(one[colour]);
+        if (one.Exists(L"Style"))
+            values.styleId = std::max(0, static_cast<int>(one[L"Style"]));
         const Key key{part, one.Exists(L"Instrument") ? static_cast<unsigned>(one[L"Instrument"]) : 0u,
                       one.Exists(L"Field") ? static_cast<int>(one[L"Field"]) : 0};
         if (!values.IsEmpty())

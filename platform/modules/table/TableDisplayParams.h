@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 class Settings;
@@ -31,9 +33,13 @@ public:
         int field = 0;
         auto operator<=>(const Key&) const = default;
     };
+    using Colours = std::array<std::uint32_t, 6>;
     struct Values {
-        std::array<std::uint32_t, 6> colours{kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue};
+        Colours colours{kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue, kStyleValue};
         int fontSteps = 0;
+        // The named text-field style the colours were taken from (0 none):
+        // they follow it when it is edited.
+        int styleId = 0;
         bool IsEmpty() const;
     };
     // What a cell resolves to: colours (kStyleValue where none is set) and
@@ -50,6 +56,13 @@ public:
 
     void Change(const Key& key, int parameter, std::uint32_t value);
     std::uint32_t Get(const Key& key, int parameter) const;
+    // The style a part's colours come from, pending like a change.
+    void Link(const Key& key, int styleId);
+    int LinkedStyle(const Key& key) const;
+    // Takes the colours of every linked style again, applied and pending
+    // alike; a part whose style is gone (no colours) keeps its colours
+    // and is no longer linked. True when anything changed.
+    bool FollowLinkedStyles(const std::function<std::optional<Colours>(int styleId)>& coloursOf);
     void Cancel() { m_pending = m_applied; }
     void Apply() { m_applied = m_pending; }
     // Drops what was set on the key's part (both row parts for OddRows/EvenRows).

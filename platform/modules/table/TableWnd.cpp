@@ -13,6 +13,7 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableContextMenu.h"
 #include "platform/core/StylesContainer.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/modules/table/TableDisplayDefaults.h"
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/ui/Clipboard.h"
@@ -123,6 +124,18 @@ constexpr int kSearchHeight = 22;
 constexpr unsigned kFieldTypesId = 3;
 constexpr unsigned kNoteEditId = 4;
 constexpr int kFieldTypesWidth = 170;
+constexpr const wchar_t* kFieldShownElsewhere = L" (w innej kolumnie)";
+
+// The shown column nearest to `column`, the right one first; itself when none.
+int NearestShownColumn(const TableSettings& settings, int column)
+{
+    const int count = static_cast<int>(settings.columns.size());
+    for (int step = 1; step < count; ++step)
+        for (const int at : {column + step, column - step})
+            if (at >= 0 && at < count && !settings.columns[static_cast<std::size_t>(at)].hidden)
+                return at;
+    return column;
+}
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix)
 {
@@ -317,11 +330,22 @@ void TableWnd::SyncFieldTypes()
     if (!IsWindow(m_fieldTypes.GetSafeHwnd()))
         return;
     const int current = GetCurrentColumn();
+    const int currentField = current >= 0 ? m_settings.columns[static_cast<std::size_t>(current)].field : -1;
     int selection = -1;
-    if (current >= 0)
-        for (int i = 0; i < m_fieldTypes.GetCount(); ++i)
-            if (static_cast<int>(m_fieldTypes.GetItemData(i)) == m_settings.columns[static_cast<std::size_t>(current)].field)
-                selection = i;
+    for (int i = 0; i < m_fieldTypes.GetCount(); ++i) {
+        const auto field = static_cast<int>(m_fieldTypes.GetItemData(i));
+        if (field == currentField)
+            selection = i;
+        // A field another column shows cannot be taken (rows are keyed by
+        // field): the list says so rather than ignoring the click.
+        const bool elsewhere = currentField >= 0 && field != currentField && m_settings.FindColumn(field);
+        const std::wstring text = TableFieldType::DefaultLabel(field) + (elsewhere ? kFieldShownElsewhere : L"");
+        if (m_fieldTypes.GetText(i) != text) {
+            m_fieldTypes.DeleteString(i);
+            m_fieldTypes.InsertString(i, text);
+            m_fieldTypes.SetItemData(i, static_cast<std::uintptr_t>(static_cast<unsigned>(field)));
+        }
+    }
     m_fieldTypes.SetCurSel(selection);
 }
 
@@ -412,6 +436,20 @@ bool TableWnd::PreTranslateMessage(Msg& message)
     return Wnd::PreTranslateMessage(message);
 }
 
+void TableWnd::RedrawAfterLayoutMayChanged()
+{
+    m_settings.display.FollowLinkedStyles([](int styleId) -> std::optional<TableDisplayParams::Colours> {
+        const auto style = StylesContainer::Instance().FindStyle(styleId, StyleTextField::Type);
+        if (!style)
+            return std::nullopt;
+        TableDisplayParams::Colours colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            colours[i] = static_cast<std::uint32_t>(style->GetValue(StyleTextField::TextColor + static_cast<int>(i)));
+        return colours;
+    });
+    RedrawTable();
+}
+
 void TableWnd::OnSetFocus(Wnd*)
 {
     if (IsWindow(m_table.GetSafeHwnd()))
@@ -420,7 +458,7 @@ void TableWnd::OnSetFocus(Wnd*)
 
 std::wstring TableWnd::DescribeState() const
 {
-    std::wstring text = L"Tabela \"" + m_name + L"\"\n";
+    std::wstring text = L"Tabela \"" + GetDisplayName() + L"\"\n";
     for (const TableSettings::Column& column : m_settings.columns)
         if (!column.hidden)
             text += (column.header.empty() ? TableFieldType::DefaultLabel(column.field) : column.header) + L"\t";
@@ -779,7 +817,12 @@ void TableWnd::ShowColumn(int field, bool show)
 {
     if (TableSettings::Column* column = m_settings.FindColumn(field)) {
         column->hidden = !show;
+        const int current = GetCurrentColumn();
         RebuildHeader();
+        // The cell cursor leaves a column that went, to its nearest shown
+        // neighbour, the right one first.
+        if (!show && current == static_cast<int>(column - m_settings.columns.data()))
+            SetCurrentColumn(NearestShownColumn(m_settings, current));
     }
 }
 

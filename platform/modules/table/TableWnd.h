@@ -185,7 +185,9 @@ public:
     void SetWindowName(std::wstring name) { m_name = std::move(name); }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
-    void RedrawAfterLayoutMayChanged() override { RedrawTable(); }
+    // Styles may have changed: the parts that took a style's colours take
+    // them again.
+    void RedrawAfterLayoutMayChanged() override;
     // "Drukuj...": every row under the header, as many A4 pages as they
     // need; a wide table goes landscape.
     bool IsPrintable() const override { return true; }

@@ -292,6 +292,36 @@ TEST_F(ChartConsumerTest, NewIndicatorParametersRecomputeItInPlaceAndComeBackWit
     EXPECT_TRUE(sameAsFresh(*reopened.GetModel().LineSeries()[1]));
 }
 
+// The series type acts on the selected series: an indicator takes a line,
+// points, steps or a column type (never bars or candles), the prices keep
+// theirs, and the window file keeps each series' type.
+TEST_F(ChartConsumerTest, ASeriesTypeActsOnTheSelectedSeriesAndComesBackWithItsWindowFile)
+{
+    ChartWnd* chart = OpenActiveChart(1);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->AddIndicator(TA_SMA, {}));
+    ASSERT_TRUE(chart->AddIndicator(TA_RSI, {}));
+    const EChartType prices = chart->GetModel().ChartType();
+    const int rsi = chart->GetSeries(false)[2].GetId();
+    chart->SelectSeries(rsi);
+    chart->SetSelectedSeriesType(ectColumnColored);
+    EXPECT_EQ(chart->GetSelectedSeriesType(), ectColumnColored);
+    chart->SetSelectedSeriesType(ectCandle);
+    EXPECT_EQ(chart->GetSelectedSeriesType(), ectColumnColored) << "candles are for prices only";
+    EXPECT_EQ(chart->GetModel().ChartType(), prices);
+    chart->SelectSeries(0);
+    EXPECT_EQ(chart->GetSelectedSeriesType(), prices);
+
+    ASSERT_TRUE(SaveAndReopen(*chart, File("types.v4c")));
+    ChartWnd& reopened = *Charts()[0];
+    const std::vector<SeriesObj> series = reopened.GetSeries(false);
+    ASSERT_EQ(series.size(), 3u);
+    reopened.SelectSeries(series[2].GetId());
+    EXPECT_EQ(reopened.GetSelectedSeriesType(), ectColumnColored);
+    reopened.SelectSeries(series[1].GetId());
+    EXPECT_EQ(reopened.GetSelectedSeriesType(), ectLine);
+}
+
 // Series ids are the chart's own and change when a chart comes back (a
 // hidden series is not saved): a drawing bound to an indicator stays bound
 // to it through the consumer's map of saved ids; one bound to a series that

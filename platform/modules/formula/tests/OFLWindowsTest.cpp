@@ -209,6 +209,27 @@ TEST_F(OFLWindowsTest, StartValueOfThisGoesIntoTheScriptOnSaveAndLettersAreRefus
     EXPECT_DOUBLE_EQ(ofl.GetThisStartValue(), 2.5);
 }
 
+// The ribbon's "Start" box sets the value in the library: the open editor's
+// box and text follow it, while a value typed in the editor and not yet
+// saved is left alone.
+TEST_F(OFLWindowsTest, TheEditorFollowsAStartValueSetElsewhere)
+{
+    OFLEditorWnd& editor = OpenEditor();
+    Wnd* value = editor.GetDlgItem(OFLEditorWnd::kThisValue);
+    ASSERT_NE(value, nullptr);
+    ofl.SetThisStartValue(5.5);
+    loop.RunFor(std::chrono::milliseconds(600));
+    EXPECT_EQ(value->GetWindowText(), L"5,500");
+    EXPECT_EQ(editor.Text().GetScript(), ofl.GetActiveScriptText());
+    EXPECT_NE(editor.Text().GetScript().find(L"THIS = 5.5"), std::wstring::npos) << editor.Text().GetScript();
+
+    value->SetWindowText(L"7");
+    loop.RunFor(std::chrono::milliseconds(600));
+    EXPECT_EQ(value->GetWindowText(), L"7") << "typed, not yet saved";
+    EXPECT_TRUE(editor.SaveScript());
+    EXPECT_DOUBLE_EQ(ofl.GetThisStartValue(), 7.0);
+}
+
 TEST_F(OFLWindowsTest, SwitchingScriptsInTheExplorerSavesWhatWasTyped)
 {
     const std::wstring first = ofl.GetActiveScriptName();

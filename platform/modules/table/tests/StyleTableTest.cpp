@@ -3,6 +3,7 @@
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StyleValueRange.h"
 #include "platform/modules/table/StyleTable.h"
+#include "platform/modules/table/TableStyleOverrides.h"
 #include "platform/modules/table/tests/TableTestSupport.h"
 #include "platform/ui/CellText.h"
 #include "platform/ui/FixedPitchGraphics.h"
@@ -265,6 +266,29 @@ TEST_F(StyleTableWndTest, TablePaintsWithTheChosenStyle)
     EXPECT_EQ(table.Look().grid, own->Values().grid);
     for (const auto& style : added)
         StylesContainer::Instance().RemoveStyle(style);
+}
+
+// The ribbon's odd and even colours follow "Koloruj kolumny": the first row's
+// second column is an even one once columns are coloured.
+TEST_F(StyleTableWndTest, OddAndEvenColoursAlternateByColumnOnceColumnsAreColoured)
+{
+    TableWnd& table = OpenTable();
+    m_consumer.OnTableActivated(&table);
+    constexpr COLORREF kEven = 0x0A0B0C;
+    m_consumer.ChangeTdsParams(TableDisplayParams::EvenRows, StyleTextField::BkColor, kEven);
+    m_consumer.ApplyTdsParams();
+    const auto paintsEven = [&](int row) {
+        RecordingGraphics graphics;
+        table.GetHandler().DrawRow(graphics, row, {0, 0, 900, 18});
+        return graphics.Painted(kEven);
+    };
+    EXPECT_FALSE(paintsEven(0));
+    EXPECT_TRUE(paintsEven(1));
+    m_consumer.ChangeTdsParams(TableStyleOverrides::kPart, StyleTable::AlternateColouring, 1);
+    m_consumer.ApplyTdsParams();
+    ASSERT_TRUE(table.Look().alternateColumns);
+    EXPECT_TRUE(paintsEven(0));
+    EXPECT_TRUE(paintsEven(1));
 }
 
 } // namespace

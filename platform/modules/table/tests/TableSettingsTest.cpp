@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using Params = TableDisplayParams;
@@ -115,6 +117,36 @@ TEST(TableDisplayParamsTest, ACellTakesTheMostParticularPartThatSetsEachValue)
     EXPECT_EQ(params.Resolve(9, 7, true).colours[1], 0x03u);
     EXPECT_EQ(params.Resolve(9, 8, true).colours[1], 0x01u);
     EXPECT_EQ(params.Resolve(9, 8, false).colours[1], Params::kStyleValue) << "even rows have their own part";
+}
+
+// A part that took a named style's colours follows the style, keeps the
+// link in the window file, and keeps its colours once the style is gone.
+TEST(TableDisplayParamsTest, APartLinkedToAStyleFollowsItAndKeepsItsColoursWhenItGoes)
+{
+    Params params;
+    const Params::Key instrument = Params::KeyOf(Params::Instrument, 4, 0);
+    params.Change(instrument, 3, 0x01);
+    params.Link(instrument, 12);
+    params.Apply();
+    EXPECT_EQ(params.LinkedStyle(instrument), 12);
+    Params::Colours edited{0x10, 0x11, 0x12, 0x13, 0x14, 0x15};
+    std::optional<Params::Colours> style = edited;
+    const auto coloursOf = [&](int id) { return id == 12 ? style : std::nullopt; };
+    EXPECT_TRUE(params.FollowLinkedStyles(coloursOf));
+    EXPECT_EQ(params.Resolve(4, 0, true).colours[1], 0x11u);
+    EXPECT_FALSE(params.FollowLinkedStyles(coloursOf)) << "nothing new";
+
+    Settings node;
+    params.Save(node);
+    Params read;
+    read.Load(node);
+    EXPECT_EQ(read.LinkedStyle(instrument), 12);
+    EXPECT_EQ(read.Resolve(4, 0, true).colours[1], 0x11u);
+
+    style.reset();
+    EXPECT_TRUE(read.FollowLinkedStyles(coloursOf));
+    EXPECT_EQ(read.LinkedStyle(instrument), 0);
+    EXPECT_EQ(read.Resolve(4, 0, true).colours[1], 0x11u) << "the colours stay";
 }
 
 TEST(TableDisplayParamsTest, FontStepsStopAtTheLimitAndRestoreToTheStyle)

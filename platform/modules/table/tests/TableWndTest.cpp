@@ -264,7 +264,9 @@ TEST_F(TableWndTest, ColumnsAreAddedHiddenMovedButTheNameStays)
     m_consumer.HideSelectedColumn();
     EXPECT_EQ(m_consumer.GetHiddenColumns().front().first, static_cast<unsigned>(added));
     EXPECT_EQ(table.GetTable().GetColumnWidth(1), 0);
+    EXPECT_EQ(table.GetCurrentColumn(), 2) << "the cursor left the hidden column";
     m_consumer.ShowColumn(static_cast<unsigned>(added), true);
+    table.SetCurrentColumn(1);
     m_consumer.MoveColumnToLeft();
     EXPECT_EQ(table.GetSettings().columns[0].field, added);
     m_consumer.SetColumnHeader(L"Moja");
