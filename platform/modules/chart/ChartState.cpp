@@ -186,6 +186,8 @@ void ChartState::Save(Settings& node) const
         SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
     if (!seriesIds.empty())
         SaveSeriesIds(seriesIds, node[L"SeriesIds"]);
+    if (std::ranges::any_of(seriesStyleIds, [](int id) { return id != 0; }))
+        SaveSeriesIds(seriesStyleIds, node[L"SeriesStyleIds"]);
     node[L"MarginTop"] = margins.PercentTop();
     node[L"MarginBottom"] = margins.PercentBottom();
     node[L"MarginLeft"] = margins.PercentLeft();
@@ -258,6 +260,8 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.userIndicators = LoadUserIndicators(node[L"UserIndicators"]);
     if (node.Exists(L"SeriesIds"))
         read.seriesIds = LoadSeriesIds(node[L"SeriesIds"]);
+    if (node.Exists(L"SeriesStyleIds"))
+        read.seriesStyleIds = LoadSeriesIds(node[L"SeriesStyleIds"]);
     LoadDisplay(node, read);
     if (node.Exists(L"WindowId"))
         read.windowId = static_cast<unsigned>(node[L"WindowId"]);

@@ -51,6 +51,9 @@ struct ChartState {
     // state was taken (0 where unknown): drawings bound to a series name it
     // by that id. Empty in files that predate it.
     std::vector<int> seriesIds;
+    // The named styles of those series, in the same order (0: none, drawn
+    // in the window style's colours). Empty when none has one.
+    std::vector<int> seriesStyleIds;
     ChartMargins margins;
     // The trading day of the fixed linear time scale, in fractions of a day.
     double dayBegin = 0.375;
