@@ -6,9 +6,9 @@
 #include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/tests/ChartClickSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/modules/chart/ChartConsumer.h"
-#include "platform/modules/chart/ChartFormationFrame.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/kit/CommandBar.h"
@@ -36,18 +36,6 @@ inline ChartWnd* OnlyChart()
     ChartWnd* found = nullptr;
     GetChartConsumer()->ListAllRunningCharts([&](ModuleWndBase* chart) { found = dynamic_cast<ChartWnd*>(chart); });
     return found;
-}
-
-// Where the chart draws its last bar's close, in the chart's client
-// coordinates: a click there is a click on the price series.
-inline CPoint LastCloseOf(const ChartWnd& chart)
-{
-    const ChartModel& model = chart.GetModel();
-    const ChartFormationFrame frame(model, chart.GetClientRect());
-    const CRect pane = frame.PaneRect();
-    const std::size_t last = model.Bars().empty() ? 0 : model.Bars().size() - 1;
-    const double close = model.Bars().empty() ? 0.0 : model.Bars()[last].close;
-    return {pane.left + static_cast<int>(model.XOfBar(last, pane.Width())), static_cast<int>(frame.ValueToY(close))};
 }
 
 inline bool OpenChart(QtUIHost& ui, MainFrame& frame)
