@@ -56,7 +56,7 @@ const ColourRow* ColourOf(unsigned id)
 }
 
 // The active chart's display parameters and styles as the shared display
-// options see them. The window and pane kinds share the window's style.
+// options see them. A pane takes a named style of the window kind.
 class ChartDisplay : public IDisplayOptionsModule {
 public:
     void ChangeParam(int part, int param, int value) override { AOC::ChangeCbsParams(part, param, value); }
@@ -81,7 +81,9 @@ public:
 private:
     static int StyleKind(int kind)
     {
-        return kind == kSeriesPart ? ChartWnd::kSeriesStyleKind : ChartWnd::kWindowStyleKind;
+        return kind == kSeriesPart ? ChartWnd::kSeriesStyleKind
+               : kind == kPanePart ? ChartWnd::kPaneStyleKind
+                                   : ChartWnd::kWindowStyleKind;
     }
 };
 

@@ -63,21 +63,7 @@ std::shared_ptr<StyleBase> OrdersSheetManager::GetDefaultStyle() const
 
 std::shared_ptr<StyleBase> OrdersSheetManager::KeptOrNewDefaultStyle()
 {
-    for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(StyleOrdersSheet::Type))
-        if (style->GetName() == kDefaultStyleName)
-            return style;
-    return StyleOrdersSheet::CreateInstance();
-}
-
-void OrdersSheetManager::KeepDefaultStyle()
-{
-    const std::shared_ptr<StyleBase> style = GetDefaultStyle();
-    StylesContainer& container = StylesContainer::Instance();
-    if (container.FindStyle(style->GetId(), StyleOrdersSheet::Type) == style)
-        return;
-    if (style->GetName().empty())
-        style->SetName(kDefaultStyleName);
-    container.AddStyle(style);
+    return ModuleDefaultStyle::KeptOrNew(StyleOrdersSheet::Type, [] { return StyleOrdersSheet::CreateInstance(); });
 }
 
 std::shared_ptr<GeneralSettingsGroupManagerBase> OrdersSheetManager::GetSettingsGroup() const

@@ -4,6 +4,7 @@
 #include "platform/core/Asset.h"
 #include "platform/core/IAlertArgumentSource.h"
 #include "platform/core/IGenericModule.h"
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/StyleBase.h"
 
 #include <functional>
@@ -95,11 +96,7 @@ public:
     // The module style the shell chose (SetModuleStyle); before that, the
     // one kept as "Domyślny", else a new one.
     std::shared_ptr<StyleBase> GetDefaultStyle() const;
-    // A default style the styles container does not hold would be written
-    // nowhere: the container takes it, named "Domyślny" when it has no
-    // name, so that saving the styles writes it and the next start finds it.
-    void KeepDefaultStyle();
-    static constexpr wchar_t kDefaultStyleName[] = L"Domyślny";
+    static constexpr const wchar_t* kDefaultStyleName = ModuleDefaultStyle::kName;
     // How the sheet's style classes learn whether a style is being edited.
     void SetStyleEditModeQuery(std::function<bool()> query);
 

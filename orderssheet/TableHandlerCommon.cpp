@@ -508,8 +508,12 @@ void TableHandlerCommon::DrawCellBackground(Graphics& dc, int dataRow, const Cel
 
     COLORREF fill = kNoStyleFill;
     if (style) {
+        // Whole rows: a changed row takes the highlight colour, a new order
+        // its own background, as its text takes the new order's colour.
         if (grid && grid->GetValue(StyleOrdersSheet::HighLight) == 1)
-            fill = highlight ? Colour(*grid, StyleOrdersSheet::HighLightColor) : Colour(*style, StyleTextField::BkColor);
+            fill = !highlight                           ? Colour(*style, StyleTextField::BkColor)
+                   : state == MatrixDataBufor::kNewRow ? Colour(*style, StyleTextField::NewBkColor)
+                                                       : Colour(*grid, StyleOrdersSheet::HighLightColor);
         else
             fill = Colour(*style, TextParameter(state, numeric) + 1);
     }

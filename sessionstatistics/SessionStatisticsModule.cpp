@@ -4,6 +4,7 @@
 #include "sessionstatistics/SessionStatisticsWindow.h"
 #include "sessionstatistics/StatisticsAlertArguments.h"
 #include "sessionstatistics/StyleSessionStatistics.h"
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/AlertExprArgList.h"
 #include "platform/core/IAlertModule.h"
 #include "platform/core/IAppMediator.h"
@@ -47,7 +48,7 @@ SessionStatisticsModule::Services CentralObjectServices()
 SessionStatisticsModule::SessionStatisticsModule() : SessionStatisticsModule(CentralObjectServices()) {}
 
 SessionStatisticsModule::SessionStatisticsModule(Services services)
-    : m_services(std::move(services)), m_defaultStyle(StyleSessionStatistics::CreateInstance()),
+    : m_services(std::move(services)),
       m_viewChanged(m_services.viewChanged)
 {
     SetV5ModuleName(kModuleName);
@@ -401,6 +402,15 @@ void SessionStatisticsModule::ChangeDSParam(int part, int parameter, int value)
     style->SetGdiObject(fontParameter, font);
     style->SetChangedParameter(fontParameter, value != kAutomatic);
     RefreshAll();
+}
+
+std::shared_ptr<StyleBase> SessionStatisticsModule::DefaultStyle() const
+{
+    // Asked for first after the styles are read.
+    if (!m_defaultStyle)
+        m_defaultStyle = ModuleDefaultStyle::KeptOrNew(StyleSessionStatistics::Type,
+                                                       [] { return StyleSessionStatistics::CreateInstance(); });
+    return m_defaultStyle;
 }
 
 void SessionStatisticsModule::SetModuleStyle(int styleId)

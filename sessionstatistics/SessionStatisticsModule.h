@@ -79,7 +79,7 @@ public:
     void ToggleBottomPane() override;
     bool IsTopPaneVisible() const override { return m_topPaneVisible; }
     bool IsBottomPaneVisible() const override { return m_bottomPaneVisible; }
-    std::shared_ptr<StyleBase> DefaultStyle() const override { return m_defaultStyle; }
+    std::shared_ptr<StyleBase> DefaultStyle() const override;
     void RefreshAll() override;
 
     // ObjectWithStyle: part 0 is the style, parts 1 to 4 the four lists' text
@@ -162,7 +162,7 @@ private:
     bool m_bottomPaneVisible = true;
     std::array<AssetStatisticsContainer, SessionStatistics::kTypeCount> m_topLists;   // worker only
     OverallStatisticsWrapper m_totals;                                                // worker only
-    std::shared_ptr<StyleBase> m_defaultStyle;
+    mutable std::shared_ptr<StyleBase> m_defaultStyle;
     unsigned m_styleGeneration = 0;
 
     mutable SafeCriticalSection m_argumentsLock{L"SessionStatisticsModule::Arguments"};

@@ -240,9 +240,3 @@ void CmdTargetOrdersSheetStyle::OnLeaving()
 {
     RestoreActiveSheetStyle();
 }
-
-void CmdTargetOrdersSheetStyle::BeforeSavingStyles()
-{
-    if (OrdersSheetManager* sheets = ActiveSheets(); sheets && sheets->GetDefaultStyle() == GetEditedStyle())
-        sheets->KeepDefaultStyle();
-}

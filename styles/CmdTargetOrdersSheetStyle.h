@@ -53,7 +53,6 @@ protected:
     // The tabs' galleries preview with the kit's preview change.
     int PreviewNotifyCode() const override { return kitNotifyPreviewChange; }
     void OnLeaving() override;
-    void BeforeSavingStyles() override;
     int RowKeyOf(unsigned id) const override;
     void AfterPreview(const ParameterCommand& command) override;
 

@@ -1,5 +1,6 @@
 #include "styles/StyleEditCmdTarget.h"
 
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/GalleryItem.h"
@@ -175,7 +176,8 @@ void StyleEditCmdTarget::Save()
 {
     OnLeaving();
     StyleBase::InvalidatePreviewForRelatedStyles(m_editedStyle);
-    BeforeSavingStyles();
+    // A module's default is written only once the container holds it.
+    ModuleDefaultStyle::Keep(m_editedStyle);
     StyleEditModeHandler::Instance().LeaveEditStyleMode();
     StyleServices::SaveStyles();
 }

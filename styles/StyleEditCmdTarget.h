@@ -168,8 +168,6 @@ protected:
     virtual void AfterPreview(const ParameterCommand& /*command*/) {}
     // Run first by Save and Discard, while the mode is still on.
     virtual void OnLeaving() {}
-    // Run by Save while the mode is still on, before the styles are written.
-    virtual void BeforeSavingStyles() {}
 
 private:
     // Whether the command's control sends the code to this target.

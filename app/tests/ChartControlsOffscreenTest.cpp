@@ -385,8 +385,7 @@ TEST_F(ChartControlsOffscreenTest, UzupelniajAndThePercentScalesBeginningChangeT
     ASSERT_DOUBLE_EQ(model.PositionOf(last), static_cast<double>(last)) << "sessions follow one another";
 
     // The prices clicked: the series tab, and its "Uzupełniaj".
-    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), model);
-    ASSERT_TRUE(ClickInChart(run, *chart, {layout.volume.left + 40, layout.volume.top + 10}));
+    ASSERT_TRUE(ClickInChart(run, *chart, LastCloseOf(*chart)));
     Settle(ui);
     ASSERT_TRUE(SelectContextTab(ui, *run.frame, chart->GetSelectedSeries().value_or(SeriesObj{}).GetLabel()));
     ASSERT_TRUE(ClickRibbonControl(ui, run, 33024));

@@ -7,7 +7,9 @@
 #include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/tests/ChartClickSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
+#include "platform/qt/QtTestInput.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -619,7 +621,10 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
     EXPECT_EQ(twoRows->GetSize(), (CSize{136, 102}));
     EXPECT_EQ(twoRows->GetItems()->GetItemCount(), 3);
 
-    // "Seria danych": columns coloured by direction from the column gallery.
+    // "Seria danych" (the prices clicked): columns coloured by direction
+    // from the column gallery.
+    ASSERT_TRUE(QtTestInput::ClickAt(*chart, LastCloseOf(*chart)));
+    OffscreenUI::DrainPosted(ui);
     Control* columns = ShowRibbonControl(ui, ribbon, L"KRW", 32876);
     ASSERT_NE(columns, nullptr) << "the series tab is captioned with the series";
     EXPECT_EQ(columns->GetType(), ControlType::SplitButtonPopup) << "the button sets the kind, the arrow drops";

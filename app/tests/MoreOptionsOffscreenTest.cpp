@@ -3,7 +3,9 @@
 // over the window; on the quote table a hovered colour shows at once,
 // leaving puts the old one back, a pick keeps it, and "Utwórz styl" makes a
 // style the table then follows and the style galleries list.
+#include "app/tests/ChartClickSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
+#include "platform/qt/QtTestInput.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/AppMediator.h"
 #include "app/BLChooseAssetChartParams.h"
@@ -255,7 +257,8 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
         ASSERT_NE(popup, nullptr) << file;
         Close(ui, *popup);
     }
-    chart->SelectSeries(chart->GetSeries(false).front().GetId());
+    // The prices clicked: the series tab.
+    ASSERT_TRUE(QtTestInput::ClickAt(*chart, LastCloseOf(*chart)));
     OffscreenUI::DrainPosted(ui);
     MoreOptionsPopupBarDlgBase* series = DropDown(ui, *run.frame, 1353, "more-options-series.png");
     ASSERT_NE(series, nullptr);

@@ -20,9 +20,14 @@
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/core/StyleTextField.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartLayout.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/indicators/ETAPointers.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
+#include "platform/modules/chart/StyleFormation.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
@@ -240,6 +245,48 @@ COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
     return colour;
 }
 
+// Opens the combo `id` of the style tab by its arrow and clicks its item
+// `index`; the caption picked.
+std::wstring PickListItem(QtUIHost& ui, MainFrame& frame, unsigned id, int index)
+{
+    Settle(ui);
+    const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+    EXPECT_NE(place, nullptr) << id;
+    if (!place)
+        return {};
+    const CRect arrow{place->rect.right - 8, place->rect.top, place->rect.right - 2, place->rect.bottom};
+    EXPECT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), arrow)));
+    Settle(ui);
+    const PopupGallery list = OpenedGallery(frame, id);
+    EXPECT_GT(list.Count(), index) << "the list of " << id << " dropped down";
+    if (list.Count() <= index)
+        return {};
+    const std::wstring caption = list.gallery->GetItems()->GetItem(index)->GetCaption();
+    EXPECT_TRUE(QtTestInput::ClickAt(*list.popup, list.ItemPoint(index)));
+    Settle(ui);
+    return caption;
+}
+
+// Right-clicks the current theme in the theme gallery and chooses its
+// "Parametry stylu ..." entry; the captions the menu showed.
+std::vector<std::wstring> EditStyleFromThemeMenu(QtUIHost& ui, MainFrame& frame, const ApplicationThemes& themes,
+                                                 const std::string& screenshot)
+{
+    EXPECT_TRUE(ClickTabOf(ui, frame, 33612));
+    EXPECT_TRUE(ClickRibbonControl(ui, frame, 33612));
+    const PopupGallery shown = OpenedGallery(frame, 33612);
+    EXPECT_NE(shown.gallery, nullptr) << "the theme gallery opened";
+    if (!shown.gallery)
+        return {};
+    int current = 0;
+    for (int i = 0; i < themes.GetCount(); ++i)
+        if (themes.GetAt(i) == themes.GetCurrent())
+            current = i;
+    return ChooseFromMenu(
+        ui, L"Parametry stylu",
+        [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(current)); }, screenshot);
+}
+
 // Types a name into the name box `nameBox` of the style tab, confirms it
 // and clicks `save`.
 void SaveUnderName(QtUIHost& ui, MainFrame& frame, unsigned nameBox, unsigned save, const std::wstring& name)
@@ -395,6 +442,231 @@ TEST_F(StyleEditByMouseOffscreenTest, TheThemesMenuEditsTheActiveWindowsStyleAft
     EXPECT_TRUE(table.IsWindowEnabled());
 }
 
+// Without "--extended": the tables' default style edited from the theme
+// menu (a grid line, the cursor colour, the font size) and saved is what the
+// table draws with after a restart.
+TEST_F(StyleEditByMouseOffscreenTest, TheTablesDefaultStyleEditedFromTheThemeMenuIsKeptOverARestart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    COLORREF cursor = 0;
+    int horizontal = 0;
+    std::wstring size;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        frame.SetFocus();
+        PostKeyToFocus(VK_F3);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        TableWnd& table = *OnlyTable();
+        table.ShowWindow(SW_RESTORE);
+        table.MoveWindow(20, 30, 460, 300);
+        Settle(ui);
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-table-kept.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        const std::shared_ptr<StyleBase> edited = Target()->GetEditedStyle();
+        ASSERT_EQ(edited, GetTableConsumer()->DefaultStyle());
+
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33102));
+        horizontal = edited->GetValue(StyleTable::HorizontalGrid) == 0 ? 1 : 0;
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33102));
+        EXPECT_EQ(edited->GetValue(StyleTable::HorizontalGrid), horizontal);
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33111));
+        cursor = PickColour(ui, frame, 33111, 3, [](COLORREF) {});
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33122));
+        size = PickListItem(ui, frame, 33122, 6);
+        ASSERT_FALSE(size.empty());
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-table-default-kept.png"));
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33117));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33117));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        TableWnd& table = *OnlyTable();
+        const std::shared_ptr<StyleTable> style = table.GetStyle();
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(table.GetSettings().styleId, 0) << "the table still follows the default";
+        EXPECT_EQ(static_cast<COLORREF>(table.Look().cursor), cursor) << "the saved colour is drawn";
+        EXPECT_EQ(style->GetValue(StyleTable::HorizontalGrid), horizontal);
+        const auto font = style->GetRelatedStyle(StyleTable::OddElements)->GetGdiObject(StyleTextField::FontParam);
+        ASSERT_TRUE(font.has_value());
+        EXPECT_EQ(std::get<Font>(*font).height, StyleEditCmdHelper::PointsToFontHeight(std::stoi(size)));
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-table-default-after-restart.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
+
+// Without "--extended", on a new chart no element is active, and clicks off
+// the series (the axes) keep it so: the theme menu edits the chart window's
+// style, and the background saved there is the chart's after a restart. A
+// click on the price series makes it the active element.
+TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleIsEditedFromTheThemeMenuAndKeptOverARestart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    COLORREF saved = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        ASSERT_TRUE(OpenChart(ui, frame));
+        ChartWnd& chart = *OnlyChart();
+        chart.ShowWindow(SW_RESTORE);
+        chart.MoveWindow(20, 30, 520, 330);
+        Settle(ui);
+        EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 0) << "a new chart has no active element";
+        const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
+        ASSERT_TRUE(QtTestInput::ClickAt(chart, LastCloseOf(chart)));
+        Settle(ui);
+        EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 2) << "a click on the series";
+        for (const CPoint point : {Middle(layout.valueAxis), Middle(layout.timeAxis)}) {
+            ASSERT_TRUE(QtTestInput::ClickAt(chart, point));
+            Settle(ui);
+            EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 0) << "a click off the series";
+        }
+
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-chart-window.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        const std::shared_ptr<StyleBase> edited = Target()->GetEditedStyle();
+        ASSERT_TRUE(edited->IsKindOf(StyleChartWindow::Type));
+        EXPECT_EQ(edited, GetChartConsumer()->DefaultStyle());
+        ASSERT_TRUE(ClickTabOf(ui, frame, 33323));
+        saved = PickColour(ui, frame, 33323, 4, [](COLORREF) {});
+        EXPECT_EQ(chart.GetPaintLook().back, saved);
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33340));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyChart() != nullptr; }, 10s));
+        ui.ProcessEventsUntil([saved] { return OnlyChart()->GetPaintLook().back == saved; }, 10s);
+        EXPECT_EQ(OnlyChart()->GetPaintLook().back, saved) << "the saved background is drawn";
+        EXPECT_EQ(OnlyChart()->GetState().styleId, 0) << "the chart still follows the default";
+        ui.ProcessEvents(200ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "style-chart-default-after-restart.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
+
+// Without "--extended", with a drawing selected the theme menu edits the
+// style the drawings draw with: a colour hovered shows on the selected line,
+// and after "Zapisz" a new line is drawn in it too.
+TEST_F(StyleEditByMouseOffscreenTest, TheDrawingStyleOfTheThemeMenuIsTheOneTheDrawingsDrawWith)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    ASSERT_TRUE(OpenChart(ui, frame));
+    ChartWnd& chart = *OnlyChart();
+    chart.ShowWindow(SW_RESTORE);
+    chart.MoveWindow(20, 30, 520, 330);
+    Settle(ui);
+    const CRect pane = ChartFormationFrame(chart.GetModel(), chart.GetClientRect()).PaneRect();
+    const auto drawLine = [&](int y) {
+        GetChartConsumer()->FormationToTurnOn(Segment);
+        EXPECT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 40, pane.top + y}));
+        EXPECT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 160, pane.top + y + 30}));
+        Settle(ui);
+    };
+    const auto drawnColour = [] {
+        const auto style = ActiveObjectsContainer::GetStyle(3);
+        return style ? std::get<Pen>(*style->GetGdiObject(StyleFormation::BaseLine)).color : COLORREF(0);
+    };
+    drawLine(40);
+    ASSERT_EQ(ActiveObjectsContainer::GetActivateContext(), 3) << "the line drawn is selected";
+
+    EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-drawing.png");
+    ASSERT_TRUE(Handler().IsInEditMode());
+    EXPECT_NE(frame.GetWindowText().find(L"Podgląd i edycja stylu formacji"), std::wstring::npos);
+    const std::shared_ptr<StyleBase> edited = Target()->GetEditedStyle();
+    EXPECT_EQ(edited, chart.GetWindowStyle()->GetRelatedStyle(StyleChartWindow::FormationStyle));
+    const COLORREF before = drawnColour();
+    const COLORREF picked = PickColour(ui, frame, 33640, 3, [&](COLORREF hovered) {
+        EXPECT_EQ(drawnColour(), hovered) << "the hovered colour on the selected line";
+    });
+    ASSERT_NE(picked, before);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "style-edit-drawing-by-theme-menu.png"));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33655));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    EXPECT_EQ(drawnColour(), picked);
+
+    drawLine(120);
+    ASSERT_EQ(chart.GetFormations().All().size(), 2u);
+    EXPECT_EQ(drawnColour(), picked) << "a new line drawn in the saved style";
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(chart, "drawing-style-saved-new-line.png"));
+}
+
+// With "--extended", the Panel tab's "Styl" restyles the selected pane
+// alone, and the series tab's "Styl" gives the selected indicator a style
+// drawn on it alone.
+TEST_F(StyleEditByMouseOffscreenTest, APaneAndAnIndicatorTakeTheStylesPickedOnTheirTabs)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    MainFrame& frame = *run.frame;
+    ASSERT_TRUE(OpenChart(ui, frame));
+    ChartWnd& chart = *OnlyChart();
+    chart.ShowWindow(SW_RESTORE);
+    chart.MoveWindow(20, 30, 620, 400);
+    ASSERT_TRUE(ActiveObjectsContainer::AddPointer(TA_RSI));
+    Settle(ui);
+    auto paneStyle = std::make_shared<StyleChartWindow>();
+    paneStyle->SetName(L"Panel testowy");
+    paneStyle->SetValue(StyleChartWindow::Background, 0x0A0B0C);
+    StylesContainer::Instance().AddStyle(paneStyle);
+    auto seriesStyle = std::make_shared<StyleChartElement>();
+    seriesStyle->SetName(L"Seria testowa");
+    seriesStyle->SetValue(StyleChartElement::LineColor, static_cast<int>(RGB(255, 0, 0)));
+    StylesContainer::Instance().AddStyle(seriesStyle);
+    const auto pickItem = [&](unsigned popup, const std::wstring& caption) {
+        ASSERT_TRUE(ClickTabOf(ui, frame, popup));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, popup));
+        const PopupGallery shown = OpenedGallery(frame, popup);
+        const int item = shown.IndexOf(caption);
+        ASSERT_GE(item, 0) << popup;
+        ASSERT_TRUE(QtTestInput::ClickAt(*shown.popup, shown.ItemPoint(item)));
+        Settle(ui);
+    };
+
+    const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
+    ASSERT_EQ(layout.panes.size(), 1u);
+    ASSERT_TRUE(QtTestInput::ClickAt(chart, Middle(layout.panes[0])));
+    Settle(ui);
+    ASSERT_EQ(chart.GetSelectedView(), 1);
+    const COLORREF window = chart.GetPaintLook().back;
+    pickItem(33082, L"Panel testowy");
+    EXPECT_EQ(chart.GetSelectedPaneLook().back, 0x0A0B0Cu) << "the selected pane";
+    EXPECT_EQ(chart.GetPaintLook().back, window) << "the window and its price pane keep theirs";
+
+    const IChartLineSeries* rsi = chart.GetModel().LineSeries().front().get();
+    pickItem(32879, L"Seria testowa");
+    const ChartPainter::Frame painted = chart.GetPaintFrame();
+    ASSERT_EQ(painted.lineColors.count(rsi), 1u);
+    EXPECT_EQ(painted.lineColors.at(rsi), RGB(255, 0, 0)) << "the indicator draws in its style";
+    EXPECT_EQ(chart.GetState().seriesStyleId, 0) << "the prices keep theirs";
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(chart, "chart-pane-and-indicator-styles.png"));
+}
+
 // On a chart whose series is selected the theme menu edits the series
 // style; its preview-type gallery shows the four chart types in one row,
 // each named by its tooltip, and a click on one draws the chart so until
@@ -407,6 +679,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheSeriesStylesPreviewTypeIsClickedOnTheRi
     ASSERT_NE(run.StartActive(), nullptr);
     MainFrame& frame = *run.frame;
     ASSERT_TRUE(OpenChart(ui, frame));
+    Settle(ui);
+    ASSERT_TRUE(QtTestInput::ClickAt(*OnlyChart(), LastCloseOf(*OnlyChart())));
     Settle(ui);
     const int before = ActiveObjectsContainer::GetChartType();
     ASSERT_TRUE(ClickTabOf(ui, frame, 33612));

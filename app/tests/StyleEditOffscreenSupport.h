@@ -6,6 +6,7 @@
 #include "app/ChooseChartParamsRules.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/tests/ChartClickSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/modules/chart/ChartConsumer.h"
 #include "platform/modules/chart/ChartWnd.h"

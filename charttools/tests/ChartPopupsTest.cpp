@@ -207,6 +207,7 @@ TEST_F(ChartPopupsTest, TheBaseLevelKeepsTheLastConfirmedValue)
 {
     auto dialog = std::make_shared<ChartSeriesBaseSettingsDlg>();
     Popup<ChartSeriesBaseSettingsDlg> popup(m_panel, dialog);
+    m_chart->SelectSeries(0);   // the prices clicked
     ActiveObjectsContainer::SetBaseValueActiveSeries(10.5);
     dialog->UpdateWindowObjData();
     EXPECT_EQ(dialog->GetValueEdit().GetWindowText(), L"10,50");

@@ -78,6 +78,7 @@ TEST_F(CmdTargetChartTest, CommandsActOnTheActiveChartAndTheirUpdatesFollow)
         {C::kAddPane, [](const ChartWnd& c, double) { return c.GetViewCount() == 2 && c.GetSelectedView() == 1; }, {}},
         {C::kRemovePane, [](const ChartWnd& c, double) { return c.GetViewCount() == 1; }, {}},
     };
+    m_chart->SelectSeries(0);   // the prices clicked: the series buttons act on them
     for (const Row& row : rows) {
         const double before = m_chart->GetModel().BarWidth();
         EXPECT_TRUE(Run(row.id)) << row.id;
@@ -91,7 +92,8 @@ TEST_F(CmdTargetChartTest, CommandsActOnTheActiveChartAndTheirUpdatesFollow)
 TEST_F(CmdTargetChartTest, UpdatesEnableByTheChartsState)
 {
     // Fresh chart: nothing zoomed, no hidden series, no fixed axis, the
-    // prices selected, one pane.
+    // prices selected (clicked), one pane.
+    m_chart->SelectSeries(0);
     EXPECT_EQ(Updated(C::kShowAll).enabled, false);
     EXPECT_EQ(Updated(C::kRevertSeries).enabled, false);
     EXPECT_EQ(Updated(C::kResetAxis).enabled, false);

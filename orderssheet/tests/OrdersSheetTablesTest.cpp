@@ -253,6 +253,43 @@ TEST_F(SheetPanes, ChangedValuesFlashForTheHighlightTimeThenTheMarksAreReset)
     EXPECT_FALSE(buySide.HasRowAnyChangesValues(1, kOrders));
 }
 
+// Rows highlighted whole: a new order is filled with the new order's
+// background, not the highlight colour, so that colour of the style shows.
+TEST_F(SheetPanes, ANewOrderFlashesInTheNewOrdersBackgroundWhenRowsAreHighlighted)
+{
+    LoadBook();
+    Publish();   // change marks start with the third rebuild
+    const DataSheetItemBase added = Order(1, "20260105090500", 10.2, 9);
+    Send(added);
+    Publish();
+    TableDataSetOrdersSheet& buySide = instance.GetDataSet(1);
+    int row = -1;
+    for (int r = 0; r < 3 && row < 0; ++r)
+        if (RowTexts(buy.GetHandler(), r).size() > 2 && RowTexts(buy.GetHandler(), r)[1] == L"10,20")
+            row = r;
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(buySide.GetCellState(row, 1, kOrders), MatrixDataBufor::kNewRow);
+    const auto sheet = std::dynamic_pointer_cast<StyleOrdersSheet>(owner.settings.GetStyle());
+    ASSERT_EQ(sheet->GetValue(StyleOrdersSheet::HighLight), 1);
+
+    TableHandlerCommon& cells = buy.GetHandler();
+    const std::uint32_t changed = buySide.GetRowTimeLastUpdate(row, kOrders);
+    cells.SetClock([changed] { return changed + 10; });
+    RecordingGraphics graphics;
+    cells.OnPaintStart();
+    cells.DrawRow(graphics, row, {0, 0, 600, 18});
+    OrdersSheetCellStyleResolver resolver(owner.settings);
+    resolver.BeginPass();
+    const auto style = resolver.ResolveCell(kOrders, 1, 1, row, buySide.GetRowKey(row, kOrders), false);
+    const COLORREF background = static_cast<COLORREF>(style->GetValue(StyleTextField::NewBkColor));
+    ASSERT_NE(background, static_cast<COLORREF>(sheet->GetValue(StyleOrdersSheet::HighLightColor)));
+    const auto price = std::find_if(graphics.fills.begin(), graphics.fills.end(), [](const auto& fill) {
+        return fill.first.left > 0 && fill.first.Width() > 1;
+    });
+    ASSERT_NE(price, graphics.fills.end());
+    EXPECT_EQ(price->second, background);
+}
+
 TEST_F(SheetPanes, TheCurrentValueRowWithoutAValueHasNoVerticalGridLines)
 {
     LoadBook();

@@ -4,11 +4,9 @@
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
 #include "platform/modules/chart/ChartConsumer.h"
-#include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartScale.h"
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/StyleChartWindow.h"
-#include "platform/modules/chart/StyleFormation.h"
 #include "platform/modules/indicators/PtrParams.h"
 #include "platform/modules/indicators/TAPointerFactory.h"
 #include "platform/util/SimpleValue.h"
@@ -660,12 +658,9 @@ std::shared_ptr<StyleBase> ActiveObjectsContainer::GetAutoStyle(int context)
 {
     if (context != 3)
         return GetActiveStyle(context);
-    // New drawings take the consumer's default drawing style.
-    const ChartConsumer* consumer = GetChartConsumer();
-    if (const int id = consumer ? consumer->DefaultFormationStyle() : 0; id != 0)
-        if (auto style = StylesContainer::Instance().FindStyle(id, StyleFormation::Type))
-            return style;
-    return StyleFormation::CreateInstance();
+    // The style the drawings draw with, so that its edit shows on them.
+    const ChartWnd* chart = GetActiveChart();
+    return chart ? chart->GetDrawingStyle() : nullptr;
 }
 
 int ActiveObjectsContainer::GetActiveElementStyleId(int context)
@@ -684,7 +679,7 @@ void ActiveObjectsContainer::OnChangeStyle(int context, int styleId)
     if (context == 3)
         chart->PreviewActiveFormationStyle(styleId);
     else if (context >= 0 && context <= 2)
-        chart->PreviewStyle(context == 2 ? ChartWnd::kSeriesStyleKind : ChartWnd::kWindowStyleKind, styleId);
+        chart->PreviewStyle(context, styleId);
 }
 
 void ActiveObjectsContainer::OnCancelStyle()
@@ -693,8 +688,8 @@ void ActiveObjectsContainer::OnCancelStyle()
     if (!chart)
         return;
     chart->CancelActiveFormationStylePreview();
-    chart->CancelPreviewStyle(ChartWnd::kWindowStyleKind);
-    chart->CancelPreviewStyle(ChartWnd::kSeriesStyleKind);
+    for (const int kind : {ChartWnd::kWindowStyleKind, ChartWnd::kPaneStyleKind, ChartWnd::kSeriesStyleKind})
+        chart->CancelPreviewStyle(kind);
 }
 
 void ActiveObjectsContainer::OnApplyStyle()
@@ -703,8 +698,8 @@ void ActiveObjectsContainer::OnApplyStyle()
     if (!chart)
         return;
     chart->ApplyActiveFormationStylePreview();
-    chart->ApplyPreviewStyle(ChartWnd::kWindowStyleKind);
-    chart->ApplyPreviewStyle(ChartWnd::kSeriesStyleKind);
+    for (const int kind : {ChartWnd::kWindowStyleKind, ChartWnd::kPaneStyleKind, ChartWnd::kSeriesStyleKind})
+        chart->ApplyPreviewStyle(kind);
 }
 
 std::shared_ptr<StyleBase> ActiveObjectsContainer::GetStyle(int context)

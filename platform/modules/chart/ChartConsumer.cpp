@@ -5,6 +5,7 @@
 #include "platform/core/Asset.h"
 #include "platform/core/DataRequestParams.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/ShowedRange.h"
 #include "platform/core/StylesContainer.h"
@@ -248,7 +249,8 @@ ChartConsumer* GetChartConsumer()
 std::shared_ptr<StyleBase> ChartConsumer::DefaultStyle() const
 {
     if (!m_defaultStyle)
-        m_defaultStyle = std::make_shared<StyleChartWindow>();
+        m_defaultStyle = ModuleDefaultStyle::KeptOrNew(StyleChartWindow::Type,
+                                                       [] { return std::make_shared<StyleChartWindow>(); });
     return m_defaultStyle;
 }
 

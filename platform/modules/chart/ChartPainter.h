@@ -84,6 +84,8 @@ public:
         // Line series to set apart: the one under the mouse and the selected one.
         const IChartLineSeries* highlighted = nullptr;
         const IChartLineSeries* selected = nullptr;
+        // Line series drawn in a style of their own: their first line's colour.
+        std::map<const IChartLineSeries*, COLORREF> lineColors;
         // The bar whose values follow the title; none: the title alone.
         std::optional<std::size_t> headerBar;
         // Where alerts on the instrument fired: a buy below its bar, a sell above.

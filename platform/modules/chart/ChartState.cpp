@@ -188,6 +188,8 @@ void ChartState::Save(Settings& node) const
         SaveSeriesIds(seriesIds, node[L"SeriesIds"]);
     if (!seriesTypes.empty())
         SaveSeriesIds(seriesTypes, node[L"SeriesTypes"]);
+    if (std::ranges::any_of(seriesStyleIds, [](int id) { return id != 0; }))
+        SaveSeriesIds(seriesStyleIds, node[L"SeriesStyleIds"]);
     node[L"MarginTop"] = margins.PercentTop();
     node[L"MarginBottom"] = margins.PercentBottom();
     node[L"MarginLeft"] = margins.PercentLeft();
@@ -262,6 +264,8 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.seriesIds = LoadSeriesIds(node[L"SeriesIds"]);
     if (node.Exists(L"SeriesTypes"))
         read.seriesTypes = LoadSeriesIds(node[L"SeriesTypes"]);
+    if (node.Exists(L"SeriesStyleIds"))
+        read.seriesStyleIds = LoadSeriesIds(node[L"SeriesStyleIds"]);
     LoadDisplay(node, read);
     if (node.Exists(L"WindowId"))
         read.windowId = static_cast<unsigned>(node[L"WindowId"]);

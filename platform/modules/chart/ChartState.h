@@ -54,6 +54,9 @@ struct ChartState {
     // How those series are drawn (EChartType), in the same order; empty in
     // files that predate it (all lines).
     std::vector<int> seriesTypes;
+    // The named styles of those series, in the same order (0: none, drawn
+    // in the window style's colours). Empty when none has one.
+    std::vector<int> seriesStyleIds;
     ChartMargins margins;
     // The trading day of the fixed linear time scale, in fractions of a day.
     double dayBegin = 0.375;

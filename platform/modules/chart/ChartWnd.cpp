@@ -57,11 +57,15 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     m_module.ResetUnserializationRequestChange();
     const std::vector<int> savedIds = std::exchange(m_state.seriesIds, {});
     const std::vector<int> savedTypes = std::exchange(m_state.seriesTypes, {});
+    const std::vector<int> savedStyles = std::exchange(m_state.seriesStyleIds, {});
     std::size_t restored = 0;
     const auto mapSavedId = [&](bool added) {
         const int saved = restored < savedIds.size() ? savedIds[restored] : 0;
         const int type = restored < savedTypes.size() ? savedTypes[restored] : ectLine;
+        const int style = restored < savedStyles.size() ? savedStyles[restored] : 0;
         ++restored;
+        if (added)
+            m_series.back().styleId = style;
         if (added && saved != 0)
             m_module.AddUnserializationRequestChange(saved, m_series.back().id);
         if (added && IsSeriesDrawType(type))
@@ -575,12 +579,27 @@ const ChartDisplayParams::Values& ChartWnd::AppliedValues(int part) const
 
 std::shared_ptr<StyleBase> ChartWnd::PaneStyle(int view) const
 {
-    const auto window = GetWindowStyle();
-    std::shared_ptr<StyleBase> style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
-    // The pane's own values lie over the window's.
-    ChartDisplayParams::ApplyTo(0, m_display.Effective(0, AppliedValues(0)), *style);
+    std::shared_ptr<StyleBase> style;
+    if (const int id = PaneStyleId(view); id != 0)
+        if (const auto named = StylesContainer::Instance().FindStyle(id, StyleChartWindow::Type))
+            style = named->Copy();
+    if (!style) {
+        const auto window = GetWindowStyle();
+        style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
+        ChartDisplayParams::ApplyTo(0, m_display.Effective(0, AppliedValues(0)), *style);
+    }
+    // The pane's own values lie over its style.
     ChartDisplayParams::ApplyTo(kPanePart, PaneValues(view), *style);
     return style;
+}
+
+int ChartWnd::PaneStyleId(int view) const
+{
+    if (view == m_selectedView)
+        if (const auto preview = m_previewStyleIds.find(kPaneStyleKind); preview != m_previewStyleIds.end())
+            return preview->second;
+    const auto found = m_paneStyleIds.find(view);
+    return found == m_paneStyleIds.end() ? 0 : found->second;
 }
 
 ChartDisplayParams::Values ChartWnd::PaneValues(int view) const
@@ -591,14 +610,25 @@ ChartDisplayParams::Values ChartWnd::PaneValues(int view) const
     return view == m_selectedView ? m_display.Effective(kPanePart, applied) : applied;
 }
 
+namespace {
+
+// The panes below the one gone move up a view.
+template <class Value>
+void ForgetView(std::map<int, Value>& byView, int view)
+{
+    std::map<int, Value> kept;
+    for (auto& [pane, value] : byView)
+        if (pane != view)
+            kept[pane > view ? pane - 1 : pane] = std::move(value);
+    byView = std::move(kept);
+}
+
+} // namespace
+
 void ChartWnd::ForgetPaneValues(int view)
 {
-    // The panes below the one gone move up a view.
-    std::map<int, ChartDisplayParams::Values> kept;
-    for (auto& [pane, values] : m_paneValues)
-        if (pane != view)
-            kept[pane > view ? pane - 1 : pane] = std::move(values);
-    m_paneValues = std::move(kept);
+    ForgetView(m_paneValues, view);
+    ForgetView(m_paneStyleIds, view);
 }
 
 ChartPainter::Look ChartWnd::GetSelectedPaneLook() const
@@ -612,7 +642,7 @@ ChartPainter::PaneLooks ChartWnd::PaneLooks() const
     ChartPainter::PaneLooks looks;
     const auto series = GetPartStyle(2);
     for (int view = 0; view < GetViewCount(); ++view)
-        if (!PaneValues(view).empty())
+        if (!PaneValues(view).empty() || PaneStyleId(view) != 0)
             if (const auto style = std::dynamic_pointer_cast<StyleChartWindow>(PaneStyle(view)))
                 looks.emplace(view, style->MakeLook(series));
     return looks;
@@ -643,8 +673,25 @@ std::shared_ptr<StyleBase> ChartWnd::GetPartStyle(int part) const
     return style;
 }
 
+int ChartWnd::SeriesStyleId(int id) const
+{
+    // A preview shows on the selected series, the prices when none is.
+    const int selected = m_selectedSeries == kNoSeries ? 0 : m_selectedSeries;
+    if (id == selected)
+        if (const auto preview = m_previewStyleIds.find(kSeriesStyleKind); preview != m_previewStyleIds.end())
+            return preview->second;
+    if (id == 0)
+        return m_state.seriesStyleId;
+    const Series* series = FindSeries(id);
+    return series ? series->styleId : 0;
+}
+
 int ChartWnd::GetStyleId(int kind) const
 {
+    if (kind == kPaneStyleKind)
+        return PaneStyleId(m_selectedView);
+    if (kind == kSeriesStyleKind)
+        return SeriesStyleId(m_selectedSeries == kNoSeries ? 0 : m_selectedSeries);
     if (const auto preview = m_previewStyleIds.find(kind); preview != m_previewStyleIds.end())
         return preview->second;
     return kind == kSeriesStyleKind ? m_state.seriesStyleId : m_state.styleId;
@@ -670,7 +717,15 @@ void ChartWnd::ApplyPreviewStyle(int kind)
     const auto preview = m_previewStyleIds.find(kind);
     if (preview == m_previewStyleIds.end())
         return;
-    (kind == kSeriesStyleKind ? m_state.seriesStyleId : m_state.styleId) = preview->second;
+    auto found = std::ranges::find(m_series, m_selectedSeries, &Series::id);
+    if (kind == kPaneStyleKind && preview->second == 0)
+        m_paneStyleIds.erase(m_selectedView);
+    else if (kind == kPaneStyleKind)
+        m_paneStyleIds[m_selectedView] = preview->second;
+    else if (kind == kSeriesStyleKind && found != m_series.end())
+        found->styleId = preview->second;
+    else
+        (kind == kSeriesStyleKind ? m_state.seriesStyleId : m_state.styleId) = preview->second;
     m_previewStyleIds.erase(preview);
     Redraw();
 }
@@ -687,7 +742,7 @@ std::shared_ptr<StyleChartWindow> ChartWnd::GetWindowStyle() const
 
 std::shared_ptr<StyleBase> ChartWnd::GetSeriesStyle() const
 {
-    if (const int id = GetStyleId(kSeriesStyleKind); id != 0)
+    if (const int id = SeriesStyleId(0); id != 0)
         if (auto style = StylesContainer::Instance().FindStyle(id, StyleChartElement::Type))
             return style;
     const auto window = GetWindowStyle();
@@ -707,6 +762,11 @@ ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
     if (!m_model.Bars().empty())
         frame.headerBar = withMouse ? InspectedBar() : m_model.Bars().size() - 1;
     frame.alertMarks = m_module.AlertMarks().MarksOf(m_asset);
+    // Each series with a named style draws in it.
+    for (const Series& series : m_series)
+        if (const int id = SeriesStyleId(series.id); id != 0)
+            if (const auto style = StylesContainer::Instance().FindStyle(id, StyleChartElement::Type))
+                frame.lineColors[series.line.get()] = static_cast<COLORREF>(style->GetValue(StyleChartElement::LineColor));
     if (withMouse) {
         frame.crosshair = m_module.InspectorCrossVisible() ? m_mouse : std::nullopt;
         if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
@@ -751,31 +811,32 @@ const ChartState& ChartWnd::GetState() const
     m_state.windowId = GetWindowId();
     m_state.indicators.clear();
     m_state.userIndicators.clear();
-    std::vector<int> userIds;
-    std::vector<int> userTypes;
+    std::vector<const Series*> users;
     m_state.seriesIds.clear();
     m_state.seriesTypes.clear();
+    m_state.seriesStyleIds.clear();
+    const auto keep = [this](const Series& series) {
+        m_state.seriesIds.push_back(series.id);
+        m_state.seriesTypes.push_back(series.line->GetDrawType());
+        m_state.seriesStyleIds.push_back(series.styleId);
+    };
     for (const Series& series : m_series) {
         if (series.hidden || series.openInterest)
             continue;
         if (series.indicator) {
             m_state.indicators.push_back(*series.indicator);
-            m_state.seriesIds.push_back(series.id);
-            m_state.seriesTypes.push_back(series.line->GetDrawType());
+            keep(series);
         } else {
             m_state.userIndicators.push_back(series.alias);
-            userIds.push_back(series.id);
-            userTypes.push_back(series.line->GetDrawType());
+            users.push_back(&series);
         }
     }
-    m_state.seriesIds.insert(m_state.seriesIds.end(), userIds.begin(), userIds.end());
-    m_state.seriesTypes.insert(m_state.seriesTypes.end(), userTypes.begin(), userTypes.end());
+    for (const Series* series : users)
+        keep(*series);
     // Restored after the indicators and formulas, so its id comes last.
     m_state.showOpenInterest = IsShowingOpenInterest();
-    if (m_state.showOpenInterest) {
-        m_state.seriesIds.push_back(FindOpenInterestSeries()->id);
-        m_state.seriesTypes.push_back(FindOpenInterestSeries()->line->GetDrawType());
-    }
+    if (m_state.showOpenInterest)
+        keep(*FindOpenInterestSeries());
     m_state.formations = m_formations.All();
     return m_state;
 }
@@ -1096,12 +1157,7 @@ std::shared_ptr<StyleFormation> ChartWnd::FormationStyle(const Formation& format
     int id = formation.StyleId();
     if (active && m_formationStylePreview)
         id = *m_formationStylePreview;
-    std::shared_ptr<StyleBase> style;
-    if (id != 0)
-        style = StylesContainer::Instance().FindStyle(id, StyleFormation::Type);
-    // Without a named style a drawing takes the window style's.
-    if (const auto window = GetWindowStyle(); !style && window)
-        style = window->GetRelatedStyle(StyleChartWindow::FormationStyle);
+    std::shared_ptr<StyleBase> style = DrawingStyleOf(id);
     const auto values = active ? m_display.Effective(ChartDisplayParams::kDrawingContext, formation.DisplayValues())
                                : formation.DisplayValues();
     if (!values.empty()) {
@@ -1109,6 +1165,23 @@ std::shared_ptr<StyleFormation> ChartWnd::FormationStyle(const Formation& format
         ChartDisplayParams::ApplyTo(ChartDisplayParams::kDrawingContext, values, *style);
     }
     return std::dynamic_pointer_cast<StyleFormation>(style);
+}
+
+std::shared_ptr<StyleBase> ChartWnd::DrawingStyleOf(int styleId) const
+{
+    std::shared_ptr<StyleBase> style;
+    if (styleId != 0)
+        style = StylesContainer::Instance().FindStyle(styleId, StyleFormation::Type);
+    // Without a named style a drawing takes the window style's.
+    if (const auto window = GetWindowStyle(); !style && window)
+        style = window->GetRelatedStyle(StyleChartWindow::FormationStyle);
+    return style;
+}
+
+std::shared_ptr<StyleBase> ChartWnd::GetDrawingStyle() const
+{
+    const Formation* active = m_formations.Active();
+    return DrawingStyleOf(active ? active->StyleId() : m_module.DefaultFormationStyle());
 }
 
 void ChartWnd::PaintFormations(Graphics& graphics, bool withPending, COLORREF markers) const
@@ -1163,10 +1236,12 @@ void ChartWnd::SelectAt(CPoint point)
         m_selectedSeries = i < panes.size() ? panes[i]->id : kNoSeries;
     } else if (layout.prices.PtInRect(point)) {
         m_selectedView = 0;
-        m_selectedSeries = PriceLineAt(layout, point);
-    } else if (layout.volume.PtInRect(point)) {
+        const int line = PriceLineAt(layout, point);
+        m_selectedSeries = line != 0 ? line : PriceBarAt(layout, point) ? 0 : kNoSeries;
+    } else {
+        // The volume, the axes, the header: no series is there.
         m_selectedView = 0;
-        m_selectedSeries = 0;
+        m_selectedSeries = kNoSeries;
     }
     // The series tab follows the selection, keeping the tab the user is on.
     UpdateRibbon();
@@ -1200,6 +1275,26 @@ int ChartWnd::PriceLineAt(const ChartLayout& layout, CPoint point) const
         }
     }
     return 0;
+}
+
+bool ChartWnd::PriceBarAt(const ChartLayout& layout, CPoint point) const
+{
+    // As near as a line's click, or inside a wide bar.
+    constexpr double kBarHitPixels = 4.0;
+    const auto& bars = m_model.Bars();
+    if (bars.empty())
+        return false;
+    const int width = layout.prices.Width();
+    const double x = point.x - layout.prices.left;
+    const std::size_t index = m_model.BarIndexAtX(x, width);
+    if (index >= bars.size() ||
+        std::abs(m_model.XOfBar(index, width) - x) > std::max(kBarHitPixels, m_model.BarWidth() / 2))
+        return false;
+    const PriceBar& bar = bars[index];
+    const ChartFormationFrame frame = FormationFrameNow();
+    const double top = frame.ValueToY(std::max({bar.high, bar.open, bar.close}));
+    const double bottom = frame.ValueToY(std::min({bar.low, bar.open, bar.close}));
+    return point.y >= std::min(top, bottom) - kBarHitPixels && point.y <= std::max(top, bottom) + kBarHitPixels;
 }
 
 void ChartWnd::OnLButtonUp(unsigned, CPoint point)

@@ -149,7 +149,10 @@ public:
     void SetConnectBreaks(bool on);
     int GetPlotWidth() const { return PlotWidth(); }
     ChartPainter::Look GetPaintLook() const { return PaintLook(); }
-    // The look of the selected pane: the window's under the pane's own values.
+    // What the chart draws beside its look, without the mouse's marks.
+    ChartPainter::Frame GetPaintFrame() const { return PaintFrame(false); }
+    // The look of the selected pane: its style (else the window's) under the
+    // pane's own values.
     ChartPainter::Look GetSelectedPaneLook() const;
     // The bar under the mouse, else the last one; none without bars.
     std::optional<std::size_t> InspectedBar() const;
@@ -191,9 +194,11 @@ public:
     // The series under the mouse, painted highlighted (0: none).
     int GetHighlightedSeries() const;
 
-    // Styles by kind: the window's (kWindowStyleKind) or its price
-    // series' (kSeriesStyleKind). 0: the default, else a named style's id.
+    // Styles by kind: the window's (kWindowStyleKind), the selected pane's
+    // (kPaneStyleKind: 0 the window's) or the price series'
+    // (kSeriesStyleKind). 0: the default, else a named style's id.
     static constexpr int kWindowStyleKind = 0;
+    static constexpr int kPaneStyleKind = 1;
     static constexpr int kSeriesStyleKind = 2;
     int GetStyleId(int kind) const;
     // False when the style is the one shown already.
@@ -204,6 +209,11 @@ public:
     std::shared_ptr<StyleChartWindow> GetWindowStyle() const;
     // The price series' style: the named one, else the window style's.
     std::shared_ptr<StyleBase> GetSeriesStyle() const;
+    // A series' named style, a preview on the selected one included; 0: none.
+    int SeriesStyleId(int id) const;
+    // The style the selected drawing draws with (without its own values),
+    // else the one new drawings take.
+    std::shared_ptr<StyleBase> GetDrawingStyle() const;
 
     // Takes the trades that arrived since the last call (the live timer's work).
     void ApplyLiveTicks();
@@ -269,6 +279,7 @@ private:
         std::wstring alias;
         bool openInterest = false;
         bool hidden = false;
+        int styleId = 0;   // a named chart element style, 0: none
     };
 
     // The ribbon follows the chart's selection, keeping the tab the user is on.
@@ -289,6 +300,8 @@ private:
     // drawn over the window's in that pane only.
     static constexpr int kPanePart = 1;
     std::shared_ptr<StyleBase> PaneStyle(int view) const;
+    // The pane's named style, a preview included; 0: the window's.
+    int PaneStyleId(int view) const;
     // A pane's own values, with the pending ones while it is selected.
     ChartDisplayParams::Values PaneValues(int view) const;
     // The pane's values go; the panes below it move up.
@@ -303,8 +316,12 @@ private:
     const Series* FindSeries(int id) const;
     Series* FindOpenInterestSeries();
     const Series* FindOpenInterestSeries() const;
+    // The named drawing style, else the window style's.
+    std::shared_ptr<StyleBase> DrawingStyleOf(int styleId) const;
     // The over-price series whose line passes by the point, else 0.
     int PriceLineAt(const ChartLayout& layout, CPoint point) const;
+    // Whether the price series' bar (its line for a line chart) is at the point.
+    bool PriceBarAt(const ChartLayout& layout, CPoint point) const;
     // The own-pane series in pane order.
     std::vector<const Series*> PaneSeries() const;
     // Drawings: the price pane as it is now, the tool the consumer has on,
@@ -335,11 +352,12 @@ private:
     ChartFormations m_formations;
     FormationMouseEditor m_formationEditor{m_formations};
     std::optional<int> m_formationStylePreview;   // on the selected drawing
-    int m_selectedSeries = 0;
+    int m_selectedSeries = kNoSeries;
     int m_selectedView = 0;
     ChartDisplayParams m_display;
     mutable ChartDisplayParams::Values m_noDrawingValues;   // part 3 without a selected drawing
     std::map<int, int> m_previewStyleIds;   // by style kind
     std::map<int, ChartDisplayParams::Values> m_paneValues;   // by view
+    std::map<int, int> m_paneStyleIds;                         // by view
     unsigned m_alertMarksSeen = 0;           // the consumer's alert marks painted
 };

@@ -437,6 +437,9 @@ void FramePainter::PaintMarkers(const std::vector<CPoint>& points)
 
 COLORREF FramePainter::LineColor(const IChartLineSeries& series, std::size_t line) const
 {
+    if (m_frame && line == 0)
+        if (const auto own = m_frame->lineColors.find(&series); own != m_frame->lineColors.end())
+            return own->second;
     const auto slot = series.GetPaletteSlot(line);
     const ChartPainter::Look& look = m_lineLook ? *m_lineLook : m_look;
     if (series.IsOpenInterest())

@@ -1,6 +1,7 @@
 #include "platform/modules/grids/GridConsumer.h"
 
 #include "platform/core/IAppMediator.h"
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleBase.h"
@@ -192,8 +193,14 @@ void GridConsumer::RedrawActive()
 std::shared_ptr<StyleBase> GridConsumer::DefaultStyle() const
 {
     if (!m_defaultStyle)
-        m_defaultStyle = MakeDefaultStyle();
+        m_defaultStyle = KeptOrNewDefaultStyle();
     return m_defaultStyle;
+}
+
+std::shared_ptr<StyleBase> GridConsumer::KeptOrNewDefaultStyle() const
+{
+    const std::shared_ptr<StyleBase> sample = MakeDefaultStyle();
+    return sample ? ModuleDefaultStyle::KeptOrNew(sample->GetType(), [this] { return MakeDefaultStyle(); }) : nullptr;
 }
 
 int GridConsumer::GetActiveStyleId() const
@@ -221,9 +228,9 @@ int GridConsumer::GetFirstNamedWindowStyleId() const
 
 void GridConsumer::SetModuleStyle(int styleId)
 {
-    const std::shared_ptr<StyleBase> made = MakeDefaultStyle();
-    const auto found = made ? StylesContainer::Instance().FindStyle(styleId, made->GetType()) : nullptr;
-    m_defaultStyle = found ? found : made;
+    const std::shared_ptr<StyleBase> sample = MakeDefaultStyle();
+    const auto found = sample ? StylesContainer::Instance().FindStyle(styleId, sample->GetType()) : nullptr;
+    m_defaultStyle = found ? found : KeptOrNewDefaultStyle();
     for (GridWnd* window : m_windows)
         window->TakeStyleLook();
 }

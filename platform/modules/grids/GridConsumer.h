@@ -74,8 +74,8 @@ public:
     virtual GridLook DefaultLook() const = 0;
     // Where the kind's style keeps its values (its display parameters).
     virtual const GridStyleLayout& StyleLayout() const = 0;
-    // The module's default display style, made once; its type is the type
-    // of the styles the windows can take.
+    // The module's default display style (the one kept as "Domyślny", else
+    // a new one); its type is the type of the styles the windows can take.
     virtual std::shared_ptr<StyleBase> DefaultStyle() const;
 
     // Appends the windows a quote table can drive (those showing one
@@ -94,6 +94,7 @@ public:
 protected:
     // A new style of the kind, on the default look; none by default.
     virtual std::shared_ptr<StyleBase> MakeDefaultStyle() const { return {}; }
+    std::shared_ptr<StyleBase> KeptOrNewDefaultStyle() const;
     // A new window object, not yet created.
     virtual std::unique_ptr<GridWnd> MakeWindow() = 0;
     // The window name's stem ("Szczegóły KGHM") by what the window shows.

@@ -7,6 +7,7 @@
 #include "platform/core/DataSeriesIds.h"
 #include "platform/core/IAlertModule.h"
 #include "platform/core/IAppMediator.h"
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/StyleTextField.h"
@@ -82,8 +83,13 @@ TableWnd* TableConsumer::FindTable(const Wnd* window) const
 std::shared_ptr<StyleBase> TableConsumer::DefaultStyle() const
 {
     if (!m_defaultStyle)
-        m_defaultStyle = std::make_shared<StyleTable>();
+        m_defaultStyle = KeptOrNewDefaultStyle();
     return m_defaultStyle;
+}
+
+std::shared_ptr<StyleBase> TableConsumer::KeptOrNewDefaultStyle()
+{
+    return ModuleDefaultStyle::KeptOrNew(StyleTable::Type, [] { return std::make_shared<StyleTable>(); });
 }
 
 int TableConsumer::GetFirstNamedWindowStyleId() const
@@ -102,7 +108,7 @@ int TableConsumer::GetFirstNamedWindowStyleId() const
 void TableConsumer::SetModuleStyle(int styleId)
 {
     const std::shared_ptr<StyleBase> found = StylesContainer::Instance().FindStyle(styleId, StyleTable::Type);
-    m_defaultStyle = found ? found : std::make_shared<StyleTable>();
+    m_defaultStyle = found ? found : KeptOrNewDefaultStyle();
     for (TableWnd* table : m_tables)
         table->OnStyleChanged();
 }

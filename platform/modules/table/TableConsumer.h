@@ -186,9 +186,10 @@ public:
     // (TableStyleOverrides); kinds 0 and 1 reset them.
     void ResetTdsParams(int kind);
 
-    // The module's own table style, made once; a table without a named
-    // style draws with it.
+    // The module's own table style (the one kept as "Domyślny", else a new
+    // one); a table without a named style draws with it.
     std::shared_ptr<StyleBase> DefaultStyle() const;
+    static std::shared_ptr<StyleBase> KeptOrNewDefaultStyle();
     // The active table's style id and its previews from the style gallery.
     int GetActiveStyleId() const;
     // The active table's style (named or the module's) as it shows, its rows'

@@ -294,6 +294,10 @@ TEST_F(ChartDisplayParamsTest, StylesArePreviewedOnEveryContextAndMadeFromThePai
     EXPECT_EQ(Look().line, before.line);
     AOC::OnChangeStyle(1, windowId);
     AOC::OnApplyStyle();
+    EXPECT_EQ(AOC::GetActiveElementStyleId(1), windowId) << "the selected pane's";
+    EXPECT_EQ(AOC::GetActiveElementStyleId(0), 0) << "not the window's";
+    AOC::OnChangeStyle(0, windowId);
+    AOC::OnApplyStyle();
     EXPECT_EQ(AOC::GetActiveElementStyleId(0), windowId);
 
     AOC::ChangeCbsParams(0, 35, 0x0C0C0C);

@@ -1,6 +1,11 @@
 #include "platform/core/Settings.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
+#include "platform/modules/chart/ChartLayout.h"
+#include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/indicators/ETAPointers.h"
+#include "platform/ui/Msg.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
@@ -114,4 +119,60 @@ TEST_F(ChartWindowStyleTest, TheChartPaintsWithItsChosenStyles)
     StylesContainer::Instance().RemoveStyle(element);
     EXPECT_EQ(m_chart->GetPaintLook().back, before);
     EXPECT_EQ(m_chart->GetPaintLook().down, ChartPainter::Look{}.down);
+}
+
+// A pane takes a named style of its own while the window and its other
+// panes keep theirs; a series selected takes an element style of its own,
+// drawn on it alone, and the window file keeps which series has which.
+TEST_F(ChartWindowStyleTest, APaneAndASeriesTakeStylesOfTheirOwn)
+{
+    ASSERT_TRUE(AOC::AddPointer(TA_SMA));
+    ASSERT_TRUE(AOC::AddPointer(TA_RSI));
+    auto pane = std::make_shared<StyleChartWindow>();
+    pane->SetValue(StyleChartWindow::Background, 0x0A0B0C);
+    const int paneId = StylesContainer::Instance().AddStyle(pane);
+    auto red = std::make_shared<StyleChartElement>();
+    red->SetValue(StyleChartElement::LineColor, static_cast<int>(RGB(255, 0, 0)));
+    const int redId = StylesContainer::Instance().AddStyle(red);
+    const ChartModel& model = m_chart->GetModel();
+    const IChartLineSeries* average = model.LineSeries()[0].get();
+    const IChartLineSeries* rsi = model.LineSeries()[1].get();
+
+    // The RSI's pane clicked: that pane and its series are selected.
+    const ChartLayout layout = ChartLayout::Make(m_chart->GetClientRect(), model);
+    ASSERT_EQ(layout.panes.size(), 1u);
+    const CRect& area = layout.panes[0];
+    const CPoint inPane{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    m_chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(inPane.x, inPane.y));
+    m_chart->SendMessage(WM_LBUTTONUP, 0, MakeLParam(inPane.x, inPane.y));
+    ASSERT_EQ(m_chart->GetSelectedView(), 1);
+
+    const COLORREF window = m_chart->GetPaintLook().back;
+    EXPECT_TRUE(AOC::PreviewActiveStyle(ChartWnd::kPaneStyleKind, paneId));
+    EXPECT_EQ(m_chart->GetSelectedPaneLook().back, 0x0A0B0Cu) << "previewed on the pane";
+    AOC::ApplyActivePreviewStyle(ChartWnd::kPaneStyleKind);
+    EXPECT_EQ(AOC::GetActiveStyleId(ChartWnd::kPaneStyleKind), paneId);
+    EXPECT_EQ(m_chart->GetSelectedPaneLook().back, 0x0A0B0Cu);
+    EXPECT_EQ(m_chart->GetPaintLook().back, window) << "the window and the price pane keep theirs";
+    EXPECT_EQ(AOC::GetActiveStyleId(ChartWnd::kWindowStyleKind), 0);
+
+    AOC::PreviewActiveStyle(ChartWnd::kSeriesStyleKind, redId);
+    AOC::ApplyActivePreviewStyle(ChartWnd::kSeriesStyleKind);
+    const ChartPainter::Frame frame = m_chart->GetPaintFrame();
+    ASSERT_EQ(frame.lineColors.count(rsi), 1u);
+    EXPECT_EQ(frame.lineColors.at(rsi), RGB(255, 0, 0)) << "the selected series draws in its style";
+    EXPECT_EQ(frame.lineColors.count(average), 0u);
+    EXPECT_EQ(AOC::GetActiveStyleId(ChartWnd::kSeriesStyleKind), redId);
+    EXPECT_EQ(m_chart->GetState().seriesStyleId, 0) << "the prices keep theirs";
+
+    Settings node;
+    m_chart->GetState().Save(node);
+    ChartState read;
+    std::wstring error;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.seriesStyleIds, (std::vector<int>{0, redId}));
+
+    StylesContainer::Instance().RemoveStyle(pane);
+    StylesContainer::Instance().RemoveStyle(red);
+    EXPECT_EQ(m_chart->GetSelectedPaneLook().back, window) << "a style gone leaves the window's";
 }

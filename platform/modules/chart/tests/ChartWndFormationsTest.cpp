@@ -1,6 +1,7 @@
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartFormationFrame.h"
+#include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
 #include "platform/modules/chart/testing/ActiveChartFixture.h"
 #include "platform/ui/Msg.h"
@@ -143,6 +144,34 @@ TEST_F(ChartWndFormationsTest, AStyleIsPreviewedOnTheSelectedDrawingUntilApplied
     EXPECT_EQ(ActiveObjectsContainer::GetAutoStyle(3), named);
     GetChartConsumer()->DefaultFormationStyle(0);
     StylesContainer::Instance().RemoveStyle(named);
+}
+
+// Without a named drawing style the style edited for drawings is the one
+// they draw with: the window style's, so an edit shows on the selected
+// drawing and on the next one drawn.
+TEST_F(ChartWndFormationsTest, TheDrawingStyleEditedIsTheOneTheDrawingsDrawWith)
+{
+    m_consumer.FormationToTurnOn(Segment);
+    Click(m_a);
+    Click(m_b);
+    ASSERT_NE(Formations().Active(), nullptr);
+    const std::shared_ptr<StyleBase> edited = ActiveObjectsContainer::GetAutoStyle(3);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited, m_chart->GetWindowStyle()->GetRelatedStyle(StyleChartWindow::FormationStyle));
+    const Pen wide{Pen::Solid, 5, RGB(1, 2, 3)};
+    edited->SetGdiObject(StyleFormation::BaseLine, wide);
+    const auto drawn = ActiveObjectsContainer::GetStyle(3);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(std::get<Pen>(*drawn->GetGdiObject(StyleFormation::BaseLine)), wide) << "on the selected drawing";
+
+    Key(VK_ESCAPE);
+    m_consumer.FormationToTurnOn(Segment);
+    Click({m_a.x, m_a.y + 40});
+    Click({m_b.x, m_b.y + 40});
+    ASSERT_EQ(Formations().All().size(), 2u);
+    const auto next = ActiveObjectsContainer::GetStyle(3);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::get<Pen>(*next->GetGdiObject(StyleFormation::BaseLine)), wide) << "on a new drawing";
 }
 
 TEST_F(ChartWndFormationsTest, TheWindowFileKeepsTheDrawings)
