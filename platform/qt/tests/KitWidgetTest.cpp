@@ -279,10 +279,12 @@ TEST_F(KitWidgetTest, ADisabledButtonStillShowsItIsChecked)
     ASSERT_TRUE(QtUIHost::SaveScreenshotPng(*frame.ribbon, path));
     const QImage shot(QString::fromStdWString(path));
     ASSERT_FALSE(shot.isNull());
-    for (const ControlPlace& place : frame.ribbon->GetControlPlaces())
-        if (place.control == lock)
+    for (const ControlPlace& place : frame.ribbon->GetControlPlaces()) {
+        if (place.control == lock) {
             EXPECT_EQ(shot.pixelColor(place.rect.left + 1, place.rect.top + 1),
                       QtConvert::ToQColor(PaintManager::Get().GetPalette().controlCheckedBack));
+        }
+    }
 }
 
 TEST(QtConvertTest, FacesTheProgramNamesUseLiberationFonts)
