@@ -444,7 +444,7 @@ bool QtGraphics::DrawCachedLine(const std::wstring& text, const QRect& area, uns
 CSize QtGraphics::GetTextExtent(const std::wstring& text)
 {
     QtStaticTextCache::Lines& lines = CachedLines();
-    return {lines.GetWidth(QtConvert::ToQString(text)), lines.GetLineHeight()};
+    return {lines.GetWidth(text), lines.GetLineHeight()};
 }
 
 void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha)

@@ -87,13 +87,15 @@ QStaticText QtStaticTextCache::Lines::LaidOut(const QString& text) const
     return line;
 }
 
-int QtStaticTextCache::Lines::GetWidth(const QString& text)
+int QtStaticTextCache::Lines::GetWidth(std::wstring_view text)
 {
-    if (const auto found = m_widths.constFind(text); found != m_widths.constEnd())
-        return *found;
+    if (const auto found = m_widths.find(text); found != m_widths.end())
+        return found->second;
     if (m_widths.size() >= kMaxLines)
         m_widths.clear();
-    return *m_widths.insert(text, QFontMetrics(m_font).horizontalAdvance(text));
+    const int width = QFontMetrics(m_font).horizontalAdvance(QtConvert::ToQString(std::wstring(text)));
+    m_widths.emplace(text, width);
+    return width;
 }
 
 QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,10 @@ public:
         int GetLineHeight() const { return m_lineHeight; }
         const QStaticText& Get(const QString& text);
         // The line's advance as QFontMetrics measures it: grids measure the
-        // same texts on every paint (numbers fitted to their cells).
-        int GetWidth(const QString& text);
+        // same texts on every paint (numbers fitted to their cells), so a
+        // text measured before is found by its own characters, without
+        // making a Qt string.
+        int GetWidth(std::wstring_view text);
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
         struct Picture {
@@ -83,7 +87,11 @@ public:
         QFont m_font;
         int m_lineHeight;
         QHash<QString, QStaticText> m_lines;
-        QHash<QString, int> m_widths;
+        struct TextHash {
+            using is_transparent = void;
+            std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+        };
+        std::unordered_map<std::wstring, int, TextHash, std::equal_to<>> m_widths;
         // Open addressing by the hash of colour and text.
         std::vector<PictureSlot> m_pictures;
         int m_pictureCount = 0;

@@ -26,7 +26,8 @@ bool CellText::IsNumber(std::wstring_view text)
 
 std::wstring CellText::Fitted(Graphics& graphics, const std::wstring& text, int width)
 {
-    if (text.empty() || graphics.GetTextExtent(text).cx <= width || !IsNumber(text))
+    // The scan is cheaper than a measure, so texts that are not numbers are never measured.
+    if (!IsNumber(text) || graphics.GetTextExtent(text).cx <= width)
         return text;
     const int mark = std::max(1, graphics.GetTextExtent(L"#").cx);
     return std::wstring(static_cast<std::size_t>(std::max(1, width / mark)), L'#');
