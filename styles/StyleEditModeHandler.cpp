@@ -11,6 +11,19 @@
 #include "styles/IStyleEditFrame.h"
 #include "styles/StyleEditKinds.h"
 
+namespace {
+
+// Whether `window` is `ancestor` or lies inside it.
+bool IsWithin(Wnd* window, const Wnd& ancestor)
+{
+    for (; window; window = window->GetParent())
+        if (window == &ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
 StyleEditModeHandler& StyleEditModeHandler::Instance()
 {
     static StyleEditModeHandler handler;
@@ -93,6 +106,10 @@ void StyleEditModeHandler::EnterEditStyleMode(std::shared_ptr<CmdTarget> target,
     window->GetParent()->Invalidate(true);
     module->EnterEditStyleMode();
     window->EnableWindow(false);
+    // A disabled window takes no keys: letters typed while editing (say
+    // into the disabled name box) must not search the edited rows.
+    if (IsWithin(Wnd::GetFocus(), *window))
+        window->GetTopLevelParent()->SetFocus();
 }
 
 void StyleEditModeHandler::HideSiblings()

@@ -38,6 +38,7 @@
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WndFrame.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -51,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -416,6 +418,49 @@ TEST_F(StyleEditOffscreenTest, AQuoteTableStyleIsPreviewedCommittedRenamedAndSav
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
+}
+
+// The table's default style keeps its name: the name box is disabled, and
+// letters typed after a click on it reach neither the box nor the edited
+// table (whose search would move its row cursor to the instrument typed).
+TEST_F(StyleEditOffscreenTest, KeysTypedIntoTheDisabledNameBoxDoNotReachTheEditedTable)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(Start(run));
+    ASSERT_TRUE(OpenTable(ui, *run.frame));
+    TableWnd& table = *OnlyTable();
+    const unsigned selected = table.GetSelectedInstrument();
+    AppMediator::Instance()->EditTableStyle(table.GetStyle());
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_TRUE(Handler().IsInEditMode());
+    ui.ProcessEvents(200ms);
+    ui.GetLoop().RunIdle();
+    auto* box = dynamic_cast<RibbonEditExControl*>(FindRibbonControl(78, 33114));
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->GetEnabled()) << "the default style's name is not edited";
+    const std::wstring shown = box->GetEditText();
+
+    ValmoroRibbonBar& bar = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const auto& places = bar.GetControlPlaces();
+    const auto place = std::ranges::find(places, static_cast<Control*>(box), &ControlPlace::control);
+    ASSERT_NE(place, places.end());
+    CPoint point{(place->rect.left + place->rect.right) / 2, (place->rect.top + place->rect.bottom) / 2};
+    bar.ClientToScreen(point);
+    run.frame->ScreenToClient(point);
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, point));
+    ui.ProcessEvents(100ms);
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"Gruby"));
+    ui.ProcessEvents(200ms);
+    EXPECT_EQ(table.GetSelectedInstrument(), selected) << "the typed letters moved the table's cursor";
+    EXPECT_FALSE(table.IsSearchVisible());
+    EXPECT_EQ(box->GetEditText(), shown);
+    EXPECT_TRUE(Handler().IsInEditMode());
+    run.frame->SendMessage(WM_COMMAND, 33115);
+    EXPECT_FALSE(Handler().IsInEditMode());
+    Wnd* focus = Wnd::GetFocus();
+    EXPECT_TRUE(focus && focus->GetParent() == &table) << "the rows take the keys again";
 }
 
 // A details style's colouring and even rows, then Discard: the window
