@@ -28,6 +28,7 @@ void ChangeChartMarginsDlg::DoDataExchange(DataExchange& exchange)
 {
     for (std::size_t i = 0; i < m_edits.size(); ++i)
         DDX_Control(exchange, kEditIds[i], m_edits[i]);
+    DDX_Control(exchange, kSeparatorId, m_separator);
 }
 
 bool ChangeChartMarginsDlg::OnInitDialog()

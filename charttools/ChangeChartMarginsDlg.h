@@ -2,6 +2,7 @@
 #include "charttools/ChartPopupDlg.h"
 #include "charttools/ChartPopupManager.h"
 #include "platform/controls/NumberEditCtrl.h"
+#include "platform/controls/Separator.h"
 #include "platform/modules/chart/ChartMargins.h"
 
 #include <array>
@@ -14,6 +15,7 @@
 class ChangeChartMarginsDlg : public ChartPopupDlg {
 public:
     static constexpr unsigned kTemplateId = 869;
+    static constexpr unsigned kSeparatorId = 1130;
     enum Side { Top, Bottom, Left, Right };
     static constexpr std::array<unsigned, 4> kEditIds = {1126, 1127, 1128, 1129};
 
@@ -38,6 +40,7 @@ private:
     static unsigned ValueOf(const ChartMargins& margins, Side side);
 
     std::array<NumberEditCtrl, 4> m_edits;
+    Separator m_separator;
     bool m_hasMargins = false;
     std::shared_ptr<ChartMargins> m_margins;
     bool m_coupling = false;   // an edit being set by the coupling

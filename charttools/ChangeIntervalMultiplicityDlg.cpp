@@ -33,6 +33,8 @@ void ChangeIntervalMultiplicityDlg::DoDataExchange(DataExchange& exchange)
     DDX_Control(exchange, kIntervalId, m_interval);
     DDX_Control(exchange, kMultiplicityId, m_multiplicity);
     DDX_Control(exchange, kSessionsId, m_sessions);
+    for (std::size_t i = 0; i < m_separators.size(); ++i)
+        DDX_Control(exchange, kSeparatorIds[i], m_separators[i]);
 }
 
 bool ChangeIntervalMultiplicityDlg::OnInitDialog()

@@ -2,9 +2,11 @@
 #include "charttools/ChartPopupDlg.h"
 #include "charttools/ChartPopupManager.h"
 #include "platform/controls/NumberEditCtrl.h"
+#include "platform/controls/Separator.h"
 #include "platform/controls/UnsignedIntComboBox.h"
 #include "platform/ui/ComboBoxCtrl.h"
 
+#include <array>
 #include <vector>
 
 // The interval popup: the interval kind, its multiplicity (a preset or a
@@ -17,6 +19,7 @@ public:
     static constexpr unsigned kMultiplicityId = 1036;
     static constexpr unsigned kSessionsId = 1105;
     static constexpr unsigned kOkId = 1037;
+    static constexpr std::array<unsigned, 2> kSeparatorIds = {1041, 1042};
 
     explicit ChangeIntervalMultiplicityDlg(RibbonControlPopupEx* popupControl)
         : ChartPopupDlg(kTemplateId, kOkId, 1038, popupControl)
@@ -51,6 +54,7 @@ private:
     ComboBoxCtrl m_interval;
     UnsignedIntComboBox m_multiplicity;
     NumberEditCtrl m_sessions;
+    std::array<Separator, 2> m_separators;
     bool m_multiplyTicks = true;
     bool m_enabled = true;
     unsigned m_currentMultiplicity = 0;

@@ -8,6 +8,7 @@ void ChartAxisMinMaxDlg::DoDataExchange(DataExchange& exchange)
 {
     DDX_Control(exchange, kMinId, m_min);
     DDX_Control(exchange, kMaxId, m_max);
+    DDX_Control(exchange, kSeparatorId, m_separator);
 }
 
 void ChartAxisMinMaxDlg::FillFromChart()
@@ -22,6 +23,7 @@ void ChartAxisMinMaxDlg::SetMinMax(const std::wstring& minimum, const std::wstri
 {
     m_min.SetWindowText(minimum);
     m_max.SetWindowText(maximum);
+    m_separator.SetLinePos(Separator::kLineMiddle);
     m_focusOnMin = true;
     FocusStep();
 }

@@ -2,6 +2,7 @@
 #include "charttools/ChartPopupDlg.h"
 #include "charttools/ChartPopupManager.h"
 #include "platform/controls/DoubleEditCtrl.h"
+#include "platform/controls/Separator.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ public:
     static constexpr unsigned kTemplateId = 118;
     static constexpr unsigned kMinId = 988;
     static constexpr unsigned kMaxId = 989;
+    static constexpr unsigned kSeparatorId = 1039;
 
     explicit ChartAxisMinMaxDlg(RibbonControlPopupEx* popupControl) : ChartPopupDlg(kTemplateId, 995, 997, popupControl) {}
 
@@ -37,6 +39,7 @@ private:
 
     DoubleEditCtrl m_min;
     DoubleEditCtrl m_max;
+    Separator m_separator;
     bool m_focusOnMin = true;
 };
 

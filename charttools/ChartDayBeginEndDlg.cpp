@@ -13,6 +13,7 @@ void ChartDayBeginEndDlg::DoDataExchange(DataExchange& exchange)
     DDX_Control(exchange, kBeginSpinId, m_beginSpin);
     DDX_Control(exchange, kEndId, m_end);
     DDX_Control(exchange, kEndSpinId, m_endSpin);
+    DDX_Control(exchange, kSeparatorId, m_separator);
 }
 
 bool ChartDayBeginEndDlg::OnInitDialog()

@@ -1,6 +1,7 @@
 #pragma once
 #include "charttools/ChartPopupDlg.h"
 #include "charttools/ChartPopupManager.h"
+#include "platform/controls/Separator.h"
 #include "platform/controls/TimeUpDownCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 
@@ -18,6 +19,7 @@ public:
     static constexpr unsigned kBeginSpinId = 1109;
     static constexpr unsigned kEndId = 1111;
     static constexpr unsigned kEndSpinId = 1112;
+    static constexpr unsigned kSeparatorId = 1120;
 
     explicit ChartDayBeginEndDlg(RibbonControlPopupEx* popupControl) : ChartPopupDlg(kTemplateId, 1113, 1115, popupControl) {}
 
@@ -43,6 +45,7 @@ private:
     TimeUpDownCtrl m_end;
     SpinButtonCtrl m_beginSpin;
     SpinButtonCtrl m_endSpin;
+    Separator m_separator;
     std::pair<double, double> m_set{0.0, 0.0};
     bool m_focusOnBegin = true;
 };

@@ -7,6 +7,7 @@
 void ChartSeriesBaseSettingsDlg::DoDataExchange(DataExchange& exchange)
 {
     DDX_Control(exchange, kValueId, m_value);
+    DDX_Control(exchange, kSeparatorId, m_separator);
 }
 
 bool ChartSeriesBaseSettingsDlg::CreateWindowObj(Wnd* parent)

@@ -1,6 +1,7 @@
 #pragma once
 #include "charttools/ChartPopupDlg.h"
 #include "platform/controls/DoubleEditCtrl.h"
+#include "platform/controls/Separator.h"
 #include "platform/kit/PopupWindowManager.h"
 
 // The base level popup of a column chart around a base; it is its own
@@ -10,6 +11,7 @@ class ChartSeriesBaseSettingsDlg : public ChartPopupDlg, public PopupWindowManag
 public:
     static constexpr unsigned kTemplateId = 322;
     static constexpr unsigned kValueId = 992;
+    static constexpr unsigned kSeparatorId = 1040;
 
     ChartSeriesBaseSettingsDlg() : ChartPopupDlg(kTemplateId, 994, 996, nullptr) {}
 
@@ -30,4 +32,5 @@ protected:
 private:
     DoubleEditCtrl m_value;
     double m_baseValue = 0.0;
+    Separator m_separator;
 };

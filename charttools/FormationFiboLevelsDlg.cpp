@@ -70,6 +70,7 @@ bool FormationFiboLevelsDlg::OnInitDialog()
         button->MoveWindow({rect.left, rect.top, rect.left + (rect.Width() & ~1), rect.top + (rect.Height() & ~1)});
     }
     SelectRow(0, true);
+    m_separator.SetLinePos(Separator::kLineMiddle);
     UpdateButtons();
     return false;
 }
@@ -284,7 +285,6 @@ bool FormationFiboLevelsDlg::OnEraseBkgnd(Graphics& graphics)
     const bool erased = ChartPopupDlg::OnEraseBkgnd(graphics);
     if (m_selectedRow < m_rows.size())
         FillSelectedRowBand(graphics, GetRowBand(m_selectedRow));
-    DrawSeparator(graphics, m_separator, true);
     return erased;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "charttools/ChartPopupDlg.h"
 #include "charttools/FiboLevelDialogRow.h"
-#include "platform/ui/StaticCtrl.h"
+#include "platform/controls/Separator.h"
 #include "ribbon/PopupBarButtonEx.h"
 
 #include <memory>
@@ -78,7 +78,7 @@ private:
     PopupBarButtonEx m_addButton{787, 787, 876};
     PopupBarButtonEx m_removeButton{788, 788, 880};
     PopupBarButtonEx m_defaultButton{789, 789, 878};
-    StaticCtrl m_separator;
+    Separator m_separator;
     std::vector<std::shared_ptr<FiboLevelDialogRow>> m_rows;
     int m_rowPitch = 0;
     std::size_t m_selectedRow = 0;

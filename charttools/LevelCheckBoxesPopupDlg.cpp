@@ -46,10 +46,3 @@ void LevelCheckBoxesPopupDlg::OnOkClicked()
     if (m_hasLevels)
         ClosePopup(true);
 }
-
-bool LevelCheckBoxesPopupDlg::OnEraseBkgnd(Graphics& graphics)
-{
-    const bool erased = ChartPopupDlg::OnEraseBkgnd(graphics);
-    DrawSeparator(graphics, m_separator, true);
-    return erased;
-}

@@ -1,6 +1,6 @@
 #pragma once
 #include "charttools/ChartPopupDlg.h"
-#include "platform/ui/StaticCtrl.h"
+#include "platform/controls/Separator.h"
 
 #include <vector>
 
@@ -25,11 +25,10 @@ protected:
 
     void OnOkClicked() override;
     void DoDataExchange(DataExchange& exchange) override;
-    bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
     unsigned m_separatorId;
     std::vector<unsigned> m_checkBoxIds;
-    StaticCtrl m_separator;
+    Separator m_separator;
     bool m_hasLevels = false;
 };

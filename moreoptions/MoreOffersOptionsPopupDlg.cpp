@@ -1,5 +1,6 @@
 #include "moreoptions/MoreOffersOptionsPopupDlg.h"
 
+#include "platform/controls/Separator.h"
 #include "platform/modules/offers/StyleOffers.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr MoreOptionsControl kControls[] = {
     {1200, K::FontStep, Price, 12, IMoreOptionsModule::kFontSmaller, 7},
     {1203, K::FontStep, Price, 12, IMoreOptionsModule::kAutomatic, 8},
 };
+constexpr unsigned kHeadings[] = {1145, 1147, 1151};
 constexpr unsigned kSeparators[] = {1145, 1147, 1151, 1281};
 constexpr std::pair<unsigned, unsigned> kTooltips[] = {
     {1148, 113},  {1153, 115},  {1161, 118},  {1164, 125},  {1168, 131},  {1172, 1399}, {1173, 1400},
@@ -40,4 +42,12 @@ MoreOffersOptionsPopupDlg::MoreOffersOptionsPopupDlg(Wnd* parent, PopupBarBase::
                                                      std::unique_ptr<IMoreOptionsModule> module)
     : MoreOptionsPopupBarDlgBase(kTemplateId, parent, areaObserver, StyleOffers::Type, kLayout, std::move(module))
 {
+}
+
+bool MoreOffersOptionsPopupDlg::OnInitDialog()
+{
+    MoreOptionsPopupBarDlgBase::OnInitDialog();
+    for (unsigned id : kHeadings)
+        SeparatorControl(id)->SetLinePos(Separator::kLineBottom);
+    return true;
 }

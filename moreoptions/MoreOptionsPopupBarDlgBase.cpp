@@ -2,19 +2,17 @@
 
 #include "moreoptions/GridLineStyleCombo.h"
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
+#include "platform/controls/Separator.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Pen.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/threading/Log.h"
 #include "ribbon/ButtonColor.h"
 #include "ribbon/ColorPalette.h"
 #include "ribbon/CommonBitmapButton.h"
-#include "ribbon/TransparentStaticCtrl.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +20,6 @@
 namespace {
 
 constexpr wchar_t kSource[] = L"Więcej opcji";
-constexpr COLORREF kSeparatorColour = RGB(180, 186, 194);
 constexpr int kWidthCount = 7;
 
 std::size_t Distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
@@ -120,7 +117,7 @@ void MoreOptionsPopupBarDlgBase::MakeControls()
         m_controls[control.id] = std::move(made);
     }
     for (unsigned id : Layout().separators)
-        m_controls[id] = std::make_unique<TransparentStaticCtrl>();
+        m_controls[id] = std::make_unique<Separator>();
     for (const auto& [id, icon] : kFooter)
         m_controls[id] = std::make_unique<CommonBitmapButton>(icon);
 }
@@ -178,6 +175,11 @@ Wnd* MoreOptionsPopupBarDlgBase::Control(unsigned id) const
 {
     const auto found = m_controls.find(id);
     return found == m_controls.end() ? nullptr : found->second.get();
+}
+
+Separator* MoreOptionsPopupBarDlgBase::SeparatorControl(unsigned id) const
+{
+    return dynamic_cast<Separator*>(Control(id));
 }
 
 ButtonColor* MoreOptionsPopupBarDlgBase::Swatch(unsigned id) const
@@ -423,27 +425,6 @@ void MoreOptionsPopupBarDlgBase::CloseDropDown()
         m_popupControl->ClosePopupBar(false);
     else
         ShowWindow(SW_HIDE);
-}
-
-bool MoreOptionsPopupBarDlgBase::OnEraseBkgnd(Graphics& graphics)
-{
-    const bool erased = BasePopupBarDlg::OnEraseBkgnd(graphics);
-    // The headings draw no background: their lines run behind them, from
-    // after the text to the right end.
-    graphics.SetFont(GetDialogFont());
-    for (unsigned id : Layout().separators) {
-        const Wnd* place = Control(id);
-        if (!place || !IsWindow(place->GetSafeHwnd()))
-            continue;
-        CRect rect = place->GetWindowRect();
-        ScreenToClient(rect);
-        const std::wstring& text = place->GetWindowText();
-        const int from = rect.left + (text.empty() ? 0 : graphics.GetTextExtent(text).cx + 4);
-        const int y = (rect.top + rect.bottom) / 2;
-        if (from < rect.right)
-            graphics.DrawLine({from, y}, {rect.right, y}, Pen{Pen::Solid, 1, kSeparatorColour});
-    }
-    return erased;
 }
 
 int MoreOptionsPopupBarDlgBase::OnToolHitTest(CPoint point) const

@@ -15,6 +15,7 @@
 
 class ButtonColor;
 class RibbonControlPopupEx;
+class Separator;
 class SaveDisplayStyleToStylePopupDlg;
 
 // The dialog a "Więcej opcji" button drops down: controls that change the
@@ -89,8 +90,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& exchange) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
-    // The gradient and the headings' lines.
-    bool OnEraseBkgnd(Graphics& graphics) override;
 
     // Change, apply when the control says so, redraw.
     void Write(const MoreOptionsControl& control, int value);
@@ -98,6 +97,8 @@ protected:
     void RefreshSwatches();
     void CloseDropDown();
     ButtonColor* Swatch(unsigned id) const;
+    // A heading or line of the layout's separators; null for another id.
+    Separator* SeparatorControl(unsigned id) const;
     Wnd* Control(unsigned id) const;
     void SetCurrentColour(const MoreOptionsControl* control) { m_currentColour = control; }
     void ShowColorPicker(COLORREF current, const Wnd& below);

@@ -25,13 +25,6 @@ void OrdersSheetSummarySettingsDlg::DoDataExchange(DataExchange& exchange)
     DDX_Control(exchange, kSeparatorId, m_separator);
 }
 
-bool OrdersSheetSummarySettingsDlg::OnEraseBkgnd(Graphics& graphics)
-{
-    const bool erased = OkCancelPopupDlg::OnEraseBkgnd(graphics);
-    DrawSeparator(graphics, m_separator);
-    return erased;
-}
-
 void OrdersSheetSummarySettingsDlg::LoadFromSheet()
 {
     m_label.SetText(kCaption);

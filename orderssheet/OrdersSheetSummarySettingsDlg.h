@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/controls/Separator.h"
 #include "platform/kit/PopupWindowManager.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/EditCtrl.h"
@@ -55,7 +56,6 @@ public:
 protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
-    bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
     void ApplyBand(int kind, float fraction);
@@ -65,5 +65,5 @@ private:
     ButtonCtrl m_staticLimits;
     ButtonCtrl m_aroundPrice;
     EditCtrl m_edit;
-    TransparentStaticCtrl m_separator;
+    Separator m_separator;
 };

@@ -4,10 +4,6 @@
 #include "platform/ui/Graphics.h"
 #include "ribbon/PopupBarBackground.h"
 
-namespace {
-constexpr COLORREF kSeparatorColor = RGB(180, 186, 194);
-}
-
 BEGIN_MESSAGE_MAP(BasePopupBarDlg, Dialog)
 E::Message<&ThisClass::OnCanPaintChildBackground>(WM_KIT_CANPAINTCHILDBACKGROUND),
 E::Message<&ThisClass::OnPaintChildBackground>(WM_KIT_PAINTCHILDBACKGROUND),
@@ -41,14 +37,4 @@ LResult BasePopupBarDlg::OnPaintChildBackground(WParam wParam, LParam lParam)
     auto* graphics = reinterpret_cast<Graphics*>(lParam);
     Wnd* child = Wnd::FromHandle(WndHandle{static_cast<std::uint64_t>(wParam)});
     return graphics && PaintChildBackground(child, *graphics) ? 1 : 0;
-}
-
-void BasePopupBarDlg::DrawSeparator(Graphics& graphics, const Wnd& place, bool atTop) const
-{
-    if (!IsWindow(place.GetSafeHwnd()))
-        return;
-    CRect rect = place.GetWindowRect();
-    ScreenToClient(rect);
-    const int y = atTop ? rect.top : (rect.top + rect.bottom) / 2;
-    graphics.DrawLine({rect.left, y}, {rect.right, y}, Pen{Pen::Solid, 1, kSeparatorColor});
 }

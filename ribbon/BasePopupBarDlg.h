@@ -17,9 +17,6 @@ protected:
     // Enter in a field: the fields act as they change, and the panel stays
     // in its drop-down (a dialog's OK would hide it, leaving an empty box).
     void OnOK() override {}
-    // A separator line across `place` (a child marking where): across its
-    // middle, or at its top.
-    void DrawSeparator(Graphics& graphics, const Wnd& place, bool atTop = false) const;
 
 private:
     LResult OnCanPaintChildBackground(WParam wParam, LParam lParam);

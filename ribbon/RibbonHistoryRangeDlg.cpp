@@ -67,13 +67,6 @@ bool RibbonHistoryRangeDlg::OnInitDialog()
     return true;
 }
 
-bool RibbonHistoryRangeDlg::OnEraseBkgnd(Graphics& graphics)
-{
-    const bool erased = BasePopupBarDlg::OnEraseBkgnd(graphics);
-    DrawSeparator(graphics, m_separator);
-    return erased;
-}
-
 void RibbonHistoryRangeDlg::SetFromDate(const NDateTime& date)
 {
     m_from.SetRange(kEarliest, AddDays(m_to.GetTime(), -1));

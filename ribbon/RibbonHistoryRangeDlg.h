@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/controls/ODateTimeCtrl.h"
+#include "platform/controls/Separator.h"
 #include "platform/kit/PopupWindowManager.h"
 #include "ribbon/BasePopupBarDlg.h"
 #include "ribbon/CommonBitmapButton.h"
@@ -56,8 +57,6 @@ protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
-    // The gradient, and the separator line across the middle of its place.
-    bool OnEraseBkgnd(Graphics& graphics) override;
 
 private:
     void OnDateChanged(unsigned id, const NDateTime& date);
@@ -73,5 +72,5 @@ private:
     CommonBitmapButton m_close{-1};
     TransparentStaticCtrl m_fromLabel;
     TransparentStaticCtrl m_toLabel;
-    TransparentStaticCtrl m_separator;
+    Separator m_separator;
 };

@@ -11,8 +11,10 @@
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsRules.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
+#include "platform/controls/Separator.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/StylesContainer.h"
@@ -31,6 +33,7 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
+#include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/ComboBoxCtrl.h"
@@ -314,6 +317,103 @@ public:
 int DarknessOf(COLORREF colour) { return 765 - GetRValue(colour) - GetGValue(colour) - GetBValue(colour); }
 
 } // namespace
+
+namespace {
+
+// Drops the popup of the ribbon's button `id` down with a mouse click on
+// the button; the popup, or null when it did not open.
+MoreOptionsPopupBarDlgBase* ClickDropDown(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    if (!ClickRibbonControl(ui, frame, id))
+        return nullptr;
+    auto* button = dynamic_cast<RibbonControlPopupEx*>(ShowRibbonControl(ui, frame, id));
+    auto* manager = button ? dynamic_cast<MoreOptionsPopupManagerBase*>(button->GetPopupWindowManager()) : nullptr;
+    if (!manager || !ui.ProcessEventsUntil([&] { return manager->GetDialog() && PopupBar::OfControl(button); }, 5s))
+        return nullptr;
+    ui.ProcessEvents(200ms);
+    return manager->GetDialog();
+}
+
+// How many pixels of the row `y` between `left` and `right` of the picture
+// have the separators' line colour.
+int LinePixels(const Image& image, int y, int left, int right)
+{
+    int found = 0;
+    for (int x = left; x < right; ++x) {
+        const std::uint32_t pixel = image.GetPixel(x, y);
+        const COLORREF colour = RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        found += colour == Separator::kLineColor ? 1 : 0;
+    }
+    return found;
+}
+
+// Where the popup draws the separator `id`'s lines: the pixels in the line
+// colour on its middle row right of its caption, and on its bottom row.
+struct SeparatorRows {
+    int middle = 0;
+    int bottom = 0;
+    int width = 0;
+};
+
+SeparatorRows ShownSeparatorRows(MoreOptionsPopupBarDlgBase& popup, unsigned id)
+{
+    CRect place = popup.GetDlgItem(id)->GetWindowRect();
+    popup.ScreenToClient(place);
+    const CRect client = popup.GetClientRect();
+    QtImageSurface surface(client.Width(), client.Height());
+    EXPECT_TRUE(surface.PaintWindow(popup));
+    const Image image = surface.GetImage(client.Width(), client.Height());
+    const int half = place.left + place.Width() / 2;
+    return {LinePixels(image, (place.top + place.bottom) / 2, half, place.right),
+            LinePixels(image, place.bottom - 1, place.left, place.right), place.Width()};
+}
+
+} // namespace
+
+// The offers' popup, dropped down by a click on its button, underlines its
+// three headings across the popup; its footer line and the headings of the
+// other popups (the details' here) run through their middle after the
+// caption.
+TEST_F(MoreOptionsOffscreenTest, TheOffersHeadingsAreUnderlinedOtherSeparatorsRunThroughTheirMiddle)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    struct Popup {
+        unsigned key;
+        GridConsumer* consumer;
+        unsigned button;
+        std::vector<unsigned> underlined;
+        std::vector<unsigned> crossed;
+    };
+    for (const Popup& window : {Popup{VK_F6, GetOffersConsumer(), 33860, {1145, 1147, 1151}, {1281}},
+                                Popup{VK_F5, GetDetailsConsumer(), 33848, {}, {1145, 1281}}}) {
+        const std::size_t before = window.consumer->GetWindows().size();
+        ASSERT_TRUE(OpenWithKey(ui, *run.frame, window.key, [&] {
+            return window.consumer->GetWindows().size() > before;
+        })) << window.button;
+        ui.ProcessEvents(300ms);
+        MoreOptionsPopupBarDlgBase* popup = ClickDropDown(ui, *run.frame, window.button);
+        ASSERT_NE(popup, nullptr) << "a click on " << window.button << " drops its popup down";
+        for (const bool underlined : {true, false})
+            for (unsigned id : underlined ? window.underlined : window.crossed) {
+                auto* separator = dynamic_cast<Separator*>(popup->GetDlgItem(id));
+                ASSERT_NE(separator, nullptr) << id;
+                EXPECT_EQ(separator->GetLinePos(), underlined ? Separator::kLineBottom : Separator::kLineMiddle)
+                    << id;
+                const SeparatorRows rows = ShownSeparatorRows(*popup, id);
+                // Under the caption the bottom line runs across the whole
+                // width; a middle line fills the right half and leaves the
+                // bottom row alone.
+                EXPECT_GE(rows.bottom, underlined ? rows.width * 9 / 10 : 0) << id;
+                EXPECT_LE(rows.bottom, underlined ? rows.width : rows.width / 10) << id;
+                EXPECT_GE(rows.middle, underlined ? 0 : rows.width / 2 * 9 / 10) << id;
+                EXPECT_LE(rows.middle, underlined ? rows.width / 10 : rows.width) << id;
+            }
+        Close(ui, *popup);
+    }
+}
 
 // "Stosuj gradient" and "Animuj" of the table's popup: a changed cell's
 // highlight is painted as a gradient, and it fades towards the background
