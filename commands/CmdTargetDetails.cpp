@@ -1,32 +1,19 @@
 #include "commands/CmdTargetDetails.h"
 
-#include "commands/IDisplayOptionsModule.h"
+#include "commands/GridDisplayOptionsModule.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/ui/CmdUI.h"
 
-// The details consumer's display parameters as the display-options pattern
-// drives them.
-class CmdTargetDetails::Display : public IDisplayOptionsModule {
+class CmdTargetDetails::Display : public GridDisplayOptionsModule<DetailsCons> {
 public:
-    DetailsCons* consumer = nullptr;
+    Display() : GridDisplayOptionsModule(kDetailsCalls) {}
 
-    void ChangeParam(int part, int param, int value) override { consumer->ChangeDdsParams(part, param, value); }
-    int GetParam(int part, int param) const override { return consumer->GetDdsParams(part, param); }
-    void ApplyParams() override { consumer->ApplyDdsParams(); }
-    void CancelParams() override { consumer->CancelDdsParams(); }
-    void Restore(int) override { consumer->DdsRestore(); }
-    void RestoreAll() override { consumer->DdsRestore(); }
-    int GetStyleId(int) const override { return consumer->GetActiveDetailsStyleID(); }
     // The window is redrawn whatever the library answers.
-    bool PreviewStyle(int, int styleId) override
+    bool PreviewStyle(int kind, int styleId) override
     {
-        consumer->OnActiveDetailsPreviewStyleChanged(styleId);
+        GridDisplayOptionsModule::PreviewStyle(kind, styleId);
         return true;
     }
-    void CancelPreviewStyle(int) override { consumer->CancelActiveDetailsPreviewStyle(); }
-    void ApplyPreviewStyle(int) override { consumer->ApplyActiveDetailsPreviewStyle(); }
-    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    void Redraw(int) override { consumer->RedrawActiveDetails(); }
 };
 
 namespace {
@@ -61,8 +48,8 @@ CmdTargetDetails::~CmdTargetDetails() = default;
 
 IDisplayOptionsModule* CmdTargetDetails::Module()
 {
-    m_display->consumer = m_consumer();
-    return m_display->consumer ? m_display.get() : nullptr;
+    m_display->SetConsumer(m_consumer());
+    return m_display->GetConsumer() ? m_display.get() : nullptr;
 }
 
 void CmdTargetDetails::OnLockColumns()

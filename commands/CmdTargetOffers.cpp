@@ -1,31 +1,15 @@
 #include "commands/CmdTargetOffers.h"
 
-#include "commands/IDisplayOptionsModule.h"
-#include "platform/modules/grids/GridWnd.h"
+#include "commands/GridDisplayOptionsModule.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/ui/CmdUI.h"
 
-// The offers consumer's display parameters as the display-options pattern
-// drives them.
-class CmdTargetOffers::Display : public IDisplayOptionsModule {
+class CmdTargetOffers::Display : public GridDisplayOptionsModule<OffersConsumer> {
 public:
-    OffersConsumer* consumer = nullptr;
+    Display() : GridDisplayOptionsModule(kOffersCalls) {}
 
-    void ChangeParam(int part, int param, int value) override { consumer->ChangeOdsParams(part, param, value); }
-    int GetParam(int part, int param) const override { return consumer->GetOdsParams(part, param); }
-    void ApplyParams() override { consumer->ApplyOdsParams(); }
-    void CancelParams() override { consumer->CancelOdsParams(); }
-    void Restore(int) override { consumer->OdsRestore(); }
-    void RestoreAll() override { consumer->OdsRestore(); }
-    int GetStyleId(int) const override { return consumer->GetActiveOffersStyleID(); }
-    // Redrawn only when the library reports a change.
-    bool PreviewStyle(int, int styleId) override { return consumer->OnActiveOffersPreviewStyleChanged(styleId); }
-    void CancelPreviewStyle(int) override { consumer->CancelActiveOffersPreviewStyle(); }
-    void ApplyPreviewStyle(int) override { consumer->ApplyActiveOffersPreviewStyle(); }
-    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    void Redraw(int) override { consumer->RedrawActiveOffers(); }
     // The offers window shows a dialog's colour only once it is applied.
-    void AfterCustomColour(int) override { consumer->ApplyOdsParams(); }
+    void AfterCustomColour(int) override { ApplyParams(); }
 };
 
 namespace {
@@ -58,8 +42,8 @@ CmdTargetOffers::~CmdTargetOffers() = default;
 
 IDisplayOptionsModule* CmdTargetOffers::Module()
 {
-    m_display->consumer = m_consumer();
-    return m_display->consumer ? m_display.get() : nullptr;
+    m_display->SetConsumer(m_consumer());
+    return m_display->GetConsumer() ? m_display.get() : nullptr;
 }
 
 void CmdTargetOffers::OnLockColumns()

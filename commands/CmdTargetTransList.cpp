@@ -1,8 +1,7 @@
 #include "commands/CmdTargetTransList.h"
 
-#include "commands/IDisplayOptionsModule.h"
+#include "commands/GridDisplayOptionsModule.h"
 #include "platform/core/NDateTime.h"
-#include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -13,25 +12,9 @@
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 
-// The transaction-list consumer's display parameters as the display-options
-// pattern drives them; the handlers ask the library's accessor again.
-class CmdTargetTransList::Display : public IDisplayOptionsModule {
+class CmdTargetTransList::Display : public GridDisplayOptionsModule<TransListCons> {
 public:
-    TransListCons* consumer = nullptr;
-
-    void ChangeParam(int part, int param, int value) override { consumer->ChangeTldsParams(part, param, value); }
-    int GetParam(int part, int param) const override { return consumer->GetTldsParams(part, param); }
-    void ApplyParams() override { consumer->ApplyTldsParams(); }
-    void CancelParams() override { consumer->CancelTldsParams(); }
-    void Restore(int) override { consumer->TldsRestore(); }
-    void RestoreAll() override { consumer->TldsRestore(); }
-    int GetStyleId(int) const override { return consumer->GetActiveTransListStyleID(); }
-    // Redrawn only when the library reports a change.
-    bool PreviewStyle(int, int styleId) override { return consumer->OnActiveTransListPreviewStyleChanged(styleId); }
-    void CancelPreviewStyle(int) override { consumer->CancelActiveTranslistPreviewStyle(); }
-    void ApplyPreviewStyle(int) override { consumer->ApplyActiveTranslistPreviewStyle(); }
-    std::shared_ptr<StyleBase> GetDefaultStyle(int) const override { return consumer->DefaultStyle(); }
-    void Redraw(int) override { consumer->RedrawActiveTransList(); }
+    Display() : GridDisplayOptionsModule(kTransListCalls) {}
 };
 
 namespace {
@@ -102,7 +85,7 @@ CmdTargetTransList::~CmdTargetTransList() = default;
 
 IDisplayOptionsModule* CmdTargetTransList::Module()
 {
-    m_display->consumer = m_consumer;
+    m_display->SetConsumer(m_consumer);
     return m_consumer ? m_display.get() : nullptr;
 }
 

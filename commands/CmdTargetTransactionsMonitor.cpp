@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kFontSize = 12;
 
+int StyleIdOf(const TMActiveObject& monitor)
+{
+    return static_cast<int>(monitor.GetValue(TMActiveObject::ctxStyleId).AsDouble());
+}
+
 } // namespace
 
 const std::vector<CmdTargetTransactionsMonitor::MonitorColour>& CmdTargetTransactionsMonitor::Colours()
@@ -67,7 +72,7 @@ void CmdTargetTransactionsMonitor::OnUpdateLockColumns(CmdUI* ui)
 {
     const TMActiveObject* monitor = m_monitor();
     ui->Enable(true);
-    ui->SetCheck(monitor && monitor->GetValue(TMActiveObject::ctxColumnsLocked) ? 1 : 0);
+    ui->SetCheck(monitor && monitor->GetValue(TMActiveObject::ctxColumnsLocked).AsBool() ? 1 : 0);
 }
 
 void CmdTargetTransactionsMonitor::OnHideScroll()
@@ -80,7 +85,7 @@ void CmdTargetTransactionsMonitor::OnUpdateHideScroll(CmdUI* ui)
 {
     const TMActiveObject* monitor = m_monitor();
     ui->Enable(true);
-    ui->SetCheck(monitor && !monitor->GetValue(TMActiveObject::ctxScrollVisible) ? 1 : 0);
+    ui->SetCheck(monitor && !monitor->GetValue(TMActiveObject::ctxScrollVisible).AsBool() ? 1 : 0);
 }
 
 void CmdTargetTransactionsMonitor::OnManage()
@@ -93,7 +98,7 @@ void CmdTargetTransactionsMonitor::OnUpdateStyleGallery(CmdUI* ui)
 {
     const TMActiveObject* monitor = m_monitor();
     if (ControlGallery* gallery = FindRibbonGallery(kStyleGallery); gallery && monitor)
-        gallery->SetCheckedItem(monitor->GetValue(TMActiveObject::ctxStyleId).value);
+        gallery->SetCheckedItem(StyleIdOf(*monitor));
     ui->Enable(true);
 }
 
@@ -104,7 +109,7 @@ void CmdTargetTransactionsMonitor::OnStyleFill(NotifyHeader*, LResult* result)
         return;
     StylePreviewGalleryHelper::SpecialStylesInfo info;
     info.defaultStyle = GetTransactionsMonitorConsumer()->DefaultStyle();
-    info.checkedStyleId = monitor->GetValue(TMActiveObject::ctxStyleId).value;
+    info.checkedStyleId = StyleIdOf(*monitor);
     info.editDefaultAllowed = true;
     StylePreviewGalleryHelper::AnswerFillRequest(std::move(info), m_fillAnswer, result);
 }

@@ -24,7 +24,7 @@ bool RibbonTransactionsMonitorTabsV4ORBIS::CreateMainTabGroups(ValmoroTab& tab)
         std::vector<std::wstring>{L"Instrument", L"Czas", L"Kurs", L"Zm.% do odn.", L"Wolumen", L"LOP"},
         [](int id) {
             const TMActiveObject* monitor = TransactionsMonitorActiveObject();
-            return monitor && monitor->GetValue(TMActiveObject::ctxColumnVisible, id);
+            return monitor && monitor->GetValue(TMActiveObject::ctxColumnVisible, id).AsBool();
         },
         [](int id, bool) {
             if (TMActiveObject* monitor = TransactionsMonitorActiveObject())

@@ -1,25 +1,16 @@
 #pragma once
 #include "moreoptions/IMoreOptionsModule.h"
+#include "platform/modules/grids/GridConsumerCalls.h"
 
 // The display parameters of the active window of a grid module (details,
-// offers, transaction list), through the calls its consumer names them by.
+// offers, transaction list), through its consumer's calls.
 template <class Consumer>
 class GridConsumerOptionsModule : public IMoreOptionsModule {
 public:
-    struct Calls {
-        Consumer* (*consumer)();
-        void (Consumer::*change)(int, int, int);
-        int (Consumer::*get)(int, int) const;
-        void (Consumer::*apply)();
-        void (Consumer::*cancel)();
-        void (Consumer::*restore)();
-        void (Consumer::*redraw)();
-        std::shared_ptr<StyleBase> (Consumer::*style)() const;
-        bool (Consumer::*preview)(int);
-        void (Consumer::*applyPreview)();
-    };
-
-    explicit GridConsumerOptionsModule(const Calls& calls) : m_calls(calls) {}
+    GridConsumerOptionsModule(Consumer* (*consumer)(), const GridConsumerCalls<Consumer>& calls)
+        : m_consumer(consumer), m_calls(calls)
+    {
+    }
 
     bool Exists() const override { return Consumers() && Consumers()->GetActiveWindow(); }
     int Get(int group, int parameter) const override { return (Consumers()->*m_calls.get)(group, parameter); }
@@ -39,7 +30,8 @@ public:
     }
 
 private:
-    Consumer* Consumers() const { return m_calls.consumer(); }
+    Consumer* Consumers() const { return m_consumer(); }
 
-    Calls m_calls;
+    Consumer* (*m_consumer)();
+    const GridConsumerCalls<Consumer>& m_calls;
 };

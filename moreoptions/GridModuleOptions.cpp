@@ -7,27 +7,15 @@
 
 std::unique_ptr<IMoreOptionsModule> MakeDetailsOptionsModule()
 {
-    using C = DetailsCons;
-    return std::make_unique<GridConsumerOptionsModule<C>>(GridConsumerOptionsModule<C>::Calls{
-        &GetDetailsConsumer, &C::ChangeDdsParams, &C::GetDdsParams, &C::ApplyDdsParams, &C::CancelDdsParams,
-        &C::DdsRestore, &C::RedrawActiveDetails, &C::GetActiveDetailsStyle, &C::OnActiveDetailsPreviewStyleChanged,
-        &C::ApplyActiveDetailsPreviewStyle});
+    return std::make_unique<GridConsumerOptionsModule<DetailsCons>>(&GetDetailsConsumer, kDetailsCalls);
 }
 
 std::unique_ptr<IMoreOptionsModule> MakeOffersOptionsModule()
 {
-    using C = OffersConsumer;
-    return std::make_unique<GridConsumerOptionsModule<C>>(GridConsumerOptionsModule<C>::Calls{
-        &GetOffersConsumer, &C::ChangeOdsParams, &C::GetOdsParams, &C::ApplyOdsParams, &C::CancelOdsParams,
-        &C::OdsRestore, &C::RedrawActiveOffers, &C::GetActiveOffersStyle, &C::OnActiveOffersPreviewStyleChanged,
-        &C::ApplyActiveOffersPreviewStyle});
+    return std::make_unique<GridConsumerOptionsModule<OffersConsumer>>(&GetOffersConsumer, kOffersCalls);
 }
 
 std::unique_ptr<IMoreOptionsModule> MakeTransListOptionsModule()
 {
-    using C = TransListCons;
-    return std::make_unique<GridConsumerOptionsModule<C>>(GridConsumerOptionsModule<C>::Calls{
-        &GetTransListConsumer, &C::ChangeTldsParams, &C::GetTldsParams, &C::ApplyTldsParams, &C::CancelTldsParams,
-        &C::TldsRestore, &C::RedrawActiveTransList, &C::ActiveTransListStyle, &C::OnActiveTransListPreviewStyleChanged,
-        &C::ApplyActiveTranslistPreviewStyle});
+    return std::make_unique<GridConsumerOptionsModule<TransListCons>>(&GetTransListConsumer, kTransListCalls);
 }

@@ -42,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -171,6 +173,8 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
+    // The windows' names, details to monitor: the next start names them alike.
+    std::vector<std::wstring> names;
     {
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
@@ -226,16 +230,28 @@ TEST_F(GridWindowsOffscreenTest, FunctionKeysOpenLiveGridWindowsThatTheNextStart
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-monitor.png"));
 
+        // A window of one instrument is named after it, a monitor after its module.
+        names = {details->GetWindowName(), offers->GetWindowName(), list->GetWindowName(), monitor->GetWindowName()};
+        EXPECT_EQ(names, (std::vector<std::wstring>{L"Szczegóły " + details->GetAsset().GetShortName(),
+                                                    L"Oferty " + offers->GetAsset().GetShortName(),
+                                                    L"Transakcje " + list->GetAsset().GetShortName(),
+                                                    L"Monitor transakcji"}));
+
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
     {
         OffscreenProgramRun run(ui, m_options);
         ASSERT_TRUE(run.Start());
-        EXPECT_EQ(GetDetailsConsumer()->GetWindows().size(), 1u);
-        EXPECT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
-        EXPECT_EQ(GetTransListConsumer()->GetWindows().size(), 1u);
+        ASSERT_EQ(GetDetailsConsumer()->GetWindows().size(), 1u);
+        ASSERT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
+        ASSERT_EQ(GetTransListConsumer()->GetWindows().size(), 1u);
         ASSERT_EQ(GetTransactionsMonitorConsumer()->GetWindows().size(), 1u);
+        EXPECT_EQ((std::vector<std::wstring>{GetDetailsConsumer()->GetWindows()[0]->GetWindowName(),
+                                             GetOffersConsumer()->GetWindows()[0]->GetWindowName(),
+                                             GetTransListConsumer()->GetWindows()[0]->GetWindowName(),
+                                             GetTransactionsMonitorConsumer()->GetWindows()[0]->GetWindowName()}),
+                  names);
         EXPECT_TRUE(GetTransactionsMonitorConsumer()->GetWindows()[0]->IsScrollHidden());
         ASSERT_EQ(GetOffersConsumer()->GetWindows().size(), 1u);
         EXPECT_EQ(static_cast<OffersWnd*>(GetOffersConsumer()->GetWindows()[0])->GetLayout(), OffersWnd::Stacked);

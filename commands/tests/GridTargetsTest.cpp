@@ -74,7 +74,10 @@ public:
 
 class FakeMonitor : public TMActiveObject {
 public:
-    SimpleValue GetValue(int context, int index) const override { return {context == ctxColumnsLocked ? 1 : index}; }
+    SimpleValue GetValue(int context, int index) const override
+    {
+        return SimpleValue(static_cast<double>(context == ctxColumnsLocked ? 1 : index));
+    }
     void SetValue(int context, int value) override { g_calls.push_back(Call("set", {context, value})); }
     void ChangeDSParam(int part, int param, int value) override { g_calls.push_back(Call("change", {part, param, value})); }
     int GetDSParam(int part, int param) const override { return part * 100 + param; }

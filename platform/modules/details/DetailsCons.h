@@ -1,16 +1,15 @@
 #pragma once
-#include "platform/modules/grids/GridConsumer.h"
+#include "platform/modules/details/DetailsWnd.h"
+#include "platform/modules/details/StyleDetails.h"
+#include "platform/modules/grids/GridConsumerCalls.h"
+#include "platform/modules/grids/GridKindConsumer.h"
 
 #include <memory>
-#include <string>
-#include <vector>
-
-class DetailsWnd;
 
 // The consumer of the details module: opens details windows of one
 // instrument each, and acts on the active one for the ribbon. Display
 // parameters: parts 0 odd rows, 1 even rows. UI thread only.
-class DetailsCons : public GridConsumer {
+class DetailsCons : public GridKindConsumer<DetailsCons, DetailsWnd, StyleDetails> {
 public:
     static constexpr const wchar_t* kModuleName = L"Szczegóły";
     static constexpr const wchar_t* kFileExtension = L".v4d";
@@ -38,16 +37,23 @@ public:
     virtual void ApplyDdsParams() { ApplyActiveParams(); }
     virtual void DdsRestore() { RestoreActiveParams(); }
 
-    GridLook DefaultLook() const override { return Look(); }
-    const GridStyleLayout& StyleLayout() const override;
     // The default look of the kind, which its style starts from.
     static GridLook Look();
-
-protected:
-    std::shared_ptr<StyleBase> MakeDefaultStyle() const override;
-    std::unique_ptr<GridWnd> MakeWindow() override;
-    std::wstring NameStem(const GridWnd& window) const override;
 };
+
+// The details consumer's calls by what they do.
+inline constexpr GridConsumerCalls<DetailsCons> kDetailsCalls{
+    &DetailsCons::ChangeDdsParams,
+    &DetailsCons::GetDdsParams,
+    &DetailsCons::ApplyDdsParams,
+    &DetailsCons::CancelDdsParams,
+    &DetailsCons::DdsRestore,
+    &DetailsCons::RedrawActiveDetails,
+    &DetailsCons::GetActiveDetailsStyleID,
+    &DetailsCons::GetActiveDetailsStyle,
+    &DetailsCons::OnActiveDetailsPreviewStyleChanged,
+    &DetailsCons::CancelActiveDetailsPreviewStyle,
+    &DetailsCons::ApplyActiveDetailsPreviewStyle};
 
 // The details module's one consumer.
 DetailsCons* GetDetailsConsumer();

@@ -21,7 +21,7 @@ constexpr int kRowSeries[DetailsWnd::RowCount] = {dsiPrice,    0,          dsiRe
 } // namespace
 
 DetailsWnd::DetailsWnd(DetailsCons& consumer, Asset asset)
-    : GridWnd(consumer, consumer.DefaultLook()), m_asset(std::move(asset)), m_rows(RowCount)
+    : GridInstrumentWnd(consumer, consumer.DefaultLook(), std::move(asset)), m_rows(RowCount)
 {
     std::iota(m_rows.begin(), m_rows.end(), 0);
 }
@@ -42,15 +42,15 @@ std::vector<TableColumnDescription> DetailsWnd::Columns() const
 
 void DetailsWnd::OnTableCreated()
 {
-    if (ProviderBase* provider = m_asset.GetProvider())
-        provider->GetCurrentState(m_asset, m_state);
-    WatchOnly({m_asset});
+    if (ProviderBase* provider = GetAsset().GetProvider())
+        provider->GetCurrentState(GetAsset(), m_state);
+    WatchOnly({GetAsset()});
     FillRows();
 }
 
 void DetailsWnd::ShowAsset(const Asset& asset)
 {
-    m_asset = asset;
+    SetAsset(asset);
     m_state = CurrentState{};
     if (IsWindow(GetTable().GetSafeHwnd()))
         OnTableCreated();
@@ -131,8 +131,7 @@ bool DetailsWnd::MoveSelectedRow(int step)
 
 void DetailsWnd::SaveState(Settings& node) const
 {
-    GridWnd::SaveState(node);
-    SaveInstrument(node, m_asset);
+    GridInstrumentWnd::SaveState(node);
     Settings& rows = node[L"Rows"];
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         rows[L"Row" + std::to_wstring(i)] = m_rows[i];
@@ -140,8 +139,6 @@ void DetailsWnd::SaveState(Settings& node) const
 
 bool DetailsWnd::LoadState(const Settings& node, std::wstring& error)
 {
-    if (!LoadInstrument(node, m_asset, error))
-        return false;
     if (node.Exists(L"Rows")) {
         // Only a whole order of the rows is taken.
         std::vector<int> order;
@@ -155,5 +152,5 @@ bool DetailsWnd::LoadState(const Settings& node, std::wstring& error)
         if (sorted == whole)
             m_rows = order;
     }
-    return GridWnd::LoadState(node, error);
+    return GridInstrumentWnd::LoadState(node, error);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/CurrentState.h"
-#include "platform/modules/grids/GridWnd.h"
+#include "platform/modules/grids/GridInstrumentWnd.h"
 
 #include <vector>
 
@@ -10,19 +10,19 @@ class DetailsCons;
 // A details window: the current values of one instrument, one per row
 // ("Nazwa", "Wartość"), in an order the user changes row by row. The price
 // and the change are coloured by the change from the reference price.
-class DetailsWnd : public GridWnd {
+class DetailsWnd : public GridInstrumentWnd {
 public:
     enum Column { NameColumn, ValueColumn };
     // The rows, each one value of the instrument.
     enum Row { Price, Change, Reference, Open, High, Low, Volume, Turnover, Bid, Ask, BidVolume, AskVolume, Time,
                RowCount };
 
-    DetailsWnd(DetailsCons& consumer, Asset asset);
+    // A window read from a file starts without an instrument.
+    DetailsWnd(DetailsCons& consumer, Asset asset = {});
 
     // The module's picture in the lists of open windows.
     const Image* GetImage() const override { return m_picture.Get(); }
 
-    const Asset& GetAsset() const { return m_asset; }
     // The rows in their shown order.
     const std::vector<int>& GetRowOrder() const { return m_rows; }
     // Moves the selected row by `step` rows; false when it cannot move.
@@ -33,8 +33,6 @@ public:
 
     const wchar_t* RootName() const override { return L"Details"; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"szczegółów"; }
-    std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
-    bool TakesOneInstrument() const override { return true; }
     void ShowAsset(const Asset& asset) override;
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;
@@ -51,7 +49,6 @@ private:
     void FillRows();
     double Number(int seriesId) const;
 
-    Asset m_asset;
     CurrentState m_state;
     std::vector<int> m_rows;
 };

@@ -6,7 +6,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/StyleBase.h"
 #include "platform/core/StylesContainer.h"
-#include "platform/modules/grids/GridWnd.h"
+#include "platform/modules/grids/GridInstrumentWnd.h"
 #include "platform/v5/V5ModuleWindowState.h"
 
 #include <algorithm>
@@ -86,6 +86,12 @@ GridWnd* GridConsumer::OpenWindow(Wnd& parentView, std::unique_ptr<GridWnd> wind
         grid->BringWindowToTop();
     grid->ForceActivate();
     return grid;
+}
+
+std::wstring GridConsumer::NameStem(const GridWnd& window) const
+{
+    const auto* instrumentWindow = dynamic_cast<const GridInstrumentWnd*>(&window);
+    return instrumentWindow ? m_moduleName + L" " + instrumentWindow->GetAsset().GetShortName() : m_moduleName;
 }
 
 std::wstring GridConsumer::UniqueWindowName(const std::wstring& stem, const GridWnd* except) const

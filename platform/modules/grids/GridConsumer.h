@@ -97,14 +97,15 @@ protected:
     std::shared_ptr<StyleBase> KeptOrNewDefaultStyle() const;
     // A new window object, not yet created.
     virtual std::unique_ptr<GridWnd> MakeWindow() = 0;
-    // The window name's stem ("Szczegóły KGHM") by what the window shows.
-    virtual std::wstring NameStem(const GridWnd& window) const = 0;
 
     // A name no open window but `except` has: `stem`, else "stem (n)".
     std::wstring UniqueWindowName(const std::wstring& stem, const GridWnd* except = nullptr) const;
 
 private:
     GridWnd* FindWindow(const Wnd* window) const;
+    // The window name's stem: the module's name, followed by the instrument
+    // of a window of one ("Szczegóły KGHM").
+    std::wstring NameStem(const GridWnd& window) const;
 
     mutable std::shared_ptr<StyleBase> m_defaultStyle;
     std::wstring m_moduleName;

@@ -1,18 +1,10 @@
 #include "platform/modules/offers/OffersConsumer.h"
-#include "platform/modules/offers/StyleOffers.h"
 
-#include "platform/modules/grids/GridAssets.h"
-#include "platform/modules/offers/OffersWnd.h"
 #include "platform/ui/DrawnFontFamily.h"
 
 OffersConsumer::OffersConsumer()
-    : GridConsumer(kModuleName, kFileExtension, L"Pliki okien ofert", L"Offers", L".v5o")
+    : GridKindConsumer(kModuleName, kFileExtension, L"Pliki okien ofert", L"Offers", L".v5o")
 {
-}
-
-const GridStyleLayout& OffersConsumer::StyleLayout() const
-{
-    return StyleOffers::StyleLayout();
 }
 
 GridLook OffersConsumer::Look()
@@ -25,28 +17,14 @@ GridLook OffersConsumer::Look()
     return look;
 }
 
-std::unique_ptr<GridWnd> OffersConsumer::MakeWindow()
-{
-    return std::make_unique<OffersWnd>(*this, Asset());
-}
-
-std::wstring OffersConsumer::NameStem(const GridWnd& window) const
-{
-    return std::wstring(L"Oferty ") + static_cast<const OffersWnd&>(window).GetAsset().GetShortName();
-}
-
 OffersWnd* OffersConsumer::ShowNewOffersDlg(Wnd* parentView, const wchar_t* name, int)
 {
-    const std::optional<Asset> asset = GridAssets::CurrentOrFirst();
-    if (!parentView || !asset)
-        return nullptr;
-    return static_cast<OffersWnd*>(
-        OpenWindow(*parentView, std::make_unique<OffersWnd>(*this, *asset), name ? name : L""));
+    return OpenOnCurrentInstrument(parentView, name);
 }
 
 void OffersConsumer::ToggleActiveOffersView()
 {
-    if (auto* window = static_cast<OffersWnd*>(GetActiveWindow()))
+    if (OffersWnd* window = GetActiveWindow())
         window->ToggleLayout();
 }
 
@@ -54,9 +32,4 @@ OffersConsumer* GetOffersConsumer()
 {
     static OffersConsumer consumer;
     return &consumer;
-}
-
-std::shared_ptr<StyleBase> OffersConsumer::MakeDefaultStyle() const
-{
-    return std::make_shared<StyleOffers>();
 }

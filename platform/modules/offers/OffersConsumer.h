@@ -1,17 +1,16 @@
 #pragma once
-#include "platform/modules/grids/GridConsumer.h"
+#include "platform/modules/grids/GridConsumerCalls.h"
+#include "platform/modules/grids/GridKindConsumer.h"
+#include "platform/modules/offers/OffersWnd.h"
+#include "platform/modules/offers/StyleOffers.h"
 
 #include <memory>
-#include <string>
-#include <vector>
-
-class OffersWnd;
 
 // The consumer of the offers module: opens offers windows of one instrument
 // each, and acts on the active one for the ribbon. Display parameters: parts
 // 0 odd rows, 1 even rows; the rise colours mark the buyers' prices and the
 // fall colours the sellers'. UI thread only.
-class OffersConsumer : public GridConsumer {
+class OffersConsumer : public GridKindConsumer<OffersConsumer, OffersWnd, StyleOffers> {
 public:
     static constexpr const wchar_t* kModuleName = L"Oferty";
     static constexpr const wchar_t* kFileExtension = L".v4o";
@@ -39,16 +38,23 @@ public:
     virtual void ApplyOdsParams() { ApplyActiveParams(); }
     virtual void OdsRestore() { RestoreActiveParams(); }
 
-    GridLook DefaultLook() const override { return Look(); }
-    const GridStyleLayout& StyleLayout() const override;
     // The default look of the kind, which its style starts from.
     static GridLook Look();
-
-protected:
-    std::shared_ptr<StyleBase> MakeDefaultStyle() const override;
-    std::unique_ptr<GridWnd> MakeWindow() override;
-    std::wstring NameStem(const GridWnd& window) const override;
 };
+
+// The offers consumer's calls by what they do.
+inline constexpr GridConsumerCalls<OffersConsumer> kOffersCalls{
+    &OffersConsumer::ChangeOdsParams,
+    &OffersConsumer::GetOdsParams,
+    &OffersConsumer::ApplyOdsParams,
+    &OffersConsumer::CancelOdsParams,
+    &OffersConsumer::OdsRestore,
+    &OffersConsumer::RedrawActiveOffers,
+    &OffersConsumer::GetActiveOffersStyleID,
+    &OffersConsumer::GetActiveOffersStyle,
+    &OffersConsumer::OnActiveOffersPreviewStyleChanged,
+    &OffersConsumer::CancelActiveOffersPreviewStyle,
+    &OffersConsumer::ApplyActiveOffersPreviewStyle};
 
 // The offers module's one consumer.
 OffersConsumer* GetOffersConsumer();

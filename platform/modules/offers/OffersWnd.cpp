@@ -8,7 +8,7 @@
 #include "platform/modules/offers/OffersConsumer.h"
 
 OffersWnd::OffersWnd(OffersConsumer& consumer, Asset asset)
-    : GridWnd(consumer, consumer.DefaultLook()), m_asset(std::move(asset))
+    : GridInstrumentWnd(consumer, consumer.DefaultLook(), std::move(asset))
 {
 }
 
@@ -21,15 +21,15 @@ std::vector<TableColumnDescription> OffersWnd::Columns() const
 
 void OffersWnd::OnTableCreated()
 {
-    if (ProviderBase* provider = m_asset.GetProvider())
-        provider->GetCurrentState(m_asset, m_state);
-    WatchOnly({m_asset});
+    if (ProviderBase* provider = GetAsset().GetProvider())
+        provider->GetCurrentState(GetAsset(), m_state);
+    WatchOnly({GetAsset()});
     FillRows();
 }
 
 void OffersWnd::ShowAsset(const Asset& asset)
 {
-    m_asset = asset;
+    SetAsset(asset);
     m_state = CurrentState{};
     m_marks.clear();
     if (IsWindow(GetTable().GetSafeHwnd()))
@@ -148,16 +148,13 @@ TextTableHandler::CellLook OffersWnd::GetCellLook(int row, int columnId)
 
 void OffersWnd::SaveState(Settings& node) const
 {
-    GridWnd::SaveState(node);
-    SaveInstrument(node, m_asset);
+    GridInstrumentWnd::SaveState(node);
     node[L"Layout"] = static_cast<int>(m_layout);
 }
 
 bool OffersWnd::LoadState(const Settings& node, std::wstring& error)
 {
-    if (!LoadInstrument(node, m_asset, error))
-        return false;
     if (node.Exists(L"Layout"))
         m_layout = static_cast<int>(node[L"Layout"]) == Stacked ? Stacked : SideBySide;
-    return GridWnd::LoadState(node, error);
+    return GridInstrumentWnd::LoadState(node, error);
 }

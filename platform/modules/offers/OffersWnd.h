@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/CurrentState.h"
-#include "platform/modules/grids/GridWnd.h"
+#include "platform/modules/grids/GridInstrumentWnd.h"
 
 #include <chrono>
 #include <map>
@@ -14,27 +14,25 @@ class OffersConsumer;
 // (the sellers' levels from the fifth down, then the buyers' from the first).
 // The price cells take the price row's text field (part 2); a price that
 // rose or fell shows in its rise or fall colours for kMarkMs.
-class OffersWnd : public GridWnd {
+class OffersWnd : public GridInstrumentWnd {
 public:
     static constexpr int kLevels = 5;
     static constexpr int kPricePart = 2;
     static constexpr std::chrono::milliseconds kMarkMs{1500};
     enum Layout { SideBySide, Stacked };
 
-    OffersWnd(OffersConsumer& consumer, Asset asset);
+    // A window read from a file starts without an instrument.
+    OffersWnd(OffersConsumer& consumer, Asset asset = {});
 
     // The module's picture in the lists of open windows.
     const Image* GetImage() const override { return m_picture.Get(); }
 
-    const Asset& GetAsset() const { return m_asset; }
     Layout GetLayout() const { return m_layout; }
     // The other layout; the columns are made again.
     void ToggleLayout();
 
     const wchar_t* RootName() const override { return L"Offers"; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"ofert"; }
-    std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
-    bool TakesOneInstrument() const override { return true; }
     void ShowAsset(const Asset& asset) override;
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;
@@ -63,7 +61,6 @@ private:
     void FillRows();
     std::wstring Level(int firstSeries, int level, bool volume) const;
 
-    Asset m_asset;
     CurrentState m_state;
     Layout m_layout = SideBySide;
     std::map<int, Mark> m_marks;   // by price series

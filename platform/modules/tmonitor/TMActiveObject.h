@@ -1,13 +1,9 @@
 #pragma once
+#include "platform/util/SimpleValue.h"
+
 #include <memory>
 
 class StyleBase;
-
-// One value the transactions monitor answers or takes by context.
-struct SimpleValue {
-    int value = 0;
-    explicit operator bool() const { return value != 0; }
-};
 
 // The active transactions monitor as the ribbon drives it: value contexts
 // and display parameters. It repaints itself after every change. Contexts:
@@ -23,6 +19,7 @@ public:
 
     virtual ~TMActiveObject() = default;
 
+    // A flag as a boolean, the style id as a number.
     virtual SimpleValue GetValue(int context, int index = 0) const = 0;
     virtual void SetValue(int context, int value = 0) = 0;
 

@@ -1,20 +1,13 @@
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
-#include "platform/modules/tmonitor/StyleTransactionsMonitor.h"
 
 #include "platform/core/IAppMediator.h"
 #include "platform/core/ProviderBase.h"
-#include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
 
 #include <algorithm>
 
 TransactionsMonitorConsumer::TransactionsMonitorConsumer()
-    : GridConsumer(kModuleName, kFileExtension, L"Pliki monitorów transakcji", L"TransactionsMonitor", L".v5m")
+    : GridKindConsumer(kModuleName, kFileExtension, L"Pliki monitorów transakcji", L"TransactionsMonitor", L".v5m")
 {
-}
-
-const GridStyleLayout& TransactionsMonitorConsumer::StyleLayout() const
-{
-    return StyleTransactionsMonitor::StyleLayout();
 }
 
 GridLook TransactionsMonitorConsumer::Look()
@@ -23,16 +16,6 @@ GridLook TransactionsMonitorConsumer::Look()
                                    RGB(200, 0, 0), RGB(214, 242, 214), RGB(248, 218, 218));
     look.SetGrid(StyleTransactionsMonitor::StyleLayout(), false, false, GridStyleLayout::kRows, GridLook::kDefaultGridPen);
     return look;
-}
-
-std::unique_ptr<GridWnd> TransactionsMonitorConsumer::MakeWindow()
-{
-    return std::make_unique<TransactionsMonitorWnd>(*this, std::vector<Asset>{});
-}
-
-std::wstring TransactionsMonitorConsumer::NameStem(const GridWnd&) const
-{
-    return L"Monitor transakcji";
 }
 
 TransactionsMonitorWnd* TransactionsMonitorConsumer::ShowNewTransactionsMonitorWindow(Wnd* parentView, int)
@@ -57,16 +40,11 @@ void TransactionsMonitorConsumer::AddAssetToWindow(Wnd* target, const Asset& ass
 
 TMActiveObject* TransactionsMonitorActiveObject()
 {
-    return static_cast<TransactionsMonitorWnd*>(GetTransactionsMonitorConsumer()->GetActiveWindow());
+    return GetTransactionsMonitorConsumer()->GetActiveWindow();
 }
 
 TransactionsMonitorConsumer* GetTransactionsMonitorConsumer()
 {
     static TransactionsMonitorConsumer consumer;
     return &consumer;
-}
-
-std::shared_ptr<StyleBase> TransactionsMonitorConsumer::MakeDefaultStyle() const
-{
-    return std::make_shared<StyleTransactionsMonitor>();
 }

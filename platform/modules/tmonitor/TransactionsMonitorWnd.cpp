@@ -144,10 +144,10 @@ TextTableHandler::CellLook TransactionsMonitorWnd::GetCellLook(int row, int colu
 SimpleValue TransactionsMonitorWnd::GetValue(int context, int index) const
 {
     switch (context) {
-    case ctxColumnVisible: return {IsColumnVisible(index) ? 1 : 0};
-    case ctxColumnsLocked: return {AreColumnsLocked() ? 1 : 0};
-    case ctxScrollVisible: return {IsScrollHidden() ? 0 : 1};
-    case ctxStyleId: return {GetStyleId()};
+    case ctxColumnVisible: return SimpleValue(IsColumnVisible(index));
+    case ctxColumnsLocked: return SimpleValue(AreColumnsLocked());
+    case ctxScrollVisible: return SimpleValue(!IsScrollHidden());
+    case ctxStyleId: return SimpleValue(static_cast<double>(GetStyleId()));
     default: return {};
     }
 }

@@ -24,7 +24,8 @@ public:
     // A new monitor watches at most this many instruments.
     static constexpr std::size_t kMaxInitialAssets = 40;
 
-    TransactionsMonitorWnd(TransactionsMonitorConsumer& consumer, std::vector<Asset> assets);
+    // A monitor read from a file starts without instruments.
+    TransactionsMonitorWnd(TransactionsMonitorConsumer& consumer, std::vector<Asset> assets = {});
 
     // The module's picture in the lists of open windows.
     const Image* GetImage() const override { return m_picture.Get(); }

@@ -1,19 +1,10 @@
 #include "platform/modules/translist/TransListCons.h"
-#include "platform/modules/translist/StyleTransactionList.h"
-
-#include "platform/modules/grids/GridAssets.h"
-#include "platform/modules/translist/TransListWnd.h"
 
 #include <tuple>
 
 TransListCons::TransListCons()
-    : GridConsumer(kModuleName, kFileExtension, L"Pliki list transakcji", L"TransactionsList", L".v5l")
+    : GridKindConsumer(kModuleName, kFileExtension, L"Pliki list transakcji", L"TransactionsList", L".v5l")
 {
-}
-
-const GridStyleLayout& TransListCons::StyleLayout() const
-{
-    return StyleTransactionList::StyleLayout();
 }
 
 GridLook TransListCons::Look()
@@ -34,28 +25,9 @@ GridLook TransListCons::Look()
     return look;
 }
 
-std::unique_ptr<GridWnd> TransListCons::MakeWindow()
-{
-    return std::make_unique<TransListWnd>(*this, Asset());
-}
-
-std::wstring TransListCons::NameStem(const GridWnd& window) const
-{
-    return std::wstring(L"Transakcje ") + static_cast<const TransListWnd&>(window).GetAsset().GetShortName();
-}
-
-TransListWnd* TransListCons::GetActiveTransList() const
-{
-    return static_cast<TransListWnd*>(GetActiveWindow());
-}
-
 TransListWnd* TransListCons::ShowNewTransList(Wnd* parentView, const wchar_t* name, int)
 {
-    const std::optional<Asset> asset = GridAssets::CurrentOrFirst();
-    if (!parentView || !asset)
-        return nullptr;
-    return static_cast<TransListWnd*>(
-        OpenWindow(*parentView, std::make_unique<TransListWnd>(*this, *asset), name ? name : L""));
+    return OpenOnCurrentInstrument(parentView, name);
 }
 
 bool TransListCons::IsColumnVisibleInActiveTransList(int columnId) const
@@ -110,9 +82,4 @@ TransListCons* GetTransListConsumer()
 {
     static TransListCons consumer;
     return &consumer;
-}
-
-std::shared_ptr<StyleBase> TransListCons::MakeDefaultStyle() const
-{
-    return std::make_shared<StyleTransactionList>();
 }

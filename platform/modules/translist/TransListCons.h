@@ -1,17 +1,15 @@
 #pragma once
-#include "platform/modules/grids/GridConsumer.h"
+#include "platform/modules/grids/GridConsumerCalls.h"
+#include "platform/modules/grids/GridKindConsumer.h"
+#include "platform/modules/translist/StyleTransactionList.h"
+#include "platform/modules/translist/TransListWnd.h"
 
 #include <memory>
-#include <string>
-#include <vector>
-
-class NDateTime;
-class TransListWnd;
 
 // The consumer of the transaction-list module: opens transaction lists of
 // one instrument each, and acts on the active one for the ribbon (parts and
 // parameters in TransListWnd). UI thread only.
-class TransListCons : public GridConsumer {
+class TransListCons : public GridKindConsumer<TransListCons, TransListWnd, StyleTransactionList> {
 public:
     static constexpr const wchar_t* kModuleName = L"Transakcje";
     static constexpr const wchar_t* kFileExtension = L".v4l";
@@ -46,17 +44,24 @@ public:
     virtual void ApplyTldsParams() { ApplyActiveParams(); }
     virtual void TldsRestore() { RestoreActiveParams(); }
 
-    GridLook DefaultLook() const override { return Look(); }
-    const GridStyleLayout& StyleLayout() const override;
     // The default look of the kind, which its style starts from.
     static GridLook Look();
-    TransListWnd* GetActiveTransList() const;
-
-protected:
-    std::shared_ptr<StyleBase> MakeDefaultStyle() const override;
-    std::unique_ptr<GridWnd> MakeWindow() override;
-    std::wstring NameStem(const GridWnd& window) const override;
+    TransListWnd* GetActiveTransList() const { return GetActiveWindow(); }
 };
+
+// The transaction-list consumer's calls by what they do.
+inline constexpr GridConsumerCalls<TransListCons> kTransListCalls{
+    &TransListCons::ChangeTldsParams,
+    &TransListCons::GetTldsParams,
+    &TransListCons::ApplyTldsParams,
+    &TransListCons::CancelTldsParams,
+    &TransListCons::TldsRestore,
+    &TransListCons::RedrawActiveTransList,
+    &TransListCons::GetActiveTransListStyleID,
+    &TransListCons::ActiveTransListStyle,
+    &TransListCons::OnActiveTransListPreviewStyleChanged,
+    &TransListCons::CancelActiveTranslistPreviewStyle,
+    &TransListCons::ApplyActiveTranslistPreviewStyle};
 
 // The transaction-list module's one consumer.
 TransListCons* GetTransListConsumer();

@@ -17,7 +17,7 @@ NDateTime DayOf(const NDateTime& time)
 } // namespace
 
 TransListWnd::TransListWnd(TransListCons& consumer, Asset asset)
-    : GridWnd(consumer, consumer.DefaultLook()), m_asset(std::move(asset))
+    : GridInstrumentWnd(consumer, consumer.DefaultLook(), std::move(asset))
 {
 }
 
@@ -28,7 +28,7 @@ std::vector<TableColumnDescription> TransListWnd::Columns() const
 
 NDateTime TransListWnd::Today() const
 {
-    ProviderBase* provider = m_asset.GetProvider();
+    ProviderBase* provider = GetAsset().GetProvider();
     const NDateTime market = provider ? provider->GetLastTime() : NDateTime();
     return DayOf(market.IsValid() ? market : NDateTime::Now());
 }
@@ -59,7 +59,7 @@ void TransListWnd::Synchronise()
 
 void TransListWnd::ShowAsset(const Asset& asset)
 {
-    m_asset = asset;
+    SetAsset(asset);
     if (IsWindow(GetTable().GetSafeHwnd()))
         Load();
 }
@@ -72,13 +72,13 @@ void TransListWnd::Load()
     table.DeleteAllItems();
     // Live trades are watched before the fetch, so none falls between;
     // those the fetch already holds are dropped by their numbers.
-    WatchOnly(ShowsHistory() || !HasAsset() ? std::vector<Asset>{} : std::vector<Asset>{m_asset});
+    WatchOnly(ShowsHistory() || !HasAsset() ? std::vector<Asset>{} : std::vector<Asset>{GetAsset()});
     std::vector<TradeRecord> trades;
-    ProviderBase* provider = m_asset.GetProvider();
-    if (provider && !provider->GetTransactions(m_asset, GetSessionDate(), trades))
+    ProviderBase* provider = GetAsset().GetProvider();
+    if (provider && !provider->GetTransactions(GetAsset(), GetSessionDate(), trades))
         PluginBase::LogWarning(TransListCons::kModuleName, L"TransListWnd::Load", __LINE__,
                                L"Dostawca \"" + provider->GetName() + L"\" nie ma transakcji " +
-                                   m_asset.GetShortName() + L" z sesji " + GetSessionDate().FormatDate());
+                                   GetAsset().GetShortName() + L" z sesji " + GetSessionDate().FormatDate());
     for (const TradeRecord& trade : trades)
         Append(trade);
     table.RowsInserted(0, static_cast<int>(m_trades.size()));
@@ -171,17 +171,14 @@ TextTableHandler::CellLook TransListWnd::GetCellLook(int row, int columnId)
 
 void TransListWnd::SaveState(Settings& node) const
 {
-    GridWnd::SaveState(node);
-    SaveInstrument(node, m_asset);
+    GridInstrumentWnd::SaveState(node);
     if (m_sessionDay.IsValid())
         node[L"SessionDay"] = m_sessionDay.ToOleDateTime();
 }
 
 bool TransListWnd::LoadState(const Settings& node, std::wstring& error)
 {
-    if (!LoadInstrument(node, m_asset, error))
-        return false;
     if (node.Exists(L"SessionDay"))
         m_sessionDay = DayOf(NDateTime(static_cast<COleDateTime>(node[L"SessionDay"])));
-    return GridWnd::LoadState(node, error);
+    return GridInstrumentWnd::LoadState(node, error);
 }

@@ -2,7 +2,7 @@
 #include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/TradeRecord.h"
-#include "platform/modules/grids/GridWnd.h"
+#include "platform/modules/grids/GridInstrumentWnd.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,7 +17,7 @@ class TransListCons;
 // 5 of a fall, 6 the list (parameter 9 the colouring mode: kRiseFallMode
 // colours each trade by its move from the one before, else odd and even
 // rows or columns).
-class TransListWnd : public GridWnd {
+class TransListWnd : public GridInstrumentWnd {
 public:
     enum Column { TimeColumn, PriceColumn, VolumeColumn, OpenInterestColumn, ColumnCount };
     static constexpr int kFirstRisePart = 2;
@@ -31,13 +31,13 @@ public:
     // How far back a session can be asked for.
     static constexpr int kHistoryDays = 35;
 
-    TransListWnd(TransListCons& consumer, Asset asset);
+    // A window read from a file starts without an instrument.
+    TransListWnd(TransListCons& consumer, Asset asset = {});
 
     // The module's picture in the lists of open windows.
     const Image* GetImage() const override { return m_picture.Get(); }
 
-    const Asset& GetAsset() const { return m_asset; }
-    bool HasAsset() const { return !m_asset.IsEmpty() && m_asset.IsProviderSet(); }
+    bool HasAsset() const { return !GetAsset().IsEmpty() && GetAsset().IsProviderSet(); }
     // The session shown: its day, today when showing the current one.
     NDateTime GetSessionDate() const;
     // The current session's day as the provider's market time says.
@@ -53,8 +53,6 @@ public:
 
     const wchar_t* RootName() const override { return L"TransactionList"; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"transakcji"; }
-    std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
-    bool TakesOneInstrument() const override { return true; }
     void ShowAsset(const Asset& asset) override;
     bool LoadState(const Settings& node, std::wstring& error) override;
     void SaveState(Settings& node) const override;
@@ -84,7 +82,6 @@ private:
     // The part that colours a trade in the rise-and-fall mode.
     int RiseFallPart(std::size_t index) const;
 
-    Asset m_asset;
     NDateTime m_sessionDay;   // invalid: today's session
     std::deque<Trade> m_trades;   // oldest first
     std::int64_t m_lastNumber = 0;

@@ -56,27 +56,27 @@ TEST_F(TransactionsMonitorWndTest, TheActiveObjectAnswersAndTakesItsValueContext
 {
     TMActiveObject* active = TransactionsMonitorActiveObject();
     ASSERT_EQ(active, m_monitor);
-    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn));
+    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn).AsBool());
     active->SetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn);
-    EXPECT_FALSE(active->GetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn));
+    EXPECT_FALSE(active->GetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn).AsBool());
     active->SetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn);
-    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn));
+    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxColumnVisible, TransactionsMonitorWnd::ChangeColumn).AsBool());
 
-    EXPECT_FALSE(active->GetValue(TMActiveObject::ctxColumnsLocked));
+    EXPECT_FALSE(active->GetValue(TMActiveObject::ctxColumnsLocked).AsBool());
     active->SetValue(TMActiveObject::ctxColumnsLocked);
-    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxColumnsLocked));
-    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxScrollVisible));
+    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxColumnsLocked).AsBool());
+    EXPECT_TRUE(active->GetValue(TMActiveObject::ctxScrollVisible).AsBool());
     active->SetValue(TMActiveObject::ctxScrollVisible);
-    EXPECT_FALSE(active->GetValue(TMActiveObject::ctxScrollVisible));
+    EXPECT_FALSE(active->GetValue(TMActiveObject::ctxScrollVisible).AsBool());
 
-    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).value, 0);
+    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).AsDouble(), 0.0);
     active->SetValue(TMActiveObject::ctxPreviewStyle, 5);
-    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).value, 5);
+    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).AsDouble(), 5.0);
     active->SetValue(TMActiveObject::ctxCancelPreview);
-    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).value, 0);
+    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).AsDouble(), 0.0);
     active->SetValue(TMActiveObject::ctxPreviewStyle, 5);
     active->SetValue(TMActiveObject::ctxApplyPreview);
-    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).value, 5);
+    EXPECT_EQ(active->GetValue(TMActiveObject::ctxStyleId).AsDouble(), 5.0);
 }
 
 TEST_F(TransactionsMonitorWndTest, TradesOfTheWatchedInstrumentsRunNewestFirstWithTheirChange)

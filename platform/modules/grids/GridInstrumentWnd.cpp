@@ -1,0 +1,17 @@
+#include "platform/modules/grids/GridInstrumentWnd.h"
+
+GridInstrumentWnd::GridInstrumentWnd(GridConsumer& consumer, GridLook look, Asset asset)
+    : GridWnd(consumer, std::move(look)), m_asset(std::move(asset))
+{
+}
+
+void GridInstrumentWnd::SaveState(Settings& node) const
+{
+    GridWnd::SaveState(node);
+    SaveInstrument(node, m_asset);
+}
+
+bool GridInstrumentWnd::LoadState(const Settings& node, std::wstring& error)
+{
+    return LoadInstrument(node, m_asset, error) && GridWnd::LoadState(node, error);
+}
