@@ -93,7 +93,7 @@ bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime
         return false;
     m_seenUpdates.push_back({seriesId, timestamp});
     if (m_seenUpdates.size() > ExpressionsCount())
-        m_seenUpdates.pop_front();
+        m_seenUpdates.erase(m_seenUpdates.begin());
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/core/DSProp.h"
 #include "platform/core/NDateTime.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,7 +161,9 @@ private:
     int m_id = -1;
     AlertModule* m_module;
     AlertExprArgDesc m_associatedArg;
-    std::deque<SeenUpdate> m_seenUpdates;
+    // Oldest first; one per expression at most, so dropping the oldest moves
+    // a few entries, and a fired alert's updates allocate nothing.
+    std::vector<SeenUpdate> m_seenUpdates;
     std::shared_ptr<const std::wstring> m_historyName;
     std::shared_ptr<const std::wstring> m_historyArgumentName;
 
