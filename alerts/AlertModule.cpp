@@ -130,6 +130,11 @@ void AlertModule::UnserialiseAlerts(const Settings& node)
 void AlertModule::ApplyArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_alertsList.GetLock(), L"AlertModule::ApplyArgValue");
+    ApplyHeldArgValue(value, description);
+}
+
+void AlertModule::ApplyHeldArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description)
+{
     ArgumentRoutes::Route* route = m_routes.Store(description, value.GetPrecision(), value.GetValue());
     if (!route)
         return;

@@ -66,8 +66,11 @@ public:
     void SerialiseAlerts(Settings& node) override;
     void UnserialiseAlerts(const Settings& node) override;
 
-    // The worker thread's side.
+    // The worker thread's side. ApplyArgValue takes the alert list's lock;
+    // the worker, which holds it over a block of values, calls
+    // ApplyHeldArgValue.
     void ApplyArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description);
+    void ApplyHeldArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description);
     void ApplyArgListValues(const std::shared_ptr<AlertExprArgList>& values);
     void ApplyArgDestroyed(const AlertExprArgDesc& description);
     // Logs the firing, adds the history row, records the arguments' values,

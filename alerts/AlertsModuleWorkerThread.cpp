@@ -200,10 +200,9 @@ bool AlertsModuleWorkerThread::AwaitMore(LookOutSpan::Duration span) const
 }
 
 // The values of a block are applied under one hold of the alert list's
-// lock, which each of them takes anyway; the lock is let go between blocks,
-// so the UI thread waits for a block at most. A vanished argument is applied
-// on its own: it reaches the grids, which come before the list in the lock
-// order.
+// lock, which each of them needs; the lock is let go between blocks, so the
+// UI thread waits for a block at most. A vanished argument is applied on its
+// own: it reaches the grids, which come before the list in the lock order.
 std::size_t AlertsModuleWorkerThread::ApplyBatch()
 {
     std::size_t applied = 0;
@@ -223,12 +222,13 @@ std::size_t AlertsModuleWorkerThread::ApplyBatch()
     return applied;
 }
 
-// A list is let go once applied: a slot may wait long for a producer.
+// A list is let go once applied: a slot may wait long for a producer. Values
+// and lists are applied under the alert list's lock (ApplyBatch).
 void AlertsModuleWorkerThread::Apply(DataElement& element)
 {
     switch (element.kind) {
     case DataElement::Value:
-        m_module->ApplyArgValue(element.value, element.description);
+        m_module->ApplyHeldArgValue(element.value, element.description);
         break;
     case DataElement::List:
         m_module->ApplyArgListValues(element.list);

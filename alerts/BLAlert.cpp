@@ -93,33 +93,8 @@ bool BLAlert::ShouldExecute(const AlertExprArgDesc& description, const NDateTime
         return false;
     m_seenUpdates.push_back({seriesId, timestamp});
     if (m_seenUpdates.size() > ExpressionsCount())
-        m_seenUpdates.pop_front();
+        m_seenUpdates.erase(m_seenUpdates.begin());
     return true;
-}
-
-void BLAlert::ApplyUpdate(const AlertExprArgDesc& description, const NDateTime& timestamp)
-{
-    m_sell.MarkArgumentUpdated(description);
-    m_buy.MarkArgumentUpdated(description);
-    if (ShouldExecute(description, timestamp))
-        Execute();
-}
-
-void BLAlert::Execute()
-{
-    if (!m_executeAllowed || !m_active || !HasValidArgumentNames())
-        return;
-    if (m_sell.IsEnabled() && m_buy.IsEnabled())
-        ExecuteTwoSided();
-    else if (m_sell.IsEnabled())
-        ExecuteOneSided(AlertCommon::edatSell);
-    else if (m_buy.IsEnabled())
-        ExecuteOneSided(AlertCommon::edatBuy);
-}
-
-bool BLAlert::Passes(BLDirectAlert& side)
-{
-    return side.HasValidExpressions() && side.HasFreshValues() && side.Evaluate(m_props.Synchronous);
 }
 
 void BLAlert::Fire(AlertCommon::EDirectAlertType side)
@@ -153,22 +128,6 @@ void BLAlert::ExecuteTwoSided()
     default:
         break;
     }
-}
-
-// A single side fires only when its result changes from false to true.
-void BLAlert::ExecuteOneSided(AlertCommon::EDirectAlertType sideType)
-{
-    BLDirectAlert& side = GetSide(sideType);
-    if (!side.HasValidExpressions())
-        return;
-    if (m_props.OnlyOnce && m_props.LastGenerated == static_cast<unsigned>(sideType))
-        return;
-    const bool previous = side.GetLastExecutionResult();
-    if (!side.HasFreshValues() || !side.Evaluate(m_props.Synchronous))
-        return;
-    if (previous)
-        return;
-    Fire(sideType);
 }
 
 void BLAlert::ClearUpdatedFlags()

@@ -5,7 +5,6 @@
 #include "platform/core/DSProp.h"
 #include "platform/core/NDateTime.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,11 +36,42 @@ public:
     // Whether the update (an argument and its time) may run the alert.
     bool ShouldExecute(const AlertExprArgDesc& description, const NDateTime& timestamp);
     // A value of the argument arrived: marks it updated on the sell and then
-    // the buy side, then runs the alert when the update may run it.
-    void ApplyUpdate(const AlertExprArgDesc& description, const NDateTime& timestamp);
-    void Execute();
+    // the buy side, then runs the alert when the update may run it. Every
+    // linked alert runs this for every value: it is inlined into the walk of
+    // the links, with ShouldExecute's first rule (an alert that never fired
+    // admits every update) and the evaluation.
+    [[gnu::always_inline]] void ApplyUpdate(const AlertExprArgDesc& description, const NDateTime& timestamp)
+    {
+        m_sell.MarkArgumentUpdated(description);
+        m_buy.MarkArgumentUpdated(description);
+        if (m_props.LastGenerated != AlertCommon::edatNone && !ShouldExecute(description, timestamp))
+            return;
+        Execute();
+    }
+    // Execute and the one-sided test run for every value of every linked
+    // alert: they are kept here to be inlined into ApplyUpdate.
+    [[gnu::always_inline]] void Execute()
+    {
+        if (!m_executeAllowed || !m_active || !HasValidArgumentNames())
+            return;
+        if (m_sell.IsEnabled() && m_buy.IsEnabled())
+            ExecuteTwoSided();
+        else if (m_sell.IsEnabled())
+            ExecuteOneSided(AlertCommon::edatSell);
+        else if (m_buy.IsEnabled())
+            ExecuteOneSided(AlertCommon::edatBuy);
+    }
     void ExecuteTwoSided();
-    void ExecuteOneSided(AlertCommon::EDirectAlertType side);
+    // A single side fires only when its result changes from false to true.
+    [[gnu::always_inline]] void ExecuteOneSided(AlertCommon::EDirectAlertType sideType)
+    {
+        if (m_props.OnlyOnce && m_props.LastGenerated == static_cast<unsigned>(sideType))
+            return;
+        BLDirectAlert& side = GetSide(sideType);
+        const bool previous = side.GetLastExecutionResult();
+        if (side.Passes(m_props.Synchronous) && !previous)
+            Fire(sideType);
+    }
     void ClearUpdatedFlags();
     // An update's linked alerts are spread over memory: a walk asks for all
     // of them first (the object's lines that an update reads, then its
@@ -114,7 +144,7 @@ private:
     };
 
     // The side passes its tests: valid expressions, fresh values, result.
-    bool Passes(BLDirectAlert& side);
+    bool Passes(BLDirectAlert& side) { return side.Passes(m_props.Synchronous); }
     void Fire(AlertCommon::EDirectAlertType side);
     std::size_t ExpressionsCount() const;
     void GiveBackAssociatedArg();
@@ -131,7 +161,9 @@ private:
     int m_id = -1;
     AlertModule* m_module;
     AlertExprArgDesc m_associatedArg;
-    std::deque<SeenUpdate> m_seenUpdates;
+    // Oldest first; one per expression at most, so dropping the oldest moves
+    // a few entries, and a fired alert's updates allocate nothing.
+    std::vector<SeenUpdate> m_seenUpdates;
     std::shared_ptr<const std::wstring> m_historyName;
     std::shared_ptr<const std::wstring> m_historyArgumentName;
 

@@ -35,8 +35,9 @@ public:
     void RemoveExpression(std::size_t position);
 
     // These run for every value of every linked alert: kept here, as plain
-    // loops, so that they are inlined into the evaluation.
-    bool HasValidExpressions()
+    // loops, and inlined into the evaluation, which is a few comparisons
+    // once the calls are gone.
+    [[gnu::always_inline]] bool HasValidExpressions()
     {
         if (m_logicOperator == All) {
             for (auto& expression : m_expressions)
@@ -49,7 +50,7 @@ public:
                 return true;
         return false;
     }
-    bool HasFreshValues() const
+    [[gnu::always_inline]] bool HasFreshValues() const
     {
         const bool all = m_logicOperator == All;
         for (const auto& expression : m_expressions)
@@ -57,10 +58,32 @@ public:
                 return !all;
         return all;
     }
-    void MarkArgumentUpdated(const AlertExprArgDesc& description)
+    [[gnu::always_inline]] void MarkArgumentUpdated(const AlertExprArgDesc& description)
     {
         for (auto& expression : m_expressions)
             expression.MarkArgumentUpdated(description);
+    }
+    // HasValidExpressions, HasFreshValues and Evaluate(synchronous) in this
+    // order, stopping at the first that fails. With "any" (the default) in
+    // one walk: an expression that is ready, fresh and holds makes the side
+    // valid and fresh and is where the evaluation stops; when none holds, the
+    // evaluation ran through all of them only if the side was valid and fresh.
+    [[gnu::always_inline]] bool Passes(bool synchronous)
+    {
+        if (m_logicOperator != Any)
+            return HasValidExpressions() && HasFreshValues() && Evaluate(synchronous);
+        bool ready = false;
+        bool fresh = false;
+        for (std::size_t i = 0; i < m_expressions.size(); ++i) {
+            const SimpleExpr::Test test = m_expressions[i].Try();
+            if (test.holds && m_sideEnabled)
+                return Evaluated(static_cast<int>(i), true, synchronous);
+            ready = ready || test.ready;
+            fresh = fresh || test.fresh;
+        }
+        if (!ready || !fresh || !m_sideEnabled)
+            return false;
+        return Evaluated(static_cast<int>(m_expressions.size()) - 1, false, synchronous);
     }
     // Asks the processor for the expressions ahead of an evaluation.
     void PrefetchExpressions() const
@@ -68,7 +91,7 @@ public:
         for (const auto& expression : m_expressions)
             expression.Prefetch();
     }
-    bool HasValidArgumentNames() const
+    [[gnu::always_inline]] bool HasValidArgumentNames() const
     {
         for (const auto& expression : m_expressions)
             if (!expression.HasValidArgumentNames())
@@ -77,7 +100,7 @@ public:
     }
     // "Any" stops at the first expression that holds and tests only those
     // that are ready and fresh; "all" stops at the first that fails.
-    bool Evaluate(bool synchronous)
+    [[gnu::always_inline]] bool Evaluate(bool synchronous)
     {
         if (!m_sideEnabled)
             return false;
@@ -115,6 +138,15 @@ public:
 
 private:
     void Renumber(std::size_t from);
+    // Records an evaluation that stopped at expression `index` with `result`.
+    bool Evaluated(int index, bool result, bool synchronous)
+    {
+        m_lastEvaluatedIndex = index;
+        m_lastExecutionResult = result;
+        if (synchronous)
+            ClearUpdatedFlags();
+        return result;
+    }
 
     int m_lastEvaluatedIndex = -1;
     bool m_sideEnabled = false;

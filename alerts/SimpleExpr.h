@@ -35,26 +35,21 @@ public:
 
     // The test; called only when IsReady. IEEE comparisons: a NaN on either
     // side makes every test false but "!=". Inlined into the evaluation.
-    bool Compare()
+    bool Compare() { return Holds(Value(m_left), Value(m_right)); }
+    // IsReady and IsFresh, and when both hold Compare: each operand's entry
+    // looked at once, for the walk of an "any" side.
+    struct Test {
+        bool ready;
+        bool fresh;
+        bool holds;
+    };
+    [[gnu::always_inline]] Test Try()
     {
-        const double left = Value(m_left);
-        const double right = Value(m_right);
-        switch (m_compareOperator) {
-        case Greater:
-            return left > right;
-        case GreaterEqual:
-            return left >= right;
-        case Less:
-            return left < right;
-        case LessEqual:
-            return left <= right;
-        case Equal:
-            return left == right;
-        case NotEqual:
-            return left != right;
-        default:
-            return false;
-        }
+        double left = 0.0;
+        double right = 0.0;
+        const bool ready = Read(m_left, left) && Read(m_right, right);
+        const bool fresh = IsFresh();
+        return {ready, fresh, ready && fresh && Holds(left, right)};
     }
     static std::wstring GetOperatorName(unsigned code);
     // Asks the processor for the lines an evaluation reads.
@@ -82,8 +77,11 @@ public:
     bool IsFresh() const { return IsFresh(m_left, m_leftUpdated) && IsFresh(m_right, m_rightUpdated); }
     void MarkArgumentUpdated(const AlertExprArgDesc& description)
     {
-        m_leftUpdated = m_leftUpdated || Uses(m_left, description);
-        m_rightUpdated = m_rightUpdated || Uses(m_right, description);
+        // Written only when set, so that an update leaves the line clean.
+        if (!m_leftUpdated && Uses(m_left, description))
+            m_leftUpdated = true;
+        if (!m_rightUpdated && Uses(m_right, description))
+            m_rightUpdated = true;
     }
     void ClearUpdatedFlags()
     {
@@ -164,14 +162,45 @@ private:
         const Argument* entry = Entry(operand);
         return entry ? entry->GetValue() : 0.0;
     }
-    bool IsReady(Operand& operand)
+    // Whether the operand is ready (a constant, or an argument with a
+    // value), with its value when it is.
+    bool Read(Operand& operand, double& value)
     {
-        if (operand.constant.IsConstant())
+        if (operand.constant.IsConstant()) {
+            value = operand.constant.GetValue();
             return true;
+        }
         if (!operand.argument.IsValid())
             return false;
         const Argument* entry = Entry(operand);
-        return entry && entry->Initialised();
+        if (!entry || !entry->Initialised())
+            return false;
+        value = entry->GetValue();
+        return true;
+    }
+    bool IsReady(Operand& operand)
+    {
+        double value = 0.0;
+        return Read(operand, value);
+    }
+    bool Holds(double left, double right) const
+    {
+        switch (m_compareOperator) {
+        case Greater:
+            return left > right;
+        case GreaterEqual:
+            return left >= right;
+        case Less:
+            return left < right;
+        case LessEqual:
+            return left <= right;
+        case Equal:
+            return left == right;
+        case NotEqual:
+            return left != right;
+        default:
+            return false;
+        }
     }
     void SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey, const wchar_t* argKey) const;
     bool UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,

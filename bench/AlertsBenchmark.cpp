@@ -14,7 +14,8 @@
 //   same updates need ("least_ns_per_update": one look-up of the argument
 //   and the comparisons of its five alerts, the median of nine rounds) and
 //   the worker's figure as a multiple of it ("times_least", goal: under 3),
-//   which reads alike on a fast machine and a slow one.
+//   which reads alike on a fast machine and a slow one. Each worker round is
+//   followed by a round of the least work.
 // BM_UpdatesInFlow: the same with the worker taking the updates while the
 //   producer queues them, so it includes the two threads' exchange and
 //   depends on where the two are placed.
@@ -371,7 +372,9 @@ double WorkerNsPerUpdate(AlertEngine& engine, std::int64_t& next, int& sentinels
 // between some pairs of cores than between others, and other processes
 // share the cores) and on the queue's memory being touched for the first
 // time. So a first round is not counted and the figure is the median of
-// rounds, with the fastest and the slowest beside it.
+// rounds, with the fastest and the slowest beside it. A round of the least
+// work follows each round, so that a machine whose load changes during the
+// run weighs on both figures alike.
 void UpdateRounds(benchmark::State& state, bool backlog)
 {
     const std::int64_t updates = state.range(0);
@@ -381,16 +384,17 @@ void UpdateRounds(benchmark::State& state, bool backlog)
     double seconds = 0;
     WorkerNsPerUpdate(engine, next, sentinels, updates, backlog, seconds);
     const long firedBefore = engine.Host().Fired();
+    LeastWork least(engine.Arguments());
     std::vector<double> rounds;
+    std::vector<double> leastRounds;
     for (auto _ : state) {
         rounds.push_back(WorkerNsPerUpdate(engine, next, sentinels, updates, backlog, seconds));
         state.SetIterationTime(seconds);
+        state.PauseTiming();
+        leastRounds.push_back(least.NsPerUpdate(engine.Arguments(), updates, kThroughputSpikeEvery));
+        state.ResumeTiming();
     }
     std::sort(rounds.begin(), rounds.end());
-    LeastWork least(engine.Arguments());
-    std::vector<double> leastRounds;
-    for (int round = 0; round < 9; ++round)
-        leastRounds.push_back(least.NsPerUpdate(engine.Arguments(), updates, kThroughputSpikeEvery));
     std::sort(leastRounds.begin(), leastRounds.end());
     const long fired = engine.Host().Fired() - firedBefore;
     state.SetItemsProcessed(state.iterations() * updates);

@@ -148,6 +148,48 @@ TEST_F(BLAlertTest, AnySideTestsTheReadyExpressionsAndNamesTheOneThatHeld)
     EXPECT_EQ(alert->GetBuySide().GetLastEvaluatedIndex(), 1);
 }
 
+// A side passes when it has valid expressions, fresh values and its
+// evaluation holds, tried in this order. Passes takes them in one walk for
+// "any": it must answer and leave the side (last evaluated index and result,
+// updated flags) as the three steps do, over every mix of expressions that
+// are not ready, stale, failing or holding, for each logic operator (2, read
+// from a file, is neither), enabled or not, synchronous or not.
+TEST_F(BLAlertTest, APassingSideIsTestedAsItsThreeStepsTestIt)
+{
+    enum State { NotReady, Stale, Fails, Holds, kStates };
+    for (const unsigned logic : {0u, 1u, 2u})
+        for (int states = 0; states < kStates * kStates * kStates; ++states)
+            for (const bool enabled : {true, false})
+                for (const bool synchronous : {false, true}) {
+                    BLDirectAlert side(AlertCommon::edatSell);
+                    side.SetLogicOperator(logic);
+                    std::vector<State> mix;
+                    for (int i = 0, rest = states; i < 3; ++i, rest /= kStates) {
+                        const auto state = static_cast<State>(rest % kStates);
+                        mix.push_back(state);
+                        const unsigned arg = static_cast<unsigned>(i + 1);
+                        AddCompare(side, arg, kGreater, 10);
+                        if (state != NotReady)
+                            Registry().UpdateArgument(Arg(arg), 2, state == Holds ? 11 : 5);
+                        if (state != NotReady && state != Stale)
+                            side.MarkArgumentUpdated(Arg(arg));
+                    }
+                    side.SetEnabled(enabled);
+                    BLDirectAlert stepwise = side;
+                    SCOPED_TRACE(::testing::Message() << "logic " << logic << ", states " << mix[0] << mix[1]
+                                                      << mix[2] << ", enabled " << enabled << ", synchronous "
+                                                      << synchronous);
+                    const bool expected = stepwise.HasValidExpressions() && stepwise.HasFreshValues() &&
+                                          stepwise.Evaluate(synchronous);
+                    EXPECT_EQ(side.Passes(synchronous), expected);
+                    EXPECT_EQ(side.GetLastEvaluatedIndex(), stepwise.GetLastEvaluatedIndex());
+                    EXPECT_EQ(side.GetLastExecutionResult(), stepwise.GetLastExecutionResult());
+                    for (std::size_t i = 0; i < 3; ++i)
+                        EXPECT_EQ(side.GetExpression(i).IsUpdated(SimpleExpr::Left),
+                                  stepwise.GetExpression(i).IsUpdated(SimpleExpr::Left));
+                }
+}
+
 TEST_F(BLAlertTest, AfterAFiringOnlyTheSideThatMayFireNextIsOfInterest)
 {
     BLAlert alert;
