@@ -490,17 +490,15 @@ void AppMediator::ShowQuickAddInstrumentForOrdersSheet(CPoint point, int placeme
     if (!sheetWindow)
         return;
     QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*this);
-    if (quickAdd.GetSafeHwnd() == WndHandle{} && !quickAdd.CreatePopup(nullptr))
+    if (!quickAdd.EnsureWindow())
         return;
     quickAdd.ShowForOrdersSheet(point, placement, sheetWindow);
 }
 
 void AppMediator::ShowQuickAddInstrumentAtCursor(ConsumerBase* consumer, Wnd* target)
 {
-    // The frame makes the window when it is created; without a frame it is
-    // made here, unowned.
     QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*this);
-    if (quickAdd.GetSafeHwnd() == WndHandle{} && !quickAdd.CreatePopup(nullptr))
+    if (!quickAdd.EnsureWindow())
         return;
     quickAdd.ShowAt(InputState::GetCursorPos(), 0, consumer, target);
 }

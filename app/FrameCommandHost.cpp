@@ -82,7 +82,7 @@ FrameCommandHost::FrameCommandHost(PulpitFrame& frame, IFrameBars* bars) : m_fra
         if (!mediator)
             return;
         QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*mediator);
-        if (quickAdd.GetSafeHwnd() != WndHandle{} || quickAdd.CreatePopup(nullptr))
+        if (quickAdd.EnsureWindow())
             quickAdd.ShowAt(topLeft, 1, consumer, target);
     });
 }

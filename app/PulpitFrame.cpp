@@ -251,9 +251,7 @@ int PulpitFrame::CreateSteps()
         m_bars->SelectTheme(ApplicationStyleSetting());
     m_wndTabClient.ShowNewWindowTab(true, kCmdNewPanelTab);
     if (AppMediator* mediator = AppMediator::Instance()) {
-        QuickAddInstrumentDlg& quickAdd = QuickAddInstrumentDlg::Instance(*mediator);
-        if (quickAdd.GetSafeHwnd() == WndHandle{})
-            quickAdd.CreatePopup(this);
+        QuickAddInstrumentDlg::Instance(*mediator).SetOwner(this);
     }
     if (m_bars)
         m_bars->CreateStatusPanes();

@@ -92,6 +92,11 @@ bool QuickAddInstrumentDlg::CreatePopup(Wnd* owner)
     return Create(kTemplateId, owner);
 }
 
+bool QuickAddInstrumentDlg::EnsureWindow()
+{
+    return GetSafeHwnd() != WndHandle{} || CreatePopup(Wnd::FromHandle(m_owner));
+}
+
 void QuickAddInstrumentDlg::DoDataExchange(DataExchange& exchange)
 {
     DDX_Control(exchange, kNameEditId, m_nameEdit);

@@ -46,6 +46,12 @@ public:
     static QuickAddInstrumentDlg* InstanceIfMade();
 
     bool CreatePopup(Wnd* owner);
+    // The window is made when the popup is first shown, not at start, over
+    // the owner the main frame names here (unowned without a frame).
+    void SetOwner(const Wnd* owner) { m_owner = owner ? owner->GetSafeHwnd() : WndHandle{}; }
+    // Makes the window over that owner unless it is made; false when it
+    // cannot be made.
+    bool EnsureWindow();
     // Placement 0: the edit's bottom-left lands on `point`; 1: the popup's
     // top does. A null consumer leaves the instrument to an orders-sheet window.
     void ShowAt(CPoint point, int placement, ConsumerBase* consumer, Wnd* target);
@@ -113,6 +119,7 @@ private:
     void DrawList(Graphics& graphics) const;
 
     IQuickAddHost* m_host; // the central object of this run (tests make several)
+    WndHandle m_owner;
     WndHandle m_ordersSheet;
     Asset m_chosenAsset;
     ConsumerBase* m_consumer = nullptr;

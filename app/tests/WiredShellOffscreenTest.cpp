@@ -206,14 +206,16 @@ TEST_F(WiredShellOffscreenTest, QuickAddAtTheCursorVersion5DesktopAndProviderSet
     ASSERT_TRUE(run.Start());
     MainFrame& frame = *run.frame;
 
-    // The quick-add window belongs to the frame and opens at the mouse.
+    // The quick-add window is made when first opened, not at start; it
+    // belongs to the frame and opens at the mouse.
     QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
     ASSERT_NE(quickAdd, nullptr);
-    EXPECT_EQ(quickAdd->GetOwner(), &frame);
+    EXPECT_EQ(quickAdd->GetSafeHwnd(), WndHandle{});
     Wnd& mdi = frame.GetMdiClient();
     ui.Host().GetLoop().Dispatch({mdi.GetSafeHwnd(), WM_MOUSEMOVE, 0, MakeLParam(200, 150)});
     const CPoint cursor = InputState::GetCursorPos();
     AppMediator::Instance()->ShowQuickAddInstrumentAtCursor(nullptr, nullptr);
+    EXPECT_EQ(quickAdd->GetOwner(), &frame);
     EXPECT_TRUE(quickAdd->IsWindowVisible());
     // Placement 0: the name box's lower left corner at the cursor.
     const Wnd* nameBox = quickAdd->GetDlgItem(QuickAddInstrumentDlg::kNameEditId);

@@ -124,9 +124,14 @@ std::wstring OPath::GetProgramFolder()
         if (!s.programFolder.empty())
             return s.programFolder;
     }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::wstring() : FromFsPath(exe.parent_path());
+    // Read once: a start asks for it some twenty times (plug-ins, themes,
+    // settings, sounds), and each read is a link lookup in /proc.
+    static const std::wstring executableFolder = [] {
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? std::wstring() : FromFsPath(exe.parent_path());
+    }();
+    return executableFolder;
 }
 
 const std::wstring& OPath::GetProductName()
