@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,8 @@ void TableCtrl::SetContextMenuHandler(std::shared_ptr<ITableContextMenu> menu)
 
 void TableCtrl::SetLook(const Look& look)
 {
+    // Captions may need more room in another header font.
+    m_growPending = m_growPending || !(look.font == m_look.font);
     m_look = look;
     Invalidate(false);
 }
@@ -100,12 +103,16 @@ void TableCtrl::EnableMouseMovingColumns(bool enable) { m_moving = enable; }
 void TableCtrl::LockColumns(bool lock)
 {
     m_locked = lock;
+    m_growPending = true;
+    Invalidate(false);
 }
 
 int TableCtrl::AddColumn(const std::wstring& title, int addType)
 {
-    m_columns.push_back({title, kDefaultColumnWidth, kMinColumnWidth, true, addType == kFitContent, false});
+    m_columns.push_back({title, kDefaultColumnWidth, kMinColumnWidth, true, addType == kFitContent, false,
+                         kDefaultColumnWidth});
     m_fitPending = true;
+    m_growPending = true;
     m_order.push_back(static_cast<int>(m_columns.size()) - 1);
     ClampScroll();
     Invalidate(false);
@@ -116,7 +123,9 @@ void TableCtrl::RebuildHeader(const std::vector<TableColumnDescription>& columns
 {
     m_columns.clear();
     for (const TableColumnDescription& column : columns)
-        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false, false});
+        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false, false,
+                             std::abs(column.width)});
+    m_growPending = true;
     UpdateOrderArray();
 }
 
@@ -154,7 +163,9 @@ void TableCtrl::SetColumnWidth(int index, int width, bool redraw)
     if (!column)
         return;
     column->width = std::max(0, width);
+    column->userWidth = column->width;
     column->visible = width > 0;
+    m_growPending = true;
     ClampScroll();
     if (redraw)
         Invalidate(false);
@@ -162,9 +173,52 @@ void TableCtrl::SetColumnWidth(int index, int width, bool redraw)
 
 void TableCtrl::SetColumnWidthByUser(int index, int width)
 {
-    if (Column* column = ColumnAt(index))
+    if (Column* column = ColumnAt(index)) {
         column->userSized = true;
+        column->narrowedByUser = width < column->need;
+    }
     SetColumnWidth(index, width, true);
+}
+
+int TableCtrl::GetColumnUserWidth(int index) const
+{
+    const Column* column = ColumnAt(index);
+    return column && column->visible ? column->userWidth : 0;
+}
+
+int TableCtrl::CaptionNeed(Graphics& graphics, const Column& column) const
+{
+    constexpr int kCaptionPadding = 2 * 4 + 1;
+    graphics.SetFont(Look{}.font);
+    if (graphics.GetTextExtent(column.title).cx + kCaptionPadding > column.userWidth)
+        return 0;
+    graphics.SetFont(m_look.font);
+    return graphics.GetTextExtent(column.title).cx + kCaptionPadding;
+}
+
+bool TableCtrl::GrowColumnsToContent(Graphics& graphics)
+{
+    const unsigned stamp = m_handler ? m_handler->GetColumnsNeedStamp() : 0;
+    if (stamp == 0 || (stamp == m_grownStamp && !m_growPending))
+        return false;
+    m_grownStamp = stamp;
+    m_growPending = false;
+    bool changed = false;
+    graphics.Save();
+    for (Column& column : m_columns) {
+        if (!column.visible)
+            continue;
+        const int id = static_cast<int>(&column - m_columns.data());
+        column.need = std::max(m_handler->GetColumnWidthNeeded(id), CaptionNeed(graphics, column));
+        // Locked columns keep the widths they were locked at: a number too
+        // wide for them is marked as not fitting.
+        const int width = m_locked || column.narrowedByUser ? column.userWidth : std::max(column.userWidth, column.need);
+        changed = std::exchange(column.width, width) != width || changed;
+    }
+    graphics.Restore();
+    if (changed)
+        ClampScroll();
+    return changed;
 }
 
 void TableCtrl::FitColumnsToContent()
@@ -177,6 +231,7 @@ void TableCtrl::FitColumnsToContent()
             continue;
         const int id = static_cast<int>(&column - m_columns.data());
         column.width = std::max(column.width, m_handler->GetColumnWidthNeeded(id));
+        column.userWidth = column.width;
     }
     ClampScroll();
 }
@@ -273,6 +328,7 @@ void TableCtrl::ShowColumn(int index, bool show)
     if (!column || column->visible == show)
         return;
     column->visible = show;
+    m_growPending = true;
     ClampScroll();
     Invalidate(false);
 }
@@ -1094,6 +1150,18 @@ void TableCtrl::OnPaint(Graphics& graphics)
         m_handler->OnPaintStart();
     if (m_fitPending)
         FitColumnsToContent();
+    GrowColumnsToContent(graphics);
+    PaintContent(graphics);
+    // The rows measure the numbers they show: a column that has to grow for
+    // one is painted again at once, so that no frame shows it cut.
+    if (GrowColumnsToContent(graphics))
+        PaintContent(graphics);
+    if (m_handler && m_handler->GetColumnsNeedStamp() != m_grownStamp)
+        Invalidate(false);
+}
+
+void TableCtrl::PaintContent(Graphics& graphics)
+{
     graphics.Save();
     graphics.SetFont(m_look.font);
     const CRect list = GetListRect();
