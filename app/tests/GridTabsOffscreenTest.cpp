@@ -127,7 +127,8 @@ TEST_F(GridTabsOffscreenTest, MonitorZarzadzajListsTheWatchedInstruments)
 }
 
 // The details window's "Powiększ czcionkę" clicked until its numbers no
-// longer fit the columns' widths: the columns widen to them, "Blokuj
+// longer fit the columns' widths: the columns widen to them, and the header
+// grows with its captions' font; "Blokuj
 // kolumny" holds them at the user's widths, and the window file keeps the
 // user's widths, from which the next start widens the columns again.
 TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsTheUsersWidths)
@@ -160,6 +161,7 @@ TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsThe
         EXPECT_EQ(UserWidths(table), given);
         EXPECT_NE(grown, given) << "a column widened";
         EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
+        EXPECT_GT(table.GetHeaderHeight(), TableCtrl::kHeaderHeight) << "the captions' font grew too";
 
         ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetDetails::kLockColumns));
         ASSERT_TRUE(details->AreColumnsLocked());

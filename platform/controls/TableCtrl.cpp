@@ -2,6 +2,7 @@
 
 #include "platform/controls/ITableContextMenu.h"
 #include "platform/controls/ITableHandler.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
@@ -62,9 +63,12 @@ void TableCtrl::SetContextMenuHandler(std::shared_ptr<ITableContextMenu> menu)
 
 void TableCtrl::SetLook(const Look& look)
 {
-    // Captions may need more room in another header font.
-    m_growPending = m_growPending || !(look.font == m_look.font);
+    // Captions may need more room, and the header more height, in another font.
+    const bool fontChanged = !(look.font == m_look.font);
+    m_growPending = m_growPending || fontChanged;
     m_look = look;
+    if (fontChanged)
+        ClampScroll();
     Invalidate(false);
 }
 
@@ -93,7 +97,13 @@ void TableCtrl::HideHeader(bool hide)
 
 int TableCtrl::GetHeaderHeight() const
 {
-    return m_headerHidden ? 0 : kHeaderHeight;
+    return m_headerHidden ? 0 : ShownHeaderHeight();
+}
+
+int TableCtrl::ShownHeaderHeight() const
+{
+    // Captions in a larger font get a taller header, as rows do.
+    return std::max(kHeaderHeight, CellText::RowHeightFor(m_look.font));
 }
 
 void TableCtrl::EnableColumnWidthResizing(bool enable) { m_resizing = enable; }
@@ -758,7 +768,7 @@ int TableCtrl::ColumnFromX(int x) const
 
 int TableCtrl::ResizeBorderAt(CPoint point) const
 {
-    if (m_headerHidden || point.y < 0 || point.y >= kHeaderHeight)
+    if (m_headerHidden || point.y < 0 || point.y >= GetHeaderHeight())
         return -1;
     int right = -m_hPos;
     for (int i = 0; i < GetColumnCount(); ++i) {
@@ -931,7 +941,7 @@ void TableCtrl::OnLButtonDown(unsigned flags, CPoint point)
         SetCapture();
         return;
     }
-    if (!m_headerHidden && point.y >= 0 && point.y < kHeaderHeight) {
+    if (!m_headerHidden && point.y >= 0 && point.y < GetHeaderHeight()) {
         m_press = Press::Header;
         m_pressIndex = ColumnFromX(point.x);
         SetCapture();
@@ -1084,7 +1094,7 @@ void TableCtrl::OnLButtonDblClk(unsigned flags, CPoint point)
         }
         return;
     }
-    if (!m_headerHidden && point.y >= 0 && point.y < kHeaderHeight) {
+    if (!m_headerHidden && point.y >= 0 && point.y < GetHeaderHeight()) {
         if (m_handler && ColumnFromX(point.x) >= 0)
             m_handler->OnHeaderDoubleClick(ColumnFromX(point.x));
         return;
@@ -1209,7 +1219,8 @@ void TableCtrl::PaintPage(Graphics& graphics, int width, int first, int end)
 
 void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
 {
-    const CRect header{0, 0, width, kHeaderHeight};
+    const int height = ShownHeaderHeight();
+    const CRect header{0, 0, width, height};
     graphics.FillSolidRect(header, m_look.headerFace);
     if (m_handler && m_handler->DrawsHeader())
         return;
@@ -1224,11 +1235,11 @@ void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
         if (width <= 0)
             continue;
         if (left + width > 0) {
-            CRect text{left + 4, 0, left + width - 4, kHeaderHeight};
+            CRect text{left + 4, 0, left + width - 4, height};
             if (GetColumnId(i) == m_sortColumnId) {
                 // The sort mark: a small triangle at the right.
                 const int x = text.right - 8;
-                const int y = kHeaderHeight / 2;
+                const int y = height / 2;
                 const CPoint up[] = {{x, y + 2}, {x + 8, y + 2}, {x + 4, y - 2}};
                 const CPoint down[] = {{x, y - 2}, {x + 8, y - 2}, {x + 4, y + 2}};
                 graphics.FillPolygon(m_sortAscending ? std::span<const CPoint>(up) : std::span<const CPoint>(down),
@@ -1236,11 +1247,11 @@ void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
                 text.right -= 10;
             }
             graphics.DrawText(ColumnAt(i)->title, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-            graphics.DrawLine({left + width - 1, 2}, {left + width - 1, kHeaderHeight - 2}, line);
+            graphics.DrawLine({left + width - 1, 2}, {left + width - 1, height - 2}, line);
         }
         left += width;
     }
-    graphics.DrawLine({0, kHeaderHeight - 1}, {header.right, kHeaderHeight - 1}, line);
+    graphics.DrawLine({0, height - 1}, {header.right, height - 1}, line);
     graphics.Restore();
 }
 

@@ -26,6 +26,7 @@ constexpr unsigned TCM_COLUMNMOVED = 0x8045;
 class TableCtrl : public Wnd, public ITableView {
 public:
     static constexpr int kScrollBarSize = 14;
+    // The header's least height; a larger font of its captions makes it taller.
     static constexpr int kHeaderHeight = 22;
     static constexpr int kMinColumnWidth = 16;
     // How near a header border a press starts a resize.
@@ -212,6 +213,8 @@ private:
     // What a left press started.
     enum class Press { None, Resize, Header, Rows, VThumb, HThumb };
 
+    // The header's height while shown: its captions' font may need more.
+    int ShownHeaderHeight() const;
     const Column* ColumnAt(int index) const;
     Column* ColumnAt(int index);
     void EnsureHeights() const;
