@@ -7,12 +7,16 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
+#include "commands/CmdTargetDetails.h"
 #include "commands/CmdTargetGeneral.h"
 #include "platform/controls/ChooseManyAssetDlg.h"
+#include "platform/controls/ITableHandler.h"
+#include "platform/controls/TableCtrl.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/VirtualKeys.h"
@@ -21,12 +25,41 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 class GridTabsOffscreenTest : public SimulatedProgramFixture {};
+
+// Whether every column in view is as wide as its widest number shown needs:
+// none is drawn as not fitting.
+bool ColumnsInViewFitTheirNumbers(TableCtrl& table)
+{
+    const int right = table.GetHScrollPos() + table.GetListRect().Width();
+    int left = 0;
+    for (int i = 0; i < table.GetColumnCount() && left < right; left += table.GetColumnWidth(i++))
+        if (table.GetColumnWidth(i) < table.GetHandler()->GetColumnWidthNeeded(table.GetColumnId(i)))
+            return false;
+    return true;
+}
+
+std::vector<int> UserWidths(const TableCtrl& table)
+{
+    std::vector<int> widths;
+    for (int i = 0; i < table.GetColumnCount(); ++i)
+        widths.push_back(table.GetColumnUserWidth(i));
+    return widths;
+}
+
+std::vector<int> DrawnWidths(const TableCtrl& table)
+{
+    std::vector<int> widths;
+    for (int i = 0; i < table.GetColumnCount(); ++i)
+        widths.push_back(table.GetColumnWidth(i));
+    return widths;
+}
 
 } // namespace
 
@@ -91,4 +124,63 @@ TEST_F(GridTabsOffscreenTest, MonitorZarzadzajListsTheWatchedInstruments)
     const std::vector<Asset>& after = monitor->GetWatchedAssets();
     EXPECT_EQ(after.size(), before.size() - 1);
     EXPECT_TRUE(std::ranges::none_of(after, [&](const Asset& asset) { return asset.GetShortName() == removed; }));
+}
+
+// The details window's "Powiększ czcionkę" clicked until its numbers no
+// longer fit the columns' widths: the columns widen to them, and the header
+// grows with its captions' font; "Blokuj
+// kolumny" holds them at the user's widths, and the window file keeps the
+// user's widths, from which the next start widens the columns again.
+TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsTheUsersWidths)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    std::vector<int> given;
+    std::vector<int> grown;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        GridWnd* details = OpenGridWindowWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+        ASSERT_NE(details, nullptr);
+        details->MoveWindow(0, 0, 600, 500);
+        ui.ProcessEvents(500ms);
+        TableCtrl& table = details->GetTable();
+        // The user narrows the values to what they need in the first font.
+        const int border = table.GetColumnWidth(0) + table.GetColumnWidth(1) - 1;
+        ASSERT_TRUE(QtTestInput::DragTo(table, {border, 10}, {border - 45, 10}));
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
+        given = UserWidths(table);
+        ASSERT_EQ(given.size(), 2u);
+        ASSERT_EQ(given[1], table.GetColumnWidth(1));
+        for (int click = 0; click < 8; ++click)
+            ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetDetails::kFontLarger));
+        ui.ProcessEvents(300ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-larger-font-columns-grown.png"));
+        grown = DrawnWidths(table);
+        EXPECT_EQ(UserWidths(table), given);
+        EXPECT_NE(grown, given) << "a column widened";
+        EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
+        EXPECT_GT(table.GetHeaderHeight(), TableCtrl::kHeaderHeight) << "the captions' font grew too";
+
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetDetails::kLockColumns));
+        ASSERT_TRUE(details->AreColumnsLocked());
+        ui.ProcessEvents(300ms);
+        EXPECT_EQ(DrawnWidths(table), given);
+        EXPECT_FALSE(ColumnsInViewFitTheirNumbers(table));
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetDetails::kLockColumns));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(GetDetailsConsumer()->GetWindows().size(), 1u);
+    TableCtrl& table = GetDetailsConsumer()->GetWindows().front()->GetTable();
+    EXPECT_EQ(UserWidths(table), given);
+    // The screenshot paints the window.
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-larger-font-columns-restored.png"));
+    EXPECT_EQ(DrawnWidths(table), grown);
+    EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }

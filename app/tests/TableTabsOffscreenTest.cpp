@@ -20,6 +20,8 @@
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/ui/CellText.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -66,7 +68,102 @@ int ColumnOf(const TableWnd& table, int field)
     return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
 }
 
+// Whether a number in the rows in view would be drawn as not fitting its
+// column: fitted, as the table fits it, in the font of its row.
+bool AnyNumberInViewMarked(TableWnd& table)
+{
+    const TableCtrl& ctrl = table.GetTable();
+    const int right = ctrl.GetHScrollPos() + ctrl.GetListRect().Width();
+    QuoteTableHandler& handler = table.GetHandler();
+    const TableDisplayDefaults& look = table.Look();
+    const auto measure = ScreenGraphics::Create();
+    int top = 0;
+    for (int line = ctrl.GetTopLine(); line >= 0 && line < ctrl.GetItemCount() && top < ctrl.GetListCtrlHeight(); ++line) {
+        top += ctrl.GetItemHeight(line);
+        int left = 0;
+        for (int i = 0; i < ctrl.GetColumnCount() && left < right; left += ctrl.GetColumnWidth(i++)) {
+            const int id = ctrl.GetColumnId(i);
+            const std::wstring text = handler.GetCellText(line, id);
+            const int steps =
+                table.GetSettings().display.Resolve(handler.InstrumentAt(line), handler.FieldOfColumn(id), line % 2 == 0).fontSteps;
+            measure->SetFont(TableDisplayParams::Stepped(look.FieldAt(line, i).font, steps));
+            if (CellText::Fitted(*measure, text, ctrl.GetColumnWidth(i) - 2 * TextTableHandler::kCellPadding) != text)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+// "Powiększ czcionkę" of the table clicked until the prices no longer fit
+// their columns at the widths the user gave them: the columns widen and no
+// number in view is marked as not fitting. "Blokuj kolumny" holds the
+// columns at the user's widths, marking the numbers, and "Pomniejsz
+// czcionkę" takes the columns back to them. The window file keeps the
+// user's widths: started again, the table widens the same columns.
+TEST_F(TableTabsOffscreenTest, ALargerFontWidensTheColumnsItsNumbersNoLongerFit)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    int priceWidth = 0;
+    int price = -1;
+    int grownWidth = 0;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        TableWnd* table = Start(ui, run);
+        ASSERT_NE(table, nullptr);
+        table->MoveWindow({0, 0, 630, 560});
+        price = ColumnOf(*table, dsiPrice);
+        ASSERT_GE(price, 0);
+        priceWidth = table->GetSettings().columns[static_cast<std::size_t>(price)].width;
+        ASSERT_TRUE(ui.ProcessEventsUntil(
+            [&] { return !table->GetModel().GetText(table->GetSelectedInstrument(), dsiPrice, 0, table->GetSettings()).empty(); },
+            10s));
+        const TableCtrl& ctrl = table->GetTable();
+        const auto clickTimes = [&](unsigned id) {
+            for (int click = 0; click < TableDisplayParams::kMaxFontSteps; ++click)
+                if (!ClickRibbonControl(ui, *run.frame, id))
+                    return false;
+            ui.ProcessEvents(300ms);
+            return true;
+        };
+        ASSERT_TRUE(clickTimes(33716));
+        grownWidth = ctrl.GetColumnWidth(price);
+        EXPECT_GT(grownWidth, priceWidth);
+        EXPECT_EQ(ctrl.GetColumnUserWidth(price), priceWidth);
+        EXPECT_FALSE(AnyNumberInViewMarked(*table));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-larger-font-columns-grown.png"));
+
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32922));
+        ASSERT_TRUE(table->GetSettings().columnsLocked);
+        ui.ProcessEvents(300ms);
+        EXPECT_EQ(ctrl.GetColumnWidth(price), priceWidth);
+        EXPECT_TRUE(AnyNumberInViewMarked(*table));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-larger-font-columns-locked.png"));
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32922));
+        ui.ProcessEvents(300ms);
+        EXPECT_EQ(ctrl.GetColumnWidth(price), grownWidth);
+
+        ASSERT_TRUE(clickTimes(33717));
+        EXPECT_EQ(ctrl.GetColumnWidth(price), priceWidth);
+        EXPECT_FALSE(AnyNumberInViewMarked(*table));
+        ASSERT_TRUE(clickTimes(33716));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(GetTableConsumer()->GetTables().size(), 1u);
+    TableWnd& table = *GetTableConsumer()->GetTables().front();
+    EXPECT_EQ(table.GetSettings().columns[static_cast<std::size_t>(price)].width, priceWidth) << "the user's width";
+    // The screenshot paints the table.
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-larger-font-columns-restored.png"));
+    EXPECT_EQ(table.GetTable().GetColumnWidth(price), grownWidth);
+    EXPECT_FALSE(AnyNumberInViewMarked(table));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
 
 // "Scal" merges the current cell with its neighbour and "Podziel", with its
 // caption and picture, splits it again; each is enabled only when it can act.

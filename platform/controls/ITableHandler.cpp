@@ -46,3 +46,4 @@ void ITableHandler::OnSelectionCleared() {}
 bool ITableHandler::IsDragging() { return false; }
 int ITableHandler::FindRow(int, std::wstring_view) { return -1; }
 int ITableHandler::GetUniformRowHeight() { return 0; }
+unsigned ITableHandler::GetColumnsNeedStamp() { return 0; }

@@ -103,4 +103,8 @@ public:
     // SetItemHeight aside), so that the table works out where a row lies
     // instead of asking each row; 0 when rows differ.
     virtual int GetUniformRowHeight();
+    // Tables whose columns widen as their fonts grow: a number that changes
+    // whenever the widths the columns need (GetColumnWidthNeeded) may have;
+    // 0, the default, keeps the widths as they were given.
+    virtual unsigned GetColumnsNeedStamp();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ITableContextMenu.h"
 #include "platform/controls/ITableHandler.h"
+#include "platform/ui/CellText.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -61,7 +63,12 @@ void TableCtrl::SetContextMenuHandler(std::shared_ptr<ITableContextMenu> menu)
 
 void TableCtrl::SetLook(const Look& look)
 {
+    // Captions may need more room, and the header more height, in another font.
+    const bool fontChanged = !(look.font == m_look.font);
+    m_growPending = m_growPending || fontChanged;
     m_look = look;
+    if (fontChanged)
+        ClampScroll();
     Invalidate(false);
 }
 
@@ -90,7 +97,13 @@ void TableCtrl::HideHeader(bool hide)
 
 int TableCtrl::GetHeaderHeight() const
 {
-    return m_headerHidden ? 0 : kHeaderHeight;
+    return m_headerHidden ? 0 : ShownHeaderHeight();
+}
+
+int TableCtrl::ShownHeaderHeight() const
+{
+    // Captions in a larger font get a taller header, as rows do.
+    return std::max(kHeaderHeight, CellText::RowHeightFor(m_look.font));
 }
 
 void TableCtrl::EnableColumnWidthResizing(bool enable) { m_resizing = enable; }
@@ -100,12 +113,16 @@ void TableCtrl::EnableMouseMovingColumns(bool enable) { m_moving = enable; }
 void TableCtrl::LockColumns(bool lock)
 {
     m_locked = lock;
+    m_growPending = true;
+    Invalidate(false);
 }
 
 int TableCtrl::AddColumn(const std::wstring& title, int addType)
 {
-    m_columns.push_back({title, kDefaultColumnWidth, kMinColumnWidth, true, addType == kFitContent, false});
+    m_columns.push_back({title, kDefaultColumnWidth, kMinColumnWidth, true, addType == kFitContent, false,
+                         kDefaultColumnWidth});
     m_fitPending = true;
+    m_growPending = true;
     m_order.push_back(static_cast<int>(m_columns.size()) - 1);
     ClampScroll();
     Invalidate(false);
@@ -116,7 +133,9 @@ void TableCtrl::RebuildHeader(const std::vector<TableColumnDescription>& columns
 {
     m_columns.clear();
     for (const TableColumnDescription& column : columns)
-        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false, false});
+        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false, false,
+                             std::abs(column.width)});
+    m_growPending = true;
     UpdateOrderArray();
 }
 
@@ -154,7 +173,9 @@ void TableCtrl::SetColumnWidth(int index, int width, bool redraw)
     if (!column)
         return;
     column->width = std::max(0, width);
+    column->userWidth = column->width;
     column->visible = width > 0;
+    m_growPending = true;
     ClampScroll();
     if (redraw)
         Invalidate(false);
@@ -162,9 +183,52 @@ void TableCtrl::SetColumnWidth(int index, int width, bool redraw)
 
 void TableCtrl::SetColumnWidthByUser(int index, int width)
 {
-    if (Column* column = ColumnAt(index))
+    if (Column* column = ColumnAt(index)) {
         column->userSized = true;
+        column->narrowedByUser = width < column->need;
+    }
     SetColumnWidth(index, width, true);
+}
+
+int TableCtrl::GetColumnUserWidth(int index) const
+{
+    const Column* column = ColumnAt(index);
+    return column && column->visible ? column->userWidth : 0;
+}
+
+int TableCtrl::CaptionNeed(Graphics& graphics, const Column& column) const
+{
+    constexpr int kCaptionPadding = 2 * 4 + 1;
+    graphics.SetFont(Look{}.font);
+    if (graphics.GetTextExtent(column.title).cx + kCaptionPadding > column.userWidth)
+        return 0;
+    graphics.SetFont(m_look.font);
+    return graphics.GetTextExtent(column.title).cx + kCaptionPadding;
+}
+
+bool TableCtrl::GrowColumnsToContent(Graphics& graphics)
+{
+    const unsigned stamp = m_handler ? m_handler->GetColumnsNeedStamp() : 0;
+    if (stamp == 0 || (stamp == m_grownStamp && !m_growPending))
+        return false;
+    m_grownStamp = stamp;
+    m_growPending = false;
+    bool changed = false;
+    graphics.Save();
+    for (Column& column : m_columns) {
+        if (!column.visible)
+            continue;
+        const int id = static_cast<int>(&column - m_columns.data());
+        column.need = std::max(m_handler->GetColumnWidthNeeded(id), CaptionNeed(graphics, column));
+        // Locked columns keep the widths they were locked at: a number too
+        // wide for them is marked as not fitting.
+        const int width = m_locked || column.narrowedByUser ? column.userWidth : std::max(column.userWidth, column.need);
+        changed = std::exchange(column.width, width) != width || changed;
+    }
+    graphics.Restore();
+    if (changed)
+        ClampScroll();
+    return changed;
 }
 
 void TableCtrl::FitColumnsToContent()
@@ -177,6 +241,7 @@ void TableCtrl::FitColumnsToContent()
             continue;
         const int id = static_cast<int>(&column - m_columns.data());
         column.width = std::max(column.width, m_handler->GetColumnWidthNeeded(id));
+        column.userWidth = column.width;
     }
     ClampScroll();
 }
@@ -273,6 +338,7 @@ void TableCtrl::ShowColumn(int index, bool show)
     if (!column || column->visible == show)
         return;
     column->visible = show;
+    m_growPending = true;
     ClampScroll();
     Invalidate(false);
 }
@@ -702,7 +768,7 @@ int TableCtrl::ColumnFromX(int x) const
 
 int TableCtrl::ResizeBorderAt(CPoint point) const
 {
-    if (m_headerHidden || point.y < 0 || point.y >= kHeaderHeight)
+    if (m_headerHidden || point.y < 0 || point.y >= GetHeaderHeight())
         return -1;
     int right = -m_hPos;
     for (int i = 0; i < GetColumnCount(); ++i) {
@@ -875,7 +941,7 @@ void TableCtrl::OnLButtonDown(unsigned flags, CPoint point)
         SetCapture();
         return;
     }
-    if (!m_headerHidden && point.y >= 0 && point.y < kHeaderHeight) {
+    if (!m_headerHidden && point.y >= 0 && point.y < GetHeaderHeight()) {
         m_press = Press::Header;
         m_pressIndex = ColumnFromX(point.x);
         SetCapture();
@@ -1028,7 +1094,7 @@ void TableCtrl::OnLButtonDblClk(unsigned flags, CPoint point)
         }
         return;
     }
-    if (!m_headerHidden && point.y >= 0 && point.y < kHeaderHeight) {
+    if (!m_headerHidden && point.y >= 0 && point.y < GetHeaderHeight()) {
         if (m_handler && ColumnFromX(point.x) >= 0)
             m_handler->OnHeaderDoubleClick(ColumnFromX(point.x));
         return;
@@ -1094,6 +1160,18 @@ void TableCtrl::OnPaint(Graphics& graphics)
         m_handler->OnPaintStart();
     if (m_fitPending)
         FitColumnsToContent();
+    GrowColumnsToContent(graphics);
+    PaintContent(graphics);
+    // The rows measure the numbers they show: a column that has to grow for
+    // one is painted again at once, so that no frame shows it cut.
+    if (GrowColumnsToContent(graphics))
+        PaintContent(graphics);
+    if (m_handler && m_handler->GetColumnsNeedStamp() != m_grownStamp)
+        Invalidate(false);
+}
+
+void TableCtrl::PaintContent(Graphics& graphics)
+{
     graphics.Save();
     graphics.SetFont(m_look.font);
     const CRect list = GetListRect();
@@ -1141,7 +1219,8 @@ void TableCtrl::PaintPage(Graphics& graphics, int width, int first, int end)
 
 void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
 {
-    const CRect header{0, 0, width, kHeaderHeight};
+    const int height = ShownHeaderHeight();
+    const CRect header{0, 0, width, height};
     graphics.FillSolidRect(header, m_look.headerFace);
     if (m_handler && m_handler->DrawsHeader())
         return;
@@ -1156,11 +1235,11 @@ void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
         if (width <= 0)
             continue;
         if (left + width > 0) {
-            CRect text{left + 4, 0, left + width - 4, kHeaderHeight};
+            CRect text{left + 4, 0, left + width - 4, height};
             if (GetColumnId(i) == m_sortColumnId) {
                 // The sort mark: a small triangle at the right.
                 const int x = text.right - 8;
-                const int y = kHeaderHeight / 2;
+                const int y = height / 2;
                 const CPoint up[] = {{x, y + 2}, {x + 8, y + 2}, {x + 4, y - 2}};
                 const CPoint down[] = {{x, y - 2}, {x + 8, y - 2}, {x + 4, y + 2}};
                 graphics.FillPolygon(m_sortAscending ? std::span<const CPoint>(up) : std::span<const CPoint>(down),
@@ -1168,11 +1247,11 @@ void TableCtrl::PaintHeader(Graphics& graphics, int width, int hPos) const
                 text.right -= 10;
             }
             graphics.DrawText(ColumnAt(i)->title, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-            graphics.DrawLine({left + width - 1, 2}, {left + width - 1, kHeaderHeight - 2}, line);
+            graphics.DrawLine({left + width - 1, 2}, {left + width - 1, height - 2}, line);
         }
         left += width;
     }
-    graphics.DrawLine({0, kHeaderHeight - 1}, {header.right, kHeaderHeight - 1}, line);
+    graphics.DrawLine({0, height - 1}, {header.right, height - 1}, line);
     graphics.Restore();
 }
 

@@ -26,6 +26,7 @@ constexpr unsigned TCM_COLUMNMOVED = 0x8045;
 class TableCtrl : public Wnd, public ITableView {
 public:
     static constexpr int kScrollBarSize = 14;
+    // The header's least height; a larger font of its captions makes it taller.
     static constexpr int kHeaderHeight = 22;
     static constexpr int kMinColumnWidth = 16;
     // How near a header border a press starts a resize.
@@ -98,6 +99,10 @@ public:
     int GetColumnMinWidth(int index) const;
     void SetColumnMinWidth(int index, int width);
     int GetMinWidthVisibleColumns() const;
+    // The width the owner or the user gave a column, which a window file
+    // keeps: GetColumnWidth is the width drawn, wider while the handler's
+    // fonts need it (ITableHandler::GetColumnsNeedStamp).
+    int GetColumnUserWidth(int index) const;
     int GetTotalColumnsWidth() const;
     bool AreColumnsLocked() const { return m_locked; }
     // Row heights asked again from the handler.
@@ -193,15 +198,23 @@ protected:
 private:
     struct Column {
         std::wstring title;
-        int width = 0;
+        int width = 0; // drawn
         int minWidth = kMinColumnWidth;
         bool visible = true;
         bool fitsContent = false;
         bool userSized = false;
+        int userWidth = 0;
+        // What the content needed when the columns last grew, and whether
+        // the user dragged the column narrower than that: it then keeps the
+        // user's width until the user widens it.
+        int need = 0;
+        bool narrowedByUser = false;
     };
     // What a left press started.
     enum class Press { None, Resize, Header, Rows, VThumb, HThumb };
 
+    // The header's height while shown: its captions' font may need more.
+    int ShownHeaderHeight() const;
     const Column* ColumnAt(int index) const;
     Column* ColumnAt(int index);
     void EnsureHeights() const;
@@ -228,6 +241,16 @@ private:
     void FitColumnsToContent();
     // A width the user gave a column by its border.
     void SetColumnWidthByUser(int index, int width);
+    // Widens the columns whose numbers or captions no longer fit their
+    // fonts, and narrows those that fit again back to their given widths,
+    // when the handler's stamp or the given widths changed; true when a
+    // drawn width changed.
+    bool GrowColumnsToContent(Graphics& graphics);
+    // The width a caption needs in the header's font; 0 when it did not fit
+    // the given width in the header's first font either (the owner's
+    // choice, not the font's doing).
+    int CaptionNeed(Graphics& graphics, const Column& column) const;
+    void PaintContent(Graphics& graphics);
     void PaintScrollBars(Graphics& graphics) const;
 
     ITableHandler* m_handler = nullptr;
@@ -241,6 +264,8 @@ private:
     mutable int m_measuredRows = 0;
     mutable bool m_heightsStale = true;
     bool m_fitPending = false;
+    unsigned m_grownStamp = 0;
+    bool m_growPending = true;
     std::map<int, int> m_heightOverrides; // line -> height
 
     std::set<int> m_selection;

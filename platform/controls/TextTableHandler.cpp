@@ -40,7 +40,11 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         }
         dc.SetTextColor(look.text);
         CRect text{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
-        CellText::Draw(dc, GetCellText(dataRow, id), text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        const std::wstring value = GetCellText(dataRow, id);
+        const auto fontKey = reinterpret_cast<std::uintptr_t>(look.font);
+        if (m_numberWidths.IsNew(id, fontKey, value))
+            m_numberWidths.Take(id, fontKey, value.size(), dc.GetTextExtent(value).cx);
+        CellText::Draw(dc, value, text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     return rect.Height();
 }
@@ -97,9 +101,10 @@ void TextTableHandler::SetCurrentCell(int column, int row)
         m_current.row = row;
 }
 
-int TextTableHandler::GetColumnWidthNeeded(int)
+int TextTableHandler::GetColumnWidthNeeded(int columnId)
 {
-    return 0;
+    const int widest = m_numberWidths.Widest(columnId);
+    return widest > 0 ? widest + 2 * kCellPadding : 0;
 }
 
 TableCell TextTableHandler::HitTest(int x, int)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/controls/ColumnNumberWidths.h"
 #include "platform/controls/ITableHandler.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -40,7 +41,10 @@ public:
     TableCell GetCurrentCell() override { return m_current; }
     bool NeedsRedraw() override { return m_needsRedraw; }
     void SetNeedsRedraw() override { m_needsRedraw = true; }
+    // The widest number the column has shown since its fonts last changed,
+    // with the cell's padding.
     int GetColumnWidthNeeded(int columnId) override;
+    unsigned GetColumnsNeedStamp() override { return m_numberWidths.GetStamp(); }
     void OnItemsChanged() override { m_needsRedraw = true; }
     TableCell HitTest(int x, int y) override;
 
@@ -49,12 +53,16 @@ protected:
     // whole width inside the row: the next row's fill would cover what
     // hung below it.
     static void DrawBottomGridLine(Graphics& dc, const CRect& row, int right, const Pen& pen);
+    // Drawn numbers are measured here when longer than the column's widest;
+    // a subclass clears it when its fonts change.
+    ColumnNumberWidths& NumberWidths() { return m_numberWidths; }
 
 private:
     int DataRow(int line) const;
 
     ITableView* m_view = nullptr;
     int m_rowHeight;
+    ColumnNumberWidths m_numberWidths;
     TableCell m_current{-1, -1};
     bool m_focused = false;
     bool m_needsRedraw = false;

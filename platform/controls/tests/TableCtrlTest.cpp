@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     void OnScroll() override { ++scrolls; }
     int GetRowCount() override { return ownRows; }
     int GetUniformRowHeight() override { return alike ? kRow : 0; }
+    // Its needs are for the fitting columns: the columns do not grow with fonts.
+    unsigned GetColumnsNeedStamp() override { return 0; }
 
     std::vector<int> drawn;
     std::vector<std::string> calls;
@@ -87,6 +90,43 @@ public:
     int scrolls = 0;
     int ownRows = -1; // -1: the table's items
     bool alike = false;
+};
+
+// A name and two prices a row, in a font the test makes larger.
+class PriceHandler : public TextTableHandler {
+public:
+    std::wstring GetCellText(int, int columnId) override { return columnId == 0 ? L"PKNORLEN" : L"1286,00"; }
+    CellLook GetCellLook(int, int) override { return {RGB(0, 0, 0), RGB(255, 255, 255), DT_RIGHT, &font}; }
+    void SetFontHeight(int height)
+    {
+        font.height = height;
+        NumberWidths().Clear();
+    }
+    Font font;
+};
+
+// Writes down the texts of the last pass over the table: what stays on
+// the screen when a frame is painted again within its paint.
+class TextsGraphics : public FixedPitchGraphics {
+public:
+    void FillSolidRect(const CRect& rect, COLORREF color) override
+    {
+        // A pass starts with the header's face.
+        if (rect.top == 0 && rect.left == 0 && rect.bottom == TableCtrl::kHeaderHeight)
+            texts.clear();
+        FixedPitchGraphics::FillSolidRect(rect, color);
+    }
+    int DrawText(const std::wstring& text, CRect& rect, unsigned format) override
+    {
+        texts.push_back(text);
+        return FixedPitchGraphics::DrawText(text, rect, format);
+    }
+    CRect GetClipBox() const override { return {0, 0, 2000, 2000}; }
+    bool AnyMarked() const
+    {
+        return std::ranges::any_of(texts, [](const std::wstring& text) { return text.starts_with(L"#"); });
+    }
+    std::vector<std::wstring> texts;
 };
 
 class Menu : public ITableContextMenu {
@@ -662,4 +702,90 @@ TEST_F(TableCtrlTest, PrintedPagesSplitTheLinesUnderTheirHeader)
     handler.drawn.clear();
     table.PaintPage(graphics, 160, 4, 7);
     EXPECT_EQ(handler.drawn, (std::vector<int>{4, 5, 6}));
+}
+
+// A 600 x 200 table of PriceHandler rows whose columns the tests size.
+class TableCtrlGrowTest : public ::testing::Test {
+protected:
+    void Make(const std::vector<TableColumnDescription>& columns, int rows)
+    {
+        ASSERT_TRUE(parent.Create(L"", WS_VISIBLE, {0, 0, 600, 300}));
+        ASSERT_TRUE(table.Create(7, &parent, true));
+        table.MoveWindow(0, 0, 600, 200);
+        table.EnableColumnWidthResizing(true);
+        table.SetTableHandler(&handler);
+        table.RebuildHeader(columns);
+        for (int r = 0; r < rows; ++r)
+            table.AddItem(static_cast<TableItemData>(r));
+    }
+    TextsGraphics Paint()
+    {
+        TextsGraphics graphics;
+        table.Paint(graphics);
+        return graphics;
+    }
+    // A header border dragged from x to x.
+    void Drag(int from, int to)
+    {
+        table.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(from, 10));
+        table.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(to, 10));
+        table.SendMessage(WM_LBUTTONUP, 0, MakeLParam(to, 10));
+    }
+
+    PriceHandler handler;
+    Parent parent;
+    TableCtrl table;
+};
+
+// Columns whose prices no longer fit a larger font widen to show them whole
+// and narrow back to their given widths as it shrinks; the name column, whose
+// text is no number, and what a window file keeps stay as given.
+TEST_F(TableCtrlGrowTest, ColumnsGrowWithTheirNumbersFontAndGoBack)
+{
+    Make({{L"Instrument", 60}, {L"Kurs", 60}, {L"Kupno", 60}}, 3);
+    handler.SetFontHeight(-11); // "1286,00": 7 x 6 + 8 fits in 60
+    EXPECT_FALSE(Paint().AnyMarked());
+    EXPECT_EQ(table.GetColumnWidth(1), 60);
+
+    handler.SetFontHeight(-20); // 7 x 11 + 8
+    EXPECT_FALSE(Paint().AnyMarked()) << "the frame that found the prices wider draws them again, widened";
+    for (const int column : {1, 2}) {
+        EXPECT_EQ(table.GetColumnWidth(column), 85);
+        EXPECT_EQ(table.GetColumnUserWidth(column), 60);
+    }
+    EXPECT_EQ(table.GetColumnWidth(0), 60);
+
+    handler.SetFontHeight(-11);
+    Paint();
+    EXPECT_EQ(table.GetColumnWidth(1), 60);
+}
+
+// Locked columns, and a column the user drags narrower than its prices,
+// keep their widths and mark the prices as not fitting; the lock let go, or
+// the column widened by the user again, it grows with its font again.
+TEST_F(TableCtrlGrowTest, LockedOrUserNarrowedColumnsKeepTheirWidthAndTheMark)
+{
+    handler.SetFontHeight(-20);
+    Make({{L"Instrument", 60}, {L"Kurs", 60}}, 1);
+    table.LockColumns(true);
+    EXPECT_TRUE(Paint().AnyMarked());
+    EXPECT_EQ(table.GetColumnWidth(1), 60);
+    table.LockColumns(false);
+    EXPECT_FALSE(Paint().AnyMarked());
+    ASSERT_EQ(table.GetColumnWidth(1), 85);
+
+    // The border between "Kurs" and the empty room, at 60 + 85, dragged left.
+    Drag(144, 114);
+    EXPECT_TRUE(Paint().AnyMarked());
+    EXPECT_EQ(table.GetColumnWidth(1), 55);
+    EXPECT_EQ(table.GetColumnUserWidth(1), 55);
+    handler.SetFontHeight(-22); // 7 x 12 + 8
+    EXPECT_TRUE(Paint().AnyMarked()) << "the user's narrow column stays as the user left it";
+    EXPECT_EQ(table.GetColumnWidth(1), 55);
+    Drag(114, 155);
+    EXPECT_FALSE(Paint().AnyMarked());
+    handler.SetFontHeight(-26); // 7 x 14 + 8
+    EXPECT_FALSE(Paint().AnyMarked());
+    EXPECT_EQ(table.GetColumnWidth(1), 106);
+    EXPECT_EQ(table.GetColumnUserWidth(1), 96);
 }

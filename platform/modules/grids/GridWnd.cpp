@@ -162,12 +162,17 @@ void GridWnd::TakeParams()
 {
     const GridStyleLayout& layout = m_consumer.StyleLayout();
     const int stylePart = layout.StylePart();
-    m_fonts.resize(static_cast<std::size_t>(stylePart));
+    std::vector<Font> fonts(static_cast<std::size_t>(stylePart));
     m_rowHeight = CellText::kMinRowHeight;
     for (int part = 0; part < stylePart; ++part) {
-        Font& font = m_fonts[static_cast<std::size_t>(part)];
+        Font& font = fonts[static_cast<std::size_t>(part)];
         font = m_params.FontOf(part);
         m_rowHeight = std::max(m_rowHeight, CellText::RowHeightFor(font));
+    }
+    // The columns measure their numbers again in the new fonts.
+    if (fonts != m_fonts) {
+        m_fonts = std::move(fonts);
+        NumberWidths().Clear();
     }
     m_horizontalGrid = m_params.Get(stylePart, layout.horizontalGrid) != 0;
     m_verticalGrid = m_params.Get(stylePart, layout.verticalGrid) != 0;
@@ -302,8 +307,8 @@ void GridWnd::ShowColumn(int columnId, bool show)
         if (index >= 0)
             m_table.SetColumnWidth(index, width, true);
     } else {
-        hidden = index >= 0 && m_table.GetColumnWidth(index) > 0 ? m_table.GetColumnWidth(index)
-                                                                 : columns[static_cast<std::size_t>(columnId)].width;
+        hidden = index >= 0 && m_table.GetColumnUserWidth(index) > 0 ? m_table.GetColumnUserWidth(index)
+                                                                     : columns[static_cast<std::size_t>(columnId)].width;
         if (index >= 0)
             m_table.SetColumnWidth(index, 0, true);
     }
@@ -395,7 +400,7 @@ void GridWnd::SaveState(Settings& node) const
         const int index = ColumnIndex(id);
         const bool visible = IsColumnVisible(id);
         const int width = !visible ? HiddenWidth(id)
-                          : index >= 0 ? m_table.GetColumnWidth(index)
+                          : index >= 0 ? m_table.GetColumnUserWidth(index)
                                        : descriptions[static_cast<std::size_t>(id)].width;
         // A hidden column keeps its width as a negative number.
         columns[L"Width" + std::to_wstring(id)] = visible ? width : -width;

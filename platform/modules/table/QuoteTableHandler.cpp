@@ -38,9 +38,9 @@ bool FollowsTrend(int field)
 
 // A field's font made `steps` points larger (smaller when negative), bold
 // when asked.
-Font FontOf(const TableDisplayDefaults::Field& field, int steps, bool bold)
+Font FontOf(const Font& base, int steps, bool bold)
 {
-    Font font = TableDisplayParams::Stepped(field.font, steps);
+    Font font = TableDisplayParams::Stepped(base, steps);
     if (bold)
         font.weight = Font::Bold;
     return font;
@@ -74,9 +74,18 @@ std::wstring QuoteTableHandler::GetCellText(int row, int columnId)
 void QuoteTableHandler::OnPaintStart()
 {
     TextTableHandler::OnPaintStart();
-    // Each line as high as the larger of the two fields' fonts needs.
     const TableDisplayDefaults& look = m_window.Look();
-    const int height = std::max(CellText::RowHeightFor(look.odd.font), CellText::RowHeightFor(look.even.font));
+    const TableDisplayParams& display = m_window.GetSettings().display;
+    Fonts fonts{look.odd.font, look.even.font, look.boldChanges, display.FontStepsKey()};
+    if (fonts != m_fonts) {
+        m_fonts = std::move(fonts);
+        NumberWidths().Clear();
+    }
+    // Each line as high as the larger of the two fields' fonts needs, at the
+    // largest step a part of the table was given.
+    const int steps = display.MaxFontSteps();
+    const int height = std::max(CellText::RowHeightFor(TableDisplayParams::Stepped(look.odd.font, steps)),
+                                CellText::RowHeightFor(TableDisplayParams::Stepped(look.even.font, steps)));
     if (std::exchange(m_lineHeight, height) != height)
         m_window.GetTable().Redraw();
 }
@@ -189,8 +198,15 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
                 continue;
             const FontChoice font{&look.font, set.fontSteps, defaults.boldChanges && flash.trend != Trend::None};
             if (shownFont != font) {
-                dc.SetFont(FontOf(look, font.steps, font.bold));
+                dc.SetFont(FontOf(look.font, font.steps, font.bold));
                 shownFont = font;
+            }
+            // A merged cell is two columns wide: its number widens neither.
+            if (shown.first == shown.last &&
+                NumberWidths().IsNew(shown.id, static_cast<std::uintptr_t>(font.steps), value)) {
+                NumberWidths().Take(shown.id, static_cast<std::uintptr_t>(font.steps), value.size(),
+                                    NumberWidth(dc, value, font.steps));
+                dc.SetFont(FontOf(look.font, font.steps, font.bold));
             }
             dc.SetTextColor(text);
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
@@ -240,6 +256,17 @@ CRect QuoteTableHandler::OfferLineIcon(const CRect& nameLine, bool more) const
     return {right - size, top, right, top + size};
 }
 
+int QuoteTableHandler::NumberWidth(Graphics& dc, const std::wstring& value, int steps) const
+{
+    int width = 0;
+    for (const Font* row : {&m_fonts.odd, &m_fonts.even})
+        for (const bool bold : {false, m_fonts.boldChanges}) {
+            dc.SetFont(FontOf(*row, steps, bold));
+            width = std::max(width, static_cast<int>(dc.GetTextExtent(value).cx));
+        }
+    return width;
+}
+
 void QuoteTableHandler::DrawOfferLineIcons(Graphics& dc, const CRect& nameLine, COLORREF colour) const
 {
     const Pen pen{Pen::Solid, 1, colour};
@@ -282,7 +309,7 @@ void QuoteTableHandler::ForEachCell(const ITableView& view, const TableSettings:
     for (int i = 0; i < columns; ++i) {
         const int field = FieldOfColumn(view.GetColumnId(i));
         const bool merged = instrument && instrument->merged.contains(field) && i + 1 < columns;
-        const RowCell cell{i, merged ? i + 1 : i, field, left,
+        const RowCell cell{view.GetColumnId(i), i, merged ? i + 1 : i, field, left,
                            view.GetColumnWidth(i) + (merged ? view.GetColumnWidth(i + 1) : 0)};
         if (!visit(cell))
             return;
@@ -354,11 +381,6 @@ void QuoteTableHandler::SetCurrentRow(int row, bool ensureVisible)
 {
     TextTableHandler::SetCurrentRow(row, ensureVisible);
     m_window.OnRowSelected();
-}
-
-int QuoteTableHandler::GetColumnWidthNeeded(int)
-{
-    return 40;
 }
 
 void QuoteTableHandler::OnColumnResizeEnd()

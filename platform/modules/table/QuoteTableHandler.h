@@ -33,7 +33,6 @@ public:
     void BeginDrag() override;
     void OnSelectionChanged(int row) override;
     void SetCurrentRow(int row, bool ensureVisible) override;
-    int GetColumnWidthNeeded(int columnId) override;
     void OnColumnResizeEnd() override;
 
     // "Pokaż ikony linii ofert": the boxes at the right end of the first
@@ -48,6 +47,7 @@ private:
     // A cell of a row: columns [first, last] (a merged cell covers the next
     // column too and shows its own value), from `left` on, `width` wide.
     struct RowCell {
+        int id; // of the first column
         int first;
         int last;
         int field;
@@ -59,6 +59,21 @@ private:
     template <class Visit>
     void ForEachCell(const ITableView& view, const TableSettings::Instrument* instrument, Visit&& visit) const;
     void DrawOfferLineIcons(Graphics& dc, const CRect& nameLine, COLORREF colour) const;
+    // A number's width in the fonts of both kinds of rows, `steps` larger,
+    // and bold too where changes are drawn bold: it fits its column whichever
+    // row it moves to and however it changes. Leaves the graphics' font set.
+    int NumberWidth(Graphics& dc, const std::wstring& value, int steps) const;
+
+    // What the rows were last painted with: when it changes, the columns
+    // measure their numbers again.
+    struct Fonts {
+        Font odd;
+        Font even;
+        bool boldChanges = false;
+        std::size_t stepsKey = 0;
+        bool operator==(const Fonts&) const = default;
+    };
+    Fonts m_fonts;
 
     TableWnd& m_window;
     int m_lineHeight = 18;

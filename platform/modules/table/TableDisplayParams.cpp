@@ -120,6 +120,25 @@ bool TableDisplayParams::HasRowValues() const
     return false;
 }
 
+int TableDisplayParams::MaxFontSteps() const
+{
+    int steps = 0;
+    for (const auto& [key, values] : m_pending)
+        steps = std::max(steps, values.fontSteps);
+    return steps;
+}
+
+std::size_t TableDisplayParams::FontStepsKey() const
+{
+    std::size_t hash = 0;
+    for (const auto& [key, values] : m_pending)
+        if (values.fontSteps != 0)
+            for (const std::size_t part : {static_cast<std::size_t>(key.part), static_cast<std::size_t>(key.instrument),
+                                           static_cast<std::size_t>(key.field), static_cast<std::size_t>(values.fontSteps)})
+                hash = hash * 1000003u ^ part;
+    return hash;
+}
+
 void TableDisplayParams::Reset(const Key& key)
 {
     for (auto* map : {&m_pending, &m_applied}) {

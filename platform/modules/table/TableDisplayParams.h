@@ -3,6 +3,7 @@
 #include "platform/ui/Color.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -72,6 +73,10 @@ public:
     bool HasAny() const { return !m_pending.empty(); }
     // Whether the odd or even rows carry a colour or a font step.
     bool HasRowValues() const;
+    // The largest font step set on any part, and a number that changes
+    // with any part's step, so that a table sees its fonts change.
+    int MaxFontSteps() const;
+    std::size_t FontStepsKey() const;
 
     void Save(Settings& node) const;
     void Load(const Settings& node);

@@ -843,7 +843,7 @@ void TableWnd::OnColumnsResized()
     for (int i = 0; i < m_table.GetColumnCount(); ++i) {
         auto& column = m_settings.columns[static_cast<std::size_t>(m_table.GetColumnId(i))];
         if (!column.hidden)
-            column.width = m_table.GetColumnWidth(i);
+            column.width = m_table.GetColumnUserWidth(i);
     }
 }
 

@@ -165,7 +165,8 @@ TEST(StyleTableTest, WithRowParamsWritesTheRowsIntoACopy)
 using StyleTableWndTest = TableFixture;
 
 // With a large font the lines grow with it, and a price too wide for its
-// column is marked as not fitting, never shown with its first digits cut.
+// column is marked as not fitting, never shown with its first digits cut;
+// the table widens the column to the price.
 TEST_F(StyleTableWndTest, ALargeFontGrowsTheLinesAndANumberIsNeverCut)
 {
     TableWnd& table = OpenTable();
@@ -192,6 +193,22 @@ TEST_F(StyleTableWndTest, ALargeFontGrowsTheLinesAndANumberIsNeverCut)
         }
     }
     EXPECT_TRUE(marked) << "the price is wider than its column";
+
+    // Painted by the table, the price column widens to the price; the width
+    // the user gave it stays what the window file keeps.
+    TableCtrl& control = table.GetTable();
+    const int price = static_cast<int>(std::ranges::find(table.GetSettings().columns, dsiPrice, &TableSettings::Column::field) -
+                                       table.GetSettings().columns.begin());
+    ASSERT_LT(price, control.GetColumnCount());
+    control.MoveWindow(0, 0, 1600, 400);
+    TextRecordingGraphics first;
+    control.Paint(first);
+    TextRecordingGraphics again;
+    control.Paint(again);
+    EXPECT_GT(control.GetColumnWidth(price), control.GetColumnUserWidth(price));
+    EXPECT_EQ(control.GetColumnUserWidth(price), table.GetSettings().columns[static_cast<std::size_t>(price)].width);
+    for (const auto& [text, width] : again.drawn)
+        EXPECT_NE(text.front(), L'#') << "nothing is marked at the widened widths";
 
     StylesContainer::Instance().RemoveStyle(style);
 }
