@@ -11,6 +11,7 @@
 #include "app/PanelView.h"
 #include "app/Valmoro4App.h"
 #include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/kit/PngDecoder.h"
 #include "platform/kit/PopupBar.h"
@@ -165,6 +166,19 @@ TEST_F(ShellOffscreenTest, PanelsDesktopThemesAndScreenshotThenRestoredAtTheNext
         EXPECT_EQ(run.themes.GetThemes().GetCurrent()->GetName(), L"Niebieski");
         EXPECT_EQ(run.Tabs().GetCaptions(), (std::vector<std::wstring>{L"Ekran 1", L"Akcje", L"Ekran 3"}));
         EXPECT_EQ(run.Tabs().GetActiveItem(), run.Tabs().GetItems().front());
+
+        // The second start on the same loop is as live as the first: the
+        // first run's quit is gone, posted messages and the provider's
+        // reports come through.
+        EXPECT_FALSE(ui.GetLoop().IsQuitRequested());
+        EXPECT_TRUE(OffscreenUI::DrainPosted(ui));
+        const StatusBarPane* timePane =
+            run.frame->GetFrameBars().GetStatusBar()->FindPane(ValmoroStatusBar::TextPaneId);
+        ASSERT_NE(timePane, nullptr);
+        EXPECT_TRUE(ui.ProcessEventsUntil(
+            [&] { return std::regex_match(timePane->GetText(), std::wregex(LR"(\d{2}:\d{2}:\d{2})")); }, 20s));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
     }
 }
 

@@ -78,7 +78,23 @@ void QtUIBackend::IdleRequested()
 
 void QtUIBackend::Quit(int exitCode)
 {
-    QCoreApplication::exit(exitCode);
+    // Qt keeps an exit asked outside its application loop and ends every
+    // later loop at once, so a program started again in the same process
+    // would see no events; there only our own nested loops end.
+    if (m_inApplicationLoop) {
+        QCoreApplication::exit(exitCode);
+        return;
+    }
+    for (QEventLoop* nested : m_nested)
+        nested->exit(exitCode);
+}
+
+int QtUIBackend::RunApplicationLoop()
+{
+    m_inApplicationLoop = true;
+    const int exitCode = QCoreApplication::exec();
+    m_inApplicationLoop = false;
+    return exitCode;
 }
 
 void QtUIBackend::RunNestedLoop()

@@ -24,6 +24,8 @@ public:
     void TimersChanged() override;
     void IdleRequested() override;
     void Quit(int exitCode) override;
+    // Qt's application loop, until a quit.
+    int RunApplicationLoop();
     void RunNestedLoop() override;
     void ExitNestedLoop() override;
     std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) override;
@@ -38,5 +40,6 @@ private:
     UILoop& m_loop;
     QTimer m_timer;
     bool m_active = false;
+    bool m_inApplicationLoop = false;
     std::vector<QEventLoop*> m_nested; // innermost last
 };

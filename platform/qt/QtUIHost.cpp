@@ -136,9 +136,8 @@ void QtUIHost::SetSessionEndHandlers(std::function<void()> commitRequest, std::f
 
 int QtUIHost::Run()
 {
-    if (m_impl->loop.IsQuitRequested())
-        return m_impl->loop.GetExitCode();
-    return QApplication::exec();
+    const int exitCode = m_impl->loop.IsQuitRequested() ? 0 : m_impl->backend.RunApplicationLoop();
+    return m_impl->loop.IsQuitRequested() ? m_impl->loop.TakeQuit() : exitCode;
 }
 
 void QtUIHost::ProcessEvents(std::chrono::milliseconds duration)

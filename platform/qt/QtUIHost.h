@@ -23,7 +23,8 @@ public:
     // What runs when the session manager asks the program to end (commit
     // request) and when the last top-level window has closed.
     void SetSessionEndHandlers(std::function<void()> commitRequest, std::function<void()> lastWindowClosed);
-    // Runs Qt's event loop until the UI loop quits; answers its exit code.
+    // Runs Qt's event loop until the UI loop quits; answers its exit code and
+    // takes the quit, so the loop can run a program again.
     int Run();
     // Runs Qt's event loop for `duration`, for tests and start-up measuring.
     void ProcessEvents(std::chrono::milliseconds duration);

@@ -67,6 +67,9 @@ public:
     void PostQuitMessage(int exitCode);
     bool IsQuitRequested() const { return m_quit.has_value(); }
     int GetExitCode() const { return m_quit.value_or(0); }
+    // The exit code of the quit that ended a run, which it takes: the loop
+    // can run a program again (tests start one twice on the same loop).
+    int TakeQuit() { return std::exchange(m_quit, std::nullopt).value_or(0); }
 
     // A timer of the window: WM_TIMER with `id` every `elapse` (at least
     // 10 ms). Expiries never pile up: a late timer fires once.
