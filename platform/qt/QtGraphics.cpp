@@ -447,6 +447,11 @@ CSize QtGraphics::GetTextExtent(const std::wstring& text)
     return {lines.GetWidth(text), lines.GetLineHeight()};
 }
 
+int QtGraphics::GetTextWidthBound(const std::wstring& text)
+{
+    return CachedLines().GetWidthBound(text);
+}
+
 void QtGraphics::DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha)
 {
     if (image.IsNull() || dest.IsRectEmpty() || source.IsRectEmpty())

@@ -36,6 +36,7 @@ public:
     void FillPolygon(std::span<const CPoint> points, COLORREF color, int alpha) override;
     int DrawText(const std::wstring& text, CRect& rect, unsigned format) override;
     CSize GetTextExtent(const std::wstring& text) override;
+    int GetTextWidthBound(const std::wstring& text) override;
     using Graphics::DrawImage;
     void DrawImage(const Image& image, const CRect& dest, const CRect& source, int alpha) override;
     void SetFont(const Font& font) override;

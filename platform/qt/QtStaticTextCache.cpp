@@ -98,6 +98,22 @@ int QtStaticTextCache::Lines::GetWidth(std::wstring_view text)
     return width;
 }
 
+int QtStaticTextCache::Lines::GetWidthBound(std::wstring_view text)
+{
+    int bound = 0;
+    for (const wchar_t c : text) {
+        if (c < 0 || c >= kCharWidthsKept)
+            return GetWidth(text);
+        if (m_charWidths.empty())
+            m_charWidths.assign(static_cast<std::size_t>(kCharWidthsKept), -1);
+        std::int16_t& width = m_charWidths[static_cast<std::size_t>(c)];
+        if (width < 0)
+            width = static_cast<std::int16_t>(QFontMetrics(m_font).horizontalAdvance(QChar(static_cast<char16_t>(c))));
+        bound += width + 1;
+    }
+    return bound;
+}
+
 QtStaticTextCache::Lines::Picture QtStaticTextCache::Lines::GetPicture(std::wstring_view text, QRgb colour)
 {
     const std::size_t hash = std::hash<std::wstring_view>()(text) ^ (std::size_t{colour} * 0x9E3779B97F4A7C15ull);

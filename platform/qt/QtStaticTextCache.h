@@ -40,6 +40,11 @@ public:
         // text measured before is found by its own characters, without
         // making a Qt string.
         int GetWidth(std::wstring_view text);
+        // No less than GetWidth(text), added from the widths of its
+        // characters, a pixel more each for kerning and rounding: a grid's
+        // cell that holds it need not measure its number, which would cost
+        // a look-up of every distinct number on every paint.
+        int GetWidthBound(std::wstring_view text);
         // The line drawn in `colour` on a clear picture, for painting on
         // pixels without scaling: one picture copied instead of a glyph each.
         struct Picture {
@@ -92,6 +97,10 @@ public:
             std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
         };
         std::unordered_map<std::wstring, int, TextHash, std::equal_to<>> m_widths;
+        // The widths of the characters below kCharWidthsKept (Latin, Polish,
+        // the number marks), -1 until measured; empty until asked.
+        static constexpr wchar_t kCharWidthsKept = 0x2400;
+        std::vector<std::int16_t> m_charWidths;
         // Open addressing by the hash of colour and text.
         std::vector<PictureSlot> m_pictures;
         int m_pictureCount = 0;

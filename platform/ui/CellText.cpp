@@ -24,13 +24,23 @@ bool CellText::IsNumber(std::wstring_view text)
     return digit;
 }
 
-std::wstring CellText::Fitted(Graphics& graphics, const std::wstring& text, int width)
+bool CellText::Fits(Graphics& graphics, const std::wstring& text, int width)
 {
-    // The scan is cheaper than a measure, so texts that are not numbers are never measured.
-    if (!IsNumber(text) || graphics.GetTextExtent(text).cx <= width)
-        return text;
+    // The scan and the bound are cheaper than a measure, so texts that are
+    // not numbers, and numbers plainly narrower than their cell, are never
+    // measured.
+    return !IsNumber(text) || graphics.GetTextWidthBound(text) <= width || graphics.GetTextExtent(text).cx <= width;
+}
+
+std::wstring CellText::Mark(Graphics& graphics, int width)
+{
     const int mark = std::max(1, graphics.GetTextExtent(L"#").cx);
     return std::wstring(static_cast<std::size_t>(std::max(1, width / mark)), L'#');
+}
+
+std::wstring CellText::Fitted(Graphics& graphics, const std::wstring& text, int width)
+{
+    return Fits(graphics, text, width) ? text : Mark(graphics, width);
 }
 
 int CellText::RowHeightFor(const Font& font)
@@ -40,5 +50,9 @@ int CellText::RowHeightFor(const Font& font)
 
 void CellText::Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format)
 {
-    graphics.DrawText(Fitted(graphics, text, rect.Width()), rect, format);
+    // A text that fits is drawn as it is, not copied.
+    if (Fits(graphics, text, rect.Width()))
+        graphics.DrawText(text, rect, format);
+    else
+        graphics.DrawText(Mark(graphics, rect.Width()), rect, format);
 }

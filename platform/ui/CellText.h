@@ -16,8 +16,10 @@ public:
     // Digits with the signs, separators and marks numbers are written with
     // (prices, volumes, percentages, times, dates).
     static bool IsNumber(std::wstring_view text);
-    // `text`, or the not-fitting mark as wide as the width holds, measured
-    // with the graphics' current font.
+    // Whether `text` may be shown whole in `width` with the graphics'
+    // current font: a text, or a number no wider.
+    static bool Fits(Graphics& graphics, const std::wstring& text, int width);
+    // `text`, or the not-fitting mark as wide as the width holds.
     static std::wstring Fitted(Graphics& graphics, const std::wstring& text, int width);
     // Draws the fitted text in `rect` (one line).
     static void Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format);
@@ -25,4 +27,8 @@ public:
     static constexpr int kMinRowHeight = 18;
     // A table row as high as a line of `font` needs, its digits whole.
     static int RowHeightFor(const Font& font);
+
+private:
+    // The not-fitting mark as wide as `width` holds.
+    static std::wstring Mark(Graphics& graphics, int width);
 };

@@ -76,6 +76,10 @@ public:
     virtual int DrawText(const std::wstring& text, CRect& rect, unsigned format) = 0;
     // The width and line height of one line of text in the current font.
     virtual CSize GetTextExtent(const std::wstring& text) = 0;
+    // No less than the width GetTextExtent gives `text`, and where a
+    // painter can tell it from its characters alone, cheaper: a cell that
+    // holds this width holds the text without measuring it.
+    virtual int GetTextWidthBound(const std::wstring& text) { return GetTextExtent(text).cx; }
 
     // The part `source` of the image into `dest`, scaled when the sizes
     // differ, its own alpha multiplied by `alpha` / 255.
