@@ -15,3 +15,20 @@ inline CPoint LastCloseOf(const ChartWnd& chart)
     const double close = model.Bars().empty() ? 0.0 : model.Bars()[last].close;
     return {pane.left + static_cast<int>(model.XOfBar(last, pane.Width())), static_cast<int>(frame.ValueToY(close))};
 }
+
+// Clicks the last bar's close through `click` (given a point in the chart's
+// client coordinates, answering whether the click was delivered) until the
+// price series is selected: a live chart may take a trade, and draw its
+// line elsewhere, between the point reckoned and the click handled.
+template <class Click>
+bool ClickPricesOf(ChartWnd& chart, Click click)
+{
+    constexpr int kTries = 5;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (!click(LastCloseOf(chart)))
+            return false;
+        if (chart.GetSelectedSeries())
+            return true;
+    }
+    return false;
+}

@@ -385,8 +385,11 @@ TEST_F(ChartControlsOffscreenTest, UzupelniajAndThePercentScalesBeginningChangeT
     ASSERT_DOUBLE_EQ(model.PositionOf(last), static_cast<double>(last)) << "sessions follow one another";
 
     // The prices clicked: the series tab, and its "Uzupełniaj".
-    ASSERT_TRUE(ClickInChart(run, *chart, LastCloseOf(*chart)));
-    Settle(ui);
+    ASSERT_TRUE(ClickPricesOf(*chart, [&](CPoint point) {
+        const bool clicked = ClickInChart(run, *chart, point);
+        Settle(ui);
+        return clicked;
+    }));
     ASSERT_TRUE(SelectContextTab(ui, *run.frame, chart->GetSelectedSeries().value_or(SeriesObj{}).GetLabel()));
     ASSERT_TRUE(ClickRibbonControl(ui, run, 33024));
     EXPECT_FALSE(chart->GetState().connectBreaks);

@@ -623,8 +623,11 @@ TEST_F(ChartOffscreenTest, TheChartTabsAndTheirPopupsDriveTheActiveChart)
 
     // "Seria danych" (the prices clicked): columns coloured by direction
     // from the column gallery.
-    ASSERT_TRUE(QtTestInput::ClickAt(*chart, LastCloseOf(*chart)));
-    OffscreenUI::DrainPosted(ui);
+    ASSERT_TRUE(ClickPricesOf(*chart, [&](CPoint point) {
+        const bool clicked = QtTestInput::ClickAt(*chart, point);
+        OffscreenUI::DrainPosted(ui);
+        return clicked;
+    }));
     Control* columns = ShowRibbonControl(ui, ribbon, L"KRW", 32876);
     ASSERT_NE(columns, nullptr) << "the series tab is captioned with the series";
     EXPECT_EQ(columns->GetType(), ControlType::SplitButtonPopup) << "the button sets the kind, the arrow drops";

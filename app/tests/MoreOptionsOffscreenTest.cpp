@@ -261,8 +261,11 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
         Close(ui, *popup);
     }
     // The prices clicked: the series tab.
-    ASSERT_TRUE(QtTestInput::ClickAt(*chart, LastCloseOf(*chart)));
-    OffscreenUI::DrainPosted(ui);
+    ASSERT_TRUE(ClickPricesOf(*chart, [&](CPoint point) {
+        const bool clicked = QtTestInput::ClickAt(*chart, point);
+        OffscreenUI::DrainPosted(ui);
+        return clicked;
+    }));
     MoreOptionsPopupBarDlgBase* series = DropDown(ui, *run.frame, 1353, "more-options-series.png");
     ASSERT_NE(series, nullptr);
     Close(ui, *series);

@@ -525,8 +525,11 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleIsEditedFromTheThemeMen
         Settle(ui);
         EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 0) << "a new chart has no active element";
         const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
-        ASSERT_TRUE(QtTestInput::ClickAt(chart, LastCloseOf(chart)));
-        Settle(ui);
+        ASSERT_TRUE(ClickPricesOf(chart, [&](CPoint point) {
+            const bool clicked = QtTestInput::ClickAt(chart, point);
+            Settle(ui);
+            return clicked;
+        }));
         EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 2) << "a click on the series";
         for (const CPoint point : {Middle(layout.valueAxis), Middle(layout.timeAxis)}) {
             ASSERT_TRUE(QtTestInput::ClickAt(chart, point));
@@ -680,8 +683,11 @@ TEST_F(StyleEditByMouseOffscreenTest, TheSeriesStylesPreviewTypeIsClickedOnTheRi
     MainFrame& frame = *run.frame;
     ASSERT_TRUE(OpenChart(ui, frame));
     Settle(ui);
-    ASSERT_TRUE(QtTestInput::ClickAt(*OnlyChart(), LastCloseOf(*OnlyChart())));
-    Settle(ui);
+    ASSERT_TRUE(ClickPricesOf(*OnlyChart(), [&](CPoint point) {
+        const bool clicked = QtTestInput::ClickAt(*OnlyChart(), point);
+        Settle(ui);
+        return clicked;
+    }));
     const int before = ActiveObjectsContainer::GetChartType();
     ASSERT_TRUE(ClickTabOf(ui, frame, 33612));
     ASSERT_TRUE(ClickRibbonControl(ui, frame, 33612));

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 using namespace std::chrono_literals;
@@ -121,14 +122,19 @@ TEST_F(TableTabsOffscreenTest, ALargerFontWidensTheColumnsItsNumbersNoLongerFit)
             [&] { return !table->GetModel().GetText(table->GetSelectedInstrument(), dsiPrice, 0, table->GetSettings()).empty(); },
             10s));
         const TableCtrl& ctrl = table->GetTable();
+        // The columns change at the next paint, which a loaded machine may
+        // be slow to give: each step waits for what it should bring.
+        const auto priceColumnSettles = [&](const std::function<bool(int)>& width) {
+            return ui.ProcessEventsUntil([&] { return width(ctrl.GetColumnWidth(price)); }, 10s);
+        };
         const auto clickTimes = [&](unsigned id) {
             for (int click = 0; click < TableDisplayParams::kMaxFontSteps; ++click)
                 if (!ClickRibbonControl(ui, *run.frame, id))
                     return false;
-            ui.ProcessEvents(300ms);
             return true;
         };
         ASSERT_TRUE(clickTimes(33716));
+        EXPECT_TRUE(priceColumnSettles([&](int width) { return width > priceWidth; }));
         grownWidth = ctrl.GetColumnWidth(price);
         EXPECT_GT(grownWidth, priceWidth);
         EXPECT_EQ(ctrl.GetColumnUserWidth(price), priceWidth);
@@ -137,16 +143,15 @@ TEST_F(TableTabsOffscreenTest, ALargerFontWidensTheColumnsItsNumbersNoLongerFit)
 
         ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32922));
         ASSERT_TRUE(table->GetSettings().columnsLocked);
-        ui.ProcessEvents(300ms);
-        EXPECT_EQ(ctrl.GetColumnWidth(price), priceWidth);
+        EXPECT_TRUE(priceColumnSettles([&](int width) { return width == priceWidth; }));
         EXPECT_TRUE(AnyNumberInViewMarked(*table));
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-larger-font-columns-locked.png"));
         ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32922));
-        ui.ProcessEvents(300ms);
-        EXPECT_EQ(ctrl.GetColumnWidth(price), grownWidth);
+        // A live price may have grown the column further meanwhile.
+        EXPECT_TRUE(priceColumnSettles([&](int width) { return width >= grownWidth; }));
 
         ASSERT_TRUE(clickTimes(33717));
-        EXPECT_EQ(ctrl.GetColumnWidth(price), priceWidth);
+        EXPECT_TRUE(priceColumnSettles([&](int width) { return width == priceWidth; }));
         EXPECT_FALSE(AnyNumberInViewMarked(*table));
         ASSERT_TRUE(clickTimes(33716));
         run.frame->SendMessage(WM_CLOSE);
@@ -157,9 +162,10 @@ TEST_F(TableTabsOffscreenTest, ALargerFontWidensTheColumnsItsNumbersNoLongerFit)
     ASSERT_EQ(GetTableConsumer()->GetTables().size(), 1u);
     TableWnd& table = *GetTableConsumer()->GetTables().front();
     EXPECT_EQ(table.GetSettings().columns[static_cast<std::size_t>(price)].width, priceWidth) << "the user's width";
-    // The screenshot paints the table.
+    // The screenshot paints the table; the larger font grows the column
+    // again for the numbers the live market shows now.
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-larger-font-columns-restored.png"));
-    EXPECT_EQ(table.GetTable().GetColumnWidth(price), grownWidth);
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return table.GetTable().GetColumnWidth(price) > priceWidth; }, 10s));
     EXPECT_FALSE(AnyNumberInViewMarked(table));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
