@@ -4,8 +4,10 @@
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "platform/core/ProviderBase.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 class SimBarRecorder;
 class SimDriverThread;
@@ -82,6 +84,10 @@ public:
     static std::wstring MaskedLogin(const std::wstring& login);
 
 private:
+    // The builder's memory, taken at once: the whole catalogue's minute
+    // bars of a full session, recorded and on the tape, and the engine.
+    static constexpr std::size_t kBuildHeap = 3u << 20;
+
     struct Options {
         SimEngineConfig engine;
         std::chrono::milliseconds period{50};
@@ -91,7 +97,16 @@ private:
     SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings) const;
     // A changed account restarts the cloud work.
     void RestartCloudOnChange(const SimCloudLink::Account& account);
+    // The engine and its driver, held at its gate, start on the calling
+    // thread, so that whether the provider runs is known at once; the market
+    // (today's session so far, the feeds) is built on a thread of its own
+    // while the program goes on starting, and whatever reads it waits for the
+    // build (AwaitMarket). Then the driver goes.
     void Start(const Options& options);
+    void BuildMarket(const SimEngineConfig& config);
+    void BuildMarketBeside(const SimEngineConfig& config);
+    void EndBuild();
+    void AwaitMarket() const;
     // The history runs back from the session the simulation starts in.
     void StartHistory(SimTime start, std::uint64_t seed);
 
@@ -110,6 +125,8 @@ private:
     std::unique_ptr<SimDriverThread> m_driver;
     SimCloudLink::Account m_cloudAccount;
     SimCloudLink m_cloud;
+    std::atomic<bool> m_building{false};
+    std::thread m_builder;
 };
 
 extern "C" ProviderBase* GetProvider();
