@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <system_error>
 
 namespace {
 
@@ -153,60 +152,55 @@ void SimProvider::Start(const Options& options)
 {
     m_building.store(true);
     m_engine = std::make_unique<SimMarketEngine>(m_catalogue, options.engine);
-    // Held at its gate until the market is built: whether it runs is known
-    // here, the market's build goes on beside the program's start.
-    m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
+    // With a processor to spare the driver's own thread builds the market
+    // before it drives it, while the program goes on starting; on one it
+    // would only take turns with the start, its heap costing page faults on
+    // top. Whether the provider runs is known here either way.
+    const bool beside = OThread::UsableCores() > 1;
+    const SimEngineConfig config = options.engine;
+    SimDriverThread::Preparation build;
+    if (beside)
+        build = [this, config] {
+            ProcessMemory::PrepareThreadHeap(kBuildHeap);
+            BuildMarket(config);
+        };
+    m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period, std::move(build));
     if (!m_driver->Run()) {
-        BuildMarket(options.engine);
-        EndBuild();
+        BuildMarket(config);
         LogError(m_name, L"SimProvider::Start", __LINE__, L"Nie udało się uruchomić wątku symulacji.");
         return;
     }
     SetRunning(true);
+    if (!beside)
+        BuildMarket(config);
+    m_driver->ResumeThread();
     m_cloud.Start(m_cloudAccount);
-    BuildMarketBeside(options.engine);
+    LogInfo(m_name, L"SimProvider::Start", __LINE__,
+            L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(config.seed) + L".");
 }
 
 void SimProvider::BuildMarket(const SimEngineConfig& config)
 {
-    const SimTime now = SimDriverThread::SystemNow();
-    m_engine->Start(now);
-    StartHistory(now, config.seed);
-    m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, config.demoOutsideHours);
-    m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, config.seed);
-    m_statistics = std::make_unique<SimStatisticsFeed>(m_catalogue, *m_engine);
-    m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), config.demoOutsideHours);
-    m_engine->AddListener(m_recorder.get());
-    m_engine->AddListener(m_tape.get());
-    m_engine->AddListener(m_quotes.get());
-    m_engine->AddListener(m_books.get());
-    m_engine->AddListener(m_statistics.get());
-    m_engine->AddListener(m_status.get());
-}
-
-void SimProvider::BuildMarketBeside(const SimEngineConfig& config)
-{
-    const auto build = [this, config] {
-        BuildMarket(config);
-        m_driver->ResumeThread();
-        LogInfo(m_name, L"SimProvider::Start", __LINE__,
-                L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(config.seed) + L".");
-        EndBuild();
-    };
-    // On one processor a thread beside would only take turns with the
-    // program's start, its heap costing page faults on top.
-    if (OThread::UsableCores() < 2) {
-        build();
-        return;
-    }
     try {
-        m_builder = std::thread([build] {
-            ProcessMemory::PrepareThreadHeap(kBuildHeap);
-            build();
-        });
-    } catch (const std::system_error&) {
-        build();
+        const SimTime now = SimDriverThread::SystemNow();
+        m_engine->Start(now);
+        StartHistory(now, config.seed);
+        m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, config.demoOutsideHours);
+        m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, config.seed);
+        m_statistics = std::make_unique<SimStatisticsFeed>(m_catalogue, *m_engine);
+        m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), config.demoOutsideHours);
+        m_engine->AddListener(m_recorder.get());
+        m_engine->AddListener(m_tape.get());
+        m_engine->AddListener(m_quotes.get());
+        m_engine->AddListener(m_books.get());
+        m_engine->AddListener(m_statistics.get());
+        m_engine->AddListener(m_status.get());
+    } catch (...) {
+        // Whatever waits for the market goes on, with the part made.
+        EndBuild();
+        throw;
     }
+    EndBuild();
 }
 
 void SimProvider::EndBuild()
@@ -366,9 +360,8 @@ std::wstring SimProvider::GetStatusTooltip() const
 void SimProvider::StopWork()
 {
     m_cloud.Stop();
+    // The driver's thread is let finish the market's build first.
     AwaitMarket();
-    if (m_builder.joinable())
-        m_builder.join();
     if (m_driver)
         m_driver->Stop();
     ProviderBase::StopWork();

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 class SimBarRecorder;
 class SimDriverThread;
@@ -84,8 +83,8 @@ public:
     static std::wstring MaskedLogin(const std::wstring& login);
 
 private:
-    // The builder's memory, taken at once: the whole catalogue's minute
-    // bars of a full session, recorded and on the tape, and the engine.
+    // The market's build takes its memory at once: the whole catalogue's
+    // minute bars of a full session, recorded and on the tape, and more.
     static constexpr std::size_t kBuildHeap = 3u << 20;
 
     struct Options {
@@ -97,14 +96,13 @@ private:
     SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings) const;
     // A changed account restarts the cloud work.
     void RestartCloudOnChange(const SimCloudLink::Account& account);
-    // The engine and its driver, held at its gate, start on the calling
-    // thread, so that whether the provider runs is known at once; the market
-    // (today's session so far, the feeds) is built on a thread of its own
-    // while the program goes on starting, and whatever reads it waits for the
-    // build (AwaitMarket). Then the driver goes.
+    // The engine and its driver start on the calling thread, so that whether
+    // the provider runs is known at once; the market (today's session so
+    // far, the feeds) is built by the driver's thread before it drives it,
+    // while the program goes on starting, and whatever reads the market
+    // waits for the build (AwaitMarket).
     void Start(const Options& options);
     void BuildMarket(const SimEngineConfig& config);
-    void BuildMarketBeside(const SimEngineConfig& config);
     void EndBuild();
     void AwaitMarket() const;
     // The history runs back from the session the simulation starts in.
@@ -126,7 +124,6 @@ private:
     SimCloudLink::Account m_cloudAccount;
     SimCloudLink m_cloud;
     std::atomic<bool> m_building{false};
-    std::thread m_builder;
 };
 
 extern "C" ProviderBase* GetProvider();
