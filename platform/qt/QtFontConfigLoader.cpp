@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/ui/Font.h"
+#include "platform/util/Processors.h"
 
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
@@ -48,6 +49,10 @@ void QtFontConfigLoader::Work()
 
 void QtFontConfigLoader::FillFontDatabase()
 {
+    // On one processor the fill would only take turns with the UI thread,
+    // and the default font's engine would be made twice.
+    if (Processors::Usable() < 2)
+        return;
     {
         std::lock_guard lock(m_mutex);
         if (m_next == Next::Undecided)

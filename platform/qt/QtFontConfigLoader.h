@@ -21,7 +21,7 @@ public:
     QtFontConfigLoader& operator=(const QtFontConfigLoader&) = delete;
 
     // The application exists: the worker fills the font database once the
-    // configuration is read.
+    // configuration is read, when the program has more than one processor.
     void FillFontDatabase();
     // Before the application goes: a fill not begun is dropped, and the
     // worker is waited for.

@@ -3,9 +3,7 @@
 #include "platform/threading/Log.h"
 #include "platform/util/TextHelper.h"
 
-#include <algorithm>
 #include <pthread.h>
-#include <sched.h>
 #include <system_error>
 
 namespace {
@@ -51,15 +49,6 @@ bool OThread::Run()
     m_threadId = m_thread.get_id();
     m_started = true;
     return true;
-}
-
-int OThread::UsableCores()
-{
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
-        return 1;
-    return std::max(CPU_COUNT(&cores), 1);
 }
 
 void OThread::ResumeThread()

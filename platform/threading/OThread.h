@@ -35,9 +35,6 @@ public:
     // returns.
     void Stop();
 
-    // The processors this process may run on (its affinity); at least 1.
-    static int UsableCores();
-
     // Run was called and Stop not yet.
     bool IsStarted() const;
     // Stop was asked for, or the thread's body has ended.

@@ -21,8 +21,8 @@
 #include "platform/core/UserSettings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/threading/OThread.h"
 #include "platform/util/ProcessMemory.h"
+#include "platform/util/Processors.h"
 #include "platform/util/WarsawClock.h"
 
 #include <algorithm>
@@ -156,7 +156,7 @@ void SimProvider::Start(const Options& options)
     // before it drives it, while the program goes on starting; on one it
     // would only take turns with the start, its heap costing page faults on
     // top. Whether the provider runs is known here either way.
-    const bool beside = OThread::UsableCores() > 1;
+    const bool beside = Processors::Usable() > 1;
     const SimEngineConfig config = options.engine;
     SimDriverThread::Preparation build;
     if (beside)

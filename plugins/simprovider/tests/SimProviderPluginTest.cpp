@@ -12,7 +12,7 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/tests/MockAppMediator.h"
-#include "platform/threading/OThread.h"
+#include "platform/util/Processors.h"
 #include "platform/util/TextHelper.h"
 
 #include <gmock/gmock.h>
@@ -372,7 +372,7 @@ TEST_F(SimProviderPluginTest, OnOneProcessorTheStartBuildsTheSameMarketItself)
         CPU_ZERO(&one);
         CPU_SET(static_cast<unsigned>(std::max(sched_getcpu(), 0)), &one);
         ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
-        ASSERT_EQ(OThread::UsableCores(), 1);
+        ASSERT_EQ(Processors::Usable(), 1);
         ownStart = StartMinute();
         ASSERT_TRUE(provider->SetSettingsManager(&settings));
     }).join();
