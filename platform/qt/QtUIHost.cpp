@@ -96,10 +96,14 @@ struct QtUIHost::Impl {
         PagePrinter::SetBackend(QtPagePrinter::MakeBackend());
         QtClipboard::Install();
         QtLauncherProgress::Install();
+        // After the substitutes: the fill runs beside the program's start.
+        fontConfig.FillFontDatabase();
     }
 
     ~Impl()
     {
+        // The fill needs the application, which goes before the loader.
+        fontConfig.Finish();
         WindowPrinter::SetPrintFunction(nullptr);
         DrawnFontFamily::SetResolver({});
         FileDialog::SetShower({});

@@ -9,8 +9,8 @@ constexpr SimDuration kMaxCatchUp = std::chrono::seconds{5};
 
 }   // namespace
 
-SimDriverThread::SimDriverThread(SimMarketEngine& engine, std::chrono::milliseconds period)
-    : OThread(L"SimDriverThread"), m_engine(engine), m_period(period)
+SimDriverThread::SimDriverThread(SimMarketEngine& engine, std::chrono::milliseconds period, Preparation prepare)
+    : OThread(L"SimDriverThread"), m_engine(engine), m_period(period), m_prepare(std::move(prepare))
 {
 }
 
@@ -26,6 +26,8 @@ SimTime SimDriverThread::SystemNow()
 
 void SimDriverThread::Execute()
 {
+    if (m_prepare && !(WaitWhilePaused() && RunGuarded(L"SimDriverThread::Execute", m_prepare)))
+        return;
     do {
         if (!WaitWhilePaused())
             return;

@@ -3,15 +3,20 @@
 #include "platform/threading/OThread.h"
 
 #include <chrono>
+#include <functional>
 
 class SimMarketEngine;
 
 // Drives the engine in real time: every period it advances the market to
 // the system clock, so the feeds push one batch per period. After a long
 // stall (the machine slept) it jumps instead of replaying the missed time.
+// A preparation given (the market's build) runs first on the thread, once
+// resumed; an exception it throws is logged and the market stays still.
 class SimDriverThread : public OThread {
 public:
-    SimDriverThread(SimMarketEngine& engine, std::chrono::milliseconds period);
+    using Preparation = std::function<void()>;
+
+    SimDriverThread(SimMarketEngine& engine, std::chrono::milliseconds period, Preparation prepare = {});
     ~SimDriverThread() override;
 
     static SimTime SystemNow();
@@ -24,4 +29,5 @@ private:
 
     SimMarketEngine& m_engine;
     const std::chrono::milliseconds m_period;
+    const Preparation m_prepare;
 };

@@ -258,6 +258,7 @@ std::vector<PriceBar> SimHistory::LeadIn(std::uint32_t instrument, local_time<mi
     const double gap = kGapShare * HistoryVolatility(def) * random.Normal();
     const SimPrice reference = std::max(m_references[instrument], ticks.MinimumPrice());
     const SimPrice open = std::max(ticks.RoundToGrid(TickSizeTable::ToQuote(reference) * std::exp(gap)), ticks.MinimumPrice());
+    bars.reserve(static_cast<std::size_t>(count));
     MinutePath(instrument, m_anchor, open, std::max(price, ticks.MinimumPrice()), kOpenMinute, count, bars);
     // The live market starts from the usual open interest, where yesterday closed.
     SpreadOpenInterest(instrument, m_anchor, def.openInterest, def.openInterest, bars);

@@ -21,6 +21,8 @@
 #include "platform/core/UserSettings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/util/ProcessMemory.h"
+#include "platform/util/Processors.h"
 #include "platform/util/WarsawClock.h"
 
 #include <algorithm>
@@ -148,30 +150,68 @@ SimProvider::Options SimProvider::ReadOptions(ISettingsManager* settings) const
 
 void SimProvider::Start(const Options& options)
 {
+    m_building.store(true);
     m_engine = std::make_unique<SimMarketEngine>(m_catalogue, options.engine);
-    const SimTime now = SimDriverThread::SystemNow();
-    m_engine->Start(now);
-    StartHistory(now, options.engine.seed);
-    m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, options.engine.demoOutsideHours);
-    m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, options.engine.seed);
-    m_statistics = std::make_unique<SimStatisticsFeed>(m_catalogue, *m_engine);
-    m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), options.engine.demoOutsideHours);
-    m_engine->AddListener(m_recorder.get());
-    m_engine->AddListener(m_tape.get());
-    m_engine->AddListener(m_quotes.get());
-    m_engine->AddListener(m_books.get());
-    m_engine->AddListener(m_statistics.get());
-    m_engine->AddListener(m_status.get());
-    m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period);
+    // With a processor to spare the driver's own thread builds the market
+    // before it drives it, while the program goes on starting; on one it
+    // would only take turns with the start, its heap costing page faults on
+    // top. Whether the provider runs is known here either way.
+    const bool beside = Processors::Usable() > 1;
+    const SimEngineConfig config = options.engine;
+    SimDriverThread::Preparation build;
+    if (beside)
+        build = [this, config] {
+            ProcessMemory::PrepareThreadHeap(kBuildHeap);
+            BuildMarket(config);
+        };
+    m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period, std::move(build));
     if (!m_driver->Run()) {
+        BuildMarket(config);
         LogError(m_name, L"SimProvider::Start", __LINE__, L"Nie udało się uruchomić wątku symulacji.");
         return;
     }
     SetRunning(true);
+    if (!beside)
+        BuildMarket(config);
     m_driver->ResumeThread();
     m_cloud.Start(m_cloudAccount);
     LogInfo(m_name, L"SimProvider::Start", __LINE__,
-            L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(options.engine.seed) + L".");
+            L"Symulacja rynku uruchomiona, ziarno " + std::to_wstring(config.seed) + L".");
+}
+
+void SimProvider::BuildMarket(const SimEngineConfig& config)
+{
+    try {
+        const SimTime now = SimDriverThread::SystemNow();
+        m_engine->Start(now);
+        StartHistory(now, config.seed);
+        m_quotes = std::make_unique<SimQuoteFeed>(m_catalogue, *m_engine, config.demoOutsideHours);
+        m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, config.seed);
+        m_statistics = std::make_unique<SimStatisticsFeed>(m_catalogue, *m_engine);
+        m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), config.demoOutsideHours);
+        m_engine->AddListener(m_recorder.get());
+        m_engine->AddListener(m_tape.get());
+        m_engine->AddListener(m_quotes.get());
+        m_engine->AddListener(m_books.get());
+        m_engine->AddListener(m_statistics.get());
+        m_engine->AddListener(m_status.get());
+    } catch (...) {
+        // Whatever waits for the market goes on, with the part made.
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+}
+
+void SimProvider::EndBuild()
+{
+    m_building.store(false, std::memory_order_release);
+    m_building.notify_all();
+}
+
+void SimProvider::AwaitMarket() const
+{
+    m_building.wait(true, std::memory_order_acquire);
 }
 
 void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
@@ -194,6 +234,7 @@ void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
 bool SimProvider::GetTransactions(const Asset& asset, const NDateTime& sessionDay,
                                   std::vector<TradeRecord>& trades) const
 {
+    AwaitMarket();
     const auto index = m_catalogue.Find(asset.GetShortName());
     if (!index || !m_history || !m_tape || !sessionDay.IsValid())
         return false;
@@ -214,6 +255,7 @@ bool SimProvider::GetTransactions(const Asset& asset, const NDateTime& sessionDa
 
 bool SimProvider::GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const
 {
+    AwaitMarket();
     const auto index = m_catalogue.Find(request.GetAsset().GetShortName());
     if (!index || !m_history || !m_recorder)
         return false;
@@ -264,17 +306,20 @@ void SimProvider::GetAssets(std::vector<Asset>& assets) const
 
 bool SimProvider::GetCurrentState(const Asset& asset, CurrentState& state) const
 {
+    AwaitMarket();
     return m_quotes && m_quotes->GetCurrentState(asset, state);
 }
 
 bool SimProvider::RegisterReceiver(IDataReceiver* receiver, const Asset& asset)
 {
+    AwaitMarket();
     // Each feed takes the receivers of its own interface.
     return m_quotes && IsRunning() && (m_quotes->Register(receiver, asset) || m_books->Register(receiver, asset));
 }
 
 void SimProvider::UnregisterReceiver(IDataReceiver* receiver, const Asset& asset)
 {
+    AwaitMarket();
     if (m_quotes)
         m_quotes->Unregister(receiver, asset);
     if (m_books)
@@ -283,33 +328,40 @@ void SimProvider::UnregisterReceiver(IDataReceiver* receiver, const Asset& asset
 
 bool SimProvider::RegisterStatisticsReceiver(IStatisticsSessionReceiver* receiver)
 {
+    AwaitMarket();
     return m_statistics && IsRunning() && m_statistics->Register(receiver);
 }
 
 void SimProvider::UnregisterStatisticsReceiver(IStatisticsSessionReceiver* receiver)
 {
+    AwaitMarket();
     if (m_statistics)
         m_statistics->Unregister(receiver);
 }
 
 NDateTime SimProvider::GetLastTime() const
 {
+    AwaitMarket();
     return m_status ? m_status->GetLastTime() : NDateTime{};
 }
 
 int SimProvider::GetStatusState() const
 {
+    AwaitMarket();
     return m_status ? m_status->GetState(IsRunning()) : 0;
 }
 
 std::wstring SimProvider::GetStatusTooltip() const
 {
+    AwaitMarket();
     return m_status ? m_status->GetTooltip(IsRunning()) : SimStatusMonitor::StoppedTooltip(m_name);
 }
 
 void SimProvider::StopWork()
 {
     m_cloud.Stop();
+    // The driver's thread is let finish the market's build first.
+    AwaitMarket();
     if (m_driver)
         m_driver->Stop();
     ProviderBase::StopWork();

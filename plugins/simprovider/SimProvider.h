@@ -4,6 +4,7 @@
 #include "plugins/simprovider/SimMarketEngine.h"
 #include "platform/core/ProviderBase.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -82,6 +83,10 @@ public:
     static std::wstring MaskedLogin(const std::wstring& login);
 
 private:
+    // The market's build takes its memory at once: the whole catalogue's
+    // minute bars of a full session, recorded and on the tape, and more.
+    static constexpr std::size_t kBuildHeap = 3u << 20;
+
     struct Options {
         SimEngineConfig engine;
         std::chrono::milliseconds period{50};
@@ -91,7 +96,15 @@ private:
     SimCloudLink::Account ReadCloudAccount(ISettingsManager* settings) const;
     // A changed account restarts the cloud work.
     void RestartCloudOnChange(const SimCloudLink::Account& account);
+    // The engine and its driver start on the calling thread, so that whether
+    // the provider runs is known at once; the market (today's session so
+    // far, the feeds) is built by the driver's thread before it drives it,
+    // while the program goes on starting, and whatever reads the market
+    // waits for the build (AwaitMarket).
     void Start(const Options& options);
+    void BuildMarket(const SimEngineConfig& config);
+    void EndBuild();
+    void AwaitMarket() const;
     // The history runs back from the session the simulation starts in.
     void StartHistory(SimTime start, std::uint64_t seed);
 
@@ -110,6 +123,7 @@ private:
     std::unique_ptr<SimDriverThread> m_driver;
     SimCloudLink::Account m_cloudAccount;
     SimCloudLink m_cloud;
+    std::atomic<bool> m_building{false};
 };
 
 extern "C" ProviderBase* GetProvider();

@@ -12,12 +12,14 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/tests/MockAppMediator.h"
+#include "platform/util/Processors.h"
 #include "platform/util/TextHelper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -288,4 +290,107 @@ TEST_F(SimProviderPluginTest, ServesTheTradesOfTodayAndOfPastSessions)
     // Sessions older than the minute history are not kept.
     EXPECT_FALSE(provider->GetTransactions(asset, daily.front().time, trades));
     EXPECT_FALSE(provider->GetTransactions(Asset(provider, L"NIEMA", L""), today, trades));
+}
+
+namespace {
+
+// Today's minute bars before `before`: the lead-in the start made, the same
+// for a seed and day however the start was made.
+std::vector<PriceBar> LeadInBefore(ProviderBase* provider, const NDateTime& before)
+{
+    const NDateTime today(before.GetYear(), before.GetMonth(), before.GetDay());
+    DataRequestParams request;
+    request.SetAsset(Asset(provider, L"KRW", L""));
+    request.SetInterval(EInterval(3));
+    request.SetDateTimes(today, {});
+    std::vector<PriceBar> bars;
+    EXPECT_TRUE(provider->GetBars(request, bars));
+    std::erase_if(bars, [&](const PriceBar& bar) { return !(bar.time < before); });
+    return bars;
+}
+
+NDateTime StartMinute()
+{
+    const NDateTime now = SimSeries::MarketTime(SimDriverThread::SystemNow());
+    return NDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(), 0);
+}
+
+} // namespace
+
+// The market is built beside the caller's start: whatever asks for it at
+// once, from any thread, waits for the build and gets the whole answer; a
+// stop during the build and a second start of the same object are clean.
+TEST_F(SimProviderPluginTest, CallsRightAfterTheStartFindTheMarketBuilt)
+{
+    MemorySettings settings;
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(provider->SetSettingsManager(&settings));
+        EXPECT_TRUE(provider->IsRunning());
+        std::atomic<int> answered{0};
+        std::vector<std::thread> callers;
+        for (int i = 0; i < 4; ++i)
+            callers.emplace_back([&, i] {
+                const Asset asset(provider, i % 2 ? L"KRW" : L"BNW", L"");
+                CurrentState state;
+                DataRequestParams request;
+                request.SetAsset(asset);
+                request.SetInterval(EInterval(5));
+                std::vector<PriceBar> bars;
+                std::vector<TradeRecord> trades;
+                const NDateTime now = SimSeries::MarketTime(SimDriverThread::SystemNow());
+                if (provider->GetCurrentState(asset, state) && state.Find(dsiReference) &&
+                    provider->GetBars(request, bars) && bars.size() > 1000 &&
+                    provider->GetTransactions(asset, NDateTime(now.GetYear(), now.GetMonth(), now.GetDay()), trades))
+                    ++answered;
+            });
+        for (std::thread& caller : callers)
+            caller.join();
+        EXPECT_EQ(answered, 4) << "start " << start;
+        provider->StopWork();
+        provider->Release();
+    }
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    provider->StopWork();
+    EXPECT_FALSE(provider->IsRunning());
+    EXPECT_EQ(provider->GetStatusState(), 0);
+}
+
+// With one processor to run on the market is built by the starting thread
+// itself; it is the same market, down to the minute bars before the start.
+TEST_F(SimProviderPluginTest, OnOneProcessorTheStartBuildsTheSameMarketItself)
+{
+    MemorySettings settings;
+    const NDateTime besideStart = StartMinute();
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    const std::vector<PriceBar> beside = LeadInBefore(provider, besideStart);
+    provider->StopWork();
+    provider->Release();
+
+    NDateTime ownStart;
+    std::thread([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<unsigned>(std::max(sched_getcpu(), 0)), &one);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+        ASSERT_EQ(Processors::Usable(), 1);
+        ownStart = StartMinute();
+        ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    }).join();
+    EXPECT_TRUE(provider->IsRunning());
+    const Asset bank(provider, L"BNW", L"");
+    RecordingQuotesReceiver receiver;
+    ASSERT_TRUE(provider->RegisterReceiver(&receiver, bank));
+    EXPECT_TRUE(receiver.WaitForStates(1));
+    provider->UnregisterReceiver(&receiver, bank);
+
+    const NDateTime before = std::min(besideStart, ownStart);
+    std::vector<PriceBar> own = LeadInBefore(provider, before);
+    std::vector<PriceBar> besideCut = beside;
+    std::erase_if(besideCut, [&](const PriceBar& bar) { return !(bar.time < before); });
+    ASSERT_EQ(own.size(), besideCut.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        EXPECT_TRUE(own[i].time == besideCut[i].time) << i;
+        EXPECT_DOUBLE_EQ(own[i].close, besideCut[i].close) << i;
+        EXPECT_DOUBLE_EQ(own[i].volume, besideCut[i].volume) << i;
+    }
 }
