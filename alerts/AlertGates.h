@@ -47,6 +47,8 @@ public:
         }
     }
 
+    void Prefetch() const { __builtin_prefetch(m_gates.data()); }
+
 private:
     struct Gate {
         double limit = 0.0;

@@ -82,6 +82,14 @@ public:
             route->gates.Run(m_alertsList, *alerts, description, value.GetTime(), value.GetValue(),
                              route->argument.get());
     }
+    // For the worker: what the values queued next will read.
+    void PrefetchArgValue(const AlertExprArgDesc& description, bool near) const
+    {
+        if (near)
+            m_routes.PrefetchEntry(description);
+        else
+            m_routes.PrefetchRoute(description);
+    }
     void ApplyArgListValues(const std::shared_ptr<AlertExprArgList>& values);
     void ApplyArgDestroyed(const AlertExprArgDesc& description);
     // Logs the firing, adds the history row, records the arguments' values,

@@ -55,6 +55,26 @@ public:
             FindLinks(route, version);
         return route.links;
     }
+    // Asks the processor for what storing a value of the argument reads: its
+    // route's lines, a few values ahead...
+    void PrefetchRoute(const AlertExprArgDesc& description) const
+    {
+        if (m_slots.empty())
+            return;
+        const Route* route = &m_slots[description.Hash() & (m_slots.size() - 1)];
+        __builtin_prefetch(route);
+        __builtin_prefetch(reinterpret_cast<const char*>(route) + 64);
+    }
+    // ...and then, nearer, its entry and gates (of the route its look-up
+    // meets first, mostly its own).
+    void PrefetchEntry(const AlertExprArgDesc& description) const
+    {
+        if (m_slots.empty())
+            return;
+        const Route& route = m_slots[description.Hash() & (m_slots.size() - 1)];
+        __builtin_prefetch(route.argument.get());
+        route.gates.Prefetch();
+    }
     // Lets go of every kept entry.
     void Clear();
 
