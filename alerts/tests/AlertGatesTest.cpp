@@ -1,5 +1,6 @@
 #include "alerts/tests/AlertsTestSupport.h"
 
+#include "alerts/AlertsChangeRequest.h"
 #include "alerts/AlertsListManager.h"
 #include "platform/core/AlertExprArgList.h"
 #include "platform/core/AlertExprArgValue.h"
@@ -13,13 +14,13 @@ namespace {
 
 // The worker's walk passes values by alerts that a run would leave as they
 // were. Whatever comes (values, edits, switches, vanished arguments, a
-// registry cleared), the alerts must fire and end up exactly as when every
+// registry cleared, a source's id changed), the alerts must fire and end up exactly as when every
 // value runs every linked alert's rules in full.
 class AlertGatesTest : public AlertsTest {
 protected:
     static constexpr unsigned kArguments = 3;
 
-    enum class Kind { Value, Toggle, Edit, Add, Remove, Vanish, List, ClearRegistry };
+    enum class Kind { Value, Toggle, Edit, Add, Remove, Vanish, List, ClearRegistry, SourceChange };
     struct Step {
         Kind kind;
         unsigned argument;   // Value, Vanish, List (and the second one of List)
@@ -51,7 +52,7 @@ protected:
                       random() % 4 == 0, static_cast<int>(random() % 8), static_cast<std::uint32_t>(random())};
             static const std::pair<unsigned, Kind> changes[] = {
                 {15, Kind::Toggle}, {10, Kind::Edit}, {20, Kind::Add}, {15, Kind::Remove},
-                {5, Kind::List},    {3, Kind::Vanish}, {2, Kind::ClearRegistry}};
+                {5, Kind::List},    {3, Kind::Vanish}, {2, Kind::ClearRegistry}, {5, Kind::SourceChange}};
             unsigned from = 0;
             for (const auto& [share, kind] : changes) {
                 if (pick >= from && pick < from + share)
@@ -213,6 +214,18 @@ protected:
         case Kind::ClearRegistry:
             Registry().Clear();
             break;
+        case Kind::SourceChange: {
+            // A source's id moves from 1-3 to 11-13 or back, handed to the UI
+            // thread's hook as the worker hands it.
+            const unsigned from = step.argument + (step.draw % 2 == 0 ? 1 : 11);
+            auto request = std::make_shared<AlertsChangeRequest::Request>();
+            request->oldId = from;
+            request->newId = from > 10 ? from - 10 : from + 10;
+            request->alerts = list.CollectAlertsForChangeRequest(from);
+            if (!request->alerts.empty() && list.GetChangeRequest().PostToMainWindow(request))
+                list.GetChangeRequest().PreTranslateMessage(AlertsChangeRequest::kMessage);
+            break;
+        }
         }
     }
 
