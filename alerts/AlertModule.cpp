@@ -133,16 +133,6 @@ void AlertModule::ApplyArgValue(const AlertExprArgValue& value, const AlertExprA
     ApplyHeldArgValue(value, description);
 }
 
-void AlertModule::ApplyHeldArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description)
-{
-    ArgumentRoutes::Route* route = m_routes.Store(description, value.GetPrecision(), value.GetValue());
-    if (!route)
-        return;
-    m_lastUpdateTime = value.GetTime();
-    if (const auto* alerts = m_routes.LinkedAlerts(*route))
-        m_alertsList.ExecuteLinkedAlerts(*alerts, description, value.GetTime());
-}
-
 // Every value is stored; the list is evaluated only when all were accepted.
 void AlertModule::ApplyArgListValues(const std::shared_ptr<AlertExprArgList>& values)
 {

@@ -5,6 +5,7 @@
 #include "alerts/ArgumentRoutes.h"
 #include "alerts/ArgumentsListManager.h"
 #include "alerts/LatestAlertNotification.h"
+#include "platform/core/AlertExprArgValue.h"
 #include "platform/core/IAlertModule.h"
 #include "platform/core/NDateTime.h"
 
@@ -70,7 +71,25 @@ public:
     // the worker, which holds it over a block of values, calls
     // ApplyHeldArgValue.
     void ApplyArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description);
-    void ApplyHeldArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description);
+    // Every value comes here: inlined into the worker's walk of its queue.
+    void ApplyHeldArgValue(const AlertExprArgValue& value, const AlertExprArgDesc& description)
+    {
+        ArgumentRoutes::Route* route = m_routes.Store(description, value.GetPrecision(), value.GetValue());
+        if (!route)
+            return;
+        m_lastUpdateTime = value.GetTime();
+        if (const auto* alerts = m_routes.LinkedAlerts(*route))
+            route->gates.Run(m_alertsList, *alerts, description, value.GetTime(), value.GetValue(),
+                             route->argument.get());
+    }
+    // For the worker: what the values queued next will read.
+    void PrefetchArgValue(const AlertExprArgDesc& description, bool near) const
+    {
+        if (near)
+            m_routes.PrefetchEntry(description);
+        else
+            m_routes.PrefetchRoute(description);
+    }
     void ApplyArgListValues(const std::shared_ptr<AlertExprArgList>& values);
     void ApplyArgDestroyed(const AlertExprArgDesc& description);
     // Logs the firing, adds the history row, records the arguments' values,

@@ -59,11 +59,15 @@ void AlertsListManager::InsertAlert(const std::shared_ptr<BLAlert>& alert)
     if (!alert)
         return;
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::InsertAlert");
+    NoteRulesChanged();
     if (alert->GetId() == -1) {
         alert->SetId(static_cast<int>(++m_idCounter));
     } else if (BLAlert* stored = FindAlert(alert->GetId())) {
         m_names.erase(stored->GetProps().Name);
-        stored->RemoveLinks(*this);
+        // From every argument, not only those it uses now: an argument its
+        // expressions let go of (vanished) may keep its links while another
+        // holder keeps it in use, and the stored alert goes now.
+        Unlink(alert->GetId());
     }
     m_alerts[static_cast<unsigned>(alert->GetId())] = alert;
     alert->UpdateLinks(*this);
@@ -73,12 +77,8 @@ void AlertsListManager::InsertAlert(const std::shared_ptr<BLAlert>& alert)
 void AlertsListManager::RemoveAlert(int id)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveAlert");
-    for (auto& [description, alerts] : m_links) {
-        const auto found = std::find_if(alerts.begin(), alerts.end(), [id](const BLAlert* a) { return a->GetId() == id; });
-        if (found != alerts.end())
-            alerts.erase(found);
-    }
-    ++m_linksVersion;
+    NoteRulesChanged();
+    Unlink(id);
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
@@ -87,9 +87,20 @@ void AlertsListManager::RemoveAlert(int id)
     m_alerts.erase(static_cast<unsigned>(id));
 }
 
+void AlertsListManager::Unlink(int id)
+{
+    for (auto& [description, alerts] : m_links) {
+        const auto found = std::find_if(alerts.begin(), alerts.end(), [id](const BLAlert* a) { return a->GetId() == id; });
+        if (found != alerts.end())
+            alerts.erase(found);
+    }
+    ++m_linksVersion;
+}
+
 void AlertsListManager::Clear()
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::Clear");
+    NoteRulesChanged();
     m_links.clear();
     ++m_linksVersion;
     m_names.clear();
@@ -136,6 +147,7 @@ std::vector<int> AlertsListManager::GetAlertIds() const
 void AlertsListManager::UpdateLink(const AlertExprArgDesc& description, int id)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::UpdateLink");
+    NoteRulesChanged();
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
@@ -145,24 +157,10 @@ void AlertsListManager::UpdateLink(const AlertExprArgDesc& description, int id)
     ++m_linksVersion;
 }
 
-void AlertsListManager::RemoveLink(const AlertExprArgDesc& description, int id)
-{
-    if (id == -1)
-        return;
-    SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveLink");
-    const auto entry = m_links.find(description);
-    if (entry == m_links.end())
-        return;
-    auto& alerts = entry->second;
-    const auto found = std::find_if(alerts.begin(), alerts.end(), [id](const BLAlert* a) { return a->GetId() == id; });
-    if (found != alerts.end())
-        alerts.erase(found);
-    ++m_linksVersion;
-}
-
 void AlertsListManager::RemoveLink(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveLink");
+    NoteRulesChanged();
     m_links.erase(description);
     ++m_linksVersion;
 }
@@ -170,6 +168,7 @@ void AlertsListManager::RemoveLink(const AlertExprArgDesc& description)
 void AlertsListManager::RemoveLinkWhen(const AlertExprArgDesc& description, const std::function<bool()>& condition)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveLinkWhen");
+    NoteRulesChanged();
     if (condition()) {
         m_links.erase(description);
         ++m_linksVersion;
@@ -185,6 +184,7 @@ void AlertsListManager::MarkUpdated(BLAlert& alert, const AlertExprArgDesc& desc
 void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& description, const NDateTime& timestamp)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::ExecuteLinkedAlerts");
+    NoteRulesChanged();
     if (const auto* alerts = FindLinks(description))
         ExecuteLinkedAlerts(*alerts, description, timestamp);
 }
@@ -205,11 +205,13 @@ void AlertsListManager::ExecuteLinkedAlerts(const std::vector<BLAlert*>& alerts,
     // By index: firing reads the list but never changes the links.
     for (std::size_t i = 0; i < alerts.size(); ++i)
         alerts[i]->ApplyUpdate(description, timestamp);
+    NoteRulesChanged();
 }
 
 void AlertsListManager::ExecuteLinkedAlerts(const NDateTime& timestamp, const AlertExprArgList& values)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::ExecuteLinkedAlerts");
+    NoteRulesChanged();
     std::vector<BLAlert*> toRun;
     for (std::size_t i = 0; i < values.ArgumentsCount(); ++i) {
         const AlertExprArgDesc& description = values.ArgDescription(i);
@@ -237,6 +239,7 @@ void AlertsListManager::ExecuteAlertSet(const std::vector<BLAlert*>& alerts) con
 void AlertsListManager::DeactivateArgUsage(const AlertExprArgDesc& description)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::DeactivateArgUsage");
+    NoteRulesChanged();
     const auto entry = m_links.find(description);
     if (entry == m_links.end())
         return;
@@ -289,6 +292,7 @@ bool AlertsListManager::RemoveIncompleteAlerts()
     AlertsMap alerts;
     {
         SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::RemoveIncompleteAlerts");
+        NoteRulesChanged();
         alerts = m_alerts;
     }
     bool complete = true;
@@ -322,6 +326,7 @@ std::wstring AlertsListManager::GetAlertStringParam(int id, int number) const
 void AlertsListManager::SetAlertStringParam(int id, const std::wstring& name)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::SetAlertStringParam");
+    NoteRulesChanged();
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
@@ -360,6 +365,7 @@ bool AlertsListManager::GetAlertBoolParam(int number, int id) const
 void AlertsListManager::ToggleAlertBoolParam(int number, int id)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::ToggleAlertBoolParam");
+    NoteRulesChanged();
     BLAlert* alert = FindAlert(id);
     if (!alert)
         return;
@@ -454,6 +460,7 @@ bool AlertsListManager::Unserialise(const Settings& node)
 std::wstring AlertsListManager::UnserialiseAlerts(const Settings& node)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::Unserialise");
+    NoteRulesChanged();
     const std::vector<Asset> assets = SortedProviderAssets();
     // Walking does not change the node.
     auto children = const_cast<Settings&>(node).Iterator();

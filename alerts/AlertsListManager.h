@@ -8,6 +8,7 @@
 #include "platform/core/NDateTime.h"
 #include "platform/threading/SafeCriticalSection.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,6 +27,10 @@ class Settings;
 // every argument the alerts that use it (the links). Every operation holds
 // the list's lock "AlertsListManager::AlertsList" (re-entrant); firing an
 // alert happens inside it.
+//
+// The listed alerts are reached only through the list: every method that
+// may change an alert or a link (each one not const) moves the rules
+// version on, which the worker's gates (AlertGates) are proved against.
 class AlertsListManager {
 public:
     // The alert parameters by number, as the commands and grids ask for them.
@@ -49,8 +54,12 @@ public:
     // UI thread holds GetLock() for the walk.
     class CIterator : public Iterator {
     public:
-        explicit CIterator(AlertsListManager& owner) : Iterator(owner) {}
-        CIterator(AlertsListManager& owner, AlertsMap::iterator position) : Iterator(owner, position) {}
+        // A walk that may change the alerts.
+        explicit CIterator(AlertsListManager& owner) : Iterator(owner) { owner.NoteRulesChanged(); }
+        CIterator(AlertsListManager& owner, AlertsMap::iterator position) : Iterator(owner, position)
+        {
+            owner.NoteRulesChanged();
+        }
     };
     class CConstIterator : public ConstIterator {
     public:
@@ -83,7 +92,6 @@ public:
     std::vector<int> GetAlertIds() const;
 
     void UpdateLink(const AlertExprArgDesc& description, int id);
-    void RemoveLink(const AlertExprArgDesc& description, int id);
     void RemoveLink(const AlertExprArgDesc& description);
     // Under the list's lock: removes the argument's links when `condition`
     // (which may take the argument registry's lock) holds.
@@ -100,6 +108,10 @@ public:
     const std::vector<BLAlert*>* FindLinks(const AlertExprArgDesc& description) const;
     // Under the lock: changes whenever the links change.
     std::uint64_t GetLinksVersion() const { return m_linksVersion; }
+    // Changes whenever an alert or a link may have changed; never 0.
+    std::uint64_t GetRulesVersion() const { return m_rulesVersion.load(std::memory_order_relaxed); }
+    // An alert changed (a run that changed one, or a method that may).
+    void NoteRulesChanged() { m_rulesVersion.fetch_add(1, std::memory_order_relaxed); }
     // A list arrived: every argument is marked before any alert runs, and an
     // alert runs once for the list.
     void ExecuteLinkedAlerts(const NDateTime& timestamp, const AlertExprArgList& values);
@@ -137,6 +149,8 @@ private:
     static const AlertsMap& InternalContainer(const AlertsListManager& owner) { return owner.m_alerts; }
 
     BLAlert* FindAlert(int id) const;
+    // Under the lock: the alert of the id leaves the links of every argument.
+    void Unlink(int id);
     void MarkUpdated(BLAlert& alert, const AlertExprArgDesc& description) const;
     void ExecuteAlertSet(const std::vector<BLAlert*>& alerts) const;
     void CheckLoadedAlert(BLAlert& alert) const;
@@ -147,6 +161,8 @@ private:
     using LinksMap = std::unordered_map<AlertExprArgDesc, std::vector<BLAlert*>>;
     LinksMap m_links;
     std::uint64_t m_linksVersion = 1;
+    // Atomic, as a walk may begin off the lock; changes are ordered by it.
+    std::atomic<std::uint64_t> m_rulesVersion{1};
     std::set<std::wstring> m_names;
     AlertsMap m_alerts;
     unsigned m_idCounter = 0;

@@ -215,8 +215,13 @@ std::size_t AlertsModuleWorkerThread::ApplyBatch()
                 continue;
             }
             SAFE_AUTO_LOCK(m_module->GetAlertsList().GetLock(), L"AlertsModuleWorkerThread::ApplyBatch");
-            while (next < block.used && block.slots[next].kind != DataElement::Destroyed)
+            while (next < block.used && block.slots[next].kind != DataElement::Destroyed) {
+                if (next + 4 < block.used)
+                    m_module->PrefetchArgValue(block.slots[next + 4].description, false);
+                if (next + 2 < block.used)
+                    m_module->PrefetchArgValue(block.slots[next + 2].description, true);
                 Apply(block.slots[next++]);
+            }
         }
     }
     return applied;

@@ -14,19 +14,12 @@ void Argument::SetValue(double value, int precision)
     m_initialised.store(true, std::memory_order_release);
 }
 
-bool Argument::StoreIfInUse(double value, int precision)
+bool Argument::StoreFirst(double value, int precision)
 {
-    if (!Initialised()) {
-        SAFE_AUTO_LOCK(m_lock, L"Argument::StoreIfInUse");
-        if (!InUse() || IsDetached())
-            return false;
-        SetValue(value, precision);
-        return true;
-    }
+    SAFE_AUTO_LOCK(m_lock, L"Argument::StoreIfInUse");
     if (!InUse() || IsDetached())
         return false;
-    m_value.store(value, std::memory_order_relaxed);
-    m_precision.store(precision, std::memory_order_relaxed);
+    SetValue(value, precision);
     return true;
 }
 

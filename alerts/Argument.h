@@ -27,7 +27,16 @@ public:
     // yet it takes the argument's lock, so that a value never marks as
     // initialised an argument whose last use was just given back; once it
     // has one, a value is two stores.
-    bool StoreIfInUse(double value, int precision);
+    bool StoreIfInUse(double value, int precision)
+    {
+        if (!Initialised())
+            return StoreFirst(value, precision);
+        if (!InUse() || IsDetached())
+            return false;
+        m_value.store(value, std::memory_order_relaxed);
+        m_precision.store(precision, std::memory_order_relaxed);
+        return true;
+    }
     double GetValue() const { return m_value.load(std::memory_order_relaxed); }
     int GetPrecision() const { return m_precision.load(std::memory_order_relaxed); }
     // A value arrived since the argument came into use.
@@ -46,6 +55,9 @@ public:
     bool IsDetached() const { return m_detached.load(std::memory_order_acquire); }
 
 private:
+    // StoreIfInUse of an argument without a value yet.
+    bool StoreFirst(double value, int precision);
+
     // What an evaluation reads, in the object's first cache line.
     std::atomic<double> m_value{0.0};
     std::atomic<int> m_precision{-1};

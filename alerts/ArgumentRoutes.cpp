@@ -18,14 +18,9 @@ ArgumentRoutes::ArgumentRoutes(ArgumentsListManager& registry, const AlertsListM
 {
 }
 
-// An invalid description is never in use: slots use it for "free".
-ArgumentRoutes::Route* ArgumentRoutes::Store(const AlertExprArgDesc& description, int precision, double value)
+ArgumentRoutes::Route* ArgumentRoutes::StoreInRegistry(const AlertExprArgDesc& description, Route* route,
+                                                       int precision, double value)
 {
-    if (!description.IsValid())
-        return nullptr;
-    Route* route = Find(description);
-    if (route && route->argument && route->argument->StoreIfInUse(value, precision))
-        return route;
     std::shared_ptr<Argument> argument = m_registry.StoreValue(description, precision, value);
     if (!argument) {
         if (route)
@@ -35,37 +30,21 @@ ArgumentRoutes::Route* ArgumentRoutes::Store(const AlertExprArgDesc& description
     if (!route)
         route = &Insert(description);
     route->argument = std::move(argument);
+    route->gates.Reset();
     return route;
 }
 
-const std::vector<BLAlert*>* ArgumentRoutes::LinkedAlerts(Route& route) const
+void ArgumentRoutes::FindLinks(Route& route, std::uint64_t version) const
 {
-    const std::uint64_t version = m_list.GetLinksVersion();
-    if (route.linksVersion != version) {
-        route.links = m_list.FindLinks(route.description);
-        route.linksVersion = version;
-    }
-    return route.links;
+    route.links = m_list.FindLinks(route.description);
+    route.linksVersion = version;
+    route.gates.Reset();
 }
 
 void ArgumentRoutes::Clear()
 {
     m_slots.clear();
     m_used = 0;
-}
-
-ArgumentRoutes::Route* ArgumentRoutes::Find(const AlertExprArgDesc& description)
-{
-    if (m_slots.empty())
-        return nullptr;
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = description.Hash() & mask;; i = (i + 1) & mask) {
-        Route& slot = m_slots[i];
-        if (!slot.description.IsValid())
-            return nullptr;
-        if (slot.description == description)
-            return &slot;
-    }
 }
 
 // At most half the slots are taken, so a search always meets a free one.

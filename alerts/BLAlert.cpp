@@ -130,6 +130,25 @@ void BLAlert::ExecuteTwoSided()
     }
 }
 
+std::optional<BLAlert::RunState> BLAlert::GateState() const
+{
+    const bool sell = m_sell.IsEnabled();
+    if (m_props.LastGenerated != AlertCommon::edatNone || sell == m_buy.IsEnabled())
+        return std::nullopt;
+    const BLDirectAlert& side = sell ? m_sell : m_buy;
+    const BLDirectAlert& other = sell ? m_buy : m_sell;
+    if (side.GetExpressionsCount() != 1 || other.GetExpressionsCount() > 31)
+        return std::nullopt;
+    return RunState{side.GetLastEvaluatedIndex(), side.GetLastExecutionResult(),
+                    side.UpdatedFlags() | other.UpdatedFlags() << 2};
+}
+
+bool BLAlert::GateLimit(const AlertExprArgDesc& argument, const Argument* entry, double& limit, unsigned& op) const
+{
+    const BLDirectAlert& side = m_sell.IsEnabled() ? m_sell : m_buy;
+    return side.GetExpressionsCount() == 1 && side.GetExpression(0).AsLimit(argument, entry, limit, op);
+}
+
 void BLAlert::ClearUpdatedFlags()
 {
     m_sell.ClearUpdatedFlags();
@@ -198,14 +217,6 @@ void BLAlert::UpdateLinks(AlertsListManager& list) const
         list.UpdateLink(m_associatedArg, m_id);
     m_sell.UpdateLinks(list);
     m_buy.UpdateLinks(list);
-}
-
-void BLAlert::RemoveLinks(AlertsListManager& list) const
-{
-    if (m_associatedArg.IsValid())
-        list.RemoveLink(m_associatedArg, m_id);
-    m_sell.RemoveLinks(list);
-    m_buy.RemoveLinks(list);
 }
 
 void BLAlert::InsertSnapshots(GeneratedAlertInfo& info)

@@ -5,6 +5,7 @@
 #include "platform/core/DSProp.h"
 #include "platform/core/NDateTime.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 class AlertModule;
 class AlertsListManager;
+class Argument;
 class ArgumentsListManager;
 class Asset;
 class GeneratedAlertInfo;
@@ -73,6 +75,25 @@ public:
             Fire(sideType);
     }
     void ClearUpdatedFlags();
+
+    // What a run may change in an alert whose runs depend on one argument's
+    // value only through one comparison with a constant: one side enabled,
+    // with one expression, and never fired (ShouldExecute, which reads the
+    // update's time, then never runs). The other side's flags are taken
+    // with the enabled side's (at most 31 expressions), as an update marks
+    // both.
+    struct RunState {
+        int lastEvaluatedIndex;
+        bool lastResult;
+        std::uint64_t updatedFlags;
+        bool operator==(const RunState&) const = default;
+    };
+    // The state of an alert of that shape; none for any other.
+    std::optional<RunState> GateState() const;
+    // For an alert of that shape, its comparison as "value `op` limit" of
+    // `argument`'s value, when its expression reads the argument from
+    // `entry` and compares it with a constant.
+    bool GateLimit(const AlertExprArgDesc& argument, const Argument* entry, double& limit, unsigned& op) const;
     // An update's linked alerts are spread over memory: a walk asks for all
     // of them first (the object's lines that an update reads, then its
     // expressions) so that their cache misses overlap instead of following
@@ -123,7 +144,6 @@ public:
     // expression); long: the whole definition.
     std::wstring Describe(bool shortForm, int side, const std::optional<NDateTime>& time);
     void UpdateLinks(AlertsListManager& list) const;
-    void RemoveLinks(AlertsListManager& list) const;
     void InsertSnapshots(GeneratedAlertInfo& info);
     // The alert's name and its argument's name as its history rows keep
     // them: shared by the rows, made anew only when the name changed.

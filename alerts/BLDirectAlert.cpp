@@ -38,6 +38,17 @@ void BLDirectAlert::RemoveExpression(std::size_t position)
     Renumber(position);
 }
 
+std::uint64_t BLDirectAlert::UpdatedFlags() const
+{
+    std::uint64_t flags = 0;
+    for (std::size_t i = 0; i < m_expressions.size() && i < 32; ++i) {
+        const SimpleExpr& expression = m_expressions[i];
+        flags |= std::uint64_t{expression.IsUpdated(SimpleExpr::Left)} << (2 * i);
+        flags |= std::uint64_t{expression.IsUpdated(SimpleExpr::Right)} << (2 * i + 1);
+    }
+    return flags;
+}
+
 void BLDirectAlert::ClearUpdatedFlags()
 {
     for (auto& expression : m_expressions)
@@ -76,12 +87,6 @@ void BLDirectAlert::UpdateLinks(AlertsListManager& list) const
 {
     for (const auto& expression : m_expressions)
         expression.UpdateLinks(list);
-}
-
-void BLDirectAlert::RemoveLinks(AlertsListManager& list) const
-{
-    for (const auto& expression : m_expressions)
-        expression.RemoveLinks(list);
 }
 
 void BLDirectAlert::InsertSnapshots(GeneratedAlertInfo& info)

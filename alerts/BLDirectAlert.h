@@ -3,6 +3,7 @@
 #include "platform/core/AlertCommon.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     int GetLastEvaluatedIndex() const { return m_lastEvaluatedIndex; }
     std::size_t GetExpressionsCount() const { return m_expressions.size(); }
     SimpleExpr& GetExpression(std::size_t position) { return m_expressions.at(position); }
+    const SimpleExpr& GetExpression(std::size_t position) const { return m_expressions.at(position); }
+    // The expressions' updated flags, left and right, two bits each from the
+    // lowest; told whole for up to 32 expressions.
+    std::uint64_t UpdatedFlags() const;
 
     void SetAlertId(int alertId);
     // Inserts a new empty expression and renumbers the ones behind it.
@@ -125,7 +130,6 @@ public:
     void ChangeArgumentSourceId(unsigned oldId, unsigned newId);
     bool CheckArgumentSources();
     void UpdateLinks(AlertsListManager& list) const;
-    void RemoveLinks(AlertsListManager& list) const;
     void InsertSnapshots(GeneratedAlertInfo& info);
 
     // Short: the expression that decided the last evaluation, with values;

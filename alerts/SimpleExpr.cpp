@@ -95,6 +95,26 @@ std::wstring SimpleExpr::GetOperatorName(unsigned code)
     return code < names.size() ? names[code] : L"ECmpOperator error";
 }
 
+// IEEE comparisons turn round exactly (a NaN fails both ways alike).
+bool SimpleExpr::AsLimit(const AlertExprArgDesc& argument, const Argument* entry, double& limit, unsigned& op) const
+{
+    const auto readsArgument = [&](const Operand& o) {
+        return !o.constant.IsConstant() && Uses(o, argument) && o.entry.get() == entry;
+    };
+    if (readsArgument(m_left) && m_right.constant.IsConstant()) {
+        limit = m_right.constant.GetValue();
+        op = m_compareOperator;
+        return true;
+    }
+    if (readsArgument(m_right) && m_left.constant.IsConstant()) {
+        static constexpr std::array<unsigned, 6> turned{Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual};
+        limit = m_left.constant.GetValue();
+        op = m_compareOperator < turned.size() ? turned[m_compareOperator] : m_compareOperator;
+        return true;
+    }
+    return false;
+}
+
 void SimpleExpr::SetOperandArg(const AlertExprArgDesc& description, EOperand which)
 {
     Operand& operand = At(which);
@@ -170,13 +190,6 @@ void SimpleExpr::UpdateLinks(AlertsListManager& list) const
     for (const Operand* operand : {&m_left, &m_right})
         if (operand->argument.IsValid())
             list.UpdateLink(operand->argument, m_alertId);
-}
-
-void SimpleExpr::RemoveLinks(AlertsListManager& list) const
-{
-    for (const Operand* operand : {&m_left, &m_right})
-        if (operand->argument.IsValid())
-            list.RemoveLink(operand->argument, m_alertId);
 }
 
 void SimpleExpr::InsertSnapshots(GeneratedAlertInfo& info)

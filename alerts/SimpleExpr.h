@@ -35,7 +35,7 @@ public:
 
     // The test; called only when IsReady. IEEE comparisons: a NaN on either
     // side makes every test false but "!=". Inlined into the evaluation.
-    bool Compare() { return Holds(Value(m_left), Value(m_right)); }
+    bool Compare() { return Holds(m_compareOperator, Value(m_left), Value(m_right)); }
     // IsReady and IsFresh, and when both hold Compare: each operand's entry
     // looked at once, for the walk of an "any" side.
     struct Test {
@@ -49,8 +49,32 @@ public:
         double right = 0.0;
         const bool ready = Read(m_left, left) && Read(m_right, right);
         const bool fresh = IsFresh();
-        return {ready, fresh, ready && fresh && Holds(left, right)};
+        return {ready, fresh, ready && fresh && Holds(m_compareOperator, left, right)};
     }
+    // The test of operator `code` (ECmpOperator; any other code never holds).
+    static bool Holds(unsigned code, double left, double right)
+    {
+        switch (code) {
+        case Greater:
+            return left > right;
+        case GreaterEqual:
+            return left >= right;
+        case Less:
+            return left < right;
+        case LessEqual:
+            return left <= right;
+        case Equal:
+            return left == right;
+        case NotEqual:
+            return left != right;
+        default:
+            return false;
+        }
+    }
+    // When one operand is `argument`, read from `entry`, and the other a
+    // constant: the test as "value `op` limit" of the argument's value, the
+    // operator turned round when the argument is on the right.
+    bool AsLimit(const AlertExprArgDesc& argument, const Argument* entry, double& limit, unsigned& op) const;
     static std::wstring GetOperatorName(unsigned code);
     // Asks the processor for the lines an evaluation reads.
     void Prefetch() const
@@ -93,9 +117,8 @@ public:
         return Uses(m_left, description) || Uses(m_right, description);
     }
     bool HasValidArgumentNames() const { return HasValidArgumentName(m_left) && HasValidArgumentName(m_right); }
-    // Links every argument operand to the alert in the alert list, or unlinks it.
+    // Links every argument operand to the alert in the alert list.
     void UpdateLinks(AlertsListManager& list) const;
-    void RemoveLinks(AlertsListManager& list) const;
     void InsertSnapshots(GeneratedAlertInfo& info);
 
     void Serialize(Settings& node) const;
@@ -182,25 +205,6 @@ private:
     {
         double value = 0.0;
         return Read(operand, value);
-    }
-    bool Holds(double left, double right) const
-    {
-        switch (m_compareOperator) {
-        case Greater:
-            return left > right;
-        case GreaterEqual:
-            return left >= right;
-        case Less:
-            return left < right;
-        case LessEqual:
-            return left <= right;
-        case Equal:
-            return left == right;
-        case NotEqual:
-            return left != right;
-        default:
-            return false;
-        }
     }
     void SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey, const wchar_t* argKey) const;
     bool UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,

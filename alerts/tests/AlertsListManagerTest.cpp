@@ -257,6 +257,22 @@ TEST_F(AlertsListManagerTest, BadNamesAndRepeatedIdsReadFromAFileAreReplaced)
     EXPECT_EQ(mediator.CountErrors(L"powtórzony identyfikator alertu 3"), 1);
 }
 
+// An argument vanished while a copy open for editing kept it in use: its
+// links stay, though the stored alert's expression let go of it. The edited
+// copy then replaces the stored alert, which must leave those links too, or
+// the argument's next value would run an alert that is gone.
+TEST_F(AlertsListManagerTest, AReplacedAlertLeavesTheLinksOfAnArgumentItLetGoOf)
+{
+    List().InsertAlert(Alert(L"A", {1}));
+    const auto editing = List().CloneAlert(1);
+    module->ApplyArgDestroyed(Arg(1));
+    EXPECT_EQ(Users(1), std::set<std::wstring>{L"A"});
+    EXPECT_GT(UseCount(Arg(1)), 0);
+
+    List().InsertAlert(List().CloneAlert(1));
+    EXPECT_TRUE(Users(1).empty());
+}
+
 TEST_F(AlertsListManagerTest, IteratorsWalkTheAlertsById)
 {
     List().InsertAlert(Alert(L"A", {1}));

@@ -55,6 +55,43 @@ TEST_F(SimpleExprTest, ComparesByTheOperatorWithIeeeRules)
     EXPECT_EQ(SimpleExpr::GetOperatorName(6), L"ECmpOperator error");
 }
 
+// An argument compared with a constant, on either side, reads as "value op
+// limit": for every operator and value (a NaN too) it holds exactly when the
+// expression does. Anything else (two arguments, another argument, another
+// entry) does not read so.
+TEST_F(SimpleExprTest, AnArgumentAgainstAConstantReadsAsALimitOnItsValue)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto d = Arg(1);
+    for (const auto side : {SimpleExpr::Left, SimpleExpr::Right}) {
+        for (unsigned op = 0; op <= 6; ++op) {
+            SimpleExpr e(-1, 0);
+            e.SetOperandArg(d, side);
+            const auto constant = side == SimpleExpr::Left ? SimpleExpr::Right : SimpleExpr::Left;
+            e.GetConstant(constant).Set(2.0, 2);
+            e.GetConstant(constant).SetConstant(true);
+            e.SetCompareOperator(op);
+            const auto entry = Registry().Find(d);
+            double limit = 0;
+            unsigned limitOp = 0;
+            ASSERT_TRUE(e.AsLimit(d, entry.get(), limit, limitOp));
+            EXPECT_FALSE(e.AsLimit(Arg(2), entry.get(), limit, limitOp));
+            EXPECT_FALSE(e.AsLimit(d, nullptr, limit, limitOp));
+            for (const double value : {1.0, 2.0, 3.0, nan}) {
+                Registry().UpdateArgument(d, 2, value);
+                EXPECT_EQ(SimpleExpr::Holds(limitOp, value, limit), e.Compare())
+                    << "operator " << op << ", value " << value << ", argument " << (side == SimpleExpr::Left ? "left" : "right");
+            }
+        }
+    }
+    SimpleExpr both(-1, 0);
+    both.SetOperandArg(Arg(1), SimpleExpr::Left);
+    both.SetOperandArg(Arg(2), SimpleExpr::Right);
+    double limit = 0;
+    unsigned op = 0;
+    EXPECT_FALSE(both.AsLimit(Arg(1), Registry().Find(Arg(1)).get(), limit, op));
+}
+
 TEST_F(SimpleExprTest, ArgumentOperandReadsTheRegistry)
 {
     const auto d = Arg(1);
