@@ -88,7 +88,7 @@ bool AnyNumberInViewMarked(TableWnd& table)
             const int steps =
                 table.GetSettings().display.Resolve(handler.InstrumentAt(line), handler.FieldOfColumn(id), line % 2 == 0).fontSteps;
             measure->SetFont(TableDisplayParams::Stepped(look.FieldAt(line, i).font, steps));
-            if (CellText::Fitted(*measure, text, ctrl.GetColumnWidth(i) - 2 * TextTableHandler::kCellPadding) != text)
+            if (!CellText::Fits(*measure, text, ctrl.GetColumnWidth(i) - 2 * TextTableHandler::kCellPadding))
                 return true;
         }
     }

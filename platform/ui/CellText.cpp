@@ -38,11 +38,6 @@ std::wstring CellText::Mark(Graphics& graphics, int width)
     return std::wstring(static_cast<std::size_t>(std::max(1, width / mark)), L'#');
 }
 
-std::wstring CellText::Fitted(Graphics& graphics, const std::wstring& text, int width)
-{
-    return Fits(graphics, text, width) ? text : Mark(graphics, width);
-}
-
 int CellText::RowHeightFor(const Font& font)
 {
     return std::max(kMinRowHeight, std::abs(font.height) * 3 / 2);

@@ -19,9 +19,8 @@ public:
     // Whether `text` may be shown whole in `width` with the graphics'
     // current font: a text, or a number no wider.
     static bool Fits(Graphics& graphics, const std::wstring& text, int width);
-    // `text`, or the not-fitting mark as wide as the width holds.
-    static std::wstring Fitted(Graphics& graphics, const std::wstring& text, int width);
-    // Draws the fitted text in `rect` (one line).
+    // Draws `text` in `rect` (one line), or the not-fitting mark as wide as
+    // the rectangle holds.
     static void Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format);
 
     static constexpr int kMinRowHeight = 18;

@@ -22,6 +22,23 @@ TEST(CellTextTest, NumbersAreDigitsWithTheirSignsAndSeparators)
         EXPECT_EQ(CellText::IsNumber(c.text), c.number) << std::wstring(c.text);
 }
 
+// What a cell of `width` shows of `text`.
+std::wstring Drawn(const std::wstring& text, int width)
+{
+    class LastText : public FixedPitchGraphics {
+    public:
+        int DrawText(const std::wstring& drawn, CRect& rect, unsigned format) override
+        {
+            text = drawn;
+            return FixedPitchGraphics::DrawText(drawn, rect, format);
+        }
+        std::wstring text;
+    } graphics;
+    CRect cell{0, 0, width, 20};
+    CellText::Draw(graphics, text, cell, DT_SINGLELINE);
+    return graphics.text;
+}
+
 // A number too wide for its cell becomes the mark as wide as the cell holds;
 // a text, or a number that fits, is left whole.
 TEST(CellTextTest, ANumberTooWideIsMarkedAndNothingElseChanges)
@@ -29,10 +46,10 @@ TEST(CellTextTest, ANumberTooWideIsMarkedAndNothingElseChanges)
     FixedPitchGraphics graphics;
     const int wide = graphics.GetTextExtent(L"1286,00").cx;
     const int mark = graphics.GetTextExtent(L"#").cx;
-    EXPECT_EQ(CellText::Fitted(graphics, L"1286,00", wide), L"1286,00");
-    EXPECT_EQ(CellText::Fitted(graphics, L"1286,00", wide - 1), std::wstring(static_cast<std::size_t>((wide - 1) / mark), L'#'));
-    EXPECT_EQ(CellText::Fitted(graphics, L"07:00:36", 1), L"#");
-    EXPECT_EQ(CellText::Fitted(graphics, L"PKNORLEN", 1), L"PKNORLEN");
+    EXPECT_EQ(Drawn(L"1286,00", wide), L"1286,00");
+    EXPECT_EQ(Drawn(L"1286,00", wide - 1), std::wstring(static_cast<std::size_t>((wide - 1) / mark), L'#'));
+    EXPECT_EQ(Drawn(L"07:00:36", 1), L"#");
+    EXPECT_EQ(Drawn(L"PKNORLEN", 1), L"PKNORLEN");
 }
 
 } // namespace
