@@ -184,7 +184,6 @@ void AlertsListManager::MarkUpdated(BLAlert& alert, const AlertExprArgDesc& desc
 void AlertsListManager::ExecuteLinkedAlerts(const AlertExprArgDesc& description, const NDateTime& timestamp)
 {
     SAFE_AUTO_LOCK(m_lock, L"AlertsListManager::ExecuteLinkedAlerts");
-    NoteRulesChanged();
     if (const auto* alerts = FindLinks(description))
         ExecuteLinkedAlerts(*alerts, description, timestamp);
 }
