@@ -26,13 +26,21 @@ constexpr int kDefaultTextHeight = 11;
 
 StyleTextField::StyleTextField()
 {
-    // A new style names a family this system has; a stored one keeps its own.
-    m_font.faceName = DrawnFontFamily::Of(m_font.faceName);
     for (std::size_t i = 0; i < m_colors.size(); ++i)
         m_colors[i] = kDefaultColors[i];
 }
 
 std::shared_ptr<StyleBase> StyleTextField::CreateInstance() { return std::make_shared<StyleTextField>(); }
+
+const Font& StyleTextField::DrawnFont() const
+{
+    // A new style names a family this system has; a stored one keeps its own.
+    if (m_faceToName) {
+        m_font.faceName = DrawnFontFamily::Of(m_font.faceName);
+        m_faceToName = false;
+    }
+    return m_font;
+}
 
 int StyleTextField::GetValue(int parameter) const
 {
@@ -45,7 +53,7 @@ std::optional<StyleGdiObject> StyleTextField::GetGdiObject(int parameter) const
 {
     if (parameter != FontParam)
         return std::nullopt;
-    Font font = m_font;
+    Font font = DrawnFont();
     if (m_boldDisabled)
         font.weight = Font::Normal;
     return font;
@@ -69,6 +77,7 @@ void StyleTextField::SetGdiObject(int parameter, const StyleGdiObject& object)
     if (parameter != FontParam || font == nullptr)
         return;
     m_font = *font;
+    m_faceToName = false;
     SetChangedParameter(FontParam, true);
     InvalidatePreview();
 }
@@ -76,7 +85,7 @@ void StyleTextField::SetGdiObject(int parameter, const StyleGdiObject& object)
 void StyleTextField::Serialize(Settings& node) const
 {
     StyleBase::Serialize(node);
-    node[L"Font"] = BinaryStringSerializer::ConvertBinToText(LogFontRecord::ToBytes(m_font));
+    node[L"Font"] = BinaryStringSerializer::ConvertBinToText(LogFontRecord::ToBytes(DrawnFont()));
     for (std::size_t i = 0; i < m_colors.size(); ++i)
         node[kColorKeys[i]] = static_cast<unsigned long>(m_colors[i]);
 }
@@ -85,8 +94,10 @@ void StyleTextField::Unserialize(const Settings& node)
 {
     StyleBase::Unserialize(node);
     if (const auto bytes = BinaryStringSerializer::ConvertTextToBin(static_cast<std::wstring>(node[L"Font"])))
-        if (const auto font = LogFontRecord::FromBytes(*bytes))
+        if (const auto font = LogFontRecord::FromBytes(*bytes)) {
             m_font = *font;
+            m_faceToName = false;
+        }
     for (std::size_t i = 0; i < m_colors.size(); ++i)
         if (node.Exists(kColorKeys[i]))
             m_colors[i] = static_cast<COLORREF>(static_cast<unsigned long>(node[kColorKeys[i]]));
@@ -103,8 +114,10 @@ void StyleTextField::CopySettingsFromSelectedStyle(const std::shared_ptr<StyleBa
     if (!source || source.get() == this)
         return;
     if (!IsFontChanged())
-        if (const auto font = source->GetGdiObject(FontParam); font && std::holds_alternative<Font>(*font))
+        if (const auto font = source->GetGdiObject(FontParam); font && std::holds_alternative<Font>(*font)) {
             m_font = std::get<Font>(*font);
+            m_faceToName = false;
+        }
     for (int p = kFirstColor; p <= kLastColor; ++p)
         if (!IsChangedParameter(p))
             m_colors[p - kFirstColor] = static_cast<COLORREF>(source->GetValue(p));
@@ -123,7 +136,7 @@ void StyleTextField::PaintPreview(Graphics& graphics) const
     const CSize size = PreviewSourceSize();
     CRect rect{0, 0, size.cx, size.cy};
     graphics.FillSolidRect(rect, m_colors[BkColor - kFirstColor]);
-    graphics.SetFont(m_font);
+    graphics.SetFont(DrawnFont());
     graphics.SetTextColor(m_colors[TextColor - kFirstColor]);
     graphics.SetBkMode(Graphics::BkMode::Transparent);
     graphics.DrawText(L"1 234,56", rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -57,8 +57,15 @@ private:
     static constexpr int kLastColor = NewBkColor;
 
     bool IsColor(int parameter) const { return parameter >= kFirstColor && parameter <= kLastColor; }
+    // The font as handed out. A new style's face is named by the family
+    // this system draws it with when first asked for rather than when the
+    // style is made: styles are made while the program starts, and the
+    // answer waits for the system's font configuration.
+    const Font& DrawnFont() const;
 
-    Font m_font;
+    mutable Font m_font;
+    // A new style's face, not yet named by the family drawn.
+    mutable bool m_faceToName = true;
     std::array<COLORREF, kLastColor - kFirstColor + 1> m_colors{};
     bool m_boldDisabled = false;
 };

@@ -288,3 +288,34 @@ TEST(StyleTextFieldFontTest, ANewStyleNamesTheDrawnFamilyAndAStoredOneKeepsItsFa
     DrawnFontFamily::SetResolver({});
     EXPECT_EQ(fontOf(StyleTextField()), Font{}.faceName);
 }
+
+// Styles are made while the program starts, before the system's font
+// configuration has been read: a new style asks for the drawn family only
+// when its font is first wanted, and once; a stored or given font is never
+// looked up.
+TEST(StyleTextFieldFontTest, TheDrawnFamilyIsLookedUpOnceWhenTheFontIsFirstWanted)
+{
+    int lookups = 0;
+    DrawnFontFamily::SetResolver([&lookups](const std::wstring&) {
+        ++lookups;
+        return std::wstring(L"Liberation Sans");
+    });
+    StyleTextField made;
+    made.SetValue(StyleTextField::TextHeight, 14);
+    EXPECT_EQ(lookups, 0);
+    Settings stored;
+    made.Serialize(stored);
+    EXPECT_EQ(lookups, 1);
+    const Font font = std::get<Font>(*made.GetGdiObject(StyleTextField::FontParam));
+    EXPECT_EQ(font.faceName, L"Liberation Sans");
+    EXPECT_EQ(font.height, -14);
+    EXPECT_EQ(lookups, 1);
+    StyleTextField read;
+    read.Unserialize(stored);
+    StyleTextField given;
+    given.SetGdiObject(StyleTextField::FontParam, Font{L"Tahoma", -12});
+    EXPECT_EQ(std::get<Font>(*read.GetGdiObject(StyleTextField::FontParam)).faceName, L"Liberation Sans");
+    EXPECT_EQ(std::get<Font>(*given.GetGdiObject(StyleTextField::FontParam)).faceName, L"Tahoma");
+    EXPECT_EQ(lookups, 1);
+    DrawnFontFamily::SetResolver({});
+}
