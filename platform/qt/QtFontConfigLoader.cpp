@@ -2,7 +2,6 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/ui/Font.h"
-#include "platform/util/ProcessMemory.h"
 #include "platform/util/Processors.h"
 
 #include <fontconfig/fontconfig.h>
@@ -34,7 +33,6 @@ QtFontConfigLoader::~QtFontConfigLoader()
 
 void QtFontConfigLoader::Work()
 {
-    ProcessMemory::PrepareThreadHeap(kWorkerHeap);
     FcInit();
     m_read.count_down();
     std::unique_lock lock(m_mutex);

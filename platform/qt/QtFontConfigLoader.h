@@ -1,6 +1,5 @@
 #pragma once
 #include <condition_variable>
-#include <cstddef>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -34,9 +33,6 @@ public:
 
 private:
     enum class Next { Undecided, Fill, End };
-
-    // What the configuration and the database take on the worker's heap.
-    static constexpr std::size_t kWorkerHeap = 1u << 20;
 
     void Work();
 

@@ -80,23 +80,6 @@ void ProcessMemory::PrepareHeapForStart()
     s_region.begin = begin;
 }
 
-void ProcessMemory::PrepareThreadHeap(std::size_t bytes)
-{
-    void* block = std::malloc(bytes);
-    if (block == nullptr)
-        return;
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    const std::uintptr_t page = pageSize > 0 ? static_cast<std::uintptr_t>(pageSize) : 4096;
-    const std::uintptr_t begin = (Address(block) + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (Address(block) + bytes) & ~(page - 1);
-    // Older kernels refuse the advice: the pages then come as they are written.
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-    // Freed into the thread's heap, which keeps it: a heap is trimmed only
-    // above the threshold the start's preparation sets.
-    std::free(block);
-}
-
 const void* ProcessMemory::HugePageHeap()
 {
     return reinterpret_cast<const void*>(s_region.begin);

@@ -13,13 +13,6 @@ public:
     // mappings of their own.
     static void PrepareHeapForStart();
 
-    // Called first thing on a worker that builds much of the start's data.
-    // A new thread's allocations come from a heap of its own, which would
-    // grow a 4 KB page fault at a time; it grows by `bytes` at once instead,
-    // their pages filled in one call, and keeps them for what the thread
-    // allocates next.
-    static void PrepareThreadHeap(std::size_t bytes);
-
     // Where the region backed by huge pages begins, or null when the heap
     // could not be prepared (another allocator, or no room to grow).
     static const void* HugePageHeap();

@@ -21,7 +21,6 @@
 #include "platform/core/UserSettings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/util/ProcessMemory.h"
 #include "platform/util/Processors.h"
 #include "platform/util/WarsawClock.h"
 
@@ -154,16 +153,15 @@ void SimProvider::Start(const Options& options)
     m_engine = std::make_unique<SimMarketEngine>(m_catalogue, options.engine);
     // With a processor to spare the driver's own thread builds the market
     // before it drives it, while the program goes on starting; on one it
-    // would only take turns with the start, its heap costing page faults on
-    // top. Whether the provider runs is known here either way.
+    // would only take turns with the start. Whether the provider runs is
+    // known here either way. The builder's heap grows as it is written: its
+    // pages filled ahead in one call would hold the process's memory map
+    // meanwhile, and the start's thread creations and mappings wait for it.
     const bool beside = Processors::Usable() > 1;
     const SimEngineConfig config = options.engine;
     SimDriverThread::Preparation build;
     if (beside)
-        build = [this, config] {
-            ProcessMemory::PrepareThreadHeap(kBuildHeap);
-            BuildMarket(config);
-        };
+        build = [this, config] { BuildMarket(config); };
     m_driver = std::make_unique<SimDriverThread>(*m_engine, options.period, std::move(build));
     if (!m_driver->Run()) {
         BuildMarket(config);

@@ -83,10 +83,6 @@ public:
     static std::wstring MaskedLogin(const std::wstring& login);
 
 private:
-    // The market's build takes its memory at once: the whole catalogue's
-    // minute bars of a full session, recorded and on the tape, and more.
-    static constexpr std::size_t kBuildHeap = 3u << 20;
-
     struct Options {
         SimEngineConfig engine;
         std::chrono::milliseconds period{50};

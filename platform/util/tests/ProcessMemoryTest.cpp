@@ -4,15 +4,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <latch>
-#include <thread>
-#include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -58,35 +52,6 @@ bool BackingStoreLandsOnHugePages()
     return inRegion && advised;
 }
 
-// Page faults of the calling thread so far.
-long ThreadFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
-}
-
-// Faults of a thread writing 1 MB of small allocations, after its heap was
-// prepared for `prepared` bytes or not. Threads that measure stay until
-// `done`: a new thread would otherwise take over the heap of one that ended,
-// pages written already.
-void MeasureFirstMegabyte(std::size_t prepared, long& faults, std::latch& measured, std::latch& done)
-{
-    if (prepared > 0)
-        ProcessMemory::PrepareThreadHeap(prepared);
-    const long before = ThreadFaults();
-    std::vector<char*> blocks;
-    for (int i = 0; i < 64; ++i) {
-        blocks.push_back(static_cast<char*>(std::malloc(16u << 10)));
-        std::memset(blocks.back(), i, 16u << 10);
-    }
-    faults = ThreadFaults() - before;
-    measured.count_down();
-    done.wait();
-    for (char* block : blocks)
-        std::free(block);
-}
-
 } // namespace
 
 TEST(ProcessMemoryTest, AStartsLargeBuffersComeFromTheHeapRegionOfHugePages)
@@ -97,27 +62,3 @@ TEST(ProcessMemoryTest, AStartsLargeBuffersComeFromTheHeapRegionOfHugePages)
     EXPECT_EXIT(std::_Exit(BackingStoreLandsOnHugePages() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
-
-// A worker that prepares its heap writes its first megabyte without a page
-// fault a page; one that does not takes some 256.
-TEST(ProcessMemoryTest, APreparedThreadHeapIsWrittenWithoutPageFaults)
-{
-    if (kMallocReplaced)
-        GTEST_SKIP() << "the sanitizer's allocator serves malloc";
-    EXPECT_EXIT(
-        {
-            ProcessMemory::PrepareHeapForStart();
-            long unprepared = -1;
-            long prepared = -1;
-            std::latch measured(2);
-            std::latch done(1);
-            std::thread plain([&] { MeasureFirstMegabyte(0, unprepared, measured, done); });
-            std::thread ready([&] { MeasureFirstMegabyte(2u << 20, prepared, measured, done); });
-            measured.wait();
-            done.count_down();
-            plain.join();
-            ready.join();
-            std::_Exit(unprepared > 128 && prepared < 32 ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
-}
