@@ -4,8 +4,9 @@
 // build of the pixel path this processor runs (".../avx512", ".../avx2",
 // ".../baseline"; see README.md). Target, within each build: the frame with
 // 3 indicators under three times that build's blank frame with AVX-512 and
-// AVX2, under five times in the baseline build, and under 4 ms; the same
-// painted as a window on screen. And one live trade on a chart with 3
+// AVX2, under five times in the baseline build ("times_blank" of the frames
+// painted each after a blank one), and under 4 ms; the same painted as a
+// window on screen. And one live trade on a chart with 3
 // indicators: under 2 µs.
 #include "platform/modules/chart/ChartDisplayParams.h"
 #include "platform/modules/chart/ChartModel.h"
@@ -117,6 +118,19 @@ void BM_ChartFrameTenThousandCandlesThreeIndicators(benchmark::State& state)
 const int indicatorFrames =
     EachVectorBuild("BM_ChartFrameTenThousandCandlesThreeIndicators", BM_ChartFrameTenThousandCandlesThreeIndicators,
                     [](auto* b) { b->Unit(benchmark::kMillisecond); });
+
+// The same frames, each right after a blank frame: the ratio the goal names.
+void BM_ChartFrameThreeIndicatorsAgainstBlank(benchmark::State& state)
+{
+    ChartModel model = TenThousandCandles();
+    AddThreeIndicators(model);
+    const ChartPainter::Frame frame = BenchFrame(model);
+    PaintFramesAgainstBlank(state, kWidth, kHeight,
+                            [&](Graphics& graphics) { ChartPainter::Paint(graphics, kClient, model, frame); });
+}
+const int indicatorFramesAgainstBlank =
+    EachVectorBuild("BM_ChartFrameThreeIndicatorsAgainstBlank", BM_ChartFrameThreeIndicatorsAgainstBlank,
+                    [](auto* b) { b->UseManualTime()->Unit(benchmark::kMillisecond); });
 
 // What a chart window adds to each frame before painting: its style copied
 // with the window's own display values on it and made into the look.

@@ -2,7 +2,8 @@
 // columns) through the table control and a text-cell handler, beside a frame
 // of the same size that is only filled, each in every build of the pixel
 // path this processor runs (see README.md). Target: under 2 ms, and under
-// five times the blank frame of the same build.
+// five times the blank frame of the same build ("times_blank" of the frames
+// painted each after a blank one).
 #include "platform/controls/TableCtrl.h"
 #include "platform/controls/TextTableHandler.h"
 #include "platform/ui/Graphics.h"
@@ -52,12 +53,9 @@ void BM_BlankFrame(benchmark::State& state)
 const int blankFrames =
     EachVectorBuild("BM_BlankFrame", BM_BlankFrame, [](auto* b) { b->Unit(benchmark::kMillisecond); });
 
-void BM_TableFrame400x20(benchmark::State& state)
+// The table scrolled to its row 100, a row selected.
+void FillTable(TableCtrl& table, PriceCells& cells)
 {
-    OffscreenBenchHost();
-    QtImageSurface surface(kWidth, kHeight);
-    PriceCells cells;
-    TableCtrl table;
     table.Wnd::Create(L"", 0, {0, 0, kWidth, kHeight});
     for (int column = 0; column < kColumns; ++column)
         table.AddColumn(L"Kolumna " + std::to_wstring(column + 1), 2);
@@ -66,12 +64,34 @@ void BM_TableFrame400x20(benchmark::State& state)
         table.AddItem(static_cast<TableItemData>(row));
     table.SetVScrollPos(100 * 18);
     table.SelectItem(110, false);
+}
+
+void BM_TableFrame400x20(benchmark::State& state)
+{
+    OffscreenBenchHost();
+    QtImageSurface surface(kWidth, kHeight);
+    PriceCells cells;
+    TableCtrl table;
+    FillTable(table, cells);
     for (auto _ : state)
         surface.Paint([&](Graphics& graphics) { table.Paint(graphics); });
     state.counters["rows"] = table.GetListCtrlHeight() / 18 + 1;
 }
 const int tableFrames =
     EachVectorBuild("BM_TableFrame400x20", BM_TableFrame400x20, [](auto* b) { b->Unit(benchmark::kMillisecond); });
+
+// The same frames, each right after a blank frame: the ratio the goal names.
+void BM_TableFrame400x20AgainstBlank(benchmark::State& state)
+{
+    OffscreenBenchHost();
+    PriceCells cells;
+    TableCtrl table;
+    FillTable(table, cells);
+    PaintFramesAgainstBlank(state, kWidth, kHeight, [&](Graphics& graphics) { table.Paint(graphics); });
+}
+const int tableFramesAgainstBlank =
+    EachVectorBuild("BM_TableFrame400x20AgainstBlank", BM_TableFrame400x20AgainstBlank,
+                    [](auto* b) { b->UseManualTime()->Unit(benchmark::kMillisecond); });
 
 } // namespace
 
