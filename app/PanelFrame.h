@@ -23,6 +23,9 @@ public:
 
     explicit PanelFrame(IPanelHost& host);
     ~PanelFrame() override;
+    // Its view fills it (OnSize) and paints every pixel: the panels lying
+    // under the one on top, with all their windows, are never painted.
+    bool PaintsEveryPixel() const override { return true; }
 
     // Creates the panel window in the MDI client, with its view; the news
     // panel when one was requested (VersionInfoManager), and then it fails

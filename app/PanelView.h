@@ -13,6 +13,7 @@ class VersionInfoView;
 class PanelView : public Wnd {
 public:
     explicit PanelView(IPanelHost& host) : m_host(host) {}
+    bool PaintsEveryPixel() const override { return true; }   // the background fills the whole client
 
     // The child as a module window, or null when it is another window.
     static ModuleWndBase* AsModuleWnd(Wnd* child);

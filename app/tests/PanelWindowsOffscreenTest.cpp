@@ -28,6 +28,8 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/qt/QtWndPeer.h"
+#include "platform/qt/QtWndWidget.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/ScreenGraphics.h"
@@ -45,6 +47,9 @@
 #include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QObject>
 
 #include <algorithm>
 #include <chrono>
@@ -129,6 +134,40 @@ void RenameScreen(QtUIHost& ui, MainFrame& frame, std::size_t index, const std::
     ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN));
     OffscreenUI::DrainPosted(ui);
     ASSERT_EQ(tabs.GetRenameIndex(), -1);
+}
+
+// Counts the paints a window's widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const Wnd& window) : m_widget(QtWndPeer::WidgetOf(window))
+    {
+        if (m_widget)
+            m_widget->installEventFilter(this);
+    }
+    ~PaintCounter() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    QtWndWidget* m_widget;
+};
+
+// The whole main window painted again, as after an expose.
+void RepaintWhole(const MainFrame& frame, PaintCounter& first, PaintCounter& second)
+{
+    first.count = 0;
+    second.count = 0;
+    QtWndPeer::WidgetOf(frame)->grab();
 }
 
 } // namespace
@@ -323,6 +362,41 @@ TEST_F(PanelWindowsOffscreenTest, CtrlTabStepsThroughThePanelsAndTheStripScrolls
     EXPECT_EQ(tabs.GetScroll(), 0);
     ui.ProcessEvents(100ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-tabs-scrolled.png"));
+}
+
+// The panels lie one on another, each filling the client area: only the one
+// on top is painted, not those under it with all their windows; the one
+// whose tab is clicked comes on top and is painted instead.
+TEST_F(PanelWindowsOffscreenTest, OnlyThePanelOnTopIsPainted)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    constexpr unsigned kNewPanel = 32916;
+    run.frame->SendMessage(WM_COMMAND, kNewPanel);
+    ui.ProcessEvents(100ms);
+    TabClientWnd& tabs = run.frame->GetTabClient();
+    ASSERT_EQ(tabs.GetItems().size(), 2u);
+    PanelFrame& first = *tabs.GetItems().front();
+    PanelFrame& second = *tabs.GetItems().back();
+    ASSERT_EQ(tabs.GetActiveItem(), &second);
+    PaintCounter firstPaints(*first.GetActiveView());
+    PaintCounter secondPaints(*second.GetActiveView());
+    RepaintWhole(*run.frame, firstPaints, secondPaints);
+    EXPECT_EQ(firstPaints.count, 0) << "the panel underneath";
+    EXPECT_GT(secondPaints.count, 0);
+
+    CRect tab = tabs.GetTabRects().front();
+    tabs.ClientToScreen(tab);
+    run.frame->ScreenToClient(tab);
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(tabs.GetActiveItem(), &first);
+    RepaintWhole(*run.frame, firstPaints, secondPaints);
+    EXPECT_GT(firstPaints.count, 0);
+    EXPECT_EQ(secondPaints.count, 0) << "the panel underneath";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-on-top.png"));
 }
 
 // "Przenieś na" of the main tab lists the other panels; the one picked
