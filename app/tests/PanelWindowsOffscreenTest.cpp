@@ -62,6 +62,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The new panel command (the "+" under the panels' tabs).
+constexpr unsigned kNewPanel = 32916;
+
 class PanelWindowsOffscreenTest : public SimulatedProgramFixture {
 protected:
     // The panel files of the last session.
@@ -116,15 +119,22 @@ CRect InView(const Wnd& window)
     return rect;
 }
 
+// The middle of a screen's tab, in the main window.
+CPoint TabCentre(const MainFrame& frame, std::size_t index)
+{
+    const TabClientWnd& tabs = frame.GetTabClient();
+    CRect tab = tabs.GetTabRects()[index];
+    tabs.ClientToScreen(tab);
+    frame.ScreenToClient(tab);
+    return {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+}
+
 // A screen's tab renamed by the keyboard, as the user does it: a double
 // click on its tab, the name typed, Enter.
 void RenameScreen(QtUIHost& ui, MainFrame& frame, std::size_t index, const std::wstring& name)
 {
-    TabClientWnd& tabs = frame.GetTabClient();
-    CRect tab = tabs.GetTabRects()[index];
-    tabs.ClientToScreen(tab);
-    frame.ScreenToClient(tab);
-    ASSERT_TRUE(QtTestInput::DoubleClickAt(frame, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2}));
+    const TabClientWnd& tabs = frame.GetTabClient();
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(frame, TabCentre(frame, index)));
     OffscreenUI::DrainPosted(ui);
     ASSERT_EQ(tabs.GetRenameIndex(), static_cast<int>(index));
     ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_END));
@@ -322,7 +332,6 @@ TEST_F(PanelWindowsOffscreenTest, CtrlTabStepsThroughThePanelsAndTheStripScrolls
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
-    constexpr unsigned kNewPanel = 32916;
     constexpr int kPanels = 60;
     for (int i = 1; i < kPanels; ++i)
         run.frame->SendMessage(WM_COMMAND, kNewPanel);
@@ -373,7 +382,6 @@ TEST_F(PanelWindowsOffscreenTest, OnlyThePanelOnTopIsPainted)
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_TRUE(run.Start());
-    constexpr unsigned kNewPanel = 32916;
     run.frame->SendMessage(WM_COMMAND, kNewPanel);
     ui.ProcessEvents(100ms);
     TabClientWnd& tabs = run.frame->GetTabClient();
@@ -387,10 +395,7 @@ TEST_F(PanelWindowsOffscreenTest, OnlyThePanelOnTopIsPainted)
     EXPECT_EQ(firstPaints.count, 0) << "the panel underneath";
     EXPECT_GT(secondPaints.count, 0);
 
-    CRect tab = tabs.GetTabRects().front();
-    tabs.ClientToScreen(tab);
-    run.frame->ScreenToClient(tab);
-    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2}));
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, TabCentre(*run.frame, 0)));
     OffscreenUI::DrainPosted(ui);
     ASSERT_EQ(tabs.GetActiveItem(), &first);
     RepaintWhole(*run.frame, firstPaints, secondPaints);
@@ -404,7 +409,6 @@ TEST_F(PanelWindowsOffscreenTest, OnlyThePanelOnTopIsPainted)
 TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPickedInItsGallery)
 {
     constexpr unsigned kMoveTo = 33599;
-    constexpr unsigned kNewPanel = 32916;
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
@@ -458,7 +462,6 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
 // inspector into the new panel's view.
 TEST_F(PanelWindowsOffscreenTest, TheInspectorAndTheCloudAlertWindowFloatOverTheCurrentPanel)
 {
-    constexpr unsigned kNewPanel = 32916;
     constexpr unsigned kInspector = 32770;
     constexpr unsigned kCloudAlert = 1456;
     OffscreenUI offscreen;
