@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -173,10 +174,10 @@ private:
 };
 
 // The whole main window painted again, as after an expose.
-void RepaintWhole(const MainFrame& frame, PaintCounter& first, PaintCounter& second)
+void RepaintWhole(const MainFrame& frame, std::initializer_list<PaintCounter*> counters)
 {
-    first.count = 0;
-    second.count = 0;
+    for (PaintCounter* counter : counters)
+        counter->count = 0;
     QtWndPeer::WidgetOf(frame)->grab();
 }
 
@@ -391,17 +392,54 @@ TEST_F(PanelWindowsOffscreenTest, OnlyThePanelOnTopIsPainted)
     ASSERT_EQ(tabs.GetActiveItem(), &second);
     PaintCounter firstPaints(*first.GetActiveView());
     PaintCounter secondPaints(*second.GetActiveView());
-    RepaintWhole(*run.frame, firstPaints, secondPaints);
+    RepaintWhole(*run.frame, {&firstPaints, &secondPaints});
     EXPECT_EQ(firstPaints.count, 0) << "the panel underneath";
     EXPECT_GT(secondPaints.count, 0);
 
     ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, TabCentre(*run.frame, 0)));
     OffscreenUI::DrainPosted(ui);
     ASSERT_EQ(tabs.GetActiveItem(), &first);
-    RepaintWhole(*run.frame, firstPaints, secondPaints);
+    RepaintWhole(*run.frame, {&firstPaints, &secondPaints});
     EXPECT_GT(firstPaints.count, 0);
     EXPECT_EQ(secondPaints.count, 0) << "the panel underneath";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-on-top.png"));
+}
+
+// A window maximised by a double click on its caption covers the others of
+// its panel: they are not painted under it, and are again once it is
+// restored.
+TEST_F(PanelWindowsOffscreenTest, WindowsUnderAMaximisedOneAreNotPainted)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    GridWnd* offers = OpenWithKey(ui, run, VK_F6, *GetOffersConsumer());
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(offers, nullptr);
+    // Each window's rows, painted by its table.
+    PaintCounter detailsPaints(details->GetTable());
+    PaintCounter offersPaints(offers->GetTable());
+    RepaintWhole(*run.frame, {&detailsPaints, &offersPaints});
+    EXPECT_GT(detailsPaints.count, 0) << "side by side, both show";
+    EXPECT_GT(offersPaints.count, 0);
+
+    FrameMouse(ui, *offers, WM_NCLBUTTONDBLCLK, CaptionPoint(*offers));
+    OffscreenUI::DrainPosted(ui);
+    ui.ProcessEvents(100ms);
+    ASSERT_TRUE(offers->IsZoomed());
+    RepaintWhole(*run.frame, {&detailsPaints, &offersPaints});
+    EXPECT_EQ(detailsPaints.count, 0) << "under the maximised window";
+    EXPECT_GT(offersPaints.count, 0);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-maximised-window.png"));
+
+    FrameMouse(ui, *offers, WM_NCLBUTTONDBLCLK, CaptionPoint(*offers));
+    OffscreenUI::DrainPosted(ui);
+    ui.ProcessEvents(100ms);
+    ASSERT_FALSE(offers->IsZoomed());
+    RepaintWhole(*run.frame, {&detailsPaints, &offersPaints});
+    EXPECT_GT(detailsPaints.count, 0) << "restored, the other shows again";
 }
 
 // "Przenieś na" of the main tab lists the other panels; the one picked

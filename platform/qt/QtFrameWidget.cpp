@@ -37,6 +37,9 @@ bool IsButton(int hit)
 QtFrameWidget::QtFrameWidget(WndHandle window, QWidget* parent) : QWidget(parent), m_window(window)
 {
     setMouseTracking(true);
+    // The frame fills its whole rectangle (WndFrame::Paint), so the windows
+    // it covers, one maximised over others among them, are not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Wnd* QtFrameWidget::GetWnd() const
