@@ -35,6 +35,8 @@
 #include "platform/core/PluginBase.h"
 #include "platform/util/OPath.h"
 
+#include "Percentile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -297,12 +299,6 @@ private:
     std::vector<AlertExprArgDesc> m_arguments;
     AlertExprArgDesc m_sentinel;
 };
-
-// The value below which the fraction `p` of the sorted values lie.
-double Percentile(const std::vector<double>& sorted, double p)
-{
-    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
-}
 
 // The least work of an update, as a baseline for the worker's: one look-up
 // of its argument and the comparisons of the alerts linked to it, on the

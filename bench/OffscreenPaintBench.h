@@ -6,6 +6,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "OffscreenBenchHost.h"
+#include "Percentile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,12 +64,10 @@ inline void PaintFramesAgainstBlank(benchmark::State& state, int width, int heig
     }
     if (ratios.empty())
         return;
-    const auto median = [](std::vector<double>& values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
-    state.counters["times_blank"] = median(ratios);
-    state.counters["blank_ms"] = median(blanks) * 1e3;
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(blanks.begin(), blanks.end());
+    state.counters["times_blank"] = Percentile(ratios, 0.5);
+    state.counters["blank_ms"] = Percentile(blanks, 0.5) * 1e3;
 }
 
 // A window that only fills itself white: the blank frame of a window. It

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 
 // The process's heap as the C library keeps it.
 class ProcessMemory {
