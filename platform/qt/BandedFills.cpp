@@ -536,6 +536,7 @@ void BandedFills::Link(int band, int block, std::uint32_t fill)
     if (cell.fills.empty())
         ++m_waitingCells;
     cell.fills.push_back(fill);
+    cell.tiles |= (fill & kTileFlag) != 0;
 }
 
 void BandedFills::Write(const CRect& area)
@@ -584,10 +585,12 @@ void BandedFills::FillRowsNow(const CRect& area, const std::uint32_t* rowPixels)
 void BandedFills::WriteSharedRects(int band)
 {
     Cell* cells = m_cells.data() + band * m_blocks;
-    // A tile, or nothing, is no rectangle to share.
+    // A tile, or nothing, is no rectangle to share; nor is one with tiles
+    // over it, written with them while its rows are in the L1 cache, where
+    // the tiles read them back.
     const auto headOf = [&](int block) {
         const Cell& cell = cells[block];
-        return cell.fills.empty() ? kTileFlag : cell.fills[cell.head];
+        return cell.fills.empty() || cell.tiles ? kTileFlag : cell.fills[cell.head];
     };
     for (int block = 0; block < m_blocks;) {
         const std::uint32_t fill = headOf(block);
@@ -617,6 +620,7 @@ void BandedFills::Clear(Cell& cell)
         return;
     cell.fills.clear();
     cell.head = 0;
+    cell.tiles = false;
     --m_waitingCells;
 }
 
@@ -657,8 +661,17 @@ template <int kBytes>
         return;
     const int top = band * kBandRows;
     const int bottom = std::min(top + kBandRows, m_height);
-    const int left = BlockLeft(block);
-    const int right = BlockRight(block);
+    for (int rows = top; rows < bottom; rows += kCellRowsAtOnce)
+        WriteCellRows<kBytes>(cell, rows, std::min(rows + kCellRowsAtOnce, bottom), BlockLeft(block),
+                              BlockRight(block));
+    Clear(cell);
+}
+
+// Inlined into WriteCellWith.
+template <int kBytes>
+[[gnu::always_inline]] inline void BandedFills::WriteCellRows(const Cell& cell, int top, int bottom, int left,
+                                                              int right)
+{
     const std::uint32_t* const fills = cell.fills.data();
     const std::size_t count = cell.fills.size();
     for (std::size_t i = cell.head; i < count; ++i) {
@@ -670,6 +683,8 @@ template <int kBytes>
         const Tile& tile = m_tiles[fill & ~kTileFlag];
         const int from = std::max(top, tile.from);
         const int to = std::min(bottom, tile.to);
+        if (from >= to)
+            continue;
         if (tile.left < 0 || tile.left + kTile > m_width) {
             if (m_width >= kTile)
                 WriteEdgeTile<kBytes>(tile, from, to);
@@ -679,9 +694,8 @@ template <int kBytes>
         }
         const int fullFrom = std::clamp(tile.fullFrom, from, to);
         ApplyTileRows<kBytes>(m_pixels + from * m_pixelsPerLine + tile.left, m_pixelsPerLine, from, fullFrom,
-                                     std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
+                              std::clamp(tile.fullTo, fullFrom, to), to, tile.runs);
     }
-    Clear(cell);
 }
 
 VALMORO_TARGET_AVX512 void BandedFills::WriteCellAvx512(int band, int block)

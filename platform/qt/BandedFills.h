@@ -19,6 +19,10 @@ public:
     static constexpr int kTileWidth = 16;    // pixels in a cache line
     static constexpr int kBandRows = 64;     // a band of a full-HD image (half a megabyte) stays in L2
     static constexpr int kBlockWidth = 256;
+    // A cell's fills are written these rows at a time: a background and the
+    // candles over it then meet in the L1 cache (16 KB of a block's rows),
+    // each row read back from there, not from L2.
+    static constexpr int kCellRowsAtOnce = 16;
 
     // Per column of a tile: its colour on its rows [top, top + length),
     // none where the length is 0.
@@ -83,6 +87,7 @@ private:
     struct Cell {
         std::vector<std::uint32_t> fills;
         std::size_t head = 0;
+        bool tiles = false;   // some of the fills are tiles
     };
     // The lists of the last fills to end on this thread, emptied: a frame
     // after another needs no memory of its own.
@@ -132,6 +137,10 @@ private:
     // the rows' vectors leave uncovered columns out of their stores.
     template <int kBytes>
     void WriteCellWith(int band, int block);
+    // Rows [top, bottom) of the cell's fills, the cell's columns being
+    // [left, right).
+    template <int kBytes>
+    void WriteCellRows(const Cell& cell, int top, int bottom, int left, int right);
     VALMORO_TARGET_AVX512 void WriteCellAvx512(int band, int block);
     VALMORO_TARGET_AVX2 void WriteCellAvx2(int band, int block);
     void WriteCellBaseline(int band, int block);
