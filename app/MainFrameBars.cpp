@@ -50,7 +50,13 @@ bool MainFrameBars::CreateRibbonTabs()
 {
     m_factory = std::make_shared<RibbonsFactory>(this);
     SetGlobalRibbonsFactory(m_factory);
-    return m_factory->CreateTabs();
+    if (!m_factory->CreateTabs())
+        return false;
+    // The tabs' icons are read while the frame and the session are made,
+    // not in the first paint.
+    if (m_commandBars)
+        m_commandBars->GetImageManager().DecodeAhead();
+    return true;
 }
 
 void MainFrameBars::RestoreSystemMenu()

@@ -2,8 +2,12 @@
 
 #include "platform/kit/PngDecoder.h"
 #include "platform/res/ResourceManager.h"
+#include "platform/util/Processors.h"
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 void ImageManager::SetIcons(int pngId, std::span<const unsigned> commandIds, int size)
 {
@@ -48,7 +52,24 @@ const Image& ImageManager::GetStrip(int pngId) const
     const auto found = m_strips.find(pngId);
     if (found != m_strips.end())
         return found->second;
+    if (m_ahead)
+        if (std::optional<Image> strip = m_ahead->Take(pngId))
+            return m_strips[pngId] = std::move(*strip);
     return m_strips[pngId] = LoadPng(static_cast<unsigned>(pngId));
+}
+
+void ImageManager::DecodeAhead()
+{
+    if (Processors::Usable() < 2)
+        return;
+    std::set<int> pngIds;
+    for (const auto& [command, icon] : m_icons)
+        if (icon.pngId > 0 && !m_strips.contains(icon.pngId))
+            pngIds.insert(icon.pngId);
+    std::vector<ImagesAhead::Source> sources;
+    for (const int pngId : pngIds)
+        sources.push_back({pngId, [pngId] { return LoadPng(static_cast<unsigned>(pngId)); }});
+    m_ahead = std::make_unique<ImagesAhead>(std::move(sources));
 }
 
 Image ImageManager::LoadPng(unsigned pngId)

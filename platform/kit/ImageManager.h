@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/kit/ImagesAhead.h"
 #include "platform/ui/Image.h"
 #include "platform/util/Geometry.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -41,6 +43,10 @@ public:
     // The command's icon of the size; none when it has none, or its strip
     // is missing, unreadable or too short.
     std::optional<IconImage> GetIconImage(unsigned commandId, int size) const;
+    // Begins to read the resource strips of the icons set so far on a worker,
+    // while the program goes on to its first paint; nothing on one processor,
+    // where the worker would only take turns with the caller.
+    void DecodeAhead();
 
 private:
     const Image& GetStrip(int pngId) const;
@@ -48,4 +54,5 @@ private:
     std::map<std::pair<unsigned, int>, Icon> m_icons;
     // Read on first use; a strip that cannot be read stays null.
     mutable std::map<int, Image> m_strips;
+    mutable std::unique_ptr<ImagesAhead> m_ahead;
 };

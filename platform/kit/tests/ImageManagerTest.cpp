@@ -59,4 +59,36 @@ TEST(ImageManagerTest, IconsAreCutFromTheirStripAndAShortOrMissingStripGivesNone
     EXPECT_FALSE(images.GetIconImage(10, 32)) << "no such resource file";
 }
 
+// Strips read ahead give the icons that reading on first use gives: a
+// resource strip's pixels, none for a missing file, and a strip set in
+// place of its file after the read began.
+TEST(ImageManagerTest, StripsDecodedAheadAreThoseReadOnFirstUse)
+{
+    const std::array<unsigned, 1> command = {33466};
+    const std::array<unsigned, 1> missing = {10};
+    ImageManager ahead;
+    ImageManager onFirstUse;
+    for (ImageManager* images : {&ahead, &onFirstUse}) {
+        images->SetIcons(584, command, 16);
+        images->SetIcons(585, command, 32);
+        images->SetIcons(501, missing, 16);
+    }
+    ahead.DecodeAhead();
+    ahead.SetStrip(585, Image(32, 32, 0xFF102030));
+
+    const auto read = onFirstUse.GetIconImage(33466, 16);
+    const auto readAhead = ahead.GetIconImage(33466, 16);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(readAhead);
+    EXPECT_EQ(readAhead->source, read->source);
+    ASSERT_EQ(readAhead->strip->GetWidth(), read->strip->GetWidth());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < read->strip->GetWidth(); ++x)
+            ASSERT_EQ(readAhead->strip->GetPixel(x, y), read->strip->GetPixel(x, y)) << x << "," << y;
+    EXPECT_FALSE(ahead.GetIconImage(10, 16));
+    const auto set = ahead.GetIconImage(33466, 32);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->strip->GetPixel(5, 5), 0xFF102030u);
+}
+
 } // namespace
