@@ -1,6 +1,7 @@
 #include "app/Valmoro4App.h"
 
 #include "app/AboutDlg.h"
+#include "app/AppIcon.h"
 #include "app/AppVersion.h"
 #include "app/CommandDialogs.h"
 #include "app/OwnedFolder.h"
@@ -10,6 +11,7 @@
 #include "cloud/CloudLog.h"
 #include "moreoptions/MoreOptionsPopupBarDlgBase.h"
 #include "ribbon/ApplicationSkin.h"
+#include "ribbon/ApplicationThemes.h"
 #include "platform/instance/AppRunningDetector.h"
 #include "platform/modules/filesgen/AppFilesGeneratorConsumer.h"
 #include "platform/instance/FileHandOffServer.h"
@@ -101,6 +103,8 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     m_signals = std::make_unique<TerminationSignals>(m_loop);
     m_host.InstallCrashHandler();
     std::setlocale(LC_COLLATE, "");
+    // Read while the services start; the frame shows it.
+    AppIcon::LoadAhead(ApplicationThemes::GetStyleFolder());
     if (!StartServices(arguments) || !StartFrame(arguments))
         return false;
     m_started = true;

@@ -36,6 +36,23 @@ TEST_F(AppIconTest, TheShippedIconIsReadFromTheStyleFolder)
     EXPECT_EQ(icon->GetPixel(0, 0) >> 24, 0u) << "a transparent background";
 }
 
+// An icon read ahead is the one its folder's Load gives; a Load of another
+// folder reads that folder's own.
+TEST_F(AppIconTest, AnIconReadAheadGoesToTheLoadOfItsFolder)
+{
+    const std::wstring shipped = OPath::FromFsPath(fs::canonical("/proc/self/exe").parent_path() / "Style");
+    AppIcon::LoadAhead(shipped);
+    EXPECT_FALSE(AppIcon::Load(StyleFolder())) << "no icon there";
+    const std::shared_ptr<const Image> ahead = AppIcon::Load(shipped);
+    const std::shared_ptr<const Image> read = AppIcon::Load(shipped);
+    ASSERT_TRUE(ahead);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(ahead->GetWidth(), read->GetWidth());
+    for (int y = 0; y < read->GetHeight(); ++y)
+        for (int x = 0; x < read->GetWidth(); ++x)
+            ASSERT_EQ(ahead->GetPixel(x, y), read->GetPixel(x, y)) << x << "," << y;
+}
+
 TEST_F(AppIconTest, AMissingOrBrokenIconIsLoggedOnceAndGivesNone)
 {
     EXPECT_FALSE(AppIcon::Load(StyleFolder()));
