@@ -1,7 +1,8 @@
 // The program's start with a restored session of 10 panels, measured from
 // process start to the first paint of its window (Qt offscreen), next to a
-// trivial Qt program that only shows one window, in the same run; and the
-// time to save and to load that session inside the program.
+// trivial Qt program that only shows one window, empty or with a line of
+// text, in the same run; and the time to save and to load that session
+// inside the program.
 #include "app/PulpitFrameV4Orbis.h"
 #include "app/Valmoro4OrbisFactory.h"
 #include "platform/threading/Log.h"
@@ -156,6 +157,20 @@ void BM_StartToFirstPaint_TrivialQtWindow(benchmark::State& state)
     RunStartups(state, {(BinFolder() / "qt_first_paint_probe").string(), report.string()}, user.Environment(), report);
 }
 BENCHMARK(BM_StartToFirstPaint_TrivialQtWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same window showing a line of text: what the least program that draws
+// text waits for, the font configuration above all.
+void BM_StartToFirstPaint_TrivialQtWindowWithText(benchmark::State& state)
+{
+    BenchUser user;
+    const fs::path report = user.Root() / "paint.txt";
+    RunStartups(state, {(BinFolder() / "qt_first_paint_probe").string(), report.string(), "--text"},
+                user.Environment(), report);
+}
+BENCHMARK(BM_StartToFirstPaint_TrivialQtWindowWithText)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveSession_10Panels(benchmark::State& state)
 {
