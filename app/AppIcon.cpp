@@ -5,7 +5,6 @@
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
-#include "platform/util/Processors.h"
 #include "platform/util/TextHelper.h"
 
 #include <optional>
@@ -30,8 +29,6 @@ Ahead& Pending()
 
 void AppIcon::LoadAhead(const std::wstring& styleFolder)
 {
-    if (Processors::Usable() < 2)
-        return;
     std::vector<ImagesAhead::Source> source;
     source.push_back({0, [styleFolder] { return Read(styleFolder); }});
     Pending() = {styleFolder, std::make_unique<ImagesAhead>(std::move(source))};

@@ -9,9 +9,8 @@ class AppIcon {
 public:
     static constexpr wchar_t kFileName[] = L"AppIcon.png";
 
-    // Begins to read the icon of `styleFolder` on a worker, while the
-    // program starts, for the Load of that folder which follows; nothing on
-    // one processor, where the worker would only take turns with the caller.
+    // Begins to read the icon of `styleFolder` on a worker (ImagesAhead),
+    // while the program starts, for the Load of that folder which follows.
     static void LoadAhead(const std::wstring& styleFolder);
     // The icon of `styleFolder`, or null when the file is missing or broken
     // (logged once; the program goes on without an icon).

@@ -2,7 +2,6 @@
 
 #include "platform/kit/PngDecoder.h"
 #include "platform/res/ResourceManager.h"
-#include "platform/util/Processors.h"
 
 #include <set>
 #include <string>
@@ -60,8 +59,6 @@ const Image& ImageManager::GetStrip(int pngId) const
 
 void ImageManager::DecodeAhead()
 {
-    if (Processors::Usable() < 2)
-        return;
     std::set<int> pngIds;
     for (const auto& [command, icon] : m_icons)
         if (icon.pngId > 0 && !m_strips.contains(icon.pngId))

@@ -43,9 +43,8 @@ public:
     // The command's icon of the size; none when it has none, or its strip
     // is missing, unreadable or too short.
     std::optional<IconImage> GetIconImage(unsigned commandId, int size) const;
-    // Begins to read the resource strips of the icons set so far on a worker,
-    // while the program goes on to its first paint; nothing on one processor,
-    // where the worker would only take turns with the caller.
+    // Begins to read the resource strips of the icons set so far on a worker
+    // (ImagesAhead), while the program goes on to its first paint.
     void DecodeAhead();
 
 private:

@@ -1,12 +1,15 @@
 #include "platform/kit/ImagesAhead.h"
 
+#include "platform/util/Processors.h"
+
 #include <utility>
 
 ImagesAhead::ImagesAhead(std::vector<Source> sources) : m_items(sources.size())
 {
     for (std::size_t i = 0; i < sources.size(); ++i)
         m_items[i].source = std::move(sources[i]);
-    m_worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    if (Processors::Usable() > 1)
+        m_worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
 }
 
 ImagesAhead::~ImagesAhead() = default;

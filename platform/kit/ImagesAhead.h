@@ -10,7 +10,9 @@
 // Images decoded in turn on a worker of their own while the program goes on
 // to other work, each taken once by its key. An image the worker has not
 // begun is decoded by its taker at once, so a taker never waits for images
-// ahead of its own, only for the one the worker is on.
+// ahead of its own, only for the one the worker is on. With one usable
+// processor there is no worker, which would only take turns with the
+// taker: each image is decoded when it is taken.
 class ImagesAhead {
 public:
     struct Source {

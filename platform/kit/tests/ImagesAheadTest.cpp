@@ -1,4 +1,6 @@
 #include "platform/kit/ImagesAhead.h"
+#include "platform/util/Processors.h"
+#include "platform/util/testing/OneProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,8 @@ private:
 
 TEST(ImagesAheadTest, ATakerDecodesWhatTheWorkerHasNotBegunAndWaitsForWhatItHas)
 {
+    if (Processors::Usable() < 2)
+        GTEST_SKIP() << "one processor: no worker";
     Sources sources;
     ImagesAhead ahead(sources.Make(3));
     sources.WaitForWorkerOnFirst();
@@ -62,6 +66,26 @@ TEST(ImagesAheadTest, ATakerDecodesWhatTheWorkerHasNotBegunAndWaitsForWhatItHas)
     const std::optional<Image> second = ahead.Take(1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetPixel(0, 0), 0xFF000001u);
+}
+
+// On one processor nothing is decoded ahead: each image is its taker's.
+TEST(ImagesAheadTest, OnOneProcessorEachImageIsDecodedWhenTaken)
+{
+    Sources sources;
+    std::thread([&] {
+        ASSERT_TRUE(KeepToOneProcessor());
+        ASSERT_EQ(Processors::Usable(), 1);
+        ImagesAhead ahead(sources.Make(3));
+        sources.LetGo();
+        EXPECT_EQ(sources.Decoded(), 0);
+        for (const int key : {2, 0, 1}) {
+            const std::optional<Image> image = ahead.Take(key);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->GetPixel(0, 0), 0xFF000000u + static_cast<unsigned>(key));
+            EXPECT_EQ(sources.DecoderOf(key), std::this_thread::get_id()) << key;
+        }
+    }).join();
+    EXPECT_EQ(sources.Decoded(), 3);
 }
 
 } // namespace

@@ -14,12 +14,12 @@
 #include "platform/core/tests/MockAppMediator.h"
 #include "platform/util/Processors.h"
 #include "platform/util/TextHelper.h"
+#include "platform/util/testing/OneProcessor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -368,10 +368,7 @@ TEST_F(SimProviderPluginTest, OnOneProcessorTheStartBuildsTheSameMarketItself)
 
     NDateTime ownStart;
     std::thread([&] {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(static_cast<unsigned>(std::max(sched_getcpu(), 0)), &one);
-        ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+        ASSERT_TRUE(KeepToOneProcessor());
         ASSERT_EQ(Processors::Usable(), 1);
         ownStart = StartMinute();
         ASSERT_TRUE(provider->SetSettingsManager(&settings));
