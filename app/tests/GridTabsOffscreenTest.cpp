@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -136,7 +137,7 @@ TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsThe
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     std::vector<int> given;
-    std::vector<int> grown;
+    int headerHeight = 0;
     {
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NE(run.StartActive(), nullptr);
@@ -157,11 +158,12 @@ TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsThe
             ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetDetails::kFontLarger));
         ui.ProcessEvents(300ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-larger-font-columns-grown.png"));
-        grown = DrawnWidths(table);
+        const std::vector<int> grown = DrawnWidths(table);
         EXPECT_EQ(UserWidths(table), given);
         EXPECT_NE(grown, given) << "a column widened";
         EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
-        EXPECT_GT(table.GetHeaderHeight(), TableCtrl::kHeaderHeight) << "the captions' font grew too";
+        headerHeight = table.GetHeaderHeight();
+        EXPECT_GT(headerHeight, TableCtrl::kHeaderHeight) << "the captions' font grew too";
 
         ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetDetails::kLockColumns));
         ASSERT_TRUE(details->AreColumnsLocked());
@@ -179,7 +181,13 @@ TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsThe
     EXPECT_EQ(UserWidths(table), given);
     // The screenshot paints the window.
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-larger-font-columns-restored.png"));
-    EXPECT_EQ(DrawnWidths(table), grown);
+    EXPECT_EQ(table.GetHeaderHeight(), headerHeight) << "the larger font came back";
+    // How wide the numbers are depends on the quotes of the moment, so the
+    // widened columns are not compared with those before the restart.
+    const std::vector<int> drawn = DrawnWidths(table);
+    ASSERT_EQ(drawn.size(), given.size());
+    EXPECT_TRUE(std::ranges::equal(drawn, given, std::greater_equal<>()));
+    EXPECT_NE(drawn, given) << "a column widened again";
     EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
