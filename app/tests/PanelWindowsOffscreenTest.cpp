@@ -113,6 +113,16 @@ CPoint CaptionPoint(const Wnd& window)
     return {caption.left + 20, caption.top + caption.Height() / 2};
 }
 
+// The point of a window's caption in the main window, where a real click on
+// it lands.
+CPoint CaptionInFrame(const MainFrame& frame, const Wnd& window)
+{
+    CPoint point = CaptionPoint(window);
+    window.GetParent()->ClientToScreen(point);
+    frame.ScreenToClient(point);
+    return point;
+}
+
 CRect InView(const Wnd& window)
 {
     CRect rect = window.GetWindowRect();
@@ -425,7 +435,7 @@ TEST_F(PanelWindowsOffscreenTest, WindowsUnderAMaximisedOneAreNotPainted)
     EXPECT_GT(detailsPaints.count, 0) << "side by side, both show";
     EXPECT_GT(offersPaints.count, 0);
 
-    FrameMouse(ui, *offers, WM_NCLBUTTONDBLCLK, CaptionPoint(*offers));
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(*run.frame, CaptionInFrame(*run.frame, *offers)));
     OffscreenUI::DrainPosted(ui);
     ui.ProcessEvents(100ms);
     ASSERT_TRUE(offers->IsZoomed());
@@ -434,7 +444,7 @@ TEST_F(PanelWindowsOffscreenTest, WindowsUnderAMaximisedOneAreNotPainted)
     EXPECT_GT(offersPaints.count, 0);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-maximised-window.png"));
 
-    FrameMouse(ui, *offers, WM_NCLBUTTONDBLCLK, CaptionPoint(*offers));
+    ASSERT_TRUE(QtTestInput::DoubleClickAt(*run.frame, CaptionInFrame(*run.frame, *offers)));
     OffscreenUI::DrainPosted(ui);
     ui.ProcessEvents(100ms);
     ASSERT_FALSE(offers->IsZoomed());
