@@ -14,9 +14,9 @@ constexpr int kFrameColour = 61;
 constexpr int kCorner = 2; // the rounded corners drawn as short diagonals
 } // namespace
 
-void CheckBoxStaticCtrl::SubCheckBox::OnLButtonUp(unsigned flags, CPoint point)
+void CheckBoxStaticCtrl::SubCheckBox::Click()
 {
-    ButtonCtrl::OnLButtonUp(flags, point);
+    ButtonCtrl::Click();
     if (m_owner.m_handler)
         m_owner.m_handler->OnCheckStateChanged();
 }

@@ -25,8 +25,9 @@ public:
         explicit SubCheckBox(CheckBoxStaticCtrl& owner) : m_owner(owner) {}
         ~SubCheckBox() override { DestroyWindow(); }
 
-    protected:
-        void OnLButtonUp(unsigned flags, CPoint point) override;
+        // A click, by the mouse or by Space: the box changes, then the
+        // handler hears of it.
+        void Click() override;
 
     private:
         CheckBoxStaticCtrl& m_owner;

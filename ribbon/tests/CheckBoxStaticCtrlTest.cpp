@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/CheckBoxStaticCtrl.h"
 #include "platform/ui/tests/MockGraphics.h"
@@ -53,6 +54,12 @@ TEST(CheckBoxStaticCtrl, ReplacesTheStaticAndReportsClicks)
     box.SendMessage(WM_LBUTTONUP, 0, 0x00030003);
     EXPECT_EQ(box.GetCheck(), 1);
     EXPECT_EQ(handler.changes, 1);
+
+    // Space is a click too: the handler hears of it the same way.
+    box.SendMessage(WM_KEYDOWN, VK_SPACE);
+    box.SendMessage(WM_KEYUP, VK_SPACE);
+    EXPECT_EQ(box.GetCheck(), 0);
+    EXPECT_EQ(handler.changes, 2);
 }
 
 TEST(CheckBoxStaticCtrl, MissingStaticMakesNothingAndPaintsNoFrame)
