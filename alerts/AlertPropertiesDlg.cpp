@@ -95,6 +95,12 @@ bool AlertPropertiesDlg::OnCommand(WParam wParam, LParam lParam)
         Invalidate();
         return true;
     }
+    // A box changed by the user is the model's at once: a refresh for the
+    // rows (a row added, a value typed) shows it as it was left.
+    if (code == BN_CLICKED && (id == kOnlyOnce || id == kSynchronous || id == kSound || id == kWindow || id == kMail)) {
+        StoreIntoModel();
+        return true;
+    }
     if (id == kAssociated && code == CBN_SELCHANGE) {
         if (m_associated.GetCurSel() >= 0)
             m_model.SelectAssociatedLine(m_associated.GetCurSel());
