@@ -54,18 +54,18 @@ void PanelView::OnActivateView(bool activate, PanelView* activated, PanelView* /
         return;
     }
 
-    ModuleWndBase* target = AsModuleWnd(GetTopWindow());
-    if (!target) {
-        const auto windows = GetModuleWindows();
-        target = windows.empty() ? nullptr : windows.front();
-    }
-    if (!target) {
+    // The topmost shown module window; a hidden one (the statistics put away
+    // by F9) is no window the user works in and serves no context tabs.
+    const std::vector<ModuleWndBase*> windows = GetModuleWindows();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](ModuleWndBase* window) {
+        return window->GetWnd() && IsWindow(window->GetWnd()->GetSafeHwnd()) && window->Visible();
+    });
+    if (shown == windows.end()) {
         m_host.ClearActiveModuleWnd();
         return;
     }
-    const bool hasWindow = target->GetWnd() && IsWindow(target->GetWnd()->GetSafeHwnd());
-    if (hasWindow && (!target->ShowHideMechanismOn() || target->Visible()) && m_host.IsSessionLoaded())
-        target->ForceActivate();
+    if (m_host.IsSessionLoaded())
+        (*shown)->ForceActivate();
 }
 
 VersionInfoView* PanelView::GetNewsView() const

@@ -805,6 +805,43 @@ TEST_F(PanelWindowsOffscreenTest, TheClosedAboutBoxLeavesTheKeysToTheProgram)
     EXPECT_TRUE(opensWithKey(VK_F5)) << "F5 opens the details after the rename";
 }
 
+// The session statistics put away by F9 are no window the user works in:
+// their screen shown again by Ctrl+Tab makes no hidden window active, and
+// the "Statystyka sesji" tab stays away.
+TEST_F(PanelWindowsOffscreenTest, AWindowHiddenByF9IsNotActiveWhenItsScreenComesBack)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    ISessionStatisticsModule* statistics = AppMediator::Instance()->GetSessionStatisticsModule();
+    ASSERT_NE(statistics, nullptr);
+    const auto press = [&](unsigned key, unsigned modifiers) {
+        const bool sent = QtTestInput::PressChordInFocus(*run.frame, key, modifiers);
+        OffscreenUI::DrainPosted(ui);
+        return sent;
+    };
+    run.frame->GetActivePanelView()->SetFocus();
+    ASSERT_TRUE(press(VK_F1 + 8, 0));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return statistics->IsWindowVisible(); }, 5s));
+    ASSERT_TRUE(IsContextTabShown(*run.frame, L"Statystyka sesji"));
+    ASSERT_TRUE(press(VK_F1 + 8, 0));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !statistics->IsWindowVisible(); }, 5s));
+
+    TabClientWnd& tabs = run.frame->GetTabClient();
+    PanelFrame* first = tabs.GetActiveItem();
+    ASSERT_NE(run.frame->OpenNewPanel(L"Drugi"), nullptr);
+    ui.ProcessEvents(100ms);
+    ASSERT_NE(tabs.GetActiveItem(), first);
+    ASSERT_TRUE(press(VK_TAB, QtTestInput::kControl));
+    ASSERT_EQ(tabs.GetActiveItem(), first);
+    ui.ProcessEvents(100ms);
+    const ModuleWndBase* active = run.frame->GetActiveModuleWnd();
+    EXPECT_TRUE(!active || active->Visible()) << active->GetWindowName() << " is active while hidden";
+    EXPECT_FALSE(IsContextTabShown(*run.frame, L"Statystyka sesji"));
+    EXPECT_FALSE(statistics->IsWindowVisible());
+}
+
 // The application menu says under each item's caption what it does.
 TEST_F(PanelWindowsOffscreenTest, TheApplicationMenuDescribesEveryItem)
 {
