@@ -5,6 +5,7 @@
 #include "platform/core/DDBaseDataObject.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/WindowStyles.h"
 
 namespace {
@@ -154,12 +155,21 @@ bool AlertDefinitionDlg::DropArgumentAt(CPoint screenPoint, const AlertExprArgDe
         report.ScreenToClient(point);
         const bool taken = report.DropArgumentAt(point, argument);
         RefreshFromModel();
+        if (taken) {
+            // The keys go on where the argument went: a number typed next is
+            // that row's value.
+            report.SelectRow(report.HitTest(point).row);
+            report.SetFocus();
+        }
         return taken;
     }
     if (m_properties.IsWindowVisible() && m_properties.GetWindowRect().PtInRect(screenPoint)) {
         CPoint point = screenPoint;
         m_properties.ScreenToClient(point);
-        return m_properties.DropArgumentAt(point, argument);
+        const bool taken = m_properties.DropArgumentAt(point, argument);
+        if (taken)
+            m_properties.GetAssociatedCombo().SetFocus();
+        return taken;
     }
     return false;
 }
@@ -179,7 +189,13 @@ bool AlertDefinitionDlg::ProcessDroppedObject(std::unique_ptr<DDBaseDataObject> 
     if (!object || !object->GetAlertArgDescription().IsValid())
         return false;
     ClientToScreen(point);
-    return DropArgumentAt(point, object->GetAlertArgDescription());
+    if (!DropArgumentAt(point, object->GetAlertArgDescription()))
+        return false;
+    // The drag ended over another window, which the window system left
+    // active: the filled window takes the keyboard.
+    BringWindowToTop();
+    InputState::Activate(*this);
+    return true;
 }
 
 void AlertDefinitionDlg::OnRelayout(int dy)

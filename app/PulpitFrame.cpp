@@ -609,6 +609,20 @@ void PulpitFrame::OnActivateApp(bool active)
         ApplyContextWithoutModule();
 }
 
+void PulpitFrame::OnSetFocus(Wnd* other)
+{
+    // The frame takes no keys itself: given the keyboard back (a popup
+    // closed, a dialog hidden), it hands it to the module window the user
+    // works in, as a click there would.
+    ModuleWndBase* module = m_bClosing ? nullptr : GetActiveModuleWnd();
+    Wnd* window = module ? module->GetWnd() : nullptr;
+    if (window && IsWindow(window->GetSafeHwnd()) && window->IsWindowVisible() && window->GetTopLevelParent() == this) {
+        window->SetFocus();
+        return;
+    }
+    Wnd::OnSetFocus(other);
+}
+
 void PulpitFrame::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);

@@ -227,6 +227,7 @@ protected:
     void OnClose() override;
     void OnTimer(unsigned id) override;
     void OnActivateApp(bool active) override;
+    void OnSetFocus(Wnd* other) override;
     bool OnCommand(WParam wParam, LParam lParam) override;
     void OnSize(unsigned type, int cx, int cy) override;
     void OnMove(int x, int y) override;

@@ -35,6 +35,9 @@
 #include "platform/kit/PngDecoder.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableFieldType.h"
+#include "platform/modules/table/TableWnd.h"
+#include "platform/controls/TableCtrl.h"
+#include "ribbon/CheckBoxStaticCtrl.h"
 #include "platform/net/MailSender.h"
 #include "platform/net/testing/SmtpSink.h"
 #include "platform/qt/QtTestInput.h"
@@ -170,6 +173,20 @@ protected:
         AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *alerts);
         ui.Host().ProcessEvents(100ms);
         return definition;
+    }
+
+    // The started program, active, with a quote table opened by F3; null
+    // when either failed.
+    TableWnd* StartWithTable(OffscreenProgramRun& run)
+    {
+        Wnd* view = run.StartActive();
+        if (!view)
+            return nullptr;
+        view->SetFocus();
+        PostKeyToFocus(VK_F3);
+        if (!WaitFor([] { return GetTableConsumer()->GetTables().size() == 1; }))
+            return nullptr;
+        return GetTableConsumer()->GetTables().front();
     }
 
     // The started program with one alert stored from its definition window
@@ -738,6 +755,143 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
     EXPECT_EQ(AlertModule::Instance()->GetAlertsList().GetAlertIds().size(), 1u);
 }
 
+// A side's check box pressed with Space turns the side on and off as a
+// click does: the side follows the tick, and a value committed afterwards
+// (which shows the sides again) keeps it.
+TEST_F(AlertsOffscreenTest, ASideCheckBoxKeyedWithSpaceTurnsTheSideOnAndOff)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionModel& model = definition->GetModel();
+    AlertSubexpressionsReportControl& buyRows = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+    for (const int side : {AlertDefinitionModel::kSellSide, AlertDefinitionModel::kBuySide}) {
+        Wnd& panel = *definition->GetSideReport(side).GetParent();
+        auto* box = dynamic_cast<ButtonCtrl*>(panel.GetDlgItem(CheckBoxStaticCtrl::kCheckBoxId));
+        ASSERT_NE(box, nullptr) << side;
+        const bool before = model.Side(side).IsChecked();
+        ASSERT_EQ(box->GetCheck() == BST_CHECKED, before) << side;
+        box->SetFocus();
+        ASSERT_TRUE(QtTestInput::PressChordInFocus(*definition, VK_SPACE, 0));
+        OffscreenUI::DrainPosted(ui.Host());
+        EXPECT_EQ(box->GetCheck() == BST_CHECKED, !before) << side;
+        EXPECT_EQ(model.Side(side).IsChecked(), !before) << side << ": the side follows its tick";
+
+        // A value typed into the buy row and committed with Enter.
+        buyRows.SetFocus();
+        ASSERT_TRUE(QtTestInput::TypeTextInFocus(*definition, L"7"));
+        ASSERT_TRUE(QtTestInput::PressChordInFocus(*definition, VK_RETURN, 0));
+        OffscreenUI::DrainPosted(ui.Host());
+        ASSERT_EQ(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().ValueText(SubExpressionRecord::Right),
+                  L"7");
+        EXPECT_EQ(box->GetCheck() == BST_CHECKED, !before) << side << ": the committed value keeps the tick";
+        EXPECT_EQ(model.Side(side).IsChecked(), !before) << side;
+    }
+}
+
+// "tylko raz" clicked, then "dodaj nowe wyrażenie" clicked while it still
+// has the focus: the new row changes the rows only, the properties stay as
+// the user left them, either way.
+TEST_F(AlertsOffscreenTest, AddingAnExpressionKeepsThePropertiesAsTheUserLeftThem)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionModel& model = definition->GetModel();
+    auto* onlyOnce = dynamic_cast<ButtonCtrl*>(definition->GetPropertiesPanel().GetDlgItem(966));
+    ASSERT_NE(onlyOnce, nullptr);
+    auto* sell = dynamic_cast<DirectAlertPanelDlg*>(definition->GetSideReport(AlertDefinitionModel::kSellSide).GetParent());
+    ASSERT_NE(sell, nullptr);
+    const auto centre = [](const Wnd& window) {
+        const CRect face = window.GetClientRect();
+        return CPoint{face.right / 2, face.bottom / 2};
+    };
+    const auto sellRows = [&] { return model.Side(AlertDefinitionModel::kSellSide).GetRows().size(); };
+    const bool before = onlyOnce->GetCheck() == BST_CHECKED;
+    for (const bool checked : {!before, before}) {
+        ASSERT_TRUE(QtTestInput::ClickAt(*onlyOnce, centre(*onlyOnce)));
+        ASSERT_EQ(onlyOnce->GetCheck() == BST_CHECKED, checked);
+        ASSERT_EQ(Wnd::GetFocus(), onlyOnce);
+        const std::size_t rows = sellRows();
+        ASSERT_TRUE(QtTestInput::ClickAt(sell->GetAddButton(), centre(sell->GetAddButton())));
+        OffscreenUI::DrainPosted(ui.Host());
+        ASSERT_EQ(sellRows(), rows + 1);
+        EXPECT_EQ(onlyOnce->GetCheck() == BST_CHECKED, checked) << "the new row turned \"tylko raz\" over";
+        EXPECT_EQ(model.Props().OnlyOnce, checked);
+    }
+}
+
+// "Definicja alertu" by keys after a table cell was dragged into it while
+// the user worked in the main window: the window takes the keyboard with
+// the drop, a number typed goes into the filled row's value. Back in the
+// table and then into the window again, the keyboard follows, and Tab
+// reaches the other side's rows, which take a typed number too.
+TEST_F(AlertsOffscreenTest, ADropGivesTheDefinitionTheKeyboard)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    TableWnd* opened = StartWithTable(run);
+    ASSERT_NE(opened, nullptr);
+    TableWnd& table = *opened;
+    table.MoveWindow({0, 0, 560, 400});
+    AlertDefinitionDlg* definition = OpenNewAlertDefinition(run, *AlertModule::Instance());
+    ASSERT_NE(definition, nullptr);
+    ui.Host().ProcessEvents(200ms);
+    AlertDefinitionModel& model = definition->GetModel();
+    // The user works in the table: the main window active, a row chosen.
+    const auto workInTable = [&] {
+        run.frame->BringWindowToTop();
+        TableCtrl& list = table.GetTable();
+        const bool clicked =
+            QtTestInput::ClickAt(list, {list.GetListRect().left + 30, list.GetListRect().top + list.GetItemHeight(0) / 2});
+        return clicked && WaitFor([&] { return QtTestInput::ActiveWindow() == run.frame.get(); }) &&
+               Wnd::GetFocus() == &list;
+    };
+    ASSERT_TRUE(workInTable());
+
+    // The price cell ("Kurs", the third column) dragged onto the buy row's
+    // left operand.
+    TableCtrl& rows = table.GetTable();
+    const CPoint price{rows.GetListRect().left + rows.GetColumnWidth(0) + rows.GetColumnWidth(1) + 10,
+                       rows.GetListRect().top + rows.GetItemHeight(0) / 2};
+    AlertSubexpressionsReportControl& buy = definition->GetSideReport(AlertDefinitionModel::kBuySide);
+    CRect operand = buy.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
+    buy.ClientToScreen(operand);
+    CPoint onOperand{(operand.left + operand.right) / 2, (operand.top + operand.bottom) / 2};
+    rows.ScreenToClient(onOperand);
+    ASSERT_TRUE(QtTestInput::DragTo(rows, price, onOperand));
+    OffscreenUI::DrainPosted(ui.Host());
+    ASSERT_TRUE(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().IsOperandSet(SubExpressionRecord::Left));
+    ASSERT_TRUE(WaitFor([&] { return QtTestInput::ActiveWindow() == definition; }))
+        << "the keyboard stayed with the main window";
+    EXPECT_EQ(Wnd::GetFocus(), &buy);
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*QtTestInput::ActiveWindow(), L"25"));
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*QtTestInput::ActiveWindow(), VK_RETURN, 0));
+    OffscreenUI::DrainPosted(ui.Host());
+    EXPECT_EQ(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().ValueText(SubExpressionRecord::Right), L"25");
+
+    // Back to the table, then the window made active again, as a click on
+    // it does: the keys go on in the window where they were.
+    ASSERT_TRUE(workInTable());
+    definition->BringWindowToTop();
+    ASSERT_TRUE(WaitFor([&] { return QtTestInput::ActiveWindow() == definition; }));
+    EXPECT_EQ(Wnd::GetFocus(), &buy) << "the keyboard came back where it was in the window";
+    AlertSubexpressionsReportControl& sell = definition->GetSideReport(AlertDefinitionModel::kSellSide);
+    for (int i = 0; i < 40 && Wnd::GetFocus() != &sell; ++i) {
+        ASSERT_TRUE(QtTestInput::PressChordInFocus(*QtTestInput::ActiveWindow(), VK_TAB, 0));
+        OffscreenUI::DrainPosted(ui.Host());
+        Wnd* focus = Wnd::GetFocus();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->GetTopLevelParent(), definition) << "Tab left the window";
+    }
+    ASSERT_EQ(Wnd::GetFocus(), &sell) << "Tab never reached the sell side's rows";
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*QtTestInput::ActiveWindow(), L"3"));
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*QtTestInput::ActiveWindow(), VK_RETURN, 0));
+    OffscreenUI::DrainPosted(ui.Host());
+    EXPECT_EQ(model.Side(AlertDefinitionModel::kSellSide).GetRows().front().ValueText(SubExpressionRecord::Right), L"3");
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-after-drop-by-keys.png"));
+}
+
 // A minimised manager is among "Przełącz okna", and picking it there opens
 // it again in front of the windows that covered it.
 TEST_F(AlertsOffscreenTest, AMinimisedManagerIsSwitchedToAndComesToTheFront)
@@ -788,12 +942,7 @@ TEST_F(AlertsOffscreenTest, AlertsFollowTheTablesArgumentsToANewCurrentProvider)
 {
     LinkSimulatedProvider("SimProviderDemo.so");
     OffscreenProgramRun run(ui.Host(), m_options);
-    Wnd* view = run.StartActive();
-    ASSERT_NE(view, nullptr);
-    // A quote table, by F3.
-    view->SetFocus();
-    PostKeyToFocus(VK_F3);
-    ASSERT_TRUE(WaitFor([] { return GetTableConsumer()->GetTables().size() == 1; }));
+    ASSERT_NE(StartWithTable(run), nullptr);
     AlertModule* alerts = AlertModule::Instance();
     ASSERT_NE(alerts, nullptr);
     std::vector<ProviderBase*> providers;

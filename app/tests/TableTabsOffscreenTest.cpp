@@ -491,3 +491,48 @@ TEST_F(TableTabsOffscreenTest, ThreeOfferLinesShowTheNextTwoLevelsOfTheBook)
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-three-offer-lines.png"));
 }
+
+// The arrows move the table's cursor after "Więcej opcji" was closed with
+// Escape and after a click on a check box of the ribbon ("Tendencja do
+// odniesienia", "Pokaż ikony linii ofert"): the keyboard goes back to the
+// table the user worked in.
+TEST_F(TableTabsOffscreenTest, TheKeyboardStaysWithTheTableAfterItsPopupAndRibbonBoxes)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    run.frame->SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return GetTableConsumer()->GetTables().size() == 1; }, 10s));
+    ui.ProcessEvents(300ms);
+    TableWnd& table = *GetTableConsumer()->GetTables().front();
+    TableCtrl& rows = table.GetTable();
+    ASSERT_GE(rows.GetItemCount(), 6);
+    ASSERT_TRUE(QtTestInput::ClickAt(rows, {rows.GetListRect().left + 30, rows.GetListRect().top + rows.GetItemHeight(0) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(rows.GetSelectedItem(), 0);
+    // Down where the keyboard types: the cursor goes one row on.
+    const auto down = [&] {
+        const int before = rows.GetSelectedItem();
+        Wnd* active = QtTestInput::ActiveWindow();
+        if (!active || !QtTestInput::PressChordInFocus(*active, VK_DOWN, 0))
+            return false;
+        OffscreenUI::DrainPosted(ui);
+        return rows.GetSelectedItem() == before + 1;
+    };
+    ASSERT_TRUE(down());
+
+    const PopupBar* popup = PopupBar::OfControl(ShowRibbonControl(ui, *run.frame, 33785));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33785));
+    ASSERT_TRUE(popup->IsOpen()) << "\"Więcej opcji\" did not open";
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*QtTestInput::ActiveWindow(), VK_ESCAPE, 0));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !popup->IsOpen(); }, 5s)) << "Escape left the popup open";
+    EXPECT_TRUE(down()) << "after \"Więcej opcji\" closed with Escape";
+
+    for (const unsigned box : {32773u, 32774u}) {
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, box)) << box;
+        EXPECT_TRUE(down()) << "after a click on the ribbon's " << box;
+    }
+}

@@ -138,6 +138,12 @@ Wnd* QtTestInput::WindowAt(const Wnd& top, CPoint point)
     return widget ? widget->GetWnd() : nullptr;
 }
 
+Wnd* QtTestInput::ActiveWindow()
+{
+    auto* widget = dynamic_cast<QtWndWidget*>(QApplication::activeWindow());
+    return widget ? widget->GetWnd() : nullptr;
+}
+
 bool QtTestInput::ClickAt(const Wnd& top, CPoint point)
 {
     return SendMouseAt(top, point, Qt::LeftButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});

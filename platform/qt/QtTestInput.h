@@ -15,6 +15,9 @@ public:
     // The window whose widget Qt finds at `point` (client coordinates of
     // `top`; `top` itself where no child lies), or null outside it.
     static Wnd* WindowAt(const Wnd& top, CPoint point);
+    // The top-level window Qt holds active, the one the keyboard types
+    // into (a key for it goes there with PressChordInFocus); null when none.
+    static Wnd* ActiveWindow();
     // A left-button press and release at `point` of `top`'s client area.
     static bool ClickAt(const Wnd& top, CPoint point);
     // The left button pressed at `from`, the mouse moved to `to` and the

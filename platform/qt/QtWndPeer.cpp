@@ -274,6 +274,12 @@ void QtWndPeer::ParentChanged()
     Outer()->raise();
 }
 
+void QtWndPeer::Activate()
+{
+    if (m_widget && m_widget->isWindow() && m_widget->isVisible())
+        m_widget->activateWindow();
+}
+
 void QtWndPeer::ZOrderChanged()
 {
     if (!m_widget)

@@ -30,6 +30,7 @@ public:
     void StateChanged() override;
     void ZOrderChanged() override;
     void ParentChanged() override;
+    void Activate() override;
     void RegionChanged() override;
     void Invalidate(const CRect& rect) override;
     void Update() override;

@@ -196,6 +196,10 @@ void QtWndWidget::changeEvent(QEvent* event)
     Wnd* window = GetWnd();
     if (window && isWindow() && event->type() == QEvent::WindowStateChange)
         window->ApplySystemShowState(isMinimized(), isMaximized());
+    // The window system made the window active (a click into it, the
+    // window manager): the keyboard goes into it.
+    if (window && isWindow() && event->type() == QEvent::ActivationChange && isActiveWindow())
+        Dispatch(WM_ACTIVATE, 1, 0);
     QWidget::changeEvent(event);
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void ZOrderChanged() = 0;
     // The window moved into another parent (on top of its new siblings).
     virtual void ParentChanged() {}
+    // A shown top-level window is to be the active one, the one the window
+    // system gives the keyboard.
+    virtual void Activate() {}
     // The part of the window that shows (Wnd::GetWindowRgn) changed.
     virtual void RegionChanged() {}
     // `rect` (client coordinates) needs painting.

@@ -1,17 +1,23 @@
 #include "platform/ui/InputState.h"
 
+#include "platform/ui/IWndPeer.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
 
 #include <bitset>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 
 struct State {
     WndHandle focus{};
     WndHandle capture{};
+    // By top-level window: the window in it that had the focus when the
+    // focus left it.
+    std::unordered_map<std::uint64_t, WndHandle> lastFocus;
     std::bitset<256> keys;
     CPoint cursor;
 };
@@ -94,6 +100,9 @@ Wnd* InputState::SetFocus(Wnd* window)
     Wnd* previous = Wnd::FromHandle(state.focus);
     if (previous == window)
         return previous;
+    if (previous && (!window || window->GetTopLevelParent() != previous->GetTopLevelParent()))
+        state.lastFocus[static_cast<std::uint64_t>(previous->GetTopLevelParent()->GetSafeHwnd())] =
+            previous->GetSafeHwnd();
     // No window has the focus while the old one hears of its loss; its
     // handler may give the focus elsewhere, and then that one keeps it.
     state.focus = {};
@@ -139,6 +148,25 @@ void InputState::Forget(const Wnd& window)
         state.focus = {};
     if (state.capture == window.GetSafeHwnd())
         state.capture = {};
+    state.lastFocus.erase(static_cast<std::uint64_t>(window.GetSafeHwnd()));
+}
+
+void InputState::FocusBackInto(Wnd& top)
+{
+    State& state = TheState();
+    const unsigned style = top.GetStyle();
+    if (top.GetParent() || !top.IsWindowVisible() || ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION))
+        return;
+    if (Wnd* focus = GetFocus()) {
+        Wnd* focusTop = focus->GetTopLevelParent();
+        if (focusTop == &top || IsDropDownOf(focusTop, &top))
+            return;
+    }
+    const auto remembered = state.lastFocus.find(static_cast<std::uint64_t>(top.GetSafeHwnd()));
+    Wnd* heir = remembered == state.lastFocus.end() ? nullptr : Wnd::FromHandle(remembered->second);
+    if (!heir || heir->GetTopLevelParent() != &top || !heir->IsWindowVisible() || !heir->IsWindowEnabled())
+        heir = &top;
+    SetFocus(heir);
 }
 
 bool InputState::IsKeyDown(unsigned key)
@@ -206,4 +234,10 @@ Msg InputState::Route(const Msg& message, bool inModalLoop)
         }
     }
     return routed;
+}
+
+void InputState::Activate(Wnd& top)
+{
+    if (IWndPeer* peer = top.GetParent() ? nullptr : top.GetPeer())
+        peer->Activate();
 }

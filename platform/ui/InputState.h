@@ -25,6 +25,15 @@ public:
 
     // A destroyed window keeps neither focus nor capture; no message is sent.
     static void Forget(const Wnd& window);
+    // The window system made the top-level window `top` the active one: the
+    // focus goes back to the window that last had it in `top` (the
+    // keyboard leaving a window remembers where it was), else to `top`
+    // itself; nothing changes while the focus lies in `top` or in a
+    // drop-down of it, and a caption-less popup takes nothing this way.
+    static void FocusBackInto(Wnd& top);
+    // Asks the window system to make the shown top-level window `top` the
+    // active one (its activation then takes the focus back into it).
+    static void Activate(Wnd& top);
 
     // Whether a key (VK_*) is held, as the key messages routed so far said.
     // VK_LSHIFT and VK_RSHIFT follow the Shift key's scan code; without one

@@ -630,6 +630,11 @@ bool Wnd::OnWndMsg(unsigned message, WParam wParam, LParam lParam, LResult& resu
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam != 0);
         return true;
+    case WM_ACTIVATE:
+        // The low word is 0 (WA_INACTIVE) when the window stops being active.
+        if (LoWord(wParam) != 0)
+            InputState::FocusBackInto(*this);
+        return true;
     case WM_COMMAND:
         return OnCommand(wParam, lParam);
     case WM_NOTIFY:

@@ -140,6 +140,50 @@ TEST_F(InputStateTest, KeysOfTheOwnerReachTheFocusInItsDropDown)
     EXPECT_EQ(log, (Log{"frame: keydown 56"}));
 }
 
+// The window system makes a window active again (a click into it): the
+// keys go on where they were in it, not where they went meanwhile; a
+// window that never had them takes them itself, and one that holds them,
+// itself or in its drop-down, keeps them where they are.
+TEST_F(InputStateTest, AnActivatedWindowTakesTheFocusBackWhereItWas)
+{
+    InputWnd dialog{"dialog", log};
+    InputWnd edit{"edit", log};
+    ASSERT_TRUE(dialog.Create(L"", WS_POPUP | WS_CAPTION | WS_VISIBLE, {120, 80, 220, 140}, &frame));
+    ASSERT_TRUE(edit.Create(L"", WS_CHILD | WS_VISIBLE, {4, 4, 60, 24}, &dialog, 1));
+    b.SetFocus();
+    edit.SetFocus();
+    dialog.SendMessage(WM_ACTIVATE, 1);
+    EXPECT_EQ(Wnd::GetFocus(), &edit) << "the focus lies in the window already";
+
+    frame.SendMessage(WM_ACTIVATE, 1);
+    EXPECT_EQ(Wnd::GetFocus(), &b);
+    dialog.SendMessage(WM_ACTIVATE, 0);
+    EXPECT_EQ(Wnd::GetFocus(), &b) << "a window going inactive takes nothing";
+    dialog.SendMessage(WM_ACTIVATE, 1);
+    EXPECT_EQ(Wnd::GetFocus(), &edit);
+
+    InputWnd other{"other", log};
+    ASSERT_TRUE(other.Create(L"", WS_VISIBLE, {0, 0, 50, 50}));
+    other.SendMessage(WM_ACTIVATE, 1);
+    EXPECT_EQ(Wnd::GetFocus(), &other);
+
+    // A hidden window is no heir: the window takes the keys itself.
+    a.SetFocus();
+    other.SetFocus();
+    a.ShowWindow(SW_HIDE);
+    frame.SendMessage(WM_ACTIVATE, 1);
+    EXPECT_EQ(Wnd::GetFocus(), &frame);
+
+    // The focus in a drop-down of the window stays there.
+    InputWnd dropDown{"dropdown", log};
+    ASSERT_TRUE(dropDown.Create(L"", WS_POPUP | WS_VISIBLE, {120, 80, 220, 140}, &frame));
+    dropDown.SetFocus();
+    frame.SendMessage(WM_ACTIVATE, 1);
+    EXPECT_EQ(Wnd::GetFocus(), &dropDown);
+    dropDown.DestroyWindow();
+    EXPECT_NE(Wnd::GetFocus(), &dropDown);
+}
+
 TEST_F(InputStateTest, AKillFocusHandlerMayMoveTheFocusElsewhere)
 {
     InputWnd c{"c", log};
