@@ -224,11 +224,13 @@ void AlertModule::Shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // The worker first: an alert it fires meanwhile would start the mail
+    // thread again after its stop.
+    m_workerThread->Stop();
     if (m_mailSender)
         m_mailSender->Stop();
     if (m_soundPlayer)
         m_soundPlayer->Stop();
-    m_workerThread->Stop();
     m_alertsList.Clear();
     CloudAlertNotificationPopup::CloseAllPopups();
     DestroyWindows();

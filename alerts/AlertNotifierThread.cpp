@@ -18,6 +18,7 @@ void AlertNotifierThread::Stop() {
         return;
     m_stopRequested = true;
     m_wakeEvent.Set();
+    WhileStopping();
     OThread::Stop();
 }
 

@@ -12,7 +12,8 @@
 // Stop in its destructor, before its own members go.
 class AlertNotifierThread : public OThread {
 public:
-    // When started: asks the thread to end, wakes it and waits for it.
+    // When started: asks the thread to end, wakes it, gives it what
+    // WhileStopping allows and waits for it.
     void Stop();
 
 protected:
@@ -25,6 +26,9 @@ protected:
     // Waits for a wake-up; false when it was the stop request.
     bool WaitForWake();
     bool IsStopRequested() const { return m_stopRequested; }
+    // Between the stop request and the wait for the thread: a subclass whose
+    // work may hang ends it here.
+    virtual void WhileStopping() {}
 
 private:
     std::atomic<bool> m_stopRequested{false};

@@ -4,8 +4,12 @@
 #include "alerts/thread_safe_queue.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
 
 class MailSender;
@@ -16,6 +20,10 @@ class MailSender;
 // told in the program's message popup once when mails start failing (and
 // again after new server settings that fail too) and once when they go out
 // again.
+//
+// Stop never waits for a server: the mail being sent gets kStopGrace to
+// finish, then it is abandoned. The abandoned mail and those still queued
+// are logged as not sent.
 class MailSenderThread : public AlertNotifierThread, public IAlertMailSender {
 public:
     struct MailData {
@@ -34,14 +42,21 @@ public:
                      bool ssl, bool starttls) override;
     // Queues a mail and starts the thread on first use.
     void Send(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body) override;
-    // Drops the mails not yet sent; a mail being sent is finished first.
+    // Drops the mails not yet sent; a mail being sent has kStopGrace to
+    // finish, then it is abandoned. Returns within about a second after that.
     void Stop() override;
+
+    static constexpr std::chrono::seconds kStopGrace{2};
 
 protected:
     void Execute() override;
+    void WhileStopping() override;
 
 private:
     void SendQueued();
+    enum class Outcome { Sent, Failed, Abandoned };
+    // Sends one mail unless a stop came first (abandoned then too).
+    Outcome SendOne(const MailData& mail);
     // `generation`: the server settings the mail was sent with.
     void TellOutage(bool sent, unsigned generation);
 
@@ -50,4 +65,10 @@ private:
     std::size_t m_failedInOutage = 0;                 // mail thread only
     unsigned m_toldGeneration = 0;                    // mail thread only
     std::atomic<unsigned> m_settingsGeneration{0};    // one more at each SetupSender
+    std::atomic<std::size_t> m_abandoned{0};          // mails given up at a stop
+
+    std::mutex m_sendingMutex;   // guards the two members below
+    std::condition_variable m_sendingEnded;
+    bool m_sending = false;
+    std::stop_source m_abandon;  // one for each send
 };

@@ -20,6 +20,7 @@
 #include "platform/instance/TerminationSignals.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/SettingsManager.h"
 #include "platform/core/SettingsPaths.h"
 #include "platform/core/StylesContainer.h"
@@ -96,10 +97,12 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     // Another instance may be writing only when the lock was not taken.
     if (lock == AppRunningDetector::State::Owned)
         RemoveStaleTemporaries();
-    if (lock == AppRunningDetector::State::Failed)
-        Log::WriteWarning(L"Program działa bez sprawdzania innej uruchomionej kopii. " +
-                              (folderError.empty() ? m_detector->GetError() : folderError),
-                          kSource, L"Valmoro4App::InitInstance", __LINE__);
+    if (lock == AppRunningDetector::State::Failed) {
+        // Told on screen once the window shows.
+        m_instanceCheckProblem = L"Program działa bez sprawdzania innej uruchomionej kopii. " +
+                                 (folderError.empty() ? m_detector->GetError() : folderError);
+        Log::WriteWarning(m_instanceCheckProblem, kSource, L"Valmoro4App::InitInstance", __LINE__);
+    }
     m_signals = std::make_unique<TerminationSignals>(m_loop);
     m_host.InstallCrashHandler();
     std::setlocale(LC_COLLATE, "");
@@ -183,6 +186,9 @@ bool Valmoro4App::StartServices(const std::vector<std::wstring>& arguments)
 {
     if (!m_host.InitServices())
         return false;
+    // Settings files read before the services (Profile.xml) told nobody yet.
+    for (const std::wstring& text : SettingsFile::TakeUntold())
+        m_host.ShowError(text);
     // After the plug-ins: the style classes of their libraries are known.
     LoadStyles();
     StyleServices::SetSaveStyles([this] { return SaveStyles(true); });
@@ -228,11 +234,20 @@ void Valmoro4App::LoadStyles()
     }
     const std::wstring user = StylesFolder(false);
     std::vector<std::wstring> setAside;
+    std::vector<std::pair<std::wstring, std::wstring>> unknownKind;
     if (!user.empty())
-        styles.LoadStyles(user, false, &setAside);
+        styles.LoadStyles(user, false, &setAside, &unknownKind);
     for (const std::wstring& path : setAside)
         m_host.ShowError(L"Nie udało się odczytać pliku stylu; odłożono go jako " + path +
                          L", a styl ma ustawienia domyślne.");
+    if (unknownKind.empty())
+        return;
+    // Left where they are: the library of their kind may come back.
+    std::wstring text = L"Style z tych plików nie są używane, bo program nie zna ich rodzaju; pliki pozostały bez "
+                        L"zmian:";
+    for (const auto& [path, kind] : unknownKind)
+        text += L"\n" + path + L" („" + kind + L"”)";
+    m_host.ShowError(text);
 }
 
 bool Valmoro4App::SaveStyles(bool clean)
@@ -266,8 +281,13 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
         [this](const std::wstring& path) { return ReceiveFileFromOtherInstance(path); });
     std::wstring error;
     if (m_detector->Acquire() == AppRunningDetector::State::Owned &&
-        !m_handOffServer->StartListening(m_detector->GetSocketPath(), error))
-        Log::WriteWarning(error, kSource, L"Valmoro4App::InitInstance", __LINE__);
+        !m_handOffServer->StartListening(m_detector->GetSocketPath(), error)) {
+        m_instanceCheckProblem = L"Kolejne uruchomienie programu nie przekaże temu oknu pliku ani go nie przywoła. " +
+                                 error;
+        Log::WriteWarning(m_instanceCheckProblem, kSource, L"Valmoro4App::InitInstance", __LINE__);
+    }
+    if (!m_instanceCheckProblem.empty())
+        m_host.ShowError(m_instanceCheckProblem);
     // The last session first: a file of the command line opens into it and,
     // opened or not, never keeps it from loading.
     m_frame->StartSession();

@@ -128,6 +128,8 @@ private:
     WndHandle m_frameWindow{}; // m_frame is valid only while this window exists
     std::optional<FileHandOffClient::Result> m_handOffResult;
     std::wstring m_handOffFailure;
+    // Why other starts cannot find or reach this one; empty when they can.
+    std::wstring m_instanceCheckProblem;
     bool m_extended = false;
     bool m_started = false;
     bool m_logsOpen = false;

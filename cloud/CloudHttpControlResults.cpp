@@ -41,12 +41,20 @@ void CloudHttpControlResults::Check(bool quietOnSuccess)
             CheckLogin();
         else if (m_status == HttpsExchange::kNoConnection)
             Show(CloudTexts::kNoConnection);
-        else if (m_root)
-            CheckXml(quietOnSuccess);
-        else
-            CheckReturnCodeText(quietOnSuccess);
+        else if (const auto verdict = Judge(); verdict && !(verdict->success && quietOnSuccess))
+            Show(verdict->text);
     } catch (const XmlDomError&) {
         // An error list with a text between its items: nothing to show.
+    }
+}
+
+bool CloudHttpControlResults::StatesRefusal(const std::wstring& text, int kind)
+{
+    try {
+        const auto verdict = CloudHttpControlResults(text, kind, 200).Judge();
+        return verdict && !verdict->success;
+    } catch (const XmlDomError&) {
+        return false;
     }
 }
 
@@ -67,45 +75,46 @@ void CloudHttpControlResults::CheckLogin()
     Show(L"Inny błąd logowania (" + std::to_wstring(code) + L")");
 }
 
-void CloudHttpControlResults::CheckXml(bool quietOnSuccess)
+std::optional<CloudHttpControlResults::Verdict> CloudHttpControlResults::Judge() const
+{
+    return m_root ? JudgeXml() : JudgeReturnCodeText();
+}
+
+std::optional<CloudHttpControlResults::Verdict> CloudHttpControlResults::JudgeXml() const
 {
     if (const XmlElement definition = m_root.Find(L"alertdefinition")) {
         int code = 0;
-        if (CloudXml::ReadInt(definition, L"status", code)) {
-            const bool success = code != -10 && code != -5 && code != -1;
-            if (!(success && quietOnSuccess))
-                Show(StatusText(code, m_kind));
-        } else if (CloudXml::ReadInt(definition, L"return_code", code)) {
-            if (!(code > 0 && quietOnSuccess))
-                Show(ReturnCodeText(code));
-        }
-        return;
+        if (CloudXml::ReadInt(definition, L"status", code))
+            return Verdict{code != -10 && code != -5 && code != -1, StatusText(code, m_kind)};
+        if (CloudXml::ReadInt(definition, L"return_code", code))
+            return Verdict{code > 0, ReturnCodeText(code)};
+        return std::nullopt;
     }
     const XmlElement errors = m_root.Find(L"errors");
     if (!errors)
-        return;
+        return std::nullopt;
     std::wstring joined;
     const std::size_t count = errors.GetChildNodes().size();
     for (std::size_t index = 0; index < count; ++index)
         joined += errors.ChildElement(index).GetText() + L"\n";
-    Show(joined);
+    // Shown whether a success is quiet or not; an empty list says nothing.
+    if (joined.empty())
+        return std::nullopt;
+    return Verdict{false, joined};
 }
 
-void CloudHttpControlResults::CheckReturnCodeText(bool quietOnSuccess)
+std::optional<CloudHttpControlResults::Verdict> CloudHttpControlResults::JudgeReturnCodeText() const
 {
     const std::size_t key = m_text.find(kReturnCodeKey);
     if (key == std::wstring::npos)
-        return;
+        return std::nullopt;
     const std::size_t close = m_text.find(L'}', key);
     if (close == std::wstring::npos)
-        return;
+        return std::nullopt;
     const std::size_t valueStart = key + std::wcslen(kReturnCodeKey);
     const int code = CloudXml::ParseInt(m_text.substr(valueStart, close - valueStart));
     const bool events = m_kind == eGetAlertEvents;
-    const bool success = events ? code == 0 : code > 0;
-    if (success && quietOnSuccess)
-        return;
-    Show(events ? NotificationErrorText(code) : ReturnCodeText(code));
+    return Verdict{events ? code == 0 : code > 0, events ? NotificationErrorText(code) : ReturnCodeText(code)};
 }
 
 void CloudHttpControlResults::Show(const std::wstring& text)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/net/XmlDom.h"
 
+#include <optional>
 #include <string>
 
 // The check every answer of the cloud service passes on the worker before it
@@ -28,15 +29,27 @@ public:
     // Whether a successful answer to a read holds what the read is for: the
     // user record with its id, the list of definitions. Other kinds: true.
     static bool IsReadable(int kind, const std::wstring& text);
+    // Whether an answer with a successful status still says the service did
+    // not do it: a definition's failed status, a return code that is no
+    // success, a list of errors.
+    static bool StatesRefusal(const std::wstring& text, int kind);
 
     static std::wstring StatusText(int code, int kind);
     static std::wstring ReturnCodeText(int code);
     static std::wstring NotificationErrorText(int code);
 
 private:
+    // What the body of an answer says.
+    struct Verdict {
+        bool success = false;
+        std::wstring text;
+    };
+
     void CheckLogin();
-    void CheckXml(bool quietOnSuccess);
-    void CheckReturnCodeText(bool quietOnSuccess);
+    std::optional<Verdict> JudgeXml() const;
+    std::optional<Verdict> JudgeReturnCodeText() const;
+    // The body's verdict; none when it says nothing.
+    std::optional<Verdict> Judge() const;
     void Show(const std::wstring& text);
 
     int m_status;

@@ -340,9 +340,15 @@ void CloudHttpThread::ContinueQueue()
             hasRequest = !m_queue.empty();
             if (m_token == kTokenNotValid) {
                 m_token.clear();
-                Post(CloudMessages::kNewToken);
+                m_tokenAwaited = Post(CloudMessages::kNewToken);
                 return;
             }
+            // Woken before the main thread queued the token request (the
+            // poll, a notice, a request of the user): nothing goes out with
+            // the login in the refused token's place meanwhile.
+            if (m_tokenAwaited && (!hasRequest || m_queue.front().kind != eGetCloudToken))
+                return;
+            m_tokenAwaited = false;
         }
         if (!hasRequest || ExecuteRequest() == Step::Stop)
             return;
@@ -413,8 +419,10 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
         CloudLog::Instance().Write(CloudLog::FailureText(CloudRequestKinds::LogName(request.kind), request.url,
                                                          Formatted(L"HTTP %d", result.status) + L" " + result.error));
     const Step step = ServeAnswer(request, result, withLogin);
-    // Only a change the service took is followed by its notice.
-    if (CloudRequestKinds::ChangesDefinitions(request.kind) && CloudHttpStatus::Succeeded(result.status))
+    // Only a change the service took is followed by its notice; one its
+    // answer refuses is read back by the main thread at once.
+    if (CloudRequestKinds::ChangesDefinitions(request.kind) && CloudHttpStatus::Succeeded(result.status) &&
+        !CloudHttpControlResults::StatesRefusal(TextHelper::FromUtf8(result.text), request.kind))
         StartNoticeTimer();
     ClearCurrent();
     return step;
@@ -550,10 +558,13 @@ CloudHttpThread::Step CloudHttpThread::OnUnauthorized(const CloudRequest& reques
         Delay(std::move(later), BackOff(request.attempts));
         return Step::Stop;
     }
-    // The token was refused: a new one first, then this request again.
-    CloudRequest replay = request;
-    ++replay.refusals;
-    m_queue.push_front(std::move(replay));
+    // The token was refused: a new one first, then this request again. A
+    // refused token request is not put back: the new one takes its place.
+    if (request.kind != eGetCloudToken) {
+        CloudRequest replay = request;
+        ++replay.refusals;
+        m_queue.push_front(std::move(replay));
+    }
     m_token = kTokenNotValid;
     return Step::Continue;
 }

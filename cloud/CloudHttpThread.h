@@ -144,6 +144,9 @@ private:
     // that gets through is told again should it be refused again.
     std::set<int> m_refusalTold;
     int m_unauthorizedInRow = 0;
+    // The main thread was asked for a token request; until it is at the
+    // front of the queue nothing else is sent.
+    bool m_tokenAwaited = false;
     bool m_outageReported = false;
     // Set by other threads, taken by the worker.
     std::atomic<bool> m_paused{false};

@@ -378,6 +378,11 @@ void CloudMessageManager::OnAnswer(const std::wstring& text, int kind, int statu
         case eEditAlert:
         case eDeleteAlerts:
             Acknowledge();
+            // Refused in the answer (a limit, a failed status; the check told
+            // why): as after a failed status, the service's definitions come
+            // back before a next change could carry the refused one along.
+            if (CloudHttpControlResults::StatesRefusal(text, kind))
+                RequestAllAlerts();
             if (IAppMediator* mediator = PluginBase::GetAppMediator())
                 mediator->UpdateRibbonContext(true, UpdateRibbonContext());
             break;

@@ -57,6 +57,11 @@ protected:
                 m_changed.notify_all();
             };
         };
+        ON_CALL(m_mediator, LogWarning(_, _, _, _))
+            .WillByDefault([this](const std::wstring&, const std::wstring&, int, const std::wstring& text) {
+                std::lock_guard lock(m_mutex);
+                m_warnings.push_back(text);
+            });
         ON_CALL(m_mediator, ShowWarning(_, _)).WillByDefault(record(true));
         ON_CALL(m_mediator, ShowInfo(_, _)).WillByDefault(record(false));
         PluginBase::Init(&m_mediator);
@@ -92,6 +97,7 @@ protected:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<LoggedError> m_errors;
+    std::vector<std::wstring> m_warnings;
     std::vector<Notice> m_notices;
 };
 
@@ -253,4 +259,41 @@ TEST_F(MailSenderThreadTest, AnOutageIsToldOnceWithItsReasonAndSoIsItsEnd) {
     EXPECT_EQ(Errors().size(), 5u) << "every failed mail is in the log";
     CurlEasy::TrustTestAuthorityForLoopback({});
     std::filesystem::remove_all(folder);
+}
+
+// The program closes whatever the mail server does: a server that never says
+// a word, or one that takes the message and never answers its final dot,
+// holds the stop for the grace only; the held mail and the queued ones are
+// logged as not sent, and no popup comes up while closing.
+TEST_F(MailSenderThreadTest, AStopAbandonsAMailTheServerHoldsAfterTheGrace) {
+    SmtpSink::Options silent;
+    silent.silent = true;
+    SmtpSink::Options stallAtEnd;
+    stallAtEnd.afterLogin = SmtpSink::AfterLogin::StallAtEnd;
+    for (const SmtpSink::Options& options : {silent, stallAtEnd}) {
+        SCOPED_TRACE(options.silent ? "silent" : "no answer to the final dot");
+        SmtpSink sink(kUser, kPassword, options);
+        auto sender = std::make_shared<MailSender>();
+        // Far beyond the grace: only an abandoned send ends in time.
+        sender->SetLimits({std::chrono::seconds(30), std::chrono::seconds(60)});
+        MailSenderThread thread(sender);
+        ConfigureSender(thread, sink.GetPort());
+        for (int i = 0; i < 3; ++i)
+            thread.Send(L"jan@example.pl", L"alert " + std::to_wstring(i), L"b");
+        ASSERT_TRUE(sink.WaitForStalls(1));
+        const auto start = std::chrono::steady_clock::now();
+        thread.Stop();
+        const auto held = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(held, MailSenderThread::kStopGrace - std::chrono::milliseconds(50)) << "the grace was not given";
+        EXPECT_LT(held, MailSenderThread::kStopGrace + std::chrono::seconds(4));
+        EXPECT_TRUE(sink.GetMails().empty());
+        std::lock_guard lock(m_mutex);
+        ASSERT_EQ(m_warnings.size(), 2u);
+        EXPECT_NE(m_warnings[0].find(MailSender::kAbandonedText), std::wstring::npos) << TextHelper::ToUtf8(m_warnings[0]);
+        EXPECT_EQ(m_warnings[1], L"Przy zatrzymaniu wysyłki nie wysłano maili z alertami: 3 (mail w trakcie wysyłania "
+                                 L"ma 2 s na dokończenie, potem jest przerywany).");
+        EXPECT_TRUE(m_notices.empty()) << "a popup while closing";
+        EXPECT_TRUE(m_errors.empty());
+        m_warnings.clear();
+    }
 }

@@ -13,6 +13,7 @@
 #include "alerts/AlertsInfoDlg.h"
 #include "alerts/BLAlert.h"
 #include "alerts/CloudAlertNotificationPopup.h"
+#include "alerts/MailSenderThread.h"
 #include "app/AppMediator.h"
 #include "app/PopupControlEx.h"
 #include "app/tests/OffscreenProgramRun.h"
@@ -380,6 +381,46 @@ TEST_F(AlertsOffscreenTest, FailingAlertMailsAreToldOnceInTheProgramsPopup)
     EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, notices,
                                             OPath::FromFsPath(OffscreenUI::OutputFolder() / "alerts-mail-failing.png")));
     EXPECT_TRUE(sink.GetMails().empty());
+}
+
+// An alert mails on every trade and the mail server takes the connection
+// and never answers: closing the main window ends within the mail thread's
+// grace, not when the mail would time out, and the log says what was not sent.
+TEST_F(AlertsOffscreenTest, ClosingWhileTheMailServerHoldsAMailEndsWithinTheGrace)
+{
+    SmtpSink::Options silent;
+    silent.silent = true;
+    SmtpSink sink("valmoro", "tajne", silent);
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    UseMailServer(*AlertModule::Instance(), sink);
+    ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*provider);
+    ASSERT_TRUE(price);
+    AlertDefinitionModel& model = definition->GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
+    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"0,01"));
+    model.Props().Mail = true;
+    model.Props().Window = model.Props().Sound = false;
+    definition->RefreshFromModel();
+    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+
+    TradesToAlerts bridge(*price);
+    ASSERT_TRUE(provider->RegisterReceiver(&bridge, price->GetAsset()));
+    ASSERT_TRUE(WaitFor([&] { return sink.GetStalls() > 0; }, 60s));
+    provider->UnregisterReceiver(&bridge, price->GetAsset());
+
+    const auto start = std::chrono::steady_clock::now();
+    run.frame->SendMessage(WM_CLOSE);
+    const auto held = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(Wnd::IsWindow(run.frame->GetSafeHwnd()));
+    EXPECT_LT(held, MailSenderThread::kStopGrace + 5s) << "the close waited for the mail server";
+    std::string log;
+    ASSERT_TRUE(OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log));
+    EXPECT_NE(log.find("Mail z alertem porzucony przy zatrzymaniu wysyłki"), std::string::npos) << log;
+    EXPECT_NE(log.find("Przy zatrzymaniu wysyłki nie wysłano maili z alertami: "), std::string::npos);
 }
 
 TEST_F(AlertsOffscreenTest, HeaderAddButtonAddsARowOnlyWhenReleasedOverIt)

@@ -206,8 +206,9 @@ TEST(GeneralSettingsDlgOffscreenTest, EachDropDownListsOnlyItsOwnChoices)
     dialog.DestroyWindow();
 }
 
-// "Alerty lokalne" by keys alone: OK refuses a list of recipients and then a
-// port out of range, with a message naming the field, and saves nothing; a
+// "Alerty lokalne" by keys alone: OK refuses a list of recipients, an address
+// without a local part or domain, a server name that is no host name and a
+// port out of range, each with a message naming the field, and saves nothing; a
 // recipient typed with blanks around it is saved without them, and the next
 // start of the program reads it so.
 TEST(GeneralSettingsDlgOffscreenTest, AlertMailSettingsAreCheckedWhenOkIsPressed)
@@ -270,7 +271,19 @@ TEST(GeneralSettingsDlgOffscreenTest, AlertMailSettingsAreCheckedWhenOkIsPressed
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_FALSE(OFiles::FileExists(current)) << "nothing saved";
 
+    // An address needs a local part and a domain; a server name, valid labels.
+    type(L"Adres docelowy", L"@");
+    refused = pressOk("options-alert-mail-at-sign.png");
+    EXPECT_NE(refused.find(L"„Adres docelowy” „@” nie jest adresem e-mail"), std::wstring::npos)
+        << TextHelper::ToUtf8(refused);
     type(L"Adres docelowy", L" jan@example.pl ");
+    type(L"Nazwa serwera", L"..-");
+    refused = pressOk("options-alert-mail-host.png");
+    EXPECT_NE(refused.find(L"„Nazwa serwera” „..-” nie jest nazwą serwera ani adresem IP."), std::wstring::npos)
+        << TextHelper::ToUtf8(refused);
+    EXPECT_FALSE(OFiles::FileExists(current));
+    type(L"Nazwa serwera", L"  smtp.example.pl ");
+
     type(L"Port", L"99999");
     refused = pressOk("options-alert-mail-port.png");
     EXPECT_NE(refused.find(L"„Port” 99999 nie jest numerem portu"), std::wstring::npos) << TextHelper::ToUtf8(refused);

@@ -5,6 +5,7 @@
 #include "platform/core/AppProfile.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsFile.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/instance/AppRunningDetector.h"
@@ -280,6 +281,47 @@ TEST_F(Valmoro4AppTest, AStyleFileThatDoesNotReadIsSetAsideAndTold)
     app->ExitInstance();
 }
 
+// A style file of a kind no library knows now stays as it is, and the user
+// learns that its style is not used, with the file's path.
+TEST_F(Valmoro4AppTest, AStyleFileOfAnUnknownKindIsKeptAndTold)
+{
+    fs::create_directories(StylesFolder());
+    const fs::path foreign = StylesFolder() / "1B2C3D4E-0000-4000-8000-000000000002.v4style";
+    const std::string bytes = "<Settings root=\"Style\" format=\"1\"><Node name=\"StyleType\" type=\"text\" "
+                              "value=\"StyleOfAnAbsentModule\"/></Settings>";
+    std::ofstream(foreign) << bytes;
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    ASSERT_EQ(m_host.told.size(), 1u);
+    EXPECT_EQ(m_host.told[0], L"Style z tych plików nie są używane, bo program nie zna ich rodzaju; pliki pozostały "
+                              L"bez zmian:\n" + OPath::FromFsPath(foreign) + L" („StyleOfAnAbsentModule”)");
+    app->ExitInstance();
+    std::ifstream in(foreign);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "the file is kept as it was";
+}
+
+// A Profile.xml that does not read is read first thing, before anything can
+// show a message: it is kept as ".broken" and the user is told once the
+// services are there, with the file and its copy.
+TEST_F(Valmoro4AppTest, AProfileThatDoesNotReadIsToldOnceTheProgramCanSayIt)
+{
+    fs::create_directories(UserFolder());
+    const std::wstring profile = OPath::Combine(OPath::GetProductAppDataFolder(), AppProfile::kFileName);
+    std::ofstream(OPath::ToFsPath(profile)) << "<Profile><PathSettings";
+    EXPECT_EQ(AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath", L"domyślna"), L"domyślna");
+    EXPECT_TRUE(fs::exists(OPath::ToFsPath(profile + L".broken")));
+    EXPECT_TRUE(m_host.told.empty());
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    ASSERT_EQ(m_host.told.size(), 1u);
+    EXPECT_TRUE(m_host.told[0].starts_with(L"Nie udało się odczytać pliku ustawień " + profile)) << TextHelper::ToUtf8(m_host.told[0]);
+    EXPECT_NE(m_host.told[0].find(L"Zachowano go jako " + profile + L".broken"), std::wstring::npos);
+    app->ExitInstance();
+    // Told once: the next reads of the same file say nothing more.
+    AppProfile::GetProfileString(L"PathSettings", L"LastObjectPath", L"");
+    EXPECT_TRUE(SettingsFile::TakeUntold().empty());
+}
+
 // A kill during an atomic write left its temporary file: the next start
 // removes it and says so in the log, in every folder the program writes: its
 // own folders whole, and the folders desktops and window files are saved in
@@ -473,6 +515,26 @@ TEST_F(Valmoro4AppTest, SecondStartWithoutFileBringsTheRunningWindowForward)
     EXPECT_EQ(RunSecondInstance({}), static_cast<int>(FileHandOffClient::Result::Opened));
     EXPECT_EQ(m_host.log, std::vector<std::string>{"activate"});
     EXPECT_TRUE(m_host.opened.empty());
+}
+
+// A home so deep that the hand-off socket's path is longer than a socket
+// address holds: a second start still reaches the running window.
+TEST_F(Valmoro4AppTest, ASecondStartFindsTheRunningOneUnderALongRuntimePath)
+{
+    fs::path deep = m_root / "run";
+    for (int i = 0; i < 5; ++i)
+        deep /= "bardzo-dlugi-katalog-domowy-" + std::to_string(i);
+    fs::create_directories(deep);
+    fs::permissions(deep, fs::perms::owner_all, fs::perm_options::replace);
+    m_options.runtimeFolder = OPath::FromFsPath(deep);
+    ASSERT_GT(m_options.runtimeFolder.size() + std::wcslen(Valmoro4App::kInstanceMutexName), 108u);
+    auto app = MakeApp();
+    ASSERT_TRUE(app->InitInstance({}));
+    EXPECT_TRUE(m_host.told.empty()) << TextHelper::ToUtf8(m_host.told.empty() ? L"" : m_host.told[0]);
+    m_host.log.clear();
+
+    EXPECT_EQ(RunSecondInstance({}), static_cast<int>(FileHandOffClient::Result::Opened));
+    EXPECT_EQ(m_host.log, std::vector<std::string>{"activate"});
 }
 
 // "--help" and "--version" alone answer a text and start nothing; they are

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudAlertData.h"
 #include "cloud/CloudHttpThread.h"
+#include "cloud/CloudMessages.h"
 #include "cloud/CloudTexts.h"
 
 #include <ctime>
@@ -14,6 +15,16 @@ using MessageManagerChange = std::function<void(CloudMessageManager&)>;
 
 class CloudWorkflowTest : public CloudFixture {
 protected:
+    // Method, path and user of each request from the `from`th on.
+    Strings SentFrom(std::size_t from) const
+    {
+        const auto requests = server->GetRequests();
+        const Strings targets = Targets();
+        Strings sent;
+        for (std::size_t i = from; i < requests.size(); ++i)
+            sent.push_back(targets[i] + " " + requests[i].user);
+        return sent;
+    }
     // The worker holds its requests for the long pause of an outage.
     bool Paused() const
     {
@@ -281,6 +292,94 @@ TEST_F(CloudWorkflowTest, AFailedChangeTakesTheServicesDefinitionBack)
     const auto definitions = server->GetDefinitions();
     ASSERT_EQ(definitions.size(), 1u);
     EXPECT_EQ(definitions[0].notifications, 0) << "neither the refused Mail nor the window";
+}
+
+// A change the service refuses in a successful answer (a limit, a failed
+// status) is told by the answer's text and taken back at once: the list is
+// read again, so the refused option neither stays ticked nor goes out with
+// the next change, and no missing modification notice is waited for.
+TEST_F(CloudWorkflowTest, AChangeRefusedInItsAnswerTakesTheServicesDefinitionBack)
+{
+    // Far beyond the test's waits: only a reading at once brings it back.
+    timings.notice = 60s;
+    cloud->GetMessageManager().SetTimings(timings);
+    const int id = server->AddDefinition("A", "PL0000000001", 3, CloudNotify::kWindow);
+    StartAndSettle();
+    view->selected = id;
+    const struct {
+        const char* answer;
+        const wchar_t* told;
+    } refusals[] = {
+        {"<return_code>-32</return_code>", L"Przekroczono limit alertów."},
+        {"<status>-1</status>", L"Potwierdzony przez serwer - błąd."},
+        {"<status>-5</status>", L"Usunięty - błąd."},
+        {"<status>-10</status>", L"Brak serwera."},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.answer);
+        mediator.ClearShown();
+        const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+        server->SetFault("PUT", "alertdefinition/",
+                         {200, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><response><alertdefinition>") +
+                                   refusal.answer + "</alertdefinition></response>",
+                          false, 0ms, 1});
+        ASSERT_TRUE(cloud->GetAlertManager().SetSelectedAlertOption(1, true));   // Mail
+        ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(refusal.told) == 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return cloud->GetAlertManager().CheckIfAlertExist(id)->notifications == CloudNotify::kWindow; }));
+        EXPECT_FALSE(cloud->GetMessageManager().Worker()->IsNoticeTimerRunning());
+    }
+    mediator.ClearShown();
+    ASSERT_TRUE(cloud->GetAlertManager().SetSelectedAlertOption(4, false));   // Okno
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(L"Alert został zmodyfikowany.") == 1; }));
+    const auto definitions = server->GetDefinitions();
+    ASSERT_EQ(definitions.size(), 1u);
+    EXPECT_EQ(definitions[0].notifications, 0) << "neither a refused Mail nor the window";
+    EXPECT_EQ(server->CountRequests("PUT", "/rest/alertdefinition/"), 5);
+    EXPECT_EQ(mediator.CountShown(CloudTexts::kNoModificationNotice), 0);
+}
+
+// A refused token: the new one is asked for first and the refused request
+// goes out again right after it, with it, also when the worker is woken
+// meanwhile (the poll, a notice, a request of the user); nothing goes out
+// with the login in the token's place.
+TEST_F(CloudWorkflowTest, AfterARefusedTokenNothingGoesOutBeforeTheNewOne)
+{
+    StartAndSettle();
+    const std::size_t before = server->GetRequests().size();
+    const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    server->SetFault("GET", "alertdefinition.xml", {401, "", false, 300ms, 1});
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
+    ASSERT_TRUE(cloud->GetMessageManager().PostToWorker(CloudMessages::kNextRequest));
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 2; }));
+    PumpFor(300ms);
+    EXPECT_EQ(SentFrom(before), (Strings{"GET /rest/alertdefinition.xml _token", "POST /rest/token/.xml jan",
+                                         "GET /rest/alertdefinition.xml _token"}));
+    EXPECT_EQ(server->GetRequests().back().password, server->GetToken());
+    EXPECT_TRUE(mediator.Shown().empty()) << testing::PrintToString(mediator.Shown());
+}
+
+// The login itself refused while the token is renewed: each refused token
+// request counts, the third stops the cloud work and is told once, and the
+// refused request never goes out with the login.
+TEST_F(CloudWorkflowTest, ALoginRefusedWhileTheTokenIsRenewedStopsAfterThreeTries)
+{
+    StartAndSettle();
+    const std::size_t before = server->GetRequests().size();
+    const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
+    server->SetPassword("zmienione");
+    server->SetFault("GET", "alertdefinition.xml", {401, "", false, 300ms});
+    cloud->GetMessageManager().RequestAllAlerts();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 1; }));
+    ASSERT_TRUE(cloud->GetMessageManager().PostToWorker(CloudMessages::kNextRequest));
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(CloudTexts::kLoginRefused) == 1; }));
+    PumpFor(300ms);
+    EXPECT_EQ(SentFrom(before), (Strings{"GET /rest/alertdefinition.xml _token", "POST /rest/token/.xml jan",
+                                         "POST /rest/token/.xml jan", "POST /rest/token/.xml jan"}));
+    EXPECT_EQ(mediator.Shown().size(), 1u) << testing::PrintToString(mediator.Shown());
+    EXPECT_EQ(cloud->GetMessageManager().Worker()->GetQueueSize(), 0u);
 }
 
 TEST_F(CloudWorkflowTest, WrongPasswordStopsAfterABoundedNumberOfTries)

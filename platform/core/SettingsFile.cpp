@@ -36,6 +36,25 @@ std::wstring ReadError(const std::wstring& path)
 
 // Logs the values left out of a file and tells the user, unless this very
 // content of the file was told already.
+// Texts said before the application's services could show them.
+std::mutex g_untoldMutex;
+std::vector<std::wstring> g_untold;
+
+// Shows `text` to the user, or keeps it for TakeUntold when nothing can show
+// it yet (a file read before the services start, as Profile.xml is).
+void Tell(const std::wstring& text, bool error)
+{
+    IAppMediator* mediator = PluginBase::GetAppMediator();
+    if (!mediator) {
+        std::lock_guard lock(g_untoldMutex);
+        g_untold.push_back(text);
+    } else if (error) {
+        mediator->ShowError(L"", text);
+    } else {
+        mediator->ShowWarning(L"", text);
+    }
+}
+
 void TellReplacedValues(const std::wstring& path, std::string_view bytes, const std::vector<std::wstring>& replaced)
 {
     static std::mutex mutex;
@@ -48,8 +67,7 @@ void TellReplacedValues(const std::wstring& path, std::string_view bytes, const 
     const std::wstring text = SettingsFile::ReplacedValuesText(path, replaced);
     Log::WriteWarning(text, L"Valmoro 4", L"SettingsFile::Read", __LINE__);
     // Before the main window exists the message waits for it.
-    if (IAppMediator* mediator = PluginBase::GetAppMediator())
-        mediator->ShowWarning(L"", text);
+    Tell(text, false);
 }
 
 } // namespace
@@ -108,9 +126,14 @@ std::wstring SettingsFile::KeepUnreadable(const std::wstring& path, const std::w
                               fallback + L".";
     Log::WriteError(text, L"Valmoro 4", L"SettingsFile::KeepUnreadable", __LINE__);
     // The user learns it once the main window is there.
-    if (IAppMediator* mediator = PluginBase::GetAppMediator())
-        mediator->ShowError(L"", text);
+    Tell(text, true);
     return kept ? keptPath : std::wstring();
+}
+
+std::vector<std::wstring> SettingsFile::TakeUntold()
+{
+    std::lock_guard lock(g_untoldMutex);
+    return std::exchange(g_untold, {});
 }
 
 std::wstring SettingsFile::OtherRootError(const std::wstring& rootName)

@@ -26,6 +26,10 @@ std::wstring ReplacedValuesText(const std::wstring& path, const std::vector<std:
 // `fallback` (what holds instead). Answers the copy's path, empty when no
 // copy could be made.
 std::wstring KeepUnreadable(const std::wstring& path, const std::wstring& error, const std::wstring& fallback);
+// What Read and KeepUnreadable had to tell before the application's services
+// could show it (a file read first thing at start), taken: the start tells
+// it once the services are there.
+std::vector<std::wstring> TakeUntold();
 // The error of a file whose root is not `rootName`.
 std::wstring OtherRootError(const std::wstring& rootName);
 

@@ -252,7 +252,8 @@ void StylesContainer::CopyRelatedStylesToOwn()
         entry.style->RefreshOwnStylesFromRelated();
 }
 
-bool StylesContainer::LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside)
+bool StylesContainer::LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside,
+                                 std::vector<std::pair<std::wstring, std::wstring>>* unknownKind)
 {
     if (!installed)
         CompleteInterruptedSave(folder);
@@ -275,6 +276,8 @@ bool StylesContainer::LoadStyles(const std::wstring& folder, bool installed, std
             // A library that is not loaded now may know it next time.
             Log::WriteWarning(L"Pominięto plik stylu nieznanego rodzaju \"" + typeName + L"\": " + path, kSource,
                               L"StylesContainer::LoadStyles", __LINE__);
+            if (unknownKind)
+                unknownKind->emplace_back(path, typeName);
             continue;
         }
         auto style = StyleBase::LoadStyle(*node);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Settings;
@@ -56,9 +57,11 @@ public:
 
     // Reads every style file of `folder`. A file that does not read is
     // renamed aside and told (`setAside` gets its new path); a file of a
-    // type no library registered is left alone. False when the folder
-    // cannot be listed.
-    bool LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside = nullptr);
+    // type no library registered is left alone (`unknownKind` gets its path
+    // and the type's name), for a library loaded later may know it. False
+    // when the folder cannot be listed.
+    bool LoadStyles(const std::wstring& folder, bool installed, std::vector<std::wstring>* setAside = nullptr,
+                    std::vector<std::pair<std::wstring, std::wstring>>* unknownKind = nullptr);
     // Writes every style that is not an unchanged installed one as a whole
     // set: the new files go to a folder beside `folder` ("<folder>.new"),
     // which takes the old folder's place once it is complete. With `clean`

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,18 +17,46 @@ std::wstring ErrnoText(int code)
     return TextHelper::FromUtf8(std::strerror(code));
 }
 
-bool MakeAddress(const std::wstring& path, sockaddr_un& address, std::wstring& error)
-{
-    const std::string bytes = TextHelper::ToUtf8(path);
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (bytes.empty() || bytes.size() >= sizeof(address.sun_path)) {
-        error = L"Nieprawidłowa ścieżka gniazda: " + path;
-        return false;
+// An AF_UNIX address of a socket file. A path longer than an address holds
+// (a deep runtime folder) is reached through a descriptor of its folder:
+// "/proc/self/fd/<n>/<name>" names the same file, in the same folder.
+class SocketAddress {
+public:
+    SocketAddress() = default;
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+    ~SocketAddress()
+    {
+        if (m_folder >= 0)
+            close(m_folder);
     }
-    std::memcpy(address.sun_path, bytes.c_str(), bytes.size() + 1);
-    return true;
-}
+
+    bool Make(const std::wstring& path, std::wstring& error)
+    {
+        const std::string bytes = TextHelper::ToUtf8(path);
+        const std::size_t slash = bytes.rfind('/');
+        std::string name = bytes;
+        if (bytes.size() >= sizeof(m_address.sun_path) && slash != std::string::npos && slash + 1 < bytes.size()) {
+            const std::string folder = slash == 0 ? "/" : bytes.substr(0, slash);
+            m_folder = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder >= 0)
+                name = "/proc/self/fd/" + std::to_string(m_folder) + "/" + bytes.substr(slash + 1);
+        }
+        m_address.sun_family = AF_UNIX;
+        if (name.empty() || name.size() >= sizeof(m_address.sun_path)) {
+            error = L"Nieprawidłowa ścieżka gniazda: " + path;
+            return false;
+        }
+        std::memcpy(m_address.sun_path, name.c_str(), name.size() + 1);
+        return true;
+    }
+    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&m_address); }
+    socklen_t Size() const { return sizeof(m_address); }
+
+private:
+    sockaddr_un m_address{};
+    int m_folder = -1;
+};
 
 int NewSocket(std::wstring& error)
 {
@@ -50,13 +79,13 @@ LocalSocket& LocalSocket::operator=(LocalSocket&& other) noexcept
 
 bool LocalSocket::Connect(const std::wstring& path, std::wstring& error)
 {
-    sockaddr_un address;
-    if (!MakeAddress(path, address, error))
+    SocketAddress address;
+    if (!address.Make(path, error))
         return false;
     *this = LocalSocket(NewSocket(error));
     if (!IsOpen())
         return false;
-    if (connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    if (connect(m_fd, address.Get(), address.Size()) != 0) {
         error = L"Brak działającej instancji pod " + path + L": " + ErrnoText(errno);
         Close();
         return false;
@@ -66,13 +95,13 @@ bool LocalSocket::Connect(const std::wstring& path, std::wstring& error)
 
 bool LocalSocket::Listen(const std::wstring& path, std::wstring& error)
 {
-    sockaddr_un address;
-    if (!MakeAddress(path, address, error))
+    SocketAddress address;
+    if (!address.Make(path, error))
         return false;
     *this = LocalSocket(NewSocket(error));
     if (!IsOpen())
         return false;
-    if (bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(m_fd, 8) != 0) {
+    if (bind(m_fd, address.Get(), address.Size()) != 0 || listen(m_fd, 8) != 0) {
         error = L"Nie można nasłuchiwać na " + path + L": " + ErrnoText(errno);
         Close();
         return false;

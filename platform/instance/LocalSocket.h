@@ -4,7 +4,8 @@
 #include <string_view>
 
 // A connected or listening AF_UNIX stream socket, closed with the object,
-// and the checks both ends of the hand-off make.
+// and the checks both ends of the hand-off make. A socket file's path may be
+// longer than an AF_UNIX address holds: it is then reached through its folder.
 class LocalSocket {
 public:
     LocalSocket() = default;

@@ -5,6 +5,7 @@
 #include "platform/net/NetHost.h"
 #include "platform/util/TextHelper.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -23,6 +24,8 @@ const wchar_t* FailureText(CURLcode code, long response)
         return L"serwer nie przyjmuje połączeń";
     case CURLE_OPERATION_TIMEDOUT:
         return L"serwer nie odpowiedział na czas";
+    case CURLE_ABORTED_BY_CALLBACK:
+        return MailSender::kAbandonedText;
     case CURLE_LOGIN_DENIED:
         return L"serwer odrzucił użytkownika lub hasło";
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -53,6 +56,23 @@ std::size_t ReadUpload(char* buffer, std::size_t size, std::size_t count, void* 
     return length;
 }
 
+// Ends a transfer when the stop is asked for or the send's own deadline has
+// passed: libcurl's time-outs leave out the wait for the answer to QUIT.
+struct Progress {
+    std::stop_token stop;
+    std::chrono::steady_clock::time_point deadline;
+    bool overdue = false;
+};
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* progress = static_cast<Progress*>(user);
+    if (progress->stop.stop_requested())
+        return 1;
+    progress->overdue = std::chrono::steady_clock::now() >= progress->deadline;
+    return progress->overdue ? 1 : 0;
+}
+
 struct SlistDeleter {
     void operator()(curl_slist* list) const { CurlLibrary::SlistFreeAll(list); }
 };
@@ -65,13 +85,14 @@ MailSender::~MailSender() = default;
 
 bool MailSender::IsValidAddress(const std::wstring& address)
 {
-    if (address.find(L'@') == std::wstring::npos)
+    const std::size_t at = address.find(L'@');
+    if (at == 0 || at == std::wstring::npos || address.find(L'@', at + 1) != std::wstring::npos)
         return false;
     for (wchar_t c : address) {
         if (c <= L' ' || c == 0x7F || std::wcschr(L"<>,;\"\\()[]", c) != nullptr)
             return false;
     }
-    return true;
+    return NetHost::IsValidMailDomain(TextHelper::ToUtf8(address.substr(at + 1)));
 }
 
 bool MailSender::IsValidPort(int port)
@@ -89,7 +110,8 @@ void MailSender::SetupSender(const std::wstring& host, const std::wstring& user,
     m_server = Server{host, user, password, port, ssl, starttls};
 }
 
-bool MailSender::SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body) {
+bool MailSender::SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body,
+                           std::stop_token stop) {
     std::lock_guard sendLock(m_sendMutex);
     Server server;
     Limits limits;
@@ -99,7 +121,7 @@ bool MailSender::SendEmail(const std::wstring& recipient, const std::wstring& su
         limits = m_limits;
     }
     std::wstring error;
-    const bool sent = Send(server, limits, recipient, subject, body, error);
+    const bool sent = Send(server, limits, recipient, subject, body, std::move(stop), error);
     SetLastError(sent ? std::wstring() : error, server.password);
     return sent;
 }
@@ -126,7 +148,8 @@ void MailSender::SetLastError(const std::wstring& error, const std::wstring& pas
 }
 
 bool MailSender::Send(const Server& server, const Limits& limits, const std::wstring& recipientText,
-                      const std::wstring& subject, const std::wstring& body, std::wstring& error) const {
+                      const std::wstring& subject, const std::wstring& body, std::stop_token stop,
+                      std::wstring& error) const {
     const std::string host = TextHelper::ToUtf8(MailMessage::StripLineBreaks(server.host));
     const std::wstring recipient = MailMessage::StripLineBreaks(recipientText);
     const std::wstring user = MailMessage::StripLineBreaks(server.user);
@@ -176,6 +199,18 @@ bool MailSender::Send(const Server& server, const Limits& limits, const std::wst
     CurlLibrary::EasySetopt(handle, CURLOPT_NOSIGNAL, 1L);
     CurlLibrary::EasySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
     CurlLibrary::EasySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    // Each answer of the server within the same time (libcurl's own default
+    // is 120 s whatever the limits say).
+    const auto responseSeconds = std::chrono::ceil<std::chrono::seconds>(limits.timeout).count();
+    CurlLibrary::EasySetopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(std::max<long long>(responseSeconds, 1)));
+    Progress progress{std::move(stop), std::chrono::steady_clock::now() + limits.timeout};
+    CurlLibrary::EasySetopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    CurlLibrary::EasySetopt(handle, CURLOPT_XFERINFODATA, &progress);
+    CurlLibrary::EasySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+    // Closed at the end of the transfer, while the progress calls above still
+    // bound the wait for the answer to QUIT; a connection left for reuse
+    // would be closed by the handle's clean-up, which waits unbounded.
+    CurlLibrary::EasySetopt(handle, CURLOPT_FORBID_REUSE, 1L);
     CurlLibrary::EasySetopt(handle, CURLOPT_USE_SSL, static_cast<long>(useSsl));
     CurlLibrary::EasySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     CurlLibrary::EasySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -191,9 +226,11 @@ bool MailSender::Send(const Server& server, const Limits& limits, const std::wst
     CurlLibrary::EasySetopt(handle, CURLOPT_READFUNCTION, ReadUpload);
     CurlLibrary::EasySetopt(handle, CURLOPT_READDATA, &upload);
 
-    const CURLcode code = CurlLibrary::EasyPerform(handle);
+    CURLcode code = CurlLibrary::EasyPerform(handle);
     if (code == CURLE_OK)
         return true;
+    if (code == CURLE_ABORTED_BY_CALLBACK && progress.overdue)
+        code = CURLE_OPERATION_TIMEDOUT;
     long response = 0;
     CurlLibrary::EasyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     error = L"Nie wysłano poczty przez " + TextHelper::FromUtf8(url) + L": " + FailureText(code, response) + L" (" +

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <mutex>
+#include <stop_token>
 #include <string>
 
 // Sends plain-text e-mails over SMTP (libcurl), one at a time, with the
@@ -20,7 +21,8 @@
 class MailSender {
 public:
     // A server that stops answering ends the send with an error at the latest
-    // after `timeout`.
+    // after `timeout` (libcurl looks about once a second), whatever part of
+    // the exchange it stops in, the closing QUIT included.
     struct Limits {
         std::chrono::milliseconds connectTimeout{30000};
         std::chrono::milliseconds timeout{120000};
@@ -35,16 +37,23 @@ public:
     void SetupSender(const std::wstring& host, const std::wstring& user, const std::wstring& password, int port,
                      bool ssl, bool starttls);
     // False on any failure, described by GetLastError in Polish (with
-    // libcurl's own text and the server's reply code as details).
-    bool SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body);
+    // libcurl's own text and the server's reply code as details). A stop
+    // requested through `stop` abandons the send within about a second
+    // (kAbandonedText in the error).
+    bool SendEmail(const std::wstring& recipient, const std::wstring& subject, const std::wstring& body,
+                   std::stop_token stop = {});
     std::wstring GetLastError() const;
     void SetLimits(const Limits& limits);
 
-    // One address as SMTP takes it between angle brackets: an '@', no
-    // blanks, controls, list separators or brackets.
+    // One address as SMTP takes it between angle brackets: a local part, one
+    // '@' and a domain that is a host name; no blanks, controls, list
+    // separators or brackets.
     static bool IsValidAddress(const std::wstring& address);
     // 0 (the usual port) to 65535.
     static bool IsValidPort(int port);
+
+    // What GetLastError says of a send abandoned through its stop token.
+    static constexpr wchar_t kAbandonedText[] = L"wysyłanie przerwano przy zamykaniu programu";
 
     // Tests with a local TLS server trust it through
     // CurlEasy::TrustTestAuthorityForLoopback.
@@ -64,7 +73,8 @@ private:
     };
 
     bool Send(const Server& server, const Limits& limits, const std::wstring& recipient,
-              const std::wstring& subject, const std::wstring& body, std::wstring& error) const;
+              const std::wstring& subject, const std::wstring& body, std::stop_token stop,
+              std::wstring& error) const;
     void SetLastError(const std::wstring& error, const std::wstring& password);
 
     mutable std::mutex m_mutex;   // guards the three members below

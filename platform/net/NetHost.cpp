@@ -2,19 +2,51 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMaxName = 253;
+constexpr std::size_t kMaxLabel = 63;
+
+bool IsLabelCharacter(char c, bool anyUtf8Letter)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           (anyUtf8Letter && static_cast<unsigned char>(c) >= 0x80);
+}
+
+} // namespace
+
 bool NetHost::IsValidHost(const std::string& host)
 {
-    if (host.empty())
+    return IsIpv6Literal(host) || IsValidName(host, false);
+}
+
+bool NetHost::IsValidMailDomain(const std::string& domain)
+{
+    return IsValidName(domain, true);
+}
+
+bool NetHost::IsValidName(const std::string& host, bool anyUtf8Letter)
+{
+    // One final dot names the root ("example.pl.").
+    const std::string name = !host.empty() && host.back() == '.' ? host.substr(0, host.size() - 1) : host;
+    if (name.empty() || name.size() > kMaxName)
         return false;
-    if (IsIpv6Literal(host))
-        return true;
-    for (char c : host) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             c == '.' || c == '-';
-        if (!allowed)
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(name.find('.', start), name.size());
+        const std::string label = name.substr(start, end - start);
+        if (label.empty() || label.size() > kMaxLabel || label.front() == '-' || label.back() == '-')
             return false;
+        for (char c : label) {
+            if (!IsLabelCharacter(c, anyUtf8Letter))
+                return false;
+        }
+        if (end == name.size())
+            return true;
+        start = end + 1;
     }
-    return true;
 }
 
 bool NetHost::IsIpv6Literal(const std::string& host)

@@ -107,7 +107,11 @@ TEST_F(StylesContainerFilesTest, AFileThatDoesNotReadIsKeptAsideAndItsStyleTakes
 
     Container().Release();
     std::vector<std::wstring> setAside;
-    ASSERT_TRUE(Container().LoadStyles(Folder(), false, &setAside));
+    std::vector<std::pair<std::wstring, std::wstring>> unknownKind;
+    ASSERT_TRUE(Container().LoadStyles(Folder(), false, &setAside, &unknownKind));
+    ASSERT_EQ(unknownKind.size(), 1u) << "the caller tells the user";
+    EXPECT_EQ(fs::path(unknownKind[0].first), foreign);
+    EXPECT_EQ(unknownKind[0].second, L"StyleOfAnAbsentModule");
     ASSERT_EQ(setAside.size(), 1u);
     EXPECT_EQ(fs::path(setAside[0]), fs::path(broken.string() + ".broken"));
     EXPECT_TRUE(fs::exists(setAside[0]));

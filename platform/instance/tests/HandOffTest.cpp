@@ -192,6 +192,28 @@ TEST(HandOffTest, SocketOfAKilledInstanceDoesNotBlock)
     EXPECT_EQ(running.opened, std::vector<std::wstring>{L"/a.v4s"});
 }
 
+// A runtime folder deep in a long home path: the socket's path is longer
+// than a socket address holds, and a second instance still reaches the
+// first one, through the same file in that folder.
+TEST(HandOffTest, ASocketPathLongerThanASocketAddressStillHandsOff)
+{
+    TempFolder temp;
+    std::filesystem::path deep = temp.Path();
+    for (int i = 0; i < 6; ++i)
+        deep /= "katalog-domowy-uzytkownika-" + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    RunningInstance running(deep.wstring());
+    const std::wstring socketPath = running.detector.GetSocketPath();
+    ASSERT_GT(socketPath.size(), 108u);
+    ASSERT_TRUE(running.Start());
+    EXPECT_TRUE(std::filesystem::is_socket(std::filesystem::path(socketPath)));
+    auto sent = SendInThread(socketPath, kMessage, L"/a.v4s");
+    EXPECT_EQ(running.PumpUntil(sent), Result::Opened);
+    EXPECT_EQ(running.opened, std::vector<std::wstring>{L"/a.v4s"});
+    running.server.StopListening();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(socketPath)));
+}
+
 TEST(HandOffTest, OpenFailureAndForeignMessagesAreAnsweredNotOpened)
 {
     TempFolder runtime;

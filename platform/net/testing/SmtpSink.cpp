@@ -37,6 +37,10 @@ public:
     Session(SmtpSink& sink, int socket) : m_sink(sink), m_socket(socket) {}
 
     void Run() {
+        if (m_sink.m_options.silent) {
+            Stall();
+            return;
+        }
         if (m_sink.m_options.tls == Tls::Implicit && !StartTls())
             return;
         Reply("220 sink ESMTP");
@@ -62,7 +66,7 @@ public:
                 Authenticate(rest);
             } else if (verb == "MAIL") {
                 if (m_loggedIn && m_sink.m_options.afterLogin == AfterLogin::Stall) {
-                    WaitForClose();
+                    Stall();
                     return;
                 }
                 m_mail = Mail{Between(rest, '<', '>'), {}, {}};
@@ -71,7 +75,8 @@ public:
                 m_mail.recipients.push_back(Between(rest, '<', '>'));
                 Reply("250 OK");
             } else if (verb == "DATA") {
-                ReceiveData();
+                if (!ReceiveData())
+                    return;
             } else if (verb == "RSET") {
                 m_mail = Mail{};
                 Reply("250 OK");
@@ -128,8 +133,10 @@ private:
         }
     }
 
-    // Reads and drops everything until the client goes away or the sink stops.
-    void WaitForClose() {
+    // Stops answering: reads and drops everything until the client goes away
+    // or the sink stops.
+    void Stall() {
+        m_sink.AddStall();
         char chunk[4096];
         while (!m_sink.m_stop && Receive(chunk, sizeof chunk) != 0) {
         }
@@ -193,11 +200,16 @@ private:
         Reply(login.accepted ? "235 2.7.0 Authentication successful" : "535 5.7.8 Authentication failed");
     }
 
-    void ReceiveData() {
+    // False when the session ends here.
+    bool ReceiveData() {
         Reply("354 end with <CRLF>.<CRLF>");
         std::string line;
         while (ReadLine(line)) {
             if (line == ".") {
+                if (m_loggedIn && m_sink.m_options.afterLogin == AfterLogin::StallAtEnd) {
+                    Stall();
+                    return false;
+                }
                 if (m_loggedIn && m_sink.m_options.afterLogin == AfterLogin::RefuseMessage) {
                     Reply("554 5.7.1 Message refused");
                 } else {
@@ -205,12 +217,13 @@ private:
                     Reply("250 OK queued");
                 }
                 m_mail = Mail{};
-                return;
+                return true;
             }
             if (!line.empty() && line[0] == '.')
                 line.erase(0, 1);
             m_mail.data += line + "\r\n";
         }
+        return false;
     }
 
     SmtpSink& m_sink;
@@ -261,6 +274,21 @@ bool SmtpSink::WaitForMails(std::size_t count) {
 
 bool SmtpSink::WaitForSessions(std::size_t count) {
     return WaitUntil([&] { return m_sessions >= count; });
+}
+
+bool SmtpSink::WaitForStalls(std::size_t count) {
+    return WaitUntil([&] { return m_stalls >= count; });
+}
+
+std::size_t SmtpSink::GetStalls() const {
+    std::lock_guard lock(m_mutex);
+    return m_stalls;
+}
+
+void SmtpSink::AddStall() {
+    std::lock_guard lock(m_mutex);
+    ++m_stalls;
+    m_changed.notify_all();
 }
 
 void SmtpSink::AddMail(Mail mail) {

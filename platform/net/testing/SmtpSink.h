@@ -28,12 +28,14 @@ public:
         Accept,
         RefuseMessage,   // 554 at the end of the message
         Stall,           // never answers MAIL
+        StallAtEnd,      // takes the message and never answers its final dot
     };
     struct Options {
         std::string mechanisms = "PLAIN LOGIN";   // the AUTH line of the EHLO answer
         Tls tls = Tls::None;
         std::string authorityFile;                 // written with TLS
         AfterLogin afterLogin = AfterLogin::Accept;
+        bool silent = false;                       // accepts and never says a word
     };
 
     struct Mail {
@@ -60,6 +62,9 @@ public:
     bool WaitForMails(std::size_t count);
     // Waits until `count` sessions ended.
     bool WaitForSessions(std::size_t count);
+    // Waits until `count` sessions stopped answering (silent, or stalled).
+    bool WaitForStalls(std::size_t count);
+    std::size_t GetStalls() const;
     std::vector<Mail> GetMails() const;
     std::vector<Login> GetLogins() const;
 
@@ -71,6 +76,7 @@ private:
     bool WaitUntil(Done done);
     void AddMail(Mail mail);
     void AddLogin(Login login);
+    void AddStall();
 
     const std::string m_user;
     const std::string m_password;
@@ -85,4 +91,5 @@ private:
     std::vector<Mail> m_mails;
     std::vector<Login> m_logins;
     std::size_t m_sessions = 0;
+    std::size_t m_stalls = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/net/CurlEasy.h"
 #include "platform/net/MailSender.h"
+#include "platform/net/NetHost.h"
 #include "platform/net/testing/ClosedLoopbackPort.h"
 #include "platform/net/testing/ReceivedMail.h"
 #include "platform/net/testing/SmtpSink.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 namespace {
 
@@ -141,6 +144,89 @@ TEST_F(MailSenderTest, BadServerOrRecipientIsRefusedBeforeConnecting) {
     // Line breaks around a recipient are only stripped.
     sender.SetupSender(L"127.0.0.1", L"alerty@example.pl", L"Tajne-Hasło-77", sink.GetPort(), false, false);
     EXPECT_TRUE(sender.SendEmail(L"jan@example.pl\r\n", L"t", L"b"));
+}
+
+// A recipient needs a local part and a domain; a server name is a host name
+// or an address literal.
+TEST(MailAddressCheckTest, RecipientsAndServerNamesAreCheckedAsTheyWouldBeUsed) {
+    const struct {
+        const wchar_t* address;
+        bool valid;
+    } addresses[] = {
+        {L"jan@example.pl", true},       {L"jan.kowalski+alerty@poczta.example.pl", true},
+        {L"jan@localhost", true},        {L"zażółć@przykład.pl", true},
+        {L"@", false},                   {L"jan@", false},
+        {L"@example.pl", false},         {L"jan@@example.pl", false},
+        {L"jan@ex@ample.pl", false},     {L"jan@..-", false},
+        {L"jan@-example.pl", false},     {L"jan@example..pl", false},
+        {L"jan@exa_mple.pl", false},     {L"jan example@example.pl", false},
+        {L"jan", false},                 {L"", false},
+    };
+    for (const auto& c : addresses)
+        EXPECT_EQ(MailSender::IsValidAddress(c.address), c.valid) << TextHelper::ToUtf8(c.address);
+
+    const struct {
+        const char* host;
+        bool valid;
+    } hosts[] = {
+        {"smtp.example.pl", true}, {"smtp.example.pl.", true}, {"localhost", true}, {"127.0.0.1", true},
+        {"::1", true},             {"fe80::1", true},          {"mail-1.example.pl", true},
+        {"..-", false},            {"-", false},               {".", false},
+        {"", false},               {"smtp..example.pl", false}, {"-smtp.example.pl", false},
+        {"smtp-.example.pl", false}, {".example.pl", false},   {"smtp.example.pl..", false},
+        {"smtp_1.example.pl", false}, {"przykład.pl", false},  {"evil.example.com/@127.0.0.1", false},
+        {"smtp.example.pl:25", false},
+    };
+    for (const auto& c : hosts)
+        EXPECT_EQ(NetHost::IsValidHost(c.host), c.valid) << c.host;
+    EXPECT_FALSE(NetHost::IsValidHost(std::string(64, 'a') + ".pl")) << "a label over 63 characters";
+    EXPECT_TRUE(NetHost::IsValidHost(std::string(63, 'a') + ".pl"));
+}
+
+// A server that takes the connection and never answers, or takes the whole
+// message and never answers its final dot: the send ends with a time-out
+// within its limit, not after libcurl's own two minutes for the QUIT.
+TEST_F(MailSenderTest, AServerThatStopsAnsweringHoldsTheSendNoLongerThanItsLimit) {
+    SmtpSink::Options silent;
+    silent.silent = true;
+    SmtpSink::Options stallAtEnd;
+    stallAtEnd.afterLogin = SmtpSink::AfterLogin::StallAtEnd;
+    const std::chrono::seconds limit(2);
+    for (const SmtpSink::Options& options : {silent, stallAtEnd}) {
+        SCOPED_TRACE(options.silent ? "silent" : "no answer to the final dot");
+        MailSender sender;
+        sender.SetLimits({std::chrono::seconds(5), limit});
+        std::future<bool> sending;
+        // Gone before the send is waited for: a send still stuck ends then.
+        SmtpSink sink(kUser, kPassword, options);
+        ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort());
+        const auto start = std::chrono::steady_clock::now();
+        sending = std::async(std::launch::async, [&] { return sender.SendEmail(L"jan@example.pl", L"t", L"b"); });
+        ASSERT_TRUE(sink.WaitForStalls(1));
+        ASSERT_EQ(sending.wait_for(limit + std::chrono::seconds(8)), std::future_status::ready)
+            << "the send is still held";
+        EXPECT_FALSE(sending.get());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, limit + std::chrono::seconds(8));
+        ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77", L"serwer nie odpowiedział na czas");
+    }
+}
+
+// A stop asked for from another thread abandons a send the server holds.
+TEST_F(MailSenderTest, AStopAbandonsAHeldSendAtOnce) {
+    SmtpSink::Options options;
+    options.afterLogin = SmtpSink::AfterLogin::StallAtEnd;
+    MailSender sender;
+    std::future<bool> sending;
+    SmtpSink sink(kUser, kPassword, options);
+    ConfigureSender(sender, L"Tajne-Hasło-77", sink.GetPort());
+    std::stop_source stop;
+    sending = std::async(std::launch::async,
+                         [&] { return sender.SendEmail(L"jan@example.pl", L"t", L"b", stop.get_token()); });
+    ASSERT_TRUE(sink.WaitForStalls(1));
+    stop.request_stop();
+    ASSERT_EQ(sending.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_FALSE(sending.get());
+    ExpectFailureWithoutPassword(sender, L"Tajne-Hasło-77", MailSender::kAbandonedText);
 }
 
 namespace {
