@@ -2,6 +2,7 @@
 
 class DDBaseDataObject;
 class IOrdersSheetMenuCmdDestination;
+class OrdersSheetColumnNeeds;
 class OrdersSheetSettings;
 class StyleOrdersSheet;
 class Wnd;
@@ -16,6 +17,8 @@ public:
     virtual OrdersSheetSettings& GetSheetSettings() = 0;
     // Null while the sheet has no style of any kind.
     virtual StyleOrdersSheet* GetSheetStyle() = 0;
+    // The widths the columns of all the sheet's tables need.
+    virtual OrdersSheetColumnNeeds& GetColumnNeeds() = 0;
     // The sheet window: the tables' owner and the parent of the panes.
     virtual Wnd* GetSheetWindow() = 0;
     virtual IOrdersSheetMenuCmdDestination& GetCmdDestination() = 0;

@@ -5,6 +5,7 @@
 
 class AlertExprArgList;
 class DDBaseDataObject;
+class OrdersSheetColumnNeeds;
 class OrdersSheetSettings;
 class OrdersSheetTableSettings;
 class TableCtrl;
@@ -62,6 +63,8 @@ public:
     // Whether the sheet window is active.
     virtual void SetHandlerOption(bool windowActive) = 0;
     virtual void StoreColumnWidths() = 0;
+    // The widths the sheet's columns need, shared by all its tables.
+    virtual OrdersSheetColumnNeeds& GetColumnNeeds() = 0;
     virtual void SetColumnWidth(int position, int width) = 0;
     virtual void FitWindowToColumns() = 0;
     virtual void UpdateRowHeights() = 0;

@@ -423,6 +423,8 @@ void OrdersSheetPaneManager::AfterLayoutTimer()
 
 void OrdersSheetPaneManager::RebuildTables()
 {
+    // The columns may stand elsewhere: what they need is measured anew.
+    m_columnNeeds.Reset();
     ForBothTables([](IOrdersSheetTableContainer& pane) { pane.Rebuild(nullptr); });
     if (m_upper) {
         m_upper->FitWindowToColumns();
@@ -478,6 +480,8 @@ OrdersSheetPaneManager::FocusedCell OrdersSheetPaneManager::GetFocusedCell(bool 
 
 void OrdersSheetPaneManager::RedrawAllPanes()
 {
+    // The styles may have changed: the columns measure their numbers anew.
+    m_columnNeeds.Clear();
     ForBothTables([](IOrdersSheetTableContainer& pane) { pane.UpdateHeightsAndRedraw(); });
     for (const auto& summary : m_summary)
         if (summary)
@@ -488,6 +492,7 @@ void OrdersSheetPaneManager::RedrawAllPanes()
 
 void OrdersSheetPaneManager::UpdateRowHeights()
 {
+    m_columnNeeds.Clear();
     ForBothTables([](IOrdersSheetTableContainer& pane) { pane.UpdateRowHeights(); });
 }
 

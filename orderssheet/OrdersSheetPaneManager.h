@@ -2,6 +2,7 @@
 #include "orderssheet/DockingPaneManagerCtrl.h"
 #include "orderssheet/IOrdersSheetMenuCmdDestination.h"
 #include "orderssheet/IOrdersSheetPaneOwner.h"
+#include "orderssheet/OrdersSheetColumnNeeds.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/TableDataSetOrdersSheet.h"
 
@@ -48,6 +49,7 @@ public:
 
     // IOrdersSheetPaneOwner
     OrdersSheetSettings& GetSheetSettings() override { return m_settings; }
+    OrdersSheetColumnNeeds& GetColumnNeeds() override { return m_columnNeeds; }
     StyleOrdersSheet* GetSheetStyle() override;
     Wnd* GetSheetWindow() override;
     IOrdersSheetMenuCmdDestination& GetCmdDestination() override { return *this; }
@@ -120,6 +122,7 @@ private:
     DockingPaneManagerCtrl m_docking;
     OrderSheetMainDlg* m_window = nullptr;
     OrdersSheetSettings m_settings;
+    OrdersSheetColumnNeeds m_columnNeeds;
     std::shared_ptr<IOrdersSheetTableContainer> m_upper;
     std::shared_ptr<IOrdersSheetTableContainer> m_lower;
     std::shared_ptr<IOrdersSheetSummaryPane> m_summary[2];

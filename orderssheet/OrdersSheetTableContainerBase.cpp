@@ -257,9 +257,15 @@ void OrdersSheetTableContainerBase::StoreColumnWidths()
     const int mode = table.GetMode();
     for (int position = 0; position < table.GetDisplayColumnCount(mode); ++position) {
         OrdersSheetColumnProperties& column = table.GetColumnAt(mode, position);
+        // The width given, not the one a larger font's numbers drew.
         if (column.IsVisible())
-            column.SetWidth(static_cast<int>(GetColumnRealWidth(position)));
+            column.SetWidth(MainTable().GetColumnUserWidth(position));
     }
+}
+
+OrdersSheetColumnNeeds& OrdersSheetTableContainerBase::GetColumnNeeds()
+{
+    return m_owner.GetColumnNeeds();
 }
 
 void OrdersSheetTableContainerBase::SetColumnWidth(int position, int width)

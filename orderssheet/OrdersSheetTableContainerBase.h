@@ -40,6 +40,7 @@ public:
     void ClearPartnerSelection() override;
     void SetHandlerOption(bool windowActive) override;
     void StoreColumnWidths() override;
+    OrdersSheetColumnNeeds& GetColumnNeeds() override;
     void SetColumnWidth(int position, int width) override;
     bool IsOwnerFlagSet() const override;
     void ResetHandler() override;

@@ -2,6 +2,7 @@
 
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OSSummaryStyle.h"
+#include "orderssheet/OrdersSheetColumnNeeds.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/OrdersSheetStyleEnvironment.h"
 #include "orderssheet/StyleOrdersSheet.h"
@@ -20,6 +21,7 @@
 #include "platform/util/PolishNumber.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <variant>
 
 namespace {
@@ -262,9 +264,25 @@ void TableHandlerCommon::OnClick(int row, CPoint point)
 
 // ---- columns and drag ----
 
+int TableHandlerCommon::GetColumnWidthNeeded(int position)
+{
+    return m_container.GetColumnNeeds().Need(position, TextMargins());
+}
+
+unsigned TableHandlerCommon::GetColumnsNeedStamp()
+{
+    return m_container.GetColumnNeeds().GetStamp();
+}
+
+int TableHandlerCommon::TextMargins()
+{
+    return 2 * TableSettings().GetTextMargin();
+}
+
 void TableHandlerCommon::OnColumnResize(int column, int width)
 {
     m_resizeMarker = column;
+    m_container.GetColumnNeeds().SetUserWidth(column, width, TextMargins());
     m_container.SyncPartnerColumnWidth(column, width);
     m_container.SetColumnWidth(column, width);
 }
@@ -556,6 +574,7 @@ void TableHandlerCommon::DrawCellText(Graphics& dc, int dataRow, const CellPlace
     dc.SetBkMode(Graphics::BkMode::Transparent);
     CRect rect = cell.rect;
     rect.right -= TableSettings().GetTextMargin();
+    MeasureNumber(dc, cell, text);
     if (!text.empty())
         CellText::Draw(dc, text, rect, kTextFormat);
     if (peg) {
@@ -563,6 +582,18 @@ void TableHandlerCommon::DrawCellText(Graphics& dc, int dataRow, const CellPlace
         left.right -= TableSettings().GetTextMargin();
         dc.DrawText(L"PEG", left, kPegFormat);
     }
+}
+
+void TableHandlerCommon::MeasureNumber(Graphics& dc, const CellPlace& cell, const std::wstring& text)
+{
+    // Numbers shortened to their cell's width fit it already.
+    if (IsFittedKind(Mode(), cell.column->GetKind()) || !m_passFontSet)
+        return;
+    ColumnNumberWidths& numbers = m_container.GetColumnNeeds().Numbers();
+    const auto fontKey = static_cast<std::uintptr_t>(std::abs(m_passFont.height)) << 16 |
+                         static_cast<std::uintptr_t>(m_passFont.weight);
+    if (numbers.IsNew(cell.position, fontKey, text))
+        numbers.Take(cell.position, fontKey, text, dc.GetTextExtent(text).cx);
 }
 
 std::wstring TableHandlerCommon::GetCellText(const OrdersSheetColumnProperties& column, int dataRow, int position,

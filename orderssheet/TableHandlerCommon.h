@@ -100,7 +100,10 @@ public:
     void SetCurrentRow(int, bool) override {}
     bool NeedsRedraw() override { return m_needsRedraw; }
     void SetNeedsRedraw() override { m_needsRedraw = true; }
-    int GetColumnWidthNeeded(int) override { return 0; }
+    // The widest number a column of any of the sheet's tables showed since
+    // the styles last changed, with the text's margins.
+    int GetColumnWidthNeeded(int position) override;
+    unsigned GetColumnsNeedStamp() override;
     void OnItemsChanged() override {}
     // The ladder's tables scroll sideways together.
     void OnScroll() override;
@@ -122,6 +125,11 @@ protected:
     // for another pass.
     void FlashBookkeeping(int dataRow);
     void DrawCell(Graphics& dc, int dataRow, const CellPlace& cell, const StyleBase* style, bool highlight);
+    // A number longer than its column measured in the font is measured: a
+    // larger font widens the column instead of showing "###".
+    void MeasureNumber(Graphics& dc, const CellPlace& cell, const std::wstring& text);
+    // The room around a cell's text.
+    int TextMargins();
     // A row with nothing to show (no data, no shown column): the sheet's
     // panel colour, as around the tables; the table paints no background.
     void FillBlankRow(Graphics& dc, const CRect& rect) const;

@@ -3,13 +3,19 @@
 #include "sessionstatistics/IOverallWindowStyle.h"
 #include "sessionstatistics/OverallWindowItemBase.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/ScreenGraphics.h"
 #include "platform/util/Number2String.h"
 #include "platform/util/PolishNumber.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr int kSquare = 5;
 constexpr int kTintPercent = 53;
+// The widest shortest form of a value: three digits and the millions.
+constexpr const wchar_t* kWidestShortValue = L"888M";
 
 } // namespace
 
@@ -17,6 +23,21 @@ void OverallWindowPainter::SetTextHeight(int height)
 {
     legendHeight = titleHeight = height;
     paneHeight = barHeight + 2 * verticalGap + legendHeight + titleHeight;
+}
+
+void OverallWindowPainter::Fit(const IOverallWindowStyle& style,
+                               std::span<const std::shared_ptr<OverallWindowItemBase>> items)
+{
+    const std::unique_ptr<Graphics> screen = ScreenGraphics::Create();
+    screen->SetFont(style.GetFont());
+    const CSize value = screen->GetTextExtent(kWidestShortValue);
+    SetTextHeight(std::max(style.GetTextHeight(), static_cast<int>(value.cy)));
+    const int legend = 2 * horizontalMargin + 3 * (kSquare + 2 + static_cast<int>(value.cx) + legendTextMargin);
+    int title = 0;
+    for (const auto& item : items)
+        if (item)
+            title = std::max(title, static_cast<int>(screen->GetTextExtent(item->GetTitle()).cx));
+    neededWidth = 3 * std::max(legend, title + 2 * horizontalMargin);
 }
 
 COLORREF OverallWindowPainter::Tint(COLORREF colour, int percent)

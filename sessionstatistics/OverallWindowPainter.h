@@ -22,9 +22,16 @@ public:
     int titleHeight = 13;
     int barHeight = 20;
     int paneHeight = 56;
+    // What three groups need side by side: their titles and the shortest
+    // forms of their values whole (Fit measures it).
+    int neededWidth = 0;
 
     // Both text rows take the style's text height; the pane height follows.
     void SetTextHeight(int height);
+    // Both text rows as high as a line of the style's font (no lower than
+    // its text height) and the width its texts need, measured as the screen
+    // shows them: a larger font cuts no value at the bottom or the right.
+    void Fit(const IOverallWindowStyle& style, std::span<const std::shared_ptr<OverallWindowItemBase>> items);
 
     // Without a style nothing is painted.
     void Paint(Graphics& dc, const IOverallWindowStyle* style, const CRect& client,

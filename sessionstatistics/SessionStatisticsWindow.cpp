@@ -135,10 +135,13 @@ void SessionStatisticsWindow::RecalcLayout()
     const StatisticsColumnLayout layout = StatisticsColumnLayout::Measure(style);
     m_lists.ApplyColumnWidths(layout.top, layout.summary);
     m_lists.GetPagesHeight();
+    OverallWindowPainter& overallPainter = m_overall.GetPainter();
     if (const IOverallWindowStyle* overall = StatisticsStyleParts::GetOverallStyle(style))
-        m_overall.GetPainter().SetTextHeight(overall->GetTextHeight());
+        overallPainter.Fit(*overall, m_overall.GetItems());
     m_overall.Invalidate();
-    SizeToPanes(layout.tableWidth + kListsFrameWidth);
+    // The bottom pane's values in a larger font may need more than the lists.
+    const int overallWidth = m_module.IsBottomPaneVisible() ? overallPainter.neededWidth : 0;
+    SizeToPanes(std::max(layout.tableWidth + kListsFrameWidth, overallWidth));
 }
 
 int SessionStatisticsWindow::ContentHeight()

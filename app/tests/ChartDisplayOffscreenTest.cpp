@@ -10,6 +10,7 @@
 #include "app/AppMediator.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "app/tests/TradesToAlerts.h"
@@ -28,7 +29,6 @@
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationSymbolsContainer.h"
 #include "platform/modules/chart/StyleChartWindow.h"
-#include "platform/qt/QtImageSurface.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/res/ResourceManager.h"
@@ -58,28 +58,6 @@ protected:
     }
 };
 
-Image Grab(ChartWnd& chart)
-{
-    const CRect client = chart.GetClientRect();
-    QtImageSurface surface(client.Width(), client.Height());
-    EXPECT_TRUE(surface.PaintWindow(chart));
-    return surface.GetImage(client.Width(), client.Height());
-}
-
-// Pixels in `area` of the picture near the colour (antialiased text too).
-int CountNear(const Image& image, const CRect& area, COLORREF colour)
-{
-    int found = 0;
-    for (int y = std::max(area.top, 0); y < std::min(area.bottom, image.GetHeight()); ++y)
-        for (int x = std::max(area.left, 0); x < std::min(area.right, image.GetWidth()); ++x) {
-            const std::uint32_t pixel = image.GetPixel(x, y);
-            const int distance = std::abs(static_cast<int>((pixel >> 16) & 0xFF) - GetRValue(colour)) +
-                                 std::abs(static_cast<int>((pixel >> 8) & 0xFF) - GetGValue(colour)) +
-                                 std::abs(static_cast<int>(pixel & 0xFF) - GetBValue(colour));
-            found += distance < 60 ? 1 : 0;
-        }
-    return found;
-}
 
 CPoint Middle(const CRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
@@ -212,7 +190,7 @@ TEST_F(ChartDisplayOffscreenTest, TheHeaderWritesItsValuesInTheRiseOrFallColour)
     const CRect header{layout.prices.left, layout.prices.top, layout.prices.right, layout.prices.top + 24};
     const COLORREF rise = RGB(255, 0, 255);
     const COLORREF fall = RGB(0, 200, 255);
-    EXPECT_EQ(CountNear(Grab(chart), header, rise) + CountNear(Grab(chart), header, fall), 0);
+    EXPECT_EQ(CountNear(GrabWindow(chart), header, rise) + CountNear(GrabWindow(chart), header, fall), 0);
     ActiveObjectsContainer::ChangeCbsParams(0, StyleChartWindow::HeaderTextUp, static_cast<int>(rise));
     ActiveObjectsContainer::ChangeCbsParams(0, StyleChartWindow::HeaderTextDown, static_cast<int>(fall));
     ActiveObjectsContainer::ApplyCbsParams();
@@ -220,7 +198,7 @@ TEST_F(ChartDisplayOffscreenTest, TheHeaderWritesItsValuesInTheRiseOrFallColour)
     const auto& bars = chart.GetModel().Bars();
     ASSERT_GT(bars.size(), 2u);
     const bool rises = bars.back().close >= bars[bars.size() - 2].close;
-    const Image painted = Grab(chart);
+    const Image painted = GrabWindow(chart);
     EXPECT_GT(CountNear(painted, header, rises ? rise : fall), 20) << "the last bar's close and change";
     EXPECT_EQ(CountNear(painted, header, rises ? fall : rise), 0);
     ui.ProcessEvents(100ms);
@@ -263,7 +241,7 @@ TEST_F(ChartDisplayOffscreenTest, AFiredAlertIsMarkedOnTheChartOfItsInstrumentWi
     definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
     ASSERT_EQ(alerts->GetAlertsList().GetAlertIds().size(), 1u);
 
-    const Image before = Grab(chart);
+    const Image before = GrabWindow(chart);
     TradesToAlerts bridge(price);
     ProviderBase* provider = chart.GetAsset().GetProvider();
     ASSERT_TRUE(provider->RegisterReceiver(&bridge, chart.GetAsset()));
@@ -313,7 +291,7 @@ TEST_F(ChartDisplayOffscreenTest, AFiredAlertIsMarkedOnTheChartOfItsInstrumentWi
         return best;
     };
     EXPECT_LT(starShown(before), 0.5) << "no star before the alert";
-    EXPECT_GT(starShown(Grab(chart)), 0.75) << "the star under the bar";
+    EXPECT_GT(starShown(GrabWindow(chart)), 0.75) << "the star under the bar";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-alert-mark.png"));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);

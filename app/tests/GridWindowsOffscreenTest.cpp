@@ -7,7 +7,9 @@
 #include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "commands/CmdTargetTransList.h"
 #include "platform/kit/PopupBar.h"
@@ -131,6 +133,16 @@ int AddDarkStyle(GridWnd& window, GridConsumer& consumer, int colouring)
     consumer.PreviewActiveStyle(id);
     consumer.ApplyActivePreviewStyle();
     return id;
+}
+
+// The texts the table's rows show that a cell cuts or marks as not fitting.
+std::vector<std::wstring> CutRowTexts(TableCtrl& table)
+{
+    std::vector<std::wstring> cut;
+    for (const PaintedText& text : PaintTexts(table))
+        if (text.rect.top >= table.GetHeaderHeight() && (text.IsMark() || text.extent.cx > text.rect.Width()))
+            cut.push_back(text.text);
+    return cut;
 }
 
 } // namespace
@@ -321,4 +333,39 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
         EXPECT_EQ(contextCaption(), ticker);
     }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-linked-to-table.png"));
+}
+
+// "Powiększ czcionkę" clicked on the quote table's and the details' tabs:
+// the columns grow for their names and captions as for their numbers, so no
+// instrument's name or field's caption loses its end and no number its
+// digits.
+TEST_F(GridWindowsOffscreenTest, ALargerFontWidensTheColumnsOfNamesAndCaptionsToo)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return GetTableConsumer()->GetTables().size() == 1; }, 10s));
+    TableWnd& quotes = *GetTableConsumer()->GetTables().front();
+    ui.ProcessEvents(500ms);
+    const int before = quotes.GetTable().GetColumnWidth(0);
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33716));
+    ui.ProcessEvents(300ms);
+    EXPECT_EQ(CutRowTexts(quotes.GetTable()), std::vector<std::wstring>{}) << "the quote table";
+    EXPECT_GT(quotes.GetTable().GetColumnWidth(0), before) << "the names' column grew";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-names-larger-font.png"));
+
+    auto* details = dynamic_cast<DetailsWnd*>(OpenGridWindowWithKey(ui, run, VK_F5, *GetDetailsConsumer()));
+    ASSERT_NE(details, nullptr);
+    ui.ProcessEventsUntil([&] { return !details->ValueText(DetailsWnd::Price).empty(); }, 10s);
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33845));
+    ui.ProcessEvents(300ms);
+    EXPECT_EQ(CutRowTexts(details->GetTable()), std::vector<std::wstring>{}) << "the details";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-captions-larger-font.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }

@@ -10,8 +10,10 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/QuickAddTestSupport.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetDlgContainer.h"
 #include "orderssheet/SummaryInfoDlg.h"
@@ -326,9 +328,12 @@ TEST_F(OrdersSheetWindowOffscreenTest, TheMouseOverTheSheetsSplittersShowsTheSiz
     EXPECT_EQ(QtTestInput::CursorAt(*run.frame, table), CursorShape::Arrow);
 }
 
-// "Powiększ czcionkę" and "Pomniejsz czcionkę" of the sheet's tab step the
-// font of its order rows, and the rows grow and shrink with it.
-TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRows)
+// "Powiększ czcionkę" and "Pomniejsz czcionkę" clicked on the sheet's tab
+// step the font of its order rows: the rows grow and shrink with it, and
+// the columns widen for the larger numbers (no "###" in either pane) and
+// stay under one another, then go back to their widths; a column the user
+// drags narrower than its numbers keeps "###" in both panes.
+TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRowsAndTheColumns)
 {
     constexpr unsigned kLarger = 943;
     constexpr unsigned kSmaller = 948;
@@ -339,26 +344,71 @@ TEST_F(OrdersSheetWindowOffscreenTest, TheFontStepsOfTheOrderRowsResizeTheRows)
     OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenActiveSheet(ui);
     ASSERT_NE(sheet, nullptr);
     IOrdersSheetTableContainer* upper = sheet->GetPaneManager().GetUpperPane();
-    TableCtrl* table = upper->GetTableCtrl();
-    ASSERT_NE(table, nullptr);
-    // The simulated book's sell orders arrive after the sheet opens.
-    ui.ProcessEventsUntil([&] { return upper->GetRowCount() > 0; }, 10s);
-    ui.ProcessEvents(200ms);
+    IOrdersSheetTableContainer* lower = sheet->GetPaneManager().GetLowerPane();
+    TableCtrl& sells = *upper->GetTableCtrl();
+    TableCtrl& buys = *lower->GetTableCtrl();
+    // The simulated book's orders arrive after the sheet opens.
+    ui.ProcessEventsUntil([&] { return upper->GetRowCount() > 1 && lower->GetRowCount() > 0; }, 10s);
+    ui.ProcessEvents(300ms);
     // An order row, not the spacer that fills the sell table from the top.
     int row = 0;
-    while (row + 1 < table->GetItemCount() && table->GetItemHeight(row) == 0)
+    while (row + 1 < sells.GetItemCount() && sells.GetItemHeight(row) == 0)
         ++row;
-    const int before = table->GetItemHeight(row);
-    ASSERT_GT(before, 0);
-    for (int step = 0; step < 3; ++step)
-        run.frame->SendMessage(WM_COMMAND, kLarger);
-    ui.ProcessEvents(200ms);
-    EXPECT_GT(table->GetItemHeight(row), before);
+    const int height = sells.GetItemHeight(row);
+    ASSERT_GT(height, 0);
+    const auto widths = [](TableCtrl& table) {
+        std::vector<int> shown;
+        for (int i = 0; i < table.GetColumnCount(); ++i)
+            shown.push_back(table.GetColumnWidth(i));
+        return shown;
+    };
+    const auto marks = [](TableCtrl& table) {
+        const std::vector<PaintedText> texts = PaintTexts(table);
+        return std::ranges::count_if(texts, [](const PaintedText& text) { return text.IsMark(); });
+    };
+    const std::vector<int> before = widths(sells);
+    for (int step = 0; step < 5; ++step)
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, kLarger));
+    ui.ProcessEvents(300ms);
+    EXPECT_GT(sells.GetItemHeight(row), height);
+    EXPECT_EQ(marks(sells), 0) << "the sell orders";
+    EXPECT_EQ(marks(buys), 0) << "the buy orders";
+    const std::vector<int> larger = widths(sells);
+    EXPECT_EQ(widths(buys), larger) << "the columns stay under one another";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-font-larger.png"));
-    for (int step = 0; step < 3; ++step)
-        run.frame->SendMessage(WM_COMMAND, kSmaller);
-    ui.ProcessEvents(200ms);
-    EXPECT_EQ(table->GetItemHeight(row), before);
+
+    // The column that grew most dragged by its header border to its old width.
+    int grown = -1;
+    for (std::size_t i = 0; i < larger.size(); ++i)
+        if (larger[i] > before[i] && (grown < 0 || larger[i] - before[i] > larger[grown] - before[grown]))
+            grown = static_cast<int>(i);
+    ASSERT_GE(grown, 0) << "a column grew for its numbers";
+    const auto at = [](const std::vector<int>& list, int index) { return list[static_cast<std::size_t>(index)]; };
+    int border = -sells.GetHScrollPos();
+    for (int i = 0; i <= grown; ++i)
+        border += at(larger, i);
+    const auto inFrame = [&](CPoint point) {
+        sells.ClientToScreen(point);
+        run.frame->ScreenToClient(point);
+        return point;
+    };
+    const int y = sells.GetHeaderHeight() / 2;
+    const int narrower = at(larger, grown) - at(before, grown);
+    ASSERT_TRUE(QtTestInput::DragTo(*run.frame, inFrame({border - 1, y}), inFrame({border - 1 - narrower, y})));
+    ui.ProcessEvents(300ms);
+    EXPECT_LT(sells.GetColumnWidth(grown), at(larger, grown));
+    EXPECT_EQ(buys.GetColumnWidth(grown), sells.GetColumnWidth(grown));
+    EXPECT_GT(marks(sells), 0) << "the narrowed column";
+    EXPECT_GT(marks(buys), 0) << "the narrowed column";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "orderssheet-column-narrowed.png"));
+
+    for (int step = 0; step < 5; ++step)
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, kSmaller));
+    ui.ProcessEvents(300ms);
+    EXPECT_EQ(sells.GetItemHeight(row), height);
+    std::vector<int> back = widths(sells);
+    back[static_cast<std::size_t>(grown)] = at(before, grown);
+    EXPECT_EQ(back, before) << "the other columns at their widths again";
 }
 
 TEST_F(OrdersSheetWindowOffscreenTest, AnEmptySheetSaysHowToFillItAndInsertChoosesItsInstrumentByKeysOrMouse)
@@ -432,3 +482,4 @@ TEST_F(OrdersSheetWindowOffscreenTest, AnEmptySheetSaysHowToFillItAndInsertChoos
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
 }
+

@@ -5,9 +5,13 @@
 // name box typed into, and "Odrzuć" and "Zapisz" clicked on the ribbon.
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
+#include "app/AppMediator.h"
+#include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
+#include "commands/CmdTargetGeneral.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBar.h"
@@ -28,6 +32,10 @@
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/chart/StyleFormation.h"
+#include "platform/modules/details/DetailsCons.h"
+#include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
+#include "platform/modules/translist/TransListCons.h"
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
@@ -38,7 +46,14 @@
 #include "platform/ui/WndFrame.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/ValmoroRibbonBar.h"
+#include "sessionstatistics/OverallWnd.h"
+#include "sessionstatistics/SessionStatisticsModule.h"
+#include "sessionstatistics/SessionStatisticsWindow.h"
+#include "styles/CmdTargetEditDetailsStyle.h"
+#include "styles/CmdTargetEditOffersStyle.h"
 #include "styles/CmdTargetEditTextFieldStyle.h"
+#include "styles/CmdTargetEditTransactionsMonitorStyle.h"
+#include "styles/CmdTargetEditTransactionsStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -245,9 +260,10 @@ COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
     return colour;
 }
 
-// Opens the combo `id` of the style tab by its arrow and clicks its item
-// `index`; the caption picked.
-std::wstring PickListItem(QtUIHost& ui, MainFrame& frame, unsigned id, int index)
+// Opens the combo `id` of the style tab by its arrow and clicks the item
+// `which` gives of the dropped list; the caption picked.
+std::wstring PickListItemOf(QtUIHost& ui, MainFrame& frame, unsigned id,
+                            const std::function<int(const PopupGallery&)>& which)
 {
     Settle(ui);
     const ControlPlace* place = PlaceOf(Ribbon(frame), id);
@@ -258,13 +274,24 @@ std::wstring PickListItem(QtUIHost& ui, MainFrame& frame, unsigned id, int index
     EXPECT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), arrow)));
     Settle(ui);
     const PopupGallery list = OpenedGallery(frame, id);
+    const int index = which(list);
     EXPECT_GT(list.Count(), index) << "the list of " << id << " dropped down";
-    if (list.Count() <= index)
+    if (index < 0 || list.Count() <= index)
         return {};
     const std::wstring caption = list.gallery->GetItems()->GetItem(index)->GetCaption();
     EXPECT_TRUE(QtTestInput::ClickAt(*list.popup, list.ItemPoint(index)));
     Settle(ui);
     return caption;
+}
+
+std::wstring PickListItem(QtUIHost& ui, MainFrame& frame, unsigned id, int index)
+{
+    return PickListItemOf(ui, frame, id, [index](const PopupGallery&) { return index; });
+}
+
+std::wstring PickListItem(QtUIHost& ui, MainFrame& frame, unsigned id, const std::wstring& caption)
+{
+    return PickListItemOf(ui, frame, id, [&caption](const PopupGallery& list) { return list.IndexOf(caption); });
 }
 
 // Right-clicks the current theme in the theme gallery and chooses its
@@ -342,6 +369,78 @@ void ExpectContentOnly(MainFrame& frame, Wnd& window)
         window.GetParent()->ScreenToClient(rect);
         return rect;
     }());
+}
+
+// One grid window kind as the theme menu edits its default style: the key
+// that opens a window, its consumer, the odd rows' font size and text
+// colour controls, and "Zapisz".
+struct GridKind {
+    const char* name;
+    unsigned key;
+    GridConsumer* (*consumer)();
+    StyleEditCmdTarget::TextFieldIds odd;
+    unsigned save;
+};
+
+StyleEditCmdTarget::TextFieldIds OddRowsOf(const GridStyleCommands& commands)
+{
+    for (const GridSideCommands& side : commands.sides)
+        if (side.key == 1)
+            return side.Ids().parameters;
+    return {};
+}
+
+std::vector<GridKind> GridKinds()
+{
+    return {
+        {"details", VK_F5, [] { return static_cast<GridConsumer*>(GetDetailsConsumer()); },
+         CmdTargetEditDetailsStyle::kOddSide.parameters, CmdTargetEditDetailsStyle::kIds.save},
+        {"offers", VK_F6, [] { return static_cast<GridConsumer*>(GetOffersConsumer()); },
+         OddRowsOf(CmdTargetEditOffersStyle::Commands()), CmdTargetEditOffersStyle::kIds.save},
+        {"translist", VK_F7, [] { return static_cast<GridConsumer*>(GetTransListConsumer()); },
+         OddRowsOf(CmdTargetEditTransactionsStyle::Commands()), CmdTargetEditTransactionsStyle::kIds.save},
+        {"monitor", VK_F8, [] { return static_cast<GridConsumer*>(GetTransactionsMonitorConsumer()); },
+         OddRowsOf(CmdTargetEditTransactionsMonitorStyle::Commands()), CmdTargetEditTransactionsMonitorStyle::kIds.save},
+    };
+}
+
+// The index of the bluest colour of the colour gallery `id`.
+int BluestItem(MainFrame& frame, unsigned id)
+{
+    const ControlGallery* gallery = RibbonListOf(frame, id);
+    int best = -1;
+    int bestScore = -1000;
+    for (int i = 0; gallery && gallery->GetItems() && i < gallery->GetItems()->GetItemCount(); ++i) {
+        const int colour = gallery->GetItems()->GetItem(i)->GetID();
+        const int score = colour < 0 ? -1000 : GetBValue(colour) - GetRValue(colour) - GetGValue(colour);
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Whether the rows of the table (below its header) show a text in the font
+// height and the colour.
+bool RowsShow(TableCtrl& table, int fontHeight, COLORREF colour)
+{
+    return std::ranges::any_of(PaintTexts(table), [&](const PaintedText& text) {
+        return text.rect.top >= table.GetHeaderHeight() && text.font.height == fontHeight && text.colour == colour;
+    });
+}
+
+// A new chart of KRW made by the wizard, restored to a window of `size`
+// in its panel; null when none opened.
+ChartWnd* OpenRestoredChart(QtUIHost& ui, MainFrame& frame, CSize size)
+{
+    if (!OpenChart(ui, frame))
+        return nullptr;
+    ChartWnd& chart = *OnlyChart();
+    chart.ShowWindow(SW_RESTORE);
+    chart.MoveWindow(20, 30, size.cx, size.cy);
+    Settle(ui);
+    return &chart;
 }
 
 TableWnd* OnlyTable()
@@ -518,11 +617,9 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleIsEditedFromTheThemeMen
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NE(run.StartActive(), nullptr);
         MainFrame& frame = *run.frame;
-        ASSERT_TRUE(OpenChart(ui, frame));
-        ChartWnd& chart = *OnlyChart();
-        chart.ShowWindow(SW_RESTORE);
-        chart.MoveWindow(20, 30, 520, 330);
-        Settle(ui);
+        ChartWnd* opened = OpenRestoredChart(ui, frame, {520, 330});
+        ASSERT_NE(opened, nullptr);
+        ChartWnd& chart = *opened;
         EXPECT_EQ(ActiveObjectsContainer::GetActivateContext(), 0) << "a new chart has no active element";
         const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
         ASSERT_TRUE(ClickPricesOf(chart, [&](CPoint point) {
@@ -574,11 +671,9 @@ TEST_F(StyleEditByMouseOffscreenTest, TheDrawingStyleOfTheThemeMenuIsTheOneTheDr
     OffscreenProgramRun run(ui, m_options);
     ASSERT_NE(run.StartActive(), nullptr);
     MainFrame& frame = *run.frame;
-    ASSERT_TRUE(OpenChart(ui, frame));
-    ChartWnd& chart = *OnlyChart();
-    chart.ShowWindow(SW_RESTORE);
-    chart.MoveWindow(20, 30, 520, 330);
-    Settle(ui);
+    ChartWnd* opened = OpenRestoredChart(ui, frame, {520, 330});
+    ASSERT_NE(opened, nullptr);
+    ChartWnd& chart = *opened;
     const CRect pane = ChartFormationFrame(chart.GetModel(), chart.GetClientRect()).PaneRect();
     const auto drawLine = [&](int y) {
         GetChartConsumer()->FormationToTurnOn(Segment);
@@ -851,11 +946,9 @@ TEST_F(StyleEditByMouseOffscreenTest, AChartStyleIsDuplicatedEditedDiscardedAndS
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
         MainFrame& frame = *run.frame;
-        ASSERT_TRUE(OpenChart(ui, frame));
-        ChartWnd& chart = *OnlyChart();
-        chart.ShowWindow(SW_RESTORE);
-        chart.MoveWindow(20, 30, 520, 330);
-        Settle(ui);
+        ChartWnd* opened = OpenRestoredChart(ui, frame, {520, 330});
+        ASSERT_NE(opened, nullptr);
+        ChartWnd& chart = *opened;
         ASSERT_TRUE(ClickTabOf(ui, frame, 33080));
         RibbonsFactory* factory = frame.GetFrameBars().GetRibbonsFactory();
         for (unsigned id : {33080u})
@@ -911,4 +1004,140 @@ TEST_F(StyleEditByMouseOffscreenTest, AChartStyleIsDuplicatedEditedDiscardedAndS
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
+}
+
+// Without "--extended": each grid kind's default style edited from the theme
+// menu (the odd rows 14 pt and blue) and saved; after a restart every new
+// details, offers, transaction-list and monitor window opened by F5 to F8
+// draws that look from its first paint, as the restored ones do.
+TEST_F(StyleEditByMouseOffscreenTest, EveryNewGridWindowDrawsTheSavedDefaultFromItsFirstPaint)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const int fontHeight = StyleEditCmdHelper::PointsToFontHeight(14);
+    std::vector<COLORREF> blues;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        for (const GridKind& kind : GridKinds()) {
+            SCOPED_TRACE(kind.name);
+            ASSERT_NE(OpenGridWindowWithKey(ui, run, kind.key, *kind.consumer()), nullptr);
+            Settle(ui);
+            EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), std::string("theme-menu-") + kind.name + ".png");
+            ASSERT_TRUE(Handler().IsInEditMode());
+            ASSERT_EQ(Target()->GetEditedStyle(), kind.consumer()->DefaultStyle());
+            ASSERT_TRUE(ClickTabOf(ui, frame, kind.odd.fontSize));
+            EXPECT_EQ(PickListItem(ui, frame, kind.odd.fontSize, L"14"), L"14");
+            ASSERT_TRUE(ClickTabOf(ui, frame, kind.odd.text));
+            blues.push_back(PickColour(ui, frame, kind.odd.text, BluestItem(frame, kind.odd.text), [](COLORREF) {}));
+            ASSERT_TRUE(ClickTabOf(ui, frame, kind.save));
+            ASSERT_TRUE(ClickRibbonControl(ui, frame, kind.save));
+            EXPECT_FALSE(Handler().IsInEditMode());
+        }
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        const std::vector<GridKind> kinds = GridKinds();
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const GridKind& kind = kinds[i];
+            SCOPED_TRACE(kind.name);
+            ASSERT_EQ(kind.consumer()->GetWindows().size(), 1u) << "restored";
+            GridWnd* window = OpenGridWindowWithKey(ui, run, kind.key, *kind.consumer());
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->GetCommittedStyleId(), GridWnd::kDefaultStyleId);
+            // The first paint that shows rows shows them in the saved look.
+            TableCtrl& table = window->GetTable();
+            ASSERT_TRUE(ui.ProcessEventsUntil(
+                [&] {
+                    return std::ranges::any_of(PaintTexts(table), [&](const PaintedText& text) {
+                        return text.rect.top >= table.GetHeaderHeight();
+                    });
+                },
+                15s));
+            EXPECT_TRUE(RowsShow(table, fontHeight, blues.at(i))) << "the saved 14 pt blue rows";
+            EXPECT_TRUE(RowsShow(kind.consumer()->GetWindows().front()->GetTable(), fontHeight, blues.at(i)))
+                << "the restored window";
+        }
+        Settle(ui);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "grid-new-windows-saved-default.png"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
+
+// Without "--extended": "Rozmiar czcionki nagłówka" 14 saved for the chart
+// window style; the header's band is as high as the font's line, so its
+// lower part (the commas' tails) is drawn, not cut at the old 16 pixels.
+TEST_F(StyleEditByMouseOffscreenTest, TheChartHeaderBandTakesTheHeightOfALargerHeaderFont)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    ChartWnd* opened = OpenRestoredChart(ui, frame, {900, 400});
+    ASSERT_NE(opened, nullptr);
+    ChartWnd& chart = *opened;
+    EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-chart-header.png");
+    ASSERT_TRUE(Handler().IsInEditMode());
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33311));
+    EXPECT_EQ(PickListItem(ui, frame, 33311, L"14"), L"14");
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33340));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    Settle(ui);
+    const ChartPainter::Look& look = chart.GetPaintLook();
+    ASSERT_EQ(look.titleFont.height, StyleEditCmdHelper::PointsToFontHeight(14));
+    const ChartLayout layout = ChartLayout::Make(chart.GetClientRect(), chart.GetModel());
+    // Below the old band's 16 pixels and above the prices.
+    const CRect below{layout.prices.left, layout.prices.top + 20, layout.prices.right, layout.prices.top + 34};
+    EXPECT_GT(CountNear(GrabWindow(chart), below, look.titleText), 10) << "the header's lower part";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-header-14pt.png"));
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
+// The session statistics' bottom pane at 14 pt chosen on its "Wykresy" tab:
+// each title and total is drawn whole, in the height and the width its
+// text takes, inside the pane.
+TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFontNeeds)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    ASSERT_TRUE(ClickTabOf(ui, frame, CmdTargetGeneral::kSessionStatistics));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetGeneral::kSessionStatistics));
+    auto* module = dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
+    ASSERT_NE(module, nullptr);
+    SessionStatisticsWindow* window = module->GetStatisticsWindow();
+    ASSERT_NE(window, nullptr);
+    ui.ProcessEvents(500ms);
+    ASSERT_TRUE(ClickTabOf(ui, frame, CmdTargetGeneral::kStatisticsStyle));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetGeneral::kStatisticsStyle));
+    ASSERT_TRUE(Handler().IsInEditMode());
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33459));
+    EXPECT_EQ(PickListItem(ui, frame, 33459, L"14"), L"14");
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33391));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33391));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    // The totals arrive with the simulated session.
+    OverallWnd& pane = window->GetOverallPane();
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return PaintTexts(pane).size() > 3; }, 15s));
+    Settle(ui);
+    const CRect client = pane.GetClientRect();
+    const std::vector<PaintedText> texts = PaintTexts(pane);
+    for (const PaintedText& text : texts) {
+        EXPECT_EQ(text.font.height, StyleEditCmdHelper::PointsToFontHeight(14));
+        EXPECT_TRUE(text.FitsItsRect()) << std::string(text.text.begin(), text.text.end()) << " cut";
+        EXPECT_LE(text.rect.bottom, client.bottom);
+        EXPECT_LE(text.rect.right, client.right);
+    }
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-14pt.png"));
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }

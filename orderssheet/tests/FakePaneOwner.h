@@ -1,6 +1,7 @@
 #pragma once
 #include "orderssheet/tests/NullCmdDestination.h"
 #include "orderssheet/IOrdersSheetPaneOwner.h"
+#include "orderssheet/OrdersSheetColumnNeeds.h"
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/StyleOrdersSheet.h"
 #include "platform/core/DDBaseDataObject.h"
@@ -18,6 +19,7 @@ public:
 
     OrdersSheetSettings& GetSheetSettings() override { return settings; }
     StyleOrdersSheet* GetSheetStyle() override { return dynamic_cast<StyleOrdersSheet*>(settings.GetStyle().get()); }
+    OrdersSheetColumnNeeds& GetColumnNeeds() override { return columnNeeds; }
     Wnd* GetSheetWindow() override { return m_sheet; }
     IOrdersSheetMenuCmdDestination& GetCmdDestination() override { return *this; }
     bool HasInstrument() const override { return true; }
@@ -32,6 +34,7 @@ public:
     void MoveColumn(int from, int to) override { moved = {from, to}; }
 
     OrdersSheetSettings settings;
+    OrdersSheetColumnNeeds columnNeeds;
     Wnd window;
     int instrumentDrags = 0;
     AlertExprArgDesc draggedArgument;

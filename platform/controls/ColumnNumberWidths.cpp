@@ -4,14 +4,12 @@
 
 #include <algorithm>
 
-bool ColumnNumberWidths::IsMeasured(std::wstring_view text)
+bool ColumnNumberWidths::IsNumber(std::wstring_view text)
 {
-    // Names and other texts end where their cell does, as they always did;
-    // only a number's width widens its column.
     return CellText::IsNumber(text);
 }
 
-void ColumnNumberWidths::Take(int columnId, std::uintptr_t fontKey, std::size_t length, int width)
+void ColumnNumberWidths::Take(int columnId, std::uintptr_t fontKey, std::wstring_view text, int width)
 {
     if (columnId < 0)
         return;
@@ -19,11 +17,15 @@ void ColumnNumberWidths::Take(int columnId, std::uintptr_t fontKey, std::size_t 
     if (id >= m_columns.size())
         m_columns.resize(id + 1);
     Column& column = m_columns[id];
-    const auto known = std::ranges::find(column.lengths, fontKey, &std::pair<std::uintptr_t, std::size_t>::first);
-    if (known == column.lengths.end())
-        column.lengths.emplace_back(fontKey, length);
+    auto known = std::ranges::find(column.fonts, fontKey, &Measured::fontKey);
+    if (known == column.fonts.end()) {
+        column.fonts.emplace_back().fontKey = fontKey;
+        known = column.fonts.end() - 1;
+    }
+    if (IsNumber(text))
+        known->length = std::max(known->length, text.size());
     else
-        known->second = std::max(known->second, length);
+        known->texts.emplace(text);
     if (width > column.width) {
         column.width = width;
         Bump();

@@ -41,8 +41,8 @@ public:
     TableCell GetCurrentCell() override { return m_current; }
     bool NeedsRedraw() override { return m_needsRedraw; }
     void SetNeedsRedraw() override { m_needsRedraw = true; }
-    // The widest number the column has shown since its fonts last changed,
-    // with the cell's padding.
+    // The widest number (or word, in a column that holds words) the column
+    // has shown since its fonts last changed, with the cell's padding.
     int GetColumnWidthNeeded(int columnId) override;
     unsigned GetColumnsNeedStamp() override { return m_numberWidths.GetStamp(); }
     void OnItemsChanged() override { m_needsRedraw = true; }
@@ -53,6 +53,10 @@ protected:
     // whole width inside the row: the next row's fill would cover what
     // hung below it.
     static void DrawBottomGridLine(Graphics& dc, const CRect& row, int right, const Pen& pen);
+    // Whether the column's names and captions widen it as its numbers do,
+    // so that a larger font cuts no word; a column of long free texts (a
+    // path) keeps its width.
+    virtual bool HoldsWords(int /*columnId*/) const { return false; }
     // Drawn numbers are measured here when longer than the column's widest;
     // a subclass clears it when its fonts change.
     ColumnNumberWidths& NumberWidths() { return m_numberWidths; }

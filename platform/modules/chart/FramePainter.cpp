@@ -23,6 +23,8 @@ constexpr int kMarkerSpacing = 40;
 constexpr int kRecordsColumnGap = 8;
 // Between the title and the header values, and between the values.
 constexpr int kHeaderGap = 12;
+// The header band of the default font; a larger one takes its line height.
+constexpr int kMinTitleBand = 16;
 
 }   // namespace
 
@@ -500,11 +502,14 @@ void FramePainter::PaintTitle(const ChartPainter::Frame& frame)
 {
     g.SetFont(LookOf(0).titleFont);
     g.SetTextColor(LookOf(0).titleText);
-    CRect title{m_layout.prices.left + 6, m_layout.prices.top + 4, m_layout.prices.right - 6, m_layout.prices.top + 20};
+    // The band is as high as a line of the header's font: a larger font
+    // would lose the descenders (the commas' tails) below a fixed band.
+    const CSize extent = g.GetTextExtent(frame.title);
+    const int top = m_layout.prices.top + 4;
+    CRect title{m_layout.prices.left + 6, top, m_layout.prices.right - 6, top + std::max(kMinTitleBand, extent.cy)};
     g.DrawText(frame.title, title, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     if (frame.headerBar && *frame.headerBar < m_model.Bars().size())
-        PaintHeaderValues(*frame.headerBar, {title.left + g.GetTextExtent(frame.title).cx + kHeaderGap, title.top,
-                                             title.right, title.bottom});
+        PaintHeaderValues(*frame.headerBar, {title.left + extent.cx + kHeaderGap, title.top, title.right, title.bottom});
     g.SetFont(m_look.axisFont);
 }
 

@@ -21,7 +21,7 @@ constexpr int kRowSeries[DetailsWnd::RowCount] = {dsiPrice,    0,          dsiRe
 } // namespace
 
 DetailsWnd::DetailsWnd(DetailsCons& consumer, Asset asset)
-    : GridInstrumentWnd(consumer, consumer.DefaultLook(), std::move(asset)), m_rows(RowCount)
+    : GridInstrumentWnd(consumer, std::move(asset)), m_rows(RowCount)
 {
     std::iota(m_rows.begin(), m_rows.end(), 0);
 }

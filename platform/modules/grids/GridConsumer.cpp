@@ -7,6 +7,7 @@
 #include "platform/core/StyleBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/grids/GridInstrumentWnd.h"
+#include "platform/modules/grids/GridStyle.h"
 #include "platform/v5/V5ModuleWindowState.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ void GridConsumer::ChangeActiveParam(int part, int param, int value)
 
 int GridConsumer::GetActiveParam(int part, int param) const
 {
-    return m_active ? m_active->Params().Get(part, param) : DefaultLook().Value(part, param);
+    return m_active ? m_active->Params().Get(part, param) : DefaultStyleLook().Value(part, param);
 }
 
 void GridConsumer::ApplyActiveParams()
@@ -201,6 +202,12 @@ std::shared_ptr<StyleBase> GridConsumer::DefaultStyle() const
     if (!m_defaultStyle)
         m_defaultStyle = KeptOrNewDefaultStyle();
     return m_defaultStyle;
+}
+
+GridLook GridConsumer::DefaultStyleLook() const
+{
+    const auto grid = std::dynamic_pointer_cast<GridStyle>(DefaultStyle());
+    return grid ? grid->Look() : DefaultLook();
 }
 
 std::shared_ptr<StyleBase> GridConsumer::KeptOrNewDefaultStyle() const

@@ -70,8 +70,11 @@ public:
     void CancelActivePreviewStyle();
     void ApplyActivePreviewStyle();
 
-    // The window kind's default look.
+    // The window kind's built-in look.
     virtual GridLook DefaultLook() const = 0;
+    // The look of the module's default style (the saved default), else the
+    // built-in one: what a new window draws with.
+    GridLook DefaultStyleLook() const;
     // Where the kind's style keeps its values (its display parameters).
     virtual const GridStyleLayout& StyleLayout() const = 0;
     // The module's default display style (the one kept as "Domyślny", else

@@ -1,7 +1,7 @@
 #include "platform/modules/grids/GridInstrumentWnd.h"
 
-GridInstrumentWnd::GridInstrumentWnd(GridConsumer& consumer, GridLook look, Asset asset)
-    : GridWnd(consumer, std::move(look)), m_asset(std::move(asset))
+GridInstrumentWnd::GridInstrumentWnd(GridConsumer& consumer, Asset asset)
+    : GridWnd(consumer), m_asset(std::move(asset))
 {
 }
 

@@ -8,7 +8,7 @@
 // only.
 class GridInstrumentWnd : public GridWnd {
 public:
-    GridInstrumentWnd(GridConsumer& consumer, GridLook look, Asset asset);
+    GridInstrumentWnd(GridConsumer& consumer, Asset asset);
 
     const Asset& GetAsset() const { return m_asset; }
 

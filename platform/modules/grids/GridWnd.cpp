@@ -26,8 +26,8 @@ constexpr int kMaxColumnWidth = 2000;
 
 } // namespace
 
-GridWnd::GridWnd(GridConsumer& consumer, GridLook look)
-    : m_consumer(consumer), m_params(std::move(look), consumer.StyleLayout().StylePart())
+GridWnd::GridWnd(GridConsumer& consumer)
+    : m_consumer(consumer), m_params(consumer.DefaultStyleLook(), consumer.StyleLayout().StylePart())
 {
 }
 

@@ -32,7 +32,9 @@ public:
     // The style id of the window kind's default look.
     static constexpr int kDefaultStyleId = 0;
 
-    GridWnd(GridConsumer& consumer, GridLook look);
+    // A new window draws with its module's default style from its first
+    // paint; a window file read into it may name another.
+    explicit GridWnd(GridConsumer& consumer);
     ~GridWnd() override;
 
     // Creates the window maximised in the panel view.
@@ -141,6 +143,9 @@ protected:
     int DrawRow(Graphics& dc, int row, const CRect& rect) override;
     // High enough for the largest font of the parts.
     int GetRowHeight(int row) override;
+    // Captions, instruments and sides are short words a larger font must
+    // not cut.
+    bool HoldsWords(int /*columnId*/) const override { return true; }
     int GetUniformRowHeight() override { return m_rowHeight; }
     void OnPaintStart() override;
     void OnClick(int row, CPoint point) override;

@@ -8,7 +8,7 @@
 #include "platform/modules/offers/OffersConsumer.h"
 
 OffersWnd::OffersWnd(OffersConsumer& consumer, Asset asset)
-    : GridInstrumentWnd(consumer, consumer.DefaultLook(), std::move(asset))
+    : GridInstrumentWnd(consumer, std::move(asset))
 {
 }
 

@@ -201,17 +201,20 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
                 dc.SetFont(FontOf(look.font, font.steps, font.bold));
                 shownFont = font;
             }
-            // A merged cell is two columns wide: its number widens neither.
-            if (shown.first == shown.last &&
-                NumberWidths().IsNew(shown.id, static_cast<std::uintptr_t>(font.steps), value)) {
-                NumberWidths().Take(shown.id, static_cast<std::uintptr_t>(font.steps), value.size(),
-                                    NumberWidth(dc, value, font.steps));
-                dc.SetFont(FontOf(look.font, font.steps, font.bold));
-            }
-            dc.SetTextColor(text);
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
             if (line == 0 && field == TableFieldType::kName && settings.offerLineIcons)
                 textRect.right = OfferLineIcon(lineRect, false).left - 1;
+            // A merged cell is two columns wide: its number widens neither.
+            // The instrument's name widens its column as numbers do, with
+            // the room of the offer-line icons after it.
+            if (shown.first == shown.last && NumberWidths().IsNew(shown.id, static_cast<std::uintptr_t>(font.steps),
+                                                                  value, field == TableFieldType::kName)) {
+                const int icons = lineRect.right - kCellPadding - textRect.right;
+                NumberWidths().Take(shown.id, static_cast<std::uintptr_t>(font.steps), value,
+                                    TextWidth(dc, value, font.steps) + icons);
+                dc.SetFont(FontOf(look.font, font.steps, font.bold));
+            }
+            dc.SetTextColor(text);
             CellText::Draw(dc, value, textRect, format);
         }
         if (field == TableFieldType::kName && settings.offerLineIcons)
@@ -256,7 +259,7 @@ CRect QuoteTableHandler::OfferLineIcon(const CRect& nameLine, bool more) const
     return {right - size, top, right, top + size};
 }
 
-int QuoteTableHandler::NumberWidth(Graphics& dc, const std::wstring& value, int steps) const
+int QuoteTableHandler::TextWidth(Graphics& dc, const std::wstring& value, int steps) const
 {
     int width = 0;
     for (const Font* row : {&m_fonts.odd, &m_fonts.even})

@@ -59,10 +59,11 @@ private:
     template <class Visit>
     void ForEachCell(const ITableView& view, const TableSettings::Instrument* instrument, Visit&& visit) const;
     void DrawOfferLineIcons(Graphics& dc, const CRect& nameLine, COLORREF colour) const;
-    // A number's width in the fonts of both kinds of rows, `steps` larger,
-    // and bold too where changes are drawn bold: it fits its column whichever
-    // row it moves to and however it changes. Leaves the graphics' font set.
-    int NumberWidth(Graphics& dc, const std::wstring& value, int steps) const;
+    // A number's (or name's) width in the fonts of both kinds of rows,
+    // `steps` larger, and bold too where changes are drawn bold: it fits its
+    // column whichever row it moves to and however it changes. Leaves the
+    // graphics' font set.
+    int TextWidth(Graphics& dc, const std::wstring& value, int steps) const;
 
     // What the rows were last painted with: when it changes, the columns
     // measure their numbers again.

@@ -21,7 +21,7 @@ constexpr int kMaxSavedAssets = 1000;
 } // namespace
 
 TransactionsMonitorWnd::TransactionsMonitorWnd(TransactionsMonitorConsumer& consumer, std::vector<Asset> assets)
-    : GridWnd(consumer, consumer.DefaultLook()), m_assets(std::move(assets))
+    : GridWnd(consumer), m_assets(std::move(assets))
 {
 }
 

@@ -17,7 +17,7 @@ NDateTime DayOf(const NDateTime& time)
 } // namespace
 
 TransListWnd::TransListWnd(TransListCons& consumer, Asset asset)
-    : GridInstrumentWnd(consumer, consumer.DefaultLook(), std::move(asset))
+    : GridInstrumentWnd(consumer, std::move(asset))
 {
 }
 
