@@ -1,6 +1,7 @@
 #include "app/DesktopV5Export.h"
 
 #include "app/AppMediator.h"
+#include "app/DesktopContent.h"
 #include "app/OwnedDesktopSave.h"
 #include "app/OwnedFolder.h"
 #include "app/PanelFrame.h"
@@ -99,8 +100,12 @@ bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path, 
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveDesktopToV5Format";
     Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
+    // The program does not read version-5 panels back: each panel's file
+    // and folder is replaced whole, anything else kept (and logged when it
+    // had to take another name).
+    std::vector<std::wstring> keptAside;
     return OwnedDesktopSave::Save(
-        path, DesktopEntries(path),
+        path, [](const std::wstring& desktopPath) { return DesktopContent::OfEntries(DesktopEntries(desktopPath)); },
         [&](const std::wstring& stagingPath) {
             V5Settings tree;
             const bool saved = SavePanels(frame, stagingPath, tree["Desktop"], skipped);
@@ -108,7 +113,7 @@ bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path, 
                 mediator->SaveModulesStatesToV5Format(tree);
             return saved && tree.SaveToFile(stagingPath, L"LastSession");
         },
-        kFunction);
+        kFunction, keptAside);
 }
 
 bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node,

@@ -7,6 +7,7 @@
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
 #include "app/GlobalSettingsV4Plura.h"
+#include "app/DesktopContent.h"
 #include "app/DesktopV5Export.h"
 #include "app/FrameNewsPanel.h"
 #include "app/FrameScreenshot.h"
@@ -143,6 +144,17 @@ void TellUser(const std::wstring& text)
 {
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->ShowError(L"", text);
+}
+
+// What a save kept under another name (its own was taken), told in one
+// message.
+void TellKeptAside(const std::vector<std::wstring>& keptAside)
+{
+    std::wstring text;
+    for (const std::wstring& line : keptAside)
+        text += L"\n" + line;
+    if (!text.empty())
+        TellUser(L"Przy zapisie pulpitu zachowano pod innymi nazwami pliki, których pulpit nie zapisał:" + text);
 }
 
 // "-YYYYMMDD-HHMMSS" of the local time, for copies kept aside.
@@ -1156,16 +1168,8 @@ std::wstring PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
 
 Settings PulpitFrame::PanelsInFolder(const std::wstring& path)
 {
-    std::set<std::wstring> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(OPath::ToFsPath(OwnedFolder::FolderOf(path)), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::wstring name = OPath::FromFsPath(it->path().filename());
-        if (it->is_regular_file(ec) && OPath::GetExtension(name) == L".v4s")
-            names.insert(OPath::GetFileNameWithoutExtension(name));
-    }
     Settings desktop;
-    for (const std::wstring& name : names)
+    for (const std::wstring& name : OwnedFolder::PanelsInFolder(OwnedFolder::FolderOf(path)))
         desktop.AddUnnamed()[L"PanelName"] = name;
     return desktop;
 }
@@ -1195,7 +1199,9 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
     // module windows keep reporting their activation meanwhile.
     if (!RunAssocFileMessage::Get().busy)
         m_bSessionLoaded = false;
-    StagedDesktopSave(path).Recover();
+    StagedDesktopSave interrupted(path);
+    interrupted.Recover();
+    TellKeptAside(interrupted.GetKeptAside());
     SessionStateReader reader;
     // A missing file is no fault here: no last session yet, or the caller
     // has told the user already.
@@ -1304,17 +1310,21 @@ bool PulpitFrame::SaveCurrentSession(const std::wstring& path, bool embedStyles)
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveCurrentSession";
     Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
     // Named desktops and the last session alike: the folder that the new
-    // one replaces must be one this program wrote.
-    return OwnedDesktopSave::Save(
-        path, OwnedFolder::DesktopEntries(path),
+    // one replaces must be one this program wrote, and only what the old
+    // desktop wrote there is replaced.
+    std::vector<std::wstring> keptAside;
+    const bool saved = OwnedDesktopSave::Save(
+        path, DesktopContent::OfDesktop,
         [&](const std::wstring& stagingPath) {
             Settings tree;
-            const bool saved = SaveDesktop(stagingPath, tree[L"Desktop"], embedStyles);
+            const bool written = SaveDesktop(stagingPath, tree[L"Desktop"], embedStyles);
             if (AppMediator* mediator = AppMediator::Instance())
                 mediator->SaveModulesStates(tree);
-            return saved && tree.SaveToFile(stagingPath, L"LastSession");
+            return written && tree.SaveToFile(stagingPath, L"LastSession");
         },
-        kFunction);
+        kFunction, keptAside);
+    TellKeptAside(keptAside);
+    return saved;
 }
 
 bool PulpitFrame::SaveDesktopToV5Format(const std::wstring& path)

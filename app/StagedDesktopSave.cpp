@@ -1,5 +1,6 @@
 #include "app/StagedDesktopSave.h"
 
+#include "app/OwnedFolder.h"
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
@@ -11,6 +12,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kComplete = "complete\n";
 
 StagedDesktopSave::StepHook& Hook()
 {
@@ -31,33 +34,6 @@ bool Rename(const std::wstring& from, const std::wstring& to)
     if (ec)
         Log::WriteError(L"Nie udało się przenieść " + from + L" do " + to, L"Valmoro 4",
                         L"StagedDesktopSave::Rename", __LINE__);
-    return !ec;
-}
-
-// Whatever an interrupted or replaced save left is the program's own, also
-// when the user made the folder read-only: its folders are made writable
-// so that it goes, instead of a full copy staying behind after every save.
-bool RemoveAll(const std::wstring& path)
-{
-    const fs::path target = OPath::ToFsPath(path);
-    std::error_code ec;
-    fs::remove_all(target, ec);
-    if (!ec)
-        return true;
-    constexpr fs::perms kOwner = fs::perms::owner_all;
-    ec.clear();
-    if (fs::is_directory(fs::symlink_status(target, ec)))
-        fs::permissions(target, kOwner, fs::perm_options::add, ec);
-    for (fs::recursive_directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code ignored;
-        if (it->is_directory(ignored) && !it->is_symlink(ignored))
-            fs::permissions(it->path(), kOwner, fs::perm_options::add, ignored);
-    }
-    ec.clear();
-    fs::remove_all(target, ec);
-    if (ec)
-        Log::WriteError(L"Nie udało się usunąć " + path + L": " + TextHelper::FromUtf8(ec.message()), L"Valmoro 4",
-                        L"StagedDesktopSave::RemoveAll", __LINE__);
     return !ec;
 }
 
@@ -85,10 +61,10 @@ StagedDesktopSave::StagedDesktopSave(const std::wstring& path) : m_path(path)
     m_commitPath = m_path + L".commit";
 }
 
-bool StagedDesktopSave::Commit()
+bool StagedDesktopSave::Commit(const DesktopContent& old)
 {
     Notify(Step::Staged);
-    if (!OFiles::WriteFileAtomic(m_commitPath, "complete\n")) {
+    if (!OFiles::WriteFileAtomic(m_commitPath, std::string(kComplete) + old.ToText())) {
         Discard();
         return false;
     }
@@ -100,10 +76,16 @@ bool StagedDesktopSave::RollForward()
 {
     // Each step can be repeated: the next start finishes what was cut off.
     if (Exists(m_stagingFolder)) {
-        if (Exists(m_folder) && !Exists(m_oldFolder) && !Rename(m_folder, m_oldFolder))
-            return false;
+        if (Exists(m_folder)) {
+            // Only this save moves a folder to the old one's name, and it
+            // clears it before it ends: one found there now was left by
+            // something else and is kept aside.
+            if (Exists(m_oldFolder) && !MoveAside(m_oldFolder))
+                return false;
+            if (!Rename(m_folder, m_oldFolder))
+                return false;
+        }
         Notify(Step::OldFolderMoved);
-        RemoveAll(m_folder);
         if (!Rename(m_stagingFolder, m_folder))
             return false;
         Notify(Step::NewFolderPlaced);
@@ -111,15 +93,52 @@ bool StagedDesktopSave::RollForward()
     if (Exists(m_stagingPath) && !Rename(m_stagingPath, m_path))
         return false;
     Notify(Step::FilePlaced);
-    RemoveAll(m_oldFolder);
+    // The new desktop is in place. An old folder that cannot be cleared
+    // keeps the commit file, and so the next start tries again.
+    if (Exists(m_oldFolder) && !ClearOldFolder())
+        return true;
     OFiles::DeleteFile(m_commitPath);
     Notify(Step::Done);
     return true;
 }
 
+bool StagedDesktopSave::ClearOldFolder()
+{
+    // The commit file says what the old desktop wrote; one that does not
+    // (cut, or of an older version) leaves the old folder whole.
+    std::string commit;
+    std::optional<DesktopContent> old;
+    if (OFiles::ReadFile(m_commitPath, commit) && commit.starts_with(kComplete))
+        old = DesktopContent::FromText(std::string_view(commit).substr(kComplete.size()));
+    if (old) {
+        std::vector<DesktopContent::Kept> kept;
+        old->CarryOthers(m_oldFolder, m_folder, kept);
+        for (const DesktopContent::Kept& each : kept)
+            m_keptAside.push_back(OPath::Combine(m_folder, each.from) + L" zachowano jako " +
+                                  OPath::Combine(m_folder, each.to));
+        if (old->RemoveOwn(m_oldFolder))
+            return true;
+    }
+    return MoveAside(m_oldFolder);
+}
+
+bool StagedDesktopSave::MoveAside(const std::wstring& folder)
+{
+    std::wstring target;
+    for (int number = 2; target.empty() || Exists(target); ++number)
+        target = folder + L" (" + std::to_wstring(number) + L")";
+    if (!Rename(folder, target))
+        return false;
+    m_keptAside.push_back(L"Pozostałości poprzedniego zapisu " + m_folder + L" zachowano w " + target);
+    return true;
+}
+
 void StagedDesktopSave::Discard()
 {
-    RemoveAll(m_stagingFolder);
+    // Only what a save staged: a folder of that name without the marker is
+    // the user's.
+    if (OwnedFolder::IsProgramFolder(m_stagingFolder, {}))
+        OwnedFolder::RemoveTree(m_stagingFolder);
     OFiles::DeleteFile(m_stagingPath);
 }
 
@@ -129,7 +148,8 @@ void StagedDesktopSave::Recover()
         Log::WriteInfo(L"Kończenie przerwanego zapisu pulpitu " + m_path, L"Valmoro 4",
                        L"StagedDesktopSave::Recover", __LINE__);
         RollForward();
-        return;
-    }
-    Discard();
+    } else
+        Discard();
+    for (const std::wstring& line : m_keptAside)
+        Log::WriteWarning(line, L"Valmoro 4", L"StagedDesktopSave::Recover", __LINE__);
 }

@@ -2,6 +2,7 @@
 #include "FrameTestSupport.h"
 
 #include "app/AppMediator.h"
+#include "app/DesktopContent.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
 #include "platform/core/PluginBase.h"
@@ -457,6 +458,83 @@ TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotSt
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"N"}));
 }
 
+// A desktop saved into another desktop's folder, and files a user put into
+// it, are not the outer desktop's: saving that again (also when the save is
+// killed at any step and finished by the next start) replaces only what it
+// wrote, and a desktop whose name a new panel takes keeps its file and
+// folder together under another name, told to the user.
+TEST_F(DesktopSessionTest, ASaveReplacesOnlyWhatItsDesktopWroteInItsFolder)
+{
+    using Step = StagedDesktopSave::Step;
+    const fs::path desktops = UserFolder() / "Pulpity";
+    const fs::path folder = desktops / "Mój pulpit ąę";
+    const std::wstring outer = OPath::FromFsPath(desktops / "Mój pulpit ąę.v4s");
+    // Killed at each step, then not at all (told then).
+    for (std::optional<Step> killedAt : {std::optional<Step>{Step::OldFolderMoved},
+                                         std::optional<Step>{Step::NewFolderPlaced},
+                                         std::optional<Step>{Step::FilePlaced}, std::optional<Step>{}}) {
+        SCOPED_TRACE(killedAt ? static_cast<int>(*killedAt) : -1);
+        fs::remove_all(desktops);
+        fs::create_directories(desktops);
+        MakePanels({L"Ekran 1", L"Ekran 2"}, 0);
+        ASSERT_TRUE(frame->SaveCurrentSession(outer, false));
+        MakePanels({L"Wewnętrzny"}, 0);
+        ASSERT_TRUE(frame->SaveCurrentSession(OPath::FromFsPath(folder / "Drugi.v4s"), false));
+        ASSERT_TRUE(frame->SaveCurrentSession(OPath::FromFsPath(folder / "Trzeci.v4s"), false));
+        { std::ofstream(folder / "notatki.txt") << "moje"; }
+        { std::ofstream(folder / "Ekran 1" / "Wykresy" / "opis.txt") << "mój opis"; }
+
+        // The outer desktop again, one panel less and one named as the
+        // second desktop.
+        std::shared_ptr<RecordingPopupManager> popups;
+        if (killedAt) {
+            MakePanels({L"Ekran 1", L"Drugi"}, 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                StagedDesktopSave::SetStepHook([step = *killedAt](Step reached) {
+                    if (reached == step)
+                        ::_exit(0);
+                });
+                frame->SaveCurrentSession(outer, false);
+                ::_exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            frame = Restart();
+            ASSERT_EQ(frame->LoadDesktopFile(outer), 1);
+        } else {
+            popups = RestartTold();
+            MakePanels({L"Ekran 1", L"Drugi"}, 0);
+            ASSERT_TRUE(frame->SaveCurrentSession(outer, false));
+            const std::wstring kept = OPath::FromFsPath(folder / "Drugi") + L" zachowano jako " +
+                                      OPath::FromFsPath(folder / "Drugi (2)");
+            EXPECT_EQ(std::ranges::count_if(popups->popups,
+                                            [&](const std::wstring& told) { return told.find(kept) != told.npos; }),
+                      1);
+        }
+        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Drugi"}));
+        EXPECT_FALSE(fs::exists(folder / "Ekran 2.v4s"));
+        EXPECT_FALSE(fs::exists(folder / "Ekran 2"));
+        EXPECT_TRUE(fs::is_regular_file(folder / "Drugi" / "Wykresy" / "W1.v4sCH"));
+        std::string text;
+        EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "notatki.txt"), text) && text == "moje");
+        EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "Ekran 1" / "Wykresy" / "opis.txt"), text) &&
+                    text == "mój opis");
+        for (const char* name : {"Mój pulpit ąę~new", "Mój pulpit ąę~old", "Mój pulpit ąę.v4s.commit"})
+            EXPECT_FALSE(fs::exists(desktops / name)) << name;
+        // The inner desktops open whole, the one whose name was taken under
+        // its new name.
+        for (const char* inner : {"Trzeci.v4s", "Drugi (2).v4s"}) {
+            ASSERT_EQ(frame->LoadDesktopFile(OPath::FromFsPath(folder / inner)), 1) << inner;
+            EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Wewnętrzny"})) << inner;
+            ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 1u) << inner;
+        }
+    }
+    StopTelling();
+}
+
 // A last session folder the user made read-only is replaced like any other,
 // without a read-only copy of it left behind by each save. Root may write
 // anywhere: the save runs in a child as an ordinary user.
@@ -477,10 +555,11 @@ TEST_F(DesktopSessionTest, AReadOnlySessionFolderLeavesNoCopyBehind)
             ::_exit(2);
         for (const fs::path& each : {folder / "A" / "Wykresy", folder / "A", folder})
             fs::permissions(each, fs::perms::owner_read | fs::perms::owner_exec);
-        StagedDesktopSave save(OPath::FromFsPath(home / "LastSession.v4s"));
+        const std::wstring desktop = OPath::FromFsPath(home / "LastSession.v4s");
+        StagedDesktopSave save(desktop);
         fs::create_directories(home / "LastSession~new" / "B");
         { std::ofstream(home / "LastSession~new.v4s") << "nowy"; }
-        if (!save.Commit())
+        if (!save.Commit(DesktopContent::OfDesktop(desktop)))
             ::_exit(3);
         ::_exit(fs::exists(home / "LastSession~old") ? 4 : fs::exists(folder / "B") ? 0 : 5);
     }

@@ -7,6 +7,48 @@
 
 #include <QFileDialog>
 
+namespace {
+
+// Qt's own dialog opens a folder whose name is typed. A save dialog given
+// the name of a file that keeps a folder of its own beside it (a desktop
+// and its panels) means the file: it is chosen, and the program asks about
+// replacing it as when the file is clicked.
+class SaveOverFolderDialog : public QFileDialog {
+public:
+    SaveOverFolderDialog(QWidget* parent, const FileDialog::Request& request)
+        : QFileDialog(parent, QtConvert::ToQString(request.title), QtConvert::ToQString(request.folder)),
+          m_request(request)
+    {
+    }
+
+    // The file chosen in place of its folder; empty when none was.
+    const QString& GetFileOfFolder() const { return m_fileOfFolder; }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && files.size() == 1) {
+            const qsizetype index = nameFilters().indexOf(selectedNameFilter());
+            const bool known = index >= 0 && index < static_cast<qsizetype>(m_request.filters.size());
+            const std::wstring file = FileDialog::FileOfItsFolder(
+                QtConvert::ToWString(files.constFirst()),
+                known ? &m_request.filters[static_cast<std::size_t>(index)] : nullptr, m_request.defaultExt);
+            if (!file.empty()) {
+                m_fileOfFolder = QtConvert::ToQString(file);
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const FileDialog::Request& m_request;
+    QString m_fileOfFolder;
+};
+
+} // namespace
+
 QString QtFileDialogShower::NameFilter(const FileDialog::Filter& filter)
 {
     QString description = QtConvert::ToQString(filter.description).trimmed();
@@ -36,7 +78,7 @@ QStringList QtFileDialogShower::NameFilters(const std::vector<FileDialog::Filter
 FileDialog::Answer QtFileDialogShower::Show(const FileDialog::Request& request)
 {
     QWidget* parent = request.parent ? QtWndPeer::WidgetOf(*request.parent->GetTopLevelParent()) : nullptr;
-    QFileDialog dialog(parent, QtConvert::ToQString(request.title), QtConvert::ToQString(request.folder));
+    SaveOverFolderDialog dialog(parent, request);
     // The program asks about overwriting itself, after adding the extension.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -53,7 +95,8 @@ FileDialog::Answer QtFileDialogShower::Show(const FileDialog::Request& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return answer;
     answer.accepted = true;
-    answer.path = QtConvert::ToWString(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.GetFileOfFolder();
+    answer.path = QtConvert::ToWString(chosen.isEmpty() ? dialog.selectedFiles().constFirst() : chosen);
     answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
     return answer;
 }

@@ -35,6 +35,18 @@ std::wstring ExtensionOf(const std::wstring& pattern)
     return extension.find_first_of(L"*?") == std::wstring::npos ? extension : std::wstring{};
 }
 
+// The extension a chosen name gets, without the dot: the filter's, else
+// the default one.
+std::wstring ExtensionFor(const FileDialog::Filter* filter, const std::wstring& defaultExt)
+{
+    std::wstring extension = filter && !filter->patterns.empty() ? ExtensionOf(filter->patterns.front()) : L"";
+    if (extension.empty())
+        extension = defaultExt;
+    if (!extension.empty() && extension.front() == L'.')
+        extension.erase(0, 1);
+    return extension;
+}
+
 } // namespace
 
 FileDialog::FileDialog(bool open, std::wstring defaultExt, std::wstring fileName, unsigned flags, std::wstring filter,
@@ -64,15 +76,26 @@ std::vector<FileDialog::Filter> FileDialog::ParseFilter(const std::wstring& filt
 
 std::wstring FileDialog::WithExtension(const std::wstring& path, const Filter* filter, const std::wstring& defaultExt)
 {
-    const std::filesystem::path fsPath = OPath::ToFsPath(path);
-    if (fsPath.has_extension())
+    if (OPath::ToFsPath(path).has_extension())
         return path;
-    std::wstring extension = filter && !filter->patterns.empty() ? ExtensionOf(filter->patterns.front()) : L"";
-    if (extension.empty())
-        extension = defaultExt;
-    if (!extension.empty() && extension.front() == L'.')
-        extension.erase(0, 1);
+    const std::wstring extension = ExtensionFor(filter, defaultExt);
     return extension.empty() ? path : path + L"." + extension;
+}
+
+std::wstring FileDialog::FileOfItsFolder(const std::wstring& folder, const Filter* filter,
+                                         const std::wstring& defaultExt)
+{
+    const std::wstring extension = ExtensionFor(filter, defaultExt);
+    std::error_code error;
+    if (extension.empty() || !std::filesystem::is_directory(OPath::ToFsPath(folder), error))
+        return {};
+    // Also for a folder whose name has a dot: the file is always the whole
+    // name with the extension added.
+    std::wstring file = folder;
+    while (file.size() > 1 && file.back() == L'/')
+        file.pop_back();
+    file += L"." + extension;
+    return std::filesystem::is_regular_file(OPath::ToFsPath(file), error) ? file : std::wstring{};
 }
 
 int FileDialog::DoModal()
@@ -88,6 +111,7 @@ int FileDialog::DoModal()
     request.filters = m_filters;
     request.filterIndex = m_filterIndex - 1;
     request.fileMustExist = (m_flags & OFN_FILEMUSTEXIST) != 0;
+    request.defaultExt = m_defaultExt;
     request.parent = m_parent;
     for (;;) {
         const Answer answer = shower(request);

@@ -39,6 +39,7 @@ public:
         std::vector<Filter> filters;
         int filterIndex = 0; // 0-based
         bool fileMustExist = false;
+        std::wstring defaultExt;
         Wnd* parent = nullptr;
     };
     struct Answer {
@@ -71,6 +72,12 @@ public:
     static std::vector<Filter> ParseFilter(const std::wstring& filter);
     // The name with the extension it gets (see above).
     static std::wstring WithExtension(const std::wstring& path, const Filter* filter, const std::wstring& defaultExt);
+    // A save dialog's typed name that names a folder: when a file of that
+    // name with the extension lies beside it, the folder is that file's own
+    // (a desktop keeps its panels so) and the name means the file, which is
+    // answered; else empty, and the dialog opens the folder.
+    static std::wstring FileOfItsFolder(const std::wstring& folder, const Filter* filter,
+                                        const std::wstring& defaultExt);
 
     // An empty shower cancels every dialog.
     static void SetShower(Shower shower);

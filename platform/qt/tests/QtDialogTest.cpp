@@ -1,4 +1,5 @@
 #include "platform/qt/QtFileDialogShower.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/res/DialogResource.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 
 #include "QtTestSupport.h"
@@ -259,20 +261,41 @@ TEST(QtDialogTest, AMessageBoxAnswersToItsUnderlinedLetters)
     }
 }
 
+// Qt's dialog reads the standard places; under CI there is no runtime
+// folder, which Qt would warn about. A folder for the dialog's files, with
+// one made for that while it lives.
+class FileDialogFolder {
+public:
+    explicit FileDialogFolder(const char* name) : path(UniqueTestFolder(name))
+    {
+        std::filesystem::create_directories(path / "runtime");
+        std::filesystem::permissions(path / "runtime", std::filesystem::perms::owner_all);
+        if (m_setRuntime)
+            setenv("XDG_RUNTIME_DIR", (path / "runtime").c_str(), 1);
+    }
+    ~FileDialogFolder()
+    {
+        if (m_setRuntime)
+            unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(path);
+    }
+    FileDialogFolder(const FileDialogFolder&) = delete;
+    FileDialogFolder& operator=(const FileDialogFolder&) = delete;
+
+    const std::filesystem::path path;
+
+private:
+    const bool m_setRuntime = std::getenv("XDG_RUNTIME_DIR") == nullptr;
+};
+
 TEST(QtDialogTest, TheFileDialogIsQtsOwnWithTheFiltersConverted)
 {
     EXPECT_EQ(QtFileDialogShower::NameFilters(FileDialog::ParseFilter(L"Pulpit (*.v4s)|*.v4s|Obrazy|*.png;*.bmp|"
                                                                        L"Wszystkie (*.*)|*.*||")),
               (QStringList{"Pulpit (*.v4s)", "Obrazy (*.png *.bmp)", "Wszystkie (*)"}));
 
-    // Qt's dialog reads the standard places; under CI there is no runtime
-    // folder, which Qt would warn about.
-    const std::filesystem::path folder = UniqueTestFolder("qt-file-dialog-test");
-    std::filesystem::create_directories(folder / "runtime");
-    std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
-    const bool setRuntime = std::getenv("XDG_RUNTIME_DIR") == nullptr;
-    if (setRuntime)
-        setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+    const FileDialogFolder dialogFolder("qt-file-dialog-test");
+    const std::filesystem::path& folder = dialogFolder.path;
     QtWarningLog warnings;
     QString filterShown;
     QTimer::singleShot(100, [&] {
@@ -290,13 +313,68 @@ TEST(QtDialogTest, TheFileDialogIsQtsOwnWithTheFiltersConverted)
     EXPECT_EQ(save.DoModal(), static_cast<int>(IDOK));
     EXPECT_EQ(filterShown, QStringLiteral("Pulpit (*.v4s)"));
     EXPECT_EQ(save.GetPathName(), OPath::FromFsPath(folder / "Sesja.v4s"));
-    if (setRuntime)
-        unsetenv("XDG_RUNTIME_DIR");
-    std::filesystem::remove_all(folder);
     // The offscreen platform cannot pass on the size limits Qt's own dialog
     // sets; window systems can.
     const std::string offscreenOnly = "does not support propagateSizeHints";
     EXPECT_TRUE(warnings.All(offscreenOnly).empty()) << warnings.All(offscreenOnly);
+}
+
+// A desktop keeps its panels in a folder of its own name beside its file.
+// Its name typed into the save dialog, with the extension or without, and
+// Enter ask to replace the desktop as a click on its file does; the name of
+// any other folder opens that folder.
+TEST(QtDialogTest, TypingTheNameOfAFileWithItsOwnFolderAsksToReplaceTheFile)
+{
+    const FileDialogFolder dialogFolder("qt-file-dialog-typed");
+    const std::filesystem::path& folder = dialogFolder.path;
+    std::filesystem::create_directories(folder / "Mój pulpit ąę" / "Ekran 1");
+    std::filesystem::create_directories(folder / "Zwykły folder");
+    ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "Mój pulpit ąę.v4s"), "pulpit"));
+    struct Case {
+        QString typed;
+        bool asks;
+    };
+    for (const Case& typedCase : {Case{QStringLiteral("Mój pulpit ąę"), true},
+                                  Case{QStringLiteral("Mój pulpit ąę.v4s"), true},
+                                  Case{QStringLiteral("Zwykły folder"), false}}) {
+        SCOPED_TRACE(typedCase.typed.toStdString());
+        std::vector<std::wstring> asked;
+        SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+            asked.push_back(text);
+            return static_cast<int>(IDYES);
+        });
+        QString shownFolder;
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // The dialog's own focus: offscreen no window is made active.
+            QWidget* typing = dialog->focusWidget();
+            ASSERT_NE(qobject_cast<QLineEdit*>(typing), nullptr);
+            SendText(typing, typedCase.typed);
+            SendKey(typing, Qt::Key_Return);
+            // A dialog still open has gone into the folder: Escape ends it.
+            QTimer::singleShot(100, [&] {
+                if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    shownFolder = open->directory().absolutePath();
+                    SendKey(open->focusWidget(), Qt::Key_Escape);
+                }
+            });
+        });
+        FileDialog save(false, L"v4s", L"", OFN_OVERWRITEPROMPT, L"Pulpit (*.v4s)|*.v4s|Wszystkie (*.*)|*.*||");
+        save.SetInitialFolder(OPath::FromFsPath(folder));
+        const int answer = save.DoModal();
+        SetMessageBoxHook({});
+        if (typedCase.asks) {
+            EXPECT_EQ(answer, static_cast<int>(IDOK));
+            EXPECT_EQ(asked, (std::vector<std::wstring>{L"Plik Mój pulpit ąę.v4s już istnieje.\nCzy chcesz go zastąpić?"}));
+            EXPECT_EQ(save.GetPathName(), OPath::FromFsPath(folder / "Mój pulpit ąę.v4s"));
+        } else {
+            EXPECT_EQ(answer, static_cast<int>(IDCANCEL));
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(shownFolder, QtConvert::ToQString(OPath::FromFsPath(folder / "Zwykły folder")));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Mój pulpit ąę" / "Ekran 1"));
 }
 
 } // namespace
