@@ -122,7 +122,7 @@ bool Dialog::CreateIndirect(const DialogTemplate& dialogTemplate, Wnd* parent)
         return false;
     }
     if (SendMessage(WM_INITDIALOG) != 0)
-        GotoDlgCtrl(DialogNavigation::NextTabStop(*this, nullptr, false));
+        GotoFirstDlgCtrl();
     if (style & WS_VISIBLE)
         ShowWindow(SW_SHOW);
     return true;
@@ -312,27 +312,41 @@ void Dialog::GotoDlgCtrl(Wnd* control)
         edit->SetSel(0, -1);
 }
 
+namespace {
+
+// Where the keyboard goes into the stop `next`: a group of radio buttons at
+// its checked button, else at its first, from either side.
+Wnd* EnteredAt(Wnd* next)
+{
+    if (!next)
+        return nullptr;
+    const std::vector<Wnd*> radios = DialogNavigation::RadioGroupOf(*next);
+    for (Wnd* member : radios) {
+        const auto* button = static_cast<ButtonCtrl*>(member);
+        if (button->GetCheck() == BST_CHECKED && button->IsWindowEnabled() && (button->GetStyle() & WS_VISIBLE))
+            return member;
+    }
+    const auto first = std::find_if(radios.begin(), radios.end(), [](const Wnd* member) {
+        return member->IsWindowEnabled() && (member->GetStyle() & WS_VISIBLE);
+    });
+    return first == radios.end() ? next : *first;
+}
+
+} // namespace
+
 void Dialog::NextDlgCtrl(bool backwards)
 {
     Wnd* current = GetFocus();
-    Wnd* next = DialogNavigation::NextTabStop(*this, current, backwards);
-    // A group of radio buttons is one stop, at its checked button.
-    const auto* radio = dynamic_cast<ButtonCtrl*>(current);
-    if (radio && radio->IsRadioButton()) {
-        const std::vector<Wnd*> group = DialogNavigation::GroupOf(*current);
-        for (std::size_t tries = 0; next && tries < group.size() &&
-                                    std::find(group.begin(), group.end(), next) != group.end();
-             ++tries)
-            next = DialogNavigation::NextTabStop(*this, next, backwards);
-    }
-    if (const auto* target = dynamic_cast<ButtonCtrl*>(next); target && target->IsRadioButton()) {
-        for (Wnd* member : DialogNavigation::GroupOf(*next)) {
-            const auto* button = dynamic_cast<ButtonCtrl*>(member);
-            if (button && button->IsRadioButton() && button->GetCheck() == BST_CHECKED)
-                next = member;
-        }
-    }
-    GotoDlgCtrl(next);
+    // A group of radio buttons is one stop, left past its last button (its
+    // first, backwards).
+    const std::vector<Wnd*> radios = current ? DialogNavigation::RadioGroupOf(*current) : std::vector<Wnd*>{};
+    const Wnd* from = radios.empty() ? current : backwards ? radios.front() : radios.back();
+    GotoDlgCtrl(EnteredAt(DialogNavigation::NextTabStop(*this, from, backwards)));
+}
+
+void Dialog::GotoFirstDlgCtrl()
+{
+    GotoDlgCtrl(EnteredAt(DialogNavigation::NextTabStop(*this, nullptr, false)));
 }
 
 unsigned Dialog::GetDefID() const

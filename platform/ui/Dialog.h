@@ -42,7 +42,11 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     void GotoDlgCtrl(Wnd* control);
+    // The next tab stop from the focus; a group of radio buttons is one
+    // stop, entered at its checked button.
     void NextDlgCtrl(bool backwards = false);
+    // The first tab stop: where a dialog or popup takes the keys as it opens.
+    void GotoFirstDlgCtrl();
     // The id of the default push button, else IDOK.
     unsigned GetDefID() const;
     // Dialog units to pixels.

@@ -1,5 +1,6 @@
 #include "platform/ui/DialogNavigation.h"
 
+#include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/StaticCtrl.h"
 #include "platform/ui/WindowStyles.h"
@@ -42,6 +43,21 @@ wchar_t MnemonicOf(const std::wstring& text)
     return 0;
 }
 
+bool IsRadio(const Wnd* window)
+{
+    const auto* button = dynamic_cast<const ButtonCtrl*>(window);
+    return button && button->IsRadioButton();
+}
+
+// Whether `window` is an ancestor of `inner`.
+bool Holds(const Wnd& window, const Wnd* inner)
+{
+    for (const Wnd* up = inner ? inner->GetParent() : nullptr; up; up = up->GetParent())
+        if (up == &window)
+            return true;
+    return false;
+}
+
 } // namespace
 
 Wnd* DialogNavigation::NextTabStop(const Wnd& dialog, const Wnd* from, bool backwards)
@@ -58,7 +74,7 @@ Wnd* DialogNavigation::NextTabStop(const Wnd& dialog, const Wnd* from, bool back
     const std::size_t first = start == shown.end() ? 0 : static_cast<std::size_t>(start - shown.begin()) + 1;
     for (std::size_t step = 0; step < count; ++step) {
         Wnd* candidate = shown[(first + step) % count];
-        if (IsTabStop(*candidate))
+        if (IsTabStop(*candidate) && !Holds(*candidate, from))
             return candidate;
     }
     return nullptr;
@@ -91,6 +107,21 @@ std::vector<Wnd*> DialogNavigation::GroupOf(const Wnd& control)
         --begin;
     auto end = self + 1;
     while (end != children.end() && !((*end)->GetStyle() & WS_GROUP))
+        ++end;
+    return {begin, end};
+}
+
+std::vector<Wnd*> DialogNavigation::RadioGroupOf(const Wnd& control)
+{
+    if (!IsRadio(&control))
+        return {};
+    const std::vector<Wnd*> group = GroupOf(control);
+    const auto self = std::find(group.begin(), group.end(), &control);
+    auto begin = self;
+    while (begin != group.begin() && IsRadio(*(begin - 1)))
+        --begin;
+    auto end = self + 1;
+    while (end != group.end() && IsRadio(*end))
         ++end;
     return {begin, end};
 }

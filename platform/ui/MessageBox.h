@@ -29,8 +29,8 @@ constexpr unsigned MB_DEFMASK = 0x0F00;
 // Shows `text` under `caption` with the buttons and icon of `type`, modally
 // over `parent`'s window, and answers the button pressed (IDOK, IDCANCEL,
 // IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE). Esc and closing answer IDCANCEL
-// when there is a Cancel button (IDOK for MB_OK), and are ignored
-// otherwise. With a hook set, the hook answers instead and nothing is
+// when there is a Cancel button (IDOK for MB_OK, IDNO for MB_YESNO), and
+// are ignored otherwise. With a hook set, the hook answers instead and nothing is
 // shown (tests). Without a window system to show it on (no UI loop, or a
 // loop with neither a backend nor a modal hook) nothing is shown and the
 // answer is CautiousAnswer(type).

@@ -32,7 +32,8 @@ ButtonSet ButtonsOf(unsigned type)
     case MB_OKCANCEL: return {{IDOK, IDCANCEL}, IDCANCEL};
     case MB_ABORTRETRYIGNORE: return {{IDABORT, IDRETRY, IDIGNORE}, 0};
     case MB_YESNOCANCEL: return {{IDYES, IDNO, IDCANCEL}, IDCANCEL};
-    case MB_YESNO: return {{IDYES, IDNO}, 0};
+    // Esc in a question answers "Nie", the answer that changes nothing.
+    case MB_YESNO: return {{IDYES, IDNO}, IDNO};
     case MB_RETRYCANCEL: return {{IDRETRY, IDCANCEL}, IDCANCEL};
     default: return {{IDOK}, IDOK};
     }
@@ -123,7 +124,7 @@ bool MessageBoxDlg::OnCommand(WParam wParam, LParam /*lParam*/)
     if (HiWord(wParam) != BN_CLICKED)
         return false;
     // Esc and closing come as IDCANCEL: they answer the box's cancel
-    // button, or nothing when it has none.
+    // button ("Nie" of a question), or nothing when it has none.
     const bool isButton = std::find(m_buttons.begin(), m_buttons.end(), id) != m_buttons.end();
     const unsigned answer = isButton ? id : (id == IDCANCEL ? m_cancelId : 0);
     if (answer != 0)

@@ -38,8 +38,10 @@ TEST_F(MessageBoxTest, ButtonsEscapeAndTheDefaultButtonFollowTheType)
     const Case cases[] = {
         {MB_OK, {VK_ESCAPE}, IDOK, {L"OK"}},
         {MB_OKCANCEL, {VK_ESCAPE}, IDCANCEL, {L"OK", L"Anuluj"}},
-        // Esc does nothing without a Cancel button; Enter takes the default.
-        {MB_YESNO | MB_DEFBUTTON2, {VK_ESCAPE, VK_RETURN}, IDNO, {L"&Tak", L"&Nie"}},
+        // Esc answers a question's "Nie", whichever button is the default.
+        {MB_YESNO, {VK_ESCAPE}, IDNO, {L"&Tak", L"&Nie"}},
+        // Esc does nothing without a Cancel or No button; Enter takes the default.
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, {VK_ESCAPE, VK_RETURN}, IDRETRY, {L"&Przerwij", L"P&onów", L"&Ignoruj"}},
         {MB_YESNOCANCEL, {VK_TAB, VK_RETURN}, IDNO, {L"&Tak", L"&Nie", L"Anuluj"}},
         {MB_ABORTRETRYIGNORE | MB_ICONHAND, {VK_RIGHT, VK_TAB, VK_TAB, VK_RETURN}, IDIGNORE,
          {L"&Przerwij", L"P&onów", L"&Ignoruj"}},
