@@ -10,6 +10,11 @@ bool SessionStateReader::Load(const std::wstring& path)
     return m_impl->Load(path);
 }
 
+bool SessionStateReader::Salvage(const std::wstring& path, SettingsSalvage::Report& report)
+{
+    return m_impl->Salvage(path, report);
+}
+
 const std::wstring& SessionStateReader::GetError() const
 {
     return m_impl->GetError();

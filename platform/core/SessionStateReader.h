@@ -15,6 +15,10 @@ public:
     SessionStateReader();
 
     bool Load(const std::wstring& path);
+    // For a file that does not load: reads what still reads of it, so that
+    // a spoilt byte or a cut costs only what it touches; `report` says what
+    // was lost. False when nothing reads.
+    bool Salvage(const std::wstring& path, SettingsSalvage::Report& report);
     // Why the last load failed, in words for the user.
     const std::wstring& GetError() const;
     Settings& GetDesktopNode();

@@ -2,6 +2,7 @@
 
 #include "platform/core/SettingsFile.h"
 #include "platform/threading/Log.h"
+#include "platform/util/Markup.h"
 #include "platform/util/OFiles.h"
 
 SessionStateReaderImpl_Ver0::~SessionStateReaderImpl_Ver0() = default;
@@ -12,6 +13,11 @@ bool SessionStateReaderImpl_Ver0::Load(const std::wstring& path)
         return true;
     LogFailure(path);
     return false;
+}
+
+bool SessionStateReaderImpl_Ver0::Salvage(const std::wstring& path, SettingsSalvage::Report& report)
+{
+    return SalvageWithRoot(path, L"Desktop", report);
 }
 
 Settings& SessionStateReaderImpl_Ver0::GetDesktopNode()
@@ -29,6 +35,15 @@ bool SessionStateReaderImpl_Ver0::LoadWithRoot(const std::wstring& path, const s
     m_settings.Clear();
     m_error.clear();
     return SettingsFile::Read(m_settings, path, rootName, m_error);
+}
+
+bool SessionStateReaderImpl_Ver0::SalvageWithRoot(const std::wstring& path, const std::wstring& rootName,
+                                                  SettingsSalvage::Report& report)
+{
+    std::string bytes;
+    m_settings.Clear();
+    return OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes) &&
+           SettingsSalvage::Read(m_settings, bytes, rootName, report);
 }
 
 void SessionStateReaderImpl_Ver0::LogFailure(const std::wstring& path) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsSalvage.h"
 
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     virtual ~SessionStateReaderImpl_Ver0();
 
     virtual bool Load(const std::wstring& path);
+    // For a file that does not load: reads what still reads of it
+    // (SettingsSalvage), `report` saying what was lost.
+    virtual bool Salvage(const std::wstring& path, SettingsSalvage::Report& report);
     // The node whose unnamed children are the panel entries.
     virtual Settings& GetDesktopNode();
     // The consumers' states; an invalid node when the file has none.
@@ -27,6 +31,7 @@ protected:
     // m_error says why. Nothing is logged: a newer layout tries the older one
     // first, and logs the reason it tells the user (LogFailure).
     bool LoadWithRoot(const std::wstring& path, const std::wstring& rootName);
+    bool SalvageWithRoot(const std::wstring& path, const std::wstring& rootName, SettingsSalvage::Report& report);
     // Logs m_error for a file that exists.
     void LogFailure(const std::wstring& path) const;
     // The named child, or an invalid node when there is none.

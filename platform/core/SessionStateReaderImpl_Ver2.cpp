@@ -17,6 +17,11 @@ bool SessionStateReaderImpl_Ver2::Load(const std::wstring& path)
     return false;
 }
 
+bool SessionStateReaderImpl_Ver2::Salvage(const std::wstring& path, SettingsSalvage::Report& report)
+{
+    return SalvageWithRoot(path, L"LastSession", report) || SalvageWithRoot(path, L"Desktop", report);
+}
+
 Settings& SessionStateReaderImpl_Ver2::GetDesktopNode()
 {
     Settings& desktop = FindChild(m_settings, L"Desktop");

@@ -7,6 +7,7 @@
 class SessionStateReaderImpl_Ver2 : public SessionStateReaderImpl_Ver1 {
 public:
     bool Load(const std::wstring& path) override;
+    bool Salvage(const std::wstring& path, SettingsSalvage::Report& report) override;
     Settings& GetDesktopNode() override;
     Settings& GetConsumersNode() override;
     // The states of the program's own modules; invalid in the older layout.

@@ -196,6 +196,37 @@ bool SettingsXmlBuilder::Close()
     return true;
 }
 
+bool SettingsXmlBuilder::KeepClosed(std::wstring& openPath, std::optional<Settings>& dropped)
+{
+    if (m_frames.empty())
+        return false;
+    std::size_t record = m_frames.size();
+    openPath.clear();
+    for (std::size_t i = 1; i < m_frames.size() && record == m_frames.size(); ++i) {
+        const Frame& frame = m_frames[i];
+        if (frame.kind == Kind::Node && !frame.name)
+            record = i;
+        else if (frame.kind == Kind::Node)
+            openPath += (openPath.empty() ? L"" : L"/") + frame.name->text;
+    }
+    // The record closes with what it holds, and is taken out whole.
+    const bool recordOpen = record < m_frames.size();
+    while (m_frames.size() > record) {
+        if (!Close())
+            return false;
+    }
+    if (recordOpen) {
+        dropped.emplace(*m_closed.back().node);
+        Settings::Release(m_closed.back().node);
+        m_closed.pop_back();
+    }
+    while (!m_frames.empty()) {
+        if (!Close())
+            return false;
+    }
+    return true;
+}
+
 bool SettingsXmlBuilder::OpenRoot(Attributes attributes)
 {
     if (m_rootName && TextHelper::FromUtf8(ValueOf(FindAttrib(attributes, "root"))) != *m_rootName)

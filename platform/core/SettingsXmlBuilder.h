@@ -4,6 +4,7 @@
 #include "platform/core/SettingsXmlScanner.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ public:
     bool KeepReplaced() const;
     static void ForgetReplaced();
     static const std::vector<std::wstring>& LastReplaced();
+
+    // After a scan that stopped short (a file cut or spoilt past some
+    // point): the open nodes keep the children that closed before that
+    // point, and the first unnamed node still open, a record that ended
+    // there, is left out whole. `openPath` gets the names of the named
+    // nodes above it ("ModulesStates/AlertModule/AllAlerts"), `dropped` a
+    // copy of what was read of it (left empty when none was open). False
+    // when not even the root was read.
+    bool KeepClosed(std::wstring& openPath, std::optional<Settings>& dropped);
 
     SettingsXmlScanner::Step Open(std::string_view tag, std::span<const SettingsXmlScanner::Attribute> attributes,
                                   bool empty) override;
