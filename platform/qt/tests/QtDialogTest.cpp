@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 
 #include <cstdlib>
@@ -335,9 +336,21 @@ TEST(QtDialogTest, TypingTheNameOfAFileWithItsOwnFolderAsksToReplaceTheFile)
         return static_cast<int>(IDYES);
     });
     QString shownFolder;
-    QTimer::singleShot(100, [&] {
+    // Typed once the dialog lists the folder, as the user sees it (given
+    // up, the dialog closed, after 30 s).
+    QTimer listed;
+    listed.setInterval(20);
+    int ticks = 0;
+    QObject::connect(&listed, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        if (dialog && ++ticks > 1500) {
+            listed.stop();
+            dialog->reject();
+        }
+        if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) < 2)
+            return;
+        listed.stop();
         // The dialog's own focus: offscreen no window is made active.
         QWidget* typing = dialog->focusWidget();
         ASSERT_NE(qobject_cast<QLineEdit*>(typing), nullptr);
@@ -351,6 +364,7 @@ TEST(QtDialogTest, TypingTheNameOfAFileWithItsOwnFolderAsksToReplaceTheFile)
             }
         });
     });
+    listed.start();
     FileDialog save(false, L"v4s", L"", OFN_OVERWRITEPROMPT, L"Pulpit (*.v4s)|*.v4s|Wszystkie (*.*)|*.*||");
     save.SetInitialFolder(OPath::FromFsPath(folder));
     EXPECT_EQ(save.DoModal(), static_cast<int>(IDOK)) << shownFolder.toStdString();
