@@ -4,6 +4,7 @@
 #include "app/OwnedFolder.h"
 #include "platform/core/PanelStateReader.h"
 #include "platform/threading/Log.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
@@ -63,6 +64,18 @@ std::wstring FreeStem(const fs::path& folder, const std::wstring& stem, const st
     for (int number = 2; !free(candidate); ++number)
         candidate = stem + L" (" + std::to_wstring(number) + L")";
     return candidate;
+}
+
+// Whether both are regular files with the same bytes.
+bool SameFile(const fs::path& one, const fs::path& other)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(one, ec)) || !fs::is_regular_file(fs::symlink_status(other, ec)))
+        return false;
+    std::string first;
+    std::string second;
+    return OFiles::ReadFile(OPath::FromFsPath(one), first) && OFiles::ReadFile(OPath::FromFsPath(other), second) &&
+           first == second;
 }
 
 } // namespace
@@ -197,6 +210,14 @@ void DesktopContent::CarryFrom(const std::wstring& relative, const std::wstring&
     // A desktop saved there and its folder keep one name between them.
     while (!others.empty()) {
         const std::wstring name = *others.begin();
+        // A window file no entry named is written again by the panel that
+        // kept it: the same bytes in the same place need no second copy.
+        if (SameFile(Under(oldFolder, Join(relative, name)), Under(newFolder, Join(relative, name)))) {
+            std::error_code ec;
+            fs::remove(Under(oldFolder, Join(relative, name)), ec);
+            others.erase(name);
+            continue;
+        }
         const bool isFile = name.ends_with(kDesktopExtension) && name.size() > std::wcslen(kDesktopExtension);
         const std::wstring pairStem = isFile ? name.substr(0, name.size() - std::wcslen(kDesktopExtension)) : name;
         const bool pair = others.contains(isFile ? pairStem : pairStem + kDesktopExtension);

@@ -4,7 +4,6 @@
 #include "platform/threading/Log.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
-#include "platform/util/TextHelper.h"
 
 #include <filesystem>
 #include <system_error>

@@ -10,6 +10,7 @@
 #include "platform/core/SettingsIterator.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/util/TextHelper.h"
 
 #include <algorithm>
 #include <functional>
@@ -298,7 +299,7 @@ TEST_F(DesktopSessionTest, WindowFilesNoEntryOpensAreKeptAndTold)
     popups = RestartTold();
     ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 3u);
     ASSERT_EQ(popups->popups.size(), 1u);
-    EXPECT_EQ(popups->popups[0].find(L"\nA:"), std::wstring::npos);
+    EXPECT_EQ(popups->popups[0].find(L"\nA:"), std::wstring::npos) << TextHelper::ToUtf8(popups->popups[0]);
     StopTelling();
 }
 

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 
 #include <cstdlib>
@@ -320,60 +321,56 @@ TEST(QtDialogTest, TheFileDialogIsQtsOwnWithTheFiltersConverted)
 }
 
 // A desktop keeps its panels in a folder of its own name beside its file.
-// Its name typed into the save dialog, with the extension or without, and
-// Enter ask to replace the desktop as a click on its file does; the name of
-// any other folder opens that folder.
+// Its name typed into the save dialog without the extension, and Enter, ask
+// to replace the desktop as a click on its file does, instead of opening
+// its folder.
 TEST(QtDialogTest, TypingTheNameOfAFileWithItsOwnFolderAsksToReplaceTheFile)
 {
     const FileDialogFolder dialogFolder("qt-file-dialog-typed");
     const std::filesystem::path& folder = dialogFolder.path;
     std::filesystem::create_directories(folder / "Mój pulpit ąę" / "Ekran 1");
-    std::filesystem::create_directories(folder / "Zwykły folder");
     ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / "Mój pulpit ąę.v4s"), "pulpit"));
-    struct Case {
-        QString typed;
-        bool asks;
-    };
-    for (const Case& typedCase : {Case{QStringLiteral("Mój pulpit ąę"), true},
-                                  Case{QStringLiteral("Mój pulpit ąę.v4s"), true},
-                                  Case{QStringLiteral("Zwykły folder"), false}}) {
-        SCOPED_TRACE(typedCase.typed.toStdString());
-        std::vector<std::wstring> asked;
-        SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
-            asked.push_back(text);
-            return static_cast<int>(IDYES);
-        });
-        QString shownFolder;
-        QTimer::singleShot(100, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            // The dialog's own focus: offscreen no window is made active.
-            QWidget* typing = dialog->focusWidget();
-            ASSERT_NE(qobject_cast<QLineEdit*>(typing), nullptr);
-            SendText(typing, typedCase.typed);
-            SendKey(typing, Qt::Key_Return);
-            // A dialog still open has gone into the folder: Escape ends it.
-            QTimer::singleShot(100, [&] {
-                if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                    shownFolder = open->directory().absolutePath();
-                    SendKey(open->focusWidget(), Qt::Key_Escape);
-                }
-            });
-        });
-        FileDialog save(false, L"v4s", L"", OFN_OVERWRITEPROMPT, L"Pulpit (*.v4s)|*.v4s|Wszystkie (*.*)|*.*||");
-        save.SetInitialFolder(OPath::FromFsPath(folder));
-        const int answer = save.DoModal();
-        SetMessageBoxHook({});
-        if (typedCase.asks) {
-            EXPECT_EQ(answer, static_cast<int>(IDOK));
-            EXPECT_EQ(asked, (std::vector<std::wstring>{L"Plik Mój pulpit ąę.v4s już istnieje.\nCzy chcesz go zastąpić?"}));
-            EXPECT_EQ(save.GetPathName(), OPath::FromFsPath(folder / "Mój pulpit ąę.v4s"));
-        } else {
-            EXPECT_EQ(answer, static_cast<int>(IDCANCEL));
-            EXPECT_TRUE(asked.empty());
-            EXPECT_EQ(shownFolder, QtConvert::ToQString(OPath::FromFsPath(folder / "Zwykły folder")));
+    std::vector<std::wstring> asked;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+        asked.push_back(text);
+        return static_cast<int>(IDYES);
+    });
+    QString shownFolder;
+    // Typed once the dialog lists the folder, as the user sees it (given
+    // up, the dialog closed, after 30 s).
+    QTimer listed;
+    listed.setInterval(20);
+    int ticks = 0;
+    QObject::connect(&listed, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        if (dialog && ++ticks > 1500) {
+            listed.stop();
+            dialog->reject();
         }
-    }
+        if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) < 2)
+            return;
+        listed.stop();
+        // The dialog's own focus: offscreen no window is made active.
+        QWidget* typing = dialog->focusWidget();
+        ASSERT_NE(qobject_cast<QLineEdit*>(typing), nullptr);
+        SendText(typing, QStringLiteral("Mój pulpit ąę"));
+        SendKey(typing, Qt::Key_Return);
+        // A dialog still open has gone into the folder: Escape ends it.
+        QTimer::singleShot(100, [&] {
+            if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownFolder = open->directory().absolutePath();
+                open->reject();
+            }
+        });
+    });
+    listed.start();
+    FileDialog save(false, L"v4s", L"", OFN_OVERWRITEPROMPT, L"Pulpit (*.v4s)|*.v4s|Wszystkie (*.*)|*.*||");
+    save.SetInitialFolder(OPath::FromFsPath(folder));
+    EXPECT_EQ(save.DoModal(), static_cast<int>(IDOK)) << shownFolder.toStdString();
+    SetMessageBoxHook({});
+    EXPECT_EQ(asked, (std::vector<std::wstring>{L"Plik Mój pulpit ąę.v4s już istnieje.\nCzy chcesz go zastąpić?"}));
+    EXPECT_EQ(save.GetPathName(), OPath::FromFsPath(folder / "Mój pulpit ąę.v4s"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Mój pulpit ąę" / "Ekran 1"));
 }
 

@@ -73,6 +73,28 @@ TEST_F(FileDialogTest, TheShowerIsAskedAndTheAnswerGetsItsExtension)
     EXPECT_EQ(FileDialog::WithExtension(L"/a/b", nullptr, L""), L"/a/b");
 }
 
+// A typed folder name means the file beside it that has the folder's name
+// with the extension (a desktop and its panels' folder); any other folder
+// is one to open.
+TEST_F(FileDialogTest, AFolderWithAFileOfItsNameBesideItMeansTheFile)
+{
+    for (const char* made : {"Mój pulpit ąę", "Pulpit v1.2", "Zwykły folder", "Tylko plik.v4s"})
+        std::filesystem::create_directories(folder / made);
+    for (const char* file : {"Mój pulpit ąę.v4s", "Pulpit v1.2.v4s"})
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(folder / file), "pulpit"));
+    const auto filters = FileDialog::ParseFilter(L"Pulpit (*.v4s)|*.v4s|Wszystkie (*.*)|*.*||");
+    const auto typed = [&](const char* name, const FileDialog::Filter* filter) {
+        return FileDialog::FileOfItsFolder(PathOf(name), filter, L"v4s");
+    };
+    EXPECT_EQ(typed("Mój pulpit ąę", &filters[0]), PathOf("Mój pulpit ąę.v4s"));
+    EXPECT_EQ(typed("Mój pulpit ąę", &filters[1]), PathOf("Mój pulpit ąę.v4s"));
+    EXPECT_EQ(typed("Pulpit v1.2", nullptr), PathOf("Pulpit v1.2.v4s"));
+    EXPECT_EQ(typed("Zwykły folder", &filters[0]), L"");
+    EXPECT_EQ(typed("Mój pulpit ąę.v4s", &filters[0]), L"");
+    EXPECT_EQ(typed("Tylko plik", &filters[0]), L"");
+    EXPECT_EQ(FileDialog::FileOfItsFolder(PathOf("Mój pulpit ąę"), nullptr, L""), L"");
+}
+
 TEST_F(FileDialogTest, ASaveOverAnExistingFileAsksAndNoShowsTheDialogAgain)
 {
     ASSERT_TRUE(OFiles::WriteFileAtomic(PathOf("Sesja.v4s"), std::string_view("x")));
