@@ -387,6 +387,35 @@ TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesBackWhatStillReads)
     }
 }
 
+// A spoilt desktop opened by the user (a last session kept aside as well)
+// gives what still reads of it, and says what was lost.
+TEST_F(DesktopSessionTest, OpeningASpoiltDesktopGivesWhatStillReads)
+{
+    MakePanels({L"A", L"B"}, 1);
+    const std::wstring desktop = OPath::FromFsPath(root / "Pulpit.v4s");
+    ASSERT_TRUE(frame->SaveCurrentSession(desktop, false));
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(desktop, bytes));
+    bytes.resize(bytes.find("name=\"ModulesStates\""));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(desktop, bytes));
+    MakePanels({L"C"}, 0);
+
+    auto popups = std::make_shared<RecordingPopupManager>();
+    AppMediator::Instance()->SetMessagePopupManager(popups);
+    AppMediator::Instance()->SetMainFrame(frame.get());
+    EXPECT_EQ(frame->LoadDesktopFile(desktop), 1);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_EQ(ActiveCaption(), L"B");
+    ASSERT_EQ(popups->popups.size(), 1u);
+    EXPECT_NE(popups->popups[0].find(L"Nie udało się w całości wczytać pulpitu " + desktop), std::wstring::npos)
+        << popups->popups[0];
+    EXPECT_NE(popups->popups[0].find(L"plik urywa się"), std::wstring::npos) << popups->popups[0];
+    std::string kept;
+    ASSERT_TRUE(OFiles::ReadFile(desktop, kept));
+    EXPECT_EQ(kept, bytes) << "opening changes nothing on disk";
+    StopTelling();
+}
+
 // A window or a screen that opens otherwise than saved, or not at all, is
 // told in the popup of the load, with why.
 TEST_F(DesktopSessionTest, WhatDidNotOpenAsSavedIsTold)
