@@ -61,3 +61,35 @@ void AlertFrameHooks::RemoveIncompleteAlerts()
     if (AlertModule* alerts = AlertModule::Instance())
         alerts->GetAlertsList().RemoveIncompleteAlerts();
 }
+
+std::wstring AlertFrameHooks::DescribeSalvagedAlerts(const SettingsSalvage::Report& report,
+                                                     const Settings& modulesStates)
+{
+    AlertModule* alerts = AlertModule::Instance();
+    if (!alerts)
+        return {};
+    // The file holds the modules' states after the screens: a cut before the
+    // alert module's node, or in it, cost the alerts written after it.
+    const std::wstring module = alerts->GetModuleName();
+    const bool cutInAlerts = report.cut && (report.cutPath.starts_with(L"ModulesStates/" + module) ||
+                                            !(modulesStates.IsValid() && modulesStates.Exists(module)));
+    std::wstring text;
+    if (cutInAlerts) {
+        text = L"Alerty zapisane w pliku za miejscem, w którym się urywa";
+        const std::wstring cutName =
+            report.cutRecord ? std::wstring((*report.cutRecord)[L"Properties"][L"Name"]) : std::wstring();
+        if (!cutName.empty())
+            text += L" (od alertu „" + cutName + L"”, zapisanego tylko w części)";
+        text += L", nie zostały wczytane. ";
+    }
+    // A few names are enough to check the list.
+    constexpr std::size_t kMostNamed = 20;
+    const std::vector<int> ids = alerts->GetAlertsList().GetAlertIds();
+    std::wstring names;
+    for (std::size_t i = 0; i < ids.size() && i < kMostNamed; ++i)
+        if (const auto alert = alerts->GetAlertsList().CloneAlert(ids[i]))
+            names += (names.empty() ? L"„" : L", „") + alert->GetProps().Name + L"”";
+    if (ids.size() > kMostNamed)
+        names += L" i " + std::to_wstring(ids.size() - kMostNamed) + L" innych";
+    return text + (names.empty() ? L"Nie wczytano żadnego alertu." : L"Wczytane alerty: " + names + L".");
+}

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/core/SettingsSalvage.h"
 #include "platform/ui/Msg.h"
+
+#include <string>
 
 class Wnd;
 
@@ -20,6 +23,10 @@ public:
     // those whose operands it did not bring back go after.
     static void ClearAllState();
     static void RemoveIncompleteAlerts();
+    // After a desktop read from a spoilt file (`report`, with the modules'
+    // states it gave): the alerts that came back, and those lost where the
+    // file was cut, named as far as the file still names them.
+    static std::wstring DescribeSalvagedAlerts(const SettingsSalvage::Report& report, const Settings& modulesStates);
     // The alert definition window, while shown, floats over the current panel.
     static void ReparentSharedWindows(Wnd& view);
 };

@@ -18,6 +18,7 @@
 #include "styles/StyleEditModeHandler.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <utility>
@@ -32,6 +33,22 @@ std::wstring FormatName(const wchar_t* text, const std::wstring& name)
     std::wstring result = text;
     TextHelper::ReplaceFirst(result, L"%s", name);
     return result;
+}
+
+// Why a window that did not open left no file to keep, for the user.
+std::wstring MissingWindowReason(const std::wstring& panelFolder, const std::wstring& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(OPath::ToFsPath(panelFolder), ec))
+        return L"brak folderu ekranu " + panelFolder;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(OPath::ToFsPath(file), ec);
+    if (std::filesystem::is_symlink(status))
+        return L"plik okna jest dowiązaniem, które nie prowadzi do pliku okna";
+    if (std::filesystem::is_directory(status))
+        return L"w miejscu pliku okna jest folder";
+    if (!std::filesystem::exists(status))
+        return L"brak pliku okna";
+    return L"plik okna nie jest zwykłym plikiem";
 }
 
 } // namespace
@@ -183,6 +200,7 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
     const std::wstring panelFolder = OwnedFolder::FolderOf(path);
     panel.m_keptWindows = KeptPanelWindows();
     panel.m_lostPlaces.clear();
+    panel.m_missingWindows.clear();
     struct Entry {
         std::wstring moduleName;
         std::wstring windowName;
@@ -239,10 +257,19 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
         if (shown && entry.refusedRect)
             panel.m_lostPlaces.push_back(L"\"" + entry.windowName + L"\" (" +
                                          SettingsValue::ToText(Settings::Value(*entry.refusedRect)) + L")");
-        if (!shown && panel.m_keptWindows.Keep(moduleFolder, entry.moduleName, entry.windowName, entry.placement))
+        if (shown)
+            continue;
+        if (panel.m_keptWindows.Keep(moduleFolder, entry.moduleName, entry.windowName, entry.placement)) {
             Log::WriteWarning(L"Okno \"" + entry.windowName + L"\" modułu " + entry.moduleName +
                                   L" nie zostało otwarte; jego pliki zostaną zachowane przy zapisie pulpitu",
                               kSource, kFunction, __LINE__);
+            continue;
+        }
+        MissingWindow missing{L"\"" + entry.windowName + L"\" (" + entry.moduleName + L")",
+                              MissingWindowReason(panelFolder, OPath::Combine(moduleFolder, entry.windowName + extension))};
+        Log::WriteWarning(L"Nie otwarto okna " + missing.first + L" z pliku " + path + L": " + missing.second, kSource,
+                          kFunction, __LINE__);
+        panel.m_missingWindows.push_back(std::move(missing));
     }
     // A file in the folder that no entry names (an entry edited or copied
     // over another) would go with the next save: it is kept as well.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class IPanelHost;
@@ -60,6 +61,11 @@ public:
     // (empty, far off any screen), each as "name" (rectangle): they opened
     // maximised.
     const std::vector<std::wstring>& GetLostPlaces() const { return m_lostPlaces; }
+    // The windows of the loaded panel file that did not open and left no
+    // file to keep (no file, a folder or a link in its place, no folder of
+    // the panel): each as "name" (module), with why.
+    using MissingWindow = std::pair<std::wstring, std::wstring>;
+    const std::vector<MissingWindow>& GetMissingWindows() const { return m_missingWindows; }
     static void BringModuleWindowsIntoView(PanelView& view, const PanelFrame& panel, const CRect& mainWindow);
 
 protected:
@@ -76,4 +82,5 @@ private:
     CSize m_maxTrackSize;
     KeptPanelWindows m_keptWindows;
     std::vector<std::wstring> m_lostPlaces;
+    std::vector<MissingWindow> m_missingWindows;
 };

@@ -17,6 +17,7 @@
 #include "app/NewsAddress.h"
 #include "app/OwnedDesktopSave.h"
 #include "app/QuickAddInstrumentDlg.h"
+#include "app/RecoveredSession.h"
 #include "app/OwnedFolder.h"
 #include "app/StagedDesktopSave.h"
 #include "app/ThemeColors.h"
@@ -155,6 +156,25 @@ void TellKeptAside(const std::vector<std::wstring>& keptAside)
         text += L"\n" + line;
     if (!text.empty())
         TellUser(L"Przy zapisie pulpitu zachowano pod innymi nazwami pliki, których pulpit nie zapisał:" + text);
+}
+
+// The windows of the panel `name` that did not open and left no file, a
+// line for each reason: "\nname: nie otwarto okien "a" (M), "b" (M): why.".
+std::wstring DescribeMissingWindows(const std::wstring& name, const std::vector<PanelFrame::MissingWindow>& windows)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> byReason;
+    for (const PanelFrame::MissingWindow& window : windows) {
+        auto same = std::find_if(byReason.begin(), byReason.end(),
+                                 [&](const auto& each) { return each.first == window.second; });
+        if (same == byReason.end())
+            byReason.emplace_back(window.second, window.first);
+        else
+            same->second += L", " + window.first;
+    }
+    std::wstring text;
+    for (const auto& [reason, list] : byReason)
+        text += L"\n" + name + L": nie otwarto okien " + list + L": " + reason + L".";
+    return text;
 }
 
 // "-YYYYMMDD-HHMMSS" of the local time, for copies kept aside.
@@ -1108,22 +1128,16 @@ void PulpitFrame::LoadLastSession()
     if (LoadDesktop(path, error) != 1) {
         bool recovered = false;
         if (OFiles::FileExists(path)) {
+            // What of the file still reads, and the screens of its folder.
+            RecoveredSession session(path);
             const std::wstring kept = MoveAsideUnreadable(path);
-            // The panel and window files are apart from the desktop file:
-            // the screens come back from its folder.
-            Settings desktop = PanelsInFolder(path);
-            recovered = desktop.ChildCount() != 0;
-            std::wstring told = L"Nie udało się wczytać ostatniej sesji (" + error + L"). " +
-                                (kept.empty() ? L"Nie udało się jej odłożyć; przy zamknięciu zostanie zastąpiona."
-                                              : L"Zachowano ją jako " + kept + L".");
-            TellUser(told + (recovered ? L" Ekrany odtworzono z folderu " + OwnedFolder::FolderOf(path) +
-                                             L"; ustawienia modułów (alerty, arkusz zleceń) zapisane w pliku "
-                                             L"sesji nie zostały wczytane."
-                                       : L" Otwarto pusty pulpit."));
+            recovered = session.HasAnything();
             if (recovered) {
-                OpenDesktop(path, desktop, nullptr);
+                OpenDesktop(path, session.GetDesktop(), session.GetReader());
                 FinishDesktopLoad();
             }
+            // Told once the modules hold what came back.
+            TellUser(session.Describe(error, kept));
         }
         if (!recovered)
             OpenEmptyDesktop();
@@ -1166,14 +1180,6 @@ std::wstring PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
     return keptPath;
 }
 
-Settings PulpitFrame::PanelsInFolder(const std::wstring& path)
-{
-    Settings desktop;
-    for (const std::wstring& name : OwnedFolder::PanelsInFolder(OwnedFolder::FolderOf(path)))
-        desktop.AddUnnamed()[L"PanelName"] = name;
-    return desktop;
-}
-
 void PulpitFrame::OpenEmptyDesktop()
 {
     OpenNewPanel();
@@ -1188,9 +1194,19 @@ int PulpitFrame::LoadDesktopFile(const std::wstring& path)
 {
     std::wstring error;
     const int loaded = LoadDesktop(path, error);
-    if (!error.empty())
+    if (error.empty())
+        return loaded;
+    // A spoilt desktop (a copy of a last session kept aside too) gives what
+    // still reads of it.
+    RecoveredSession spoilt(path);
+    if (!spoilt.IsSalvaged()) {
         TellUser(L"Nie udało się wczytać pulpitu " + path + L" (" + error + L").");
-    return loaded;
+        return loaded;
+    }
+    OpenDesktop(path, spoilt.GetDesktop(), spoilt.GetReader());
+    FinishDesktopLoad();
+    TellUser(L"Nie udało się w całości wczytać pulpitu " + path + L" (" + error + L")." + spoilt.DescribeSalvaged());
+    return 1;
 }
 
 int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
@@ -1259,6 +1275,7 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
     // panel, told once.
     std::wstring notOpened;
     std::wstring missing;
+    std::wstring missingWithWindows;
     SettingsIterator it = desktop.IteratorUnnamed();
     while (it.Iterate()) {
         const Settings& entry = it.Current();
@@ -1280,11 +1297,17 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
         if (!PanelFrame::LoadPanel(*view, panelPath, *panel) && OFiles::FileExists(panelPath))
             TellUser(L"Nie udało się odczytać pliku panelu " + panelPath +
                      L". Otwarto okna zapisane w jego folderze; pozostałe pliki zostaną zachowane.");
-        if (!OFiles::FileExists(panelPath))
-            missing += (missing.empty() ? L"" : L", ") + name;
+        // Without its file a screen opens the windows of its folder.
+        if (!OFiles::FileExists(panelPath)) {
+            std::wstring& list = view->GetModuleWindows().empty() && panel->GetKeptWindows().Count() == 0
+                                     ? missing
+                                     : missingWithWindows;
+            list += (list.empty() ? L"" : L", ") + name;
+        }
         if (panel->GetKeptWindows().Count() != 0)
             notOpened += L"\n" + name + L": nie otwarto okien " + panel->GetKeptWindows().Describe() +
                          L"; ich pliki pozostają bez zmian i zostaną zachowane przy zapisie pulpitu.";
+        notOpened += DescribeMissingWindows(name, panel->GetMissingWindows());
         for (const std::wstring& window : panel->GetLostPlaces())
             notOpened += L"\n" + name + L": okno " + window +
                          L" miało położenie poza ekranem lub puste; otwarto je zmaksymalizowane.";
@@ -1292,6 +1315,10 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
     }
     if (!missing.empty())
         TellUser(L"W folderze " + folder + L" brak plików ekranów: " + missing + L". Otwarto je puste.");
+    if (!missingWithWindows.empty())
+        TellUser(L"W folderze " + folder + L" brak plików ekranów: " + missingWithWindows +
+                 L". Otwarto je z oknami zapisanymi w ich folderach; przy zapisie pulpitu pliki ekranów zostaną "
+                 L"zapisane na nowo.");
     if (!notOpened.empty())
         TellUser(L"Nie wszystkie okna pulpitu " + path + L" otwarto tak, jak je zapisano:" + notOpened);
     for (PanelFrame* panel : loaded)

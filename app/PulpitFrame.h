@@ -249,10 +249,6 @@ private:
     void ApplyContextWithoutModule();
     // The kept path, or empty when it could not be moved.
     std::wstring MoveAsideUnreadable(const std::wstring& path);
-    // A desktop node with an entry for each panel file in the folder of the
-    // desktop at `path`, by name: the screens of a desktop file that does
-    // not read.
-    static Settings PanelsInFolder(const std::wstring& path);
     // LoadDesktopFile; `error` tells the user why an existing file did not load.
     int LoadDesktop(const std::wstring& path, std::wstring& error);
     // Replaces the panels with those of `desktop`, and the modules' states

@@ -16,6 +16,7 @@
 #include "alerts/MailSenderThread.h"
 #include "app/AppMediator.h"
 #include "app/PopupControlEx.h"
+#include "platform/kit/RichText.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -55,6 +56,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/TextHelper.h"
 #include "platform/kit/MenuCaption.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "ribbon/RibbonsFactory.h"
@@ -194,6 +196,9 @@ protected:
     // (bought at a price never reached); the alert's id, -1 when any step
     // failed.
     int StartWithOneAlert(OffscreenProgramRun& run);
+    // Fills a new alert's definition (bought at a price never reached) and
+    // confirms it; false when a step failed.
+    bool StoreDefinition(AlertDefinitionDlg& definition);
 
     OffscreenUI ui;
 };
@@ -211,20 +216,37 @@ std::optional<AlertExprArgDesc> PriceOfFirstInstrument(ProviderBase& provider)
     return price;
 }
 
+// The program's message popups on screen.
+std::vector<const Wnd*> ShownNotices()
+{
+    std::vector<const Wnd*> notices;
+    for (WndHandle handle : Wnd::GetTopLevelWindows())
+        if (auto* notice = dynamic_cast<PopupControlEx*>(Wnd::FromHandle(handle)); notice && notice->IsWindowVisible())
+            notices.push_back(notice);
+    return notices;
+}
+
 int AlertsOffscreenTest::StartWithOneAlert(OffscreenProgramRun& run)
 {
     AlertDefinitionDlg* definition = StartWithNewDefinition(run);
-    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
-    if (!definition || !price)
+    if (!definition || !StoreDefinition(*definition))
         return -1;
-    AlertDefinitionModel& model = definition->GetModel();
+    const std::vector<int> ids = AlertModule::Instance()->GetAlertsList().GetAlertIds();
+    return ids.size() == 1 ? ids.front() : -1;
+}
+
+bool AlertsOffscreenTest::StoreDefinition(AlertDefinitionDlg& definition)
+{
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
+    if (!price)
+        return false;
+    AlertDefinitionModel& model = definition.GetModel();
     const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
     if (!model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price) ||
         !model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"1000000"))
-        return -1;
-    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
-    const std::vector<int> ids = AlertModule::Instance()->GetAlertsList().GetAlertIds();
-    return ids.size() == 1 ? ids.front() : -1;
+        return false;
+    definition.SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    return true;
 }
 
 TEST_F(AlertsOffscreenTest, DefinedAlertFiresOnTheSimulatedMarket)
@@ -354,13 +376,6 @@ TEST_F(AlertsOffscreenTest, FailingAlertMailsAreToldOnceInTheProgramsPopup)
     definition->RefreshFromModel();
     definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
 
-    const auto shownNotices = [] {
-        std::vector<const Wnd*> notices;
-        for (WndHandle handle : Wnd::GetTopLevelWindows())
-            if (auto* notice = dynamic_cast<PopupControlEx*>(Wnd::FromHandle(handle)); notice && notice->IsWindowVisible())
-                notices.push_back(notice);
-        return notices;
-    };
     const auto failedMails = [] {
         std::string log;
         OFiles::ReadFile(OPath::Combine(OPath::GetProductAppDataFolder(), L"Log.txt"), log);
@@ -372,11 +387,11 @@ TEST_F(AlertsOffscreenTest, FailingAlertMailsAreToldOnceInTheProgramsPopup)
     };
     TradesToAlerts bridge(*price);
     ASSERT_TRUE(provider->RegisterReceiver(&bridge, price->GetAsset()));
-    ASSERT_TRUE(WaitFor([&] { return !shownNotices().empty(); }, 60s));
+    ASSERT_TRUE(WaitFor([&] { return !ShownNotices().empty(); }, 60s));
     EXPECT_GE(failedMails(), 1u) << "each failed mail is in the log";
     provider->UnregisterReceiver(&bridge, price->GetAsset());
     ui.Host().ProcessEvents(300ms);
-    const std::vector<const Wnd*> notices = shownNotices();
+    const std::vector<const Wnd*> notices = ShownNotices();
     EXPECT_EQ(notices.size(), 1u) << "told once";
     EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, notices,
                                             OPath::FromFsPath(OffscreenUI::OutputFolder() / "alerts-mail-failing.png")));
@@ -1222,4 +1237,96 @@ TEST_F(AlertsOffscreenTest, DefinedAlertsSurviveARestartOfTheProgram)
     EXPECT_TRUE(alert->GetProps().Sound);
     EXPECT_TRUE(alert->GetProps().Window);
     EXPECT_FALSE(alert->GetProps().Mail);
+}
+
+namespace {
+
+std::vector<std::wstring> AlertNames()
+{
+    std::vector<std::wstring> names;
+    if (AlertModule* alerts = AlertModule::Instance())
+        for (int id : alerts->GetAlertsList().GetAlertIds())
+            names.push_back(alerts->GetAlertsList().CloneAlert(id)->GetProps().Name);
+    return names;
+}
+
+// The texts of the program's message popups on screen.
+std::wstring ToldInPopups()
+{
+    std::wstring told;
+    for (const Wnd* notice : ShownNotices())
+        for (const auto& item : static_cast<const PopupControlEx*>(notice)->GetItems())
+            if (item->GetRichText())
+                told += item->GetRichText()->GetPlainText() + L"\n";
+    return told;
+}
+
+} // namespace
+
+// A spoilt last session file gives back the alerts that still read: a bad
+// byte in a screen's name costs only that name, a cut the alerts after it,
+// and the user is told which alerts came back and which were lost. The next
+// save keeps those that came back.
+TEST_F(AlertsOffscreenTest, AlertsOfASpoiltLastSessionComeBackAsFarAsTheyRead)
+{
+    std::vector<std::wstring> names;
+    {
+        OffscreenProgramRun run(ui.Host(), m_options);
+        AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+        ASSERT_NE(definition, nullptr);
+        ASSERT_TRUE(StoreDefinition(*definition));
+        definition = OpenNewAlertDefinition(run, *AlertModule::Instance());
+        ASSERT_NE(definition, nullptr);
+        ASSERT_TRUE(StoreDefinition(*definition));
+        names = AlertNames();
+        ASSERT_EQ(names.size(), 2u);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Host().Run(), 0);
+    }
+    const std::wstring session = OPath::Combine(OPath::GetProductAppDataFolder(), L"LastSession.v4s");
+    std::string saved;
+    ASSERT_TRUE(OFiles::ReadFile(session, saved));
+    const std::string secondName = "value=\"" + TextHelper::ToUtf8(names[1]) + "\" />";
+    const std::size_t second = saved.find(secondName, saved.find("name=\"AllAlerts\""));
+    ASSERT_NE(second, std::string::npos) << saved;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::wstring> alerts;
+        std::wstring told;
+    } cases[] = {
+        {"a bad byte in a screen name",
+         [&] {
+             std::string bytes = saved;
+             const std::size_t screen = bytes.find("value=\"Ekran 1\"");
+             return screen == std::string::npos ? std::string() : bytes.replace(screen, 15, "value=\"Ekran \xC3\x28 1\"");
+         }(),
+         names, L"Wczytane alerty: „" + names[0] + L"”, „" + names[1] + L"”."},
+        {"cut in the second alert", saved.substr(0, second + secondName.size()), {names[0]},
+         L"Alerty zapisane w pliku za miejscem, w którym się urywa (od alertu „" + names[1] +
+             L"”, zapisanego tylko w części), nie zostały wczytane. Wczytane alerty: „" + names[0] + L"”."},
+        {"empty", std::string(), {},
+         L"ustawienia modułów (alerty, arkusz zleceń) zapisane w pliku sesji nie zostały wczytane."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(OFiles::WriteFileAtomic(session, each.bytes));
+        {
+            OffscreenProgramRun run(ui.Host(), m_options);
+            ASSERT_TRUE(run.Start());
+            EXPECT_EQ(AlertNames(), each.alerts);
+            ASSERT_TRUE(WaitFor([&] { return ToldInPopups().find(each.told) != std::wstring::npos; }))
+                << ToldInPopups();
+            const std::string picture = std::string("spoilt-session-") + std::to_string(&each - cases) + ".png";
+            EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, ShownNotices(),
+                                                    OPath::FromFsPath(OffscreenUI::OutputFolder() / picture)));
+            run.frame->SendMessage(WM_CLOSE);
+            EXPECT_EQ(ui.Host().Run(), 0);
+        }
+        OffscreenProgramRun run(ui.Host(), m_options);
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(AlertNames(), each.alerts) << "after the save";
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Host().Run(), 0);
+    }
 }

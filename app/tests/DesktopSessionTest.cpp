@@ -13,6 +13,7 @@
 #include "platform/util/TextHelper.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <fstream>
 #include <map>
@@ -303,37 +304,53 @@ TEST_F(DesktopSessionTest, WindowFilesNoEntryOpensAreKeptAndTold)
     StopTelling();
 }
 
-// A last session file that does not read is kept aside, and its screens
-// come back from its folder, which holds every panel and window file: the
-// next save writes them again. An element the reader does not know costs
-// only itself.
-TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesTheScreensBackFromItsFolder)
+// A last session file that does not read is kept aside, and what of it
+// still reads comes back: a bad byte or a cut costs what it touches (a
+// screen's name gives way to the screen's file in the folder), the screens
+// it no longer names come back from its folder, and the active screen stays
+// where the file still says it. An element the reader does not know costs
+// only itself; a file with nothing readable gives the folder's screens.
+TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesBackWhatStillReads)
 {
+    const auto cutAfter = [](const char* marker) {
+        return [marker](std::string& bytes) {
+            const std::size_t at = bytes.find(marker);
+            ASSERT_NE(at, std::string::npos);
+            bytes.resize(at + std::strlen(marker) + 3);
+        };
+    };
     const struct {
         const char* what;
         std::function<void(std::string&)> spoil;
         std::wstring told;
+        bool activeKept;
     } cases[] = {
-        {"cut", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }, L"Ekrany odtworzono z folderu"},
-        {"invalid UTF-8 in a panel name",
+        {"cut after the screens", cutAfter("name=\"ModulesStates\""),
+         L"plik urywa się w „ModulesStates” i to, co zapisano dalej, nie zostało wczytane", true},
+        {"cut among the screens", cutAfter("value=\"B\""),
+         L"plik urywa się w „Desktop”", true},
+        {"invalid UTF-8 in a screen name",
          [](std::string& bytes) {
              const std::size_t name = bytes.find("value=\"B\"");
              ASSERT_NE(name, std::string::npos);
-             bytes.replace(name + 7, 1, "\xC3\x28");
+             bytes.replace(name + 7, 1, "Ekran \xC3\x28 1");
          },
-         L"Ekrany odtworzono z folderu"},
+         L"PanelName: „Ekran \xFFFD( 1”", true},
+        {"empty", [](std::string& bytes) { bytes.clear(); },
+         L"; ustawienia modułów (alerty, arkusz zleceń) zapisane w pliku sesji nie zostały wczytane.",
+         false},
         {"unknown element",
          [](std::string& bytes) {
              const std::size_t desktop = bytes.find("<Node name=\"Desktop\">");
              ASSERT_NE(desktop, std::string::npos);
              bytes.insert(desktop + 21, "<Alarm/>");
          },
-         L"Desktop: nieznany element „Alarm”"},
+         L"Desktop: nieznany element „Alarm”", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         fs::remove_all(UserFolder());
-        MakePanels({L"A", L"B"}, 1);
+        MakePanels({L"A", L"B"}, 0);
         ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
         std::string bytes;
         ASSERT_TRUE(OFiles::ReadFile(LastSession(), bytes));
@@ -342,6 +359,9 @@ TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesTheScreensBackFromItsFolder)
 
         auto popups = RestartTold();
         EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+        // Without the file the folder's screens open in name order, the
+        // last on top.
+        EXPECT_EQ(ActiveCaption(), each.activeKept ? L"A" : L"B");
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(Panel(i)->GetActiveView()->GetModuleWindows().size(), 1u) << i;
         ASSERT_EQ(popups->popups.size(), 1u);
@@ -365,6 +385,91 @@ TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesTheScreensBackFromItsFolder)
         StopTelling();
         frame = Restart();
         EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+        EXPECT_EQ(ActiveCaption(), each.activeKept ? L"A" : L"B");
+    }
+}
+
+// A spoilt desktop opened by the user (a last session kept aside as well)
+// gives what still reads of it, and says what was lost.
+TEST_F(DesktopSessionTest, OpeningASpoiltDesktopGivesWhatStillReads)
+{
+    MakePanels({L"A", L"B"}, 1);
+    const std::wstring desktop = OPath::FromFsPath(root / "Pulpit.v4s");
+    ASSERT_TRUE(frame->SaveCurrentSession(desktop, false));
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(desktop, bytes));
+    bytes.resize(bytes.find("name=\"ModulesStates\""));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(desktop, bytes));
+    MakePanels({L"C"}, 0);
+
+    auto popups = std::make_shared<RecordingPopupManager>();
+    AppMediator::Instance()->SetMessagePopupManager(popups);
+    AppMediator::Instance()->SetMainFrame(frame.get());
+    EXPECT_EQ(frame->LoadDesktopFile(desktop), 1);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_EQ(ActiveCaption(), L"B");
+    ASSERT_EQ(popups->popups.size(), 1u);
+    EXPECT_NE(popups->popups[0].find(L"Nie udało się w całości wczytać pulpitu " + desktop), std::wstring::npos)
+        << popups->popups[0];
+    EXPECT_NE(popups->popups[0].find(L"plik urywa się"), std::wstring::npos) << popups->popups[0];
+    std::string kept;
+    ASSERT_TRUE(OFiles::ReadFile(desktop, kept));
+    EXPECT_EQ(kept, bytes) << "opening changes nothing on disk";
+    StopTelling();
+}
+
+// A window or a screen that opens otherwise than saved, or not at all, is
+// told in the popup of the load, with why.
+TEST_F(DesktopSessionTest, WhatDidNotOpenAsSavedIsTold)
+{
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& folder)> spoil;
+        std::wstring told;
+        std::size_t windowsOfA;
+    } cases[] = {
+        {"a window file missing", [](const fs::path& folder) { fs::remove(folder / "A" / "Wykresy" / "W0.v4sCH"); },
+         L"\nA: nie otwarto okien \"W0\" (Wykresy): brak pliku okna.", 0},
+        {"a folder in place of a window file",
+         [](const fs::path& folder) {
+             fs::remove(folder / "A" / "Wykresy" / "W0.v4sCH");
+             fs::create_directory(folder / "A" / "Wykresy" / "W0.v4sCH");
+         },
+         L"\nA: nie otwarto okien \"W0\" (Wykresy): w miejscu pliku okna jest folder.", 0},
+        {"a link to a file that is no window",
+         [](const fs::path& folder) {
+             fs::remove(folder / "A" / "Wykresy" / "W0.v4sCH");
+             // Empty: no window reads from it.
+             { std::ofstream(folder / "notatka.txt"); }
+             fs::create_symlink(folder / "notatka.txt", folder / "A" / "Wykresy" / "W0.v4sCH");
+         },
+         L"\nA: nie otwarto okien \"W0\" (Wykresy): plik okna jest dowiązaniem, które nie prowadzi do pliku okna.", 0},
+        {"a screen's folder gone", [](const fs::path& folder) { fs::remove_all(folder / "A"); },
+         L"\nA: nie otwarto okien \"W0\" (Wykresy): brak folderu ekranu ", 0},
+        {"a screen's file missing", [](const fs::path& folder) { fs::remove(folder / "A.v4s"); },
+         L"brak plików ekranów: A. Otwarto je z oknami zapisanymi w ich folderach", 1},
+        {"a screen's file and folder missing",
+         [](const fs::path& folder) {
+             fs::remove(folder / "A.v4s");
+             fs::remove_all(folder / "A");
+         },
+         L"brak plików ekranów: A. Otwarto je puste.", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(UserFolder());
+        MakePanels({L"A", L"B"}, 0);
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        each.spoil(LastSessionFolder());
+
+        auto popups = RestartTold();
+        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+        EXPECT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), each.windowsOfA);
+        std::wstring told;
+        for (const std::wstring& popup : popups->popups)
+            told += popup + L"\n";
+        EXPECT_NE(told.find(each.told), std::wstring::npos) << told;
+        StopTelling();
     }
 }
 
