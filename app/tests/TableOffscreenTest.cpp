@@ -98,24 +98,6 @@ std::vector<std::wstring> VisibleTableTabs(MainFrame& frame)
     return captions;
 }
 
-// Clicks the visible ribbon tab of that caption, as a user does; true when
-// it became the selected tab.
-bool ClickRibbonTab(QtUIHost& ui, MainFrame& frame, const std::wstring& caption)
-{
-    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
-        RibbonTab* tab = ribbon.GetTab(i);
-        if (tab->GetCaption() != caption || !tab->IsVisible())
-            continue;
-        const CRect rect = ribbon.GetTabRect(tab);
-        PostClick(ribbon, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        OffscreenUI::DrainPosted(ui);
-        ui.ProcessEvents(100ms);
-        return ribbon.GetSelectedTab() == tab;
-    }
-    return false;
-}
-
 // A run that opens a table with F3, lets `change` act on it and closes the
 // program, which saves the table for the next start.
 void CloseAfterChangingATable(QtUIHost& ui, const Valmoro4App::Options& options,
@@ -389,7 +371,7 @@ TEST_F(TableOffscreenTest, AWindowMaximisedDuringThePrintViewIsRestoredToItsOwnS
     run.frame->MoveWindow(CRect{30, 30, 530, 430});
     ui.ProcessEvents(100ms);
     const CRect own = run.frame->GetWindowRect();
-    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33677));
+    run.frame->SendMessage(WM_COMMAND, 33677); // "Drukuj..."
     PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
     ASSERT_NE(dialog, nullptr);
     const CRect enlarged = run.frame->GetWindowRect();

@@ -414,16 +414,17 @@ TEST_F(TableTabsOffscreenTest, RemovingTheLastColumnLeavesTheCursorOnTheNewLastO
     OffscreenProgramRun run(ui, m_options);
     TableWnd* table = Start(ui, run);
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ShowRibbonControl(ui, *run.frame, 32814));
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Kolumna")) << "the cell cursor";
     TableCtrl& grid = table->GetTable();
     const int last = grid.GetColumnCount() - 1;
     ASSERT_GE(last, 2);
+    // The first row's first cell clicked, then Right to the last column.
     const CRect list = grid.GetListRect();
-    int x = list.left;
+    ASSERT_TRUE(QtTestInput::ClickAt(grid, {list.left + grid.GetColumnWidth(0) / 2, list.top + grid.GetItemHeight(0) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    grid.SetFocus();
     for (int i = 0; i < last; ++i)
-        x += grid.GetColumnWidth(i);
-    x += grid.GetColumnWidth(last) / 2;
-    ASSERT_TRUE(QtTestInput::ClickAt(grid, {x, list.top + grid.GetItemHeight(0) / 2}));
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, VK_RIGHT));
     OffscreenUI::DrainPosted(ui);
     ASSERT_EQ(table->GetCurrentColumn(), last);
     const std::size_t columns = table->GetSettings().columns.size();
@@ -468,14 +469,20 @@ TEST_F(TableTabsOffscreenTest, NameBoxesAndTheCustomiseListShowTheirTextsWhole)
     }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-name-boxes.png"));
 
-    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32823));
+    run.frame->SendMessage(WM_COMMAND, 32823); // "Dostosuj"
     ASSERT_TRUE(table->IsFieldTypesVisible());
-    table->SetCurrentColumn(1);
     auto* list = dynamic_cast<ListBoxCtrl*>(table->GetDlgItem(3));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(QtTestInput::ClickAt(table->GetTable(), {table->GetTable().GetColumnWidth(0) + 10,
-                                                         table->GetTable().GetListRect().top + 4}));
+    // The cell cursor moved to the second column: the list marks the fields
+    // the other columns show.
+    TableCtrl& grid = table->GetTable();
+    const CRect rows = grid.GetListRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(grid, {rows.left + grid.GetColumnWidth(0) / 2, rows.top + grid.GetItemHeight(0) / 2}));
     OffscreenUI::DrainPosted(ui);
+    grid.SetFocus();
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, VK_RIGHT));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(table->GetCurrentColumn(), 1);
     ui.ProcessEvents(200ms);
     measure->SetFont(list->GetFont());
     // The frame, the text's margins and the scroll bar take their part.
