@@ -28,23 +28,9 @@ void FramePrintLayout::Leave(PulpitFrame& frame, IFrameBars* bars)
     m_bMinTrackSizeSet = false;
     EnableLayout(frame, bars, true);
     // The size the print view forced goes; one the user chose meanwhile stays.
-    // A frame the user maximised meanwhile stays so, and is restored to the
-    // size it had before the view, not to the view's.
-    m_restoreTo.reset();
-    if (m_grownFrom && frame.IsZoomed() && frame.GetNormalWindowRect() == m_grownFrom->second)
-        m_restoreTo = m_grownFrom->first;
-    else if (m_grownFrom && frame.GetWindowRect() == m_grownFrom->second)
+    if (m_grownFrom && frame.GetWindowRect() == m_grownFrom->second)
         MoveFrame(frame, m_grownFrom->first);
     m_grownFrom.reset();
-}
-
-void FramePrintLayout::OnFrameSized(PulpitFrame& frame)
-{
-    if (!m_restoreTo || frame.IsZoomed() || frame.IsIconic())
-        return;
-    const CRect place = *m_restoreTo;
-    m_restoreTo.reset();
-    MoveFrame(frame, place);
 }
 
 void FramePrintLayout::MoveFrame(PulpitFrame& frame, CRect screenRect)

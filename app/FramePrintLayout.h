@@ -17,9 +17,6 @@ public:
     // `clientSize`: the size the last active panel's client area must have.
     void Enter(PulpitFrame& frame, IFrameBars* bars, CSize clientSize);
     void Leave(PulpitFrame& frame, IFrameBars* bars);
-    // The frame changed its size or show state: a frame maximised while the
-    // layout held gets, once restored, the size it had before the layout.
-    void OnFrameSized(PulpitFrame& frame);
 
     bool IsMinTrackSizeSet() const { return m_bMinTrackSizeSet; }
     // The smallest window size the frame may take while the layout holds.
@@ -33,6 +30,4 @@ private:
     CSize m_sizeMinTrack;
     // The frame's screen rectangle before and after the layout enlarged it.
     std::optional<std::pair<CRect, CRect>> m_grownFrom;
-    // The screen rectangle the maximised frame takes when it is restored.
-    std::optional<CRect> m_restoreTo;
 };

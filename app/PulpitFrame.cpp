@@ -612,7 +612,6 @@ void PulpitFrame::OnActivateApp(bool active)
 void PulpitFrame::OnSize(unsigned type, int cx, int cy)
 {
     Wnd::OnSize(type, cx, cy);
-    m_printLayout.OnFrameSized(*this);
     const CRect client{0, 0, cx, cy};
     if (IsWindow(m_mdiClient.GetSafeHwnd()))
         m_mdiClient.MoveWindow(m_wndTabClient.PlaceStrip(m_bars ? m_bars->RecalcLayout(client) : client));
