@@ -213,6 +213,7 @@ void CloudAlertManager::ShowAlertDefinitionDialog(bool show, const std::shared_p
             return;
         }
         m_dialog = dialog;
+        m_dialogParent = parent ? parent->GetSafeHwnd() : WndHandle{};
         CRect place = dialog->GetWindowRect();
         if (m_dialogRect) {
             place = *m_dialogRect;
@@ -252,7 +253,8 @@ void CloudAlertManager::CloseAlertDefinitionDialog(CloudAlertDefinitionDlg& dial
         return;
     if (dialog.GetSafeHwnd() != WndHandle{}) {
         CRect place = dialog.GetWindowRect();
-        if (Wnd* parent = dialog.GetOwner())
+        // The same window the next opening places it in.
+        if (Wnd* parent = Wnd::FromHandle(m_dialogParent))
             parent->ScreenToClient(place);
         m_dialogRect = place;
     }

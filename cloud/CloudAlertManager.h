@@ -3,6 +3,7 @@
 #include "platform/core/AlertEventGenerate.h"
 #include "platform/core/IGenericModule.h"
 #include "platform/threading/SafeCriticalSection.h"
+#include "platform/ui/Msg.h"
 #include "platform/util/Geometry.h"
 
 #include <chrono>
@@ -98,4 +99,7 @@ private:
     std::shared_ptr<CloudAlertDefinitionDlg> m_dialog;
     // The window's last place, in its parent's client coordinates.
     std::optional<CRect> m_dialogRect;
+    // The window the dialog was made in, whose client coordinates the
+    // remembered rectangle is kept in; none: screen coordinates.
+    WndHandle m_dialogParent{};
 };

@@ -425,10 +425,10 @@ void CmdTargetTable::OnCustomise()
         return;
     m_consumer->ShowConfigTypeFieldsWnd(!m_consumer->IsConfigTypeFieldsWndVisible());
     if (TableSettings* settings = m_consumer->GetActiveTableProperties()) {
+        // The table shows the cell cursor while the window is open, and the
+        // cursor of the user's setting (this tab's) again after.
         settings->fieldTypeWindowVisible = m_consumer->IsConfigTypeFieldsWndVisible();
-        // The window edits one column's cells: that needs the cell cursor.
-        if (settings->fieldTypeWindowVisible && m_consumer->IsRowCursor())
-            m_consumer->SetRowCursor(false);
+        m_consumer->ShowRowCursor(settings->rowCursor);
     }
     m_consumer->ForceRedrawCurrentTable();
 }
@@ -835,8 +835,9 @@ void CmdTargetTable::OnTabSelected(unsigned tabId)
         wanted = false;
     if (m_consumer->IsConfigTypeFieldsWndVisible())
         wanted = false;
+    // Only the cursor shown follows the tab; the user's setting stays.
     if (wanted != m_consumer->IsRowCursor())
-        m_consumer->SetRowCursor(wanted);
+        m_consumer->ShowRowCursor(wanted);
 }
 
 void CmdTargetTable::OnTabNotify(NotifyHeader* header, LResult*)

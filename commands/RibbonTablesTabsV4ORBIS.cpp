@@ -50,11 +50,15 @@ bool AddCheckBox(RibbonGroup* group, unsigned id, unsigned captionId, bool begin
     return true;
 }
 
+// Wide enough for the longest default column name ("Zlecenia sprzedaży").
+constexpr int kNameBoxWidth = 130;
+
 bool AddEdit(RibbonGroup* group, unsigned id)
 {
     // The table's and the column's name: text set 3 pixels in from the frame.
     auto edit = std::make_unique<RibbonEditExControl>();
     edit->SetLeftOffset(3);
+    edit->SetWidth(kNameBoxWidth);
     return AddGroupControlObject(group, std::move(edit), id) != nullptr;
 }
 

@@ -72,6 +72,8 @@ public:
     std::wstring GetWindowName() const override { return kCaption; }
     std::wstring GetMainStyleMenuDescrPart() const override { return L"statystyki sesji"; }
     bool IsContextRibbonAvailable() const override { return true; }
+    // The text of the green band over the window's context tab.
+    std::wstring GetRibbonCaptionString() const override { return kCaption; }
     bool Visible() const override { return IsWindowVisible(); }
     void ForceActivate() override;
     void RedrawAfterLayoutMayChanged() override;

@@ -2,6 +2,9 @@
 // shown by Qt offscreen: the mouse on the ribbon and on the chart, keys as
 // the window system gives them to the active window.
 #include "app/tests/OffscreenChartSupport.h"
+#include "app/tests/ChartClickSupport.h"
+#include "moreoptions/MoreOptionsPopupBarDlgBase.h"
+#include "moreoptions/MoreOptionsPopupManagerBase.h"
 #include "platform/controls/MFCPropertySheet.h"
 #include "platform/controls/OMFCPropertyPage.h"
 #include "app/tests/OffscreenProgramRun.h"
@@ -26,10 +29,14 @@
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationShapes.h"
 #include "platform/modules/chart/FormationTypeNamesHelper.h"
+#include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/ui/ButtonCtrl.h"
+#include "platform/ui/ComboBoxCtrl.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/EditCtrl.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -186,6 +193,65 @@ TEST_F(ChartControlsOffscreenTest, UsunOnTheSeriesTabTakesTheTabAway)
     EXPECT_FALSE(IsTabShown(run, selected->GetLabel())) << "its tab went with it";
     EXPECT_FALSE(ActiveObjectsContainer::IsSelectedSeries());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-series-removed.png"));
+}
+
+// "Więcej opcji" of an indicator's series tab edits that indicator: its
+// "Kolor linii" colours the indicator's line, and its "Szerokość pola"
+// leaves the price candles as they were.
+TEST_F(ChartControlsOffscreenTest, TheSeriesPopupEditsTheSelectedIndicatorNotThePrices)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    const int priceWidth = chart->GetDisplayParam(2, StyleChartElement::Width);
+    const std::optional<CRect> pane = SelectRsiPane(run, *chart);
+    ASSERT_TRUE(pane.has_value());
+    const std::optional<SeriesObj> selected = chart->GetSelectedSeries();
+    ASSERT_TRUE(selected && selected->GetId() != 0);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, selected->GetLabel()));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 1353));
+    MoreOptionsPopupBarDlgBase* popup = nullptr;
+    for (const ControlPlace& place : Ribbon(run).GetControlPlaces())
+        if (auto* button = dynamic_cast<RibbonControlPopupEx*>(place.control); button && button->GetID() == 1353)
+            if (auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(button->GetPopupWindowManager()))
+                popup = manager->GetDialog();
+    ASSERT_NE(popup, nullptr) << "the popup opened";
+
+    // A width typed into "Szerokość pola".
+    auto* widths = dynamic_cast<ComboBoxCtrl*>(popup->GetDlgItem(1266));
+    ASSERT_NE(widths, nullptr);
+    widths->SetFocus();
+    PostTextToFocus(priceWidth == 5 ? L"10" : L"5");
+    Settle(ui);
+    // "Kolor linii" picked red.
+    const COLORREF red = RGB(230, 0, 0);
+    static_cast<ButtonCtrl*>(popup->GetDlgItem(1293))->Click();
+    ASSERT_TRUE(Wnd::IsWindow(popup->GetColorPicker().GetSafeHwnd()));
+    popup->OnColorHover(red);
+    popup->OnColorPicked();
+    popup->GetColorPicker().DestroyWindow();
+    Settle(ui);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-series-popup-indicator.png"));
+    popup->SendMessage(WM_COMMAND, MakeWParam(MoreOptionsPopupBarDlgBase::kCloseId, BN_CLICKED));
+    Settle(ui);
+
+    const CRect client = chart->GetClientRect();
+    QtImageSurface surface(client.Width(), client.Height());
+    ASSERT_TRUE(surface.PaintWindow(*chart));
+    const Image image = surface.GetImage(client.Width(), client.Height());
+    int redInPane = 0;
+    for (int x = pane->left; x < pane->right; ++x)
+        for (int y = pane->top; y < pane->bottom; ++y)
+            redInPane += (image.GetPixel(x, y) & 0xFFFFFF) == 0xE60000u ? 1 : 0;
+    EXPECT_GT(redInPane, pane->Width() / 2) << "the indicator's line is drawn red";
+
+    ASSERT_TRUE(ClickPricesOf(*chart, [&](CPoint point) {
+        const bool clicked = ClickInChart(run, *chart, point);
+        Settle(ui);
+        return clicked;
+    }));
+    ASSERT_EQ(chart->GetSelectedSeries()->GetId(), 0);
+    EXPECT_EQ(chart->GetDisplayParam(2, StyleChartElement::Width), priceWidth) << "the candles keep their width";
 }
 
 // On an indicator's series tab "Kolumnowy" draws the indicator as columns

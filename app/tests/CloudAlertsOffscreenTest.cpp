@@ -14,6 +14,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/CloudAlertManager.h"
 #include "cloud/CloudHttpThread.h"
@@ -190,6 +191,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
         EXPECT_EQ(RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF), DialogControl::Look::Window);
     }
     const int putsBefore = server.CountRequests("PUT", "/rest/alertdefinition/");
+    const CRect placed = dialog.GetWindowRect();
     dialog.SendMessage(WM_COMMAND, MakeWParam(IDOK, BN_CLICKED));
     ASSERT_TRUE(WaitFor([&] { return server.CountRequests("PUT", "/rest/alertdefinition/") == putsBefore + 1; }));
     EXPECT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() == nullptr; }));
@@ -204,10 +206,18 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kEditAlert);
     ASSERT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() != nullptr; }));
     CloudAlertDefinitionDlg& again = *cloud.GetAlertDefinitionDialog();
+    EXPECT_EQ(again.GetWindowRect(), placed) << "it opens where it was closed";
     again.GetBuySubDlg().GetValueCtrl().SetFocus();
     ASSERT_TRUE(QtTestInput::PressChordInFocus(again, VK_ESCAPE, 0));
     EXPECT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() == nullptr; })) << "Esc is Anuluj";
     EXPECT_EQ(server.CountRequests("PUT", "/rest/alertdefinition/"), putsBefore + 1);
+    // And so at every opening, not a step further each time: "Edytuj"
+    // clicked on the ribbon.
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, RibbonAlertsTabs::kEditAlert));
+    ASSERT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() != nullptr; }));
+    EXPECT_EQ(cloud.GetAlertDefinitionDialog()->GetWindowRect(), placed) << "the third opening";
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*cloud.GetAlertDefinitionDialog(), VK_ESCAPE, 0));
+    EXPECT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() == nullptr; }));
 
     // "Alerty w Chmurze" in the options shows the service's data with its
     // login read only; restoring every group's defaults keeps it whole.

@@ -50,6 +50,9 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <chrono>
@@ -157,10 +160,12 @@ void RenameScreen(QtUIHost& ui, MainFrame& frame, std::size_t index, const std::
     ASSERT_EQ(tabs.GetRenameIndex(), -1);
 }
 
-// Counts the paints a window's widget gets.
+// Counts the paints a window's widget (or another widget) gets, and
+// collects what they painted, in the widget's own coordinates.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(const Wnd& window) : m_widget(QtWndPeer::WidgetOf(window))
+    explicit PaintCounter(const Wnd& window) : PaintCounter(QtWndPeer::WidgetOf(window)) {}
+    explicit PaintCounter(QWidget* widget) : m_widget(widget)
     {
         if (m_widget)
             m_widget->installEventFilter(this);
@@ -171,16 +176,20 @@ public:
             m_widget->removeEventFilter(this);
     }
     int count = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        count += event->type() == QEvent::Paint ? 1 : 0;
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++count;
+        painted += static_cast<QPaintEvent*>(event)->region();
         return false;
     }
 
 private:
-    QtWndWidget* m_widget;
+    QPointer<QWidget> m_widget;
 };
 
 // The whole main window painted again, as after an expose.
@@ -587,6 +596,41 @@ TEST_F(PanelWindowsOffscreenTest, APostedCloseCommandClosesTheWindowAndTheRibbon
     EXPECT_TRUE(IsContextTabShown(*run.frame, L"Oferty"));
     EXPECT_FALSE(IsContextTabShown(*run.frame, L"Transakcje"));
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-after-close.png"));
+}
+
+// The window that comes to the front when the one over it is closed by its
+// close button has its whole caption drawn in the active colour again, not
+// only the stretch the closed one covered.
+TEST_F(PanelWindowsOffscreenTest, TheWindowInFrontAfterAClosedOneHasItsWholeCaptionRedrawnActive)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    GridWnd* offers = OpenWithKey(ui, run, VK_F6, *GetOffersConsumer());
+    ASSERT_TRUE(details && offers);
+    ASSERT_FALSE(WndFrame::IsActive(*details));
+    QtWndWidget* widget = QtWndPeer::WidgetOf(*details);
+    ASSERT_NE(widget, nullptr);
+    PaintCounter frame(widget->parentWidget());
+    ui.ProcessEvents(200ms);
+    frame.painted = {};
+
+    const WndHandle offersHandle = offers->GetSafeHwnd();
+    const CRect button = WndFrame::ButtonRect(WndFrame::FrameRect(*offers), HTCLOSE);
+    CPoint close{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    offers->GetParent()->ClientToScreen(close);
+    run.frame->ScreenToClient(close);
+    ASSERT_TRUE(QtTestInput::ClickAt(*run.frame, close));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(offersHandle); }, 5s));
+    ui.ProcessEvents(200ms);
+    ASSERT_TRUE(WndFrame::IsActive(*details));
+    const CRect placed = WndFrame::FrameRect(*details);
+    const CRect caption = WndFrame::CaptionRect(placed);
+    const QRect captionInFrame(caption.left - placed.left, caption.top - placed.top, caption.Width(), caption.Height());
+    EXPECT_TRUE((QRegion(captionInFrame) - frame.painted).isEmpty()) << "the whole caption is drawn again";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-front-after-close.png"));
 }
 
 // The frame's keys as a trader presses them over a module window: Ctrl+S

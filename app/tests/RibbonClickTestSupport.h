@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 
 // The ribbon's control `id` on the visible tab that holds it, that tab made
 // the current one and painted with the state the idle update gave it; null
@@ -68,4 +69,23 @@ inline bool ClickRibbonControl(QtUIHost& ui, MainFrame& frame, unsigned id)
     ui.GetLoop().RunIdle();
     ui.ProcessEvents(std::chrono::milliseconds(50));
     return true;
+}
+
+// Clicks the visible ribbon tab of that caption with the mouse, as a user
+// does; true when it became the selected tab.
+inline bool ClickRibbonTab(QtUIHost& ui, MainFrame& frame, const std::wstring& caption)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+        RibbonTab* tab = ribbon.GetTab(i);
+        if (tab->GetCaption() != caption || !tab->IsVisible())
+            continue;
+        const CRect rect = ribbon.GetTabRect(tab);
+        if (!QtTestInput::ClickAt(ribbon, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}))
+            return false;
+        OffscreenUI::DrainPosted(ui);
+        ui.ProcessEvents(std::chrono::milliseconds(100));
+        return ribbon.GetSelectedTab() == tab;
+    }
+    return false;
 }

@@ -30,6 +30,7 @@
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
+#include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "sessionstatistics/SessionStatisticsModule.h"
@@ -314,6 +315,31 @@ TEST_F(SessionStatisticsOffscreenTest, F9OpensTheWindowAtTheSizeOfItsPanes)
                                     lists.GetSelectedPageHeight())
         << "no room left under the panes";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-sized-to-panes.png"));
+}
+
+// The window's context tab "Statystyka sesji" stands under a green band with
+// the window's name, as every other module window's tabs do.
+TEST_F(SessionStatisticsOffscreenTest, TheContextTabHasTheGreenBandWithTheWindowsName)
+{
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(VK_F1 + 8); // F9
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return Module() && Module()->GetStatisticsWindow(); }, 10s));
+    OffscreenUI::DrainPosted(ui);
+    ui.GetLoop().RunIdle();
+    ui.ProcessEvents(300ms);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const RibbonTab* statistics = nullptr;
+    for (int i = 0; i < ribbon.GetTabCount(); ++i)
+        if (const RibbonTab* tab = ribbon.GetTab(i); tab->IsVisible() && tab->GetCaption() == L"Statystyka sesji")
+            statistics = tab;
+    ASSERT_NE(statistics, nullptr) << "the context tab shows";
+    EXPECT_EQ(statistics->GetContextColor(), ContextColor::Green);
+    EXPECT_EQ(statistics->GetContextCaption(), SessionStatisticsWindow::kCaption);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-context-band.png"));
 }
 
 // A window the user enlarged keeps its size when its style changes (grid

@@ -12,6 +12,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonClickTestSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "platform/controls/ChooseManyAssetDlg.h"
 #include "platform/core/DDDataSeriesAsset.h"
@@ -358,6 +359,43 @@ TEST_F(TableOffscreenTest, AColumnWidthStillBeingDraggedAtCloseIsKept)
     EXPECT_EQ(OnlyTable()->GetTable().GetColumnWidth(0), dragged);
 }
 
+// A main window the print view had to enlarge, maximised by the user while
+// the view showed, stays maximised when "Zamknij" ends the view, and is
+// restored to the size it had before the view, not to the view's.
+TEST_F(TableOffscreenTest, AWindowMaximisedDuringThePrintViewIsRestoredToItsOwnSize)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(StartWithATable(ui, run), nullptr);
+    run.frame->MoveWindow(CRect{30, 30, 530, 430});
+    ui.ProcessEvents(100ms);
+    const CRect own = run.frame->GetWindowRect();
+    run.frame->SendMessage(WM_COMMAND, 33677); // "Drukuj..."
+    PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
+    ASSERT_NE(dialog, nullptr);
+    const CRect enlarged = run.frame->GetWindowRect();
+    ASSERT_GT(enlarged.Width() * enlarged.Height(), own.Width() * own.Height()) << "the view needs more room";
+
+    // Maximised and later restored by the window system.
+    run.frame->ShowWindow(SW_SHOWMAXIMIZED);
+    ui.ProcessEvents(100ms);
+    ASSERT_TRUE(run.frame->IsZoomed());
+    Wnd* close = dialog->GetDlgItem(IDCANCEL);
+    ASSERT_NE(close, nullptr);
+    const CRect button = close->GetClientRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(*close, {button.Width() / 2, button.Height() / 2}));
+    OffscreenUI::DrainPosted(ui);
+    ui.ProcessEvents(100ms);
+    ASSERT_EQ(ShownPrintDialog(*run.frame), nullptr);
+    EXPECT_TRUE(run.frame->IsZoomed()) << "the user's choice stays";
+
+    run.frame->ShowWindow(SW_RESTORE);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !run.frame->IsZoomed(); }, 5s));
+    ui.ProcessEvents(100ms);
+    EXPECT_EQ(run.frame->GetWindowRect(), own) << "restored to the size before the view";
+}
+
 // "Drukuj..." prints the active table; "Szukaj" finds a row by the first
 // letters of its ticker; "Wykonaj logowanie." writes the table's state into
 // the log and the alerts' state file.
@@ -409,7 +447,8 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
     TableWnd& table = *opened;
     run.frame->SendMessage(WM_COMMAND, 32823);
     ASSERT_TRUE(table.IsFieldTypesVisible());
-    EXPECT_FALSE(table.GetSettings().rowCursor);
+    EXPECT_FALSE(GetTableConsumer()->IsRowCursor()) << "the cell cursor while the list is open";
+    EXPECT_TRUE(table.GetSettings().rowCursor) << "the user's setting stays";
     ui.ProcessEvents(300ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-customise.png"));
 
@@ -450,8 +489,9 @@ TEST_F(TableOffscreenTest, DostosujShowsTheCellContentWindow)
 }
 
 // A click on the "Kolumna" or "Komórka" tab gives the table its cell cursor,
-// one on "Instrument" the row cursor back: the ribbon tells the table's
-// command target of the new tab.
+// one on "Instrument" the row cursor, and "Tabela" the user's choice back:
+// the ribbon tells the table's command target of the new tab, and only the
+// cursor shown follows it.
 TEST_F(TableOffscreenTest, ClickedTableTabsSwitchBetweenTheRowAndTheCellCursor)
 {
     OffscreenUI offscreen;
@@ -461,32 +501,56 @@ TEST_F(TableOffscreenTest, ClickedTableTabsSwitchBetweenTheRowAndTheCellCursor)
     ASSERT_NE(opened, nullptr);
     TableWnd& table = *opened;
     ASSERT_TRUE(GetTableConsumer()->IsRowCursor());
-    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    const auto clickTab = [&](const std::wstring& caption) {
-        for (int i = 0; i < ribbon.GetTabCount(); ++i) {
-            RibbonTab* tab = ribbon.GetTab(i);
-            if (tab->GetCaption() != caption || !tab->IsVisible())
-                continue;
-            const CRect rect = ribbon.GetTabRect(tab);
-            PostClick(ribbon, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-            OffscreenUI::DrainPosted(ui);
-            ui.ProcessEvents(100ms);
-            return ribbon.GetSelectedTab() == tab;
-        }
-        return false;
-    };
-    ASSERT_TRUE(clickTab(L"&Kolumna"));
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Kolumna"));
     EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab-column-cursor.png"));
-    ASSERT_TRUE(clickTab(L"&Instrument"));
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Instrument"));
     EXPECT_TRUE(GetTableConsumer()->IsRowCursor());
-    ASSERT_TRUE(clickTab(L"Ko&mórka"));
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"Ko&mórka"));
     EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-tab-cell-cursor.png"));
-    // "Tabela" keeps the cursor the table has.
-    ASSERT_TRUE(clickTab(L"&Tabela"));
+    EXPECT_TRUE(table.GetSettings().rowCursor) << "the user's setting stays";
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Tabela"));
+    EXPECT_TRUE(GetTableConsumer()->IsRowCursor());
+    EXPECT_TRUE(table.GetSettings().rowCursor);
+}
+
+// "Kursor wiersza" turned off by the user stays off however the tabs are
+// visited, and so does the next start: the tabs show their cursors for a
+// while, the saved setting is the user's.
+TEST_F(TableOffscreenTest, TheRowCursorTurnedOffStaysOffAcrossTabVisitsAndARestart)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    {
+        OffscreenProgramRun run(ui, m_options);
+        TableWnd* table = StartWithATable(ui, run);
+        ASSERT_NE(table, nullptr);
+        MainFrame& frame = *run.frame;
+        ASSERT_TRUE(ClickRibbonTab(ui, frame, L"&Tabela"));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 32782));
+        ASSERT_FALSE(table->GetSettings().rowCursor) << "the click turned it off";
+        ASSERT_TRUE(ClickRibbonTab(ui, frame, L"&Kolumna"));
+        ASSERT_TRUE(ClickRibbonTab(ui, frame, L"&Instrument"));
+        EXPECT_TRUE(GetTableConsumer()->IsRowCursor()) << "the instrument tab shows the row cursor";
+        EXPECT_FALSE(table->GetSettings().rowCursor);
+        ASSERT_TRUE(ClickRibbonTab(ui, frame, L"&Tabela"));
+        EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
+        ASSERT_TRUE(ClickRibbonTab(ui, frame, L"Ko&mórka"));
+        ASSERT_TRUE(ClickRibbonTab(ui, frame, L"&Instrument"));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.StartActive());
+    TableWnd* table = OnlyTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->GetSettings().rowCursor) << "the saved setting is the user's";
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Tabela"));
     EXPECT_FALSE(GetTableConsumer()->IsRowCursor());
-    EXPECT_FALSE(table.GetSettings().rowCursor);
+    const Control* box = ShowRibbonControl(ui, *run.frame, 32782);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->GetChecked());
 }
 
 // "Dodaj notatkę" on a cell: typed into the box under the rows, Enter keeps

@@ -13,6 +13,7 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/core/DataSeriesIds.h"
 #include "platform/modules/table/QuoteTableHandler.h"
@@ -21,7 +22,10 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/ui/CellText.h"
+#include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/ScreenGraphics.h"
+#include "platform/ui/ScrollBarCtrl.h"
+#include "platform/util/TextHelper.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -398,6 +402,99 @@ TEST_F(TableTabsOffscreenTest, SortArrowFollowsItsColumnAndTheTableNameIsShownAn
     ASSERT_NE(windows, nullptr);
     ASSERT_EQ(windows->GetItems()->GetItemCount(), 1);
     EXPECT_EQ(windows->GetItems()->GetItem(0)->GetCaption(), L"Banki");
+}
+
+// "Usuń" on the last column leaves the cell cursor on the column that is
+// last now: its frame, its name in "Nazwa kolumny", and the column's
+// buttons at hand, without a click in the table.
+TEST_F(TableTabsOffscreenTest, RemovingTheLastColumnLeavesTheCursorOnTheNewLastOne)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Kolumna")) << "the cell cursor";
+    TableCtrl& grid = table->GetTable();
+    const int last = grid.GetColumnCount() - 1;
+    ASSERT_GE(last, 2);
+    // The first row's first cell clicked, then Right to the last column.
+    const CRect list = grid.GetListRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(grid, {list.left + grid.GetColumnWidth(0) / 2, list.top + grid.GetItemHeight(0) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    grid.SetFocus();
+    for (int i = 0; i < last; ++i)
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, VK_RIGHT));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(table->GetCurrentColumn(), last);
+    const std::size_t columns = table->GetSettings().columns.size();
+
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32814));
+    ASSERT_EQ(table->GetSettings().columns.size(), columns - 1);
+    EXPECT_EQ(table->GetCurrentColumn(), last - 1) << "the cursor is on the column now last";
+    const TableSettings::Column& now = table->GetSettings().columns[static_cast<std::size_t>(last - 1)];
+    auto* name = dynamic_cast<RibbonEditExControl*>(ShowRibbonControl(ui, *run.frame, 32815));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetEditText(), now.header.empty() ? TableFieldType::DefaultLabel(now.field) : now.header);
+    for (const unsigned id : {32814u, 32817u, 32819u})
+        EXPECT_TRUE(ShowRibbonControl(ui, *run.frame, id)->GetEnabled()) << id;
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-last-column-removed.png"));
+}
+
+// The "Nazwa tabeli" and "Nazwa kolumny" boxes show a table's and every
+// column's default name whole, and so does the "Dostosuj" list each field
+// it marks as shown in another column.
+TEST_F(TableTabsOffscreenTest, NameBoxesAndTheCustomiseListShowTheirTextsWhole)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    const std::unique_ptr<Graphics> measure = ScreenGraphics::Create();
+    std::vector<std::wstring> names{L"Moja tabela", table->GetWindowName()};
+    int count = 0;
+    const int* fields = TableFieldType::KnownFields(count);
+    for (int i = 0; i < count; ++i)
+        names.push_back(TableFieldType::DefaultLabel(fields[i]));
+    for (const unsigned id : {33932u, 32815u}) {
+        auto* box = dynamic_cast<RibbonEditExControl*>(ShowRibbonControl(ui, *run.frame, id));
+        ASSERT_NE(box, nullptr) << id;
+        const std::optional<CRect> place = RibbonControlRect(ui, *run.frame, id);
+        ASSERT_TRUE(place) << id;
+        // The text stands 3 pixels in from each side of the field.
+        const int room = PaintManager::FieldRect(*box, *place).Width() - 6;
+        for (const std::wstring& text : names)
+            EXPECT_LE(PaintManager::Get().TextWidth(*measure, text), room) << id << " " << TextHelper::ToUtf8(text);
+    }
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-name-boxes.png"));
+
+    run.frame->SendMessage(WM_COMMAND, 32823); // "Dostosuj"
+    ASSERT_TRUE(table->IsFieldTypesVisible());
+    auto* list = dynamic_cast<ListBoxCtrl*>(table->GetDlgItem(3));
+    ASSERT_NE(list, nullptr);
+    // The cell cursor moved to the second column: the list marks the fields
+    // the other columns show.
+    TableCtrl& grid = table->GetTable();
+    const CRect rows = grid.GetListRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(grid, {rows.left + grid.GetColumnWidth(0) / 2, rows.top + grid.GetItemHeight(0) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    grid.SetFocus();
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, VK_RIGHT));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(table->GetCurrentColumn(), 1);
+    ui.ProcessEvents(200ms);
+    measure->SetFont(list->GetFont());
+    // The frame, the text's margins and the scroll bar take their part.
+    const int room = list->GetClientRect().Width() - 2 - 5 - ScrollBarCtrl::kArrowSize;
+    int marked = 0;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const std::wstring text = list->GetText(i);
+        marked += text.ends_with(L" (w innej kolumnie)") ? 1 : 0;
+        EXPECT_LE(measure->GetTextExtent(text).cx, room) << TextHelper::ToUtf8(text);
+    }
+    EXPECT_GT(marked, 3);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-customise-marks.png"));
 }
 
 // "Ukryj" on the current column leaves the cell cursor on its right

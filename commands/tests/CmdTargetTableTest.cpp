@@ -134,8 +134,12 @@ TEST_F(CmdTargetTableTest, TheInstrumentTabTurnsTheRowCursorOnAndTheCellTabsOff)
     EXPECT_TRUE(m_consumer.IsRowCursor());
     cell->Select();
     EXPECT_FALSE(m_consumer.IsRowCursor());
-    EXPECT_TRUE(Run(32782));
+    // The tabs showed their cursors; the user's setting is untouched.
+    EXPECT_TRUE(m_table->GetSettings().rowCursor);
     EXPECT_EQ(Checked(32782), 1);
+    EXPECT_TRUE(Run(32782));
+    EXPECT_EQ(Checked(32782), 0);
+    EXPECT_FALSE(m_table->GetSettings().rowCursor);
 }
 
 TEST_F(CmdTargetTableTest, PrecisionColouringAndTogglesChangeTheTable)
@@ -225,6 +229,8 @@ TEST_F(CmdTargetTableTest, CustomiseOpensTheCellContentWindowWithTheCellCursor)
     EXPECT_FALSE(m_consumer.IsConfigTypeFieldsWndVisible());
     EXPECT_FALSE(m_table->GetSettings().fieldTypeWindowVisible);
     EXPECT_EQ(Enabled(32782), true);
+    EXPECT_TRUE(m_consumer.IsRowCursor()) << "the user's row cursor comes back";
+    EXPECT_TRUE(m_table->GetSettings().rowCursor);
 }
 
 TEST_F(CmdTargetTableTest, TheCellContentWindowSetsTheCurrentColumnsField)

@@ -301,11 +301,11 @@ void QtWndPeer::ZOrderChanged()
         Outer()->raise();
         // The frame in front is drawn active, the one that was in front
         // no longer.
-        if (m_frame && siblings.size() > 1) {
+        if (m_frame)
             m_frame->update();
+        if (m_frame && siblings.size() > 1)
             if (QWidget* previous = OuterOf(*siblings[1]))
                 previous->update();
-        }
         return;
     }
     // Elsewhere in the order: raise from the bottom up, so that the topmost

@@ -3,8 +3,11 @@
 #include "platform/ui/Image.h"
 #include "platform/util/OPath.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -63,5 +66,11 @@ std::wstring PagePrinter::ProposedPdfFileName(const std::wstring& documentName)
 
 std::wstring PagePrinter::ProposedPdfPath(const std::wstring& documentName)
 {
-    return OPath::Combine(OPath::GetDocumentsFolder(), ProposedPdfFileName(documentName));
+    // A folder that is not there cannot take the file: the nearest one
+    // above it that is (the home folder, for a missing "Documents").
+    std::filesystem::path folder = OPath::ToFsPath(OPath::GetDocumentsFolder());
+    std::error_code error;
+    while (!std::filesystem::is_directory(folder, error) && folder.has_parent_path() && folder.parent_path() != folder)
+        folder = folder.parent_path();
+    return OPath::Combine(OPath::FromFsPath(folder), ProposedPdfFileName(documentName));
 }

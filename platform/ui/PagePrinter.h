@@ -45,8 +45,9 @@ public:
     // centred.
     static CRect FitPage(CSize page, const CRect& paper);
     // The PDF file proposed for a document of that name, in the user's
-    // documents folder (OPath::GetDocumentsFolder): "<name>.pdf", or
-    // "Wydruk.pdf" for a name that cannot name a file.
+    // documents folder (OPath::GetDocumentsFolder), or the nearest folder
+    // above it that exists: "<name>.pdf", or "Wydruk.pdf" for a name that
+    // cannot name a file.
     static std::wstring ProposedPdfFileName(const std::wstring& documentName);
     static std::wstring ProposedPdfPath(const std::wstring& documentName);
 };

@@ -62,6 +62,20 @@ void Erase(std::vector<Wnd*>& windows, const Wnd* window)
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
 }
 
+// Takes `window` out of `siblings`. The window that comes to the front in
+// its place is told: its frame is drawn active from now on.
+void LeaveSiblings(std::vector<Wnd*>& siblings, const Wnd* window)
+{
+    const auto front = [&siblings] {
+        return std::find_if(siblings.begin(), siblings.end(), [](const Wnd* sibling) { return !sibling->IsKeptInFront(); });
+    };
+    const bool wasFront = front() != siblings.end() && *front() == window;
+    Erase(siblings, window);
+    if (const auto now = front(); wasFront && now != siblings.end())
+        if (IWndPeer* peer = (*now)->GetPeer())
+            peer->ZOrderChanged();
+}
+
 // Where among `siblings` (the window not among them) the window goes on top.
 std::vector<Wnd*>::iterator TopPlaceAmong(std::vector<Wnd*>& siblings, const Wnd& window)
 {
@@ -180,7 +194,7 @@ bool Wnd::DestroyWindow()
 void Wnd::Unlink()
 {
     if (m_parent)
-        Erase(m_parent->m_children, this);
+        LeaveSiblings(m_parent->m_children, this);
     if (m_owner)
         Erase(m_owner->m_owned, this);
     m_parent = nullptr;
@@ -244,7 +258,7 @@ Wnd* Wnd::SetParent(Wnd* parent)
         if (ancestor == this)
             return nullptr;
     Wnd* previous = m_parent;
-    Erase(previous->m_children, this);
+    LeaveSiblings(previous->m_children, this);
     m_parent = parent;
     parent->m_children.insert(TopPlaceAmong(parent->m_children, *this), this);
     if (m_peer)

@@ -559,6 +559,7 @@ void ChartWnd::RestoreAllDisplayParams()
     for (int part = 0; part <= ChartDisplayParams::kDrawingContext; ++part)
         m_display.Restore(part, AppliedValues(part));
     m_paneValues.clear();
+    m_seriesValues.clear();
     Redraw();
 }
 
@@ -566,6 +567,8 @@ ChartDisplayParams::Values& ChartWnd::AppliedValues(int part)
 {
     if (part == kPanePart)
         return m_paneValues[m_selectedView];
+    if (part == kSeriesPart && ActiveSeriesId() != 0)
+        return m_seriesValues[ActiveSeriesId()];
     if (part >= 0 && part < ChartDisplayParams::kDrawingContext)
         return m_display.Applied(part);
     Formation* formation = m_formations.Active();
@@ -634,13 +637,13 @@ void ChartWnd::ForgetPaneValues(int view)
 ChartPainter::Look ChartWnd::GetSelectedPaneLook() const
 {
     const auto style = std::dynamic_pointer_cast<StyleChartWindow>(PaneStyle(m_selectedView));
-    return style ? style->MakeLook(GetPartStyle(2)) : PaintLook();
+    return style ? style->MakeLook(SeriesPartStyle(0)) : PaintLook();
 }
 
 ChartPainter::PaneLooks ChartWnd::PaneLooks() const
 {
     ChartPainter::PaneLooks looks;
-    const auto series = GetPartStyle(2);
+    const auto series = SeriesPartStyle(0);
     for (int view = 0; view < GetViewCount(); ++view)
         if (!PaneValues(view).empty() || PaneStyleId(view) != 0)
             if (const auto style = std::dynamic_pointer_cast<StyleChartWindow>(PaneStyle(view)))
@@ -652,7 +655,6 @@ std::shared_ptr<StyleBase> ChartWnd::GetPartStyle(int part) const
 {
     if (part < 0 || part > ChartDisplayParams::kDrawingContext)
         return nullptr;
-    std::shared_ptr<StyleBase> style;
     if (part == ChartDisplayParams::kDrawingContext) {
         const Formation* formation = m_formations.Active();
         if (!formation)
@@ -660,16 +662,35 @@ std::shared_ptr<StyleBase> ChartWnd::GetPartStyle(int part) const
         const auto drawing = FormationStyle(*formation);
         return drawing ? drawing->Copy() : std::make_shared<StyleFormation>();
     }
-    if (part == 2) {
-        const auto series = GetSeriesStyle();
-        style = series ? series->Copy() : std::make_shared<StyleChartElement>();
-    } else if (part == kPanePart) {
+    if (part == kSeriesPart)
+        return SeriesPartStyle(ActiveSeriesId());
+    if (part == kPanePart)
         return PaneStyle(m_selectedView);
-    } else {
-        const auto window = GetWindowStyle();
-        style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
-    }
+    const auto window = GetWindowStyle();
+    std::shared_ptr<StyleBase> style = window ? window->Copy() : std::make_shared<StyleChartWindow>();
     ChartDisplayParams::ApplyTo(part, m_display.Effective(part, AppliedValues(part)), *style);
+    return style;
+}
+
+ChartDisplayParams::Values ChartWnd::SeriesValues(int id) const
+{
+    ChartDisplayParams::Values applied = m_display.Applied(kSeriesPart);
+    if (id != 0) {
+        const auto own = m_seriesValues.find(id);
+        applied = own == m_seriesValues.end() ? ChartDisplayParams::Values{} : own->second;
+    }
+    // What is being changed now belongs to the active series.
+    return id == ActiveSeriesId() ? m_display.Effective(kSeriesPart, applied) : applied;
+}
+
+std::shared_ptr<StyleBase> ChartWnd::SeriesPartStyle(int id) const
+{
+    std::shared_ptr<StyleBase> named;
+    if (const int styleId = id != 0 ? SeriesStyleId(id) : 0; styleId != 0)
+        named = StylesContainer::Instance().FindStyle(styleId, StyleChartElement::Type);
+    const auto base = named ? named : GetSeriesStyle();
+    auto style = base ? base->Copy() : std::make_shared<StyleChartElement>();
+    ChartDisplayParams::ApplyTo(kSeriesPart, SeriesValues(id), *style);
     return style;
 }
 
@@ -752,7 +773,7 @@ std::shared_ptr<StyleBase> ChartWnd::GetSeriesStyle() const
 ChartPainter::Look ChartWnd::PaintLook() const
 {
     const auto window = std::dynamic_pointer_cast<StyleChartWindow>(GetPartStyle(0));
-    return window ? window->MakeLook(GetPartStyle(2)) : ChartPainter::Look{};
+    return window ? window->MakeLook(SeriesPartStyle(0)) : ChartPainter::Look{};
 }
 
 ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
@@ -762,11 +783,15 @@ ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
     if (!m_model.Bars().empty())
         frame.headerBar = withMouse ? InspectedBar() : m_model.Bars().size() - 1;
     frame.alertMarks = m_module.AlertMarks().MarksOf(m_asset);
-    // Each series with a named style draws in it.
-    for (const Series& series : m_series)
-        if (const int id = SeriesStyleId(series.id); id != 0)
-            if (const auto style = StylesContainer::Instance().FindStyle(id, StyleChartElement::Type))
-                frame.lineColors[series.line.get()] = static_cast<COLORREF>(style->GetValue(StyleChartElement::LineColor));
+    // Each series with a named style or a line colour of its own draws in it.
+    for (const Series& series : m_series) {
+        const bool ownColour = SeriesValues(series.id).contains(StyleChartElement::LineColor);
+        const int id = SeriesStyleId(series.id);
+        if (!ownColour && (id == 0 || !StylesContainer::Instance().FindStyle(id, StyleChartElement::Type)))
+            continue;
+        frame.lineColors[series.line.get()] =
+            static_cast<COLORREF>(SeriesPartStyle(series.id)->GetValue(StyleChartElement::LineColor));
+    }
     if (withMouse) {
         frame.crosshair = m_module.InspectorCrossVisible() ? m_mouse : std::nullopt;
         if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)

@@ -299,6 +299,7 @@ private:
     // The pane part: each pane ("view") may have display values of its own,
     // drawn over the window's in that pane only.
     static constexpr int kPanePart = 1;
+    static constexpr int kSeriesPart = 2;
     std::shared_ptr<StyleBase> PaneStyle(int view) const;
     // The pane's named style, a preview included; 0: the window's.
     int PaneStyleId(int view) const;
@@ -307,8 +308,18 @@ private:
     // The pane's values go; the panes below it move up.
     void ForgetPaneValues(int view);
     ChartPainter::PaneLooks PaneLooks() const;
+    // The series part: the price series (id 0) and every other series may
+    // have display values of their own; the selected one is edited, the
+    // prices when none is.
+    int ActiveSeriesId() const { return m_selectedSeries == kNoSeries ? 0 : m_selectedSeries; }
+    // A series' own values, with the pending ones while it is the active one.
+    ChartDisplayParams::Values SeriesValues(int id) const;
+    // A series' style: its named one (the prices': the window's price style
+    // too) with its own values over it.
+    std::shared_ptr<StyleBase> SeriesPartStyle(int id) const;
     // The applied display values of a part; part 1's are the selected
-    // pane's, part 3's the selected drawing's (a scratch set without one).
+    // pane's, part 2's the active series', part 3's the selected drawing's
+    // (a scratch set without one).
     ChartDisplayParams::Values& AppliedValues(int part);
     const ChartDisplayParams::Values& AppliedValues(int part) const;
     // The frame's title and the series it sets apart.
@@ -358,6 +369,8 @@ private:
     mutable ChartDisplayParams::Values m_noDrawingValues;   // part 3 without a selected drawing
     std::map<int, int> m_previewStyleIds;   // by style kind
     std::map<int, ChartDisplayParams::Values> m_paneValues;   // by view
+    // The own values of the series other than the prices, by series id.
+    std::map<int, ChartDisplayParams::Values> m_seriesValues;
     std::map<int, int> m_paneStyleIds;                         // by view
     unsigned m_alertMarksSeen = 0;           // the consumer's alert marks painted
 };

@@ -136,7 +136,7 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
     const Trend trend = model.GetTrend(id, settings.referenceTrend);
     const CRect clip = dc.GetClipBox();
     const TableCell cursor = GetCurrentCell();
-    const bool cellCursor = !settings.rowCursor && cursor.row == row;
+    const bool cellCursor = !m_window.IsRowCursorShown() && cursor.row == row;
     const int right = std::min(rect.right, clip.right);
 
     dc.SetBkMode(Graphics::BkMode::Transparent);
@@ -241,7 +241,7 @@ int QuoteTableHandler::OnKeyWithModifiers(int key, unsigned modifiers)
         return GetCurrentRow();
     // Left and right move the cell cursor when the row cursor is off.
     ITableView* view = GetView();
-    if (view && !m_window.GetSettings().rowCursor && (key == VK_LEFT || key == VK_RIGHT)) {
+    if (view && !m_window.IsRowCursorShown() && (key == VK_LEFT || key == VK_RIGHT)) {
         const TableCell cell = GetCurrentCell();
         const int column = std::clamp(cell.column + (key == VK_LEFT ? -1 : 1), 0, view->GetColumnCount() - 1);
         SetCurrentCell(column, -1);

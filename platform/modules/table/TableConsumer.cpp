@@ -397,16 +397,20 @@ void TableConsumer::InvalidateHeights()
 
 bool TableConsumer::IsRowCursor() const
 {
-    const TableSettings* settings = GetActiveTableProperties();
-    return settings && settings->rowCursor;
+    const TableWnd* table = Active();
+    return table && table->IsRowCursorShown();
 }
 
 void TableConsumer::SetRowCursor(bool rowCursor)
 {
-    if (TableSettings* settings = GetActiveTableProperties()) {
-        settings->rowCursor = rowCursor;
-        RedrawCurrentTable();
-    }
+    if (TableWnd* table = Active())
+        table->SetRowCursor(rowCursor);
+}
+
+void TableConsumer::ShowRowCursor(bool rowCursor)
+{
+    if (TableWnd* table = Active())
+        table->ShowRowCursor(rowCursor);
 }
 
 bool TableConsumer::IsConfigTypeFieldsWndVisible() const

@@ -97,8 +97,12 @@ public:
     void RedrawCurrentTable();
     void ForceRedrawCurrentTable();
     void InvalidateHeights();
+    // The cursor the active table shows; the setting is its table settings'.
     bool IsRowCursor() const;
+    // The user's choice of cursor: kept in the settings and shown.
     void SetRowCursor(bool rowCursor);
+    // Shows a cursor for the ribbon tab in use, leaving the setting alone.
+    void ShowRowCursor(bool rowCursor);
     // "Dostosuj": the active table's cell-content window.
     bool IsConfigTypeFieldsWndVisible() const;
     void ShowConfigTypeFieldsWnd(bool show);

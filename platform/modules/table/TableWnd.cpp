@@ -18,6 +18,8 @@
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/ScreenGraphics.h"
+#include "platform/ui/ScrollBarCtrl.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -123,6 +125,7 @@ constexpr unsigned kSearchId = 2;
 constexpr int kSearchHeight = 22;
 constexpr unsigned kFieldTypesId = 3;
 constexpr unsigned kNoteEditId = 4;
+// The least width of the "Dostosuj" list; it widens to its longest text.
 constexpr int kFieldTypesWidth = 170;
 constexpr const wchar_t* kFieldShownElsewhere = L" (w innej kolumnie)";
 
@@ -150,7 +153,7 @@ void TableWnd::LayOutChildren()
 {
     const CRect client = GetClientRect();
     const bool search = IsSearchVisible() || IsNoteEditVisible();
-    const int right = IsFieldTypesVisible() ? std::max(0, static_cast<int>(client.right) - kFieldTypesWidth) : client.right;
+    const int right = IsFieldTypesVisible() ? std::max(0, static_cast<int>(client.right) - FieldTypesWidth()) : client.right;
     if (IsWindow(m_table.GetSafeHwnd()))
         m_table.MoveWindow({0, 0, right, client.bottom - (search ? kSearchHeight : 0)});
     if (IsSearchVisible())
@@ -182,6 +185,21 @@ void TableWnd::ShowFieldTypes(bool show)
         m_fieldTypes.ShowWindow(SW_HIDE);
     }
     LayOutChildren();
+}
+
+int TableWnd::FieldTypesWidth() const
+{
+    // Any field may be marked as shown in another column: the widest mark
+    // fits beside the frame, the text's margins and the scroll bar.
+    const auto measure = ScreenGraphics::Create();
+    measure->SetFont(m_fieldTypes.GetFont());
+    int widest = 0;
+    int count = 0;
+    const int* fields = TableFieldType::KnownFields(count);
+    for (int i = 0; i < count; ++i)
+        widest = std::max(widest, measure->GetTextExtent(TableFieldType::DefaultLabel(fields[i]) + kFieldShownElsewhere).cx);
+    constexpr int kFrameAndMargins = 2 + 3 + 2 + 2;
+    return std::max(kFieldTypesWidth, widest + kFrameAndMargins + ScrollBarCtrl::kArrowSize);
 }
 
 bool TableWnd::IsFieldTypesVisible() const
@@ -535,6 +553,27 @@ void TableWnd::SetAutoscroll(bool on)
     UpdateAutoscrollTimer();
 }
 
+bool TableWnd::IsRowCursorShown() const
+{
+    return m_shownRowCursor.value_or(m_settings.rowCursor) && !IsFieldTypesVisible();
+}
+
+void TableWnd::ShowRowCursor(bool rowCursor)
+{
+    if (rowCursor == m_settings.rowCursor)
+        m_shownRowCursor.reset();
+    else
+        m_shownRowCursor = rowCursor;
+    RedrawTable();
+}
+
+void TableWnd::SetRowCursor(bool rowCursor)
+{
+    m_settings.rowCursor = rowCursor;
+    m_shownRowCursor.reset();
+    RedrawTable();
+}
+
 void TableWnd::UpdateAutoscrollTimer()
 {
     if (m_settings.autoscroll)
@@ -811,6 +850,10 @@ void TableWnd::RemoveColumn()
     m_settings.DropNotesOf(m_settings.columns[static_cast<std::size_t>(current)].field);
     m_settings.columns.erase(m_settings.columns.begin() + current);
     RebuildHeader();
+    // The cell cursor stays in place, on the column that came there, or on
+    // the new last one; a hidden one passes it to its nearest shown neighbour.
+    const int at = std::min(current, static_cast<int>(m_settings.columns.size()) - 1);
+    SetCurrentColumn(m_settings.columns[static_cast<std::size_t>(at)].hidden ? NearestShownColumn(m_settings, at) : at);
 }
 
 void TableWnd::ShowColumn(int field, bool show)

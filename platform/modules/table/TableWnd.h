@@ -59,6 +59,14 @@ public:
     TableCtrl& GetTable() { return m_table; }
     // "Autoprzewijanie tabeli": its timer runs only while it is on.
     void SetAutoscroll(bool on);
+    // The cursor drawn: the row cursor or the cell cursor. The ribbon tab in
+    // use may show another cursor than the user's setting for a while, and
+    // the "Dostosuj" list, which edits one column's cells, shows the cell
+    // cursor; the setting itself, which is saved, stays as the user chose it.
+    bool IsRowCursorShown() const;
+    void ShowRowCursor(bool rowCursor);
+    // The user's choice: sets the setting and shows it.
+    void SetRowCursor(bool rowCursor);
     const TableCtrl& GetTable() const { return m_table; }
     QuoteTableHandler& GetHandler() { return m_handler; }
 
@@ -225,6 +233,8 @@ private:
     void Unsubscribe(const Asset& asset);
     void RebuildHeader();
     void LayOutChildren();
+    // The "Dostosuj" list's width: its longest text shows whole.
+    int FieldTypesWidth() const;
     // Marks the current column's field in the cell-content window.
     void SyncFieldTypes();
     void HideNoteEdit();
@@ -257,6 +267,8 @@ private:
     WndHandle m_linked{};
     unsigned m_driven = 0; // the instrument last handed to the linked window
     std::optional<int> m_previewStyleId;
+    // The cursor a ribbon tab shows in place of the setting; none: the setting.
+    std::optional<bool> m_shownRowCursor;
     bool m_sortWhenValuesArrive = false;
     bool m_fading = false;   // the fade timer runs
     // Kept while drawn with, should the style be removed meanwhile.
