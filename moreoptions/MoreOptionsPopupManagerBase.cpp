@@ -27,12 +27,8 @@ bool MoreOptionsPopupManagerBase::CreateWindowObj(Wnd* parent)
 
 void MoreOptionsPopupManagerBase::UpdateWindowObjData()
 {
-    MoreOptionsPopupBarDlgBase* dialog = GetDialog();
-    if (!dialog)
-        return;
-    dialog->RefreshFromModel();
-    // The popup takes the keys as it drops down.
-    dialog->GotoFirstDlgCtrl();
+    if (MoreOptionsPopupBarDlgBase* dialog = GetDialog())
+        dialog->RefreshFromModel();
 }
 
 MoreOptionsPopupBarDlgBase* MoreOptionsPopupManagerBase::GetDialog() const
