@@ -61,6 +61,8 @@ void ChangeIntervalMultiplicityDlg::FillFromChart()
         ok->EnableWindow(m_enabled);
     if (m_enabled)
         SetChartInterval(interval, multiplicity, multiplyTicks, sessions);
+    // The popup takes the keys as it drops down.
+    m_interval.SetFocus();
 }
 
 void ChangeIntervalMultiplicityDlg::SetChartInterval(int interval, unsigned multiplicity, bool multiplyTicks,

@@ -38,9 +38,7 @@ void ChartDayBeginEndDlg::SetDayBeginEnd(double begin, double end)
     m_set = {begin, end};
     m_begin.SetTime(begin);
     m_end.SetTime(end);
-    m_focusOnBegin = true;
     FocusAll(m_begin);
-    m_focusOnBegin = false;
 }
 
 std::pair<double, double> ChartDayBeginEndDlg::GetDayBeginEnd() const
@@ -51,8 +49,10 @@ std::pair<double, double> ChartDayBeginEndDlg::GetDayBeginEnd() const
 bool ChartDayBeginEndDlg::OnPopupKey(unsigned key)
 {
     if (key == VK_TAB) {
-        FocusAll(m_focusOnBegin ? m_begin : m_end);
-        m_focusOnBegin = !m_focusOnBegin;
+        // To the other picker than the one with the keyboard, wherever the
+        // keyboard was put (a refused time puts it on its picker).
+        const bool onBegin = GetFocus() == &m_begin;
+        FocusAll(onBegin ? m_end : m_begin);
         return true;
     }
     return ChartPopupDlg::OnPopupKey(key);

@@ -9,9 +9,9 @@
 
 // The day begin/end popup of the fixed linear time scale: two times of
 // day, "HH:mm", each with an up-down, travelling as fractions of a day
-// (0.375 is 09:00). Tab alternates the two, starting with "Koniec" after a
-// drop-down. OK refuses a text that is no time, saying so. The begin may
-// lie after the end: the chart decides.
+// (0.375 is 09:00). Tab takes the keyboard to the other picker, to
+// "Koniec" after a drop-down. OK refuses a text that is no time, saying
+// so. The begin may lie after the end: the chart decides.
 class ChartDayBeginEndDlg : public ChartPopupDlg {
 public:
     static constexpr unsigned kTemplateId = 685;
@@ -47,7 +47,6 @@ private:
     SpinButtonCtrl m_endSpin;
     Separator m_separator;
     std::pair<double, double> m_set{0.0, 0.0};
-    bool m_focusOnBegin = true;
 };
 
 // The manager of the day begin/end popup (33015).

@@ -183,6 +183,8 @@ void FormationFiboLevelsDlg::RemoveSelectedRow()
 void FormationFiboLevelsDlg::FillFromChart()
 {
     SetLevels(GetActiveFormationFiboLevels());
+    // The popup takes the keys as it drops down: the first level's value.
+    FocusAll(m_rows.front()->GetEdit());
 }
 
 void FormationFiboLevelsDlg::SetDefaultLevels()

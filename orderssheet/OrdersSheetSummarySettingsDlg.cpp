@@ -30,6 +30,7 @@ void OrdersSheetSummarySettingsDlg::LoadFromSheet()
     m_label.SetText(kCaption);
     if (IOrdersSheetWindow* sheet = m_lookup ? m_lookup() : nullptr)
         ShowBorder(sheet->GetBorderSettings().kind, true);
+    GotoFirstDlgCtrl();
 }
 
 void OrdersSheetSummarySettingsDlg::ShowBorder(int kind, bool setChecks)

@@ -37,7 +37,8 @@ public:
 
     OrdersSheetSummarySettingsDlg(RibbonControlPopupEx* popupControl, SheetLookup lookup);
 
-    // Fills the popup from the last sheet window's band.
+    // Fills the popup from the last sheet window's band; the chosen kind
+    // takes the keys.
     void LoadFromSheet();
     // Shows the window's band per cent; kind 1 disables the edit. With
     // `setChecks` the radio buttons follow the kind.

@@ -28,8 +28,13 @@ bool DatePickerPopupWindowManager::CreateWindowObj(Wnd* parent)
 void DatePickerPopupWindowManager::UpdateWindowObjData()
 {
     m_picked = {};
-    if (auto* calendar = dynamic_cast<DatePickerWnd*>(m_popupWindow.get()); calendar && m_dates)
+    auto* calendar = dynamic_cast<DatePickerWnd*>(m_popupWindow.get());
+    if (!calendar)
+        return;
+    if (m_dates)
         calendar->SetDates(m_dates->GetDate(), m_dates->GetFirstAllowed(), m_dates->GetLastAllowed());
+    // The calendar takes the keys as it drops down.
+    calendar->SetFocus();
 }
 
 NDateTime DatePickerPopupWindowManager::GetCurrentSelection() const

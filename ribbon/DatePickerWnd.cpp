@@ -1,8 +1,10 @@
 #include "ribbon/DatePickerWnd.h"
 
 #include "platform/ui/Graphics.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -16,6 +18,17 @@ const wchar_t* const kWeekdays[] = {L"Pn", L"Wt", L"Śr", L"Cz", L"Pt", L"So", L
 NDateTime DayOf(const NDateTime& time)
 {
     return time.IsValid() ? NDateTime(time.GetYear(), time.GetMonth(), time.GetDay()) : NDateTime();
+}
+
+// The same day `months` months on, or the last day of that month when it
+// is shorter.
+NDateTime MonthsOn(const NDateTime& day, int months)
+{
+    const int index = day.GetYear() * 12 + (day.GetMonth() - 1) + months;
+    const std::chrono::year_month_day_last last{std::chrono::year{index / 12},
+                                                std::chrono::month_day_last{std::chrono::month(index % 12 + 1)}};
+    const int days = static_cast<int>(static_cast<unsigned>(last.day()));
+    return NDateTime(index / 12, index % 12 + 1, std::min(day.GetDay(), days));
 }
 
 } // namespace
@@ -93,9 +106,44 @@ void DatePickerWnd::OnLButtonUp(unsigned, CPoint point)
     if (!hit.day.IsValid() || !IsAllowed(hit.day))
         return;
     m_selection = hit.day;
+    Pick();
+}
+
+void DatePickerWnd::MoveSelection(const NDateTime& day)
+{
+    if (!IsAllowed(day))
+        return;
+    m_selection = day;
+    m_year = day.GetYear();
+    m_month = day.GetMonth();
+    Invalidate();
+}
+
+void DatePickerWnd::Pick()
+{
+    if (!m_selection.IsValid() || !IsAllowed(m_selection))
+        return;
     Invalidate();
     if (m_onPicked)
         m_onPicked(m_selection);
+}
+
+void DatePickerWnd::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/)
+{
+    const NDateTime day = m_selection.IsValid() ? m_selection : DayOf(NDateTime::Now());
+    switch (key) {
+    case VK_LEFT: MoveSelection(day.AddMilliseconds(-kDayMs)); break;
+    case VK_RIGHT: MoveSelection(day.AddMilliseconds(kDayMs)); break;
+    case VK_UP: MoveSelection(day.AddMilliseconds(-7 * kDayMs)); break;
+    case VK_DOWN: MoveSelection(day.AddMilliseconds(7 * kDayMs)); break;
+    case VK_PRIOR: MoveSelection(MonthsOn(day, -1)); break;
+    case VK_NEXT: MoveSelection(MonthsOn(day, 1)); break;
+    case VK_HOME: MoveSelection(NDateTime(day.GetYear(), day.GetMonth(), 1)); break;
+    case VK_END: MoveSelection(MonthsOn(NDateTime(day.GetYear(), day.GetMonth(), 1), 1).AddMilliseconds(-kDayMs)); break;
+    case VK_RETURN:
+    case VK_SPACE: Pick(); break;
+    default: break;
+    }
 }
 
 void DatePickerWnd::OnPaint(Graphics& graphics)

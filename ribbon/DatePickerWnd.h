@@ -6,7 +6,10 @@
 
 // A month calendar for a popup: the month with arrows to the months before
 // and after, weekdays from Monday, and the days, those outside the allowed
-// range greyed. A click on an allowed day picks it. UI thread only.
+// range greyed. A click on an allowed day picks it. By keys: the arrows
+// move the marked day by a day or a week, Page Up and Page Down by a
+// month, Home and End to the month's first and last day (within the allowed
+// range), Enter picks it. UI thread only.
 class DatePickerWnd : public Wnd {
 public:
     static constexpr int kCell = 26;
@@ -35,9 +38,13 @@ public:
 protected:
     void OnPaint(Graphics& graphics) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
 
 private:
     bool IsAllowed(const NDateTime& day) const;
+    // Marks `day` and shows its month, when it is allowed.
+    void MoveSelection(const NDateTime& day);
+    void Pick();
     // The first day shown: the Monday on or before the month's first.
     NDateTime FirstShown() const;
     CRect CellRect(int index) const;

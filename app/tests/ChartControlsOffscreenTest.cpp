@@ -11,6 +11,10 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
+#include "charttools/ChangeIntervalMultiplicityDlg.h"
+#include "charttools/ChartDayBeginEndDlg.h"
+#include "charttools/FormationCommandRoutines.h"
+#include "charttools/FormationFiboLevelsDlg.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlEdit.h"
@@ -26,6 +30,7 @@
 #include "platform/modules/chart/ChartFormationFrame.h"
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/ChartWnd.h"
+#include "platform/modules/chart/FiboLevelsContainer.h"
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationShapes.h"
 #include "platform/modules/chart/FormationTypeNamesHelper.h"
@@ -328,6 +333,94 @@ TEST_F(ChartControlsOffscreenTest, PopupFieldsTakeTheKeysWithoutAClick)
     EXPECT_NE(Wnd::GetFocus(), begin) << "Tab moved to the end time";
     ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_ESCAPE));
     Settle(ui);
+}
+
+// "Zakres liniowej": a time refused with the "GG:MM" message has the keys
+// back, and the first Tab goes on to the other time.
+TEST_F(ChartControlsOffscreenTest, TabGoesOnFromARefusedDayBegin)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    ActiveObjectsContainer::ChangeAxisTimeType(etatLinearFixed);
+    Settle(ui);
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33015));
+    const auto inPopup = [] {
+        Wnd* focus = Wnd::GetFocus();
+        return focus ? dynamic_cast<ChartDayBeginEndDlg*>(focus->GetParent()) : nullptr;
+    };
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return inPopup() != nullptr; }, 5s)) << "the popup has the keys";
+    Wnd* begin = Wnd::GetFocus();
+    ChartDayBeginEndDlg* popup = inPopup();
+    ASSERT_EQ(begin, &popup->GetBeginEdit());
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"9"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+    Settle(ui);
+    ASSERT_EQ(Wnd::GetFocus(), &popup->GetEndEdit());
+    std::wstring told;
+    ScriptTimerWnd message(ui.GetLoop(), {[&](Wnd& modal) {
+                               told = modal.GetWindowText();
+                               EXPECT_TRUE(QtTestInput::PressKey(modal, VK_RETURN));
+                           }});
+    ASSERT_TRUE(message.Start(150));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return message.Finished() && !ui.GetLoop().GetModalWindow(); }, 10s));
+    Settle(ui);
+    EXPECT_EQ(told, L"Zakres liniowej");
+    EXPECT_EQ(Wnd::GetFocus(), begin) << "back on the refused time";
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+    Settle(ui);
+    EXPECT_EQ(Wnd::GetFocus(), &popup->GetEndEdit()) << "the first Tab goes on";
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"09:30"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    EXPECT_DOUBLE_EQ(ActiveObjectsContainer::GetLinearScaleDayBeginEnd().first, 9.5 / 24);
+}
+
+// The interval popup has the keys as it drops down: Down picks the next
+// kind, Tab goes on to "Krotność" and Shift+Tab back, Enter takes it. The
+// Fibonacci levels popup gives them to the first level's value.
+TEST_F(ChartControlsOffscreenTest, TheIntervalAndLevelsPopupsTakeTheKeysAsTheyOpen)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33010));
+    auto* kind = dynamic_cast<ComboBoxCtrl*>(Wnd::GetFocus());
+    ASSERT_NE(kind, nullptr) << "the interval kind has the keys";
+    auto* interval = dynamic_cast<ChangeIntervalMultiplicityDlg*>(kind->GetParent());
+    ASSERT_NE(interval, nullptr);
+    ASSERT_EQ(interval->GetSelectedInterval(), 5);
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_DOWN));
+    Settle(ui);
+    EXPECT_EQ(interval->GetSelectedInterval(), 6) << "weeks";
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+    Settle(ui);
+    EXPECT_TRUE(Wnd::GetFocus() && Wnd::GetFocus()->GetParent() == &interval->GetMultiplicityCombo())
+        << "Tab to the edit of \"Krotność\"";
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*run.frame, VK_TAB, QtTestInput::kShift));
+    Settle(ui);
+    EXPECT_EQ(Wnd::GetFocus(), kind) << "Shift+Tab from \"Krotność\"";
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    EXPECT_EQ(chart->GetState().interval, EInterval(6));
+
+    DrawAndSelect(*chart, FiboRetracement, 30, 5);
+    Settle(ui);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, FormationTypeNamesHelper::FormationTypeName(FiboRetracement)));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33495));
+    auto* levels = dynamic_cast<FormationFiboLevelsDlg*>(Wnd::GetFocus() ? Wnd::GetFocus()->GetParent() : nullptr);
+    ASSERT_NE(levels, nullptr) << "the levels popup has the keys";
+    EXPECT_EQ(Wnd::GetFocus(), &levels->GetRow(0).GetEdit());
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"5"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    const std::shared_ptr<FiboLevelsContainer> taken = GetActiveFormationFiboLevels();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_DOUBLE_EQ(taken->GetLevel(0)->Value(), 5.0);
 }
 
 // "Linia pod kątem": the angle reads as a user types it, and a typed angle

@@ -5,6 +5,7 @@
 #include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "commands/CmdTargetDetails.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/TableCtrl.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
+#include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
 #include "platform/qt/QtTestInput.h"
@@ -191,4 +193,30 @@ TEST_F(GridTabsOffscreenTest, DetailsColumnsWidenWithTheirFontAndTheFileKeepsThe
     EXPECT_TRUE(ColumnsInViewFitTheirNumbers(table));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
+}
+
+// "Przywróć wszystko" of the table and of the orders sheet ask first; Esc
+// answers the question "Nie" and closes it, as "N" does.
+TEST_F(GridTabsOffscreenTest, EscapeAnswersNoToTheRestoreAllQuestions)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    Wnd* view = run.StartActive();
+    ASSERT_NE(view, nullptr);
+    view->SetFocus();
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_F3));
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return GetTableConsumer()->GetTables().size() == 1; }, 10s));
+    const auto escapeTheQuestion = [&](unsigned restoreAll) {
+        EscapedQuestion question(ui.GetLoop());
+        ASSERT_TRUE(question.Start());
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, restoreAll));
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !question.caption.empty() && !ui.GetLoop().GetModalWindow(); },
+                                          10s))
+            << restoreAll << ": asked";
+        EXPECT_FALSE(question.escapeIgnored) << restoreAll << ": Esc left the question open";
+    };
+    escapeTheQuestion(33786);
+    ASSERT_NE(OrdersSheetTestSupport::OpenFirstSheet(ui), nullptr);
+    escapeTheQuestion(355);
 }

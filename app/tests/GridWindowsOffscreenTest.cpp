@@ -75,19 +75,33 @@ std::vector<unsigned> GroupControlIds(ValmoroRibbonBar& ribbon, unsigned groupId
     return ids;
 }
 
+// Drops the "Data" popup of the transactions tab down; its calendar, or
+// null.
+DatePickerWnd* DropTheDateCalendar(QtUIHost& ui, MainFrame& frame)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    auto* date = dynamic_cast<RibbonControlPopupEx*>(FindControl(ribbon, CmdTargetTransList::kSessionDate));
+    if (!date || !ribbon.OpenPopup(date))
+        return nullptr;
+    ui.ProcessEvents(200ms);
+    return dynamic_cast<DatePickerWnd*>(date->GetPopupWindowManager()->GetWindowObj());
+}
+
+bool IsDateCalendarOpen(MainFrame& frame)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    const PopupBar* bar = PopupBar::OfControl(FindControl(ribbon, CmdTargetTransList::kSessionDate));
+    return bar && bar->IsOpen();
+}
+
 // Opens the "Data" popup of the transactions tab and clicks the weekday
 // before the list's session in its calendar.
 void PickThePreviousWeekday(QtUIHost& ui, MainFrame& frame, const TransListWnd& list)
 {
-    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    auto* date = dynamic_cast<RibbonControlPopupEx*>(FindControl(ribbon, CmdTargetTransList::kSessionDate));
-    ASSERT_NE(date, nullptr);
-    ASSERT_TRUE(ribbon.OpenPopup(date));
-    ui.ProcessEvents(200ms);
-    auto* calendar = dynamic_cast<DatePickerWnd*>(date->GetPopupWindowManager()->GetWindowObj());
+    DatePickerWnd* calendar = DropTheDateCalendar(ui, frame);
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->GetSelection(), list.GetSessionDate());
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*PopupBar::OfControl(date), "grid-translist-date.png"));
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*calendar->GetParent(), "grid-translist-date.png"));
     NDateTime day = list.GetSessionDate();
     do
         day = day.AddMilliseconds(-24LL * 3600 * 1000);
@@ -98,7 +112,7 @@ void PickThePreviousWeekday(QtUIHost& ui, MainFrame& frame, const TransListWnd& 
             if (calendar->HitTest({x, y}).day == day) {
                 calendar->SendMessage(WM_LBUTTONUP, 0, MakeLParam(x, y));
                 ui.ProcessEvents(200ms);
-                EXPECT_FALSE(PopupBar::OfControl(date) && PopupBar::OfControl(date)->IsOpen());
+                EXPECT_FALSE(IsDateCalendarOpen(frame));
                 return;
             }
     FAIL() << "the day is not in the calendar";
@@ -368,4 +382,62 @@ TEST_F(GridWindowsOffscreenTest, ALargerFontWidensTheColumnsOfNamesAndCaptionsTo
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-captions-larger-font.png"));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
+}
+
+// The "Data" calendar of the transactions tab by keys alone: it has the keys
+// as it drops down, Esc closes it with the session kept; the arrows move the
+// day by a day and a week, Page Up and Page Down by a month, and Enter
+// takes the day: the list shows that past session.
+TEST_F(GridWindowsOffscreenTest, TheTransactionsDateCalendarIsUsedByKeysAlone)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    auto* list = dynamic_cast<TransListWnd*>(OpenGridWindowWithKey(ui, run, VK_F7, *GetTransListConsumer()));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Transakcje"));
+    const NDateTime session = list->GetSessionDate();
+    const auto press = [&](unsigned key) {
+        ASSERT_TRUE(QtTestInput::PressKey(*run.frame, key));
+        OffscreenUI::DrainPosted(ui);
+    };
+
+    DatePickerWnd* calendar = DropTheDateCalendar(ui, *run.frame);
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(Wnd::GetFocus(), calendar) << "the calendar has the keys";
+    press(VK_LEFT);
+    press(VK_ESCAPE);
+    EXPECT_FALSE(IsDateCalendarOpen(*run.frame));
+    EXPECT_EQ(list->GetSessionDate(), session);
+
+    calendar = DropTheDateCalendar(ui, *run.frame);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_EQ(calendar->GetSelection(), session);
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    press(VK_PRIOR);
+    const int previousMonth = session.GetMonth() == 1 ? 12 : session.GetMonth() - 1;
+    EXPECT_EQ(calendar->GetSelection().GetMonth(), previousMonth);
+    EXPECT_EQ(calendar->GetShownMonth(), previousMonth);
+    press(VK_NEXT);
+    EXPECT_EQ(calendar->GetSelection().GetMonth(), session.GetMonth());
+    const NDateTime back = calendar->GetSelection();
+    press(VK_UP);
+    EXPECT_EQ(calendar->GetSelection(), back.AddMilliseconds(-7 * kDay));
+    press(VK_DOWN);
+    EXPECT_EQ(calendar->GetSelection(), back);
+    press(VK_UP);
+    // Back to a weekday: the history has sessions on those.
+    const auto weekday = [](const NDateTime& day) {
+        return std::chrono::weekday(std::chrono::sys_days(std::chrono::days(day.GetMilliseconds() / kDay))).iso_encoding();
+    };
+    for (int i = 0; i < 3 && weekday(calendar->GetSelection()) > 5; ++i)
+        press(VK_LEFT);
+    const NDateTime picked = calendar->GetSelection();
+    ASSERT_LE(weekday(picked), 5u);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*calendar->GetParent(), "grid-translist-date-keys.png"));
+    press(VK_RETURN);
+    EXPECT_FALSE(IsDateCalendarOpen(*run.frame));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return list->ShowsHistory(); }, 10s));
+    EXPECT_EQ(list->GetSessionDate(), picked);
 }

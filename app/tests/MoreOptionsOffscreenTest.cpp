@@ -7,6 +7,7 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "platform/qt/QtTestInput.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/AppMediator.h"
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsRules.h"
@@ -14,6 +15,8 @@
 #include "app/tests/RibbonClickTestSupport.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
+#include "orderssheet/OrdersSheetSummSettContainer.h"
+#include "orderssheet/OrdersSheetSummarySettingsDlg.h"
 #include "platform/controls/Separator.h"
 #include "platform/core/Asset.h"
 #include "platform/core/ProviderBase.h"
@@ -47,6 +50,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 using namespace std::chrono_literals;
@@ -463,4 +467,166 @@ TEST_F(MoreOptionsOffscreenTest, TheTablesPopupPaintsChangesAsFadingGradients)
     ui.ProcessEvents(150ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "more-options-table-gradient-fading.png"));
     Close(ui, *popup);
+}
+
+namespace {
+
+bool IsRadio(const Wnd* window)
+{
+    const auto* button = dynamic_cast<const ButtonCtrl*>(window);
+    return button && button->IsRadioButton();
+}
+
+// The stops a user expects Tab to visit in a popup: each shown, enabled
+// control with WS_TABSTOP in the template's order, the controls of inner
+// panels in their place, and a run of radio buttons once, at its checked
+// button.
+void CollectStops(const Wnd& window, std::vector<Wnd*>& stops)
+{
+    const std::vector<Wnd*>& children = window.GetChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Wnd* child = children[i];
+        if (!(child->GetStyle() & WS_VISIBLE) || !child->IsWindowEnabled())
+            continue;
+        if (IsRadio(child)) {
+            Wnd* stop = child;
+            for (; i < children.size() && IsRadio(children[i]); ++i)
+                if (static_cast<ButtonCtrl*>(children[i])->GetCheck() == BST_CHECKED)
+                    stop = children[i];
+            stops.push_back(stop);
+            --i;
+            continue;
+        }
+        if (child->GetStyle() & WS_TABSTOP)
+            stops.push_back(child);
+        CollectStops(*child, stops);
+    }
+}
+
+// The stop that holds the keyboard (a combo box for its edit), or null.
+Wnd* FocusedStop(const std::vector<Wnd*>& stops)
+{
+    for (Wnd* window = Wnd::GetFocus(); window; window = window->GetParent())
+        if (std::ranges::find(stops, window) != stops.end())
+            return window;
+    return nullptr;
+}
+
+std::wstring NameOf(const Wnd* window)
+{
+    return window ? std::to_wstring(window->GetDlgCtrlID()) + L" \"" + window->GetWindowText() + L"\"" : L"none";
+}
+
+// A key as the window system gives it to the program, and its handling.
+void PressKey(QtUIHost& ui, MainFrame& frame, unsigned key, unsigned modifiers = 0)
+{
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(frame, key, modifiers));
+    OffscreenUI::DrainPosted(ui);
+}
+
+// From the popup's first stop, which has the keys, Tab visits every stop in
+// order and comes back to it; Shift+Tab the same in reverse.
+void ExpectTabRing(QtUIHost& ui, MainFrame& frame, const Wnd& popup, const std::string& name)
+{
+    std::vector<Wnd*> stops;
+    CollectStops(popup, stops);
+    ASSERT_GE(stops.size(), 3u) << name;
+    ASSERT_EQ(FocusedStop(stops), stops.front()) << name << ": the first control has the keys";
+    const std::size_t count = stops.size();
+    for (const bool backwards : {false, true})
+        for (std::size_t step = 1; step <= count; ++step) {
+            PressKey(ui, frame, VK_TAB, backwards ? QtTestInput::kShift : 0);
+            const Wnd* expected = stops[backwards ? (count - step) % count : step % count];
+            ASSERT_EQ(FocusedStop(stops), expected)
+                << name << (backwards ? ", Shift+Tab " : ", Tab ") << step << ": at " << NameOf(FocusedStop(stops))
+                << ", not " << NameOf(expected);
+        }
+}
+
+} // namespace
+
+// Every "Więcej opcji" popup with radio buttons by keys: "Pionowa" clicked
+// has the keys, Space turns it over again,
+// Tab and Shift+Tab go round every control past the radio buttons, and Esc
+// closes the popup. The orders sheet's band popup the same way: Down picks
+// "odległość od kursu", Tab reaches the per cent and ✓, Enter takes it.
+TEST_F(MoreOptionsOffscreenTest, EveryPopupWithRadioButtonsIsUsedByKeysAlone)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    const auto windowsOf = [](GridConsumer* consumer) { return consumer->GetWindows().size(); };
+    struct Popup {
+        const char* name;
+        std::function<bool()> open;
+        unsigned button;
+    };
+    const auto byKey = [&](unsigned key, std::function<std::size_t()> count) {
+        return [&ui, &run, key, count] {
+            const std::size_t before = count();
+            return OpenWithKey(ui, *run.frame, key, [&] { return count() > before; });
+        };
+    };
+    const Popup popups[] = {
+        {"table", byKey(VK_F3, [] { return GetTableConsumer()->GetTables().size(); }), 33785},
+        {"details", byKey(VK_F5, [&] { return windowsOf(GetDetailsConsumer()); }), 33848},
+        {"offers", byKey(VK_F6, [&] { return windowsOf(GetOffersConsumer()); }), 33860},
+        {"translist", byKey(VK_F7, [&] { return windowsOf(GetTransListConsumer()); }), 33886},
+        {"monitor", byKey(VK_F8, [&] { return windowsOf(GetTransactionsMonitorConsumer()); }), 33909},
+        {"orderssheet", [&] { return OrdersSheetTestSupport::OpenFirstSheet(ui) != nullptr; }, 33794},
+    };
+    for (const Popup& popup : popups) {
+        ASSERT_TRUE(popup.open()) << popup.name;
+        ui.ProcessEvents(300ms);
+        MoreOptionsPopupBarDlgBase* dialog =
+            DropDown(ui, *run.frame, popup.button, std::string("more-options-keys-") + popup.name + ".png");
+        ASSERT_NE(dialog, nullptr) << popup.name;
+        // A click on "Pionowa" turns it over and gives it the keys.
+        auto& vertical = dynamic_cast<ButtonCtrl&>(*dialog->GetDlgItem(1148));
+        const int before = vertical.GetCheck();
+        const PopupBar& dropDown = *PopupBar::OfControl(ShowTabWith(ui, *run.frame, popup.button));
+        CRect place = vertical.GetWindowRect();
+        dropDown.ScreenToClient(place);
+        ASSERT_TRUE(QtTestInput::ClickAt(dropDown, {place.left + 6, (place.top + place.bottom) / 2}));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_NE(vertical.GetCheck(), before) << popup.name << ": the click on \"Pionowa\"";
+        PressKey(ui, *run.frame, VK_SPACE);
+        EXPECT_EQ(vertical.GetCheck(), before) << popup.name << ": Space on \"Pionowa\"";
+        ExpectTabRing(ui, *run.frame, *dialog, popup.name);
+        PressKey(ui, *run.frame, VK_ESCAPE);
+        const PopupBar* bar = PopupBar::OfControl(ShowTabWith(ui, *run.frame, popup.button));
+        EXPECT_FALSE(bar && bar->IsOpen()) << popup.name << ": Esc closes the popup";
+    }
+
+    // "Parametry podsumowania" of the sheet opened last.
+    const auto dropBand = [&]() -> OrdersSheetSummarySettingsDlg* {
+        RibbonControlPopupEx* button = ShowTabWith(ui, *run.frame, 452);
+        ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+        if (!button || !ribbon.OpenPopup(button))
+            return nullptr;
+        ui.ProcessEvents(200ms);
+        auto* manager = dynamic_cast<OrdersSheetSummSettContainer*>(button->GetPopupWindowManager());
+        return manager ? manager->GetDialog() : nullptr;
+    };
+    OrdersSheetSummarySettingsDlg* band = dropBand();
+    ASSERT_NE(band, nullptr);
+    ASSERT_EQ(band->GetStaticLimits().GetCheck(), BST_CHECKED);
+    EXPECT_EQ(Wnd::GetFocus(), &band->GetStaticLimits()) << "the chosen kind has the keys";
+    ExpectTabRing(ui, *run.frame, *band, "band");
+    PressKey(ui, *run.frame, VK_DOWN);
+    EXPECT_EQ(band->GetAroundPrice().GetCheck(), BST_CHECKED);
+    PressKey(ui, *run.frame, VK_TAB);
+    EXPECT_EQ(Wnd::GetFocus(), &band->GetEdit());
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*run.frame, L"30"));
+    PressKey(ui, *run.frame, VK_TAB);
+    EXPECT_EQ(Wnd::GetFocus(), band->GetDlgItem(OrdersSheetSummarySettingsDlg::kOkId));
+    PressKey(ui, *run.frame, VK_RETURN);
+    EXPECT_FALSE(PopupBar::OfControl(ShowTabWith(ui, *run.frame, 452)) &&
+                 PopupBar::OfControl(ShowTabWith(ui, *run.frame, 452))->IsOpen());
+    band = dropBand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->GetAroundPrice().GetCheck(), BST_CHECKED) << "the sheet took the band";
+    EXPECT_EQ(band->GetEdit().GetWindowText(), L"30,00");
+    PressKey(ui, *run.frame, VK_ESCAPE);
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/util/OPath.h"
@@ -91,4 +93,30 @@ private:
     UILoop& m_loop;
     std::vector<Step> m_steps;
     std::size_t m_next = 0;
+};
+
+// The next question (a message box the window system runs) answered with
+// Esc as a user presses it; when Esc leaves it open, "N" answers it on the
+// next tick, so that the test goes on to tell so.
+class EscapedQuestion {
+public:
+    explicit EscapedQuestion(UILoop& loop)
+        : m_script(loop, {[this](Wnd& modal) {
+                              caption = modal.GetWindowText();
+                              QtTestInput::PressKey(modal, VK_ESCAPE);
+                          },
+                          [this](Wnd& modal) {
+                              escapeIgnored = true;
+                              QtTestInput::PressKey(modal, 'N');
+                          }})
+    {
+    }
+    bool Start() { return m_script.Start(200); }
+
+    // The question's caption; empty while none was asked.
+    std::wstring caption;
+    bool escapeIgnored = false;
+
+private:
+    ScriptTimerWnd m_script;
 };
