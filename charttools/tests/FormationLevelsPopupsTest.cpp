@@ -167,7 +167,8 @@ TEST_F(FormationLevelsPopupsTest, TheSpinStepsTheSelectedRowByOneAndNegativesFol
         int downSteps;
         std::wstring shown;
     };
-    for (const Case& c : {Case{FiboRetracement, 2, L"-2,00%"}, Case{FiboTimeRange, 2, L"0,00%"}}) {
+    // Row 0 has the keys from the drop-down on: its value shows without "%".
+    for (const Case& c : {Case{FiboRetracement, 2, L"-2,00"}, Case{FiboTimeRange, 2, L"0,00"}}) {
         Draw(c.type);
         Popup<FormationFiboLevelsWindowManager> popup(m_panel);
         D& dlg = *popup.manager->GetDialog();
