@@ -33,6 +33,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
+#include "platform/util/WarsawClock.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/FilesGenHistoryRangeManager.h"
 #include "ribbon/RibbonHistoryRangeDlg.h"
@@ -189,9 +190,11 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
             // Today's open in the file is the quote's "Otwarcie".
             CurrentState state;
             ASSERT_TRUE(asset.GetProvider()->GetCurrentState(asset, state));
-            const NDateTime now = NDateTime::Now();
+            // The market's day, which the computer's own zone may not share.
+            const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(WarsawClock::Now()));
             char day[16];
-            std::snprintf(day, sizeof day, "%04d%02d%02d", now.GetYear(), now.GetMonth(), now.GetDay());
+            std::snprintf(day, sizeof day, "%04d%02u%02u", static_cast<int>(today.year()),
+                          static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
             if (last[1] == day && state.Find(dsiOpen)) {
                 EXPECT_DOUBLE_EQ(std::stod(last[2]), state.Find(dsiOpen)->GetNumber())
                     << TextHelper::ToUtf8(asset.GetShortName());
