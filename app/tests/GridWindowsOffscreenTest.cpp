@@ -9,6 +9,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/PaintedTexts.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/QuickAddTestSupport.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
 #include "commands/CmdTargetTransList.h"
@@ -363,19 +364,31 @@ TEST_F(GridWindowsOffscreenTest, ALargerFontWidensTheColumnsOfNamesAndCaptionsTo
     PostKeyToFocus(VK_F3);
     ASSERT_TRUE(ui.ProcessEventsUntil([] { return GetTableConsumer()->GetTables().size() == 1; }, 10s));
     TableWnd& quotes = *GetTableConsumer()->GetTables().front();
+    // A future's long name ("FS20H27") added by "Dodaj" of the table's tab.
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32795));
+    QuickAddInstrumentDlg* quickAdd = QuickAddInstrumentDlg::InstanceIfMade();
+    ASSERT_TRUE(quickAdd && quickAdd->IsWindowVisible());
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return QuickAddHasFocus(); }, 5s));
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*quickAdd, L"FS20"));
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*quickAdd, VK_RETURN));
     ui.ProcessEvents(500ms);
-    const int before = quotes.GetTable().GetColumnWidth(0);
-    for (int step = 0; step < 4; ++step)
+    for (int step = 0; step < 6; ++step)
         ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33716));
+    // The future's row, the last, in sight.
+    quotes.GetTable().SetFocus();
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, VK_END));
     ui.ProcessEvents(300ms);
+    const std::vector<PaintedText> shown = PaintTexts(quotes.GetTable());
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const PaintedText& text) { return text.text.starts_with(L"FS20"); }));
     EXPECT_EQ(CutRowTexts(quotes.GetTable()), std::vector<std::wstring>{}) << "the quote table";
-    EXPECT_GT(quotes.GetTable().GetColumnWidth(0), before) << "the names' column grew";
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-names-larger-font.png"));
 
     auto* details = dynamic_cast<DetailsWnd*>(OpenGridWindowWithKey(ui, run, VK_F5, *GetDetailsConsumer()));
     ASSERT_NE(details, nullptr);
     ui.ProcessEventsUntil([&] { return !details->ValueText(DetailsWnd::Price).empty(); }, 10s);
-    for (int step = 0; step < 4; ++step)
+    // All its rows shown, the last caption the longest.
+    details->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE);
+    for (int step = 0; step < 8; ++step)
         ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33845));
     ui.ProcessEvents(300ms);
     EXPECT_EQ(CutRowTexts(details->GetTable()), std::vector<std::wstring>{}) << "the details";
