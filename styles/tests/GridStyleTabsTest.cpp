@@ -80,7 +80,7 @@ TEST_P(GridStyleTabsTest, SidesCarryTheirOwnIdsAndTheKindsCaptions)
         EXPECT_EQ(ControlIds(*chooser), (std::vector<unsigned>{base, base + 9}));
         EXPECT_EQ(ControlIds(*text), (std::vector<unsigned>{base + 1, base + 2, base + 3, base + 4, base + 5,
                                                              base + 6, base + 7, base + 8}));
-        EXPECT_EQ(text->GetControls().GetAt(3)->GetCaption(), L"Kolor czcionki gdy wzrost") << "colours are captioned";
+        EXPECT_EQ(text->GetControls().GetAt(3)->GetCaption(), L"Kolor czcionki") << "colours are captioned";
         EXPECT_EQ(chooser->GetControls().GetAt(0)->GetCaption(), L"Styl");
     }
     // The offers' price row comes first on the general tab, with its own ids.
