@@ -7,6 +7,7 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlNotify.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/ui/CmdUI.h"
@@ -60,8 +61,7 @@ BEGIN_MESSAGE_MAP(CmdTargetFormationCommon, CmdTargetFormationBase)
     E::Command<&ThisClass::DoNothing>(kCopy),
     E::UpdateCommandUI<&ThisClass::OnUpdateStyleGallery>(kStyleGallery),
     E::Notify<&ThisClass::OnStyleFill>(kNotifyStyleFill, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewChange>(kNotifyPreviewChange, kStyleGallery),
-    E::Notify<&ThisClass::OnStylePreviewCancel>(kNotifyPreviewCancel, kStyleGallery),
+    E::Notify<&ThisClass::OnStylePreviewChange>(kitNotifyStylePreview, kStyleGallery),
     E::Notify<&ThisClass::OnStylePreviewApply>(kNotifyPreviewApply, kStyleGallery),
 END_MESSAGE_MAP()
 // clang-format on
@@ -134,13 +134,15 @@ void CmdTargetFormationCommon::OnStyleFill(NotifyHeader*, LResult* result)
 void CmdTargetFormationCommon::OnStylePreviewChange(NotifyHeader* header, LResult*)
 {
     const GalleryItem* item = HotItemOf(header);
-    if (!item)
+    if (!item) {
+        CancelStylePreview();
         return;
+    }
     AOC::OnChangeStyle(kFormationContext, item->GetID());
     AOC::ReCreateActiveChart();
 }
 
-void CmdTargetFormationCommon::OnStylePreviewCancel(NotifyHeader*, LResult*)
+void CmdTargetFormationCommon::CancelStylePreview()
 {
     AOC::OnCancelStyle();
     AOC::ReCreateActiveChart();

@@ -35,8 +35,9 @@ private:
     void OnDuplicate();
     void OnUpdateStyleGallery(CmdUI* ui);
     void OnStyleFill(NotifyHeader* header, LResult* result);
+    // The hovered style on the selected drawing; none hovered, its own.
     void OnStylePreviewChange(NotifyHeader* header, LResult* result);
-    void OnStylePreviewCancel(NotifyHeader* header, LResult* result);
+    static void CancelStylePreview();
     void OnStylePreviewApply(NotifyHeader* header, LResult* result);
 
     // The last answer to the style gallery's fill request, kept while the

@@ -6,7 +6,10 @@
 #include "commands/FormationTab.h"
 #include "commands/MainTabControls.h"
 #include "moreoptions/MoreFormationOptionsPopupDlg.h"
+#include "platform/kit/CommandBar.h"
+#include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlPopup.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/MenuBarLoader.h"
 #include "platform/kit/RibbonControlPopupEx.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -113,6 +116,10 @@ bool RibbonFormationTabBase::AddDisplayOptionsGroup(FormationTab& tab)
         if (!style)
             return false;
         style->SetCaption(ControlCaption(kStyleCaption));
+        // The hovered style is previewed while it is hovered, no longer.
+        for (int i = 0; style->GetCommandBar() && i < style->GetCommandBar()->GetControls().GetCount(); ++i)
+            if (auto* gallery = dynamic_cast<ControlGallery*>(style->GetCommandBar()->GetControls().GetAt(i)))
+                gallery->SetPreviewCode(kitNotifyStylePreview);
     }
     for (unsigned colour : {kBaseLineColour, kExtensionColour}) {
         ControlPopup* button = factory.AddColorButtonWithDefault(L"Domyślny", group, colour);

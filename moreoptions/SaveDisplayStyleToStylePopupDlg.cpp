@@ -1,6 +1,7 @@
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
 
 #include "moreoptions/MoreOptionsPopupBarDlgBase.h"
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogStyles.h"
@@ -33,6 +34,8 @@ std::wstring SaveDisplayStyleToStylePopupDlg::CheckName(const std::wstring& name
 {
     if (Trimmed(name).empty())
         return L"Podaj nazwę stylu.";
+    if (ModuleDefaultStyle::IsNameReserved(Trimmed(name), nullptr))
+        return L"Styl o tej nazwie już istnieje.";
     for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(styleType))
         if (style && TextHelper::EqualsNoCase(style->GetName(), Trimmed(name)))
             return L"Styl o tej nazwie już istnieje.";

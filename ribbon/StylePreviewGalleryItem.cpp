@@ -1,5 +1,6 @@
 #include "ribbon/StylePreviewGalleryItem.h"
 
+#include "platform/core/ModuleDefaultStyle.h"
 #include "platform/core/StyleBase.h"
 #include "platform/core/StylesContainer.h"
 
@@ -23,7 +24,8 @@ std::wstring StylePreviewGalleryItem::WhyNameRefused(const std::wstring& name, c
 {
     if (name.find_first_not_of(L" \t") == std::wstring::npos)
         return L"Nazwa stylu nie może być pusta.";
-    if (StylesContainer::Instance().CheckIfNameExists(name, style, L"Własny"))
+    if (StylesContainer::Instance().CheckIfNameExists(name, style, L"Własny") ||
+        ModuleDefaultStyle::IsNameReserved(name, style.get()))
         return L"Styl o nazwie \"" + name + L"\" już istnieje. Podaj inną nazwę.";
     return {};
 }

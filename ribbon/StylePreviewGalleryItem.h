@@ -19,7 +19,8 @@ public:
     // take it.
     bool SetNewName(const std::wstring& name, std::wstring& why);
     // Why `name` cannot be the style's name (empty, or another style of its
-    // kind has it, or it is the own style's "Własny"); empty when it can.
+    // kind has it, or it is the own style's "Własny" or the module
+    // defaults' "Domyślny"); empty when it can.
     static std::wstring WhyNameRefused(const std::wstring& name, const std::shared_ptr<StyleBase>& style);
 
 private:

@@ -39,8 +39,11 @@
 #include "platform/modules/table/StyleTable.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
+#include "platform/modules/translist/TransListCons.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/MenuPopupWnd.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WndFrame.h"
@@ -450,6 +453,67 @@ TableWnd* OnlyTable()
     return tables.size() == 1 ? tables.front() : nullptr;
 }
 
+// Where the ribbon shows each control of the selected tab.
+std::vector<std::pair<unsigned, CRect>> ShownPlaces(MainFrame& frame)
+{
+    std::vector<std::pair<unsigned, CRect>> places;
+    for (const ControlPlace& place : Ribbon(frame).GetControlPlaces())
+        places.emplace_back(place.control->GetID(), place.rect);
+    return places;
+}
+
+// A style tab 1,600 pixels wide: the tab of `dropDowns` is clicked, every
+// colour of `colours` shows its caption beside its icon, and the tab keeps
+// its layout after each of `dropDowns` dropped down and closed by Escape.
+void ExpectColoursCaptionedAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const std::vector<unsigned>& colours,
+                                          const std::vector<unsigned>& dropDowns, const std::string& screenshot)
+{
+    SCOPED_TRACE(screenshot);
+    ASSERT_TRUE(ClickTabOf(ui, frame, dropDowns.front()));
+    const CRect rect = frame.GetWindowRect();
+    frame.MoveWindow(rect.left, rect.top, 1600, rect.Height());
+    Settle(ui);
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, screenshot));
+    for (unsigned id : colours) {
+        const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+        ASSERT_NE(place, nullptr) << id;
+        EXPECT_FALSE(place->control->GetCaption().empty()) << id;
+        EXPECT_FALSE(place->iconOnly) << id << " shows its icon alone";
+    }
+    const auto before = ShownPlaces(frame);
+    for (const unsigned dropped : dropDowns) {
+        const ControlPlace* place = PlaceOf(Ribbon(frame), dropped);
+        ASSERT_NE(place, nullptr) << dropped;
+        // A combo drops down by its arrow.
+        const CRect arrow{place->rect.right - 8, place->rect.top, place->rect.right - 2, place->rect.bottom};
+        ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), arrow)));
+        Settle(ui);
+        const PopupGallery opened = OpenedGallery(frame, dropped);
+        ASSERT_NE(opened.popup, nullptr) << dropped << " dropped down";
+        QtTestInput::PressKeyInFocus(frame, VK_ESCAPE);
+        Settle(ui);
+        ui.ProcessEvents(100ms);
+        EXPECT_FALSE(opened.popup->IsOpen());
+    }
+    EXPECT_TRUE(Handler().IsInEditMode());
+    const auto after = ShownPlaces(frame);
+    EXPECT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < std::min(after.size(), before.size()); ++i)
+        EXPECT_TRUE(after[i] == before[i]) << "laid out again: " << before[i].first << " at "
+                                           << before[i].second.left << "-" << before[i].second.right << " then "
+                                           << after[i].first << " at " << after[i].second.left << "-"
+                                           << after[i].second.right;
+}
+
+std::vector<unsigned> IdsFrom(unsigned first, unsigned count)
+{
+    std::vector<unsigned> ids;
+    for (unsigned i = 0; i < count; ++i)
+        ids.push_back(first + i);
+    return ids;
+}
+
 std::shared_ptr<StyleBase> NamedStyle(StyleType type, const std::wstring& name)
 {
     for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(type))
@@ -605,6 +669,79 @@ TEST_F(StyleEditByMouseOffscreenTest, TheTablesDefaultStyleEditedFromTheThemeMen
     }
 }
 
+// Without "--extended", the style tabs of the offers and the transaction
+// list, edited from the theme menu, show every colour of every side with
+// its caption, and keep their layout after the first drop-down.
+TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColoursCaptionedAndLaidOutOnce)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    const struct {
+        unsigned key;
+        GridConsumer& consumer;
+        std::vector<std::vector<unsigned>> tabs;
+        std::string name;
+    } windows[] = {
+        {VK_F6, *GetOffersConsumer(), {IdsFrom(33185, 6), IdsFrom(33210, 6)}, "offers"},
+        {VK_F7, *GetTransListConsumer(), {IdsFrom(33248, 6), IdsFrom(33268, 6), IdsFrom(33288, 6)}, "translist"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        GridWnd* grid = OpenGridWindowWithKey(ui, run, window.key, window.consumer);
+        ASSERT_NE(grid, nullptr);
+        Settle(ui);
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-" + window.name + ".png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        int n = 0;
+        for (const std::vector<unsigned>& colours : window.tabs) {
+            std::vector<unsigned> both = colours;
+            // The other side of the tab, ten ids on.
+            if (colours.front() != 33185)
+                for (unsigned id : colours)
+                    both.push_back(id + 10);
+            // The side's font name and size, then its first colour.
+            ExpectColoursCaptionedAndLaidOutOnce(ui, frame, both,
+                                                 {colours.front() - 2, colours.front() - 1, colours.front()},
+                                                 "style-tab-" + window.name + "-" + std::to_string(n++) + ".png");
+        }
+        const unsigned discard = window.key == VK_F6 ? 33201u : 33239u;
+        ASSERT_TRUE(ClickTabOf(ui, frame, discard));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, discard));
+        ASSERT_FALSE(Handler().IsInEditMode());
+        grid->SendMessage(WM_CLOSE);
+        Settle(ui);
+    }
+}
+
+// The chart window's style tab, with and without "--extended", keeps its
+// layout after its font, colour and line drop-downs. (Its colours have their
+// captions; 1,600 pixels are too narrow for all of them, so the last groups
+// show their icons alone.)
+TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended);
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(extended ? run.StartActive({L"--extended"}) : run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        ASSERT_TRUE(OpenChart(ui, frame));
+        Settle(ui);
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-chart-window.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ExpectColoursCaptionedAndLaidOutOnce(ui, frame, {}, {33310, 33311, 33312, 33320, 33321},
+                                             extended ? "style-tab-chart-window-extended.png"
+                                                      : "style-tab-chart-window.png");
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+}
+
 // Without "--extended", on a new chart no element is active, and clicks off
 // the series (the axes) keep it so: the theme menu edits the chart window's
 // style, and the background saved there is the chart's after a restart. A
@@ -710,6 +847,70 @@ TEST_F(StyleEditByMouseOffscreenTest, TheDrawingStyleOfTheThemeMenuIsTheOneTheDr
     EXPECT_EQ(drawnColour(), picked) << "a new line drawn in the saved style";
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(chart, "drawing-style-saved-new-line.png"));
+}
+
+// With "--extended", a drawing style hovered in the drawing tab's "Styl"
+// gallery shows on the selected line only while it is hovered: with the
+// pointer off the items and the popup still open, the line has its own
+// style again; a click keeps the clicked one.
+TEST_F(StyleEditByMouseOffscreenTest, AHoveredDrawingStyleIsPreviewedOnlyWhileItIsHovered)
+{
+    auto named = std::make_shared<StyleFormation>();
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    MainFrame& frame = *run.frame;
+    ASSERT_TRUE(OpenChart(ui, frame));
+    named->SetName(L"Linia testowa");
+    const int namedId = StylesContainer::Instance().AddStyle(named);
+    ChartWnd& chart = *OnlyChart();
+    chart.ShowWindow(SW_RESTORE);
+    chart.MoveWindow(20, 30, 520, 330);
+    Settle(ui);
+    const CRect pane = ChartFormationFrame(chart.GetModel(), chart.GetClientRect()).PaneRect();
+    GetChartConsumer()->FormationToTurnOn(Segment);
+    ASSERT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 40, pane.top + 40}));
+    ASSERT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 160, pane.top + 70}));
+    Settle(ui);
+    ASSERT_EQ(ActiveObjectsContainer::GetActivateContext(), 3) << "the line drawn is selected";
+    const int own = chart.GetActiveFormationStyleId();
+    ASSERT_NE(own, namedId);
+
+    ASSERT_TRUE(ClickTabOf(ui, frame, 33572));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33572));
+    const PopupGallery shown = OpenedGallery(frame, 33572);
+    ASSERT_NE(shown.gallery, nullptr) << "the drawing styles opened";
+    const int item = shown.IndexOf(L"Linia testowa");
+    ASSERT_GE(item, 0);
+    const CPoint onItem = shown.ItemPoint(item);
+    ASSERT_TRUE(QtTestInput::MoveMouseTo(*shown.popup, onItem));
+    Settle(ui);
+    EXPECT_EQ(chart.GetActiveFormationStyleId(), namedId) << "previewed while hovered";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "drawing-style-gallery-hovered.png"));
+
+    // A point of the popup on none of its items.
+    const GalleryView view(*shown.gallery, shown.place);
+    const CRect client = shown.popup->GetClientRect();
+    CPoint off{-1, -1};
+    for (int y = client.bottom - 2; y > client.top && off.x < 0; y -= 2)
+        for (int x = client.right - 2; x > client.left && off.x < 0; x -= 2)
+            if (std::ranges::none_of(view.GetCells(), [&](const CRect& cell) { return cell.PtInRect({x, y}); }))
+                off = {x, y};
+    ASSERT_GE(off.x, 0);
+    ASSERT_TRUE(QtTestInput::MoveMouseTo(*shown.popup, off));
+    Settle(ui);
+    EXPECT_TRUE(shown.popup->IsOpen());
+    EXPECT_EQ(chart.GetActiveFormationStyleId(), own) << "no item hovered, no preview";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "drawing-style-gallery-off-items.png"));
+
+    ASSERT_TRUE(QtTestInput::MoveMouseTo(*shown.popup, onItem));
+    Settle(ui);
+    EXPECT_EQ(chart.GetActiveFormationStyleId(), namedId) << "hovered again";
+    ASSERT_TRUE(QtTestInput::ClickAt(*shown.popup, onItem));
+    Settle(ui);
+    EXPECT_FALSE(shown.popup->IsOpen());
+    EXPECT_EQ(chart.GetActiveFormationStyleId(), namedId) << "the click keeps it";
 }
 
 // With "--extended", the Panel tab's "Styl" restyles the selected pane
@@ -888,6 +1089,54 @@ TEST_F(StyleEditByMouseOffscreenTest, AQuoteTableStyleIsPickedEditedDiscardedAnd
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
+}
+
+// With "--extended", before any module default was kept: "Domyślny" typed
+// into the name box is refused with the message a taken name gets, so the
+// style keeps its name and, after "Zapisz" and a restart, is still listed
+// in the tab's "Styl" gallery beside the default.
+TEST_F(StyleEditByMouseOffscreenTest, TheDefaultsNameIsRefusedForAUsersStyle)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    std::vector<std::wstring> messages;
+    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+        messages.push_back(text);
+        return static_cast<int>(IDOK);
+    });
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+        MainFrame& frame = *run.frame;
+        auto named = std::make_shared<StyleTable>();
+        named->SetName(L"Tabela testowa");
+        StylesContainer::Instance().AddStyle(named);
+        frame.SetFocus();
+        PostKeyToFocus(VK_F3);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        Settle(ui);
+        ChooseForItem(ui, frame, 33069, L"Tabela testowa", L"Edytuj", "table-style-menu-default-name.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        SaveUnderName(ui, frame, 33114, 33117, L"Domyślny");
+        EXPECT_EQ(named->GetName(), L"Tabela testowa");
+        EXPECT_EQ(messages, (std::vector<std::wstring>{L"Styl o nazwie \"Domyślny\" już istnieje. Podaj inną nazwę."}));
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    SetMessageBoxHook({});
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    ASSERT_NE(NamedStyle(StyleTable::Type, L"Tabela testowa"), nullptr);
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+    ASSERT_TRUE(ClickTabOf(ui, *run.frame, 33069));
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33069));
+    const PopupGallery shown = OpenedGallery(*run.frame, 33069);
+    ASSERT_NE(shown.gallery, nullptr);
+    EXPECT_EQ(shown.IndexOf(L"Domyślny"), 0);
+    EXPECT_GT(shown.IndexOf(L"Tabela testowa"), 0) << "the user's style is listed";
+    shown.popup->ClosePopup();
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }
 
 // With "--extended", the Instrument tab's "Styl": "Edytuj" on a text-field

@@ -59,6 +59,14 @@ protected:
         return table;
     }
 
+    // The program started again on the same home: its one table, restored;
+    // null when there is not exactly one.
+    static TableWnd* Restarted(OffscreenProgramRun& run)
+    {
+        const auto& tables = GetTableConsumer()->GetTables();
+        return run.Start() && tables.size() == 1 ? tables.front() : nullptr;
+    }
+
     static const TableSettings::Instrument& Selected(TableWnd& table)
     {
         return *table.GetSettings().FindInstrument(table.GetSelectedInstrument());
@@ -162,15 +170,93 @@ TEST_F(TableTabsOffscreenTest, ALargerFontWidensTheColumnsItsNumbersNoLongerFit)
         EXPECT_EQ(ui.Run(), 0);
     }
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.Start());
-    ASSERT_EQ(GetTableConsumer()->GetTables().size(), 1u);
-    TableWnd& table = *GetTableConsumer()->GetTables().front();
+    TableWnd* restarted = Restarted(run);
+    ASSERT_NE(restarted, nullptr);
+    TableWnd& table = *restarted;
     EXPECT_EQ(table.GetSettings().columns[static_cast<std::size_t>(price)].width, priceWidth) << "the user's width";
     // The screenshot paints the table; the larger font grows the column
     // again for the numbers the live market shows now.
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "table-larger-font-columns-restored.png"));
     EXPECT_TRUE(ui.ProcessEventsUntil([&] { return table.GetTable().GetColumnWidth(price) > priceWidth; }, 10s));
     EXPECT_FALSE(AnyNumberInViewMarked(table));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
+// A price column the user drags narrower than its numbers at the largest
+// font keeps that width, its numbers marked as not fitting, also after a
+// restart; a double click on its border fits it to them again, and that is
+// what the next start shows.
+TEST_F(TableTabsOffscreenTest, AColumnTheUserNarrowedStaysNarrowOverARestartUntilTheUserWidensIt)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    int price = -1;
+    int narrowed = 0;
+    // The right border of the column in the table's client coordinates.
+    const auto borderOf = [](const TableCtrl& ctrl, int column) {
+        int right = -ctrl.GetHScrollPos();
+        for (int i = 0; i <= column; ++i)
+            right += ctrl.GetColumnWidth(i);
+        return CPoint{right - 1, 8};
+    };
+    // The table painted after its prices came: the columns have measured them.
+    const auto painted = [&](OffscreenProgramRun& run, TableWnd& table, const char* file) {
+        table.SelectInstrument(static_cast<unsigned>(table.GetTable().GetItemData(0)));
+        EXPECT_TRUE(ui.ProcessEventsUntil(
+            [&] { return !table.GetModel().GetText(table.GetSelectedInstrument(), dsiPrice, 0, table.GetSettings()).empty(); },
+            10s));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, file));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, file));
+    };
+    {
+        OffscreenProgramRun run(ui, m_options);
+        TableWnd* table = Start(ui, run);
+        ASSERT_NE(table, nullptr);
+        table->MoveWindow({0, 0, 630, 560});
+        price = ColumnOf(*table, dsiPrice);
+        ASSERT_GE(price, 0);
+        TableCtrl& ctrl = table->GetTable();
+        const int priceWidth = table->GetSettings().columns[static_cast<std::size_t>(price)].width;
+        painted(run, *table, "table-narrowed-column-before.png");
+        for (int click = 0; click < TableDisplayParams::kMaxFontSteps; ++click)
+            ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33716));
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ctrl.GetColumnWidth(price) > priceWidth; }, 10s));
+        const CPoint border = borderOf(ctrl, price);
+        const int grown = ctrl.GetColumnWidth(price);
+        ASSERT_TRUE(QtTestInput::DragTo(ctrl, border, {border.x - grown / 3, border.y}));
+        ui.ProcessEvents(200ms);
+        narrowed = ctrl.GetColumnWidth(price);
+        ASSERT_LT(narrowed, grown);
+        EXPECT_EQ(table->GetSettings().columns[static_cast<std::size_t>(price)].width, narrowed);
+        painted(run, *table, "table-narrowed-column.png");
+        EXPECT_EQ(ctrl.GetColumnWidth(price), narrowed) << "kept while the user keeps it narrow";
+        EXPECT_TRUE(AnyNumberInViewMarked(*table));
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    {
+        OffscreenProgramRun run(ui, m_options);
+        TableWnd* restarted = Restarted(run);
+        ASSERT_NE(restarted, nullptr);
+        TableCtrl& ctrl = restarted->GetTable();
+        painted(run, *restarted, "table-narrowed-column-restored.png");
+        EXPECT_EQ(ctrl.GetColumnWidth(price), narrowed) << "the user's narrowing came back";
+        EXPECT_TRUE(AnyNumberInViewMarked(*restarted));
+        ASSERT_TRUE(QtTestInput::DoubleClickAt(ctrl, borderOf(ctrl, price)));
+        ui.ProcessEvents(200ms);
+        EXPECT_GT(ctrl.GetColumnWidth(price), narrowed) << "the double click fits the numbers";
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    // Widened, the column grows with its numbers again after a restart.
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* widened = Restarted(run);
+    ASSERT_NE(widened, nullptr);
+    EXPECT_FALSE(widened->GetSettings().columns[static_cast<std::size_t>(price)].narrowed);
+    painted(run, *widened, "table-narrowed-column-widened.png");
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return widened->GetTable().GetColumnWidth(price) > narrowed; }, 10s));
+    EXPECT_FALSE(AnyNumberInViewMarked(*widened));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
 }

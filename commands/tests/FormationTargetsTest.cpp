@@ -6,6 +6,7 @@
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
+#include "platform/kit/KitNotifyCodes.h"
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/FiboLevelsContainer.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -221,23 +222,24 @@ TEST_F(FormationTargetsTest, StyleGalleryPreviewsCancelsAndApplies)
     EXPECT_TRUE(info->editDefaultAllowed);
     EXPECT_NE(info->defaultStyle, nullptr);
 
-    // The style shown on the drawing; its own changes only when applied.
+    // The style shown on the drawing follows the hovered item (none hovered:
+    // its own); its own changes only when applied.
     auto shown = [] { return ActiveObjectsContainer::GetActiveElementStyleId(3); };
-    gallery.SetSelectedItem(2);
-    EXPECT_TRUE(Notify(Common::kStyleGallery, CmdTargetBase::kNotifyPreviewChange, &gallery));
+    const auto hover = [&](int index) {
+        gallery.SetSelectedItem(index);
+        return Notify(Common::kStyleGallery, kitNotifyStylePreview, &gallery);
+    };
+    EXPECT_TRUE(hover(2));
     EXPECT_EQ(shown(), 9);
-    gallery.SetSelectedItem(0);
-    Notify(Common::kStyleGallery, CmdTargetBase::kNotifyPreviewChange, &gallery);
+    hover(0);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(line->StyleId(), 4);
-    EXPECT_TRUE(Notify(Common::kStyleGallery, CmdTargetBase::kNotifyPreviewCancel, &gallery));
+    EXPECT_TRUE(hover(-1));
     EXPECT_EQ(shown(), 4);
 
-    gallery.SetSelectedItem(2);
-    Notify(Common::kStyleGallery, CmdTargetBase::kNotifyPreviewChange, &gallery);
+    hover(2);
     EXPECT_TRUE(Notify(Common::kStyleGallery, CmdTargetBase::kNotifyPreviewApply, &gallery));
-    Notify(Common::kStyleGallery, CmdTargetBase::kNotifyPreviewCancel, &gallery);
-    EXPECT_EQ(line->StyleId(), 9) << "a cancel after the pick keeps it";
+    EXPECT_EQ(line->StyleId(), 9) << "the pick is kept";
     EXPECT_EQ(shown(), 9);
 }
 

@@ -66,6 +66,9 @@ TEST_F(BaseTest, NamesEmptyOrTakenByTheSameKindAreRefused)
     EXPECT_TRUE(SaveDisplayStyleToStylePopupDlg::CheckName(L"Gruby", StyleOffers::Type).empty())
         << "another kind's name";
     EXPECT_TRUE(SaveDisplayStyleToStylePopupDlg::CheckName(L"Cienki", table).empty());
+    // The module defaults' name, before any default was kept.
+    EXPECT_FALSE(SaveDisplayStyleToStylePopupDlg::CheckName(L"Domyślny", table).empty());
+    EXPECT_FALSE(SaveDisplayStyleToStylePopupDlg::CheckName(L" domyślny ", StyleOffers::Type).empty());
 }
 
 TEST_F(BaseTest, CreateStyleNamesACopyTheWindowThenFollows)

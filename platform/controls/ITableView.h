@@ -15,6 +15,9 @@ using TableItemData = std::uintptr_t;
 struct TableColumnDescription {
     std::wstring text;
     int width = 0;
+    // The user made the column narrower than its content: it keeps `width`
+    // until the user widens it.
+    bool narrowedByUser = false;
 };
 
 // The face of the table control that its owner and handler work with:

@@ -133,8 +133,8 @@ void TableCtrl::RebuildHeader(const std::vector<TableColumnDescription>& columns
 {
     m_columns.clear();
     for (const TableColumnDescription& column : columns)
-        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false, false,
-                             std::abs(column.width)});
+        m_columns.push_back({column.text, std::abs(column.width), kMinColumnWidth, column.width > 0, false,
+                             column.narrowedByUser, std::abs(column.width), 0, column.narrowedByUser});
     m_growPending = true;
     UpdateOrderArray();
 }
@@ -194,6 +194,12 @@ int TableCtrl::GetColumnUserWidth(int index) const
 {
     const Column* column = ColumnAt(index);
     return column && column->visible ? column->userWidth : 0;
+}
+
+bool TableCtrl::IsColumnNarrowedByUser(int index) const
+{
+    const Column* column = ColumnAt(index);
+    return column && column->narrowedByUser;
 }
 
 int TableCtrl::CaptionNeed(Graphics& graphics, const Column& column) const

@@ -103,6 +103,9 @@ public:
     // keeps: GetColumnWidth is the width drawn, wider while the handler's
     // fonts need it (ITableHandler::GetColumnsNeedStamp).
     int GetColumnUserWidth(int index) const;
+    // The user dragged the column narrower than its content: a window file
+    // keeps that too (TableColumnDescription::narrowedByUser).
+    bool IsColumnNarrowedByUser(int index) const;
     int GetTotalColumnsWidth() const;
     bool AreColumnsLocked() const { return m_locked; }
     // Row heights asked again from the handler.

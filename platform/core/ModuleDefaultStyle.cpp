@@ -1,6 +1,7 @@
 #include "platform/core/ModuleDefaultStyle.h"
 
 #include "platform/core/StylesContainer.h"
+#include "platform/util/TextHelper.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,4 +50,9 @@ bool ModuleDefaultStyle::Keep(const std::shared_ptr<StyleBase>& style)
         kept->SetName(kName);
     StylesContainer::Instance().AddStyle(kept);
     return true;
+}
+
+bool ModuleDefaultStyle::IsNameReserved(const std::wstring& name, const StyleBase* style)
+{
+    return TextHelper::EqualsNoCase(name, kName) && !(style && style->GetName() == kName);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // A module's default style: the look of its windows that follow no named
 // style. It stays out of the styles container, which writes only what it
@@ -21,4 +22,9 @@ public:
     // when it has no name. Other styles are left alone; true when one was
     // taken.
     static bool Keep(const std::shared_ptr<StyleBase>& style);
+    // "Domyślny" (in any case) belongs to the module defaults, which the
+    // next start finds by it: a user's style named so would be taken for
+    // its kind's default and leave every gallery. Only a style that already
+    // carries the name (the kept default itself) may keep it.
+    static bool IsNameReserved(const std::wstring& name, const StyleBase* style);
 };

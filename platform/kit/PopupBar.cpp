@@ -528,6 +528,9 @@ void PopupBar::OnMouseMove(unsigned flags, CPoint point)
     }
     if (gallery)
         SelectGalleryItem(*gallery, HitTestGalleryItem(*gallery, point));
+    // A style-edit preview ends with the hover, also off its gallery.
+    if (m_previewing && m_previewing != gallery && m_previewing->ReportsHoverEnd())
+        SelectGalleryItem(*m_previewing, -1);
     if (!control || control == m_hot)
         return;
     SetHot(control);

@@ -111,6 +111,8 @@ void TableSettings::Save(Settings& node) const
             one[L"Header"] = columns[i].header;
         one[L"Width"] = columns[i].width;
         one[L"Hidden"] = columns[i].hidden;
+        if (columns[i].narrowed)
+            one[L"Narrowed"] = true;
     }
     Settings& instrumentsNode = node[L"Instruments"];
     instrumentsNode[L"Count"] = static_cast<int>(instruments.size());
@@ -177,7 +179,8 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
             continue;
         const Settings& one = columnsNode[key];
         Column column{static_cast<int>(one[L"Field"]), Read<std::wstring>(one, L"Header", {}),
-                      std::clamp(Read(one, L"Width", 80), 0, kMaxWidth), Read(one, L"Hidden", false)};
+                      std::clamp(Read(one, L"Width", 80), 0, kMaxWidth), Read(one, L"Hidden", false),
+                      Read(one, L"Narrowed", false)};
         if (!read.FindColumn(column.field))
             read.columns.push_back(std::move(column));
     }

@@ -23,6 +23,8 @@ public:
         std::wstring header; // empty: the field's label
         int width = 80;
         bool hidden = false;
+        // The user made it narrower than its numbers: it keeps `width`.
+        bool narrowed = false;
         bool operator==(const Column&) const = default;
     };
     struct Instrument {

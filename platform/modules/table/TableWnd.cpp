@@ -885,8 +885,10 @@ void TableWnd::OnColumnsResized()
 {
     for (int i = 0; i < m_table.GetColumnCount(); ++i) {
         auto& column = m_settings.columns[static_cast<std::size_t>(m_table.GetColumnId(i))];
-        if (!column.hidden)
+        if (!column.hidden) {
             column.width = m_table.GetColumnUserWidth(i);
+            column.narrowed = m_table.IsColumnNarrowedByUser(i);
+        }
     }
 }
 
@@ -976,7 +978,7 @@ void TableWnd::RebuildHeader()
     std::vector<TableColumnDescription> header;
     for (const TableSettings::Column& column : m_settings.columns)
         header.push_back({column.header.empty() ? TableFieldType::DefaultLabel(column.field) : column.header,
-                          column.hidden ? 0 : std::max(column.width, TableCtrl::kMinColumnWidth)});
+                          column.hidden ? 0 : std::max(column.width, TableCtrl::kMinColumnWidth), column.narrowed});
     m_table.RebuildHeader(header);
     // The arrow stays on the sorted field wherever its column went.
     const auto sorted = std::ranges::find(m_settings.columns, m_settings.sortField, &TableSettings::Column::field);
