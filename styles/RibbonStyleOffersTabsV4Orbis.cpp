@@ -24,7 +24,8 @@ constexpr size_t kEvenRows = 2;
 } // namespace
 
 RibbonStyleOffersTabsV4Orbis::RibbonStyleOffersTabsV4Orbis(RibbonsFactory* factory, ValmoroRibbonBar* ribbonBar)
-    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, SideOf(kOddRows), {})
+    : RibbonStyleOffersTabs(factory, ribbonBar, CmdTargetEditOffersStyle::kIds, StyleOffers::Type, SideOf(kOddRows),
+                            {.colourCaptions = false})
 {
 }
 

@@ -19,7 +19,7 @@ const Side::SideIds kOddRows{163, 174, 290, 498, 164, 194, 195, {198, 200, 202, 
 const Side::SideIds kEvenRows{165, 497, 291, 499, 166, 196, 197, {199, 201, 203, 205, 212, 211, 312, 313}};
 const Side::SideIds kPriceRow{168, 209, 206, 213, 492, 496, 500, {167, 169, 170, 173, 171, 172}};
 constexpr int kColourStrip = 358;
-constexpr Side::Look kRowsLook{Layout::Rows, Layout::RowsCentred, true};
+constexpr Side::Look kRowsLook{Layout::Rows, Layout::RowsCentred, true, true};
 
 Side::SideIdMap EvenRows()
 {
@@ -85,7 +85,7 @@ bool RibbonStyleOrdersSheetV4Orbis::CreateColumnsAndRowsTab()
 bool RibbonStyleOrdersSheetV4Orbis::CreatePriceRowTab()
 {
     ValmoroTab* tab = AddTab(495, true);
-    const Side builder(*this, kPriceRow, {Layout::Rows, Layout::RowsCentred, false});
+    const Side builder(*this, kPriceRow, {Layout::Rows, Layout::RowsCentred, true, false});
     return tab && builder.CreateSide(tab, builder.IdentityMap());
 }
 

@@ -83,7 +83,7 @@ bool RibbonStyleSessionStatisticsTabsV4Orbis::CreateSideTab(RibbonTab* tab, cons
         return false;
     const Side::SideIds ids{groups[0],   controls[0], kChooserCaption, controls[1], groups[1], controls[2],
                             controls[3], {controls[4], controls[5], controls[6], controls[7], controls[8], controls[9]}};
-    const Side builder(*this, ids, {Layout::Default, Layout::Default, false});
+    const Side builder(*this, ids, {Layout::Default, Layout::Default, true, false});
     if (!builder.CreateSide(tab, builder.IdentityMap()))
         return false;
     RegisterTab(dynamic_cast<ValmoroTab*>(tab));

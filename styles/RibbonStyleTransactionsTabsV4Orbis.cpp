@@ -23,7 +23,7 @@ Side::SideIds SideOf(size_t n)
 RibbonStyleTransactionsTabsV4Orbis::RibbonStyleTransactionsTabsV4Orbis(RibbonsFactory* factory,
                                                                        ValmoroRibbonBar* ribbonBar)
     : RibbonStyleTransactionsTabs(factory, ribbonBar, CmdTargetEditTransactionsStyle::kIds,
-                                  StyleTransactionList::Type, SideOf(0), {})
+                                  StyleTransactionList::Type, SideOf(0), {.colourCaptions = false})
 {
 }
 

@@ -180,7 +180,7 @@ Control* TextFieldSideBuilder::AddColour(RibbonGroup* group, unsigned id, int ic
     if (!colour)
         return nullptr;
     colour->SetBeginGroup(beginGroup);
-    colour->SetCaption(caption);
+    colour->SetCaption(m_look.colourCaptions ? caption : L"");
     if (icon != 0)
         factory->SetControlIcons(id, icon, 0);
     return colour;

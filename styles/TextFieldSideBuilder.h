@@ -45,6 +45,8 @@ public:
     struct Look {
         GroupLayout chooserLayout = GroupLayout::Default;
         GroupLayout textLayout = GroupLayout::RowsCentred;
+        // Off: the colour buttons show only their icons.
+        bool colourCaptions = true;
         // The seventh and eighth colours are a new order's font and
         // background (orders sheet rows): each follows its three.
         bool newOrderColours = false;

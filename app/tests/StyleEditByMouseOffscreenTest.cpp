@@ -463,10 +463,10 @@ std::vector<std::pair<unsigned, CRect>> ShownPlaces(MainFrame& frame)
 }
 
 // A style tab 1,600 pixels wide: the tab of `dropDowns` is clicked, every
-// colour of `colours` shows its caption beside its icon, and the tab keeps
-// its layout after each of `dropDowns` dropped down and closed by Escape.
-void ExpectColoursCaptionedAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const std::vector<unsigned>& colours,
-                                          const std::vector<unsigned>& dropDowns, const std::string& screenshot)
+// colour of `iconOnlyColours` shows its icon alone, and the tab keeps its
+// layout after each of `dropDowns` dropped down and closed by Escape.
+void ExpectColoursAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const std::vector<unsigned>& iconOnlyColours,
+                                 const std::vector<unsigned>& dropDowns, const std::string& screenshot)
 {
     SCOPED_TRACE(screenshot);
     ASSERT_TRUE(ClickTabOf(ui, frame, dropDowns.front()));
@@ -475,11 +475,10 @@ void ExpectColoursCaptionedAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const 
     Settle(ui);
     ui.ProcessEvents(100ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, screenshot));
-    for (unsigned id : colours) {
+    for (unsigned id : iconOnlyColours) {
         const ControlPlace* place = PlaceOf(Ribbon(frame), id);
         ASSERT_NE(place, nullptr) << id;
-        EXPECT_FALSE(place->control->GetCaption().empty()) << id;
-        EXPECT_FALSE(place->iconOnly) << id << " shows its icon alone";
+        EXPECT_TRUE(place->control->GetCaption().empty()) << id;
     }
     const auto before = ShownPlaces(frame);
     for (const unsigned dropped : dropDowns) {
@@ -670,9 +669,10 @@ TEST_F(StyleEditByMouseOffscreenTest, TheTablesDefaultStyleEditedFromTheThemeMen
 }
 
 // Without "--extended", the style tabs of the offers and the transaction
-// list, edited from the theme menu, show every colour of every side with
-// its caption, and keep their layout after the first drop-down.
-TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColoursCaptionedAndLaidOutOnce)
+// list, edited from the theme menu, show the six colours of every side as
+// their icons (the sides stand many to a tab), and keep their layout after
+// the first drop-down.
+TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColourIconsAndAreLaidOutOnce)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
@@ -703,9 +703,9 @@ TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColoursCaptionedA
                 for (unsigned id : colours)
                     both.push_back(id + 10);
             // The side's font name and size, then its first colour.
-            ExpectColoursCaptionedAndLaidOutOnce(ui, frame, both,
-                                                 {colours.front() - 2, colours.front() - 1, colours.front()},
-                                                 "style-tab-" + window.name + "-" + std::to_string(n++) + ".png");
+            ExpectColoursAndLaidOutOnce(ui, frame, both,
+                                        {colours.front() - 2, colours.front() - 1, colours.front()},
+                                        "style-tab-" + window.name + "-" + std::to_string(n++) + ".png");
         }
         const unsigned discard = window.key == VK_F6 ? 33201u : 33239u;
         ASSERT_TRUE(ClickTabOf(ui, frame, discard));
@@ -733,9 +733,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
         Settle(ui);
         EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-chart-window.png");
         ASSERT_TRUE(Handler().IsInEditMode());
-        ExpectColoursCaptionedAndLaidOutOnce(ui, frame, {}, {33310, 33311, 33312, 33320, 33321},
-                                             extended ? "style-tab-chart-window-extended.png"
-                                                      : "style-tab-chart-window.png");
+        ExpectColoursAndLaidOutOnce(ui, frame, {}, {33310, 33311, 33312, 33320, 33321},
+                                    extended ? "style-tab-chart-window-extended.png" : "style-tab-chart-window.png");
         ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);

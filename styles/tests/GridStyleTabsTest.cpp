@@ -80,13 +80,13 @@ TEST_P(GridStyleTabsTest, SidesCarryTheirOwnIdsAndTheKindsCaptions)
         EXPECT_EQ(ControlIds(*chooser), (std::vector<unsigned>{base, base + 9}));
         EXPECT_EQ(ControlIds(*text), (std::vector<unsigned>{base + 1, base + 2, base + 3, base + 4, base + 5,
                                                              base + 6, base + 7, base + 8}));
-        EXPECT_EQ(text->GetControls().GetAt(3)->GetCaption(), L"Kolor czcionki") << "colours are captioned";
+        EXPECT_EQ(text->GetControls().GetAt(3)->GetCaption(), L"") << "colours show their icons only";
         EXPECT_EQ(chooser->GetControls().GetAt(0)->GetCaption(), L"Styl");
     }
     // The offers' price row comes first on the general tab, with its own ids.
     EXPECT_EQ(ControlIds(*Group(33179, 363)), (std::vector<unsigned>{33205, 33191}));
     EXPECT_EQ(ControlIds(*Group(33179, 364)).back(), 33190u);
-    // The monitor has its colour captions too.
+    // The monitor keeps its colour captions.
     const RibbonTabGroup* even = Group(33805, 321);
     ASSERT_NE(even, nullptr);
     EXPECT_EQ(ControlIds(*even).front(), 33819u);

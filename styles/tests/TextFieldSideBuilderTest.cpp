@@ -24,7 +24,7 @@ public:
     {
         TextFieldSideBuilder builder(*this, kOdd,
                                      {TextFieldSideBuilder::GroupLayout::Default,
-                                      TextFieldSideBuilder::GroupLayout::RowsCentred});
+                                      TextFieldSideBuilder::GroupLayout::RowsCentred, false});
         ValmoroTab* tab = AddTab(33180, true);
         const auto priceRow = TextFieldSideBuilder::MapSides(kOdd, kPriceRow);
         return builder.CreateSide(tab, priceRow) && builder.CreateSide(tab, builder.IdentityMap());
@@ -71,18 +71,14 @@ TEST_P(TextFieldSideBuilderTest, EachSideGetsItsOwnIdsInTheSameShape)
         EXPECT_TRUE(text.IsVisible());
         EXPECT_TRUE(text.GetControlsGrouping() && text.GetControlsCentering());
         std::vector<bool> beginGroups;
-        std::vector<std::wstring> captions;
         for (int i = 0; i < text.GetControls().GetCount(); ++i) {
             const Control* control = text.GetControls().GetAt(i);
             if (control->GetType() == ControlType::ButtonPopup) {
                 beginGroups.push_back(control->GetBeginGroup());
-                captions.push_back(control->GetCaption());
+                EXPECT_EQ(control->GetCaption(), L"") << "icon-only colours";
             }
         }
         EXPECT_EQ(beginGroups, (std::vector<bool>{true, false, false, true, false, false}));
-        EXPECT_EQ(captions, (std::vector<std::wstring>{L"Kolor czcionki", L"Kolor czcionki gdy wzrost",
-                                                       L"Kolor czcionki gdy spadek", L"Kolor tła",
-                                                       L"Kolor tła gdy wzrost", L"Kolor tła gdy spadek"}));
         EXPECT_EQ(text.GetControls().GetAt(0)->GetCaption(), L"Czcionka");
     }
 }
