@@ -717,7 +717,13 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
             sellCheck = box;
     ASSERT_NE(sellCheck, nullptr);
     ASSERT_TRUE(tabTo(sellCheck));
+    const bool sellOn = model.Side(AlertDefinitionModel::kSellSide).IsChecked();
     key(VK_SPACE);
+    EXPECT_NE(model.Side(AlertDefinitionModel::kSellSide).IsChecked(), sellOn);
+    if (sellOn == model.Side(AlertDefinitionModel::kSellSide).IsChecked())
+        return;
+    if (!sellOn)
+        key(VK_SPACE);
     EXPECT_FALSE(model.Side(AlertDefinitionModel::kSellSide).IsChecked());
 
     ASSERT_TRUE(tabTo(properties.GetDlgItem(965)));
