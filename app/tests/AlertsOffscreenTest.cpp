@@ -49,6 +49,7 @@
 #include "platform/qt/QtUIHost.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/DialogStyles.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/MenuPopupWnd.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -772,7 +773,13 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
             sellCheck = box;
     ASSERT_NE(sellCheck, nullptr);
     ASSERT_TRUE(tabTo(sellCheck));
+    const bool sellOn = model.Side(AlertDefinitionModel::kSellSide).IsChecked();
     key(VK_SPACE);
+    EXPECT_NE(model.Side(AlertDefinitionModel::kSellSide).IsChecked(), sellOn);
+    if (sellOn == model.Side(AlertDefinitionModel::kSellSide).IsChecked())
+        return;
+    if (!sellOn)
+        key(VK_SPACE);
     EXPECT_FALSE(model.Side(AlertDefinitionModel::kSellSide).IsChecked());
 
     ASSERT_TRUE(tabTo(properties.GetDlgItem(965)));
@@ -928,7 +935,7 @@ TEST_F(AlertsOffscreenTest, ADropGivesTheDefinitionTheKeyboard)
     // Back to the table, then the window made active again, as a click on
     // it does: the keys go on in the window where they were.
     ASSERT_TRUE(workInTable());
-    definition->BringWindowToTop();
+    InputState::Activate(*definition);
     ASSERT_TRUE(WaitFor([&] { return QtTestInput::ActiveWindow() == definition; }));
     EXPECT_EQ(Wnd::GetFocus(), &buy) << "the keyboard came back where it was in the window";
     AlertSubexpressionsReportControl& sell = definition->GetSideReport(AlertDefinitionModel::kSellSide);

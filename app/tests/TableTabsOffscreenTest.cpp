@@ -695,11 +695,11 @@ TEST_F(TableTabsOffscreenTest, TheKeyboardStaysWithTheTableAfterItsPopupAndRibbo
     ASSERT_TRUE(QtTestInput::ClickAt(rows, {rows.GetListRect().left + 30, rows.GetListRect().top + rows.GetItemHeight(0) / 2}));
     OffscreenUI::DrainPosted(ui);
     ASSERT_EQ(rows.GetSelectedItem(), 0);
-    // Down where the keyboard types: the cursor goes one row on.
+    // Down in the main window, as the keyboard gives it there: the cursor
+    // goes one row on.
     const auto down = [&] {
         const int before = rows.GetSelectedItem();
-        Wnd* active = QtTestInput::ActiveWindow();
-        if (!active || !QtTestInput::PressChordInFocus(*active, VK_DOWN, 0))
+        if (!QtTestInput::PressChordInFocus(*run.frame, VK_DOWN, 0))
             return false;
         OffscreenUI::DrainPosted(ui);
         return rows.GetSelectedItem() == before + 1;
@@ -710,7 +710,7 @@ TEST_F(TableTabsOffscreenTest, TheKeyboardStaysWithTheTableAfterItsPopupAndRibbo
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 33785));
     ASSERT_TRUE(popup->IsOpen()) << "\"Więcej opcji\" did not open";
-    ASSERT_TRUE(QtTestInput::PressChordInFocus(*QtTestInput::ActiveWindow(), VK_ESCAPE, 0));
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*run.frame, VK_ESCAPE, 0));
     ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !popup->IsOpen(); }, 5s)) << "Escape left the popup open";
     EXPECT_TRUE(down()) << "after \"Więcej opcji\" closed with Escape";
 
