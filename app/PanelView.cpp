@@ -55,10 +55,12 @@ void PanelView::OnActivateView(bool activate, PanelView* activated, PanelView* /
     }
 
     // The topmost shown module window; a hidden one (the statistics put away
-    // by F9) is no window the user works in and serves no context tabs.
+    // by F9) is no window the user works in and serves no context tabs. Its
+    // own style tells: the panel itself may not be shown yet.
     const std::vector<ModuleWndBase*> windows = GetModuleWindows();
     const auto shown = std::find_if(windows.begin(), windows.end(), [](ModuleWndBase* window) {
-        return window->GetWnd() && IsWindow(window->GetWnd()->GetSafeHwnd()) && window->Visible();
+        const Wnd* wnd = window->GetWnd();
+        return wnd && IsWindow(wnd->GetSafeHwnd()) && (wnd->GetStyle() & WS_VISIBLE);
     });
     if (shown == windows.end()) {
         m_host.ClearActiveModuleWnd();

@@ -875,7 +875,8 @@ TEST_F(ChartOffscreenTest, EveryChangedDisplayParameterShowsOnTheChart)
     ASSERT_TRUE(chart.AddIndicator(TA_EMA, {}));
     ASSERT_TRUE(chart.AddIndicator(TA_BOLLINGER, {}));
     ASSERT_TRUE(chart.AddIndicator(TA_RSI, {}));
-    chart.SelectSeries(1);
+    // The series parameters go to the selected series: the prices.
+    chart.SelectSeries(0);
     const CRect client = chart.GetClientRect();
     const ChartFormationFrame frame(chart.GetModel(), client);
     const CRect pane = frame.PaneRect();

@@ -187,15 +187,24 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
                     last.push_back(cell);
                 ASSERT_EQ(last.size(), 7u) << line;
             }
-            // Today's open in the file is the quote's "Otwarcie".
+            // Today's open in the file is the quote's "Otwarcie", once the
+            // quote is of today's session (before it, it still shows the last
+            // session's).
             CurrentState state;
             ASSERT_TRUE(asset.GetProvider()->GetCurrentState(asset, state));
             // The market's day, which the computer's own zone may not share.
-            const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(WarsawClock::Now()));
+            const auto today = std::chrono::floor<std::chrono::days>(WarsawClock::Now());
+            const std::chrono::year_month_day date(today);
             char day[16];
-            std::snprintf(day, sizeof day, "%04d%02u%02u", static_cast<int>(today.year()),
-                          static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
-            if (last[1] == day && state.Find(dsiOpen)) {
+            std::snprintf(day, sizeof day, "%04d%02u%02u", static_cast<int>(date.year()),
+                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+            // A trade's time is in days since 1899-12-30, market time.
+            const double todaysFirstDay =
+                (today - std::chrono::local_days(std::chrono::year_month_day(std::chrono::year(1899), std::chrono::December,
+                                                                              std::chrono::day(30))))
+                    .count();
+            const bool todaysSession = state.Find(dsiTime) && state.Find(dsiTime)->GetNumber() >= todaysFirstDay;
+            if (last[1] == day && todaysSession && state.Find(dsiOpen)) {
                 EXPECT_DOUBLE_EQ(std::stod(last[2]), state.Find(dsiOpen)->GetNumber())
                     << TextHelper::ToUtf8(asset.GetShortName());
             }

@@ -217,10 +217,15 @@ void CommandBar::OnLButtonDown(unsigned /*flags*/, CPoint point)
     }
     for (const ControlPlace& place : m_places) {
         auto* edit = dynamic_cast<ControlEdit*>(control);
-        if (place.control == control && edit && edit->GetEnabled() && FieldRectOf(*edit, place.rect).PtInRect(point)) {
+        if (place.control != control || !edit || !FieldRectOf(*edit, place.rect).PtInRect(point))
+            continue;
+        if (edit->GetEnabled())
             BeginFieldEdit(*edit, FieldRectOf(*edit, place.rect));
-            return;
-        }
+        else
+            // What the user types next was meant for this field: the bar,
+            // which takes no keys, holds them rather than the window behind.
+            SetFocus();
+        return;
     }
     m_pressed = control && control->GetEnabled() && IsButton(control->GetType()) ? control : nullptr;
     if (m_pressed)
