@@ -27,8 +27,12 @@ bool MoreOptionsPopupManagerBase::CreateWindowObj(Wnd* parent)
 
 void MoreOptionsPopupManagerBase::UpdateWindowObjData()
 {
-    if (MoreOptionsPopupBarDlgBase* dialog = GetDialog())
-        dialog->RefreshFromModel();
+    MoreOptionsPopupBarDlgBase* dialog = GetDialog();
+    if (!dialog)
+        return;
+    dialog->RefreshFromModel();
+    // The popup takes the keys as it drops down.
+    dialog->GotoFirstDlgCtrl();
 }
 
 MoreOptionsPopupBarDlgBase* MoreOptionsPopupManagerBase::GetDialog() const

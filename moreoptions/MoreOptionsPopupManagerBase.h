@@ -7,9 +7,10 @@
 
 // The manager of a "Więcej opcji" button: makes its popup at the first
 // drop-down (again after the popup's window is gone) and refreshes it from
-// the module at every drop-down. While the popup's colour picker or name
-// popup is open, a press inside that window counts as inside the drop-down,
-// and while the name popup is open keys pass on to it.
+// the module at every drop-down, its first control taking the keys. While
+// the popup's colour picker or name popup is open, a press inside that
+// window counts as inside the drop-down, and while the name popup is open
+// keys pass on to it.
 class MoreOptionsPopupManagerBase : public PopupWindowManagerEx, public PopupBarBase::IPopupAreaObserver {
 public:
     // The popup goes while the manager can still hear its sub-popups close.

@@ -524,14 +524,16 @@ void PressKey(QtUIHost& ui, MainFrame& frame, unsigned key, unsigned modifiers =
     OffscreenUI::DrainPosted(ui);
 }
 
-// From the popup's first stop, which has the keys, Tab visits every stop in
-// order and comes back to it; Shift+Tab the same in reverse.
+// From the stop the popup focused as it dropped down, Tab visits every stop
+// in order and comes back to it; Shift+Tab the same in reverse.
 void ExpectTabRing(QtUIHost& ui, MainFrame& frame, const Wnd& popup, const std::string& name)
 {
     std::vector<Wnd*> stops;
     CollectStops(popup, stops);
     ASSERT_GE(stops.size(), 3u) << name;
-    ASSERT_EQ(FocusedStop(stops), stops.front()) << name << ": the first control has the keys";
+    EXPECT_EQ(FocusedStop(stops), stops.front()) << name << ": the first control has the keys as the popup opens";
+    if (FocusedStop(stops) != stops.front())
+        stops.front()->SetFocus();
     const std::size_t count = stops.size();
     for (const bool backwards : {false, true})
         for (std::size_t step = 1; step <= count; ++step) {
@@ -545,8 +547,8 @@ void ExpectTabRing(QtUIHost& ui, MainFrame& frame, const Wnd& popup, const std::
 
 } // namespace
 
-// Every "Więcej opcji" popup with radio buttons by keys: "Pionowa" clicked
-// has the keys, Space turns it over again,
+// Every "Więcej opcji" popup with radio buttons by keys alone: the first
+// control ("Pionowa") has the keys as it drops down, Space turns it over,
 // Tab and Shift+Tab go round every control past the radio buttons, and Esc
 // closes the popup. The orders sheet's band popup the same way: Down picks
 // "odległość od kursu", Tab reaches the per cent and ✓, Enter takes it.
@@ -582,17 +584,10 @@ TEST_F(MoreOptionsOffscreenTest, EveryPopupWithRadioButtonsIsUsedByKeysAlone)
         MoreOptionsPopupBarDlgBase* dialog =
             DropDown(ui, *run.frame, popup.button, std::string("more-options-keys-") + popup.name + ".png");
         ASSERT_NE(dialog, nullptr) << popup.name;
-        // A click on "Pionowa" turns it over and gives it the keys.
         auto& vertical = dynamic_cast<ButtonCtrl&>(*dialog->GetDlgItem(1148));
         const int before = vertical.GetCheck();
-        const PopupBar& dropDown = *PopupBar::OfControl(ShowTabWith(ui, *run.frame, popup.button));
-        CRect place = vertical.GetWindowRect();
-        dropDown.ScreenToClient(place);
-        ASSERT_TRUE(QtTestInput::ClickAt(dropDown, {place.left + 6, (place.top + place.bottom) / 2}));
-        OffscreenUI::DrainPosted(ui);
-        EXPECT_NE(vertical.GetCheck(), before) << popup.name << ": the click on \"Pionowa\"";
         PressKey(ui, *run.frame, VK_SPACE);
-        EXPECT_EQ(vertical.GetCheck(), before) << popup.name << ": Space on \"Pionowa\"";
+        EXPECT_NE(vertical.GetCheck(), before) << popup.name << ": Space on \"Pionowa\"";
         ExpectTabRing(ui, *run.frame, *dialog, popup.name);
         PressKey(ui, *run.frame, VK_ESCAPE);
         const PopupBar* bar = PopupBar::OfControl(ShowTabWith(ui, *run.frame, popup.button));
