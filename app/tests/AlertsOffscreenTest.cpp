@@ -217,6 +217,26 @@ std::optional<AlertExprArgDesc> PriceOfFirstInstrument(ProviderBase& provider)
     return price;
 }
 
+// The price of the provider's first instrument above 0,01, told by mail
+// only, confirmed in the open definition; the price, or empty when the
+// definition did not take it.
+std::optional<AlertExprArgDesc> ConfirmMailOnlyAlertOnFirstPrice(AlertDefinitionDlg& definition, ProviderBase& provider)
+{
+    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(provider);
+    if (!price)
+        return std::nullopt;
+    AlertDefinitionModel& model = definition.GetModel();
+    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+    if (!model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price) ||
+        !model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"0,01"))
+        return std::nullopt;
+    model.Props().Mail = true;
+    model.Props().Window = model.Props().Sound = false;
+    definition.RefreshFromModel();
+    definition.SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+    return price;
+}
+
 // The program's message popups on screen.
 std::vector<const Wnd*> ShownNotices()
 {
@@ -366,16 +386,8 @@ TEST_F(AlertsOffscreenTest, FailingAlertMailsAreToldOnceInTheProgramsPopup)
     AlertModule& alerts = *AlertModule::Instance();
     UseMailServer(alerts, sink);
     ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
-    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*provider);
+    const std::optional<AlertExprArgDesc> price = ConfirmMailOnlyAlertOnFirstPrice(*definition, *provider);
     ASSERT_TRUE(price);
-    AlertDefinitionModel& model = definition->GetModel();
-    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
-    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
-    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"0,01"));
-    model.Props().Mail = true;
-    model.Props().Window = model.Props().Sound = false;
-    definition->RefreshFromModel();
-    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
 
     const auto failedMails = [] {
         std::string log;
@@ -412,16 +424,8 @@ TEST_F(AlertsOffscreenTest, ClosingWhileTheMailServerHoldsAMailEndsWithinTheGrac
     ASSERT_NE(definition, nullptr);
     UseMailServer(*AlertModule::Instance(), sink);
     ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
-    const std::optional<AlertExprArgDesc> price = PriceOfFirstInstrument(*provider);
+    const std::optional<AlertExprArgDesc> price = ConfirmMailOnlyAlertOnFirstPrice(*definition, *provider);
     ASSERT_TRUE(price);
-    AlertDefinitionModel& model = definition->GetModel();
-    const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
-    ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
-    ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, L"0,01"));
-    model.Props().Mail = true;
-    model.Props().Window = model.Props().Sound = false;
-    definition->RefreshFromModel();
-    definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
 
     TradesToAlerts bridge(*price);
     ASSERT_TRUE(provider->RegisterReceiver(&bridge, price->GetAsset()));
