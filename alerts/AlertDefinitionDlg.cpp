@@ -85,8 +85,10 @@ void AlertDefinitionDlg::Show()
     m_shown = true;
     ShowWindow(SW_SHOW);
     BringWindowToTop();
-    // The keys start at the first control: the buy side's rows.
-    GotoDlgCtrl(DialogNavigation::NextTabStop(*this, nullptr, false));
+    // The keys start on the buy side's rows (a number typed is the first
+    // row's value), past the side's box; else at the first control.
+    Wnd* rows = &m_buyPanel.GetReport();
+    GotoDlgCtrl(rows->IsWindowVisible() ? rows : DialogNavigation::NextTabStop(*this, nullptr, false));
 }
 
 void AlertDefinitionDlg::Hide()

@@ -39,6 +39,8 @@ public:
     virtual void UpdateContextTabs(const UpdateRibbonContext& request) = 0;
     virtual void SetModuleContextCaption(IGenericModule* module, const std::wstring& caption) = 0;
     virtual void ReselectSelectedTab() = 0;
+    // Selects the shown ribbon tab that underlines `letter`; false when none does.
+    virtual bool SelectTabByMnemonic(wchar_t /*letter*/) { return false; }
     // True also when there is no ribbon bar.
     virtual bool IsRibbonMinimized() const = 0;
     virtual void SetRibbonMinimized(bool minimized) = 0;

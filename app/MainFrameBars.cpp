@@ -151,6 +151,15 @@ void MainFrameBars::ReselectSelectedTab()
         bar->SetCurrentTab(bar->GetSelectedTab());
 }
 
+bool MainFrameBars::SelectTabByMnemonic(wchar_t letter)
+{
+    ValmoroRibbonBar* bar = m_factory ? m_factory->GetRibbonBar() : nullptr;
+    RibbonTab* tab = bar ? bar->FindTabByMnemonic(letter) : nullptr;
+    if (tab)
+        bar->SetCurrentTab(tab);
+    return tab != nullptr;
+}
+
 bool MainFrameBars::IsRibbonMinimized() const
 {
     ValmoroRibbonBar* bar = m_factory ? m_factory->GetRibbonBar() : nullptr;

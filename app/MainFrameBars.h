@@ -41,6 +41,7 @@ public:
     void UpdateContextTabs(const UpdateRibbonContext& request) override;
     void SetModuleContextCaption(IGenericModule* module, const std::wstring& caption) override;
     void ReselectSelectedTab() override;
+    bool SelectTabByMnemonic(wchar_t letter) override;
     bool IsRibbonMinimized() const override;
     void SetRibbonMinimized(bool minimized) override;
     void EnableRibbon(bool enable) override;

@@ -481,6 +481,8 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
             return true;
         }
     }
+    if (!keysHeld && IsRibbonMnemonicKey(message) && m_bars->SelectTabByMnemonic(static_cast<wchar_t>(message.wParam)))
+        return true;
     if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
         if (const unsigned command = ShortcutCommand(static_cast<unsigned>(message.wParam), InputState::IsKeyDown(VK_CONTROL),
                                                      InputState::IsKeyDown(VK_SHIFT), message.message == WM_SYSKEYDOWN)) {
@@ -500,6 +502,17 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
     if (AlertFrameHooks::PreTranslateMessage(message))
         return true;
     return Wnd::PreTranslateMessage(message);
+}
+
+bool PulpitFrame::IsRibbonMnemonicKey(const Msg& message)
+{
+    if (message.message != WM_SYSKEYDOWN || !m_bars || InputState::IsKeyDown(VK_CONTROL))
+        return false;
+    if (message.wParam < 'A' || message.wParam > 'Z')
+        return false;
+    // A dialog's or popup's own letters stay theirs.
+    Wnd* target = Wnd::FromHandle(message.hwnd);
+    return target && target->GetTopLevelParent() == this;
 }
 
 unsigned PulpitFrame::AcceleratorCommand(unsigned key)

@@ -236,6 +236,9 @@ protected:
     IFrameBars* GetBars() const { return m_bars; }
 
 private:
+    // Alt with a letter, typed in the frame or a window of its panels: a
+    // ribbon tab's underlined letter.
+    bool IsRibbonMnemonicKey(const Msg& message);
     int CreateSteps();
     LResult OnCreateControl(WParam wParam, LParam lParam);
     LResult OnAfterCreateControl(WParam wParam, LParam lParam);

@@ -40,6 +40,8 @@ bool CheckBoxStaticCtrl::Create(Dialog& parent, unsigned staticId)
     if (!m_checkBox.Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, {at.x, at.y, at.x, at.y}, &parent,
                            kCheckBoxId))
         return false;
+    // Tab reaches the box where the template had its text, not after every control.
+    m_checkBox.PlaceAfter(*text);
     m_checkBox.SetFont(parent.GetDialogFont());
     SetText(text->GetWindowText());
     return true;

@@ -759,6 +759,11 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
         }
         return Wnd::GetFocus() == target;
     };
+    // The side's box stands above its rows, and comes before them in the Tab order.
+    key(VK_TAB, QtTestInput::kShift);
+    EXPECT_EQ(Wnd::GetFocus(), buy.GetParent()->GetDlgItem(CheckBoxStaticCtrl::kCheckBoxId));
+    key(VK_TAB);
+    ASSERT_EQ(Wnd::GetFocus(), &buy);
 
     ASSERT_TRUE(QtTestInput::TypeTextInFocus(*definition, L"250"));
     key(VK_RETURN);
@@ -770,7 +775,7 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
     key(VK_DOWN);
     EXPECT_NE(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetOperator(), op);
 
-    // The sell side off by its check box, after its own rows and button.
+    // The sell side off by its check box.
     Wnd* sellCheck = nullptr;
     for (Wnd* child : sellPanel.GetChildren())
         if (auto* box = dynamic_cast<ButtonCtrl*>(child); box && box->GetButtonKind() == BS_AUTOCHECKBOX)

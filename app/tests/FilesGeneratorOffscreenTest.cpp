@@ -187,22 +187,16 @@ TEST_F(FilesGeneratorOffscreenTest, WritesTheHistoryOfTheChosenInstrumentsAndCom
                     last.push_back(cell);
                 ASSERT_EQ(last.size(), 7u) << line;
             }
-            // Today's open in the file is the quote's "Otwarcie" while the
-            // market's day runs (09:00-17:30 in Warsaw); at night the file's
-            // bar of the new day and the quote's open need not agree yet.
+            // Today's open in the file is the quote's "Otwarcie", also for a
+            // market started at night (a demo session without earlier bars).
             CurrentState state;
             ASSERT_TRUE(asset.GetProvider()->GetCurrentState(asset, state));
-            // The market's day and hour, which the computer's own zone may
-            // not share.
-            const auto market = WarsawClock::Now();
-            const auto midnight = std::chrono::floor<std::chrono::days>(market);
-            const std::chrono::year_month_day date(midnight);
-            const auto hour = std::chrono::floor<std::chrono::hours>(market - midnight).count();
+            // The market's day, which the computer's own zone may not share.
+            const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(WarsawClock::Now()));
             char day[16];
             std::snprintf(day, sizeof day, "%04d%02u%02u", static_cast<int>(date.year()),
                           static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-            const bool todaysSession = hour >= 9 && hour < 18;
-            if (last[1] == day && todaysSession && state.Find(dsiOpen)) {
+            if (last[1] == day && state.Find(dsiOpen)) {
                 EXPECT_DOUBLE_EQ(std::stod(last[2]), state.Find(dsiOpen)->GetNumber())
                     << TextHelper::ToUtf8(asset.GetShortName());
             }

@@ -434,6 +434,32 @@ TEST_F(TableTabsOffscreenTest, TypedLetterSearchesAndAltDigitSetsOfferLines)
     EXPECT_FALSE(table->IsSearchVisible());
 }
 
+// Alt with a tab's underlined letter, typed on the table, selects that tab
+// ("&Kolumna": K, "Ko&mórka": M); the keys stay with the table, and a letter
+// no tab underlines changes nothing.
+TEST_F(TableTabsOffscreenTest, AltWithATabsUnderlinedLetterSelectsTheTab)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    table->GetTable().SetFocus();
+    const auto altKey = [&](unsigned letter) {
+        EXPECT_TRUE(QtTestInput::PressChordInFocus(*run.frame, letter, QtTestInput::kAlt));
+        OffscreenUI::DrainPosted(ui);
+        return ribbon.GetSelectedTab() ? ribbon.GetSelectedTab()->GetID() : 0u;
+    };
+    const struct {
+        unsigned letter;
+        unsigned tab;
+    } cases[] = {{'K', 13}, {'M', 14}, {'I', 11}, {'T', 9}, {'Q', 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(altKey(c.letter), c.tab) << static_cast<char>(c.letter);
+    EXPECT_EQ(Wnd::GetFocus(), &table->GetTable());
+}
+
 // A moved column takes its sort arrow along, the sort gallery checks the
 // sorted field, and "Nazwa tabeli" shows the table's name and renames it.
 TEST_F(TableTabsOffscreenTest, SortArrowFollowsItsColumnAndTheTableNameIsShownAndTaken)

@@ -4,9 +4,11 @@
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/Graphics.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace {
 
@@ -31,6 +33,17 @@ RibbonTab* RibbonBar::AddTab(const std::wstring& caption, unsigned id)
 RibbonTab* RibbonBar::InsertTab(int index, std::unique_ptr<RibbonTab> tab, const std::wstring& caption, unsigned id)
 {
     return m_controlTab->InsertItem(index, std::move(tab), caption, id);
+}
+
+RibbonTab* RibbonBar::FindTabByMnemonic(wchar_t letter) const
+{
+    const wchar_t upper = static_cast<wchar_t>(std::towupper(letter));
+    for (int i = 0; i < GetTabCount(); ++i) {
+        RibbonTab* tab = GetTab(i);
+        if (tab->IsVisible() && DialogNavigation::MnemonicOf(tab->GetCaption()) == upper)
+            return tab;
+    }
+    return nullptr;
 }
 
 void RibbonBar::OnTabChanged(RibbonTab* tab)

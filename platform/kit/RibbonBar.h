@@ -42,6 +42,8 @@ public:
     RibbonTab* GetTab(int index) const { return m_controlTab->GetItem(index); }
     RibbonTab* GetSelectedTab() const { return m_controlTab->GetSelectedItem(); }
     void SetCurrentTab(RibbonTab* tab) { m_controlTab->SetSelectedItem(tab); }
+    // The first shown tab whose caption underlines `letter` (either case), or null.
+    RibbonTab* FindTabByMnemonic(wchar_t letter) const;
     // The tab strip's selection changed.
     virtual void OnTabChanged(RibbonTab* tab);
 

@@ -30,19 +30,6 @@ void CollectShown(const Wnd& window, std::vector<Wnd*>& shown)
     }
 }
 
-// The letter after a single '&' of a caption, upper case; 0 without.
-wchar_t MnemonicOf(const std::wstring& text)
-{
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != L'&')
-            continue;
-        if (text[i + 1] != L'&')
-            return static_cast<wchar_t>(std::towupper(text[i + 1]));
-        ++i;
-    }
-    return 0;
-}
-
 bool IsRadio(const Wnd* window)
 {
     const auto* button = dynamic_cast<const ButtonCtrl*>(window);
@@ -78,6 +65,18 @@ Wnd* DialogNavigation::NextTabStop(const Wnd& dialog, const Wnd* from, bool back
             return candidate;
     }
     return nullptr;
+}
+
+wchar_t DialogNavigation::MnemonicOf(const std::wstring& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&')
+            continue;
+        if (text[i + 1] != L'&')
+            return static_cast<wchar_t>(std::towupper(text[i + 1]));
+        ++i;
+    }
+    return 0;
 }
 
 Wnd* DialogNavigation::WithMnemonic(const Wnd& dialog, wchar_t letter)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 class Wnd;
@@ -17,6 +18,8 @@ public:
     // The first shown control whose caption underlines `letter` ("&Tak":
     // T, either case), or null.
     static Wnd* WithMnemonic(const Wnd& dialog, wchar_t letter);
+    // The letter after a single '&' of a caption, upper case; 0 without.
+    static wchar_t MnemonicOf(const std::wstring& text);
     // The controls of `control`'s group, in child order.
     static std::vector<Wnd*> GroupOf(const Wnd& control);
     // The radio buttons next to each other around `control` within its

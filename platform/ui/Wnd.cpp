@@ -282,6 +282,17 @@ void Wnd::BringWindowToTop()
         m_peer->ZOrderChanged();
 }
 
+void Wnd::PlaceAfter(const Wnd& sibling)
+{
+    if (!m_parent || sibling.m_parent != m_parent || &sibling == this)
+        return;
+    std::vector<Wnd*>& siblings = m_parent->m_children;
+    Erase(siblings, this);
+    siblings.insert(std::find(siblings.begin(), siblings.end(), &sibling) + 1, this);
+    if (m_peer)
+        m_peer->ZOrderChanged();
+}
+
 bool Wnd::ModifyStyle(unsigned remove, unsigned add)
 {
     const unsigned style = (m_style & ~remove) | add;

@@ -70,6 +70,10 @@ public:
     // The topmost child, or null.
     Wnd* GetTopWindow() const;
     void BringWindowToTop();
+    // Moves the window right after a sibling in the order (so in the Tab
+    // order too): a control made to stand in for a template's control takes
+    // that control's place. Nothing changes for a window of another parent.
+    void PlaceAfter(const Wnd& sibling);
     // A child kept in front (a tool window over a panel's windows) stays
     // above its siblings that are not, whichever of them comes to the top.
     void SetKeptInFront(bool kept) { m_keptInFront = kept; }

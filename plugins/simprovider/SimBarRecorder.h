@@ -24,6 +24,9 @@ public:
     void OnMarketEvents(std::span<const SimEvent> events) override;
 
 private:
+    void AddTrade(std::vector<PriceBar>& bars, const SimQuote& quote, SimTime time, double volume, double openInterest);
+    static bool SameDay(const NDateTime& a, const NDateTime& b);
+
     const SimInstrumentCatalogue& m_catalogue;
     const BarPeriod m_minute{EInterval(3), 1};
     mutable SafeCriticalSection m_lock{L"SimBarRecorder::Bars"};
