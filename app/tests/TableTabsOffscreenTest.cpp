@@ -436,8 +436,9 @@ TEST_F(TableTabsOffscreenTest, TypedLetterSearchesAndAltDigitSetsOfferLines)
 
 // Alt with a tab's underlined letter, typed on the table, selects that tab
 // ("&Kolumna": K, "Ko&mórka": M); the keys stay with the table, and a letter
-// no tab underlines changes nothing.
-TEST_F(TableTabsOffscreenTest, AltWithATabsUnderlinedLetterSelectsTheTab)
+// no tab underlines changes nothing. There the arrows then move the cell
+// cursor, which the rows keep in view.
+TEST_F(TableTabsOffscreenTest, AltWithATabsUnderlinedLetterSelectsTheTabWhoseArrowsMoveTheCellCursorInView)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
@@ -458,6 +459,40 @@ TEST_F(TableTabsOffscreenTest, AltWithATabsUnderlinedLetterSelectsTheTab)
     for (const auto& c : cases)
         EXPECT_EQ(altKey(c.letter), c.tab) << static_cast<char>(c.letter);
     EXPECT_EQ(Wnd::GetFocus(), &table->GetTable());
+
+    // On "Kolumna" the arrows move the cell cursor; the rows scroll only as
+    // far as shows its column whole.
+    ASSERT_EQ(altKey('K'), 13u);
+    TableCtrl& rows = table->GetTable();
+    ASSERT_GT(rows.GetTotalColumnsWidth(), rows.GetListRect().Width() + 100) << "a table wider than its window";
+    const auto columnShownWhole = [&] {
+        const int column = table->GetHandler().GetCurrentCell().column;
+        int left = 0;
+        for (int i = 0; i < column; ++i)
+            left += rows.GetColumnWidth(i);
+        return left >= rows.GetHScrollPos() &&
+               left + rows.GetColumnWidth(column) <= rows.GetHScrollPos() + rows.GetListRect().Width();
+    };
+    const auto arrow = [&](unsigned key) {
+        EXPECT_TRUE(QtTestInput::PressChordInFocus(*run.frame, key, 0));
+        OffscreenUI::DrainPosted(ui);
+    };
+    arrow(VK_DOWN);
+    arrow(VK_LEFT);
+    ASSERT_EQ(table->GetHandler().GetCurrentCell().column, 0);
+    arrow(VK_RIGHT);
+    ASSERT_EQ(table->GetHandler().GetCurrentCell().column, 1);
+    EXPECT_EQ(rows.GetHScrollPos(), 0) << "a column in view needs no scroll";
+    for (int i = 2; i < rows.GetColumnCount() && rows.GetHScrollPos() == 0; ++i) {
+        arrow(VK_RIGHT);
+        EXPECT_TRUE(columnShownWhole()) << i;
+    }
+    EXPECT_GT(rows.GetHScrollPos(), 0);
+    while (table->GetHandler().GetCurrentCell().column > 0) {
+        arrow(VK_LEFT);
+        EXPECT_TRUE(columnShownWhole()) << table->GetHandler().GetCurrentCell().column;
+    }
+    EXPECT_EQ(rows.GetHScrollPos(), 0);
 }
 
 // A moved column takes its sort arrow along, the sort gallery checks the

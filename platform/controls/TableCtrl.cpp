@@ -758,6 +758,21 @@ void TableCtrl::Thumb(bool vertical, int& start, int& length) const
     start = maximum > 0 ? static_cast<int>(static_cast<long long>(track - length) * position / maximum) : 0;
 }
 
+void TableCtrl::EnsureColumnVisible(int column)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    int left = 0;
+    for (int i = 0; i < column; ++i)
+        left += GetColumnWidth(i);
+    const int right = left + GetColumnWidth(column);
+    const int page = GetListRect().Width();
+    if (left < m_hPos)
+        SetHScrollPos(left);
+    else if (right > m_hPos + page)
+        SetHScrollPos(std::min(left, right - page));
+}
+
 // ---- hit tests ----
 
 int TableCtrl::ColumnFromX(int x) const
@@ -907,6 +922,7 @@ void TableCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*fla
     const bool shift = InputState::IsKeyDown(VK_SHIFT);
     const bool control = InputState::IsKeyDown(VK_CONTROL);
     const int before = GetSelectedItem();
+    const int columnBefore = m_handler ? m_handler->GetCurrentCell().column : -1;
     // The handler goes first: a handler with its own cell cursor answers the
     // row it moved to, and the table follows it.
     const int answered = m_handler ? m_handler->OnKeyWithModifiers(
@@ -916,10 +932,17 @@ void TableCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*fla
         SelectByUser(answered, shift, false);
         return;
     }
+    // A cell cursor moved sideways is brought into view, and only so far.
+    const bool sideways = key == VK_LEFT || key == VK_RIGHT;
+    if (const int column = m_handler ? m_handler->GetCurrentCell().column : -1;
+        sideways && column >= 0 && column != columnBefore) {
+        EnsureColumnVisible(column);
+        return;
+    }
     const int target = NavigationTarget(key, before);
     if (target >= 0)
         SelectByUser(target, shift, false);
-    else if (key == VK_LEFT || key == VK_RIGHT)
+    else if (sideways)
         SetHScrollPos(m_hPos + (key == VK_LEFT ? -kDefaultColumnWidth : kDefaultColumnWidth) / 2);
 }
 

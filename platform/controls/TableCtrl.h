@@ -140,6 +140,9 @@ public:
     bool IsVScrollVisible() const;
     bool IsHScrollVisible() const;
     void EnsureVisible(int line);
+    // Scrolls the least that shows the column at the display position whole
+    // (its left edge when it is wider than the list).
+    void EnsureColumnVisible(int column);
     // The line under a client point, -1 when none.
     int LineFromPoint(CPoint point) const;
     // The display position whose header span holds client x, -1 when none.
