@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -123,6 +124,16 @@ CSize QtUIBackend::GetScreenSize() const
         return {};
     const QSize size = screen->virtualSize();
     return {size.width(), size.height()};
+}
+
+std::optional<CPoint> QtUIBackend::GetPointerPos() const
+{
+    // The offscreen platform has no pointer of its own: its mouse is only
+    // the events it is sent.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return std::nullopt;
+    const QPoint at = QCursor::pos();
+    return CPoint{at.x(), at.y()};
 }
 
 void QtUIBackend::ApplicationStateChanged(Qt::ApplicationState state)

@@ -30,6 +30,7 @@ public:
     void ExitNestedLoop() override;
     std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) override;
     CSize GetScreenSize() const override;
+    std::optional<CPoint> GetPointerPos() const override;
 
 protected:
     bool event(QEvent* event) override;

@@ -2,6 +2,7 @@
 #include "platform/util/Geometry.h"
 
 #include <memory>
+#include <optional>
 
 class IWndPeer;
 class Wnd;
@@ -29,4 +30,8 @@ public:
     virtual std::unique_ptr<IWndPeer> CreatePeer(Wnd& window) = 0;
     // The size of the screens together, the largest a window may grow to.
     virtual CSize GetScreenSize() const = 0;
+    // Where the pointer is on the screen, when the window system can say
+    // (it may be outside every window of the program); else null, and the
+    // place of the last mouse message stands for it.
+    virtual std::optional<CPoint> GetPointerPos() const { return std::nullopt; }
 };

@@ -1,6 +1,8 @@
 #include "platform/ui/InputState.h"
 
+#include "platform/ui/IUIBackend.h"
 #include "platform/ui/IWndPeer.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -193,6 +195,11 @@ void InputState::FollowModifiers(bool control, bool shift, bool alt)
 
 CPoint InputState::GetCursorPos()
 {
+    // A key may open a window at the pointer before any mouse message came.
+    const UILoop* loop = UILoop::Current();
+    if (const IUIBackend* backend = loop ? loop->GetBackend() : nullptr)
+        if (const std::optional<CPoint> pointer = backend->GetPointerPos())
+            return *pointer;
     return TheState().cursor;
 }
 

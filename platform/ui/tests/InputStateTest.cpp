@@ -1,4 +1,6 @@
 #include "platform/ui/InputState.h"
+#include "platform/ui/IUIBackend.h"
+#include "platform/ui/IWndPeer.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
@@ -215,6 +217,39 @@ TEST_F(InputStateTest, TheCapturingWindowGetsMouseMessagesInItsClientCoordinates
     b.PostMessage(WM_LBUTTONDOWN, 0, MakeLParam(1, 2));
     loop.PumpUntilIdle();
     EXPECT_EQ(log, (Log{"b: lbuttondown 1,2"}));
+}
+
+// A window system that knows where its pointer is, wherever it is.
+class PointerBackend : public IUIBackend {
+public:
+    std::optional<CPoint> pointer;
+
+    void Wake() override {}
+    void TimersChanged() override {}
+    void IdleRequested() override {}
+    void Quit(int) override {}
+    void RunNestedLoop() override {}
+    void ExitNestedLoop() override {}
+    std::unique_ptr<IWndPeer> CreatePeer(Wnd&) override { return nullptr; }
+    CSize GetScreenSize() const override { return {1600, 1000}; }
+    std::optional<CPoint> GetPointerPos() const override { return pointer; }
+};
+
+// The cursor is where the window system's pointer is, also before any mouse
+// message (a key opening a window at it); without a pointer to ask, it is
+// where the last mouse message was.
+TEST_F(InputStateTest, TheCursorIsThePointerWhereTheWindowSystemKnowsIt)
+{
+    b.PostMessage(WM_LBUTTONDOWN, 0, MakeLParam(5, 6));
+    loop.PumpUntilIdle();
+    EXPECT_EQ(InputState::GetCursorPos(), (CPoint{115, 96}));
+
+    PointerBackend backend;
+    loop.SetBackend(&backend);
+    EXPECT_EQ(InputState::GetCursorPos(), (CPoint{115, 96})) << "no pointer to ask";
+    backend.pointer = CPoint{900, 20};
+    EXPECT_EQ(InputState::GetCursorPos(), (CPoint{900, 20}));
+    loop.SetBackend(nullptr);
 }
 
 } // namespace
