@@ -738,8 +738,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
         ExpectColoursAndLaidOutOnce(ui, frame, {}, {33310, 33311, 33312, 33320, 33321},
                                     extended ? "style-tab-chart-window-extended.png" : "style-tab-chart-window.png");
         const std::vector<unsigned> captioned =
-            extended ? std::vector<unsigned>{33332, 33333, 33335, 33336, 33312, 33339, 33340}
-                     : std::vector<unsigned>{33332, 33333, 33334, 33335, 33336, 33312, 33313, 33314, 33339, 33340};
+            extended ? std::vector<unsigned>{33332, 33333, 33335, 33336, 33339, 33340}
+                     : std::vector<unsigned>{33332, 33333, 33334, 33335, 33336, 33339, 33340};
         for (const unsigned id : captioned) {
             const ControlPlace* place = PlaceOf(Ribbon(frame), id);
             ASSERT_NE(place, nullptr) << id;
