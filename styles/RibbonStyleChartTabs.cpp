@@ -1,5 +1,6 @@
 #include "styles/RibbonStyleChartTabs.h"
 
+#include "ribbon/RibbonGroup.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroTab.h"
 
@@ -38,9 +39,15 @@ bool RibbonStyleChartTabs::CreateStyleTab()
     ValmoroTab* tab = AddTab(kStyleTab);
     if (!AddControlsGroup(tab, 33341, Layout::RowsCentred, kHeader) ||
         !AddControlsGroup(tab, 33316, Layout::RowsCentred, kGridLines) ||
-        !AddControlsGroup(tab, 33343, Layout::Rows, kColours) ||
-        !AddControlsGroup(tab, 33322, Layout::RowsCentred, kAxes) || !CreateStyleGroup(AddGroup(tab, kStyleGroup)))
+        !AddControlsGroup(tab, 33343, Layout::Rows, kColours))
         return false;
+    RibbonGroup* axes = AddControlsGroup(tab, 33322, Layout::RowsCentred, kAxes);
+    if (!axes || !CreateStyleGroup(AddGroup(tab, kStyleGroup)))
+        return false;
+    // The five label colours (text and background, on a rise and a fall)
+    // are the hardest to tell apart by their icons: on a narrow ribbon the
+    // other groups give their captions first.
+    axes->SetNarrowingTurn(1);
     RibbonsFactory& factory = *GetRibbonsFactory();
     const std::pair<unsigned, int> icons[] = {{33312, 901}, {33313, 900}, {33314, 899}, {33332, 901},
                                               {33333, 900}, {33334, 899}, {33335, 897}, {33336, 896}};

@@ -718,8 +718,10 @@ TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColourIconsAndAre
 
 // The chart window's style tab, with and without "--extended", keeps its
 // layout after its font, colour and line drop-downs. (Its colours have their
-// captions; 1,600 pixels are too narrow for all of them, so the last groups
-// show their icons alone.)
+// captions; 1,600 pixels are too narrow for all of them, so the other groups
+// give theirs before the axis label colours, and only what the tab needs:
+// without "--extended" every label colour keeps its caption, with it, whose
+// style group is wider, all but one.)
 TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
 {
     OffscreenUI offscreen;
@@ -735,6 +737,15 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
         ASSERT_TRUE(Handler().IsInEditMode());
         ExpectColoursAndLaidOutOnce(ui, frame, {}, {33310, 33311, 33312, 33320, 33321},
                                     extended ? "style-tab-chart-window-extended.png" : "style-tab-chart-window.png");
+        const std::vector<unsigned> captioned =
+            extended ? std::vector<unsigned>{33332, 33333, 33335, 33336, 33339, 33340}
+                     : std::vector<unsigned>{33332, 33333, 33334, 33335, 33336, 33339, 33340};
+        for (const unsigned id : captioned) {
+            const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+            ASSERT_NE(place, nullptr) << id;
+            EXPECT_FALSE(place->iconOnly) << id << " keeps its caption";
+            EXPECT_LE(place->rect.right, Ribbon(frame).GetClientRect().right) << id;
+        }
         ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);

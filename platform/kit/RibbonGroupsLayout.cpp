@@ -4,6 +4,7 @@
 #include "platform/kit/RibbonTab.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -106,19 +107,88 @@ void RibbonGroupsLayout::Calc(const RibbonTab& tab, const CRect& area)
 
 int RibbonGroupsLayout::ReducePlainGroups(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, int right)
 {
-    // The groups narrowed last wait until the others have given all.
-    for (const bool last : {false, true}) {
-        for (int level = 0; level <= 1 && right > area.right; ++level) {
-            for (std::size_t i = fits.size(); i-- > 0 && right > area.right;) {
-                const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
-                if (!group.IsVisible() || group.PlacesOwnControls() || IsNarrowedLast(group) != last)
-                    continue;
-                fits[i].reduceLevel = level;
-                right = PlaceGroups(tab, area, fits);
-            }
+    const std::vector<std::size_t> order = NarrowingOrder(tab);
+    // Large controls become small ones first: every caption stays.
+    for (std::size_t i = 0; i < order.size() && right > area.right; ++i) {
+        fits[order[i]].reduceLevel = 0;
+        right = PlaceGroups(tab, area, fits);
+    }
+    for (std::size_t i = 0; i < order.size() && right > area.right; ++i) {
+        if (tab.GetGroup(static_cast<int>(order[i]))->GetControlsGrouping()) {
+            right = NarrowRows(tab, area, fits, order[i], right);
+        } else {
+            fits[order[i]].reduceLevel = 1;
+            right = PlaceGroups(tab, area, fits);
         }
     }
     return right;
+}
+
+std::vector<std::size_t> RibbonGroupsLayout::NarrowingOrder(const RibbonTab& tab)
+{
+    const auto turn = [&tab](std::size_t i) {
+        const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
+        return IsNarrowedLast(group) ? std::numeric_limits<int>::max() : group.GetNarrowingTurn();
+    };
+    std::vector<std::size_t> order;
+    for (std::size_t i = static_cast<std::size_t>(tab.GetGroupCount()); i-- > 0;) {
+        const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(i));
+        if (group.IsVisible() && !group.PlacesOwnControls())
+            order.push_back(i);
+    }
+    std::ranges::stable_sort(order, {}, turn);
+    return order;
+}
+
+int RibbonGroupsLayout::NarrowRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index,
+                                   int right)
+{
+    const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(index));
+    // A caption given up without narrowing the tab comes back.
+    std::size_t kept = fits[index].iconOnly.size();
+    int narrowest = right;
+    while (right > area.right) {
+        const Control* next = NextToIconOnly(group, fits[index]);
+        if (!next)
+            break;
+        fits[index].iconOnly.push_back(next);
+        right = PlaceGroups(tab, area, fits);
+        if (right < narrowest) {
+            narrowest = right;
+            kept = fits[index].iconOnly.size();
+        }
+    }
+    if (kept == fits[index].iconOnly.size())
+        return right;
+    fits[index].iconOnly.resize(kept);
+    return PlaceGroups(tab, area, fits);
+}
+
+const Control* RibbonGroupsLayout::NextToIconOnly(const RibbonTabGroup& group, const Fit& fit) const
+{
+    const auto placed = std::ranges::find(m_groups, &group, &GroupPlace::group);
+    if (placed == m_groups.end() || placed->firstControl == placed->endControl)
+        return nullptr;
+    // Rows are told apart by their tops; the widest sets the group's width.
+    int widestTop = 0;
+    int widest = -1;
+    for (std::size_t c = placed->firstControl; c < placed->endControl;) {
+        const int top = m_controls[c].rect.top;
+        const int left = m_controls[c].rect.left;
+        while (c + 1 < placed->endControl && m_controls[c + 1].rect.top == top)
+            ++c;
+        if (m_controls[c].rect.right - left >= widest) {
+            widest = m_controls[c].rect.right - left;
+            widestTop = top;
+        }
+        ++c;
+    }
+    for (std::size_t c = placed->endControl; c-- > placed->firstControl;) {
+        const ControlPlace& place = m_controls[c];
+        if (place.rect.top == widestTop && !IsIconOnly(*place.control, fit) && CanBeIconOnly(*place.control))
+            return place.control;
+    }
+    return nullptr;
 }
 
 int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits)
@@ -133,16 +203,15 @@ int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, con
         RibbonTabGroup& group = *tab.GetGroup(i);
         if (!group.IsVisible())
             continue;
-        const int ownWidth =
-            group.PlaceOwnControls(Metrics(bottom - top, fits[static_cast<std::size_t>(i)]), {x, top}, m_controls);
+        const Fit& fit = fits[static_cast<std::size_t>(i)];
+        const std::size_t firstControl = m_controls.size();
+        const int ownWidth = group.PlaceOwnControls(Metrics(bottom - top, fit), {x, top}, m_controls);
         if (ownWidth >= 0) {
-            m_groups.push_back({&group, {x, top, x + ownWidth, bottom}});
+            m_groups.push_back({&group, {x, top, x + ownWidth, bottom}, firstControl, m_controls.size()});
             x += ownWidth;
             continue;
         }
-        const std::size_t firstControl = m_controls.size();
-        const int contentRight = PlaceControls(group, x + GroupPadding, top, bottom - CaptionHeight,
-                                               fits[static_cast<std::size_t>(i)].reduceLevel);
+        const int contentRight = PlaceControls(group, x + GroupPadding, top, bottom - CaptionHeight, fit);
         const int contentWidth = contentRight - x;
         const int width = std::max(contentWidth + GroupPadding, painter.TextWidth(m_graphics, group.GetCaption()) + 16);
         // Content narrower than the caption is centred under it.
@@ -151,16 +220,16 @@ int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, con
             m_controls[c].rect.left += shift;
             m_controls[c].rect.right += shift;
         }
-        m_groups.push_back({&group, {x, top, x + width, bottom}});
+        m_groups.push_back({&group, {x, top, x + width, bottom}, firstControl, m_controls.size()});
         x += width;
     }
     return x;
 }
 
-int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel)
+int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, const Fit& fit)
 {
     if (group.GetControlsGrouping())
-        return PlaceRows(group, left, top, bottom, reduceLevel);
+        return PlaceRows(group, left, top, bottom, fit);
     PaintManager& painter = PaintManager::Get();
     const Controls& controls = group.GetControls();
     int x = left;
@@ -176,7 +245,7 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
         if (!control->IsVisible())
             continue;
         const bool gallery = control->GetType() == ControlType::Gallery;
-        const bool large = reduceLevel < 0 && (control->GetStyle() == ControlStyle::IconAndCaptionBelow ||
+        const bool large = fit.reduceLevel < 0 && (control->GetStyle() == ControlStyle::IconAndCaptionBelow ||
                                                (control->GetStyle() == ControlStyle::Automatic && HasIcon(*control, 32)));
         if (gallery || large || control->GetBeginGroup())
             endColumn();
@@ -187,7 +256,7 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
             x += width + 2;
             continue;
         }
-        const bool iconOnly = IsIconOnly(*control, reduceLevel);
+        const bool iconOnly = IsIconOnly(*control, fit);
         const int width = SmallWidth(*control, iconOnly);
         const int rowTop = top + 1 + row * RowHeight;
         m_controls.push_back({control, {x, rowTop, x + width, rowTop + RowHeight}, false, iconOnly});
@@ -199,9 +268,15 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
     return x;
 }
 
-bool RibbonGroupsLayout::IsIconOnly(const Control& control, int reduceLevel) const
+bool RibbonGroupsLayout::IsIconOnly(const Control& control, const Fit& fit) const
 {
-    return reduceLevel >= 1 && HasIcon(control, 16) && IconOnlyAllowed(control);
+    return (fit.reduceLevel >= 1 || std::ranges::find(fit.iconOnly, &control) != fit.iconOnly.end()) &&
+           CanBeIconOnly(control);
+}
+
+bool RibbonGroupsLayout::CanBeIconOnly(const Control& control) const
+{
+    return HasIcon(control, 16) && IconOnlyAllowed(control);
 }
 
 int RibbonGroupsLayout::SmallWidth(const Control& control, bool iconOnly) const
@@ -210,7 +285,7 @@ int RibbonGroupsLayout::SmallWidth(const Control& control, bool iconOnly) const
                     : PaintManager::Get().SmallControlWidth(m_graphics, control, HasIcon(control, 16));
 }
 
-int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel)
+int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom, const Fit& fit)
 {
     const Controls& controls = group.GetControls();
     const std::size_t first = m_controls.size();
@@ -232,7 +307,7 @@ int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top
                 x += SegmentGap;
             }
         }
-        const bool iconOnly = IsIconOnly(*control, reduceLevel);
+        const bool iconOnly = IsIconOnly(*control, fit);
         const int width = SmallWidth(*control, iconOnly);
         m_controls.push_back({control, {x, y, x + width, y + RowHeight}, false, iconOnly});
         x += width;

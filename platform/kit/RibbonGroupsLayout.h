@@ -2,6 +2,7 @@
 #include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonGroupMetrics.h"
 
+#include <cstddef>
 #include <vector>
 
 class Graphics;
@@ -20,12 +21,15 @@ public:
     // Between the segments of a row of grouped controls.
     static constexpr int SegmentGap = 4;
     // A control that ends a mode (Discard, Save): its group keeps its
-    // captions until every other group is narrowed.
+    // captions until every other group has given its own.
     static constexpr unsigned kEndsModeFlag = 0x1000;
 
     struct GroupPlace {
         const RibbonTabGroup* group = nullptr;
         CRect rect;
+        // The group's controls in GetControls(): [firstControl, endControl).
+        std::size_t firstControl = 0;
+        std::size_t endControl = 0;
     };
 
     RibbonGroupsLayout(Graphics& graphics, const ImageManager* images) : m_graphics(graphics), m_images(images) {}
@@ -33,7 +37,8 @@ public:
     // The visible groups of `tab` from the left of `area`, and their visible
     // controls. When they need more than the area's width, the groups that
     // place their own controls are narrowed, level by level and from the
-    // last; when width is left over, they are offered it.
+    // last, then the others (see ReducePlainGroups); when width is left
+    // over, the groups that place their own controls are offered it.
     void Calc(const RibbonTab& tab, const CRect& area);
 
     const std::vector<GroupPlace>& GetGroups() const { return m_groups; }
@@ -45,21 +50,36 @@ private:
         int reduceLevel = -1;
         int widthWanted = 0;
         int widthOffered = 0;
+        // The controls of a group in rows that show their icons alone.
+        std::vector<const Control*> iconOnly;
     };
-    // Narrows the groups the ribbon places, level by level and from the
-    // last, while the tab is wider than `area`; answers the right edge.
+    // Narrows the groups the ribbon places while the tab is wider than
+    // `area`, in their narrowing order: first every group's large controls
+    // become small ones, captions kept; then one group after the other
+    // gives its captions, a group in rows one control at a time, only where
+    // that makes the group narrower. Answers the right edge.
     int ReducePlainGroups(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, int right);
+    // The groups the ribbon places, in the order they narrow.
+    static std::vector<std::size_t> NarrowingOrder(const RibbonTab& tab);
+    // Shows icons alone in the group in rows `index`, from the last control
+    // of its widest row, while that narrows the tab and it is too wide;
+    // answers the right edge.
+    int NarrowRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index, int right);
+    // The next control of the placed group that would narrow it by showing
+    // its icon alone: the last captioned one of its widest row; or null.
+    const Control* NextToIconOnly(const RibbonTabGroup& group, const Fit& fit) const;
     // Places every group with its fit; answers the right edge used.
     int PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits);
     // Places the group's controls from `left`; answers the right edge used.
     // Narrowed at level 0 its large controls are small ones, at level 1
     // its small controls with icons show the icons alone.
-    int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel);
+    int PlaceControls(const RibbonTabGroup& group, int left, int top, int bottom, const Fit& fit);
     // The same for a group with control grouping: rows of small controls,
-    // narrowed at level 1 as the others are.
-    int PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom, int reduceLevel);
-    // A small control narrowed to its icon at `reduceLevel`, and its width.
-    bool IsIconOnly(const Control& control, int reduceLevel) const;
+    // whose controls in the fit show their icons alone.
+    int PlaceRows(const RibbonTabGroup& group, int left, int top, int bottom, const Fit& fit);
+    // A small control narrowed to its icon by `fit`, and its width.
+    bool IsIconOnly(const Control& control, const Fit& fit) const;
+    bool CanBeIconOnly(const Control& control) const;
     int SmallWidth(const Control& control, bool iconOnly) const;
     bool HasIcon(const Control& control, int size) const;
     // The sizes a group that places its own controls measures them by.

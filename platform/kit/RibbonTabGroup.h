@@ -31,6 +31,10 @@ public:
     void SetControlsGrouping(bool grouping) { m_grouping = grouping; }
     bool GetControlsCentering() const { return m_centering; }
     void SetControlsCentering(bool centering) { m_centering = centering; }
+    // When the tab is too wide, groups of a lower turn narrow first, and
+    // groups of one turn from the last.
+    int GetNarrowingTurn() const { return m_narrowingTurn; }
+    void SetNarrowingTurn(int turn) { m_narrowingTurn = turn; }
 
     Controls& GetControls() { return m_controls; }
     const Controls& GetControls() const { return m_controls; }
@@ -56,6 +60,7 @@ private:
     bool m_visible = true;
     bool m_grouping = false;
     bool m_centering = false;
+    int m_narrowingTurn = 0;
     Controls m_controls;
     RibbonTab* m_tab = nullptr;
 };

@@ -475,6 +475,22 @@ std::vector<Control*> AddGroupedButtons(RibbonBar& ribbon, RibbonTabGroup*& grou
     return buttons;
 }
 
+// The control places of a paint of the ribbon `width` pixels wide.
+std::vector<ControlPlace> PlacesAtWidth(RibbonBar& ribbon, int width)
+{
+    ribbon.MoveWindow(0, 0, width, ribbon.GetClientRect().Height());
+    FixedPitchGraphics graphics;
+    ribbon.Paint(graphics);
+    return ribbon.GetControlPlaces();
+}
+
+// A 16-pixel icon for each of `ids`.
+void SetSmallIcons(ImageManager& images, const std::vector<unsigned>& ids)
+{
+    images.SetIcons(600, ids, 16);
+    images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
+}
+
 // Where a paint of the ribbon places each control.
 std::map<const Control*, CRect> PaintPlaces(RibbonBar& ribbon, Graphics& graphics)
 {
@@ -551,12 +567,7 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
     images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
     images.SetIcons(601, ids, 32);
     images.SetStrip(601, Image(32 * static_cast<int>(ids.size()), 32, 0xFF000000));
-    const auto placed = [&](int width) {
-        ribbon->MoveWindow(0, 0, width, ribbon->GetClientRect().Height());
-        FixedPitchGraphics graphics;
-        ribbon->Paint(graphics);
-        return ribbon->GetControlPlaces();
-    };
+    const auto placed = [&](int width) { return PlacesAtWidth(*ribbon, width); };
     std::vector<ControlPlace> wide = placed(3000);
     ASSERT_EQ(wide.size(), ids.size());
     EXPECT_TRUE(std::ranges::all_of(wide, [](const ControlPlace& p) { return p.large; }));
@@ -571,20 +582,27 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
     EXPECT_TRUE(std::ranges::all_of(narrowest, [](const ControlPlace& p) { return !p.large && p.iconOnly; }));
 
     // A last group that ends a mode keeps its large buttons while the one
-    // before it narrows, down to its icons, and gives in only after.
+    // before it narrows, and its captions until every other group shows
+    // its icons alone; small buttons keep their captions, so its own turn
+    // to become small comes before any other group gives a caption.
     Control* save = tab->GetGroup(2)->GetControls().GetAt(5);
     save->SetFlags(save->GetFlags() | RibbonGroupsLayout::kEndsModeFlag);
     const std::vector<ControlPlace> kept = placed(wide.back().rect.right - 40);
-    EXPECT_TRUE(kept.back().large) << "the mode's buttons keep their captions";
+    EXPECT_TRUE(kept.back().large) << "the mode's buttons keep their size";
     EXPECT_FALSE(kept[6].large) << "the group before narrows instead";
     EXPECT_LE(kept.back().rect.right, ribbon->GetClientRect().right);
+    bool smallWithCaptions = false;
     for (int width = wide.back().rect.right; width > 200; width -= 10) {
         const std::vector<ControlPlace> places = placed(width);
-        if (!places.back().large) {
+        const bool othersCaptioned =
+            std::none_of(places.begin(), places.begin() + 12, [](const ControlPlace& p) { return p.iconOnly; });
+        smallWithCaptions = smallWithCaptions || (!places.back().large && othersCaptioned);
+        if (places.back().iconOnly) {
             EXPECT_TRUE(std::all_of(places.begin(), places.begin() + 12, [](const ControlPlace& p) { return p.iconOnly; }))
                 << width;
         }
     }
+    EXPECT_TRUE(smallWithCaptions) << "the mode's buttons become small before any caption is lost";
 }
 
 // Groups laid out in rows narrow too: their controls with icons show the
@@ -605,15 +623,8 @@ TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
         checks.push_back(group->GetControls().Add(ControlType::CheckBox, 400 + static_cast<unsigned>(g)));
         checks.back()->SetCaption(L"Pozioma");
     }
-    ImageManager& images = bars.GetImageManager();
-    images.SetIcons(600, ids, 16);
-    images.SetStrip(600, Image(16 * static_cast<int>(ids.size()), 16, 0xFF000000));
-    const auto placed = [&](int width) {
-        ribbon->MoveWindow(0, 0, width, ribbon->GetClientRect().Height());
-        FixedPitchGraphics graphics;
-        ribbon->Paint(graphics);
-        return ribbon->GetControlPlaces();
-    };
+    SetSmallIcons(bars.GetImageManager(), ids);
+    const auto placed = [&](int width) { return PlacesAtWidth(*ribbon, width); };
     const std::vector<ControlPlace> wide = placed(5000);
     ASSERT_EQ(wide.size(), ids.size() + checks.size());
     EXPECT_TRUE(std::ranges::none_of(wide, [](const ControlPlace& p) { return p.iconOnly; }));
@@ -625,6 +636,75 @@ TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
     EXPECT_FALSE(narrower.back().iconOnly) << "a check box keeps its caption";
     for (const ControlPlace& place : narrower)
         EXPECT_LE(place.rect.right, ribbon->GetClientRect().right);
+}
+
+// Groups in rows give their captions one control at a time, from the last
+// of their widest row and only where that narrows them, one group after
+// the other: a later narrowing turn waits, and a group whose caption is
+// wider than its controls keeps their captions.
+TEST_F(RibbonFixture, RowGroupsGiveOnlyTheCaptionsThatNarrowThemInTheirTurn)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
+    std::vector<unsigned> ids;
+    const auto addGroup = [&](const wchar_t* caption, int popups, const wchar_t* popupCaption) {
+        RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+        group->SetCaption(caption);
+        group->SetControlsGrouping(true);
+        std::vector<Control*> controls;
+        for (int c = 0; c < popups; ++c) {
+            ids.push_back(300 + static_cast<unsigned>(ids.size()));
+            controls.push_back(group->GetControls().Add(ControlType::Popup, ids.back()));
+            controls.back()->SetCaption(popupCaption);
+        }
+        return std::pair{group, controls};
+    };
+    // Three colours under a check box narrower than them.
+    auto [first, firstColours] = addGroup(L"Nagłówek", 3, L"Kolor czcionki gdy wzrost");
+    firstColours.front()->SetBeginGroup(true);
+    Control* check = first->GetControls().Add(ControlType::CheckBox, 400, 0);
+    check->SetCaption(L"Koloruj etykiety");
+    auto [later, laterColours] = addGroup(L"Osie", 3, L"Kolor czcionki gdy wzrost");
+    later->SetNarrowingTurn(1);
+    auto [captioned, captionedColours] = addGroup(L"Kolory wskaźników i linii siatki wykresu", 1, L"Tło");
+    SetSmallIcons(bars.GetImageManager(), ids);
+    const auto placed = [&](int width) {
+        std::map<const Control*, ControlPlace> places;
+        for (const ControlPlace& place : PlacesAtWidth(*ribbon, width))
+            places[place.control] = place;
+        return places;
+    };
+    const auto iconOnly = [](std::map<const Control*, ControlPlace>& places, const std::vector<Control*>& controls) {
+        std::vector<bool> shown;
+        for (const Control* control : controls)
+            shown.push_back(places[control].iconOnly);
+        return shown;
+    };
+    std::map<const Control*, ControlPlace> wide = placed(5000);
+    const auto anyIconOnly = [&](int width) {
+        return std::ranges::any_of(placed(width), [](const auto& place) { return place.second.iconOnly; });
+    };
+    int needed = 5000;
+    while (!anyIconOnly(needed - 10))
+        needed -= 10;
+    // The first group's colours stand in one row over its check box row.
+    const int colourRow = wide[firstColours.back()].rect.right - wide[firstColours.front()].rect.left;
+    const int checkRow = wide[check].rect.Width();
+    ASSERT_GT(colourRow - checkRow, 100);
+
+    std::map<const Control*, ControlPlace> little = placed(needed - 60);
+    EXPECT_EQ(iconOnly(little, firstColours), (std::vector<bool>{false, false, true})) << "the last colour first";
+    EXPECT_EQ(iconOnly(little, laterColours), (std::vector<bool>{false, false, false})) << "a later turn waits";
+    EXPECT_FALSE(little[captionedColours.front()].iconOnly) << "its caption would not narrow the group";
+
+    // More than the first group can give: its colours all show their
+    // icons, and the later group gives only what is still missing.
+    std::map<const Control*, ControlPlace> more = placed(needed - (colourRow - checkRow) - 60);
+    EXPECT_EQ(iconOnly(more, firstColours), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(iconOnly(more, laterColours), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(more[captionedColours.front()].iconOnly);
+    EXPECT_FALSE(more[check].iconOnly);
+    for (const auto& [control, place] : more)
+        EXPECT_LE(place.rect.right, ribbon->GetClientRect().right) << control->GetCaption();
 }
 
 // A tab too wide even narrowed scrolls its groups: the right arrow shows
