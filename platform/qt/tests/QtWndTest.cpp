@@ -11,6 +11,7 @@
 #include "QtTestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -253,6 +254,27 @@ TEST(QtWndTest, AWindowShownWithoutActivationLeavesTheActiveWindowActive)
     popup.ShowWindow(SW_HIDE);
     popup.ShowWindow(SW_SHOW);
     EXPECT_FALSE(WidgetOf(popup)->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// A host's end takes the widgets of the closed windows with it: the focus Qt
+// kept in an owned popup open at the end does not reach the next run, whose
+// first window makes the program the active one.
+TEST(QtWndTest, TheNextHostStartsWithNoWindowOfTheLastOne)
+{
+    {
+        ProbeWnd frame, popup;
+        ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+        ASSERT_TRUE(popup.Create(L"", WS_POPUP, {50, 50, 150, 100}, &frame));
+        popup.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(QtTestEnvironment::PumpUntil(
+            [&] { return QGuiApplication::focusWindow() == WidgetOf(popup)->windowHandle(); }));
+        frame.DestroyWindow();
+    }
+    QtTestEnvironment::Restart();
+    EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+    ProbeWnd next;
+    ASSERT_TRUE(next.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return next.Got(WM_ACTIVATEAPP); })) << "the program is active";
 }
 
 TEST(QtWndTest, ClosingTheWindowAsksTheModel)
