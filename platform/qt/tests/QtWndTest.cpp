@@ -1,3 +1,4 @@
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/Graphics.h"
@@ -296,6 +297,37 @@ TEST(QtWndTest, ResizingByTheWindowSystemReachesTheModel)
     WidgetOf(frame)->resize(320, 240);
     EXPECT_EQ(frame.GetClientRect(), (CRect{0, 0, 320, 240}));
     ASSERT_TRUE(frame.Got(WM_SIZE));
+}
+
+// A normal place set while the window is maximised is where a restore takes
+// it, by the window manager or by the program, not the place the window
+// system kept; set while the window shows normally, it moves there.
+TEST(QtWndTest, ARestoreGoesToTheNormalPlaceSetWhileMaximised)
+{
+    ProbeWnd frame;
+    const CRect own{20, 20, 620, 420};
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, own));
+    QWidget* widget = WidgetOf(frame);
+    const CRect set{40, 30, 340, 230};
+    for (const bool bySystem : {true, false}) {
+        SCOPED_TRACE(bySystem ? "restored by the window manager" : "restored by the program");
+        widget->setWindowState(Qt::WindowMaximized); // as the window manager does
+        ASSERT_TRUE(frame.IsZoomed());
+        frame.SetNormalWindowRect(set);
+        EXPECT_TRUE(frame.IsZoomed());
+        EXPECT_EQ(frame.GetNormalWindowRect(), set);
+        if (bySystem)
+            widget->setWindowState(Qt::WindowNoState);
+        else
+            frame.ShowWindow(SW_RESTORE);
+        EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return QtConvert::ToCRect(widget->geometry()) == set; }));
+        QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(0));
+        EXPECT_EQ(QtConvert::ToCRect(widget->geometry()), set);
+        EXPECT_EQ(frame.GetWindowRect(), set);
+        frame.MoveWindow(own);
+    }
+    frame.SetNormalWindowRect(set);
+    EXPECT_EQ(frame.GetWindowRect(), set) << "shown normally, it moves";
 }
 
 TEST(QtWndTest, APaintReachesTheWindowsGraphics)
