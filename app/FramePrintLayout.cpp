@@ -27,9 +27,11 @@ void FramePrintLayout::Leave(PulpitFrame& frame, IFrameBars* bars)
 {
     m_bMinTrackSizeSet = false;
     EnableLayout(frame, bars, true);
-    // The size the print view forced goes; one the user chose meanwhile stays.
-    if (m_grownFrom && frame.GetWindowRect() == m_grownFrom->second)
-        MoveFrame(frame, m_grownFrom->first);
+    // The size the print view forced goes; one the user chose meanwhile
+    // stays. A frame maximised meanwhile goes back to the size before the
+    // view when it is restored, not to the view's.
+    if (m_grownFrom && frame.GetNormalWindowRect() == m_grownFrom->second)
+        frame.SetNormalWindowRect(m_grownFrom->first);
     m_grownFrom.reset();
 }
 

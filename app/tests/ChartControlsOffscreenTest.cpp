@@ -423,6 +423,35 @@ TEST_F(ChartControlsOffscreenTest, TheIntervalAndLevelsPopupsTakeTheKeysAsTheyOp
     EXPECT_DOUBLE_EQ(taken->GetLevel(0)->Value(), 5.0);
 }
 
+// "Usuń wszystkie" of "Formacje" asks first: Esc answers "Nie" and the
+// drawings stay; "T" answers "Tak" and they go.
+TEST_F(ChartControlsOffscreenTest, UsunWszystkieKeepsTheDrawingsOnEscapeAndRemovesThemOnTak)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    DrawAndSelect(*chart, Segment, 30, 5);
+    DrawAndSelect(*chart, Segment, 20, 2);
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Formacje"));
+    constexpr unsigned kRemoveAll = 33660;
+    {
+        EscapedQuestion question(ui.GetLoop());
+        ASSERT_TRUE(question.Start());
+        ASSERT_TRUE(ClickRibbonControl(ui, run, kRemoveAll));
+        EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !question.caption.empty() && !ui.GetLoop().GetModalWindow(); },
+                                          10s))
+            << "asked";
+        EXPECT_FALSE(question.escapeIgnored) << "Esc left the question open";
+    }
+    EXPECT_EQ(chart->GetFormations().All().size(), 2u) << "Esc keeps the drawings";
+
+    ScriptTimerWnd yes(ui.GetLoop(), {[](Wnd& modal) { EXPECT_TRUE(QtTestInput::PressKey(modal, 'T')); }});
+    ASSERT_TRUE(yes.Start(150));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, kRemoveAll));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return yes.Finished() && !ui.GetLoop().GetModalWindow(); }, 10s));
+    EXPECT_TRUE(chart->GetFormations().Empty()) << "\"Tak\" removes them";
+}
+
 // "Linia pod kątem": the angle reads as a user types it, and a typed angle
 // turns the line with its handle on it.
 TEST_F(ChartControlsOffscreenTest, TheAngleEditRoundsAndATypedAngleKeepsTheHandleOnTheLine)

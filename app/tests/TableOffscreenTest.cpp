@@ -368,19 +368,23 @@ TEST_F(TableOffscreenTest, AWindowMaximisedDuringThePrintViewIsRestoredToItsOwnS
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
     ASSERT_NE(StartWithATable(ui, run), nullptr);
-    run.frame->MoveWindow(CRect{30, 30, 530, 430});
-    ui.ProcessEvents(100ms);
-    const CRect own = run.frame->GetWindowRect();
+    // The frame the program starts maximised, made small by the user.
+    run.frame->ShowWindow(SW_RESTORE);
+    const CRect own{30, 30, 530, 430};
+    run.frame->MoveWindow(own);
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !run.frame->IsZoomed() && run.frame->GetWindowRect() == own; }, 5s));
+    OffscreenUI::DrainPosted(ui);
     run.frame->SendMessage(WM_COMMAND, 33677); // "Drukuj..."
     PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
     ASSERT_NE(dialog, nullptr);
     const CRect enlarged = run.frame->GetWindowRect();
     ASSERT_GT(enlarged.Width() * enlarged.Height(), own.Width() * own.Height()) << "the view needs more room";
 
-    // Maximised and later restored by the window system.
-    run.frame->ShowWindow(SW_SHOWMAXIMIZED);
-    ui.ProcessEvents(100ms);
-    ASSERT_TRUE(run.frame->IsZoomed());
+    // Maximised by the window manager, which keeps the view's size to
+    // restore the frame to.
+    ASSERT_TRUE(QtTestInput::MaximizeBySystem(*run.frame, true));
+    ASSERT_TRUE(ui.ProcessEventsUntil(
+        [&] { return run.frame->IsZoomed() && run.frame->GetWindowRect() != enlarged; }, 5s));
     Wnd* close = dialog->GetDlgItem(IDCANCEL);
     ASSERT_NE(close, nullptr);
     const CRect button = close->GetClientRect();
@@ -389,10 +393,11 @@ TEST_F(TableOffscreenTest, AWindowMaximisedDuringThePrintViewIsRestoredToItsOwnS
     ui.ProcessEvents(100ms);
     ASSERT_EQ(ShownPrintDialog(*run.frame), nullptr);
     EXPECT_TRUE(run.frame->IsZoomed()) << "the user's choice stays";
+    EXPECT_EQ(run.frame->GetNormalWindowRect(), own) << "the place kept for the restore, and saved";
 
-    run.frame->ShowWindow(SW_RESTORE);
-    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !run.frame->IsZoomed(); }, 5s));
-    ui.ProcessEvents(100ms);
+    ASSERT_TRUE(QtTestInput::MaximizeBySystem(*run.frame, false));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !run.frame->IsZoomed() && run.frame->GetWindowRect() == own; }, 5s));
+    OffscreenUI::DrainPosted(ui);
     EXPECT_EQ(run.frame->GetWindowRect(), own) << "restored to the size before the view";
 }
 

@@ -223,6 +223,16 @@ bool QtTestInput::RightClickAt(const Wnd& top, CPoint point)
     return SendMouseAt(top, point, Qt::RightButton, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
 }
 
+bool QtTestInput::MaximizeBySystem(const Wnd& top, bool maximize)
+{
+    QWidget* widget = QtWndPeer::WidgetOf(top);
+    if (!widget || !widget->isWindow())
+        return false;
+    const Qt::WindowStates state = widget->windowState();
+    widget->setWindowState(maximize ? state | Qt::WindowMaximized : state & ~Qt::WindowMaximized);
+    return true;
+}
+
 bool QtTestInput::MoveMouseTo(const Wnd& top, CPoint point)
 {
     return SendMouseAt(top, point, Qt::NoButton, {QEvent::MouseMove});

@@ -51,6 +51,10 @@ public:
     // Esc), WM_KEYUP. `virtualKey` is a letter, a digit, F1..F12 or a key
     // the program knows (VK_*); false for another key or no window.
     static bool PressKey(const Wnd& window, unsigned virtualKey);
+    // The window manager maximises the top-level window `top`, or restores
+    // it, as the button on its title bar does: the window system keeps the
+    // window's place when it maximises it and restores it there.
+    static bool MaximizeBySystem(const Wnd& top, bool maximize);
     // The mouse moved to `point` of `top`'s client area with no button down.
     static bool MoveMouseTo(const Wnd& top, CPoint point);
     // The cursor the widget Qt finds at `point` shows.

@@ -102,6 +102,10 @@ struct QtUIHost::Impl {
 
     ~Impl()
     {
+        // The widgets of the program's closed windows wait for an event loop
+        // to delete them; they go with the run, and so does the focus Qt
+        // keeps in one of them, before the application ends.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The fill needs the application, which goes before the loader.
         fontConfig.Finish();
         WindowPrinter::SetPrintFunction(nullptr);

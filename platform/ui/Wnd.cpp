@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -335,7 +336,10 @@ void Wnd::ApplySystemGeometry(const CRect& rect)
 
 void Wnd::ApplySystemShowState(bool minimized, bool maximized)
 {
+    const bool wasNormal = m_showState == ShowState::Normal;
     m_showState = minimized ? ShowState::Minimized : maximized ? ShowState::Maximized : ShowState::Normal;
+    if (!wasNormal)
+        MoveToSetNormalRect();
 }
 
 MINMAXINFO GetMinMaxInfo(Wnd& window)
@@ -353,8 +357,10 @@ MINMAXINFO GetMinMaxInfo(Wnd& window)
 void Wnd::SetRect(const CRect& requested, bool tellPeer)
 {
     CRect rect = requested;
-    if (rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height()) {
-        // A top-level window never gets smaller than it allows.
+    // A top-level window never gets smaller than it allows. A size the window
+    // system gave (tellPeer false) is the window's: the peer asks the window
+    // system for the least size, and a maximised window may be smaller.
+    if (tellPeer && (rect.Width() != m_rect.Width() || rect.Height() != m_rect.Height())) {
         const MINMAXINFO info = GetMinMaxInfo(*this);
         if ((m_style & WS_CHILD) == 0) {
             rect.right = rect.left + std::max(rect.Width(), static_cast<int>(info.ptMinTrackSize.x));
@@ -416,6 +422,7 @@ void Wnd::ScreenToClient(CRect& rect) const
 bool Wnd::ShowWindow(int command)
 {
     const bool wasVisible = (m_style & WS_VISIBLE) != 0;
+    const bool wasNormal = m_showState == ShowState::Normal;
     if (command != SW_HIDE)
         m_showWithoutActivating = command == SW_SHOWNOACTIVATE || command == SW_SHOWNA || command == SW_SHOWMINNOACTIVE;
     switch (command) {
@@ -442,6 +449,8 @@ bool Wnd::ShowWindow(int command)
         PassFocusOn(*this, false);
     if (m_peer)
         m_peer->StateChanged();
+    if (!wasNormal)
+        MoveToSetNormalRect();
     return wasVisible;
 }
 
@@ -459,7 +468,27 @@ CRect Wnd::GetNormalWindowRect() const
 {
     if (m_showState == ShowState::Normal)
         return GetWindowRect();
+    if (m_setNormalRect)
+        return *m_setNormalRect;
     return m_peer ? m_peer->GetNormalRect() : CRect{};
+}
+
+void Wnd::SetNormalWindowRect(const CRect& screenRect)
+{
+    m_setNormalRect = screenRect;
+    if (m_showState == ShowState::Normal)
+        MoveToSetNormalRect();
+}
+
+void Wnd::MoveToSetNormalRect()
+{
+    // Still maximised or minimised, or nothing was set.
+    if (m_showState != ShowState::Normal || !m_setNormalRect)
+        return;
+    CRect rect = *std::exchange(m_setNormalRect, std::nullopt);
+    if (m_parent)
+        m_parent->ScreenToClient(rect);
+    MoveWindow(rect);
 }
 
 bool Wnd::IsWindowVisible() const

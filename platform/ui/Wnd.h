@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,11 @@ public:
     // (screen coordinates): its rectangle while it is so, else the place the
     // window system keeps for restoring it; empty when none is known.
     CRect GetNormalWindowRect() const;
+    // Sets that place, as a window placement's normal position does: a
+    // window shown normally moves there; a maximised or minimised one goes
+    // there when it is restored, by the program or by the window system,
+    // instead of to the place the window system kept.
+    void SetNormalWindowRect(const CRect& screenRect);
     bool IsZoomed() const { return m_showState == ShowState::Maximized; }
     bool IsIconic() const { return m_showState == ShowState::Minimized; }
     // The last show command was one that leaves the active window active
@@ -228,6 +234,8 @@ private:
 
     void SetRect(const CRect& rect, bool tellPeer);
     void SetShowState(ShowState state);
+    // Back from maximised or minimised: to the normal place set meanwhile.
+    void MoveToSetNormalRect();
     void Unlink();
     CPoint ScreenOrigin() const;
     LResult SetIcon(WParam size, LParam icon);
@@ -242,6 +250,8 @@ private:
     bool m_showWithoutActivating = false;
     CRect m_rect;
     ShowState m_showState = ShowState::Normal;
+    // The normal place set while the window was not shown normally (screen).
+    std::optional<CRect> m_setNormalRect;
     CRect m_updateRect;
     Wnd* m_parent = nullptr;
     Wnd* m_owner = nullptr;

@@ -1,3 +1,4 @@
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/MinMaxInfo.h"
@@ -5,6 +6,8 @@
 #include "platform/ui/Wnd.h"
 
 #include "QtTestSupport.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -45,6 +48,24 @@ TEST(QtMinTrackSizeTest, TheWindowSystemKeepsATopLevelWindowNoSmallerThanItAllow
     frame.MoveWindow(0, 0, 300, 200);
     EXPECT_EQ(frame.GetWindowRect().Width(), 300);
     EXPECT_EQ(widget->minimumSize(), QSize(0, 0));
+}
+
+// The window manager may maximise a window to less than its least size (a
+// small screen): the model takes the size the window has.
+TEST(QtMinTrackSizeTest, AWindowMaximisedSmallerThanItAllowsHasTheWindowSystemsSize)
+{
+    LeastSizeFrame frame;
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 500, 400}));
+    QWidget* widget = QtWndPeer::WidgetOf(frame);
+    ASSERT_TRUE(widget);
+    const QSize screen = widget->screen()->availableGeometry().size();
+    frame.least = {screen.width() + 100, 300};
+    frame.MoveWindow(frame.GetWindowRect());
+    widget->setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] {
+        return widget->width() < frame.least.cx && frame.GetWindowRect() == QtConvert::ToCRect(widget->geometry());
+    })) << "the window's own size";
+    EXPECT_TRUE(frame.IsZoomed());
 }
 
 TEST(QtMinTrackSizeTest, ACaptionedWindowWithoutASizingBorderKeepsItsSize)

@@ -19,14 +19,21 @@ public:
     void SetUp() override
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "tests_qt";
-        static char* argv[] = {name, nullptr};
-        s_host = std::make_unique<QtUIHost>(argc, argv);
+        Restart();
     }
     void TearDown() override { s_host.reset(); }
 
     static QtUIHost& Host() { return *s_host; }
+    // Ends the host, as the program's end does, and starts a new one, as
+    // the next program run in the same process does.
+    static void Restart()
+    {
+        static int argc = 1;
+        static char name[] = "tests_qt";
+        static char* argv[] = {name, nullptr};
+        s_host.reset();
+        s_host = std::make_unique<QtUIHost>(argc, argv);
+    }
 
     // Runs Qt's event loop until `done` holds; false when it did not within
     // a long while.

@@ -1,3 +1,4 @@
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/QtWndPeer.h"
 #include "platform/qt/QtWndWidget.h"
 #include "platform/ui/Graphics.h"
@@ -11,6 +12,7 @@
 #include "QtTestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -255,6 +257,27 @@ TEST(QtWndTest, AWindowShownWithoutActivationLeavesTheActiveWindowActive)
     EXPECT_FALSE(WidgetOf(popup)->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
+// A host's end takes the widgets of the closed windows with it: the focus Qt
+// kept in an owned popup open at the end does not reach the next run, whose
+// first window makes the program the active one.
+TEST(QtWndTest, TheNextHostStartsWithNoWindowOfTheLastOne)
+{
+    {
+        ProbeWnd frame, popup;
+        ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+        ASSERT_TRUE(popup.Create(L"", WS_POPUP, {50, 50, 150, 100}, &frame));
+        popup.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(QtTestEnvironment::PumpUntil(
+            [&] { return QGuiApplication::focusWindow() == WidgetOf(popup)->windowHandle(); }));
+        frame.DestroyWindow();
+    }
+    QtTestEnvironment::Restart();
+    EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+    ProbeWnd next;
+    ASSERT_TRUE(next.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200}));
+    EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return next.Got(WM_ACTIVATEAPP); })) << "the program is active";
+}
+
 TEST(QtWndTest, ClosingTheWindowAsksTheModel)
 {
     ProbeWnd frame;
@@ -274,6 +297,37 @@ TEST(QtWndTest, ResizingByTheWindowSystemReachesTheModel)
     WidgetOf(frame)->resize(320, 240);
     EXPECT_EQ(frame.GetClientRect(), (CRect{0, 0, 320, 240}));
     ASSERT_TRUE(frame.Got(WM_SIZE));
+}
+
+// A normal place set while the window is maximised is where a restore takes
+// it, by the window manager or by the program, not the place the window
+// system kept; set while the window shows normally, it moves there.
+TEST(QtWndTest, ARestoreGoesToTheNormalPlaceSetWhileMaximised)
+{
+    ProbeWnd frame;
+    const CRect own{20, 20, 620, 420};
+    ASSERT_TRUE(frame.Create(L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, own));
+    QWidget* widget = WidgetOf(frame);
+    const CRect set{40, 30, 340, 230};
+    for (const bool bySystem : {true, false}) {
+        SCOPED_TRACE(bySystem ? "restored by the window manager" : "restored by the program");
+        widget->setWindowState(Qt::WindowMaximized); // as the window manager does
+        ASSERT_TRUE(frame.IsZoomed());
+        frame.SetNormalWindowRect(set);
+        EXPECT_TRUE(frame.IsZoomed());
+        EXPECT_EQ(frame.GetNormalWindowRect(), set);
+        if (bySystem)
+            widget->setWindowState(Qt::WindowNoState);
+        else
+            frame.ShowWindow(SW_RESTORE);
+        EXPECT_TRUE(QtTestEnvironment::PumpUntil([&] { return QtConvert::ToCRect(widget->geometry()) == set; }));
+        QtTestEnvironment::Host().ProcessEvents(std::chrono::milliseconds(0));
+        EXPECT_EQ(QtConvert::ToCRect(widget->geometry()), set);
+        EXPECT_EQ(frame.GetWindowRect(), set);
+        frame.MoveWindow(own);
+    }
+    frame.SetNormalWindowRect(set);
+    EXPECT_EQ(frame.GetWindowRect(), set) << "shown normally, it moves";
 }
 
 TEST(QtWndTest, APaintReachesTheWindowsGraphics)
