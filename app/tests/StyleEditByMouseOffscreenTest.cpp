@@ -21,6 +21,7 @@
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/GalleryView.h"
 #include "platform/kit/ImageManager.h"
+#include "platform/kit/InplaceEdit.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -55,6 +56,7 @@
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "styles/CmdTargetEditDetailsStyle.h"
 #include "styles/CmdTargetEditOffersStyle.h"
+#include "styles/CmdTargetEditSessionStatisticsStyle.h"
 #include "styles/CmdTargetEditTextFieldStyle.h"
 #include "styles/CmdTargetEditTransactionsMonitorStyle.h"
 #include "styles/CmdTargetEditTransactionsStyle.h"
@@ -1349,45 +1351,160 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartHeaderBandTakesTheHeightOfALargerH
     EXPECT_EQ(ui.Run(), 0);
 }
 
-// The session statistics' bottom pane at 14 pt: each title and total is
-// drawn whole, in the height and the width its text takes, inside the pane.
-// The size is written into the module's default style and the window takes
-// it as after a style edit: the "Wykresy" tab's size list, clicked
-// offscreen, leaves the style's font as it was.
+// Whether the text is drawn in `points`, whole in its row, inside the pane.
+bool WholeInPane(const PaintedText& text, const CRect& pane, int points)
+{
+    return text.font.height == StyleEditCmdHelper::PointsToFontHeight(points) && text.FitsItsRect() &&
+           text.rect.bottom <= pane.bottom && text.rect.right <= pane.right;
+}
+
+// The bottom pane's texts with totals as large as a late session's: hundreds
+// of instruments, hundreds of millions of turnover, thousands of
+// transactions (the next data the window takes puts the real ones back).
+std::vector<PaintedText> PaintLateSessionTotals(OverallWnd& pane)
+{
+    const double values[3][3] = {{141, 157, 12}, {157e6, 141e6, 2.3e6}, {6461, 5893, 318}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [rising, falling, unchanged] = values[i];
+        pane.GetItems()[i]->SetValues(rising, falling, unchanged, rising + falling + unchanged);
+    }
+    return PaintTexts(pane);
+}
+
+// The statistics' bottom pane painted in `points`: each title and total is
+// drawn in that font, whole in its row, and the rows inside the pane. The
+// window lays itself out again on its next layout tick after a change.
+void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int points)
+{
+    ui.ProcessEventsUntil(
+        [&] {
+            return std::ranges::all_of(PaintLateSessionTotals(pane), [&](const PaintedText& text) {
+                return WholeInPane(text, pane.GetClientRect(), points);
+            });
+        },
+        5s);
+    const CRect client = pane.GetClientRect();
+    const std::vector<PaintedText> texts = PaintLateSessionTotals(pane);
+    EXPECT_EQ(texts.size(), 12u) << "three titles and nine values";
+    for (const PaintedText& text : texts) {
+        const std::string shown(text.text.begin(), text.text.end());
+        EXPECT_EQ(text.font.height, StyleEditCmdHelper::PointsToFontHeight(points)) << shown;
+        EXPECT_TRUE(text.FitsItsRect()) << shown << " cut: " << text.extent.cx << "x" << text.extent.cy << " in "
+                                        << text.rect.Width() << "x" << text.rect.Height();
+        EXPECT_LE(text.rect.bottom, client.bottom) << shown;
+        EXPECT_LE(text.rect.right, client.right) << shown;
+    }
+}
+
+// The session statistics' bottom pane at a larger font, as a user sets it:
+// F9, the theme menu's "Parametry stylu statystyki sesji", the size list of
+// "Wykresy" picked by the mouse (hovered first: the preview) and "Zapisz";
+// after a restart the restored window, then the list by its keys and
+// Escape. The pane takes the height and the width its texts need each time.
 TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFontNeeds)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
-    OffscreenProgramRun run(ui, m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
-    MainFrame& frame = *run.frame;
-    ASSERT_TRUE(ClickTabOf(ui, frame, CmdTargetGeneral::kSessionStatistics));
-    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetGeneral::kSessionStatistics));
-    auto* module = dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
-    ASSERT_NE(module, nullptr);
-    SessionStatisticsWindow* window = module->GetStatisticsWindow();
-    ASSERT_NE(window, nullptr);
-    ui.ProcessEvents(500ms);
-    const std::shared_ptr<StyleBase> saved = module->DefaultStyle();
-    const auto font = saved->GetGdiObject(StyleSessionStatistics::OverallFont);
-    ASSERT_TRUE(font.has_value());
-    Font larger = std::get<Font>(*font);
-    larger.height = StyleEditCmdHelper::PointsToFontHeight(14);
-    saved->SetGdiObject(StyleSessionStatistics::OverallFont, larger);
-    window->RedrawAfterLayoutMayChanged();
-    // The totals arrive with the simulated session.
-    OverallWnd& pane = window->GetOverallPane();
-    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return PaintTexts(pane).size() > 3; }, 15s));
-    Settle(ui);
-    const CRect client = pane.GetClientRect();
-    const std::vector<PaintedText> texts = PaintTexts(pane);
-    for (const PaintedText& text : texts) {
-        EXPECT_EQ(text.font.height, StyleEditCmdHelper::PointsToFontHeight(14));
-        EXPECT_TRUE(text.FitsItsRect()) << std::string(text.text.begin(), text.text.end()) << " cut";
-        EXPECT_LE(text.rect.bottom, client.bottom);
-        EXPECT_LE(text.rect.right, client.right);
+    const auto statistics = [] {
+        return dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
+    };
+    const auto overallPoints = [](const StyleBase& style) {
+        return StyleEditCmdHelper::FontHeightToPoints(
+            std::get<Font>(*style.GetGdiObject(StyleSessionStatistics::OverallFont)).height);
+    };
+    const unsigned size = 33459;
+    const unsigned save = CmdTargetEditSessionStatisticsStyle::kIds.save;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        SessionStatisticsModule* module = statistics();
+        ASSERT_NE(module, nullptr);
+        frame.GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F1 + 8);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return module->IsWindowVisible(); }, 5s)) << "F9";
+        SessionStatisticsWindow* window = module->GetStatisticsWindow();
+        ASSERT_NE(window, nullptr);
+        Settle(ui);
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-statistics.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ASSERT_TRUE(ClickTabOf(ui, frame, size));
+        EXPECT_EQ(PickListItemOf(ui, frame, size,
+                                 [&](const PopupGallery& list) {
+                                     const int fourteen = list.IndexOf(L"14");
+                                     if (fourteen >= 0) {
+                                         EXPECT_TRUE(QtTestInput::MoveMouseTo(*list.popup, list.ItemPoint(fourteen)));
+                                         SCOPED_TRACE("14 hovered");
+                                         ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+                                     }
+                                     return fourteen;
+                                 }),
+                  L"14");
+        EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), 14);
+        ASSERT_TRUE(ClickTabOf(ui, frame, save));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, save));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        {
+            SCOPED_TRACE("14 saved");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+        }
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-14pt.png"));
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
     }
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-14pt.png"));
-    frame.SendMessage(WM_CLOSE);
-    EXPECT_EQ(ui.Run(), 0);
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        SessionStatisticsModule* module = statistics();
+        ASSERT_NE(module, nullptr);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return module->IsWindowVisible(); }, 5s)) << "restored";
+        SessionStatisticsWindow* window = module->GetStatisticsWindow();
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
+        {
+            SCOPED_TRACE("the restored window");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+        }
+        // By keys in the size field: F4 drops the list down on 14, Down goes
+        // on to 16, Enter picks it.
+        window->ForceActivate();
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-statistics-again.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ASSERT_TRUE(ClickTabOf(ui, frame, size));
+        const ControlPlace* place = PlaceOf(Ribbon(frame), size);
+        ASSERT_NE(place, nullptr);
+        // Left of the arrow: the field, right of its caption.
+        const CRect field{place->rect.right - 30, place->rect.top, place->rect.right - 20, place->rect.bottom};
+        ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), field)));
+        Settle(ui);
+        ASSERT_NE(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr) << "the field is typed into";
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_F4));
+        Settle(ui);
+        ASSERT_NE(OpenedGallery(frame, size).gallery, nullptr) << "F4 dropped the list down";
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_DOWN));
+        Settle(ui);
+        {
+            SCOPED_TRACE("16 under the keyboard");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 16);
+        }
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r"));
+        Settle(ui);
+        EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), 16);
+        {
+            SCOPED_TRACE("16 picked");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 16);
+        }
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-16pt.png"));
+        // Escape discards: back to 14, and the pane to what 14 needs.
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_ESCAPE));
+        Settle(ui);
+        EXPECT_FALSE(Handler().IsInEditMode());
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
+        {
+            SCOPED_TRACE("back to 14");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+        }
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
 }
