@@ -1465,36 +1465,46 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
             SCOPED_TRACE("the restored window");
             ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
         }
-        // By keys in the size field: F4 drops the list down on 14, Down goes
-        // on to 16, Enter picks it.
+        // By keys in the size field: F4, then Alt+Down, drop the list down
+        // on the size the style has; Down goes on to the next, Enter picks it.
         window->ForceActivate();
         EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-statistics-again.png");
         ASSERT_TRUE(Handler().IsInEditMode());
         ASSERT_TRUE(ClickTabOf(ui, frame, size));
-        const ControlPlace* place = PlaceOf(Ribbon(frame), size);
-        ASSERT_NE(place, nullptr);
-        // Left of the arrow: the field, right of its caption.
-        const CRect field{place->rect.right - 30, place->rect.top, place->rect.right - 20, place->rect.bottom};
-        ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), field)));
-        Settle(ui);
-        ASSERT_NE(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr) << "the field is typed into";
-        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_F4));
-        Settle(ui);
-        ASSERT_NE(OpenedGallery(frame, size).gallery, nullptr) << "F4 dropped the list down";
-        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_DOWN));
-        Settle(ui);
-        {
-            SCOPED_TRACE("16 under the keyboard");
-            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 16);
+        struct KeyPick {
+            const char* keys;
+            unsigned key;
+            unsigned modifiers;
+            int points;
+        };
+        const KeyPick picks[] = {{"F4", VK_F4, 0, 16}, {"Alt+Down", VK_DOWN, QtTestInput::kAlt, 18}};
+        for (const KeyPick& pick : picks) {
+            SCOPED_TRACE(pick.keys);
+            const ControlPlace* place = PlaceOf(Ribbon(frame), size);
+            ASSERT_NE(place, nullptr);
+            // Left of the arrow: the field, right of its caption.
+            const CRect field{place->rect.right - 30, place->rect.top, place->rect.right - 20, place->rect.bottom};
+            ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), field)));
+            Settle(ui);
+            ASSERT_NE(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr) << "the field is typed into";
+            ASSERT_TRUE(QtTestInput::PressChordInFocus(frame, pick.key, pick.modifiers));
+            Settle(ui);
+            ASSERT_NE(OpenedGallery(frame, size).gallery, nullptr) << "the list dropped down";
+            ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_DOWN));
+            Settle(ui);
+            {
+                SCOPED_TRACE("under the keyboard");
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), pick.points);
+            }
+            ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r"));
+            Settle(ui);
+            EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), pick.points);
+            {
+                SCOPED_TRACE("picked");
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), pick.points);
+            }
         }
-        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r"));
-        Settle(ui);
-        EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), 16);
-        {
-            SCOPED_TRACE("16 picked");
-            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 16);
-        }
-        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-16pt.png"));
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-18pt.png"));
         // Escape discards: back to 14, and the pane to what 14 needs.
         ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_ESCAPE));
         Settle(ui);
