@@ -12,6 +12,7 @@
 #include "app/tests/PaintedTexts.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "commands/CmdTargetGeneral.h"
+#include "commands/CmdTargetSessionStatistics.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBar.h"
@@ -1351,10 +1352,11 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartHeaderBandTakesTheHeightOfALargerH
     EXPECT_EQ(ui.Run(), 0);
 }
 
-// Whether the text is drawn in `points`, whole in its row, inside the pane.
-bool WholeInPane(const PaintedText& text, const CRect& pane, int points)
+// Whether the text is drawn in a font of `height`, whole in its row, inside
+// the pane.
+bool WholeInPane(const PaintedText& text, const CRect& pane, int height)
 {
-    return text.font.height == StyleEditCmdHelper::PointsToFontHeight(points) && text.FitsItsRect() &&
+    return text.font.height == height && text.FitsItsRect() &&
            text.rect.bottom <= pane.bottom && text.rect.right <= pane.right;
 }
 
@@ -1371,15 +1373,16 @@ std::vector<PaintedText> PaintLateSessionTotals(OverallWnd& pane)
     return PaintTexts(pane);
 }
 
-// The statistics' bottom pane painted in `points`: each title and total is
-// drawn in that font, whole in its row, and the rows inside the pane. The
-// window lays itself out again on its next layout tick after a change.
-void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int points)
+// The statistics' bottom pane painted in a font of `height`: each title and
+// total is drawn in that font, whole in its row, and the rows inside the
+// pane. The window lays itself out again on its next layout tick after a
+// change.
+void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int height)
 {
     ui.ProcessEventsUntil(
         [&] {
             return std::ranges::all_of(PaintLateSessionTotals(pane), [&](const PaintedText& text) {
-                return WholeInPane(text, pane.GetClientRect(), points);
+                return WholeInPane(text, pane.GetClientRect(), height);
             });
         },
         5s);
@@ -1388,7 +1391,7 @@ void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int points)
     EXPECT_EQ(texts.size(), 12u) << "three titles and nine values";
     for (const PaintedText& text : texts) {
         const std::string shown(text.text.begin(), text.text.end());
-        EXPECT_EQ(text.font.height, StyleEditCmdHelper::PointsToFontHeight(points)) << shown;
+        EXPECT_EQ(text.font.height, height) << shown;
         EXPECT_TRUE(text.FitsItsRect()) << shown << " cut: " << text.extent.cx << "x" << text.extent.cy << " in "
                                         << text.rect.Width() << "x" << text.rect.Height();
         EXPECT_LE(text.rect.bottom, client.bottom) << shown;
@@ -1399,8 +1402,8 @@ void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int points)
 // The session statistics' bottom pane at a larger font, as a user sets it:
 // F9, the theme menu's "Parametry stylu statystyki sesji", the size list of
 // "Wykresy" picked by the mouse (hovered first: the preview) and "Zapisz";
-// after a restart the restored window, then the list by its keys and
-// Escape. The pane takes the height and the width its texts need each time.
+// after a restart the restored window, its tab's font buttons, then the
+// list by its keys and Escape. The pane takes the height and the width its texts need each time.
 TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFontNeeds)
 {
     OffscreenUI offscreen;
@@ -1412,6 +1415,7 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         return StyleEditCmdHelper::FontHeightToPoints(
             std::get<Font>(*style.GetGdiObject(StyleSessionStatistics::OverallFont)).height);
     };
+    const auto heightOf = [](int points) { return StyleEditCmdHelper::PointsToFontHeight(points); };
     const unsigned size = 33459;
     const unsigned save = CmdTargetEditSessionStatisticsStyle::kIds.save;
     {
@@ -1429,24 +1433,24 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-statistics.png");
         ASSERT_TRUE(Handler().IsInEditMode());
         ASSERT_TRUE(ClickTabOf(ui, frame, size));
-        EXPECT_EQ(PickListItemOf(ui, frame, size,
-                                 [&](const PopupGallery& list) {
-                                     const int fourteen = list.IndexOf(L"14");
-                                     if (fourteen >= 0) {
-                                         EXPECT_TRUE(QtTestInput::MoveMouseTo(*list.popup, list.ItemPoint(fourteen)));
-                                         SCOPED_TRACE("14 hovered");
-                                         ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
-                                     }
-                                     return fourteen;
-                                 }),
-                  L"14");
+        // 14 hovered first: the preview.
+        const auto hoveredFourteen = [&](const PopupGallery& list) {
+            const int fourteen = list.IndexOf(L"14");
+            if (fourteen >= 0) {
+                EXPECT_TRUE(QtTestInput::MoveMouseTo(*list.popup, list.ItemPoint(fourteen)));
+                SCOPED_TRACE("14 hovered");
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
+            }
+            return fourteen;
+        };
+        EXPECT_EQ(PickListItemOf(ui, frame, size, hoveredFourteen), L"14");
         EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), 14);
         ASSERT_TRUE(ClickTabOf(ui, frame, save));
         ASSERT_TRUE(ClickRibbonControl(ui, frame, save));
         EXPECT_FALSE(Handler().IsInEditMode());
         {
             SCOPED_TRACE("14 saved");
-            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
         }
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-14pt.png"));
         frame.SendMessage(WM_CLOSE);
@@ -1463,8 +1467,19 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         EXPECT_EQ(overallPoints(*module->Style()), 14);
         {
             SCOPED_TRACE("the restored window");
-            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
         }
+        // The statistics tab's font buttons: larger, then back.
+        ASSERT_TRUE(ClickTabOf(ui, frame, CmdTargetSessionStatistics::kFontLarger));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetSessionStatistics::kFontLarger));
+        const int larger = std::get<Font>(*module->Style()->GetGdiObject(StyleSessionStatistics::OverallFont)).height;
+        EXPECT_LT(larger, heightOf(14));
+        {
+            SCOPED_TRACE("\"Powiększ czcionkę\"");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), larger);
+        }
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetSessionStatistics::kFontSmaller));
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
         // By keys in the size field: F4, then Alt+Down, drop the list down
         // on the size the style has; Down goes on to the next, Enter picks it.
         window->ForceActivate();
@@ -1494,14 +1509,14 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
             Settle(ui);
             {
                 SCOPED_TRACE("under the keyboard");
-                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), pick.points);
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(pick.points));
             }
             ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r"));
             Settle(ui);
             EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), pick.points);
             {
                 SCOPED_TRACE("picked");
-                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), pick.points);
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(pick.points));
             }
         }
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-18pt.png"));
@@ -1512,7 +1527,7 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         EXPECT_EQ(overallPoints(*module->Style()), 14);
         {
             SCOPED_TRACE("back to 14");
-            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), 14);
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
         }
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
