@@ -12,6 +12,7 @@
 #include "app/tests/PaintedTexts.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "commands/CmdTargetGeneral.h"
+#include "commands/CmdTargetSessionStatistics.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBar.h"
@@ -21,6 +22,7 @@
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/GalleryView.h"
 #include "platform/kit/ImageManager.h"
+#include "platform/kit/InplaceEdit.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -55,6 +57,7 @@
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "styles/CmdTargetEditDetailsStyle.h"
 #include "styles/CmdTargetEditOffersStyle.h"
+#include "styles/CmdTargetEditSessionStatisticsStyle.h"
 #include "styles/CmdTargetEditTextFieldStyle.h"
 #include "styles/CmdTargetEditTransactionsMonitorStyle.h"
 #include "styles/CmdTargetEditTransactionsStyle.h"
@@ -1360,45 +1363,184 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartHeaderBandTakesTheHeightOfALargerH
     EXPECT_EQ(ui.Run(), 0);
 }
 
-// The session statistics' bottom pane at 14 pt: each title and total is
-// drawn whole, in the height and the width its text takes, inside the pane.
-// The size is written into the module's default style and the window takes
-// it as after a style edit: the "Wykresy" tab's size list, clicked
-// offscreen, leaves the style's font as it was.
+// Whether the text is drawn in a font of `height`, whole in its row, inside
+// the pane.
+bool WholeInPane(const PaintedText& text, const CRect& pane, int height)
+{
+    return text.font.height == height && text.FitsItsRect() &&
+           text.rect.bottom <= pane.bottom && text.rect.right <= pane.right;
+}
+
+// The bottom pane's texts with totals as large as a late session's: hundreds
+// of instruments, hundreds of millions of turnover, thousands of
+// transactions (the next data the window takes puts the real ones back).
+std::vector<PaintedText> PaintLateSessionTotals(OverallWnd& pane)
+{
+    const double values[3][3] = {{141, 157, 12}, {157e6, 141e6, 2.3e6}, {6461, 5893, 318}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [rising, falling, unchanged] = values[i];
+        pane.GetItems()[i]->SetValues(rising, falling, unchanged, rising + falling + unchanged);
+    }
+    return PaintTexts(pane);
+}
+
+// The statistics' bottom pane painted in a font of `height`: each title and
+// total is drawn in that font, whole in its row, and the rows inside the
+// pane. The window lays itself out again on its next layout tick after a
+// change.
+void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int height)
+{
+    ui.ProcessEventsUntil(
+        [&] {
+            return std::ranges::all_of(PaintLateSessionTotals(pane), [&](const PaintedText& text) {
+                return WholeInPane(text, pane.GetClientRect(), height);
+            });
+        },
+        5s);
+    const CRect client = pane.GetClientRect();
+    const std::vector<PaintedText> texts = PaintLateSessionTotals(pane);
+    EXPECT_EQ(texts.size(), 12u) << "three titles and nine values";
+    for (const PaintedText& text : texts) {
+        const std::string shown(text.text.begin(), text.text.end());
+        EXPECT_EQ(text.font.height, height) << shown;
+        EXPECT_TRUE(text.FitsItsRect()) << shown << " cut: " << text.extent.cx << "x" << text.extent.cy << " in "
+                                        << text.rect.Width() << "x" << text.rect.Height();
+        EXPECT_LE(text.rect.bottom, client.bottom) << shown;
+        EXPECT_LE(text.rect.right, client.right) << shown;
+    }
+}
+
+// The session statistics' bottom pane at a larger font, as a user sets it:
+// F9, the theme menu's "Parametry stylu statystyki sesji", the size list of
+// "Wykresy" picked by the mouse (hovered first: the preview) and "Zapisz";
+// after a restart the restored window, its tab's font buttons, then the
+// list by its keys and Escape. The pane takes the height and the width its texts need each time.
 TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFontNeeds)
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
-    OffscreenProgramRun run(ui, m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
-    MainFrame& frame = *run.frame;
-    ASSERT_TRUE(ClickTabOf(ui, frame, CmdTargetGeneral::kSessionStatistics));
-    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetGeneral::kSessionStatistics));
-    auto* module = dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
-    ASSERT_NE(module, nullptr);
-    SessionStatisticsWindow* window = module->GetStatisticsWindow();
-    ASSERT_NE(window, nullptr);
-    ui.ProcessEvents(500ms);
-    const std::shared_ptr<StyleBase> saved = module->DefaultStyle();
-    const auto font = saved->GetGdiObject(StyleSessionStatistics::OverallFont);
-    ASSERT_TRUE(font.has_value());
-    Font larger = std::get<Font>(*font);
-    larger.height = StyleEditCmdHelper::PointsToFontHeight(14);
-    saved->SetGdiObject(StyleSessionStatistics::OverallFont, larger);
-    window->RedrawAfterLayoutMayChanged();
-    // The totals arrive with the simulated session.
-    OverallWnd& pane = window->GetOverallPane();
-    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return PaintTexts(pane).size() > 3; }, 15s));
-    Settle(ui);
-    const CRect client = pane.GetClientRect();
-    const std::vector<PaintedText> texts = PaintTexts(pane);
-    for (const PaintedText& text : texts) {
-        EXPECT_EQ(text.font.height, StyleEditCmdHelper::PointsToFontHeight(14));
-        EXPECT_TRUE(text.FitsItsRect()) << std::string(text.text.begin(), text.text.end()) << " cut";
-        EXPECT_LE(text.rect.bottom, client.bottom);
-        EXPECT_LE(text.rect.right, client.right);
+    const auto statistics = [] {
+        return dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
+    };
+    const auto overallPoints = [](const StyleBase& style) {
+        return StyleEditCmdHelper::FontHeightToPoints(
+            std::get<Font>(*style.GetGdiObject(StyleSessionStatistics::OverallFont)).height);
+    };
+    const auto heightOf = [](int points) { return StyleEditCmdHelper::PointsToFontHeight(points); };
+    const unsigned size = 33459;
+    const unsigned save = CmdTargetEditSessionStatisticsStyle::kIds.save;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        SessionStatisticsModule* module = statistics();
+        ASSERT_NE(module, nullptr);
+        frame.GetActivePanelView()->SetFocus();
+        PostKeyToFocus(VK_F1 + 8);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return module->IsWindowVisible(); }, 5s)) << "F9";
+        SessionStatisticsWindow* window = module->GetStatisticsWindow();
+        ASSERT_NE(window, nullptr);
+        Settle(ui);
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-statistics.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ASSERT_TRUE(ClickTabOf(ui, frame, size));
+        // 14 hovered first: the preview.
+        const auto hoveredFourteen = [&](const PopupGallery& list) {
+            const int fourteen = list.IndexOf(L"14");
+            if (fourteen >= 0) {
+                EXPECT_TRUE(QtTestInput::MoveMouseTo(*list.popup, list.ItemPoint(fourteen)));
+                SCOPED_TRACE("14 hovered");
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
+            }
+            return fourteen;
+        };
+        EXPECT_EQ(PickListItemOf(ui, frame, size, hoveredFourteen), L"14");
+        EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), 14);
+        ASSERT_TRUE(ClickTabOf(ui, frame, save));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, save));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        {
+            SCOPED_TRACE("14 saved");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
+        }
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-14pt.png"));
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
     }
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-14pt.png"));
-    frame.SendMessage(WM_CLOSE);
-    EXPECT_EQ(ui.Run(), 0);
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive(), nullptr);
+        MainFrame& frame = *run.frame;
+        SessionStatisticsModule* module = statistics();
+        ASSERT_NE(module, nullptr);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return module->IsWindowVisible(); }, 5s)) << "restored";
+        SessionStatisticsWindow* window = module->GetStatisticsWindow();
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
+        {
+            SCOPED_TRACE("the restored window");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
+        }
+        // The statistics tab's font buttons: larger, then back.
+        ASSERT_TRUE(ClickTabOf(ui, frame, CmdTargetSessionStatistics::kFontLarger));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetSessionStatistics::kFontLarger));
+        const int larger = std::get<Font>(*module->Style()->GetGdiObject(StyleSessionStatistics::OverallFont)).height;
+        EXPECT_LT(larger, heightOf(14));
+        {
+            SCOPED_TRACE("\"Powiększ czcionkę\"");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), larger);
+        }
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetSessionStatistics::kFontSmaller));
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
+        // By keys in the size field: F4, then Alt+Down, drop the list down
+        // on the size the style has; Down goes on to the next, Enter picks it.
+        window->ForceActivate();
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-statistics-again.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ASSERT_TRUE(ClickTabOf(ui, frame, size));
+        struct KeyPick {
+            const char* keys;
+            unsigned key;
+            unsigned modifiers;
+            int points;
+        };
+        const KeyPick picks[] = {{"F4", VK_F4, 0, 16}, {"Alt+Down", VK_DOWN, QtTestInput::kAlt, 18}};
+        for (const KeyPick& pick : picks) {
+            SCOPED_TRACE(pick.keys);
+            const ControlPlace* place = PlaceOf(Ribbon(frame), size);
+            ASSERT_NE(place, nullptr);
+            // Left of the arrow: the field, right of its caption.
+            const CRect field{place->rect.right - 30, place->rect.top, place->rect.right - 20, place->rect.bottom};
+            ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), field)));
+            Settle(ui);
+            ASSERT_NE(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr) << "the field is typed into";
+            ASSERT_TRUE(QtTestInput::PressChordInFocus(frame, pick.key, pick.modifiers));
+            Settle(ui);
+            ASSERT_NE(OpenedGallery(frame, size).gallery, nullptr) << "the list dropped down";
+            ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_DOWN));
+            Settle(ui);
+            {
+                SCOPED_TRACE("under the keyboard");
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(pick.points));
+            }
+            ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r"));
+            Settle(ui);
+            EXPECT_EQ(overallPoints(*Target()->GetEditedStyle()), pick.points);
+            {
+                SCOPED_TRACE("picked");
+                ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(pick.points));
+            }
+        }
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "statistics-bottom-pane-18pt.png"));
+        // Escape discards: back to 14, and the pane to what 14 needs.
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_ESCAPE));
+        Settle(ui);
+        EXPECT_FALSE(Handler().IsInEditMode());
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
+        {
+            SCOPED_TRACE("back to 14");
+            ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), heightOf(14));
+        }
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
 }

@@ -278,6 +278,12 @@ void CommandBar::BeginFieldEdit(ControlEdit& edit, const CRect& place)
         m_editedControl = nullptr;
         return;
     }
+    // A combo's field drops its list down by the keys, as the arrow does.
+    if (PopupBar::OfControl(&edit))
+        m_fieldEdit->SetDropDown([this, &edit] {
+            EndFieldEdit(true);
+            OpenPopup(&edit);
+        });
     m_fieldEdit->SetFocus();
     m_fieldEdit->SetSel(0, -1);
 }

@@ -8,6 +8,18 @@ unsigned InplaceEdit::OnGetDlgCode()
     return EditCtrl::OnGetDlgCode() | DLGC_WANTALLKEYS;
 }
 
+bool InplaceEdit::PreTranslateMessage(Msg& message)
+{
+    const auto key = static_cast<unsigned>(message.wParam);
+    const bool alt = message.message == WM_SYSKEYDOWN && (key == VK_DOWN || key == VK_UP);
+    const bool f4 = (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) && key == VK_F4;
+    if (m_dropDown && message.hwnd == GetSafeHwnd() && (alt || f4)) {
+        m_dropDown();
+        return true;
+    }
+    return EditCtrl::PreTranslateMessage(message);
+}
+
 void InplaceEdit::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
 {
     if (key == VK_RETURN || key == VK_ESCAPE) {

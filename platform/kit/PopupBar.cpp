@@ -116,11 +116,17 @@ bool PopupBar::Open(CommandBar* from, Control* owner, const CRect& anchor, Popup
         DestroyWindow();
         return false;
     }
-    // A new popup starts with nothing under the keyboard.
+    // A new popup starts with nothing under the keyboard; a combo's list
+    // starts on the entry its field shows, so the arrows move on from it.
+    const bool comboList = dynamic_cast<const ControlComboBox*>(owner) != nullptr;
     for (const ControlPlace& place : GetControlPlaces()) {
         if (auto* gallery = dynamic_cast<ControlGallery*>(place.control)) {
             gallery->SetSelectedItem(-1);
             ScrollToChecked(*gallery);
+            if (const int checked = CheckedIndex(*gallery); comboList && checked >= 0) {
+                SetHot(gallery);
+                gallery->SetSelectedItem(checked);
+            }
         }
     }
     const CRect workArea = MultiMonitor::GetWorkArea(anchor);
@@ -356,17 +362,23 @@ void PopupBar::MoveHot(int step)
     }
 }
 
+int PopupBar::CheckedIndex(const ControlGallery& gallery)
+{
+    const ControlGalleryItems* items = gallery.GetItems().get();
+    for (int i = 0; items && i < items->GetItemCount(); ++i)
+        if (items->GetItem(i)->GetID() == gallery.GetCheckedItem() && !items->GetItem(i)->IsLabel())
+            return i;
+    return -1;
+}
+
 void PopupBar::ScrollToChecked(ControlGallery& gallery)
 {
     const ControlPlace* place = PlaceOf(&gallery);
     if (!place)
         return;
     gallery.SetScrollPos(0);
-    GalleryView view(gallery, place->rect);
-    const ControlGalleryItems* items = gallery.GetItems().get();
-    for (int i = 0; items && i < items->GetItemCount(); ++i)
-        if (items->GetItem(i)->GetID() == gallery.GetCheckedItem() && !items->GetItem(i)->IsLabel())
-            view.EnsureVisible(i);
+    if (const int checked = CheckedIndex(gallery); checked >= 0)
+        GalleryView(gallery, place->rect).EnsureVisible(checked);
 }
 
 bool PopupBar::OnGalleryKey(ControlGallery& gallery, unsigned key)

@@ -121,6 +121,8 @@ private:
 
     void SetHot(Control* control);
     void MoveHot(int step);
+    // The index of the gallery's checked item; -1 when none is checked.
+    static int CheckedIndex(const ControlGallery& gallery);
     // Shows the gallery's checked item, scrolled from the top.
     void ScrollToChecked(ControlGallery& gallery);
     // A key for the hot gallery; false when it leaves the gallery or is not
