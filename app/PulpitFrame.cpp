@@ -35,6 +35,7 @@
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/kit/ControlCreateMessages.h"
 #include "platform/kit/ImageManager.h"
+#include "platform/kit/InplaceEdit.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
@@ -458,7 +459,10 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
         return Wnd::PreTranslateMessage(message);
     if (message.message == WM_CLOSE && message.hwnd == GetSafeHwnd())
         FrameWindowHelpers::DismissTopPopup(*this);
-    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE)
+    // Esc leaves style-edit mode, except in a ribbon field being typed in,
+    // where it drops the typing.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
+        !dynamic_cast<InplaceEdit*>(Wnd::FromHandle(message.hwnd)))
         Wnd::PostMessage(WM_COMMAND, kCmdEscapeStyle);
     // The quick-add window scrolls its list with the wheel wherever it turns.
     if (message.message == WM_MOUSEWHEEL) {

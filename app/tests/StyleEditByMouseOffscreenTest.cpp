@@ -23,6 +23,7 @@
 #include "platform/kit/GalleryView.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/kit/InplaceEdit.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
@@ -524,6 +525,35 @@ std::shared_ptr<StyleBase> NamedStyle(StyleType type, const std::wstring& name)
     return nullptr;
 }
 
+// The line type is picked from its list: a click on the box's face drops
+// the list down, which Esc closes. In a box that takes typing (the header's
+// font size) Esc drops the typing. Either way style-edit mode goes on.
+void ExpectEscInTheBoxesEndsOnlyTheBox(QtUIHost& ui, MainFrame& frame)
+{
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33320));
+    const PopupBar* lines = PopupBar::OfControl(RibbonControl(frame, 33320));
+    ASSERT_TRUE(lines && lines->IsOpen()) << "the line types drop down";
+    EXPECT_EQ(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr) << "no typing into a line type";
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(frame, VK_ESCAPE, 0));
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !lines->IsOpen(); }, 5s));
+    Settle(ui);
+    EXPECT_TRUE(Handler().IsInEditMode());
+
+    // Pressed on its field, left of the arrow.
+    ValmoroRibbonBar& ribbon = Ribbon(frame);
+    const ControlPlace* size = PlaceOf(ribbon, 33311);
+    ASSERT_NE(size, nullptr);
+    CRect field = PaintManager::FieldRect(*size->control, size->rect);
+    field.right -= 20;
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, ribbon, field)));
+    Settle(ui);
+    ASSERT_NE(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr) << "the size takes typing";
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(frame, VK_ESCAPE, 0));
+    Settle(ui);
+    EXPECT_EQ(dynamic_cast<InplaceEdit*>(Wnd::GetFocus()), nullptr);
+    EXPECT_TRUE(Handler().IsInEditMode()) << "Esc in the box ends the typing only";
+}
+
 } // namespace
 
 // Without "--extended": a right click on a theme other than the current one
@@ -749,6 +779,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
             EXPECT_FALSE(place->iconOnly) << id << " keeps its caption";
             EXPECT_LE(place->rect.right, Ribbon(frame).GetClientRect().right) << id;
         }
+        if (!extended)
+            ExpectEscInTheBoxesEndsOnlyTheBox(ui, frame);
         ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);

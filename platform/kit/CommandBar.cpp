@@ -2,6 +2,7 @@
 #include "platform/kit/ControlsUpdate.h"
 
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlEdit.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryPaintManager.h"
@@ -30,7 +31,8 @@ bool IsButton(ControlType type)
 }
 
 // Whether a press at the point opens the control's popup: anywhere on a
-// popup button, on the arrow part of a split button or combo box.
+// popup button or a drop-down list, on the arrow part of a split button or
+// of a combo box that takes typing.
 bool OpensPopupAt(const ControlPlace& place, CPoint point)
 {
     switch (place.control->GetType()) {
@@ -38,7 +40,10 @@ bool OpensPopupAt(const ControlPlace& place, CPoint point)
     case ControlType::ButtonPopup: return true;
     case ControlType::SplitButtonPopup:
         return place.large ? point.y >= place.rect.top + LargeIconSize + 8 : point.x >= place.rect.right - 14;
-    case ControlType::ComboBox: return point.x >= place.rect.right - 16;
+    case ControlType::ComboBox: {
+        const auto* combo = dynamic_cast<const ControlComboBox*>(place.control);
+        return (combo && combo->IsDropDownList()) || point.x >= place.rect.right - 16;
+    }
     default: return false;
     }
 }

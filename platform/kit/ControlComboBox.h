@@ -1,11 +1,9 @@
 #pragma once
 #include "platform/kit/CommandBar.h"
 #include "platform/kit/ControlEdit.h"
+#include "platform/ui/DialogStyles.h"
 
 #include <memory>
-
-// List-box style bit of a combo's list: sorted.
-constexpr unsigned LBS_SORT = 0x2;
 
 // An edit with a drop-down; the drop-down is a bar (a gallery of the
 // choices). A drop-down list does not take typed text.
