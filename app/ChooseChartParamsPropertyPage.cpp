@@ -48,7 +48,7 @@ bool ChooseChartParamsPropertyPage::OnInitDialog()
 {
     OMFCPropertyPage::OnInitDialog();
     m_range.Init();
-    LoadTypeImages();
+    SetUpTypeButtons();
     m_rules.Init();
     for (EInterval interval : m_rules.GetState().intervals) {
         const int index = m_intervals.AddString(IntervalTranslator::TranslateInterwalToLabel(interval));
@@ -58,11 +58,13 @@ bool ChooseChartParamsPropertyPage::OnInitDialog()
     return true;
 }
 
-void ChooseChartParamsPropertyPage::LoadTypeImages()
+void ChooseChartParamsPropertyPage::SetUpTypeButtons()
 {
     for (std::size_t i = 0; i < 4; ++i) {
         m_chartButtons[i].SetImage(ImageManager::LoadPng(kChartImages[i]));
         m_scaleButtons[i].SetImage(ImageManager::LoadPng(kScaleImages[i]));
+        m_chartButtons[i].SetToggleStyle(true);
+        m_scaleButtons[i].SetToggleStyle(true);
     }
 }
 

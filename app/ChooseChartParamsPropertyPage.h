@@ -35,8 +35,8 @@ private:
     void ShowState(bool typedMultiplicity = false);
     static void ShowChecked(std::array<KitButton, 4>& buttons, const std::array<unsigned, 4>& ids, unsigned checked);
 
-    // Images above the captions of the type buttons.
-    void LoadTypeImages();
+    // The type buttons: images above their captions, and toggles to the keys.
+    void SetUpTypeButtons();
 
     std::array<KitButton, 4> m_chartButtons;
     std::array<KitButton, 4> m_scaleButtons;

@@ -381,6 +381,36 @@ TEST_F(ChartOffscreenTest, WykresOpensALiveChartOfTheChosenInstrumentThatTheNext
     }
 }
 
+// The wizard's chart types are a choice, picked by keys: Space on
+// "Świecowy" picks it, and Enter there ends the wizard as its default button
+// does.
+TEST_F(ChartOffscreenTest, AChartTypePickedWithSpaceIsTakenByEnter)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    BLChooseAssetChartParams::SetLastChosenState({EInterval(5), 1, ChooseChartParamsRules::IdRadioSessions, ectLine, etatLinear});
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ScriptTimerWnd script(ui.GetLoop(), {[](Wnd&) {
+                                             PostTextToFocus(L"KRW");
+                                             PostKeyToFocus(VK_RETURN);
+                                         },
+                                         [](Wnd&) {
+                                             Wnd* page = Wnd::GetFocus() ? Wnd::GetFocus()->GetParent() : nullptr;
+                                             if (Wnd* candles = page ? page->GetDlgItem(ChooseChartParamsRules::IdChartCandle) : nullptr)
+                                                 candles->SetFocus();
+                                             PostKeyToFocus(VK_SPACE);
+                                         },
+                                         [](Wnd&) { PostKeyToFocus(VK_RETURN); },
+                                         // Steps run while the wizard is up: one that Enter
+                                         // left open goes with Esc, not hanging the test.
+                                         [](Wnd&) { PostKeyToFocus(VK_ESCAPE); }});
+    ASSERT_TRUE(script.Start(150));
+    run.frame->SendMessage(WM_COMMAND, 32990);
+    ASSERT_EQ(RunningCharts().size(), 1u) << "Enter on the type ended the wizard";
+    EXPECT_EQ(RunningCharts().front()->GetState().chartType, ectCandle);
+}
+
 // "Powiąż" on the chart's tab lists the quote tables; the one picked drives
 // the chart with its selected instrument, and the link is back after a
 // restart, when both windows have been made anew.

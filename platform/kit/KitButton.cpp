@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <array>
 
@@ -16,6 +17,11 @@ void KitButton::SetFlatStyle(bool flat)
 {
     m_flat = flat;
     Invalidate();
+}
+
+unsigned KitButton::OnGetDlgCode()
+{
+    return m_toggle ? DLGC_BUTTON : ButtonCtrl::OnGetDlgCode();
 }
 
 void KitButton::SetDropDownStyle(bool dropDown)

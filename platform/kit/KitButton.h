@@ -13,12 +13,16 @@ public:
 
     void SetFlatStyle(bool flat);
     void SetDropDownStyle(bool dropDown);
+    // One of a row of toggles (a choice, not a command): Space picks it, and
+    // Enter stays the dialog's default button's, as on a radio button.
+    void SetToggleStyle(bool toggle) { m_toggle = toggle; }
     // Shown above the caption, centred; a null image shows the caption alone.
     void SetImage(Image image);
 
     void Click() override;
 
 protected:
+    unsigned OnGetDlgCode() override;
     void OnPaint(Graphics& graphics) override;
 
 private:
@@ -27,5 +31,6 @@ private:
 
     bool m_flat = false;
     bool m_dropDown = false;
+    bool m_toggle = false;
     Image m_image;
 };
