@@ -35,7 +35,6 @@
 #include "platform/instance/RunAssocFileMessage.h"
 #include "platform/kit/ControlCreateMessages.h"
 #include "platform/kit/ImageManager.h"
-#include "platform/kit/InplaceEdit.h"
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
@@ -459,10 +458,7 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
         return Wnd::PreTranslateMessage(message);
     if (message.message == WM_CLOSE && message.hwnd == GetSafeHwnd())
         FrameWindowHelpers::DismissTopPopup(*this);
-    // Esc leaves style-edit mode, except in a ribbon field being typed in,
-    // where it drops the typing.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
-        !dynamic_cast<InplaceEdit*>(Wnd::FromHandle(message.hwnd)))
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && !WantsEscape(message))
         Wnd::PostMessage(WM_COMMAND, kCmdEscapeStyle);
     // The quick-add window scrolls its list with the wheel wherever it turns.
     if (message.message == WM_MOUSEWHEEL) {
@@ -506,6 +502,15 @@ bool PulpitFrame::PreTranslateMessage(Msg& message)
     if (AlertFrameHooks::PreTranslateMessage(message))
         return true;
     return Wnd::PreTranslateMessage(message);
+}
+
+bool PulpitFrame::WantsEscape(const Msg& message)
+{
+    // Esc leaves style-edit mode, except in a control that takes every key
+    // itself (a ribbon field being typed in drops the typing), as a dialog
+    // leaves Esc to such a control.
+    Wnd* target = Wnd::FromHandle(message.hwnd);
+    return target && (target->SendMessage(WM_GETDLGCODE, message.wParam) & DLGC_WANTALLKEYS) != 0;
 }
 
 bool PulpitFrame::IsRibbonMnemonicKey(const Msg& message)

@@ -239,6 +239,8 @@ private:
     // Alt with a letter, typed in the frame or a window of its panels: a
     // ribbon tab's underlined letter.
     bool IsRibbonMnemonicKey(const Msg& message);
+    // The key goes to a control that takes every key itself.
+    static bool WantsEscape(const Msg& message);
     int CreateSteps();
     LResult OnCreateControl(WParam wParam, LParam lParam);
     LResult OnAfterCreateControl(WParam wParam, LParam lParam);

@@ -153,9 +153,7 @@ TEST_F(AlertGridsTest, EveryHistoryTextStaysUnderItsHeaderInARowWiderThanTheColu
     owner.activeTab = 1;
     GeneratedAlertsGridHandler handler(owner, history);
     handler.SetTable(&table);
-    int columnsRight = 0;
-    for (int i = 0; i < table.GetColumnCount(); ++i)
-        columnsRight += table.GetColumnWidth(i);
+    const int columnsRight = table.GetTotalColumnsWidth();
     ASSERT_LT(columnsRight, 900);
 
     TextPlaces dc;

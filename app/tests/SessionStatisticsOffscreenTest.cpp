@@ -303,9 +303,7 @@ TEST_F(SessionStatisticsOffscreenTest, F9OpensTheWindowAtTheSizeOfItsPanes)
     ui.ProcessEvents(300ms);
     SessionStatisticsTabWnd& lists = window->GetListsPane();
     TableCtrl& summary = lists.GetSummaryTable();
-    int columns = 0;
-    for (int i = 0; i < summary.GetColumnCount(); ++i)
-        columns += summary.GetColumnWidth(i);
+    const int columns = summary.GetTotalColumnsWidth();
     EXPECT_NEAR(window->GetClientRect().Width(), columns + 2 * SessionStatisticsTabCtrl::kPageMargin, 7)
         << "as wide as the tables";
     CRect overall = window->GetOverallPane().GetWindowRect();

@@ -195,10 +195,7 @@ TEST_F(TableTabsOffscreenTest, AColumnTheUserNarrowedStaysNarrowOverARestartUnti
     int narrowed = 0;
     // The right border of the column in the table's client coordinates.
     const auto borderOf = [](const TableCtrl& ctrl, int column) {
-        int right = -ctrl.GetHScrollPos();
-        for (int i = 0; i <= column; ++i)
-            right += ctrl.GetColumnWidth(i);
-        return CPoint{right - 1, 8};
+        return CPoint{ctrl.GetColumnLeft(column + 1) - ctrl.GetHScrollPos() - 1, 8};
     };
     // The table painted after its prices came: the columns have measured them.
     const auto painted = [&](OffscreenProgramRun& run, TableWnd& table, const char* file) {
@@ -467,9 +464,7 @@ TEST_F(TableTabsOffscreenTest, AltWithATabsUnderlinedLetterSelectsTheTabWhoseArr
     ASSERT_GT(rows.GetTotalColumnsWidth(), rows.GetListRect().Width() + 100) << "a table wider than its window";
     const auto columnShownWhole = [&] {
         const int column = table->GetHandler().GetCurrentCell().column;
-        int left = 0;
-        for (int i = 0; i < column; ++i)
-            left += rows.GetColumnWidth(i);
+        const int left = rows.GetColumnLeft(column);
         return left >= rows.GetHScrollPos() &&
                left + rows.GetColumnWidth(column) <= rows.GetHScrollPos() + rows.GetListRect().Width();
     };
@@ -659,9 +654,7 @@ TEST_F(TableTabsOffscreenTest, HidingTheCurrentColumnMovesTheCursorOffItAndSorts
     ASSERT_GE(grid.GetItemCount(), 3);
     const CRect list = grid.GetListRect();
     const auto clickCell = [&](int column, int line) {
-        int x = list.left + grid.GetColumnWidth(column) / 2;
-        for (int i = 0; i < column; ++i)
-            x += grid.GetColumnWidth(i);
+        const int x = list.left + grid.GetColumnLeft(column) + grid.GetColumnWidth(column) / 2;
         const int y = list.top + line * grid.GetItemHeight(0) + grid.GetItemHeight(0) / 2;
         const bool clicked = QtTestInput::ClickAt(grid, {x, y});
         OffscreenUI::DrainPosted(ui);

@@ -296,10 +296,15 @@ int TableCtrl::GetMinWidthVisibleColumns() const
 
 int TableCtrl::GetTotalColumnsWidth() const
 {
-    int sum = 0;
-    for (int i = 0; i < GetColumnCount(); ++i)
-        sum += GetColumnWidth(i);
-    return sum;
+    return GetColumnLeft(GetColumnCount());
+}
+
+int TableCtrl::GetColumnLeft(int column) const
+{
+    int left = 0;
+    for (int i = 0; i < column; ++i)
+        left += GetColumnWidth(i);
+    return left;
 }
 
 void TableCtrl::UpdateOrderArray()
@@ -762,9 +767,7 @@ void TableCtrl::EnsureColumnVisible(int column)
 {
     if (column < 0 || column >= GetColumnCount())
         return;
-    int left = 0;
-    for (int i = 0; i < column; ++i)
-        left += GetColumnWidth(i);
+    const int left = GetColumnLeft(column);
     const int right = left + GetColumnWidth(column);
     const int page = GetListRect().Width();
     if (left < m_hPos)

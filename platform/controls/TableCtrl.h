@@ -107,6 +107,9 @@ public:
     // keeps that too (TableColumnDescription::narrowedByUser).
     bool IsColumnNarrowedByUser(int index) const;
     int GetTotalColumnsWidth() const;
+    // Where the column at the display position starts in the rows' content:
+    // the widths of the columns before it (the total width past the last).
+    int GetColumnLeft(int column) const;
     bool AreColumnsLocked() const { return m_locked; }
     // Row heights asked again from the handler.
     void UpdateAllHeights();
