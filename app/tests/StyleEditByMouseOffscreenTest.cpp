@@ -466,24 +466,10 @@ std::vector<std::pair<unsigned, CRect>> ShownPlaces(MainFrame& frame)
     return places;
 }
 
-// A style tab 1,600 pixels wide: the tab of `dropDowns` is clicked, every
-// colour of `iconOnlyColours` shows its icon alone, and the tab keeps its
-// layout after each of `dropDowns` dropped down and closed by Escape.
-void ExpectColoursAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const std::vector<unsigned>& iconOnlyColours,
-                                 const std::vector<unsigned>& dropDowns, const std::string& screenshot)
+// Each of `dropDowns` drops down by its arrow and closes by Escape, and the
+// tab keeps its layout.
+void ExpectDropDownsKeepTheLayout(QtUIHost& ui, MainFrame& frame, const std::vector<unsigned>& dropDowns)
 {
-    SCOPED_TRACE(screenshot);
-    ASSERT_TRUE(ClickTabOf(ui, frame, dropDowns.front()));
-    const CRect rect = frame.GetWindowRect();
-    frame.MoveWindow(rect.left, rect.top, 1600, rect.Height());
-    Settle(ui);
-    ui.ProcessEvents(100ms);
-    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, screenshot));
-    for (unsigned id : iconOnlyColours) {
-        const ControlPlace* place = PlaceOf(Ribbon(frame), id);
-        ASSERT_NE(place, nullptr) << id;
-        EXPECT_TRUE(place->control->GetCaption().empty()) << id;
-    }
     const auto before = ShownPlaces(frame);
     for (const unsigned dropped : dropDowns) {
         const ControlPlace* place = PlaceOf(Ribbon(frame), dropped);
@@ -507,6 +493,27 @@ void ExpectColoursAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const std::vect
                                            << before[i].second.left << "-" << before[i].second.right << " then "
                                            << after[i].first << " at " << after[i].second.left << "-"
                                            << after[i].second.right;
+}
+
+// A style tab 1,600 pixels wide: the tab of `dropDowns` is clicked, every
+// colour of `iconOnlyColours` shows its icon alone, and the tab keeps its
+// layout after each of `dropDowns` dropped down and closed by Escape.
+void ExpectColoursAndLaidOutOnce(QtUIHost& ui, MainFrame& frame, const std::vector<unsigned>& iconOnlyColours,
+                                 const std::vector<unsigned>& dropDowns, const std::string& screenshot)
+{
+    SCOPED_TRACE(screenshot);
+    ASSERT_TRUE(ClickTabOf(ui, frame, dropDowns.front()));
+    const CRect rect = frame.GetWindowRect();
+    frame.MoveWindow(rect.left, rect.top, 1600, rect.Height());
+    Settle(ui);
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, screenshot));
+    for (unsigned id : iconOnlyColours) {
+        const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+        ASSERT_NE(place, nullptr) << id;
+        EXPECT_TRUE(place->control->GetCaption().empty()) << id;
+    }
+    ExpectDropDownsKeepTheLayout(ui, frame, dropDowns);
 }
 
 std::vector<unsigned> IdsFrom(unsigned first, unsigned count)
@@ -750,11 +757,12 @@ TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColourIconsAndAre
 }
 
 // The chart window's style tab, with and without "--extended", keeps its
-// layout after its font, colour and line drop-downs. (Its colours have their
-// captions; 1,600 pixels are too narrow for all of them, so the other groups
-// give theirs before the axis label colours, and only what the tab needs:
-// without "--extended" every label colour keeps its caption, with it, whose
-// style group is wider, all but one.)
+// layout after its font, colour and line drop-downs. Its colours have their
+// captions: 1,600 pixels are too narrow for the tab as it stands, so the
+// header's colours go on over two rows and "Wskaźnik" under "Tło", which
+// keeps every caption without "--extended"; with it, whose style group is
+// wider, the header keeps its captions and the axis all but one. At 1,920
+// pixels every caption stays in both.
 TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
 {
     OffscreenUI offscreen;
@@ -770,15 +778,44 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
         ASSERT_TRUE(Handler().IsInEditMode());
         ExpectColoursAndLaidOutOnce(ui, frame, {}, {33310, 33311, 33312, 33320, 33321},
                                     extended ? "style-tab-chart-window-extended.png" : "style-tab-chart-window.png");
-        const std::vector<unsigned> captioned =
-            extended ? std::vector<unsigned>{33332, 33333, 33335, 33336, 33339, 33340}
-                     : std::vector<unsigned>{33332, 33333, 33334, 33335, 33336, 33339, 33340};
-        for (const unsigned id : captioned) {
-            const ControlPlace* place = PlaceOf(Ribbon(frame), id);
-            ASSERT_NE(place, nullptr) << id;
-            EXPECT_FALSE(place->iconOnly) << id << " keeps its caption";
-            EXPECT_LE(place->rect.right, Ribbon(frame).GetClientRect().right) << id;
-        }
+        const std::vector<unsigned> all{33312, 33313, 33314, 33319, 33330, 33323, 33464,
+                                        33332, 33333, 33334, 33335, 33336, 33339, 33340};
+        const auto expectCaptioned = [&frame](const std::vector<unsigned>& ids) {
+            for (const unsigned id : ids) {
+                const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+                ASSERT_NE(place, nullptr) << id;
+                EXPECT_FALSE(place->iconOnly) << id << " keeps its caption";
+                EXPECT_LE(place->rect.right, Ribbon(frame).GetClientRect().right) << id;
+            }
+        };
+        expectCaptioned(extended ? std::vector<unsigned>{33312, 33313, 33314, 33319, 33330, 33323, 33332, 33333,
+                                                         33335, 33336, 33339, 33340}
+                                 : all);
+        const ControlPlace* headerColour = PlaceOf(Ribbon(frame), 33314);
+        ASSERT_NE(headerColour, nullptr);
+        EXPECT_GT(headerColour->rect.top, PlaceOf(Ribbon(frame), 33312)->rect.top) << "the header's colours wrap";
+        const CRect rect = frame.GetWindowRect();
+        frame.MoveWindow(rect.left, rect.top, 1920, rect.Height());
+        Settle(ui);
+        expectCaptioned(all);
+        EXPECT_EQ(PlaceOf(Ribbon(frame), 33314)->rect.top, PlaceOf(Ribbon(frame), 33312)->rect.top)
+            << "wide enough, the colours stand in their row";
+        // At 1,280 pixels the whole tab still shows: the header's size box
+        // gives its caption rather than its colours theirs (without
+        // "--extended" the axis keeps all but one too), and takes typing and
+        // drops down without it.
+        frame.MoveWindow(rect.left, rect.top, 1280, rect.Height());
+        Settle(ui);
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, extended ? "style-tab-chart-window-extended-1280.png"
+                                                                : "style-tab-chart-window-1280.png"));
+        for (const ControlPlace& place : Ribbon(frame).GetControlPlaces())
+            EXPECT_LE(place.rect.right, Ribbon(frame).GetClientRect().right) << place.control->GetID();
+        EXPECT_TRUE(PlaceOf(Ribbon(frame), 33311)->iconOnly);
+        expectCaptioned({33312, 33313, 33314, 33319, 33330, 33332});
+        if (!extended)
+            expectCaptioned({33333, 33335, 33336});
+        ExpectDropDownsKeepTheLayout(ui, frame, {33311, 33312});
         if (!extended)
             ExpectEscInTheBoxesEndsOnlyTheBox(ui, frame);
         ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));

@@ -362,12 +362,14 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
     } else {
         x += 3;
     }
+    const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
     if (place.iconOnly) {
-        if (IsPopup(control.GetType()))
+        if (field)
+            DrawField(graphics, control, FieldRect(control, rect));
+        else if (IsPopup(control.GetType()))
             DrawDropArrow(graphics, {rect.right - 7, middle}, text);
         return;
     }
-    const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
     const int fieldWidth = field ? FieldRect(control, rect).Width() : 0;
     CRect caption{x, rect.top, rect.right - fieldWidth - 3, rect.bottom};
     DrawCaptionText(graphics, control.GetCaption(), caption, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);

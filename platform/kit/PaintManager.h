@@ -30,7 +30,8 @@ struct ControlPlace {
     Control* control = nullptr;
     CRect rect;
     bool large = false;
-    // A small control shown by its icon alone (a narrowed group).
+    // A small control shown without its caption (a narrowed group): by its
+    // icon alone, or a field by its box alone.
     bool iconOnly = false;
 };
 

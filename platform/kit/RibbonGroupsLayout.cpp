@@ -17,7 +17,12 @@ bool IsDropDown(const Control& control)
     return type == ControlType::Popup || type == ControlType::SplitButtonPopup || type == ControlType::ButtonPopup;
 }
 
-// Marks and fields need their captions.
+bool IsField(const Control& control)
+{
+    return control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
+}
+
+// Marks and fields need their captions for an icon to stand in.
 bool IconOnlyAllowed(const Control& control)
 {
     switch (control.GetType()) {
@@ -113,15 +118,58 @@ int RibbonGroupsLayout::ReducePlainGroups(const RibbonTab& tab, const CRect& are
         fits[order[i]].reduceLevel = 0;
         right = PlaceGroups(tab, area, fits);
     }
-    for (std::size_t i = 0; i < order.size() && right > area.right; ++i) {
-        if (tab.GetGroup(static_cast<int>(order[i]))->GetControlsGrouping()) {
-            right = NarrowRows(tab, area, fits, order[i], right);
-        } else {
-            fits[order[i]].reduceLevel = 1;
-            right = PlaceGroups(tab, area, fits);
+    for (std::size_t i = 0; i < order.size() && right > area.right; ++i)
+        if (tab.GetGroup(static_cast<int>(order[i]))->GetControlsGrouping())
+            right = WrapRows(tab, area, fits, order[i], right);
+    // Captions go in the groups' turns, icons' first. Fields keep theirs
+    // longest (a box shows what it holds, a font or a size, and its tooltip
+    // names it); a field's caption gone may make a row of icons the widest,
+    // so the icons are asked again.
+    for (int before = std::numeric_limits<int>::max(); right > area.right && right < before;) {
+        before = right;
+        for (std::size_t i = 0; i < order.size() && right > area.right; ++i) {
+            if (tab.GetGroup(static_cast<int>(order[i]))->GetControlsGrouping()) {
+                right = NarrowRows(tab, area, fits, order[i], right, false);
+            } else {
+                fits[order[i]].reduceLevel = 1;
+                right = PlaceGroups(tab, area, fits);
+            }
+        }
+        for (std::size_t i = 0; i < order.size() && right > area.right; ++i)
+            if (tab.GetGroup(static_cast<int>(order[i]))->GetControlsGrouping())
+                right = NarrowRows(tab, area, fits, order[i], right, true);
+    }
+    GiveCaptionsBack(tab, area, fits, order);
+    return PlaceGroups(tab, area, fits);
+}
+
+void RibbonGroupsLayout::GiveCaptionsBack(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits,
+                                          const std::vector<std::size_t>& order)
+{
+    const auto inArea = [&] { return PlaceGroups(tab, area, fits) <= area.right; };
+    for (const bool fields : {false, true}) {
+        for (auto i = order.rbegin(); i != order.rend(); ++i) {
+            Fit& fit = fits[*i];
+            if (!fields && fit.reduceLevel == 1) {
+                fit.reduceLevel = 0;
+                if (!inArea()) {
+                    fit.reduceLevel = 1;
+                    // The captions that end a mode go last, so none comes
+                    // back while they are gone.
+                    if (IsNarrowedLast(*tab.GetGroup(static_cast<int>(*i))))
+                        return;
+                }
+            }
+            for (std::size_t c = fit.iconOnly.size(); c-- > 0;) {
+                const Control* control = fit.iconOnly[c];
+                if (IsField(*control) != fields)
+                    continue;
+                fit.iconOnly.erase(fit.iconOnly.begin() + static_cast<std::ptrdiff_t>(c));
+                if (!inArea())
+                    fit.iconOnly.insert(fit.iconOnly.begin() + static_cast<std::ptrdiff_t>(c), control);
+            }
         }
     }
-    return right;
 }
 
 std::vector<std::size_t> RibbonGroupsLayout::NarrowingOrder(const RibbonTab& tab)
@@ -140,15 +188,59 @@ std::vector<std::size_t> RibbonGroupsLayout::NarrowingOrder(const RibbonTab& tab
     return order;
 }
 
+int RibbonGroupsLayout::WrapRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index,
+                                 int right)
+{
+    const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(index));
+    // A run splits before any of its controls but its first.
+    std::vector<const Control*> splits;
+    const Controls& controls = group.GetControls();
+    bool first = true;
+    for (int i = 0; i < controls.GetCount(); ++i) {
+        const Control* control = controls.GetAt(i);
+        if (!control->IsVisible())
+            continue;
+        if (!first && !control->GetBeginGroup())
+            splits.push_back(control);
+        first = false;
+    }
+    // The narrowest tab, then the evenest rows; one split is tried before
+    // two, so that a tie keeps the fewer rows, and later splits first, so
+    // that it keeps the upper rows full.
+    const auto score = [this, &group](int placed) {
+        long long squares = 0;
+        for (const Row& row : RowsOf(group))
+            squares += static_cast<long long>(row.width) * row.width;
+        return std::pair{placed, squares};
+    };
+    std::vector<const Control*> best;
+    auto bestScore = score(right);
+    const auto tryStarts = [&](std::vector<const Control*> starts) {
+        fits[index].rowStarts = starts;
+        const auto placed = score(PlaceGroups(tab, area, fits));
+        if (placed < bestScore) {
+            bestScore = placed;
+            best = std::move(starts);
+        }
+    };
+    for (std::size_t a = splits.size(); a-- > 0;)
+        tryStarts({splits[a]});
+    for (std::size_t b = splits.size(); b-- > 0;)
+        for (std::size_t a = b; a-- > 0;)
+            tryStarts({splits[a], splits[b]});
+    fits[index].rowStarts = best;
+    return PlaceGroups(tab, area, fits);
+}
+
 int RibbonGroupsLayout::NarrowRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index,
-                                   int right)
+                                   int right, bool fields)
 {
     const RibbonTabGroup& group = *tab.GetGroup(static_cast<int>(index));
     // A caption given up without narrowing the tab comes back.
     std::size_t kept = fits[index].iconOnly.size();
     int narrowest = right;
     while (right > area.right) {
-        const Control* next = NextToIconOnly(group, fits[index]);
+        const Control* next = NextToIconOnly(group, fits[index], fields);
         if (!next)
             break;
         fits[index].iconOnly.push_back(next);
@@ -164,31 +256,46 @@ int RibbonGroupsLayout::NarrowRows(const RibbonTab& tab, const CRect& area, std:
     return PlaceGroups(tab, area, fits);
 }
 
-const Control* RibbonGroupsLayout::NextToIconOnly(const RibbonTabGroup& group, const Fit& fit) const
+const Control* RibbonGroupsLayout::NextToIconOnly(const RibbonTabGroup& group, const Fit& fit, bool fields) const
 {
     const auto placed = std::ranges::find(m_groups, &group, &GroupPlace::group);
-    if (placed == m_groups.end() || placed->firstControl == placed->endControl)
+    const std::vector<Row> rows = RowsOf(group);
+    if (rows.empty())
         return nullptr;
-    // Rows are told apart by their tops; the widest sets the group's width.
-    int widestTop = 0;
+    // The widest row sets the group's width; the last of equals is taken.
+    int widestTop = rows.front().top;
     int widest = -1;
+    for (const Row& row : rows) {
+        if (row.width >= widest) {
+            widest = row.width;
+            widestTop = row.top;
+        }
+    }
+    for (std::size_t c = placed->endControl; c-- > placed->firstControl;) {
+        const ControlPlace& place = m_controls[c];
+        if (place.rect.top == widestTop && !IsIconOnly(*place.control, fit) &&
+            (fields ? IsField(*place.control) : CanBeIconOnly(*place.control)))
+            return place.control;
+    }
+    return nullptr;
+}
+
+std::vector<RibbonGroupsLayout::Row> RibbonGroupsLayout::RowsOf(const RibbonTabGroup& group) const
+{
+    std::vector<Row> rows;
+    const auto placed = std::ranges::find(m_groups, &group, &GroupPlace::group);
+    if (placed == m_groups.end())
+        return rows;
+    // Rows are told apart by their tops.
     for (std::size_t c = placed->firstControl; c < placed->endControl;) {
         const int top = m_controls[c].rect.top;
         const int left = m_controls[c].rect.left;
         while (c + 1 < placed->endControl && m_controls[c + 1].rect.top == top)
             ++c;
-        if (m_controls[c].rect.right - left >= widest) {
-            widest = m_controls[c].rect.right - left;
-            widestTop = top;
-        }
+        rows.push_back({top, m_controls[c].rect.right - left});
         ++c;
     }
-    for (std::size_t c = placed->endControl; c-- > placed->firstControl;) {
-        const ControlPlace& place = m_controls[c];
-        if (place.rect.top == widestTop && !IsIconOnly(*place.control, fit) && CanBeIconOnly(*place.control))
-            return place.control;
-    }
-    return nullptr;
+    return rows;
 }
 
 int RibbonGroupsLayout::PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits)
@@ -270,8 +377,8 @@ int RibbonGroupsLayout::PlaceControls(const RibbonTabGroup& group, int left, int
 
 bool RibbonGroupsLayout::IsIconOnly(const Control& control, const Fit& fit) const
 {
-    return (fit.reduceLevel >= 1 || std::ranges::find(fit.iconOnly, &control) != fit.iconOnly.end()) &&
-           CanBeIconOnly(control);
+    return std::ranges::find(fit.iconOnly, &control) != fit.iconOnly.end() ||
+           (fit.reduceLevel >= 1 && CanBeIconOnly(control));
 }
 
 bool RibbonGroupsLayout::CanBeIconOnly(const Control& control) const
@@ -281,6 +388,8 @@ bool RibbonGroupsLayout::CanBeIconOnly(const Control& control) const
 
 int RibbonGroupsLayout::SmallWidth(const Control& control, bool iconOnly) const
 {
+    if (iconOnly && IsField(control))
+        return PaintManager::FieldRect(control, {}).Width() + 3;
     return iconOnly ? RowHeight + (IsDropDown(control) ? 10 : 0)
                     : PaintManager::Get().SmallControlWidth(m_graphics, control, HasIcon(control, 16));
 }
@@ -298,12 +407,13 @@ int RibbonGroupsLayout::PlaceRows(const RibbonTabGroup& group, int left, int top
             continue;
         // The rows a group has room for: past them a begin-group control
         // goes on beside the last row's controls.
-        if (control->GetBeginGroup() && x > left) {
+        const bool split = std::ranges::find(fit.rowStarts, control) != fit.rowStarts.end();
+        if ((control->GetBeginGroup() || split) && x > left) {
             if (static_cast<int>(rowEnds.size()) + 1 < RowsPerColumn) {
                 rowEnds.emplace_back(m_controls.size(), x - left);
                 x = left;
                 y += RowHeight;
-            } else {
+            } else if (control->GetBeginGroup()) {
                 x += SegmentGap;
             }
         }

@@ -50,24 +50,48 @@ private:
         int reduceLevel = -1;
         int widthWanted = 0;
         int widthOffered = 0;
-        // The controls of a group in rows that show their icons alone.
+        // The controls of a group in rows that show their icons alone, or
+        // their boxes alone (fields), in the order they gave their captions.
         std::vector<const Control*> iconOnly;
+        // The controls of a group in rows that go on in the next row,
+        // splitting their run of controls.
+        std::vector<const Control*> rowStarts;
     };
     // Narrows the groups the ribbon places while the tab is wider than
     // `area`, in their narrowing order: first every group's large controls
-    // become small ones, captions kept; then one group after the other
-    // gives its captions, a group in rows one control at a time, only where
-    // that makes the group narrower. Answers the right edge.
+    // become small ones, captions kept; then the groups in rows split their
+    // widest runs of controls over the rows they have free (WrapRows), one
+    // group after the other; then one group after the other gives its
+    // captions, a group in rows one control at a time, only where that makes
+    // the group narrower, fields last (GiveCaptionsBack then restores what
+    // fits again). Answers the right edge.
     int ReducePlainGroups(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, int right);
+    // Once the tab fits, the captions that fit again come back: icons' (and
+    // a plain group's) first, the last given first, then fields'.
+    void GiveCaptionsBack(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits,
+                          const std::vector<std::size_t>& order);
     // The groups the ribbon places, in the order they narrow.
     static std::vector<std::size_t> NarrowingOrder(const RibbonTab& tab);
+    // Splits the runs of the group in rows `index` at the (at most two)
+    // places that narrow it most, when that narrows it; answers the right
+    // edge.
+    int WrapRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index, int right);
     // Shows icons alone in the group in rows `index`, from the last control
     // of its widest row, while that narrows the tab and it is too wide;
-    // answers the right edge.
-    int NarrowRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index, int right);
+    // answers the right edge. With `fields`, its fields show their boxes
+    // alone instead.
+    int NarrowRows(const RibbonTab& tab, const CRect& area, std::vector<Fit>& fits, std::size_t index, int right,
+                   bool fields);
+    // A row of a placed group in rows: its top and its width.
+    struct Row {
+        int top = 0;
+        int width = 0;
+    };
+    std::vector<Row> RowsOf(const RibbonTabGroup& group) const;
     // The next control of the placed group that would narrow it by showing
-    // its icon alone: the last captioned one of its widest row; or null.
-    const Control* NextToIconOnly(const RibbonTabGroup& group, const Fit& fit) const;
+    // its icon alone (with `fields`, a field its box alone): the last
+    // captioned one of its widest row; or null.
+    const Control* NextToIconOnly(const RibbonTabGroup& group, const Fit& fit, bool fields) const;
     // Places every group with its fit; answers the right edge used.
     int PlaceGroups(const RibbonTab& tab, const CRect& area, const std::vector<Fit>& fits);
     // Places the group's controls from `left`; answers the right edge used.

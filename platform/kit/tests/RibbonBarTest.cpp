@@ -605,9 +605,11 @@ TEST_F(RibbonFixture, PlainGroupsNarrowFromTheLastWhenTheTabIsTooWide)
     EXPECT_TRUE(smallWithCaptions) << "the mode's buttons become small before any caption is lost";
 }
 
-// Groups laid out in rows narrow too: their controls with icons show the
-// icons alone from the last group, so that a wide style tab's last group
-// (its Discard and Save) stays on the ribbon; marks keep their captions.
+// Groups laid out in rows narrow too, so that a wide style tab's last group
+// (its Discard and Save) stays on the ribbon: first the last group's row
+// goes on over the rows it has free, captions kept; then their controls
+// with icons show the icons alone from the last group; marks keep their
+// captions.
 TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
 {
     RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
@@ -629,8 +631,21 @@ TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
     ASSERT_EQ(wide.size(), ids.size() + checks.size());
     EXPECT_TRUE(std::ranges::none_of(wide, [](const ControlPlace& p) { return p.iconOnly; }));
 
+    const auto anyIconOnly = [](const std::vector<ControlPlace>& places) {
+        return std::ranges::any_of(places, [](const ControlPlace& p) { return p.iconOnly; });
+    };
     const int needed = wide.back().rect.right;
-    const std::vector<ControlPlace> narrower = placed(needed - 40);
+    const std::vector<ControlPlace> wrapped = placed(needed - 40);
+    EXPECT_FALSE(anyIconOnly(wrapped));
+    EXPECT_EQ(wrapped[0].rect.top, wrapped[2].rect.top) << "the first group keeps its row";
+    EXPECT_GT(wrapped[10].rect.top, wrapped[8].rect.top) << "the last group goes on in the next row";
+    for (const ControlPlace& place : wrapped)
+        EXPECT_LE(place.rect.right, ribbon->GetClientRect().right);
+
+    int captioned = needed;
+    while (!anyIconOnly(placed(captioned - 10)))
+        captioned -= 10;
+    const std::vector<ControlPlace> narrower = placed(captioned - 10);
     EXPECT_FALSE(narrower.front().iconOnly) << "the first group keeps its captions";
     EXPECT_TRUE(narrower[narrower.size() - 2].iconOnly);
     EXPECT_FALSE(narrower.back().iconOnly) << "a check box keeps its caption";
@@ -638,10 +653,11 @@ TEST_F(RibbonFixture, RowGroupsShowIconsAloneWhenTheTabIsTooWide)
         EXPECT_LE(place.rect.right, ribbon->GetClientRect().right);
 }
 
-// Groups in rows give their captions one control at a time, from the last
-// of their widest row and only where that narrows them, one group after
-// the other: a later narrowing turn waits, and a group whose caption is
-// wider than its controls keeps their captions.
+// Groups in rows first split their rows over the rows they have free, then
+// give their captions one control at a time, from the last of their widest
+// row and only where that narrows them, one group after the other: a later
+// narrowing turn waits, and a group whose caption is wider than its
+// controls keeps their captions.
 TEST_F(RibbonFixture, RowGroupsGiveOnlyTheCaptionsThatNarrowThemInTheirTurn)
 {
     RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
@@ -691,19 +707,68 @@ TEST_F(RibbonFixture, RowGroupsGiveOnlyTheCaptionsThatNarrowThemInTheirTurn)
     const int checkRow = wide[check].rect.Width();
     ASSERT_GT(colourRow - checkRow, 100);
 
+    // Rows split before any caption goes: the first group's colours over
+    // two rows, the later group's one to a row.
+    std::map<const Control*, ControlPlace> split = placed(needed);
+    EXPECT_GT(split[firstColours.back()].rect.top, split[firstColours.front()].rect.top);
+    EXPECT_EQ(split[firstColours[1]].rect.top, split[firstColours.front()].rect.top);
+    EXPECT_LT(split[laterColours[0]].rect.top, split[laterColours[1]].rect.top);
+    EXPECT_LT(split[laterColours[1]].rect.top, split[laterColours[2]].rect.top);
+
     std::map<const Control*, ControlPlace> little = placed(needed - 60);
-    EXPECT_EQ(iconOnly(little, firstColours), (std::vector<bool>{false, false, true})) << "the last colour first";
+    EXPECT_EQ(iconOnly(little, firstColours), (std::vector<bool>{false, true, false})) << "the last of the widest row";
     EXPECT_EQ(iconOnly(little, laterColours), (std::vector<bool>{false, false, false})) << "a later turn waits";
     EXPECT_FALSE(little[captionedColours.front()].iconOnly) << "its caption would not narrow the group";
 
-    // More than the first group can give: its colours all show their
-    // icons, and the later group gives only what is still missing.
-    std::map<const Control*, ControlPlace> more = placed(needed - (colourRow - checkRow) - 60);
-    EXPECT_EQ(iconOnly(more, firstColours), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(iconOnly(more, laterColours), (std::vector<bool>{false, false, true}));
-    EXPECT_FALSE(more[captionedColours.front()].iconOnly);
-    EXPECT_FALSE(more[check].iconOnly);
-    for (const auto& [control, place] : more)
+    // The later group gives nothing while the first can still give.
+    int width = needed - 60;
+    while (width > checkRow && iconOnly(little = placed(width), firstColours) != std::vector<bool>{true, true, true})
+        width -= 10;
+    ASSERT_GT(width, checkRow);
+    EXPECT_EQ(iconOnly(little, laterColours), (std::vector<bool>{false, false, false})) << width;
+
+    std::map<const Control*, ControlPlace> narrow = placed(checkRow * 3);
+    EXPECT_EQ(iconOnly(narrow, laterColours), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(narrow[captionedColours.front()].iconOnly);
+    EXPECT_FALSE(narrow[check].iconOnly);
+    for (const auto& [control, place] : narrow)
+        EXPECT_LE(place.rect.right, ribbon->GetClientRect().right) << control->GetCaption();
+}
+
+// A group whose widest row is a field's narrows by the field's caption,
+// after the icons had their turn; the box stays whole.
+TEST_F(RibbonFixture, AFieldGivesItsCaptionWhenNoIconCanNarrowItsGroup)
+{
+    RibbonTab* tab = ribbon->AddTab(L"Styl", 1);
+    RibbonTabGroup* group = tab->AddGroup(std::make_unique<RibbonTabGroup>());
+    group->SetControlsGrouping(true);
+    Control* size = group->GetControls().Add(ControlType::ComboBox, 300);
+    size->SetCaption(L"Rozmiar czcionki nagłówka");
+    size->SetWidth(150);
+    std::vector<Control*> colours;
+    for (unsigned id : {301u, 302u}) {
+        colours.push_back(group->GetControls().Add(ControlType::Popup, id));
+        colours.back()->SetCaption(L"Kolor czcionki");
+    }
+    colours.front()->SetBeginGroup(true);
+    SetSmallIcons(bars.GetImageManager(), {301, 302});
+    const auto placed = [&](int width) {
+        std::map<const Control*, ControlPlace> places;
+        for (const ControlPlace& place : PlacesAtWidth(*ribbon, width))
+            places[place.control] = place;
+        return places;
+    };
+    std::map<const Control*, ControlPlace> wide = placed(3000);
+    const int fieldRow = wide[size].rect.Width();
+    ASSERT_GT(fieldRow, wide[colours.back()].rect.right - wide[colours.front()].rect.left) << "the field's row is widest";
+    ASSERT_FALSE(wide[size].iconOnly);
+
+    std::map<const Control*, ControlPlace> narrow = placed(wide[size].rect.right - 40);
+    EXPECT_TRUE(narrow[size].iconOnly);
+    EXPECT_EQ(narrow[size].rect.Width(), PaintManager::FieldRect(*size, {}).Width() + 3) << "the box whole";
+    EXPECT_FALSE(narrow[colours.front()].iconOnly) << "an icon's caption that fits comes back";
+    EXPECT_FALSE(narrow[colours.back()].iconOnly);
+    for (const auto& [control, place] : narrow)
         EXPECT_LE(place.rect.right, ribbon->GetClientRect().right) << control->GetCaption();
 }
 
