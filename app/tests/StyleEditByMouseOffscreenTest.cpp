@@ -761,8 +761,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheGridStyleTabsShowTheirColourIconsAndAre
 // captions: 1,600 pixels are too narrow for the tab as it stands, so the
 // header's colours go on over two rows and "Wskaźnik" under "Tło", which
 // keeps every caption without "--extended"; with it, whose style group is
-// wider, the header keeps its captions and the axis all but one. At 1,920
-// pixels every caption stays in both.
+// wider, all but one axis colour. At 1,920 pixels every caption stays in
+// both.
 TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
 {
     OffscreenUI offscreen;
@@ -788,8 +788,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
                 EXPECT_LE(place->rect.right, Ribbon(frame).GetClientRect().right) << id;
             }
         };
-        expectCaptioned(extended ? std::vector<unsigned>{33312, 33313, 33314, 33319, 33330, 33323, 33332, 33333,
-                                                         33335, 33336, 33339, 33340}
+        expectCaptioned(extended ? std::vector<unsigned>{33312, 33313, 33314, 33319, 33330, 33323, 33464, 33332,
+                                                         33333, 33335, 33336, 33339, 33340}
                                  : all);
         const ControlPlace* headerColour = PlaceOf(Ribbon(frame), 33314);
         ASSERT_NE(headerColour, nullptr);
@@ -801,8 +801,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
         EXPECT_EQ(PlaceOf(Ribbon(frame), 33314)->rect.top, PlaceOf(Ribbon(frame), 33312)->rect.top)
             << "wide enough, the colours stand in their row";
         // At 1,280 pixels the whole tab still shows: the header's size box
-        // gives its caption rather than its colours theirs (without
-        // "--extended" the axis keeps all but one too), and takes typing and
+        // gives its caption before the colours give theirs (without
+        // "--extended" every colour but one keeps it), and takes typing and
         // drops down without it.
         frame.MoveWindow(rect.left, rect.top, 1280, rect.Height());
         Settle(ui);
@@ -812,9 +812,8 @@ TEST_F(StyleEditByMouseOffscreenTest, TheChartWindowStyleTabIsLaidOutOnce)
         for (const ControlPlace& place : Ribbon(frame).GetControlPlaces())
             EXPECT_LE(place.rect.right, Ribbon(frame).GetClientRect().right) << place.control->GetID();
         EXPECT_TRUE(PlaceOf(Ribbon(frame), 33311)->iconOnly);
-        expectCaptioned({33312, 33313, 33314, 33319, 33330, 33332});
         if (!extended)
-            expectCaptioned({33333, 33335, 33336});
+            expectCaptioned({33312, 33313, 33314, 33319, 33330, 33332, 33333, 33335, 33336});
         ExpectDropDownsKeepTheLayout(ui, frame, {33311, 33312});
         if (!extended)
             ExpectEscInTheBoxesEndsOnlyTheBox(ui, frame);

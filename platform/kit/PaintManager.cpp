@@ -173,6 +173,9 @@ LargeCaptionPlace PaintManager::PlaceLargeCaption(Graphics& graphics, const Cont
 
 int PaintManager::SmallControlWidth(Graphics& graphics, const Control& control, bool withIcon) const
 {
+    // A label without a caption is a spacer as wide as it is set.
+    if (control.GetType() == ControlType::Label && control.GetCaption().empty() && control.GetWidth() > 0)
+        return control.GetWidth();
     const bool box = control.GetType() == ControlType::CheckBox || control.GetType() == ControlType::RadioButton;
     // An icon without a caption is framed as narrowly as it is high.
     if (withIcon && !box && control.GetCaption().empty() && !IsPopup(control.GetType()))

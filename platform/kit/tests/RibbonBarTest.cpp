@@ -772,6 +772,24 @@ TEST_F(RibbonFixture, AFieldGivesItsCaptionWhenNoIconCanNarrowItsGroup)
         EXPECT_LE(place.rect.right, ribbon->GetClientRect().right) << control->GetCaption();
 }
 
+// A label without a caption is a spacer as wide as it is set: it keeps a
+// row no wider than its controls and the spacer.
+TEST_F(RibbonFixture, ALabelWithoutACaptionIsASpacerOfItsWidth)
+{
+    RibbonTabGroup* group = ribbon->AddTab(L"Styl", 1)->AddGroup(std::make_unique<RibbonTabGroup>());
+    group->SetControlsGrouping(true);
+    Control* name = group->GetControls().Add(ControlType::ComboBox, 300);
+    name->SetCaption(L"Czcionka");
+    group->GetControls().Add(ControlType::Label, 0xFFFF)->SetWidth(2);
+    Control* size = group->GetControls().Add(ControlType::ComboBox, 301);
+    size->SetCaption(L"Rozmiar czcionki");
+    std::map<unsigned, CRect> places;
+    for (const ControlPlace& place : PlacesAtWidth(*ribbon, 3000))
+        places[place.control->GetID()] = place.rect;
+    EXPECT_EQ(places[0xFFFF].Width(), 2);
+    EXPECT_EQ(places[301].left, places[300].right + 2);
+}
+
 // A tab too wide even narrowed scrolls its groups: the right arrow shows
 // the last control, the left one brings the first back.
 TEST_F(RibbonFixture, ATabTooWideEvenNarrowedScrollsItsGroupsByItsArrows)
