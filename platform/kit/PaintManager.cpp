@@ -184,7 +184,7 @@ int PaintManager::SmallControlWidth(Graphics& graphics, const Control& control, 
     const bool pictured = withIcon && (!box || control.GetType() == ControlType::CheckBox);
     const int marks = (box ? 1 : 0) + (pictured ? 1 : 0);
     int width = 3 + (marks > 0 ? marks * (SmallIconSize + 5) : 3) + TextWidth(graphics, control.GetCaption()) + 6;
-    if (control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox)
+    if (IsField(control))
         width += std::max(control.GetWidth(), 60) + 3;
     else if (IsPopup(control.GetType()))
         width += 10;
@@ -289,6 +289,11 @@ void PaintManager::DrawControlFace(Graphics& graphics, const ControlPlace& place
         graphics.FillSolidRect(place.rect, m_palette.controlCheckedBack);
 }
 
+bool PaintManager::IsField(const Control& control)
+{
+    return control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
+}
+
 CRect PaintManager::FieldRect(const Control& control, const CRect& rect)
 {
     const int width = std::max(control.GetWidth(), 60);
@@ -365,7 +370,7 @@ void PaintManager::DrawControl(Graphics& graphics, const ControlPlace& place,
     } else {
         x += 3;
     }
-    const bool field = control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
+    const bool field = IsField(control);
     if (place.iconOnly) {
         if (field)
             DrawField(graphics, control, FieldRect(control, rect));

@@ -91,6 +91,8 @@ public:
     virtual void DrawControlFace(Graphics& graphics, const ControlPlace& place, bool pressed);
     // The entry field of an edit or combo box.
     virtual void DrawField(Graphics& graphics, const Control& control, const CRect& rect);
+    // An edit box or combo box: a caption beside a field.
+    static bool IsField(const Control& control);
     // Where an edit box or combo box of a bar shows its field.
     static CRect FieldRect(const Control& control, const CRect& rect);
     virtual void DrawControl(Graphics& graphics, const ControlPlace& place,

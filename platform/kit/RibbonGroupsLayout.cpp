@@ -17,11 +17,6 @@ bool IsDropDown(const Control& control)
     return type == ControlType::Popup || type == ControlType::SplitButtonPopup || type == ControlType::ButtonPopup;
 }
 
-bool IsField(const Control& control)
-{
-    return control.GetType() == ControlType::Edit || control.GetType() == ControlType::ComboBox;
-}
-
 // Marks and fields need their captions for an icon to stand in.
 bool IconOnlyAllowed(const Control& control)
 {
@@ -162,7 +157,7 @@ void RibbonGroupsLayout::GiveCaptionsBack(const RibbonTab& tab, const CRect& are
             }
             for (std::size_t c = fit.iconOnly.size(); c-- > 0;) {
                 const Control* control = fit.iconOnly[c];
-                if (IsField(*control) != fields)
+                if (PaintManager::IsField(*control) != fields)
                     continue;
                 fit.iconOnly.erase(fit.iconOnly.begin() + static_cast<std::ptrdiff_t>(c));
                 if (!inArea())
@@ -274,7 +269,7 @@ const Control* RibbonGroupsLayout::NextToIconOnly(const RibbonTabGroup& group, c
     for (std::size_t c = placed->endControl; c-- > placed->firstControl;) {
         const ControlPlace& place = m_controls[c];
         if (place.rect.top == widestTop && !IsIconOnly(*place.control, fit) &&
-            (fields ? IsField(*place.control) : CanBeIconOnly(*place.control)))
+            (fields ? PaintManager::IsField(*place.control) : CanBeIconOnly(*place.control)))
             return place.control;
     }
     return nullptr;
@@ -388,7 +383,7 @@ bool RibbonGroupsLayout::CanBeIconOnly(const Control& control) const
 
 int RibbonGroupsLayout::SmallWidth(const Control& control, bool iconOnly) const
 {
-    if (iconOnly && IsField(control))
+    if (iconOnly && PaintManager::IsField(control))
         return PaintManager::FieldRect(control, {}).Width() + 3;
     return iconOnly ? RowHeight + (IsDropDown(control) ? 10 : 0)
                     : PaintManager::Get().SmallControlWidth(m_graphics, control, HasIcon(control, 16));
