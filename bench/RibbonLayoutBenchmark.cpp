@@ -1,16 +1,21 @@
 // The layout of a wide style tab (the chart window's: font boxes, colours in
 // rows, a mode-ending group) at a width where nothing narrows, the baseline,
 // and at widths where its groups split their rows and give captions. The
-// ribbon lays its tab out on every paint.
+// ribbon lays its tab out on every paint; text is measured by Qt, as on
+// screen.
+#include "platform/qt/QtImageSurface.h"
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/PaintManager.h"
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/RibbonGroupsLayout.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
-#include "platform/ui/FixedPitchGraphics.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WindowStyles.h"
+
+#include "OffscreenBenchHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,16 +102,20 @@ struct StyleTab {
 
 void BM_StyleTabLayout(benchmark::State& state)
 {
+    OffscreenBenchHost();
     StyleTab style;
-    FixedPitchGraphics graphics;
+    QtImageSurface surface(8, 8);
     const CRect area{0, 0, static_cast<int>(state.range(0)), 92};
     int shown = 0;
-    for (auto _ : state) {
-        RibbonGroupsLayout layout(graphics, &style.bars.GetImageManager());
-        layout.Calc(*style.tab, area);
-        shown = static_cast<int>(layout.GetControls().size());
-        benchmark::DoNotOptimize(shown);
-    }
+    surface.Paint([&](Graphics& graphics) {
+        graphics.SetFont(PaintManager::Get().GetPalette().font);
+        for (auto _ : state) {
+            RibbonGroupsLayout layout(graphics, &style.bars.GetImageManager());
+            layout.Calc(*style.tab, area);
+            shown = static_cast<int>(layout.GetControls().size());
+            benchmark::DoNotOptimize(shown);
+        }
+    });
     state.counters["controls"] = shown;
 }
 
@@ -115,4 +124,8 @@ void BM_StyleTabLayout(benchmark::State& state)
 // 3,000 pixels: nothing narrows (the baseline); 1,600, 1,280 and 1,000: the
 // groups split their rows and give captions.
 BENCHMARK(BM_StyleTabLayout)->Arg(3000)->Arg(1600)->Arg(1280)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    return RunOffscreenBenchmarks(argc, argv);
+}
