@@ -17,8 +17,10 @@
 #include "platform/modules/chart/ChartWnd.h"
 #include "platform/modules/chart/Formation.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/util/TextHelper.h"
+#include "platform/util/WarsawClock.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,12 @@ Day DayOf(const ChartWnd& chart)
     return {number(dsiOpen), number(dsiHigh), number(dsiLow), number(dsiTotalVolume)};
 }
 
+NDateTime TodayInWarsaw()
+{
+    const NDateTime now = NDateTime::FromMilliseconds(WarsawClock::NowMilliseconds());
+    return NDateTime(now.GetYear(), now.GetMonth(), now.GetDay());
+}
+
 // The bar a drawing's point lies on: the last one begun by its time.
 const PriceBar* BarUnder(const ChartModel& model, const FormationPoint& point)
 {
@@ -87,6 +95,7 @@ TEST_F(ChartDrawingsRestartOffscreenTest, ATrendLineKeepsItsBarsAndTheDayGoesOnA
 {
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
+    const NDateTime day = TodayInWarsaw();
     std::vector<FormationPoint> ends;
     std::vector<PriceBar> barsUnder;
     Day before;
@@ -122,6 +131,9 @@ TEST_F(ChartDrawingsRestartOffscreenTest, ATrendLineKeepsItsBarsAndTheDayGoesOnA
         ASSERT_EQ(chart->GetFormations().All()[0]->Type(), Segment);
         ends = chart->GetFormations().All()[0]->Points();
         ASSERT_EQ(ends.size(), 2u);
+        // Esc puts the tool down.
+        ASSERT_TRUE(QtTestInput::PressKey(*chart, VK_ESCAPE));
+        EXPECT_EQ(GetChartConsumer()->FormationToTurnOn(), NoFormation);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-trend-line-before-restart.png"));
 
         ui.ProcessEvents(200ms);
@@ -139,6 +151,8 @@ TEST_F(ChartDrawingsRestartOffscreenTest, ATrendLineKeepsItsBarsAndTheDayGoesOnA
         ASSERT_TRUE(run.Start());
         ChartWnd* chart = OnlyChart();
         ASSERT_NE(chart, nullptr);
+        if (TodayInWarsaw() != day)
+            GTEST_SKIP() << "a new day began between the runs";
         // The market goes on with the day it had: its open, its range and
         // its volume so far.
         const Day after = DayOf(*chart);

@@ -16,6 +16,8 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kMostBars = 24 * 60;
 constexpr std::uint32_t kMostInstruments = 10'000;
 constexpr std::uint32_t kMostTickerBytes = 64;
+// A bar's time and six numbers.
+constexpr std::size_t kBarBytes = sizeof(std::int64_t) + 6 * sizeof(double);
 // Days from 1970 up to the year 4000: beyond them a day is spoilt.
 constexpr std::int64_t kLastDay = 741'000;
 constexpr std::int64_t kDayMicroseconds = 86'400'000'000LL;
@@ -26,19 +28,27 @@ bool TimeFitsDay(std::int64_t time, std::int64_t day)
     return time >= (day - 1) * kDayMicroseconds && time <= (day + 2) * kDayMicroseconds;
 }
 
-// FNV-1a over the bytes: any byte changed or lost changes it.
+// FNV-1a over the bytes taken eight at a time (a day's record is megabytes,
+// read beside the start): any byte changed or lost changes it.
 std::uint64_t Checksum(std::string_view bytes)
 {
+    constexpr std::uint64_t kPrime = 0x100000001b3ULL;
     std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char byte : bytes) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 0x100000001b3ULL;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * kPrime;
     }
+    for (; at < bytes.size(); ++at)
+        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
     return hash;
 }
 
 class Writer {
 public:
+    explicit Writer(std::size_t size) { m_out.reserve(size); }
+
     template <class T>
     void Put(T value)
     {
@@ -160,7 +170,12 @@ NDateTime DayStart(std::chrono::local_days day)
 
 std::string SimSessionRecord::ToBytes() const
 {
-    Writer out;
+    // Sized at once: a day of bars is megabytes, grown piecemeal it would be
+    // copied over and over.
+    std::size_t size = kMagic.size() + 64;
+    for (const Instrument& instrument : instruments)
+        size += 128 + instrument.ticker.size() * 4 + instrument.bars.size() * kBarBytes;
+    Writer out(size);
     out.Bytes().append(kMagic);
     out.Put(kVersion);
     out.Put(seed);

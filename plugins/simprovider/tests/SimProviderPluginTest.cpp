@@ -454,6 +454,9 @@ TEST_P(SimProviderRestartTest, AStartLaterTheSameDayGoesOnFromTheStop)
     EXPECT_TRUE(std::filesystem::exists(OPath::ToFsPath(OPath::GetProductAppDataFolder(false)) / provider->GetName() / "TodaysSession.bin"));
 
     ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    if (BarPeriod(EInterval(5), 1).StartOf(SimSeries::MarketTime(SimDriverThread::SystemNow())) !=
+        BarPeriod(EInterval(5), 1).StartOf(stopMinute))
+        GTEST_SKIP() << "a new day began between the starts";
     CurrentState again;
     ASSERT_TRUE(provider->GetCurrentState(bank, again));
     EXPECT_GE(Number(again, dsiTotalVolume), Number(state, dsiTotalVolume));
