@@ -13,12 +13,13 @@
 
 // A chart of `ticker` opened through "Wykres" with the wizard run by keys:
 // the instrument typed, then the parameters it offers taken as they are,
-// candles of `interval` over the last sessions. Null when none opens.
+// candles of `interval` over the last sessions on a `scale` time axis. Null
+// when none opens.
 inline ChartWnd* OpenChartThroughWykres(QtUIHost& ui, MainFrame& frame, const std::wstring& ticker,
-                                        EInterval interval = EInterval(5))
+                                        EInterval interval = EInterval(5), ETimeAxisType scale = etatLinear)
 {
     BLChooseAssetChartParams::SetLastChosenState(
-        {interval, 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, etatLinear});
+        {interval, 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, scale});
     ScriptTimerWnd script(ui.GetLoop(), {[ticker](Wnd&) {
                                              PostTextToFocus(ticker);
                                              PostKeyToFocus(VK_RETURN);

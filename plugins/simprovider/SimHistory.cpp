@@ -246,21 +246,30 @@ void SimHistory::AppendMinuteBars(std::uint32_t instrument, local_days first, lo
 
 std::vector<PriceBar> SimHistory::LeadIn(std::uint32_t instrument, local_time<minutes> until, SimPrice price)
 {
-    const int minute = static_cast<int>((until - local_time<minutes>{m_anchor}).count());
-    const int count = std::min(minute, kOpenMinute + kSessionMinutes) - kOpenMinute;
-    std::vector<PriceBar> bars;
-    if (count <= 0 || !IsWeekday(m_anchor))
-        return bars;
     const SimInstrumentDef& def = m_catalogue.At(instrument);
     const TickSizeTable& ticks = SimInstrument::TicksFor(def.kind);
     SimRandom random(DaySeed(instrument, m_anchor));
     random.Normal();
     const double gap = kGapShare * HistoryVolatility(def) * random.Normal();
     const SimPrice reference = std::max(m_references[instrument], ticks.MinimumPrice());
-    const SimPrice open = std::max(ticks.RoundToGrid(TickSizeTable::ToQuote(reference) * std::exp(gap)), ticks.MinimumPrice());
-    bars.reserve(static_cast<std::size_t>(count));
-    MinutePath(instrument, m_anchor, open, std::max(price, ticks.MinimumPrice()), kOpenMinute, count, bars);
+    const SimPrice open = ticks.RoundToGrid(TickSizeTable::ToQuote(reference) * std::exp(gap));
     // The live market starts from the usual open interest, where yesterday closed.
-    SpreadOpenInterest(instrument, m_anchor, def.openInterest, def.openInterest, bars);
+    return Bridge(instrument, local_days{m_anchor} + minutes{kOpenMinute}, until, open, price, def.openInterest);
+}
+
+std::vector<PriceBar> SimHistory::Bridge(std::uint32_t instrument, local_time<minutes> from, local_time<minutes> until,
+                                         SimPrice open, SimPrice close, double openInterest)
+{
+    const local_time<minutes> dayStart{m_anchor};
+    const int first = std::max(static_cast<int>((from - dayStart).count()), kOpenMinute);
+    const int end = std::min(static_cast<int>((until - dayStart).count()), kOpenMinute + kSessionMinutes);
+    std::vector<PriceBar> bars;
+    if (end <= first || !IsWeekday(m_anchor))
+        return bars;
+    const TickSizeTable& ticks = SimInstrument::TicksFor(m_catalogue.At(instrument).kind);
+    bars.reserve(static_cast<std::size_t>(end - first));
+    MinutePath(instrument, m_anchor, std::max(open, ticks.MinimumPrice()), std::max(close, ticks.MinimumPrice()), first,
+               end - first, bars);
+    SpreadOpenInterest(instrument, m_anchor, openInterest, openInterest, bars);
     return bars;
 }

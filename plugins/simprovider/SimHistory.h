@@ -43,6 +43,13 @@ public:
     // before the simulation started.
     std::vector<PriceBar> LeadIn(std::uint32_t instrument, std::chrono::local_time<std::chrono::minutes> until,
                                  SimPrice price);
+    // The anchor session's minutes from `from` up to `until` (local times)
+    // within its trading hours, leading from `open` into `close`, the open
+    // interest the same at both ends: what happened while the market was
+    // not running.
+    std::vector<PriceBar> Bridge(std::uint32_t instrument, std::chrono::local_time<std::chrono::minutes> from,
+                                 std::chrono::local_time<std::chrono::minutes> until, SimPrice open, SimPrice close,
+                                 double openInterest);
 
     // The time of a local minute as the application reads market times.
     static NDateTime ToMarketTime(std::chrono::local_time<std::chrono::minutes> time);

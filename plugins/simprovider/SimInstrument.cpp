@@ -148,6 +148,21 @@ void SimInstrument::ContinueSession(SimPrice open, SimPrice high, SimPrice low)
     m_quote.low = m_quote.low == 0 ? low : std::min(m_quote.low, low);
 }
 
+void SimInstrument::Resume(const SimQuote& recorded)
+{
+    m_quote.reference = recorded.reference;
+    m_quote.last = recorded.last;
+    m_quote.tradeTime = recorded.tradeTime;
+    m_quote.lastVolume = recorded.lastVolume;
+    m_quote.open = recorded.open;
+    m_quote.high = recorded.high;
+    m_quote.low = recorded.low;
+    m_quote.volume = recorded.volume;
+    m_quote.trades = recorded.trades;
+    m_quote.turnover = recorded.turnover;
+    m_quote.openInterest = recorded.openInterest;
+}
+
 void SimInstrument::SetIndexValue(SimTime time, SimPrice value, double turnover)
 {
     m_quote.time = time;

@@ -59,6 +59,9 @@ public:
     // The day's session ran before the start: it opened at `open` and ranged
     // from `low` to `high`.
     void ContinueSession(SimPrice open, SimPrice high, SimPrice low);
+    // The day as an earlier run of the market left it: the reference, the
+    // last price and trade, the day's open, range and totals.
+    void Resume(const SimQuote& recorded);
 
     // Shares and futures: a new best bid and ask around the fair price.
     void Requote(SimTime time);

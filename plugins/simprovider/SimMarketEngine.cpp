@@ -107,6 +107,25 @@ void SimMarketEngine::ContinueSession(std::uint32_t index, std::span<const Price
     m_instruments[index].ContinueSession(TickSizeTable::FromQuote(before.front().open), high, low);
 }
 
+void SimMarketEngine::ResumeSession(std::span<const std::optional<SimQuote>> recorded)
+{
+    // Shares first: the indices and futures are priced from them.
+    for (SimInstrumentKind kind : {SimInstrumentKind::Share, SimInstrumentKind::Index, SimInstrumentKind::Future}) {
+        for (std::uint32_t i = 0; i < m_instruments.size() && i < recorded.size(); ++i) {
+            SimInstrument& instrument = m_instruments[i];
+            if (!IsKind(instrument, kind) || !recorded[i])
+                continue;
+            instrument.Resume(*recorded[i]);
+            // An index's value follows its shares.
+            if (kind == SimInstrumentKind::Index || recorded[i]->last <= 0)
+                continue;
+            instrument.SetDeviation(DeviationAt(instrument, recorded[i]->last));
+            UpdateFairPrice(instrument);
+            Requote(instrument, m_now);
+        }
+    }
+}
+
 void SimMarketEngine::AdvanceTo(SimTime time)
 {
     while (true) {
@@ -270,6 +289,25 @@ void SimMarketEngine::UpdateFairPrice(SimInstrument& instrument)
     case SimInstrumentKind::Index:
         break;
     }
+}
+
+double SimMarketEngine::DeviationAt(const SimInstrument& instrument, SimPrice price) const
+{
+    const SimInstrumentDef& def = instrument.Def();
+    const double value = TickSizeTable::ToQuote(price);
+    switch (def.kind) {
+    case SimInstrumentKind::Share:
+        if (def.basePrice > 0.0)
+            return std::log(value / def.basePrice) - def.marketBeta * m_marketFactor.Value();
+        break;
+    case SimInstrumentKind::Future:
+        if (const double index = IndexRawValue(m_instruments[def.underlying]); index > 0.0)
+            return std::log(value / index);
+        break;
+    case SimInstrumentKind::Index:
+        break;
+    }
+    return instrument.Deviation();
 }
 
 double SimMarketEngine::IndexRawValue(const SimInstrument& index) const

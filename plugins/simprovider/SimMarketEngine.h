@@ -9,6 +9,7 @@
 #include "platform/core/PriceBar.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     // they open and its range holds theirs, so the quote and today's daily
     // bar agree. Before the driver runs.
     void ContinueSession(std::uint32_t index, std::span<const PriceBar> before);
+    // An earlier run of the market recorded today's session (by instrument,
+    // none for one it did not record): each recorded day goes on from its
+    // quote as it stood, its price from the last one. After Start, before
+    // the driver runs.
+    void ResumeSession(std::span<const std::optional<SimQuote>> recorded);
     // Runs every update due up to and including `time`, handing the events to
     // the listeners in time order.
     void AdvanceTo(SimTime time);
@@ -70,6 +76,8 @@ private:
     void BeginSessions(SimTime time);
     void Requote(SimInstrument& instrument, SimTime time);
     void UpdateFairPrice(SimInstrument& instrument);
+    // The deviation at which the instrument's fair price is `price`.
+    double DeviationAt(const SimInstrument& instrument, SimPrice price) const;
     double IndexRawValue(const SimInstrument& index) const;
     void UpdateIndex(SimInstrument& index, SimTime time);
     void Emit(SimEventKind kind, std::uint32_t index);

@@ -5,6 +5,7 @@
 #include "plugins/simprovider/SimHistory.h"
 #include "plugins/simprovider/SimOrderBookFeed.h"
 #include "plugins/simprovider/SimQuoteFeed.h"
+#include "plugins/simprovider/SimSessionKeeper.h"
 #include "plugins/simprovider/SimStatisticsFeed.h"
 #include "plugins/simprovider/SimSeries.h"
 #include "plugins/simprovider/SimSettingsDlg.h"
@@ -18,9 +19,11 @@
 #include "platform/core/ISettingsManager.h"
 #include "platform/core/NDateTime.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsPaths.h"
 #include "platform/core/UserSettings.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/util/OPath.h"
 #include "platform/util/Processors.h"
 #include "platform/util/WarsawClock.h"
 
@@ -187,12 +190,15 @@ void SimProvider::BuildMarket(const SimEngineConfig& config)
         m_books = std::make_unique<SimOrderBookFeed>(m_catalogue, *m_engine, config.seed);
         m_statistics = std::make_unique<SimStatisticsFeed>(m_catalogue, *m_engine);
         m_status = std::make_unique<SimStatusMonitor>(*this, m_engine->Phase(), config.demoOutsideHours);
+        m_keeper = std::make_unique<SimSessionKeeper>(SessionRecordPath(), m_name, config.seed, *m_engine, *m_recorder);
         m_engine->AddListener(m_recorder.get());
         m_engine->AddListener(m_tape.get());
         m_engine->AddListener(m_quotes.get());
         m_engine->AddListener(m_books.get());
         m_engine->AddListener(m_statistics.get());
         m_engine->AddListener(m_status.get());
+        // Last: it records what the others made of the step.
+        m_engine->AddListener(m_keeper.get());
     } catch (...) {
         // Whatever waits for the market goes on, with the part made.
         EndBuild();
@@ -216,17 +222,51 @@ void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
 {
     const auto local = std::chrono::floor<std::chrono::minutes>(WarsawClock::ToLocal(start));
     const auto today = std::chrono::floor<std::chrono::days>(local);
+    const std::optional<SimSessionRecord> recorded = SimSessionKeeper::Load(SessionRecordPath(), m_name, seed, today);
+    const std::vector<const SimSessionRecord::Instrument*> kept = ResumeSession(recorded);
     std::vector<SimPrice> references;
     for (std::size_t i = 0; i < m_engine->InstrumentCount(); ++i)
         references.push_back(m_engine->Instrument(i).Quote().reference);
     m_history = std::make_unique<SimHistory>(m_catalogue, seed, today, std::move(references));
-    std::vector<std::vector<PriceBar>> leadIn;
+    // The minutes after the record's last one that the market missed.
+    const auto missedFrom = recorded ? std::chrono::floor<std::chrono::minutes>(WarsawClock::ToLocal(recorded->time)) +
+                                           std::chrono::minutes{1}
+                                     : local;
+    std::vector<std::vector<PriceBar>> before;
     for (std::uint32_t i = 0; i < m_engine->InstrumentCount(); ++i) {
-        leadIn.push_back(m_history->LeadIn(i, local, m_engine->Instrument(i).Quote().last));
-        m_engine->ContinueSession(i, leadIn.back());
+        const SimQuote& quote = m_engine->Instrument(i).Quote();
+        if (kept[i]) {
+            before.push_back(kept[i]->bars);
+            const std::vector<PriceBar> missed = m_history->Bridge(i, missedFrom, local, quote.last, quote.last,
+                                                                   static_cast<double>(quote.openInterest));
+            before.back().insert(before.back().end(), missed.begin(), missed.end());
+        } else {
+            before.push_back(m_history->LeadIn(i, local, quote.last));
+        }
+        m_engine->ContinueSession(i, before.back());
     }
-    m_tape = std::make_unique<SimTradeTape>(leadIn);
-    m_recorder = std::make_unique<SimBarRecorder>(m_catalogue, std::move(leadIn));
+    m_tape = std::make_unique<SimTradeTape>(before);
+    m_recorder = std::make_unique<SimBarRecorder>(m_catalogue, std::move(before));
+}
+
+std::vector<const SimSessionRecord::Instrument*> SimProvider::ResumeSession(const std::optional<SimSessionRecord>& recorded)
+{
+    std::vector<const SimSessionRecord::Instrument*> kept(m_engine->InstrumentCount(), nullptr);
+    if (recorded)
+        for (const SimSessionRecord::Instrument& instrument : recorded->instruments)
+            if (const auto index = m_catalogue.Find(instrument.ticker))
+                kept[*index] = &instrument;
+    std::vector<std::optional<SimQuote>> quotes;
+    for (const SimSessionRecord::Instrument* instrument : kept)
+        quotes.push_back(instrument ? std::optional(instrument->quote) : std::nullopt);
+    m_engine->ResumeSession(quotes);
+    return kept;
+}
+
+std::wstring SimProvider::SessionRecordPath() const
+{
+    const std::wstring folder = MakeUserAppDataPath(m_name);
+    return folder.empty() ? folder : OPath::Combine(folder, SimSessionKeeper::kFileName);
 }
 
 bool SimProvider::GetTransactions(const Asset& asset, const NDateTime& sessionDay,
@@ -362,6 +402,9 @@ void SimProvider::StopWork()
     AwaitMarket();
     if (m_driver)
         m_driver->Stop();
+    // Once, with the market standing: today goes on from here at a next start.
+    if (m_keeper && IsRunning())
+        m_keeper->Save();
     ProviderBase::StopWork();
 }
 
@@ -369,6 +412,7 @@ void SimProvider::Release()
 {
     StopWork();
     m_driver.reset();
+    m_keeper.reset();
     m_status.reset();
     m_statistics.reset();
     m_quotes.reset();

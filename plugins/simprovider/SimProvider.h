@@ -2,17 +2,21 @@
 #include "plugins/simprovider/SimCloudLink.h"
 #include "plugins/simprovider/SimInstrumentCatalogue.h"
 #include "plugins/simprovider/SimMarketEngine.h"
+#include "plugins/simprovider/SimSessionRecord.h"
 #include "platform/core/ProviderBase.h"
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class SimBarRecorder;
 class SimDriverThread;
 class SimHistory;
 class SimOrderBookFeed;
 class SimQuoteFeed;
+class SimSessionKeeper;
 class SimStatisticsFeed;
 class SimStatusMonitor;
 class SimTradeTape;
@@ -101,8 +105,15 @@ private:
     void BuildMarket(const SimEngineConfig& config);
     void EndBuild();
     void AwaitMarket() const;
-    // The history runs back from the session the simulation starts in.
+    // The history runs back from the session the simulation starts in. A
+    // session recorded earlier today goes on: its bars, then those of the
+    // trading hours the market missed since; otherwise the lead-in.
     void StartHistory(SimTime start, std::uint64_t seed);
+    // The engine goes on with the recorded day; the recorded instruments by
+    // their place in the catalogue (null: not recorded).
+    std::vector<const SimSessionRecord::Instrument*> ResumeSession(const std::optional<SimSessionRecord>& recorded);
+    // The user's copy of today's session.
+    std::wstring SessionRecordPath() const;
 
     ISettingsManager* m_settings = nullptr;
     std::wstring m_name;
@@ -116,6 +127,7 @@ private:
     std::unique_ptr<SimOrderBookFeed> m_books;
     std::unique_ptr<SimStatisticsFeed> m_statistics;
     std::unique_ptr<SimStatusMonitor> m_status;
+    std::unique_ptr<SimSessionKeeper> m_keeper;
     std::unique_ptr<SimDriverThread> m_driver;
     SimCloudLink::Account m_cloudAccount;
     SimCloudLink m_cloud;

@@ -5,11 +5,14 @@
 
 class ChartModel;
 
-// The price pane of a chart window as drawings see it: times map to the
-// bars' slots on the chart's time scale (between records by interpolation,
-// past either end by the records' usual spacing) and values to the rows the
-// painter draws the prices on. Made anew for each paint or mouse event, as
-// the view moves.
+// The price pane of a chart window as drawings see it: a time maps to the
+// slot of its bar on the chart's time axis, values to the rows the painter
+// draws the prices on. A time no bar has is drawn where the axis puts it at
+// the chart's interval: past either end the interval goes on; in a gap the
+// axis leaves room for (the break between sessions), each side goes on
+// from its bar for nearly half the room, and the times further into a
+// longer gap share the small middle, so no stretch of time folds onto one
+// place. Made anew for each paint or mouse event, as the view moves.
 class ChartFormationFrame : public FormationFrame {
 public:
     ChartFormationFrame(const ChartModel& model, const CRect& client);
@@ -28,12 +31,14 @@ public:
 
 private:
     double RecordTime(std::size_t index) const;
-    // A record position on the time axis (bar slots) and back.
-    double SlotOfRecordPosition(double position) const;
-    double RecordPositionOfSlot(double slot) const;
+    // The last record at or before the time (the first when none is).
+    std::size_t RecordAtOrBefore(double time) const;
+    // The slot of a time on the chart's time axis, and back.
+    double SlotOfTime(double time) const;
+    double TimeOfSlot(double slot) const;
 
     const ChartModel& m_model;
     ChartLayout m_layout;
     ChartPainter::PriceScale m_scale;
-    double m_spacingMs = 0.0;   // one record's time past either end
+    double m_intervalMs = 0.0;   // one bar's time, past either end and into gaps
 };

@@ -8,8 +8,19 @@ namespace {
 constexpr std::int64_t kSecondMs = 1000;
 constexpr std::int64_t kDayMs = 86'400'000;
 
-// The length of one bar, 0 for months and years.
-std::int64_t SlotMs(const BarPeriod& period)
+std::int64_t FloorDiv(std::int64_t value, std::int64_t by) { return value / by - (value % by < 0 ? 1 : 0); }
+
+// Weekdays from the Monday on or before day 0 of 1970 (a Thursday) up to `day`.
+std::int64_t WeekdaysBefore(std::int64_t day)
+{
+    const std::int64_t fromMonday = day + 3;   // 1970-01-01 is the fourth day of its week
+    const std::int64_t weeks = FloorDiv(fromMonday, 7);
+    return weeks * 5 + std::min<std::int64_t>(fromMonday - weeks * 7, 5);
+}
+
+} // namespace
+
+std::int64_t ChartTimeScale::SlotMs(const BarPeriod& period)
 {
     const std::int64_t count = std::max(1u, period.Multiplicity());
     switch (static_cast<int>(period.Interval())) {
@@ -22,18 +33,6 @@ std::int64_t SlotMs(const BarPeriod& period)
     default: return 0;
     }
 }
-
-std::int64_t FloorDiv(std::int64_t value, std::int64_t by) { return value / by - (value % by < 0 ? 1 : 0); }
-
-// Weekdays from the Monday on or before day 0 of 1970 (a Thursday) up to `day`.
-std::int64_t WeekdaysBefore(std::int64_t day)
-{
-    const std::int64_t fromMonday = day + 3;   // 1970-01-01 is the fourth day of its week
-    const std::int64_t weeks = FloorDiv(fromMonday, 7);
-    return weeks * 5 + std::min<std::int64_t>(fromMonday - weeks * 7, 5);
-}
-
-} // namespace
 
 ChartTimeScale::ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd,
                                bool connectSessions)

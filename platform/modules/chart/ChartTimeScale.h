@@ -25,6 +25,10 @@ public:
     ChartTimeScale(ETimeAxisType type, const BarPeriod& period, double dayBegin, double dayEnd,
                    bool connectSessions = true);
 
+    // The length of one bar of the period (trades count as minutes); 0 for
+    // months and years, whose length varies.
+    static std::int64_t SlotMs(const BarPeriod& period);
+
     // Bars follow one another: the position is the index.
     bool IsByIndex() const { return m_slotMs == 0 && m_sessionGap == 0.0; }
     // Bars follow one another, a gap between two sessions (SessionGap).

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -286,4 +287,57 @@ TEST(SimEngineTest, AQuoteStartedInASessionOpensWhereItsBarsBeforeTheStartOpen)
     market.engine.AdvanceTo(kMidday + minutes{20});
     for (std::uint32_t i = 0; i < market.engine.InstrumentCount(); ++i)
         EXPECT_EQ(market.engine.Instrument(i).Quote().open, opens[i]) << i;
+}
+
+// A market started later the same day from what an earlier run recorded
+// goes on from it: every instrument's day keeps its reference, open, range
+// and totals, and its price goes on from the last one (the indices from
+// their shares, the futures from their index) instead of where a new day
+// would put it.
+TEST(SimEngineTest, AResumedSessionGoesOnFromTheRecordedQuotes)
+{
+    Market earlier(Config(9), kMidday);
+    earlier.engine.AdvanceTo(kMidday + minutes{10});
+    std::vector<std::optional<SimQuote>> recorded;
+    for (std::size_t i = 0; i < earlier.engine.InstrumentCount(); ++i)
+        recorded.push_back(earlier.engine.Instrument(i).Quote());
+
+    const SimTime restart = kMidday + minutes{25};
+    Market later(Config(9), restart);
+    later.engine.ResumeSession(recorded);
+    for (std::size_t i = 0; i < later.engine.InstrumentCount(); ++i) {
+        const SimInstrument& instrument = later.engine.Instrument(i);
+        const SimQuote& was = *recorded[i];
+        const SimQuote& now = instrument.Quote();
+        SCOPED_TRACE(testing::Message() << i);
+        EXPECT_EQ(now.reference, was.reference);
+        EXPECT_EQ(now.open, was.open);
+        EXPECT_EQ(now.high, was.high);
+        EXPECT_EQ(now.low, was.low);
+        EXPECT_EQ(now.volume, was.volume);
+        EXPECT_EQ(now.trades, was.trades);
+        EXPECT_EQ(now.openInterest, was.openInterest);
+        EXPECT_EQ(now.last, was.last);
+        if (instrument.Def().kind != SimInstrumentKind::Index) {
+            // The offers stand about the last price.
+            EXPECT_NEAR(instrument.FairPrice(), TickSizeTable::ToQuote(was.last), TickSizeTable::ToQuote(was.last) * 1e-9);
+            const SimPrice tick = instrument.Ticks().TickUp(was.last);
+            EXPECT_GE(now.bid, was.last - 3 * tick);
+            EXPECT_LE(now.bid, was.last);
+            EXPECT_GE(now.ask, was.last);
+            EXPECT_LE(now.ask, was.last + 4 * tick);
+        }
+    }
+    // A minute on, the day's totals have grown from the recorded ones and
+    // the prices are a minute's move from where they were.
+    later.engine.AdvanceTo(restart + minutes{1});
+    for (std::size_t i = 0; i < later.engine.InstrumentCount(); ++i) {
+        const SimQuote& was = *recorded[i];
+        const SimQuote& now = later.engine.Instrument(i).Quote();
+        SCOPED_TRACE(testing::Message() << i);
+        EXPECT_GE(now.volume, was.volume);
+        EXPECT_LE(now.low, was.low);
+        EXPECT_GE(now.high, was.high);
+        EXPECT_NEAR(TickSizeTable::ToQuote(now.last), TickSizeTable::ToQuote(was.last), TickSizeTable::ToQuote(was.last) * 0.02);
+    }
 }

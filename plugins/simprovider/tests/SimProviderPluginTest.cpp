@@ -12,9 +12,11 @@
 #include "platform/core/ProviderBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/tests/MockAppMediator.h"
+#include "platform/util/OPath.h"
 #include "platform/util/Processors.h"
 #include "platform/util/TextHelper.h"
 #include "platform/util/testing/OneProcessor.h"
+#include "platform/util/testing/UniqueTestFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,9 +53,9 @@ private:
     std::map<std::wstring, Settings> m_nodes;
 };
 
-std::filesystem::path PluginPath()
+std::filesystem::path PluginPath(const char* file = "SimProvider.so")
 {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Providers" / "SimProvider.so";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Providers" / file;
 }
 
 std::set<int> SeriesIds(const std::set<DSProp>& series)
@@ -68,8 +70,12 @@ class SimProviderPluginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The market keeps its day in the user's folder: a folder of the test's own.
+        root = UniqueTestFolder("simprovider");
+        std::filesystem::remove_all(root);
+        OPath::SetTestRoot(OPath::FromFsPath(root));
         PluginBase::Init(&mediator);
-        handle = dlopen(PluginPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen(PluginPath(LibraryFile()).c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(handle, nullptr) << dlerror();
         auto* getProvider = reinterpret_cast<ProviderBase* (*)()>(dlsym(handle, "GetProvider"));
         ASSERT_NE(getProvider, nullptr);
@@ -85,8 +91,12 @@ protected:
         if (handle)
             dlclose(handle);
         PluginBase::NullifyAppMediator();
+        OPath::SetTestRoot(L"");
+        std::filesystem::remove_all(root);
     }
+    virtual const char* LibraryFile() const { return "SimProvider.so"; }
 
+    std::filesystem::path root;
     testing::NiceMock<MockAppMediator> mediator;
     void* handle = nullptr;
     ProviderBase* provider = nullptr;
@@ -391,3 +401,80 @@ TEST_F(SimProviderPluginTest, OnOneProcessorTheStartBuildsTheSameMarketItself)
         EXPECT_DOUBLE_EQ(own[i].volume, besideCut[i].volume) << i;
     }
 }
+
+namespace {
+
+// Either simulated market, loaded as the program loads it.
+class SimProviderRestartTest : public SimProviderPluginTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    const char* LibraryFile() const override { return GetParam(); }
+};
+
+double Number(const CurrentState& state, int id)
+{
+    const auto* value = state.Find(id);
+    return value ? value->GetNumber() : -1.0;
+}
+
+std::vector<PriceBar> TodaysMinutes(ProviderBase* provider, const Asset& asset)
+{
+    const NDateTime now = SimSeries::MarketTime(SimDriverThread::SystemNow());
+    DataRequestParams request;
+    request.SetAsset(asset);
+    request.SetInterval(EInterval(3));
+    request.SetDateTimes(NDateTime(now.GetYear(), now.GetMonth(), now.GetDay()), {});
+    std::vector<PriceBar> bars;
+    EXPECT_TRUE(provider->GetBars(request, bars));
+    return bars;
+}
+
+}   // namespace
+
+// A start later the same day goes on with the day the market had when it
+// stopped: the quote's open, range and volume, and every minute bar before
+// the stop's minute, as they were. Each market keeps its own day.
+TEST_P(SimProviderRestartTest, AStartLaterTheSameDayGoesOnFromTheStop)
+{
+    MemorySettings settings;
+    settings.GetSettings(L"Simulation", false)[L"UpdateRateScale"] = 10.0;
+    const Asset bank(provider, L"BNW", L"");
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    CurrentState state;
+    for (int i = 0; i < 400 && !(Number(state, dsiTotalVolume) > 0.0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{25});
+        ASSERT_TRUE(provider->GetCurrentState(bank, state));
+    }
+    ASSERT_GT(Number(state, dsiTotalVolume), 0.0);
+    provider->StopWork();
+    ASSERT_TRUE(provider->GetCurrentState(bank, state));
+    const NDateTime stopMinute = BarPeriod(EInterval(3), 1).StartOf(SimSeries::MarketTime(SimDriverThread::SystemNow()));
+    std::vector<PriceBar> before = TodaysMinutes(provider, bank);
+    std::erase_if(before, [&](const PriceBar& bar) { return !(bar.time < stopMinute); });
+    provider->Release();
+    EXPECT_TRUE(std::filesystem::exists(OPath::ToFsPath(OPath::GetProductAppDataFolder(false)) / provider->GetName() / "TodaysSession.bin"));
+
+    ASSERT_TRUE(provider->SetSettingsManager(&settings));
+    if (BarPeriod(EInterval(5), 1).StartOf(SimSeries::MarketTime(SimDriverThread::SystemNow())) !=
+        BarPeriod(EInterval(5), 1).StartOf(stopMinute))
+        GTEST_SKIP() << "a new day began between the starts";
+    CurrentState again;
+    ASSERT_TRUE(provider->GetCurrentState(bank, again));
+    EXPECT_GE(Number(again, dsiTotalVolume), Number(state, dsiTotalVolume));
+    EXPECT_EQ(Number(again, dsiOpen), Number(state, dsiOpen));
+    EXPECT_GE(Number(again, dsiHigh), Number(state, dsiHigh));
+    EXPECT_LE(Number(again, dsiLow), Number(state, dsiLow));
+    EXPECT_EQ(Number(again, dsiReference), Number(state, dsiReference));
+    std::vector<PriceBar> after = TodaysMinutes(provider, bank);
+    ASSERT_GE(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(after[i].time == before[i].time);
+        EXPECT_DOUBLE_EQ(after[i].open, before[i].open);
+        EXPECT_DOUBLE_EQ(after[i].high, before[i].high);
+        EXPECT_DOUBLE_EQ(after[i].low, before[i].low);
+        EXPECT_DOUBLE_EQ(after[i].close, before[i].close);
+        EXPECT_DOUBLE_EQ(after[i].volume, before[i].volume);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMarkets, SimProviderRestartTest, ::testing::Values("SimProvider.so", "SimProviderDemo.so"));
