@@ -189,8 +189,14 @@ std::string SimSessionRecord::ToBytes() const
         for (const PriceBar& bar : instrument.bars)
             PutBar(out, bar);
     }
-    out.Put(Checksum(out.Bytes()));
+    Seal(out.Bytes());
     return std::move(out.Bytes());
+}
+
+void SimSessionRecord::Seal(std::string& bytes)
+{
+    const std::uint64_t checksum = Checksum(bytes);
+    bytes.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
 }
 
 std::optional<SimSessionRecord> SimSessionRecord::FromBytes(std::string_view bytes, std::wstring& error)

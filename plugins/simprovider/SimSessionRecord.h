@@ -29,6 +29,8 @@ struct SimSessionRecord {
     std::vector<Instrument> instruments;
 
     std::string ToBytes() const;
+    // Appends the checksum that FromBytes checks first to a record's bytes.
+    static void Seal(std::string& bytes);
     // The record, or nothing with `error` saying why the bytes are not one.
     static std::optional<SimSessionRecord> FromBytes(std::string_view bytes, std::wstring& error);
 };
