@@ -9,6 +9,9 @@ class BLAlert;
 
 // The texts the local alerts build for logs, mails, history rows and messages.
 
+// A part of a stored condition whose name a bad byte spoilt.
+inline constexpr wchar_t kSpoiltSettingText[] = L"ustawienie o nieczytelnej nazwie";
+
 // A number as "%g" prints it (the alert log and the state dump).
 std::wstring FormatNumberG(double value);
 std::wstring FormatValueText(double value, int precision);

@@ -133,7 +133,7 @@ void AlertsGeneralSettingsGroup::CreateGroup(GeneralSettingsGroupBase& group, bo
                      {{L"sound", {L"Dźwięk", evtBool}}, {L"mail", {L"Mail", evtBool}}, {L"window", {L"Okno", evtBool}}});
 }
 
-std::wstring AlertsGeneralSettingsGroup::CheckGroup(Settings& node) const
+GeneralSettingsGroupManagerBase::Refusal AlertsGeneralSettingsGroup::CheckGroup(Settings& node) const
 {
     Settings& smtp = node[L"smtpServerParameters"];
     for (Settings* text : {&node[L"destinationAddress"], &smtp[L"Host"], &smtp[L"user"]})
@@ -141,14 +141,24 @@ std::wstring AlertsGeneralSettingsGroup::CheckGroup(Settings& node) const
     // Empty texts are allowed: mails are then not used.
     const std::wstring recipient = static_cast<std::wstring>(node[L"destinationAddress"]);
     if (!recipient.empty() && !MailSender::IsValidAddress(recipient))
-        return L"„Adres docelowy” „" + recipient + L"” nie jest adresem e-mail. Podaj jeden adres, np. jan@example.pl.";
+        return {L"„Adres docelowy” „" + recipient + L"” nie jest adresem e-mail. Podaj jeden adres, np. jan@example.pl.",
+                &node[L"destinationAddress"]};
     const std::wstring host = static_cast<std::wstring>(smtp[L"Host"]);
     if (!host.empty() && !NetHost::IsValidHost(TextHelper::ToUtf8(host)))
-        return L"„Nazwa serwera” „" + host + L"” nie jest nazwą serwera ani adresem IP.";
+        return {L"„Nazwa serwera” „" + host + L"” nie jest nazwą serwera ani adresem IP.", &smtp[L"Host"]};
     const int port = static_cast<int>(smtp[L"port"]);
     if (!MailSender::IsValidPort(port))
-        return L"„Port” " + std::to_wstring(port) +
-               L" nie jest numerem portu. Podaj liczbę od 1 do 65535 albo 0 (port zwykły dla szyfrowania).";
+        return {L"„Port” " + std::to_wstring(port) +
+                    L" nie jest numerem portu. Podaj liczbę od 1 do 65535 albo 0 (port zwykły dla szyfrowania).",
+                &smtp[L"port"]};
+    // A server asks for both or for neither; a user alone fails every mail
+    // at the login.
+    const std::wstring user = static_cast<std::wstring>(smtp[L"user"]);
+    if (!user.empty() && Settings::DecryptValue(static_cast<std::wstring>(smtp[L"password"])).empty())
+        return {L"„Hasło” jest puste, choć „Użytkownik” to „" + user +
+                    L"”: serwer poczty odrzuci logowanie i żaden mail alertu nie zostanie wysłany. Wpisz hasło "
+                    L"albo usuń nazwę użytkownika.",
+                &smtp[L"password"]};
     return {};
 }
 

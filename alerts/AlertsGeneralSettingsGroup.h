@@ -31,9 +31,10 @@ public:
 
     void CreateGroup(GeneralSettingsGroupBase& group, bool fromCurrent) override;
     // The recipient, server name and user lose surrounding blanks; a
-    // recipient that is not one address, a server name that cannot be one
-    // and a port out of range are refused.
-    std::wstring CheckGroup(Settings& node) const override;
+    // recipient that is not one address, a server name that cannot be one,
+    // a port out of range and a user without a password (every mail would
+    // be refused at the login) are refused.
+    Refusal CheckGroup(Settings& node) const override;
     // Writes the file, then the new values take effect (the next mail uses
     // the new SMTP data).
     bool SaveGroup(const Settings& node) override;

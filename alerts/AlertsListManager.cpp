@@ -466,10 +466,18 @@ std::wstring AlertsListManager::UnserialiseAlerts(const Settings& node)
     std::wstring switchedOff;
     while (children.Iterate()) {
         auto alert = std::make_shared<BLAlert>();
-        const bool read = alert->Unserialize(children.Current(), Asset(), assets);
+        const Settings& stored = children.Current();
+        // One already switched off (by an earlier load, or by the user) is
+        // not told again at every start.
+        const bool storedActive = !stored[L"Active"].IsValid() || static_cast<bool>(stored[L"Active"]);
+        const std::vector<std::wstring> unread = alert->Unserialize(stored, Asset(), assets);
         CheckLoadedAlert(*alert);
-        if (!read)
-            switchedOff += (switchedOff.empty() ? L"„" : L", „") + alert->GetProps().Name + L"”";
+        if (!unread.empty() && storedActive) {
+            switchedOff += (switchedOff.empty() ? L"„" : L", „") + alert->GetProps().Name + L"” (";
+            for (std::size_t i = 0; i < unread.size(); ++i)
+                switchedOff += (i == 0 ? L"" : L"; ") + unread[i];
+            switchedOff += L")";
+        }
         InsertAlert(alert);
         const auto id = static_cast<unsigned>(alert->GetId());
         if (id > m_idCounter)

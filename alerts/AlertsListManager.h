@@ -136,7 +136,8 @@ public:
     void Serialise(Settings& node) const;
     // Reads the alerts in; names that are empty or taken, and ids read twice,
     // are replaced (logged). The id counter never goes down. An alert whose
-    // condition does not read is switched off, and the user told its name.
+    // condition does not read is switched off, and the user told its name
+    // and what did not read (once: not when it was stored switched off).
     bool Unserialise(const Settings& node);
     void LogAlertsState(std::wstring& out) const;
 

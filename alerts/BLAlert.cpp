@@ -267,14 +267,16 @@ void BLAlert::Serialize(Settings& node) const
     m_props.Serialize(node[L"Properties"]);
 }
 
-bool BLAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+std::vector<std::wstring> BLAlert::Unserialize(const Settings& node, const Asset& asset,
+                                               const std::vector<Asset>& sortedAssets)
 {
     if (!node.IsValid()) {
         LogUnserialiseError(__LINE__, kInvalidNode);
-        return true;
+        return {};
     }
-    const bool sell = m_sell.Unserialize(node[L"SellAlert"], asset, sortedAssets);
-    const bool read = m_buy.Unserialize(node[L"BuyAlert"], asset, sortedAssets) && sell;
+    std::vector<std::wstring> unread = m_sell.Unserialize(node[L"SellAlert"], asset, sortedAssets);
+    const std::vector<std::wstring> buy = m_buy.Unserialize(node[L"BuyAlert"], asset, sortedAssets);
+    unread.insert(unread.end(), buy.begin(), buy.end());
     if (node[L"ID"].IsValid())
         SetId(static_cast<int>(static_cast<unsigned>(node[L"ID"])));
     else
@@ -293,7 +295,7 @@ bool BLAlert::Unserialize(const Settings& node, const Asset& asset, const std::v
         SetAssociatedArg(associated);
     }
     m_props.Unserialize(node[L"Properties"]);
-    if (!read)
+    if (!unread.empty())
         m_active = false;
-    return read;
+    return unread;
 }

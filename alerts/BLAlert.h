@@ -152,9 +152,11 @@ public:
     void LogAlertsState(std::wstring& out) const;
 
     void Serialize(Settings& node) const;
-    // False when its condition does not read whole: the alert is then
-    // switched off, so that it never fires on a value the user did not give.
-    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // What of its condition did not read, each with its place for the user;
+    // the alert is then switched off, so that it never fires on a condition
+    // the user did not give. Empty when all of it read.
+    std::vector<std::wstring> Unserialize(const Settings& node, const Asset& asset,
+                                          const std::vector<Asset>& sortedAssets);
 
 private:
     // The extended source id (a series, equal by its id) and the time.

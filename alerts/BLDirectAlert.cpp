@@ -1,8 +1,10 @@
 #include "alerts/BLDirectAlert.h"
 
 #include "alerts/AlertLog.h"
+#include "alerts/AlertTexts.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsSalvage.h"
 
 #include <algorithm>
 
@@ -129,30 +131,42 @@ void BLDirectAlert::Serialize(Settings& node) const
     node[L"LastExecutionResult"] = m_lastExecutionResult;
 }
 
-bool BLDirectAlert::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+std::vector<std::wstring> BLDirectAlert::Unserialize(const Settings& node, const Asset& asset,
+                                                     const std::vector<Asset>& sortedAssets)
 {
     if (!node.IsValid()) {
         PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
                              L"Alert kierunkowy: niepoprawny obiekt ustawień");
-        return true;
+        return {};
     }
-    bool read = true;
+    const std::wstring side = m_side == AlertCommon::edatBuy ? L"alert kupna" : L"alert sprzedaży";
+    std::vector<std::wstring> unread;
     m_sideEnabled = node.Exists(L"SideEnabled") ? static_cast<bool>(node[L"SideEnabled"]) : true;
     const Settings& all = node[L"AllExpressions"];
     if (all.IsValid()) {
         auto children = const_cast<Settings&>(all).Iterator();
-        while (children.Iterate())
-            read = AddExpression(m_expressions.size()).Unserialize(children.Current(), asset, sortedAssets) && read;
+        while (children.Iterate()) {
+            const std::size_t number = m_expressions.size() + 1;
+            for (const std::wstring& part : AddExpression(m_expressions.size()).Unserialize(children.Current(), asset,
+                                                                                              sortedAssets))
+                unread.push_back(side + L", warunek " + std::to_wstring(number) + L": " + part);
+        }
     } else {
         PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
                              L"Alert kierunkowy: niepoprawny obiekt ustawień kolekcji wyrażeń alertu");
     }
-    if (node[L"LogicOperator"].IsValid())
-        m_logicOperator = static_cast<unsigned>(node[L"LogicOperator"]);
+    const Settings& logic = node[L"LogicOperator"];
+    if (logic.IsValid())
+        m_logicOperator = static_cast<unsigned>(logic);
     else
         PluginBase::LogError(kAlertsLogSource, L"BLDirectAlert::Unserialize", __LINE__,
                              L"Alert kierunkowy: niepoprawny obiekt ustawień operatora logicznego");
+    if (!logic.HasValue() || m_logicOperator > Any)
+        unread.push_back(side + L": łączenie warunków");
+    // A spoilt "SideEnabled" would switch a side on that the user left off.
+    else if (SettingsSalvage::HoldsSpoiltName(node))
+        unread.push_back(side + L": " + kSpoiltSettingText);
     if (node.Exists(L"LastExecutionResult"))
         m_lastExecutionResult = static_cast<bool>(node[L"LastExecutionResult"]);
-    return read;
+    return unread;
 }

@@ -137,8 +137,10 @@ public:
     std::wstring Describe(bool shortForm);
     void LogAlertsState(std::wstring& out) const;
     void Serialize(Settings& node) const;
-    // False when a constant of its conditions does not read.
-    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // What of its conditions did not read, each with its place for the user
+    // ("alert kupna, warunek 1: operator porównania"); empty when all did.
+    std::vector<std::wstring> Unserialize(const Settings& node, const Asset& asset,
+                                          const std::vector<Asset>& sortedAssets);
 
 private:
     void Renumber(std::size_t from);

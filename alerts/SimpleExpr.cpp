@@ -10,6 +10,7 @@
 #include "platform/core/GeneratedAlertInfo.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SettingsSalvage.h"
 
 #include <array>
 
@@ -219,36 +220,56 @@ void SimpleExpr::Serialize(Settings& node) const
     node[L"CompareOperator"] = m_compareOperator;
 }
 
-bool SimpleExpr::UnserializeOperand(const Settings& node, EOperand which, const wchar_t* constKey,
-                                    const wchar_t* argKey, const Asset& asset, const std::vector<Asset>& sortedAssets)
+std::wstring SimpleExpr::UnserializeOperand(const Settings& node, EOperand which, const wchar_t* constKey,
+                                            const wchar_t* argKey, const Asset& asset,
+                                            const std::vector<Asset>& sortedAssets)
 {
     Operand& operand = At(which);
-    if (node[constKey].IsValid())
-        return operand.constant.Unserialize(node[constKey]);
-    if (node[argKey].IsValid()) {
-        AlertExprArgDesc description;
-        description.Unserialize(node[argKey], asset, sortedAssets);
-        operand.constant.SetConstant(false);
-        Updated(which) = false;
-        SetOperandArg(description, which);
-    }
-    return true;
+    if (const Settings& constant = node[constKey]; constant.IsValid())
+        return operand.constant.Unserialize(constant) && !SettingsSalvage::HoldsSpoiltName(constant) ? L"" : L"próg";
+    const Settings& stored = node[argKey];
+    if (!stored.IsValid())
+        return {};
+    AlertExprArgDesc description;
+    const bool read = description.Unserialize(stored, asset, sortedAssets) && !SettingsSalvage::HoldsSpoiltName(stored);
+    operand.constant.SetConstant(false);
+    Updated(which) = false;
+    SetOperandArg(description, which);
+    // An instrument whose name a bad byte spoilt is never found again: the
+    // alert could never fire.
+    const std::wstring& instrument = description.GetAsset().GetShortName();
+    if (read && SettingsSalvage::IsSpoilt(instrument))
+        return L"instrument „" + instrument + L"”";
+    return read ? L"" : L"argument";
 }
 
-bool SimpleExpr::Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets)
+std::vector<std::wstring> SimpleExpr::Unserialize(const Settings& node, const Asset& asset,
+                                                  const std::vector<Asset>& sortedAssets)
 {
     if (!node.IsValid()) {
         PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Unserialize", __LINE__, kInvalidNode);
-        return true;
+        return {};
     }
-    const bool left = UnserializeOperand(node, Left, L"LeftConstArg", L"LeftArgDescription", asset, sortedAssets);
-    const bool right = UnserializeOperand(node, Right, L"RightConstArg", L"RightArgDescription", asset, sortedAssets);
-    if (node[L"CompareOperator"].IsValid())
-        m_compareOperator = static_cast<unsigned>(node[L"CompareOperator"]);
+    std::vector<std::wstring> unread;
+    // Left first: a braced list is evaluated in order.
+    for (const std::wstring& part :
+         {UnserializeOperand(node, Left, L"LeftConstArg", L"LeftArgDescription", asset, sortedAssets),
+          UnserializeOperand(node, Right, L"RightConstArg", L"RightArgDescription", asset, sortedAssets)})
+        if (!part.empty())
+            unread.push_back(part);
+    const Settings& compare = node[L"CompareOperator"];
+    if (compare.IsValid())
+        m_compareOperator = static_cast<unsigned>(compare);
     else
         PluginBase::LogError(kAlertsLogSource, L"SimpleExpr::Unserialize", __LINE__,
                              L"Wyrażenie alertu: niepoprawny obiekt ustawień operatora porównania");
-    return left && right;
+    // The expression's own operator would test another condition than the
+    // user's, and one out of range none at all.
+    if (!compare.HasValue() || m_compareOperator > NotEqual)
+        unread.emplace_back(L"operator porównania");
+    if (unread.empty() && SettingsSalvage::HoldsSpoiltName(node))
+        unread.emplace_back(kSpoiltSettingText);
+    return unread;
 }
 
 void SimpleExpr::DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources)

@@ -122,8 +122,10 @@ public:
     void InsertSnapshots(GeneratedAlertInfo& info);
 
     void Serialize(Settings& node) const;
-    // False when a constant of the condition does not read.
-    bool Unserialize(const Settings& node, const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // What of the comparison did not read, for the user ("operator
+    // porównania", "próg", "instrument „…”"); empty when all of it did.
+    std::vector<std::wstring> Unserialize(const Settings& node, const Asset& asset,
+                                          const std::vector<Asset>& sortedAssets);
     // The alert log's text of the expression.
     std::wstring Describe(bool leadingBreak, bool withValues);
     void LogAlertsState(std::wstring& out) const;
@@ -207,8 +209,9 @@ private:
         return Read(operand, value);
     }
     void SerializeOperand(Settings& node, const Operand& operand, const wchar_t* constKey, const wchar_t* argKey) const;
-    bool UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey, const wchar_t* argKey,
-                            const Asset& asset, const std::vector<Asset>& sortedAssets);
+    // What of the operand did not read; empty when it did (or was stored empty).
+    std::wstring UnserializeOperand(const Settings& node, EOperand operand, const wchar_t* constKey,
+                                    const wchar_t* argKey, const Asset& asset, const std::vector<Asset>& sortedAssets);
     void DescribeOperand(Operand& operand, bool withValues, std::wstring& text, std::wstring& sources);
     bool RemoveWhenUnsupported(const Operand& operand, int alertId, std::wstring& alertName);
 

@@ -112,18 +112,29 @@ bool GeneralSettingsDlg::CheckTouchedGroups()
         const auto& node = wrapper->GetSettingsSourceNode();
         if (m_touchedGroups.count(wrapper.get()) == 0 || !manager || !node)
             continue;
-        const std::wstring problem = manager->CheckGroup(*node);
-        if (problem.empty())
+        const GeneralSettingsGroupManagerBase::Refusal refusal = manager->CheckGroup(*node);
+        if (refusal.text.empty())
             continue;
         // The group is shown with the field, its values as they were tidied.
         TaskPanel::Item* group = &wrapper->GetTaskPanelGroup();
         m_taskPanel.SetFocusedItem(group);
         ShowItem(group);
-        MessageBox(this, wrapper->GetTaskPanelGroup().GetCaption() + L": " + problem, GetWindowText(),
+        MessageBox(this, wrapper->GetTaskPanelGroup().GetCaption() + L": " + refusal.text, GetWindowText(),
                    MB_OK | MB_ICONWARNING);
+        SelectField(refusal.field);
         return false;
     }
     return true;
+}
+
+void GeneralSettingsDlg::SelectField(const Settings* field)
+{
+    for (PropertyGridItem* row : m_propertyGrid.GetVisibleRows())
+        if (field && ParameterPropertyGrid::NodeOf(*row) == field) {
+            m_propertyGrid.SetSelectedItem(row);
+            m_propertyGrid.SetFocus();
+            return;
+        }
 }
 
 void GeneralSettingsDlg::OnOK()

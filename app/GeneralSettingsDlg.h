@@ -59,6 +59,8 @@ private:
     // group refuses its values.
     bool CheckTouchedGroups();
     void ReportUnsavedGroups(const std::wstring& groups);
+    // The keyboard to the field's row of the grid, when the grid shows it.
+    void SelectField(const Settings* field);
 
     const GeneralSettingsManager& m_groups;
     GroupsTaskPanel m_taskPanel;

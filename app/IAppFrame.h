@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Msg.h"
 
+#include <functional>
+
 class CmdTarget;
 class Wnd;
 
@@ -21,4 +23,7 @@ public:
     virtual void SetAppCmdTarget(CmdTarget* /*target*/) {}
     // Where the application's modeless windows open; null: over the frame.
     virtual Wnd* GetLastActivePanelView() const { return nullptr; }
+    // Called at the first step of the frame's close, before anything is
+    // saved or released.
+    virtual void SetClosingHandler(std::function<void()> /*handler*/) {}
 };

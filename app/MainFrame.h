@@ -33,6 +33,7 @@ public:
     void ActivateFrame() override;
     bool HasActivePanelView() const override;
     void SetAppCmdTarget(CmdTarget* target) override { PulpitFrame::SetAppCmdTarget(target); }
+    void SetClosingHandler(std::function<void()> handler) override { PulpitFrame::SetClosingHandler(std::move(handler)); }
     Wnd* GetLastActivePanelView() const override { return PulpitFrame::GetLastActivePanelView(); }
 
     MainFrameBars& GetFrameBars() { return *m_frameBars; }

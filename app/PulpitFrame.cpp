@@ -1478,6 +1478,8 @@ void PulpitFrame::CleanResources(bool save)
     if (m_bResourcesCleaned)
         return;
     m_bClosing = true;
+    if (m_onClosing)
+        m_onClosing();
     try {
         AppMediator* mediator = AppMediator::Instance();
         if (mediator) {

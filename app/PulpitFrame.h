@@ -84,6 +84,9 @@ public:
     void SetAppIcon(std::shared_ptr<const Image> icon) { m_appIcon = std::move(icon); }
     // The application's commands, offered after the frame's own (may be null).
     void SetAppCmdTarget(CmdTarget* target) { m_appTarget = target; }
+    // Called once, as the close begins (the application object's hand-off
+    // then answers second starts that it is closing).
+    void SetClosingHandler(std::function<void()> handler) { m_onClosing = std::move(handler); }
 
     // Loads the saved position, then creates the (hidden) window.
     bool LoadFrame();
@@ -265,6 +268,7 @@ private:
     const IMonitorLayout* m_monitors = nullptr;
     IApplicationThemeHost* m_themeHost = nullptr;
     CmdTarget* m_appTarget = nullptr;
+    std::function<void()> m_onClosing;
     std::shared_ptr<const Image> m_appIcon;
     Wnd m_mdiClient;
     TabClientWnd m_wndTabClient;

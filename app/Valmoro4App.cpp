@@ -87,10 +87,12 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     const std::wstring folder =
         m_options.runtimeFolder.empty() ? RuntimeFolder::Get(folderError) : m_options.runtimeFolder;
     m_detector = std::make_unique<AppRunningDetector>(folder, kInstanceMutexName);
-    const AppRunningDetector::State lock = m_detector->Acquire();
+    AppRunningDetector::State lock = m_detector->Acquire();
     if (lock == AppRunningDetector::State::HeldByOther) {
-        SendFileToRunningInstance(arguments);
-        return false;
+        // Handed over; or the running one ended meanwhile and this start goes on.
+        if (!SendFileToRunningInstance(arguments))
+            return false;
+        lock = AppRunningDetector::State::Owned;
     }
     OPath::SetProductName(m_host.GetProductName());
     OpenLogs();
@@ -114,23 +116,56 @@ bool Valmoro4App::InitInstance(const std::vector<std::wstring>& arguments)
     return true;
 }
 
-void Valmoro4App::SendFileToRunningInstance(const std::vector<std::wstring>& arguments)
+bool Valmoro4App::SendFileToRunningInstance(const std::vector<std::wstring>& arguments)
 {
     // Without a file the running window is only brought to the front.
     const std::wstring path = ArgumentParser::GetFileArgument(arguments);
-    m_handOffResult = FileHandOffClient::Send(m_detector->GetSocketPath(),
-                                              GetRunAssocFileMessageName(m_options.programPath), path,
-                                              m_options.handOffTimeout);
+    if (WaitForRunningToTakeOrEnd(path))
+        return true;
     // The running instance's log is not this process's to write: the user
     // hears it on the terminal and in a message box.
     std::wstring text = ArgumentParser::GetRefusal(arguments);
     if (const std::wstring failure = HandOffFailureText(*m_handOffResult, path); !failure.empty())
         text += (text.empty() ? L"" : L"\n") + failure;
     if (text.empty())
-        return;
+        return false;
     m_handOffFailure = text;
-    std::fprintf(stderr, "%s: %s\n", TextHelper::ToUtf8(m_host.GetProductName()).c_str(), TextHelper::ToUtf8(text).c_str());
+    TellOnTerminal(text);
     MessageBox(nullptr, text, m_host.GetProductName(), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool Valmoro4App::WaitForRunningToTakeOrEnd(const std::wstring& path)
+{
+    // A running instance that is closing, or that does not listen (still
+    // starting, or already past its listener on the way out), is waited for:
+    // it ends and frees the lock, or starts to listen and takes the file.
+    constexpr std::chrono::milliseconds kAskAgainEvery{1000};
+    const auto giveUp = std::chrono::steady_clock::now() + m_options.closeWait;
+    bool toldWaiting = false;
+    for (;;) {
+        m_handOffResult = FileHandOffClient::Send(m_detector->GetSocketPath(),
+                                                  GetRunAssocFileMessageName(m_options.programPath), path,
+                                                  m_options.handOffTimeout);
+        using Result = FileHandOffClient::Result;
+        if (*m_handOffResult != Result::Closing && *m_handOffResult != Result::NoInstance)
+            return false;
+        if (*m_handOffResult == Result::Closing && !toldWaiting) {
+            TellOnTerminal(L"poprzednio uruchomiony program się zamyka; uruchomienie czeka, aż się zamknie.");
+            toldWaiting = true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        if (m_detector->AcquireWithin(std::min(left, kAskAgainEvery)) == AppRunningDetector::State::Owned)
+            return true;
+    }
+}
+
+void Valmoro4App::TellOnTerminal(const std::wstring& text) const
+{
+    std::fprintf(stderr, "%s: %s\n", TextHelper::ToUtf8(m_host.GetProductName()).c_str(), TextHelper::ToUtf8(text).c_str());
+    std::fflush(stderr);
 }
 
 std::wstring Valmoro4App::HandOffFailureText(FileHandOffClient::Result result, const std::wstring& path) const
@@ -149,6 +184,11 @@ std::wstring Valmoro4App::HandOffFailureText(FileHandOffClient::Result result, c
         return what + L": nie odpowiedział w ciągu " +
                std::to_wstring(std::chrono::duration_cast<std::chrono::seconds>(m_options.handOffTimeout).count()) +
                L" s.";
+    case FileHandOffClient::Result::Closing:
+        return L"Program się zamyka, a nie zamknął się w ciągu " +
+               std::to_wstring(std::chrono::duration_cast<std::chrono::seconds>(m_options.closeWait).count()) +
+               L" s, więc nie został uruchomiony ponownie" + (path.empty() ? L"" : L" z plikiem " + path) +
+               L". Uruchom go jeszcze raz, gdy się zamknie.";
     }
     return {};
 }
@@ -273,6 +313,12 @@ bool Valmoro4App::StartFrame(const std::vector<std::wstring>& arguments)
         return false;
     m_frameWindow = m_frame->GetSafeHwnd();
     m_frame->SetAppCmdTarget(this);
+    // From the first step of the close on, a second start waits for this
+    // one to end rather than hand its file to a window that is going.
+    m_frame->SetClosingHandler([this] {
+        if (m_handOffServer)
+            m_handOffServer->SetClosing();
+    });
     m_signals->SetCloseTarget(m_frameWindow);
     // Listened on only now: a second instance started earlier finds nobody
     // and ends without handing its file over.
@@ -344,10 +390,14 @@ IAppFrame* Valmoro4App::GetPulpitFrame() const
 bool Valmoro4App::ReceiveFileFromOtherInstance(const std::wstring& path)
 {
     // After the frame has closed nothing is opened: there is no panel left
-    // to open into, and the services are going.
+    // to open into, and the services are going. The sender waits for this
+    // instance to end and starts anew.
     IAppFrame* frame = GetPulpitFrame();
-    if (!frame)
+    if (!frame) {
+        if (m_handOffServer)
+            m_handOffServer->SetClosing();
         return false;
+    }
     if (path.empty()) {
         frame->ActivateFrame();
         return true;

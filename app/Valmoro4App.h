@@ -40,6 +40,9 @@ public:
         std::wstring programPath;
         // How long a second instance waits for the running one to open its file.
         std::chrono::milliseconds handOffTimeout{std::chrono::minutes(2)};
+        // How long a second instance waits for a running one that is closing
+        // (or not yet listening) before it tells the user and ends.
+        std::chrono::milliseconds closeWait{std::chrono::seconds(20)};
     };
 
     Valmoro4App(IAppStartHost& host, UILoop& loop, Options options);
@@ -106,7 +109,15 @@ public:
 private:
     bool StartServices(const std::vector<std::wstring>& arguments);
     bool StartFrame(const std::vector<std::wstring>& arguments);
-    void SendFileToRunningInstance(const std::vector<std::wstring>& arguments);
+    // False when this process is to end: the running instance took the
+    // start over, or could not and the user was told. True when it ended
+    // meanwhile and this process holds the lock now.
+    bool SendFileToRunningInstance(const std::vector<std::wstring>& arguments);
+    // Hands `path` over, and while the running instance is closing (or not
+    // listening) waits, within Options::closeWait, for it to end: true once
+    // this process holds the lock.
+    bool WaitForRunningToTakeOrEnd(const std::wstring& path);
+    void TellOnTerminal(const std::wstring& text) const;
     void OpenLogs();
     // Temporary files of writes cut short by a kill, in the user's folder.
     void RemoveStaleTemporaries();

@@ -215,7 +215,7 @@ void CloudHttpThread::OnPollTimer()
         return;
     {
         SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::OnPollTimer");
-        if (!m_current.url.empty() || m_loginRefused || !m_delayed.empty())
+        if (!m_current.url.empty() || m_loginRefused || !m_delayed.empty() || m_tooLarge.count(eGetUser) != 0)
             return;
         // One user request waiting is enough.
         if (std::any_of(m_queue.begin(), m_queue.end(), [](const CloudRequest& r) { return r.kind == eGetUser; }))
@@ -266,6 +266,7 @@ void CloudHttpThread::ResumeIfAsked()
         m_outageReported = false;
         m_pausesInRow = 0;
         m_refusalTold.clear();
+        m_tooLarge.clear();
     } else if (!m_paused.load()) {
         return;
     }
@@ -383,6 +384,13 @@ CloudHttpThread::Step CloudHttpThread::ExecuteRequest()
             ClearCurrent();
             return Step::Continue;
         }
+        if (m_tooLarge.count(request.kind) != 0) {
+            LogLine(L"CloudHttpThread::ExecuteRequest", __LINE__,
+                    L"Żądanie Chmury pominięte: odpowiedź na nie była zbyt duża (" +
+                        CloudRequestKinds::LogName(request.kind) + L").");
+            ClearCurrent();
+            return Step::Continue;
+        }
         if (request.kind == eChangeUserEmail && !m_userData.newEmail.empty())
             TextHelper::ReplaceFirst(request.url, L"new_email", L"new_email_token_resend");
         if (request.kind == eChangeUserTelNumber && !m_userData.newPhoneNo.empty())
@@ -435,15 +443,13 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
     const std::wstring text = TextHelper::FromUtf8(result.text);
     SAFE_AUTO_LOCK(m_lock, L"CloudHttpThread::ServeAnswer");
     if (result.tooLarge) {
-        // Not read, and not fetched again soon: it would be as large again.
-        // Told once until an exchange gets through, like an outage.
+        // Not read, and a read is not fetched again: it would be as large
+        // again, at every try. Told once; a change, each time (the user
+        // made each).
         const auto limit = static_cast<long>(m_exchange.GetOptions().maxBodyBytes >> 10);
-        if (!m_outageReported)
+        if (!CloudRequestKinds::IsRepeatable(request.kind) || m_tooLarge.insert(request.kind).second)
             CloudHttpControlResults::ShowInfo(Formatted(CloudTexts::kAnswerTooLarge, limit));
-        m_outageReported = true;
-        if (CloudRequestKinds::IsRepeatable(request.kind))
-            Pause(request, std::chrono::milliseconds(0));
-        return Step::Stop;
+        return Step::Continue;
     }
     // A read whose answer does not read is as good as none: asked again on
     // the outage's bounded schedule, not at once (and not every poll).
@@ -469,8 +475,10 @@ CloudHttpThread::Step CloudHttpThread::ServeAnswer(const CloudRequest& request, 
             std::wstring told = CloudTexts::kAnswerUnreadable;
             TextHelper::ReplaceFirst(told, L"%s", CloudRequestKinds::Subject(request.kind));
             CloudHttpControlResults::ShowInfo(told);
-        } else if (status == CloudHttpStatus::kUnauthorized && withLogin) {
-            // Refused logins are told once, when the tries are used up.
+        } else if (status == CloudHttpStatus::kUnauthorized) {
+            // Not the answer's own words ("wrong login"): a refused login is
+            // told once, when its tries are used up; a refused token is
+            // renewed without a word.
         } else {
             CloudHttpControlResults check(text, request.kind, static_cast<int>(status));
             check.Check(request.kind == eGetAllAlerts);

@@ -143,6 +143,9 @@ private:
     // Reads the service refused despite a fresh token that were told; one
     // that gets through is told again should it be refused again.
     std::set<int> m_refusalTold;
+    // Reads whose answer was over the limit: not asked for again (it would
+    // be as large again) until the address changes.
+    std::set<int> m_tooLarge;
     int m_unauthorizedInRow = 0;
     // The main thread was asked for a token request; until it is at the
     // front of the queue nothing else is sent.

@@ -23,7 +23,8 @@ endfunction()
 
 # valmoro_add_fuzzer(<name> SOURCES ... LIBS ... SEEDS <folder>)
 # A libFuzzer target, built only in the clang fuzzing build, run by CTest for a
-# bounded time under the label "fuzz". SEEDS (beside the fuzzer's sources)
+# bounded time under the label "fuzz"; what the code under test logs to the
+# standard error streams is dropped. SEEDS (beside the fuzzer's sources)
 # holds inputs in the form its reader expects, so that the fuzzer starts past
 # the format checks; what it finds goes to a corpus in the build folder.
 set(VALMORO_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzzer runs under CTest")
@@ -39,7 +40,8 @@ function(valmoro_add_fuzzer name)
   if(NOT ARG_SEEDS OR NOT IS_DIRECTORY ${seeds})
     message(FATAL_ERROR "Fuzzer ${name} needs a folder of seed inputs (SEEDS)")
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  # Fuzzers log nothing (FuzzQuietLogs).
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/util/testing/FuzzQuietLogs.cpp)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})

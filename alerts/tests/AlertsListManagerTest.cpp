@@ -5,6 +5,7 @@
 #include "platform/core/Settings.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -222,7 +223,9 @@ TEST_F(AlertsListManagerTest, AnAlertWhoseConditionDoesNotReadIsSwitchedOffAndNa
     module->ClearAllState();
     module->PostUnserialisePanelState(read, 0);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(L"„KRW Kurs > 500”. Wyłączono je (Aktywny)"), std::wstring::npos) << told[0];
+    EXPECT_NE(told[0].find(L"„KRW Kurs > 500” (alert sprzedaży, warunek 1: próg). Wyłączono je (Aktywny)"),
+              std::wstring::npos)
+        << told[0];
     EXPECT_FALSE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 1));
     EXPECT_TRUE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 2));
 
@@ -233,6 +236,77 @@ TEST_F(AlertsListManagerTest, AnAlertWhoseConditionDoesNotReadIsSwitchedOffAndNa
     module->PostUnserialisePanelState(again, 0);
     EXPECT_FALSE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 1));
     EXPECT_TRUE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 2));
+}
+
+// Every part of a condition is treated as a threshold is: one that does not
+// read (a value gone or out of range, a name a bad byte spoilt, so that its
+// value is not found, an instrument never found again) switches the alert
+// off, and the user is told which part of which alert.
+TEST_F(AlertsListManagerTest, EveryPartOfAConditionThatDoesNotReadSwitchesTheAlertOffAndIsNamed)
+{
+    auto stored = Alert(L"Miedź", {1});
+    AlertExprArgDesc withInstrument = Arg(1);
+    withInstrument.SetAsset(Asset(nullptr, L"KGHM", {}));
+    stored->GetSellSide().GetExpression(0).SetOperandArg(withInstrument, SimpleExpr::Left);
+    stored->GetSellSide().GetExpression(0).SetCompareOperator(SimpleExpr::GreaterEqual);
+    module->StoreAlert(stored);
+    Settings desktop;
+    module->SerialisePanelState(desktop);
+    const auto rename = [](Settings& node, const wchar_t* from, const wchar_t* to) {
+        node.AttachNamedNode(to, node.DetachNamedNode(from));
+    };
+    using Spoil = std::function<void(Settings& side, Settings& expression)>;
+    const struct {
+        const char* what;
+        Spoil spoil;
+        std::wstring told;
+    } cases[] = {
+        {"the operator's name lost",
+         [](Settings&, Settings& e) { e.DetachNamedNode(L"CompareOperator"); e.AddUnnamed() = 1u; },
+         L"warunek 1: operator porównania"},
+        {"an operator out of range", [](Settings&, Settings& e) { e[L"CompareOperator"] = 9u; },
+         L"warunek 1: operator porównania"},
+        {"the threshold's value lost", [](Settings&, Settings& e) { e[L"RightConstArg"][L"ConstArgValue"].Clear(); },
+         L"warunek 1: próg"},
+        {"an instrument spoilt", [](Settings&, Settings& e) { e[L"LeftArgDescription"][L"Instrument"] = L"K\xFFFDHM"; },
+         L"warunek 1: instrument „K\xFFFDHM”"},
+        {"an argument without its source",
+         [&](Settings&, Settings& e) { rename(e[L"LeftArgDescription"], L"SourceModuleName", L"Source\xFFFDoduleName"); },
+         L"warunek 1: argument"},
+        {"the join lost", [](Settings& side, Settings&) { side[L"LogicOperator"].Clear(); }, L"łączenie warunków"},
+        {"the side's switch spoilt", [&](Settings& side, Settings&) { rename(side, L"SideEnabled", L"Side\xFFFDnabled"); },
+         L"ustawienie o nieczytelnej nazwie"},
+    };
+    std::vector<std::wstring> told;
+    EXPECT_CALL(mediator, ShowWarning(testing::_, testing::_))
+        .WillRepeatedly([&](const std::wstring&, const std::wstring& text) { told.push_back(text); });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Settings read = desktop;
+        SettingsIterator alerts = read[L"AllAlerts"].IteratorUnnamed();
+        ASSERT_TRUE(alerts.Iterate());
+        Settings& side = alerts.Current()[L"SellAlert"];
+        SettingsIterator expressions = side[L"AllExpressions"].IteratorUnnamed();
+        ASSERT_TRUE(expressions.Iterate());
+        each.spoil(side, expressions.Current());
+        told.clear();
+        module->ClearAllState();
+        module->PostUnserialisePanelState(read, 0);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(L"„Miedź” (alert sprzedaży" + std::wstring(each.told.starts_with(L"warunek") ? L", " : L": ") +
+                               each.told + L")"),
+                  std::wstring::npos)
+            << told[0];
+        EXPECT_FALSE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 1));
+    }
+    // Read whole, the alert stays as it was, switched on.
+    told.clear();
+    module->ClearAllState();
+    module->PostUnserialisePanelState(desktop, 0);
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(List().GetAlertBoolParam(AlertsListManager::ParamActive, 1));
+    EXPECT_EQ(List().CloneAlert(1)->GetSellSide().GetExpression(0).GetCompareOperator(),
+              static_cast<unsigned>(SimpleExpr::GreaterEqual));
 }
 
 TEST_F(AlertsListManagerTest, BadNamesAndRepeatedIdsReadFromAFileAreReplaced)

@@ -1279,6 +1279,101 @@ std::wstring ToldInPopups()
 
 } // namespace
 
+// A bad byte that spoils a part of an alert's condition other than its
+// threshold: the name of the comparison's operator (">=" would read as the
+// default ">") or the alert's instrument (never found again, so the alert
+// could never fire). Each such alert comes back switched off, its readable
+// parts kept for mending, and the start's popup names it and what did not
+// read; it is saved so, and the next start arms nothing either.
+TEST_F(AlertsOffscreenTest, AnAlertWhoseOperatorOrInstrumentDoesNotReadIsSwitchedOffAndNamed)
+{
+    std::vector<std::wstring> names;
+    std::wstring instrument;
+    {
+        OffscreenProgramRun run(ui.Host(), m_options);
+        AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+        ASSERT_NE(definition, nullptr);
+        const std::optional<AlertExprArgDesc> price =
+            PriceOfFirstInstrument(*AppMediator::Instance()->GetCurrentProvider());
+        ASSERT_TRUE(price);
+        instrument = price->GetAsset().GetShortName();
+        ASSERT_GE(instrument.size(), 3u);
+        for (const wchar_t* threshold : {L"1000000", L"2000000"}) {
+            if (threshold[0] == L'2')
+                definition = OpenNewAlertDefinition(run, *AlertModule::Instance());
+            ASSERT_NE(definition, nullptr);
+            AlertDefinitionModel& model = definition->GetModel();
+            const auto row = model.Side(AlertDefinitionModel::kBuySide).GetRows().front().GetId();
+            ASSERT_TRUE(model.DropArgument(AlertDefinitionModel::kBuySide, row, SubExpressionRecord::Left, *price));
+            ASSERT_TRUE(model.TypeConstant(AlertDefinitionModel::kBuySide, row, threshold));
+            model.SetOperator(AlertDefinitionModel::kBuySide, row, SimpleExpr::GreaterEqual);
+            definition->RefreshFromModel();
+            definition->SendMessage(WM_COMMAND, MakeWParam(12, BN_CLICKED));
+        }
+        names = AlertNames();
+        ASSERT_EQ(names.size(), 2u);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Host().Run(), 0);
+    }
+    const std::wstring session = OPath::Combine(OPath::GetProductAppDataFolder(), L"LastSession.v4s");
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(session, bytes));
+    // The first alert's operator loses its name; the second alert's
+    // instrument a letter.
+    const std::size_t compare = bytes.find("name=\"CompareOperator\"", bytes.find("name=\"AllAlerts\""));
+    ASSERT_NE(compare, std::string::npos);
+    bytes.replace(compare, 4, "n\xE1me");
+    const std::string instrumentValue = "value=\"" + TextHelper::ToUtf8(instrument) + "\"";
+    const std::size_t second = bytes.find(
+        instrumentValue, bytes.find("name=\"Instrument\"", bytes.find("value=\"" + TextHelper::ToUtf8(names[0]) + "\"")));
+    ASSERT_NE(second, std::string::npos);
+    bytes[second + 8] = '\xE1';
+    const std::wstring spoilt = instrument.substr(0, 1) + L"\xFFFD" + instrument.substr(2);
+    ASSERT_TRUE(OFiles::WriteFileAtomic(session, bytes));
+
+    const auto expectSwitchedOffAndKept = [&] {
+        AlertsListManager& list = AlertModule::Instance()->GetAlertsList();
+        const std::vector<int> ids = list.GetAlertIds();
+        ASSERT_EQ(ids.size(), 2u);
+        for (int id : ids) {
+            const std::shared_ptr<BLAlert> alert = list.CloneAlert(id);
+            EXPECT_FALSE(alert->IsActive()) << TextHelper::ToUtf8(alert->GetProps().Name);
+            ASSERT_EQ(alert->GetBuySide().GetExpressionsCount(), 1u);
+            const SimpleExpr& expression = alert->GetBuySide().GetExpression(0);
+            EXPECT_EQ(expression.GetConstant(SimpleExpr::Right).GetValue(), id == ids[0] ? 1000000 : 2000000);
+        }
+        EXPECT_EQ(list.CloneAlert(ids[1])->GetBuySide().GetExpression(0).GetArgument(SimpleExpr::Left).GetAsset().GetShortName(),
+                  spoilt);
+    };
+    {
+        OffscreenProgramRun run(ui.Host(), m_options);
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(AlertNames(), names);
+        const std::wstring told = L"Nie udało się odczytać warunku alertów: „" + names[0] +
+                                  L"” (alert kupna, warunek 1: operator porównania), „" + names[1] +
+                                  L"” (alert kupna, warunek 1: instrument „" + spoilt + L"”). Wyłączono je (Aktywny)";
+        ASSERT_TRUE(WaitFor([&] { return ToldInPopups().find(told) != std::wstring::npos; }))
+            << TextHelper::ToUtf8(ToldInPopups());
+        // The file's own account names the node that lost its name.
+        EXPECT_NE(ToldInPopups().find(L"(węzeł bez nazwy): nieznany atrybut „n\xFFFDme=\"CompareOperator\"”"),
+                  std::wstring::npos)
+            << TextHelper::ToUtf8(ToldInPopups());
+        EXPECT_TRUE(QtUIHost::SaveScreenshotPng(*run.frame, ShownNotices(),
+                                                OPath::FromFsPath(OffscreenUI::OutputFolder() /
+                                                                  "alerts-condition-spoilt.png")));
+        expectSwitchedOffAndKept();
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Host().Run(), 0);
+    }
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    expectSwitchedOffAndKept();
+    ui.Host().ProcessEvents(300ms);
+    EXPECT_EQ(ToldInPopups().find(L"Nie udało się odczytać"), std::wstring::npos) << "saved readable and switched off";
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Host().Run(), 0);
+}
+
 // A spoilt last session file gives back the alerts that still read: a bad
 // byte in a screen's name costs only that name, a cut the alerts after it,
 // and the user is told which alerts came back and which were lost. The next

@@ -21,6 +21,7 @@
 #include "cloud/CloudLog.h"
 #include "cloud/CloudManager.h"
 #include "cloud/CloudMessageManager.h"
+#include "cloud/CloudSettings.h"
 #include "cloud/CloudTexts.h"
 #include "cloud/testing/CloudTestServer.h"
 #include "commands/CmdTargetGeneral.h"
@@ -79,6 +80,9 @@ protected:
     {
         ASSERT_TRUE(AppProfile::WriteProfileString(L"Cloud", L"CaBundle", TextHelper::FromUtf8(authority)));
         CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
+        // The cloud manager lives as long as the process: one made by an
+        // earlier run of the program here read an earlier profile.
+        CloudManager::Instance().GetSettings().SetCaBundle(TextHelper::FromUtf8(authority));
     }
     // The login typed into the provider's settings; saving starts the cloud work.
     void EnterLogin(OffscreenProgramRun& run, const CloudTestServer& server)
@@ -94,6 +98,41 @@ protected:
                                [&](Wnd& dialog) { dialog.PostMessage(WM_COMMAND, IDOK); }});
         ASSERT_TRUE(script.Start(150));
         ASSERT_TRUE(provider->ShowSettingsDialog(run.frame.get()));
+    }
+    // "Menadżer alertów" opened from the main tab, once it lists `rows` alerts;
+    // null when it did not.
+    AlertsInfoDlg* OpenAlertsManager(OffscreenProgramRun& run, std::size_t rows)
+    {
+        AlertModule* alerts = AlertModule::Instance();
+        if (!alerts)
+            return nullptr;
+        run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
+        if (!WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }) ||
+            !WaitFor([&] { return alerts->GetAlertsListGrid().GetRowCount() == rows; }))
+            return nullptr;
+        return dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    }
+    // The first row chosen with the mouse and "Edytuj" of the alerts tab;
+    // its definition window, null when it did not open.
+    CloudAlertDefinitionDlg* EditFirstAlert(OffscreenProgramRun& run, AlertsInfoDlg& manager)
+    {
+        manager.GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
+        manager.GetDefinedTable().SendMessage(WM_LBUTTONUP, 0, MakeLParam(20, 30));
+        ui.Host().ProcessEvents(200ms);
+        run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kEditAlert);
+        CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+        if (!WaitFor([&] { return cloud.GetAlertDefinitionDialog() != nullptr; }))
+            return nullptr;
+        return cloud.GetAlertDefinitionDialog();
+    }
+    // The buy side asked for at `value` (in the dialog's form, "12,3456").
+    static void BuyAt(CloudAlertDefinitionDlg& dialog, const std::wstring& value)
+    {
+        CloudAlertKindSubDlg& buy = dialog.GetBuySubDlg();
+        buy.SetSideChecked(true);
+        buy.GetConditionCtrl().SetCurSel(1);
+        buy.GetOperatorCtrl().SetCurSel(0);
+        buy.GetValueCtrl().SetValueText(value);
     }
     static std::string ReadUserFile(const wchar_t* name)
     {
@@ -138,11 +177,8 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     // "Menadżer alertów" lists them.
     AlertModule* alerts = AlertModule::Instance();
     ASSERT_NE(alerts, nullptr);
-    run.frame->SendMessage(WM_COMMAND, CmdTargetGeneral::kAlertsManager);
-    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
-    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    AlertsInfoDlg* manager = OpenAlertsManager(run, 2);
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return alerts->GetAlertsListGrid().GetRowCount() == 2; }));
     ui.Host().ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alerts-manager.png"));
     // Names and instruments whole, the name beside the cloud mark.
@@ -159,20 +195,14 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const CRect screen = run.frame->GetWindowRect();
     MultiMonitor::SetWorkAreaSource([screen](const CRect&) { return screen; });
     MultiMonitor::SetScreenSource([screen](const CRect&) { return screen; });
-    manager->GetDefinedTable().SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(20, 30));
-    manager->GetDefinedTable().SendMessage(WM_LBUTTONUP, 0, MakeLParam(20, 30));
-    ui.Host().ProcessEvents(200ms);
-    run.frame->SendMessage(WM_COMMAND, RibbonAlertsTabs::kEditAlert);
-    ASSERT_TRUE(WaitFor([&] { return cloud.GetAlertDefinitionDialog() != nullptr; }));
-    CloudAlertDefinitionDlg& dialog = *cloud.GetAlertDefinitionDialog();
+    CloudAlertDefinitionDlg* edit = EditFirstAlert(run, *manager);
+    ASSERT_NE(edit, nullptr);
+    CloudAlertDefinitionDlg& dialog = *edit;
     EXPECT_TRUE(dialog.IsEditing());
     const std::wstring name = dialog.GetPropSubDlg().GetAlertName();
     EXPECT_EQ(dialog.GetWindowText(), name + L" - edycja alertu w Chmurze");
+    BuyAt(dialog, L"12,3456");
     CloudAlertKindSubDlg& buy = dialog.GetBuySubDlg();
-    buy.SetSideChecked(true);
-    buy.GetConditionCtrl().SetCurSel(1);
-    buy.GetOperatorCtrl().SetCurSel(0);
-    buy.GetValueCtrl().SetValueText(L"12,3456");
     dialog.GetSellSubDlg().GetConditionCtrl().SetCurSel(6);
     dialog.GetSellSubDlg().SendMessage(WM_COMMAND,
                                        MakeWParam(CloudAlertKindSubDlg::kCondition, CBN_SELCHANGE));
@@ -296,6 +326,74 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     EXPECT_TRUE(WaitFor([&] { return alertsTab->GetCaption() != selected; }, 2s)) << "the tab still names the deleted alert";
     ui.Host().ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "cloud-alert-deleted.png"));
+}
+
+// A token the service no longer takes, met by a change the user saves: the
+// token is renewed with the login and the change goes out again with it and
+// is saved; the user hears that it was saved, and no word of a wrong login.
+TEST_F(CloudAlertsOffscreenTest, AChangeMetByAnExpiredTokenIsSavedWithoutAWordOfAWrongLogin)
+{
+    const std::string authority = (m_root / "authority.pem").string();
+    CloudTestServer server(authority, "jan", "tajne");
+    server.SetFeedWait(300ms);
+    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    std::vector<Asset> assets;
+    AppMediator::Instance()->GetCurrentProvider()->GetAssets(assets);
+    ASSERT_FALSE(assets.empty());
+    server.AddDefinition("Złoto w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
+    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+    // This service's list, not one an earlier login left.
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    ASSERT_TRUE(WaitFor([&] { return cloud.CheckIfAlertExist(L"Złoto w górę") && cloud.GetCloudAlertsCount() == 1; }));
+    AlertsInfoDlg* manager = OpenAlertsManager(run, 1);
+    ASSERT_NE(manager, nullptr);
+    CloudAlertDefinitionDlg* dialog = EditFirstAlert(run, *manager);
+    ASSERT_NE(dialog, nullptr);
+    BuyAt(*dialog, L"15,5");
+
+    const std::string oldToken = server.GetToken();
+    server.ExpireToken();
+    dialog->SendMessage(WM_COMMAND, MakeWParam(IDOK, BN_CLICKED));
+    ASSERT_TRUE(WaitFor([&] {
+        const auto stored = server.GetDefinitions();
+        return stored.size() == 1 && stored[0].xml.find("<buy_value>15.500000</buy_value>") != std::string::npos;
+    }));
+    EXPECT_NE(server.GetToken(), oldToken);
+    const std::string saved = TextHelper::ToUtf8(L"Alert został zmodyfikowany.");
+    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), saved) == 1; }));
+    ui.Host().ProcessEvents(300ms);
+    const std::string log = ReadUserFile(L"Log.txt");
+    EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kUndefinedUser)), 0u);
+    EXPECT_EQ(Count(log, TextHelper::ToUtf8(CloudTexts::kLoginRefused)), 0u);
+}
+
+// A list of alerts over the program's limit (16 MiB) is read once and told
+// once; when the service says its alerts changed, the list is not fetched
+// again: it would be as large again.
+TEST_F(CloudAlertsOffscreenTest, AListTooLargeIsToldOnceAndNotFetchedAgain)
+{
+    const std::string authority = (m_root / "authority.pem").string();
+    CloudTestServer server(authority, "jan", "tajne");
+    server.SetFeedWait(300ms);
+    server.SetFault("GET", "alertdefinition.xml", {200, std::string((std::size_t{16} << 20) + 1, 'x')});
+    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_TRUE(run.Start());
+    run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+
+    const std::string tooLarge = "Odpowiedź usługi Chmury była zbyt duża (ponad 16384 kB)";
+    ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), tooLarge) == 1; }, 40s));
+    for (std::size_t notice = 1; notice <= 2; ++notice) {
+        server.NotifyModified();
+        ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), "odpowiedź na nie była zbyt duża") == notice; }))
+            << "notice " << notice;
+    }
+    EXPECT_EQ(server.CountRequests("GET", "/rest/alertdefinition.xml"), 1);
+    EXPECT_EQ(Count(ReadUserFile(L"Log.txt"), tooLarge), 1u);
 }
 
 // A service that drops every connection, at the program's own pace: a

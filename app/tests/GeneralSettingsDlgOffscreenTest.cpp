@@ -207,10 +207,10 @@ TEST(GeneralSettingsDlgOffscreenTest, EachDropDownListsOnlyItsOwnChoices)
 }
 
 // "Alerty lokalne" by keys alone: OK refuses a list of recipients, an address
-// without a local part or domain, a server name that is no host name and a
-// port out of range, each with a message naming the field, and saves nothing; a
-// recipient typed with blanks around it is saved without them, and the next
-// start of the program reads it so.
+// without a local part or domain, a server name that is no host name, a port
+// out of range and a user without a password, each with a message naming the
+// field, and saves nothing; a recipient typed with blanks around it is saved
+// without them, and the next start of the program reads it so.
 TEST(GeneralSettingsDlgOffscreenTest, AlertMailSettingsAreCheckedWhenOkIsPressed)
 {
     OffscreenUI offscreen;
@@ -291,6 +291,21 @@ TEST(GeneralSettingsDlgOffscreenTest, AlertMailSettingsAreCheckedWhenOkIsPressed
     EXPECT_FALSE(OFiles::FileExists(current));
 
     type(L"Port", L"587");
+    // A user without a password: every mail would fail at the login. The
+    // keyboard comes back to the password, where typing fills it in.
+    type(L"Użytkownik", L"valmoro");
+    refused = pressOk("options-alert-mail-password.png");
+    EXPECT_NE(refused.find(L"„Hasło” jest puste, choć „Użytkownik” to „valmoro”"), std::wstring::npos)
+        << TextHelper::ToUtf8(refused);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(OFiles::FileExists(current));
+    EXPECT_EQ(Wnd::GetFocus(), &grid);
+    ASSERT_NE(grid.GetSelectedItem(), nullptr);
+    EXPECT_EQ(grid.GetSelectedItem()->GetCaption(), L"Hasło");
+    for (const wchar_t c : std::wstring(L"tajne"))
+        dialog.PostMessage(WM_CHAR, c);
+    ASSERT_TRUE(OffscreenUI::DrainPosted(ui));
+    key(VK_RETURN);
     EXPECT_EQ(pressOk("options-alert-mail-none.png"), L"");
     EXPECT_FALSE(dialog.IsWindowVisible());
     dialog.DestroyWindow();
@@ -300,6 +315,8 @@ TEST(GeneralSettingsDlgOffscreenTest, AlertMailSettingsAreCheckedWhenOkIsPressed
     EXPECT_EQ(saved.destinationAddress, L"jan@example.pl");
     EXPECT_EQ(saved.host, L"smtp.example.pl");
     EXPECT_EQ(saved.port, 587);
+    EXPECT_EQ(saved.user, L"valmoro");
+    EXPECT_EQ(saved.password, L"tajne");
     OPath::SetTestRoot({});
     std::filesystem::remove_all(root);
 }

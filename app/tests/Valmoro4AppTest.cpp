@@ -30,7 +30,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <sys/stat.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,7 @@ public:
     }
     void ActivateFrame() override { m_log.push_back("activate"); }
     bool HasActivePanelView() const override { return hasActivePanel; }
+    void SetClosingHandler(std::function<void()> handler) override { m_closingHandler = std::move(handler); }
     void OnUpdateCmdUI(CmdTarget& target) override
     {
         ++idleUpdates;
@@ -64,16 +67,23 @@ public:
     bool hasActivePanel = true;
     int idleUpdates = 0;
     std::function<void()> duringSession;
+    // Runs as the close saves and releases (a slow close holds here).
+    std::function<void()> duringClose;
 
 protected:
     void OnClose() override
     {
         m_log.push_back("close");
+        if (m_closingHandler)
+            m_closingHandler();
+        if (duringClose)
+            duringClose();
         DestroyWindow();
     }
 
 private:
     std::vector<std::string>& m_log;
+    std::function<void()> m_closingHandler;
 };
 
 // Writes down each step; `fail` names the step that answers false.
@@ -164,6 +174,8 @@ protected:
         m_options.runtimeFolder = OPath::FromFsPath(m_root / "run");
         m_options.programPath = L"/opt/valmoro4/valmoro4";
         m_options.handOffTimeout = 60s;
+        // A running instance that does not listen is not waited for long here.
+        m_options.closeWait = 300ms;
     }
     void TearDown() override
     {
@@ -535,6 +547,90 @@ TEST_F(Valmoro4AppTest, ASecondStartFindsTheRunningOneUnderALongRuntimePath)
 
     EXPECT_EQ(RunSecondInstance({}), static_cast<int>(FileHandOffClient::Result::Opened));
     EXPECT_EQ(m_host.log, std::vector<std::string>{"activate"});
+}
+
+// A second start of the program in its own process while this one's frame
+// closes, the close held as a slow one is (saving, threads ending): when the
+// close ends within the second start's wait, the second start waits for
+// this process to end and then starts itself, with its file; when it does
+// not, the second start says the program is closing and ends. It never
+// hands its file to the window that is going.
+TEST_F(Valmoro4AppTest, ASecondStartWhileTheFirstClosesWaitsForItsEndOrSaysSo)
+{
+    constexpr int kStarted = 100;
+    const struct {
+        const char* what;
+        std::chrono::milliseconds closeWait;
+        int exit;
+        const char* told;
+    } cases[] = {
+        {"the close ends in time", 60s, kStarted, "uruchomienie czeka, aż się zamknie"},
+        {"the close outlasts the wait", 1s, static_cast<int>(FileHandOffClient::Result::Closing),
+         "Program się zamyka, a nie zamknął się w ciągu 1 s"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::ofstream(m_root / "Pulpit B.v4s") << "x";
+        FakeHost host;
+        auto app = std::make_unique<Valmoro4App>(host, m_loop, m_options);
+        ASSERT_TRUE(app->InitInstance({}));
+        Valmoro4App::Options second = m_options;
+        second.closeWait = each.closeWait;
+        int told[2] = {-1, -1};
+        ASSERT_EQ(pipe(told), 0);
+        pid_t child = -1;
+        std::string heard;
+        // What the second start says on its terminal, until `enough` or 20 s.
+        const auto hear = [&](const std::function<bool()>& enough) {
+            const auto giveUp = std::chrono::steady_clock::now() + 20s;
+            char buffer[512];
+            pollfd entry{told[0], POLLIN, 0};
+            while (!enough() && std::chrono::steady_clock::now() < giveUp && poll(&entry, 1, 100) >= 0)
+                if (entry.revents != 0) {
+                    const ssize_t got = read(told[0], buffer, sizeof buffer);
+                    if (got <= 0)
+                        break;
+                    heard.append(buffer, static_cast<std::size_t>(got));
+                }
+        };
+        int status = -1;
+        host.frame.duringClose = [&] {
+            child = fork();
+            if (child == 0) {
+                dup2(told[1], STDERR_FILENO);
+                // The lock and sockets of this process are not the second start's.
+                close_range(3, ~0U, 0);
+                const std::wstring desktop = OPath::FromFsPath(m_root / "Pulpit B.v4s");
+                FakeHost secondHost;
+                secondHost.desktops = {desktop};
+                UILoop secondLoop;
+                Valmoro4App start(secondHost, secondLoop, second);
+                if (start.InitInstance({desktop}))
+                    _exit(secondHost.opened == std::vector<std::wstring>{desktop} ? kStarted : 21);
+                _exit(start.GetHandOffResult() ? static_cast<int>(*start.GetHandOffResult()) : 22);
+            }
+            close(told[1]);
+            // Held until the second start waits (or, for the short wait, has ended).
+            if (each.exit == kStarted)
+                hear([&] { return heard.find(each.told) != std::string::npos; });
+            else
+                hear([&] { return waitpid(child, &status, WNOHANG) == child; });
+        };
+        host.frame.SendMessage(WM_CLOSE);
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(host.opened.empty()) << "nothing is opened into the closing window";
+        app->ExitInstance();
+        app.reset();
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (status == -1 && std::chrono::steady_clock::now() < giveUp)
+            if (waitpid(child, &status, WNOHANG) != child)
+                std::this_thread::sleep_for(10ms);
+        hear([] { return false; });
+        close(told[0]);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), each.exit) << heard;
+        EXPECT_NE(heard.find(each.told), std::string::npos) << heard;
+    }
 }
 
 // "--help" and "--version" alone answer a text and start nothing; they are

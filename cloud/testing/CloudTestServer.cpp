@@ -252,6 +252,18 @@ std::string CloudTestServer::GetToken() const
     return m_token;
 }
 
+void CloudTestServer::ExpireToken()
+{
+    std::lock_guard lock(m_mutex);
+    m_token.clear();
+}
+
+void CloudTestServer::SetTokenLifetime(std::chrono::seconds lifetime)
+{
+    std::lock_guard lock(m_mutex);
+    m_tokenLifetime = lifetime;
+}
+
 void CloudTestServer::ServeLoop()
 {
     for (int client = m_listener->Accept(m_stop); client >= 0; client = m_listener->Accept(m_stop)) {
@@ -365,7 +377,9 @@ bool CloudTestServer::IsUser(const Received& request) const
 
 bool CloudTestServer::HasToken(const Received& request) const
 {
-    return request.user == "_token" && !m_token.empty() && request.password == m_token;
+    const bool fresh =
+        m_tokenLifetime.count() == 0 || std::chrono::steady_clock::now() - m_tokenGiven < m_tokenLifetime;
+    return request.user == "_token" && !m_token.empty() && request.password == m_token && fresh;
 }
 
 CloudTestServer::Reply CloudTestServer::HandleRest(const Received& request, const std::string& path, int)
@@ -384,6 +398,7 @@ CloudTestServer::Reply CloudTestServer::HandleRest(const Received& request, cons
         if (!IsUser(request) && !HasToken(request))
             return {401, AuthError()};
         m_token = "tok" + std::to_string(m_nextSeq * 7919 + static_cast<int>(m_requests.size()));
+        m_tokenGiven = std::chrono::steady_clock::now();
         return {200, std::string(kXmlHead) + "<response><token>" + m_token + "</token></response>"};
     }
     if (!IsUser(request) && !HasToken(request))

@@ -24,7 +24,8 @@ class TestTlsContext;
 //     <price>" and "modified <seq>"), with the user's login and password;
 //   - "/admin/fire?alert=<id>&price=<p>&side=<B|S>": fires an alert (tests);
 //   - faults set per request kind: a status, a body, extra headers, a hang,
-//     a delay, a connection closed without an answer.
+//     a delay, a connection closed without an answer;
+//   - tokens that expire, at once or after a lifetime.
 // Each connection has its own thread; one request per connection.
 class CloudTestServer {
 public:
@@ -93,6 +94,12 @@ public:
     std::vector<Received> GetRequests() const;
     int CountRequests(const std::string& method, const std::string& targetPrefix) const;
     std::string GetToken() const;
+    // The service stops taking the token it gave last (as when it expires);
+    // a request with it is answered 401 with the auth error, as a wrong
+    // login is, and a new one must be asked for with the login.
+    void ExpireToken();
+    // Each token given from now on is taken for this long; zero: for ever.
+    void SetTokenLifetime(std::chrono::seconds lifetime);
     // Closes the listening socket: later connections are refused.
     void Stop();
 
@@ -143,6 +150,8 @@ private:
     std::string m_login;
     std::string m_password;
     std::string m_token;
+    std::chrono::steady_clock::time_point m_tokenGiven;
+    std::chrono::seconds m_tokenLifetime{0};
     std::string m_userId = "17";
     std::string m_email = "jan@example.com";
     std::string m_phone;

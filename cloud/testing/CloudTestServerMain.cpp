@@ -1,6 +1,7 @@
 // The local cloud server for a person trying the program:
 //   cloud_test_server [--login L] [--password P] [--authority FILE] [--fire-every SECONDS]
-//                     [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS] [--help]
+//                     [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS]
+//                     [--token-lifetime SECONDS] [--help]
 // It prints the base address to give the simulated provider and the
 // authority file the program must trust (Profile.xml "Cloud"/"CaBundle"),
 // keeps two alerts on instruments of the simulated market and fires one of
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     server.AddDefinition("BNW poniżej 50", IsinCode::Complete("PLBNW000001"), 3, 0x40);
     for (const auto& rule : options.faults)
         server.SetFault(rule.method, rule.path, rule.fault);
+    server.SetTokenLifetime(std::chrono::seconds(options.tokenLifetime));
     std::cout << "Base address: " << server.BaseUrl() << "\nAuthority:    " << options.authority
               << "\nLogin:        " << options.login << "\nPassword:     " << options.password
               << "\nFaults:       " << options.faults.size() << "\nPress Enter to stop.\n"

@@ -58,7 +58,10 @@ CloudTestServerOptions::Outcome CloudTestServerOptions::Parse(int argc, const ch
                             : option == "--password"  ? &password
                             : option == "--authority" ? &authority
                                                       : nullptr;
-        const bool seconds = option == "--fire-every" || option == "--retry-after";
+        int* seconds = option == "--fire-every"       ? &fireEvery
+                       : option == "--retry-after"    ? &retryAfter
+                       : option == "--token-lifetime" ? &tokenLifetime
+                                                      : nullptr;
         if (!text && !seconds && option != "--fault") {
             error = "unknown option " + option;
             return Outcome::Error;
@@ -72,7 +75,7 @@ CloudTestServerOptions::Outcome CloudTestServerOptions::Parse(int argc, const ch
         if (text) {
             *text = value;
         } else if (seconds) {
-            if (!ReadNumber(value, 1, kMaxSeconds, option == "--fire-every" ? fireEvery : retryAfter)) {
+            if (!ReadNumber(value, 1, kMaxSeconds, *seconds)) {
                 error = option + " takes whole seconds from 1 to " + std::to_string(kMaxSeconds) + ", not " + value;
                 return Outcome::Error;
             }
@@ -93,7 +96,7 @@ std::string CloudTestServerOptions::Usage(const std::string& program)
 {
     return "Usage: " + program +
            " [--login L] [--password P] [--authority FILE] [--fire-every SECONDS]\n"
-           "       [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS]\n"
+           "       [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS] [--token-lifetime SECONDS]\n"
            "A local cloud data service for trying the terminal by hand.\n"
            "  --login L             the account's login (default demo)\n"
            "  --password P          the account's password (default demo)\n"
@@ -109,6 +112,9 @@ std::string CloudTestServerOptions::Usage(const std::string& program)
            "                        GET:alertdefinition.xml:401, PUT:user/new_email:500,\n"
            "                        GET:user.xml:drop (the service gone)\n"
            "  --retry-after SECONDS adds Retry-After to every status fault\n"
+           "  --token-lifetime SECONDS\n"
+           "                        a token is taken only this long after it was given,\n"
+           "                        then refused as an expired one is (default: for ever)\n"
            "  --help                this text\n"
            "It prints the base address, authority file, login and password to put into\n"
            "the simulated provider's settings and Profile.xml \"Cloud\"/\"CaBundle\".\n"

@@ -6,7 +6,7 @@
 
 // The command line of cloud_test_server:
 //   [--login L] [--password P] [--authority FILE] [--fire-every SECONDS]
-//   [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS] [--help]
+//   [--fault METHOD:PATH:ANSWER]... [--retry-after SECONDS] [--token-lifetime SECONDS] [--help]
 struct CloudTestServerOptions {
     enum class Outcome { Run, Help, Error };
 
@@ -22,6 +22,8 @@ struct CloudTestServerOptions {
     std::string password = "demo";
     std::string authority = "cloud-test-authority.pem";
     int fireEvery = 30;
+    // How long a token is taken; 0 for ever.
+    int tokenLifetime = 0;
     std::vector<FaultRule> faults;
 
     // Run with the options read; Help for --help or -h; Error with `error`

@@ -51,15 +51,18 @@ TEST(CloudTestServerOptionsTest, ValuesAreTakenAndTheUsageNamesThem)
 {
     CloudTestServerOptions options;
     std::string error;
-    ASSERT_EQ(Parse({"--login", "jan", "--password", "tajne", "--authority", "ca.pem", "--fire-every", "5"}, options,
-                    error),
+    ASSERT_EQ(Parse({"--login", "jan", "--password", "tajne", "--authority", "ca.pem", "--fire-every", "5",
+                     "--token-lifetime", "60"},
+                    options, error),
               CloudTestServerOptions::Outcome::Run);
     EXPECT_EQ(options.login, "jan");
     EXPECT_EQ(options.password, "tajne");
     EXPECT_EQ(options.authority, "ca.pem");
     EXPECT_EQ(options.fireEvery, 5);
+    EXPECT_EQ(options.tokenLifetime, 60);
     const std::string usage = CloudTestServerOptions::Usage("cloud_test_server");
-    for (const char* option : {"--login", "--password", "--authority", "--fire-every", "--fault", "--retry-after", "--help"})
+    for (const char* option : {"--login", "--password", "--authority", "--fire-every", "--fault", "--retry-after",
+                               "--token-lifetime", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

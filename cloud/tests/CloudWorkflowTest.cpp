@@ -245,21 +245,33 @@ TEST_F(CloudWorkflowTest, ACutListAtTheStartIsToldAndReadAgain)
     EXPECT_EQ(mediator.Shown().size(), 1u);
 }
 
-// An answer over the limit is not read; told once for the outage however
-// often the paused read is tried again.
-TEST_F(CloudWorkflowTest, ATooLargeAnswerIsToldOncePerOutage)
+// An answer over the limit is not read, and that read is not asked for
+// again, however often it is wanted (a modification notice, the user) or
+// the outage's pause ends: it would be as large again. Told once; the other
+// reads go on.
+TEST_F(CloudWorkflowTest, ATooLargeAnswerIsToldOnceAndNotFetchedAgain)
 {
     timings.maxAnswerBytes = 4096;
     timings.pauseAfterOutage = 60ms;
     cloud->GetMessageManager().SetTimings(timings);
     StartAndSettle();
-    const int lists = server->CountRequests("GET", "/rest/alertdefinition.xml");
-    server->SetFault("GET", "alertdefinition.xml", {200, std::string(8192, 'x'), false, 0ms, 3});
+    const auto lists = [&] { return server->CountRequests("GET", "/rest/alertdefinition.xml"); };
+    const int before = lists();
+    server->SetFault("GET", "alertdefinition.xml", {200, std::string(8192, 'x'), false, 0ms, -1});
+    const std::wstring tooLarge = L"Odpowiedź usługi Chmury była zbyt duża (ponad 4 kB)";
     cloud->GetMessageManager().RequestAllAlerts();
-    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertdefinition.xml") == lists + 4; }));
-    PumpFor(50ms);
-    EXPECT_EQ(mediator.CountShown(L"Odpowiedź usługi Chmury była zbyt duża (ponad 4 kB)"), 1);
-    EXPECT_EQ(mediator.Shown().size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return mediator.CountShown(tooLarge) == 1; }));
+    for (int asked = 1; asked <= 2; ++asked) {
+        cloud->GetMessageManager().RequestAllAlerts();
+        ASSERT_TRUE(PumpUntil([&] { return mediator.CountLogged(L"odpowiedź na nie była zbyt duża") == asked; }));
+    }
+    const int events = server->CountRequests("GET", "/rest/alertevent.xml");
+    cloud->GetMessageManager().RequestAlertEvents();
+    ASSERT_TRUE(PumpUntil([&] { return server->CountRequests("GET", "/rest/alertevent.xml") == events + 1; }));
+    PumpFor(300ms);
+    EXPECT_EQ(lists(), before + 1);
+    EXPECT_EQ(mediator.CountShown(tooLarge), 1);
+    EXPECT_EQ(mediator.Shown().size(), 1u) << testing::PrintToString(mediator.Shown());
 }
 
 TEST_F(CloudWorkflowTest, FailedAddIsReportedNotLost)

@@ -23,11 +23,17 @@ public:
     // Fills `group` with the parameters, read from the current file
     // (`fromCurrent`) or from the factory defaults.
     virtual void CreateGroup(GeneralSettingsGroupBase& group, bool fromCurrent) = 0;
+    // What a group refuses to save: the text for the user, naming the field,
+    // and the field's node (null: the group as a whole), where the options
+    // dialog puts the keyboard.
+    struct Refusal {
+        std::wstring text;
+        const Settings* field = nullptr;
+    };
     // Before a save: tidies what the user typed into `node` (surrounding
-    // blanks) and answers, for the user, what cannot work, naming the field;
-    // empty when the node may be saved. The options dialog saves nothing
-    // while a group refuses.
-    virtual std::wstring CheckGroup(Settings& /*node*/) const { return {}; }
+    // blanks) and answers what cannot work; an empty text when the node may
+    // be saved. The options dialog saves nothing while a group refuses.
+    virtual Refusal CheckGroup(Settings& /*node*/) const { return {}; }
     // Stores the group's node as the current file (folders made when
     // missing). Groups extend it to apply the new values.
     virtual bool SaveGroup(const Settings& node);

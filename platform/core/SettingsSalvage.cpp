@@ -13,18 +13,28 @@ constexpr wchar_t kReplacement = L'\xFFFD';
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 constexpr std::string_view kRootElement = "Settings";
 
-bool Spoilt(const std::wstring& text)
+} // namespace
+
+bool SettingsSalvage::IsSpoilt(const std::wstring& text)
 {
     return text.find(kReplacement) != std::wstring::npos;
 }
 
-} // namespace
+bool SettingsSalvage::HoldsSpoiltName(const Settings& node)
+{
+    SettingsIterator children = const_cast<Settings&>(node).Iterator();
+    while (children.Iterate())
+        if (children.Current().GetName().empty() || IsSpoilt(children.Current().GetName()))
+            return true;
+    return false;
+}
 
 std::wstring SettingsSalvage::Report::Describe() const
 {
     std::wstring text;
     if (!spoilt.empty()) {
-        text = L"nieczytelne znaki zastąpiono znakiem „\xFFFD” lub wartości domyślnymi w: ";
+        text = L"nieczytelne znaki zastąpiono znakiem „\xFFFD”, a wartości i węzły, których nie dało się odczytać "
+               L"ani umieścić, pominięto lub zastąpiono domyślnymi w: ";
         for (std::size_t i = 0; i < spoilt.size(); ++i)
             text += (i == 0 ? L"" : L"; ") + spoilt[i];
     }
@@ -73,7 +83,7 @@ void SettingsSalvage::NoteSpoilt(const Settings& node, Report& report)
     while (children.Iterate()) {
         const Settings& child = children.Current();
         const std::wstring* text = std::get_if<std::wstring>(&child.GetValue());
-        if (Spoilt(child.GetName()) || (text && Spoilt(*text)))
+        if (IsSpoilt(child.GetName()) || (text && IsSpoilt(*text)))
             report.spoilt.push_back((child.GetName().empty() ? std::wstring(L"(węzeł bez nazwy)") : child.GetName()) +
                                     L": „" + (text ? *text : std::wstring()) + L"”");
         NoteSpoilt(child, report);

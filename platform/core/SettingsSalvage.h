@@ -33,6 +33,14 @@ public:
     // False, with `node` unchanged, when nothing could be read.
     static bool Read(Settings& node, std::string_view bytes, const std::wstring& rootName, Report& report);
 
+    // For the readers of what was salvaged: a text that holds a replaced
+    // byte, and a node with a child whose name the damage took (one without
+    // a name, or with a replaced byte in it). Only for nodes whose children
+    // are all named: the value such a child held is not where its reader
+    // looks.
+    static bool IsSpoilt(const std::wstring& text);
+    static bool HoldsSpoiltName(const Settings& node);
+
 private:
     // Each byte that is not UTF-8 and each NUL becomes U+FFFD.
     static std::string ReplaceBadBytes(std::string_view bytes);

@@ -18,6 +18,7 @@ using XmlAttributes = std::span<const XmlAttribute>;
 
 constexpr std::string_view kFormat = "1";
 constexpr wchar_t kRepeatedName[] = L"powtórzona nazwa węzła";
+constexpr wchar_t kUnnamed[] = L"(węzeł bez nazwy)";
 
 constexpr EVariableTypes kDisplayTypes[] = {
     evtGroup,     evtColor,       evtSize,     evtInt,      evtIntLimited, evtDouble,     evtBool,
@@ -63,7 +64,9 @@ static_assert(std::is_same_v<std::variant_alternative_t<kTextIndex, Settings::Va
 } // namespace
 
 // The attributes a node element may carry, found in one pass; of a repeated
-// one the last counts.
+// one the last counts. The first of any other (a name spoilt by a bad byte,
+// "n\xFFFDme") is kept to be noted: the node it should have named is left
+// without its place.
 struct SettingsXmlBuilder::NodeAttribs {
     const XmlAttribute* name = nullptr;
     const XmlAttribute* type = nullptr;
@@ -71,12 +74,16 @@ struct SettingsXmlBuilder::NodeAttribs {
     const XmlAttribute* version = nullptr;
     const XmlAttribute* displayName = nullptr;
     const XmlAttribute* displayType = nullptr;
+    const XmlAttribute* unknown = nullptr;
 
-    explicit NodeAttribs(XmlAttributes attributes)
+    // The root element also carries the file's root name and format.
+    NodeAttribs(XmlAttributes attributes, bool root)
     {
         for (const XmlAttribute& a : attributes) {
             if (const XmlAttribute** slot = Slot(a.name))
                 *slot = &a;
+            else if (!unknown && !(root && (a.name == "root" || a.name == "format")))
+                unknown = &a;
         }
     }
 
@@ -121,9 +128,31 @@ void SettingsXmlBuilder::ReadFields(Settings& node, Settings::Node& content, con
         node.SetType(static_cast<EVariableTypes>(type));
         node.SetDisplayName(TextHelper::FromUtf8(ValueOf(attribs.displayName)));
     }
+    if (attribs.unknown)
+        NoteUnknownAttribute(node, *attribs.unknown);
+}
+
+void SettingsXmlBuilder::NoteUnknownAttribute(const Settings& node, const XmlAttribute& attribute)
+{
+    const std::string text = std::string(attribute.name) + "=\"" + std::string(attribute.value) + "\"";
+    if (!node.GetName().empty() || &node == &m_root) {
+        NoteReplaced(node, L"nieznany atrybut", text);
+        return;
+    }
+    // A node that lost its name is found by the names above it.
+    std::wstring path;
+    for (std::size_t i = 1; i < m_frames.size(); ++i)
+        if (m_frames[i].kind == Kind::Node)
+            path += (m_frames[i].name ? m_frames[i].name->text : std::wstring(kUnnamed)) + L"/";
+    NoteReplaced(path + kUnnamed, L"nieznany atrybut", text);
 }
 
 void SettingsXmlBuilder::NoteReplaced(const Settings& node, const wchar_t* field, std::string_view text)
+{
+    NoteReplaced(node.GetName().empty() ? std::wstring(kUnnamed) : node.GetName(), field, text);
+}
+
+void SettingsXmlBuilder::NoteReplaced(const std::wstring& place, const wchar_t* field, std::string_view text)
 {
     // A few names are enough to find the place; a huge value is cut.
     constexpr std::size_t kMostNoted = 20;
@@ -137,9 +166,7 @@ void SettingsXmlBuilder::NoteReplaced(const Settings& node, const wchar_t* field
     std::wstring value = TextHelper::FromUtf8(text.substr(0, kLongestText));
     if (text.size() > kLongestText)
         value += L"…";
-    const std::wstring& name = node.GetName();
-    m_replaced.push_back((name.empty() ? std::wstring(L"(węzeł bez nazwy)") : name) + L": " + field + L" „" +
-                         value + L"”");
+    m_replaced.push_back(place + L": " + field + L" „" + value + L"”");
 }
 
 SettingsXmlBuilder::SettingsXmlBuilder(Settings& root, std::wstring& error, const std::wstring* rootName)
@@ -236,7 +263,7 @@ bool SettingsXmlBuilder::OpenRoot(Attributes attributes)
     m_frames.push_back({Kind::Node, &m_root, 0, 0});
     // The root's content moves to a node outside the arena: nothing of it
     // stays there.
-    ReadFields(m_root, m_root.m_node, NodeAttribs(attributes), nullptr);
+    ReadFields(m_root, m_root.m_node, NodeAttribs(attributes, true), nullptr);
     return true;
 }
 
@@ -246,7 +273,7 @@ Settings* SettingsXmlBuilder::MakeNode(Attributes attributes, std::size_t depth,
         Fail(L"zbyt głębokie zagnieżdżenie");
         return nullptr;
     }
-    const NodeAttribs attribs(attributes);
+    const NodeAttribs attribs(attributes, false);
     name = nullptr;
     if (attribs.name) {
         // The name that followed the previous sibling's name last time is

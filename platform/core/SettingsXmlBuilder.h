@@ -81,6 +81,8 @@ private:
     struct NodeAttribs;
     void ReadFields(Settings& node, Settings::Node& content, const NodeAttribs& attribs, SettingsArena* arena);
     void NoteReplaced(const Settings& node, const wchar_t* field, std::string_view text);
+    void NoteReplaced(const std::wstring& place, const wchar_t* field, std::string_view text);
+    void NoteUnknownAttribute(const Settings& node, const SettingsXmlScanner::Attribute& attribute);
     bool OpenRoot(Attributes attributes);
     // A node of the element; null, with the error told, when it is refused.
     Settings* MakeNode(Attributes attributes, std::size_t depth, SettingsArena::Name*& name);

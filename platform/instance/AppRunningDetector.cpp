@@ -3,10 +3,12 @@
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 AppRunningDetector::AppRunningDetector(const std::wstring& folder, const std::wstring& name)
@@ -44,6 +46,21 @@ AppRunningDetector::State AppRunningDetector::Acquire()
     }
     m_fd = fd;
     return State::Owned;
+}
+
+AppRunningDetector::State AppRunningDetector::AcquireWithin(std::chrono::milliseconds bound)
+{
+    // A lock file has nothing to wait on but the lock itself; a closing
+    // instance takes seconds, so a look now and then is enough.
+    constexpr std::chrono::milliseconds kLookEvery{50};
+    const auto giveUp = std::chrono::steady_clock::now() + bound;
+    State state = Acquire();
+    while (state == State::HeldByOther && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            kLookEvery, giveUp - std::chrono::steady_clock::now()));
+        state = Acquire();
+    }
+    return state;
 }
 
 std::wstring AppRunningDetector::GetSocketPath() const

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 // The single-instance lock: an exclusive flock on "<name>.lock" in the
@@ -20,6 +21,9 @@ public:
 
     // Takes the lock when it is free; asking again answers the same.
     State Acquire();
+    // Takes the lock as soon as the instance that holds it lets it go, within
+    // `bound`; HeldByOther when it still holds it then.
+    State AcquireWithin(std::chrono::milliseconds bound);
     bool IsAppRunning() { return Acquire() == State::HeldByOther; }
 
     const std::wstring& GetError() const { return m_error; }

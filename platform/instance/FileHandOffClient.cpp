@@ -22,6 +22,9 @@ FileHandOffClient::Result FileHandOffClient::Send(const std::wstring& socketPath
     std::string answer;
     if (!socket.ReceiveAll(answer, 1, timeout))
         return Result::NoAnswer;
-    // An instance that went away before answering opened nothing.
+    // An instance that went away before answering is as good as closing:
+    // the lock is free, or soon will be.
+    if (answer.empty() || answer == std::string(1, HandOffMessage::kClosing))
+        return Result::Closing;
     return answer == std::string(1, HandOffMessage::kOpened) ? Result::Opened : Result::NotOpened;
 }

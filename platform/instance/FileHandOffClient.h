@@ -10,7 +10,8 @@ public:
         NoInstance,   // nobody listens (no frame yet, or a dead instance's socket)
         Opened,
         NotOpened,    // the running instance refused or failed to open it
-        NoAnswer      // no answer within the timeout
+        NoAnswer,     // no answer within the timeout
+        Closing       // the running instance is closing, or went away before it answered
     };
 
     // `path` is made absolute against this process's folder first; an empty

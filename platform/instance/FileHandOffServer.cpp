@@ -71,8 +71,9 @@ void FileHandOffServer::StopListening()
     }
     m_socket.Close();
     unlink(TextHelper::ToUtf8(m_path).c_str());
-    // Second instances still waiting learn that nothing was opened.
     std::lock_guard lock(m_mutex);
+    for (auto& [id, request] : m_requests)
+        request.client.SendAll(std::string(1, HandOffMessage::kClosing));
     m_requests.clear();
 }
 
@@ -153,6 +154,11 @@ void FileHandOffServer::Handle(LocalSocket client, const std::string& bytes)
         client.SendAll(std::string(1, HandOffMessage::kNotOpened));
         return;
     }
+    // The UI thread may be busy closing for a while: not made to wait for it.
+    if (m_closing.load()) {
+        client.SendAll(std::string(1, HandOffMessage::kClosing));
+        return;
+    }
     const std::uintptr_t id = m_nextRequest++;
     {
         std::lock_guard lock(m_mutex);
@@ -182,7 +188,11 @@ bool FileHandOffServer::Answer(std::uintptr_t requestId)
         request = std::move(found->second);
         m_requests.erase(found);
     }
-    const bool opened = m_handler && m_handler(request.path);
-    request.client.SendAll(std::string(1, opened ? HandOffMessage::kOpened : HandOffMessage::kNotOpened));
+    // The handler may find the program closing and say so.
+    const bool opened = !m_closing.load() && m_handler && m_handler(request.path);
+    const char answer = opened ? HandOffMessage::kOpened
+                        : m_closing.load() ? HandOffMessage::kClosing
+                                           : HandOffMessage::kNotOpened;
+    request.client.SendAll(std::string(1, answer));
     return opened;
 }

@@ -2,6 +2,7 @@
 #include "platform/instance/LocalSocket.h"
 #include "platform/ui/Wnd.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -33,8 +34,14 @@ public:
     // single-instance lock: that lock proves a socket file found at `path`
     // was left by a dead instance, so it is removed.
     bool StartListening(const std::wstring& path, std::wstring& error);
+    // Second instances still waiting are answered "closing".
     void StopListening();
     bool IsListening() const { return m_listener.joinable(); }
+    // Any thread, once the program begins to close: every request from now
+    // on, and every one still waiting for the UI thread, is answered
+    // "closing" at once, so a second start waits for this one to end
+    // instead of handing its file to a window that is going.
+    void SetClosing() { m_closing.store(true); }
 
 protected:
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
@@ -66,6 +73,7 @@ private:
     LocalSocket m_socket;
     int m_wake[2] = {-1, -1};
     std::thread m_listener;
+    std::atomic<bool> m_closing{false};
 
     std::mutex m_mutex;
     std::map<std::uintptr_t, Request> m_requests; // guarded by m_mutex

@@ -7,11 +7,13 @@
 // What a second instance sends the running one: the hand-off message's name
 // (UTF-8; the receiver refuses another installation's) and an absolute path
 // (the file name's bytes, UTF-8 or not), each ended by a NUL. The receiver
-// answers one byte: kOpened or kNotOpened.
+// answers one byte: kOpened, kNotOpened, or kClosing when it is closing and
+// takes no more files.
 struct HandOffMessage {
     static constexpr std::size_t kMaxBytes = 64 * 1024;
     static constexpr char kOpened = '1';
     static constexpr char kNotOpened = '0';
+    static constexpr char kClosing = 'C';
 
     std::wstring name;
     std::wstring path;

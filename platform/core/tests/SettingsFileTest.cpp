@@ -324,6 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                       L"bad: nieznany element „Value”"},
         ReplacedValue{"unknown option element", R"(<Node name="bad"><Options><Value/></Options></Node>)",
                       L"bad: nieznany element listy opcji „Value”"},
+        ReplacedValue{"unknown attribute", R"(<Node name="bad" colour="red"/>)", L"bad: nieznany atrybut „colour=\"red\"”"},
         ReplacedValue{"a huge value, cut", R"(<Node name="bad" type="int" value=")" + std::string(100, '9') + R"("/>)",
                       L"bad: wartość „" + std::wstring(40, L'9') + L"…”"}),
     [](const auto& info) {

@@ -81,6 +81,14 @@ TEST(SettingsSalvageTest, DamageCostsOnlyWhatItTouches)
          {L"Pierwszy", L"Dr\xFFFDgi", L"Trzeci"},
          L"Name: „Dr\xFFFDgi”",
          L""},
+        // The node and all it holds are left without their place: named by
+        // where they stand.
+        {"a bad byte in a node's attribute name",
+         [](std::string& bytes) { bytes.replace(bytes.find("name=\"AllAlerts\""), 4, "n\xE1me"); },
+         {L"Ekran 1", L"Ekran 2"},
+         {},
+         L"w: ModulesStates/AlertModule/(węzeł bez nazwy): nieznany atrybut „n\xFFFDme=\"AllAlerts\"”",
+         L""},
         {"cut inside the second alert",
          CutBefore("name=\"Properties\"", 2),
          {L"Ekran 1", L"Ekran 2"},
