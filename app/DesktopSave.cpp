@@ -74,6 +74,23 @@ void Scan(const fs::path& root, const std::wstring& relative, DesktopRecord& rec
     }
 }
 
+// Makes the folders of `relative` in `folder` that are missing; false when
+// one of them is a file or a link (never followed out of the folder).
+bool MakeRealFolders(const std::wstring& folder, const std::wstring& relative)
+{
+    fs::path path = OPath::ToFsPath(folder);
+    const fs::path inner = OPath::ToFsPath(relative).parent_path();
+    for (const fs::path& name : inner) {
+        path /= name;
+        std::error_code ec;
+        if (!fs::exists(StatusOf(path)))
+            fs::create_directory(path, ec);
+        if (!fs::is_directory(StatusOf(path)))
+            return false;
+    }
+    return true;
+}
+
 // The folder of a desktop saved by an older version: with its empty mark,
 // or (older still) holding nothing but what its desktop names.
 bool IsOlderVersionFolder(const fs::path& folder, const DesktopSave::Adopted& adopted)
@@ -334,7 +351,13 @@ void DesktopSave::Apply(const std::wstring& path, DesktopRecord& record, std::ve
         const fs::path from = stagedFolder / OPath::ToFsPath(relative);
         if (!fs::is_regular_file(StatusOf(from)))
             continue;
-        fs::create_directories(Under(folder, relative).parent_path(), ec);
+        if (!MakeRealFolders(folder, relative)) {
+            Log::WriteError(L"Nie przeniesiono " + OPath::FromFsPath(from) + L": w drodze do " +
+                                OPath::Combine(folder, relative) + L" stoi plik lub dowiązanie",
+                            kSource, kFunction, __LINE__);
+            whole = false;
+            continue;
+        }
         place(from, Under(folder, relative));
         Notify(Step::Placed);
     }

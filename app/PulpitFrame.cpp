@@ -1150,7 +1150,7 @@ void PulpitFrame::LoadLastSession()
             if (recovered) {
                 OpenDesktop(path, session.GetDesktop(), session.GetReader());
                 FinishDesktopLoad();
-                m_recoveredSessionCopy = kept.empty() ? path : kept;
+                m_recoveredSessionCopy = kept;
             }
             // Told once the modules hold what came back.
             TellUser(session.Describe(error, kept));
@@ -1234,10 +1234,12 @@ int PulpitFrame::LoadDesktopFile(const std::wstring& path)
 {
     // A session that came back from a spoilt file lives only in this
     // window until it is saved: the user decides whether it goes.
-    if (!m_recoveredSessionCopy.empty() && OFiles::FileExists(path) &&
+    if (m_recoveredSessionCopy && OFiles::FileExists(path) &&
         MessageBox(this,
-                   L"Bieżąca sesja została odtworzona z uszkodzonego pliku ostatniej sesji (jego kopia: " +
-                       m_recoveredSessionCopy + L"). Pulpit " + path +
+                   L"Bieżąca sesja została odtworzona z uszkodzonego pliku ostatniej sesji" +
+                       (m_recoveredSessionCopy->empty() ? L", którego kopii nie udało się odłożyć"
+                                                        : L" (jego kopia: " + *m_recoveredSessionCopy + L")") +
+                       L". Pulpit " + path +
                        L" zastąpi ją i przy zamknięciu programu zostanie zapisany jako ostatnia sesja. Czy otworzyć "
                        L"pulpit?",
                    L"Otwórz pulpit", MB_YESNO | MB_ICONQUESTION) != static_cast<int>(IDYES))
@@ -1293,7 +1295,7 @@ void PulpitFrame::OpenDesktop(const std::wstring& path, Settings& desktop, Sessi
     ModuleWndBase::SetTakeIntoAccountWndId(true);
     CloseAllPanels();
     // Whatever opens now replaces the session that came back.
-    m_recoveredSessionCopy.clear();
+    m_recoveredSessionCopy.reset();
     if (mediator && reader)
         mediator->LoadModulesStates(*reader);
     if (!LoadDesktopPanels(path, desktop))
@@ -1418,7 +1420,7 @@ bool PulpitFrame::SaveSession(const std::wstring& path, bool embedStyles, std::v
         told);
     // The session that came back is saved now.
     if (saved && path == GetLastSessionPath())
-        m_recoveredSessionCopy.clear();
+        m_recoveredSessionCopy.reset();
     return saved;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,9 +294,9 @@ private:
     FramePrintLayout m_printLayout;
     std::wstring m_newsError;
     // The session came back from a spoilt last session file and is not
-    // saved yet: the copy kept of that file, for the question before
-    // another desktop replaces it.
-    std::wstring m_recoveredSessionCopy;
+    // saved yet: the copy kept of that file (empty when none could be
+    // kept), for the question before another desktop replaces it.
+    std::optional<std::wstring> m_recoveredSessionCopy;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -42,26 +42,12 @@ protected:
     void SetUp() override
     {
         SimulatedProgramFixture::SetUp();
-        // The user's trash lies in the test's own home, on the same disk as
-        // the user's files.
-        for (const char* name : {"HOME", "XDG_DATA_HOME"})
-            if (const char* value = std::getenv(name))
-                m_environment[name] = value;
-        setenv("HOME", (m_root / "home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "home" / ".local" / "share").c_str(), 1);
         fs::create_directories(Desktops());
-        fs::create_directories(m_root / "home" / ".local" / "share");
     }
     void TearDown() override
     {
         FileDialog::SetShower({});
         SetMessageBoxHook({});
-        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
-            if (m_environment.contains(name))
-                setenv(name, m_environment[name].c_str(), 1);
-            else
-                unsetenv(name);
-        }
         SimulatedProgramFixture::TearDown();
     }
 
@@ -70,7 +56,6 @@ protected:
     {
         return OPath::ToFsPath(OPath::GetProductAppDataFolder()) / "LastSession";
     }
-    fs::path Trash() const { return m_root / "home" / ".local" / "share" / "Trash" / "files"; }
     // The file dialogs answer `path` from now on.
     void AnswerDialogs(const fs::path& path)
     {
@@ -120,8 +105,6 @@ protected:
             ->GetModuleWindows()
             .size();
     }
-
-    std::map<std::string, std::string> m_environment;
 };
 
 std::wstring Joined(const std::vector<std::wstring>& texts)
@@ -210,7 +193,7 @@ TEST_F(DesktopFilesOffscreenTest, DesktopsOfAnyNameAndTheUsersFilesSurviveEveryS
         EXPECT_EQ(Read(Desktops() / path), bytes) << path;
     EXPECT_EQ(Read(sessionModule / OPath::ToFsPath(window + L".bak")), "kopia okna");
     EXPECT_EQ(Read(sessionModule / "notatki.txt"), "notatki");
-    EXPECT_EQ(Read(Trash() / "Ekran 2.v4s"), "mój plik");
+    EXPECT_EQ(Read(TrashFiles() / "Ekran 2.v4s"), "mój plik");
     std::string panel;
     ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(LastSessionFolder() / "Ekran 1.v4s"), panel));
     EXPECT_EQ(panel.find("notatki"), std::string::npos);

@@ -737,6 +737,38 @@ TEST_F(DesktopSessionTest, WhatTheExitSaveDidIsToldAndWhatItRefusesSaysWhy)
         << boxes[0];
 }
 
+// A desktop an older version saved (its folders marked, no record) opens as
+// it did; its first save takes on only the files its desktop and panel
+// files name: a closed screen's files go, a file of the user's stays.
+TEST_F(DesktopSessionTest, ADesktopOfAnOlderVersionOpensAndItsSaveTakesOnlyWhatItsFilesName)
+{
+    const std::wstring desktop = OPath::FromFsPath(root / "Stary.v4s");
+    const fs::path folder = root / "Stary";
+    MakePanels({L"A", L"B"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(desktop, false));
+    // As the older version left it: an empty mark in each folder it made.
+    for (const fs::path& made : {folder, folder / "A", folder / "B"})
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(made / ".valmoro-folder"), ""));
+    { std::ofstream(folder / "A" / "Wykresy" / "W0.bak") << "kopia"; }
+    { std::ofstream(folder / "B" / "Wykresy" / "notatki.txt") << "moje"; }
+
+    ASSERT_EQ(frame->LoadDesktopFile(desktop), 1);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    ASSERT_EQ(Panel(1)->GetActiveView()->GetModuleWindows().size(), 1u);
+    MakePanels({L"A"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(desktop, false));
+    EXPECT_FALSE(fs::exists(folder / "B.v4s"));
+    EXPECT_FALSE(fs::exists(folder / "B" / "Wykresy" / "W1.v4sCH"));
+    EXPECT_FALSE(fs::exists(folder / "B" / ".valmoro-folder"));
+    std::string text;
+    EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "A" / "Wykresy" / "W0.bak"), text) && text == "kopia");
+    EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "B" / "Wykresy" / "notatki.txt"), text) && text == "moje");
+    EXPECT_TRUE(trash->moved.empty());
+    const std::optional<DesktopRecord> record = DesktopRecord::Read(OPath::FromFsPath(folder));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->files.size(), 2u) << "A.v4s and its window";
+}
+
 TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotStopIt)
 {
     MakePanels({L"A", L"B"}, 1);
