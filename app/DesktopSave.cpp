@@ -242,12 +242,14 @@ bool DesktopSave::Save(const std::wstring& path, const Writer& write, const Adop
         told.push_back(L"Nie zapisano pulpitu " + path + L": " + refusal + L".");
         return false;
     }
-    if (!Stage(target, write, told) || !Commit(target, told))
-        return false;
+    const bool staged = Stage(target, write, told);
+    // Told also when the save went no further: it stays in the trash.
     if (!target.trashed.empty())
         told.push_back(L"Zapisując pulpit " + path + L", przeniesiono do kosza to, co stało w miejscu jego plików, "
                        L"a nie było zapisane przez pulpit albo zostało zmienione po zapisie: " +
                        JoinPaths(target.trashed) + L".");
+    if (!staged || !Commit(target, told))
+        return false;
     Apply(path, target.next, told);
     return true;
 }
