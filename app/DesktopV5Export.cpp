@@ -1,9 +1,8 @@
 #include "app/DesktopV5Export.h"
 
 #include "app/AppMediator.h"
-#include "app/DesktopContent.h"
-#include "app/OwnedDesktopSave.h"
-#include "app/OwnedFolder.h"
+#include "app/DesktopFolder.h"
+#include "app/DesktopSave.h"
 #include "app/PanelFrame.h"
 #include "app/PanelView.h"
 #include "app/PulpitFrame.h"
@@ -18,6 +17,7 @@
 #include "platform/util/TextHelper.h"
 #include "platform/v5/V5Settings.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,7 @@ constexpr const wchar_t* kSource = L"Valmoro 4";
 constexpr const wchar_t* kPanelExtension = L".v5p";
 
 // Each `field` of the unnamed children of `node` in the file that passes
-// the safe-name rule, with `extension` and without.
+// the safe-name rule (with `extension`).
 std::set<std::wstring> ListedNames(const std::wstring& path, const std::wstring& root, const std::wstring& node,
                                    const std::wstring& field, const std::wstring& extension)
 {
@@ -39,25 +39,19 @@ std::set<std::wstring> ListedNames(const std::wstring& path, const std::wstring&
     SettingsIterator it = list.IteratorUnnamed();
     while (it.Iterate()) {
         const Settings& entry = it.Current();
-        if (!entry.Exists(field))
-            continue;
-        const std::wstring name(entry[field]);
-        if (!OPath::IsSafePathComponent(name, extension))
-            continue;
-        entries.insert(name);
-        if (!extension.empty())
-            entries.insert(name + extension);
+        const std::wstring name(entry.Exists(field) ? std::wstring(entry[field]) : std::wstring());
+        if (OPath::IsSafePathComponent(name, extension))
+            entries.insert(name);
     }
     return entries;
 }
 
-// Replaces the folder beside `path` when the program wrote it.
-bool RecreateFolder(const std::wstring& path, const std::set<std::wstring>& listed, const wchar_t* function)
+// Makes the folder beside `path`, in the save's own new folder (DesktopSave).
+bool MakeFolder(const std::wstring& path, const wchar_t* function)
 {
-    std::wstring error;
-    if (OwnedFolder::Recreate(OwnedFolder::FolderOf(path), listed, error))
+    if (OFiles::CreateFolders(DesktopFolder::FolderOf(path)))
         return true;
-    Log::WriteError(error, kSource, function, __LINE__);
+    Log::WriteError(L"Nie udało się utworzyć katalogu " + DesktopFolder::FolderOf(path), kSource, function, __LINE__);
     return false;
 }
 
@@ -100,29 +94,31 @@ bool DesktopV5Export::SaveDesktop(PulpitFrame& frame, const std::wstring& path, 
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveDesktopToV5Format";
     Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
-    // The program does not read version-5 panels back: each panel's file
-    // and folder is replaced whole, anything else kept (and logged when it
-    // had to take another name).
-    std::vector<std::wstring> keptAside;
-    return OwnedDesktopSave::Save(
-        path, [](const std::wstring& desktopPath) { return DesktopContent::OfEntries(DesktopEntries(desktopPath)); },
-        [&](const std::wstring& stagingPath) {
+    // Only what the last export wrote in the folder is replaced.
+    std::vector<std::wstring> told;
+    const bool saved = DesktopSave::Save(
+        path,
+        [&](const std::wstring& stagedPath) {
             V5Settings tree;
-            const bool saved = SavePanels(frame, stagingPath, tree["Desktop"], skipped);
+            const bool written = SavePanels(frame, stagedPath, tree["Desktop"], skipped);
             if (AppMediator* mediator = AppMediator::Instance())
                 mediator->SaveModulesStatesToV5Format(tree);
-            return saved && tree.SaveToFile(stagingPath, L"LastSession");
+            return written && tree.SaveToFile(stagedPath, L"LastSession");
         },
-        kFunction, keptAside);
+        OlderVersionFiles, told);
+    for (const std::wstring& text : told)
+        if (AppMediator* mediator = AppMediator::Instance())
+            mediator->ShowError(L"", text);
+    return saved;
 }
 
 bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V5Settings& node,
                                   SkippedWindows* skipped)
 {
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveDesktopToV5Format";
-    if (!RecreateFolder(path, DesktopEntries(path), kFunction))
+    if (!MakeFolder(path, kFunction))
         return false;
-    const std::wstring folder = OwnedFolder::FolderOf(path);
+    const std::wstring folder = DesktopFolder::FolderOf(path);
     bool allSaved = true;
     for (PanelFrame* panel : frame.GetTabClient().GetItems()) {
         const std::wstring caption = panel->GetDocument().GetTitle();
@@ -143,9 +139,9 @@ bool DesktopV5Export::SavePanels(PulpitFrame& frame, const std::wstring& path, V
 bool DesktopV5Export::SavePanel(PanelFrame& panel, const std::wstring& path, SkippedWindows* skipped)
 {
     constexpr const wchar_t* kFunction = L"PanelFrame::SavePanelToV5Format";
-    if (!RecreateFolder(path, PanelEntries(path), kFunction))
+    if (!MakeFolder(path, kFunction))
         return false;
-    const std::wstring panelFolder = OwnedFolder::FolderOf(path);
+    const std::wstring panelFolder = DesktopFolder::FolderOf(path);
     std::vector<std::pair<std::wstring, std::wstring>> saved;
     PanelView* view = panel.GetActiveView();
     for (ModuleWndBase* window : view ? view->GetModuleWindows() : std::vector<ModuleWndBase*>{}) {
@@ -172,12 +168,18 @@ bool DesktopV5Export::SavePanel(PanelFrame& panel, const std::wstring& path, Ski
     return true;
 }
 
-std::set<std::wstring> DesktopV5Export::DesktopEntries(const std::wstring& desktopPath)
+DesktopSave::Adopted DesktopV5Export::OlderVersionFiles(const std::wstring& desktopPath)
 {
-    return ListedNames(desktopPath, L"LastSession", L"Desktop", L"PanelName", kPanelExtension);
-}
-
-std::set<std::wstring> DesktopV5Export::PanelEntries(const std::wstring& panelPath)
-{
-    return ListedNames(panelPath, L"Panel", L"", L"ModuleName", L"");
+    // Its window files are not named: their extension is their module's
+    // version-5 one. One in the way of a new file goes to the trash.
+    DesktopSave::Adopted adopted;
+    const std::wstring folder = DesktopFolder::FolderOf(desktopPath);
+    for (const std::wstring& panel : ListedNames(desktopPath, L"LastSession", L"Desktop", L"PanelName", kPanelExtension)) {
+        adopted.files.insert(panel + kPanelExtension);
+        adopted.folders.insert(panel);
+        for (const std::wstring& module :
+             ListedNames(OPath::Combine(folder, panel + kPanelExtension), L"Panel", L"", L"ModuleName", L""))
+            adopted.folders.insert(panel + L'/' + module);
+    }
+    return adopted;
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include <set>
+#include "app/DesktopSave.h"
+
 #include <string>
 #include <vector>
 
@@ -8,9 +9,10 @@ class PulpitFrame;
 class V5Settings;
 
 // Writes the desktop for version 5 of the product: "X" plus the folder "X"
-// beside it, one ".v5p" file per panel with its windows' version-5 files.
-// Folders are replaced only when this program wrote them; a save that
-// fails leaves the previous desktop file as it was. UI thread only.
+// beside it, one ".v5p" file per panel with its windows' version-5 files,
+// as every desktop is saved (DesktopSave): only what the last export wrote
+// there is replaced, and a save that fails leaves the previous one as it
+// was. UI thread only.
 class DesktopV5Export {
 public:
     // The names of the windows a save left out (each logged), when asked for.
@@ -27,7 +29,7 @@ public:
     // One panel's windows into the folder of `path`, the list into `path`.
     static bool SavePanel(PanelFrame& panel, const std::wstring& path, SkippedWindows* skipped = nullptr);
 
-    // The entries a version-5 desktop or panel file lists in its folder.
-    static std::set<std::wstring> DesktopEntries(const std::wstring& desktopPath);
-    static std::set<std::wstring> PanelEntries(const std::wstring& panelPath);
+    // What an export of an older version names in its folder: its panel
+    // files with their folders and module folders.
+    static DesktopSave::Adopted OlderVersionFiles(const std::wstring& desktopPath);
 };

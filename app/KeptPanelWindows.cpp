@@ -15,40 +15,36 @@ namespace {
 
 constexpr const wchar_t* kSource = L"Valmoro 4";
 
-// The regular files directly in `folder`, by name.
-std::vector<std::wstring> FilesIn(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(OPath::ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && !it->is_symlink(ec))
-            names.push_back(OPath::FromFsPath(it->path().filename()));
-    }
-    return names;
-}
-
 } // namespace
 
 bool KeptPanelWindows::Keep(const std::wstring& moduleFolder, const std::wstring& moduleName,
-                            const std::wstring& windowName, const std::optional<SavedWindowPlacement>& placement)
+                            const std::wstring& windowName, const std::optional<SavedWindowPlacement>& placement,
+                            const std::vector<std::wstring>& fileNames)
 {
     Window window{moduleName, windowName, placement, {}};
-    for (const std::wstring& name : FilesIn(moduleFolder)) {
-        if (OPath::GetFileNameWithoutExtension(name) != windowName)
-            continue;
+    for (const std::wstring& name : fileNames) {
         std::string bytes;
         const std::wstring path = OPath::Combine(moduleFolder, name);
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(OPath::ToFsPath(path), ec)))
+            continue;
         if (!OFiles::ReadFile(path, bytes, Markup::kMaxDocumentBytes)) {
             Log::WriteError(L"Nie udało się zachować pliku okna " + path, kSource, L"KeptPanelWindows::Keep",
                             __LINE__);
             continue;
         }
-        window.files.emplace_back(OPath::GetExtension(name), std::move(bytes));
+        window.files.emplace_back(name.substr(windowName.size()), std::move(bytes));
     }
     if (window.files.empty())
         return false;
     m_windows.push_back(std::move(window));
     return true;
+}
+
+void KeptPanelWindows::KeepEntry(const std::wstring& moduleName, const std::wstring& windowName,
+                                 const std::optional<SavedWindowPlacement>& placement)
+{
+    m_windows.push_back({moduleName, windowName, placement, {}});
 }
 
 void KeptPanelWindows::Save(const std::wstring& panelFolder, Settings& panel, std::set<WindowKey> taken) const
@@ -59,7 +55,7 @@ void KeptPanelWindows::Save(const std::wstring& panelFolder, Settings& panel, st
             name = window.windowName + L" (" + std::to_wstring(number) + L")";
         taken.insert({window.moduleName, name});
         const std::wstring moduleFolder = OPath::Combine(panelFolder, window.moduleName);
-        bool written = OFiles::CreateFolders(moduleFolder);
+        bool written = window.files.empty() || OFiles::CreateFolders(moduleFolder);
         for (const auto& [extension, bytes] : window.files)
             written = written && OFiles::WriteFileAtomic(OPath::Combine(moduleFolder, name + extension), bytes);
         if (!written) {
@@ -91,18 +87,4 @@ void KeptPanelWindows::AddEntry(Settings& panel, const std::wstring& moduleName,
         entry[L"Maximized"] = placement->maximized;
         entry[L"Minimized"] = placement->minimized;
     }
-}
-
-std::vector<KeptPanelWindows::WindowKey> KeptPanelWindows::WindowsInFolder(const std::wstring& panelFolder)
-{
-    std::set<WindowKey> windows;
-    std::error_code ec;
-    for (fs::directory_iterator it(OPath::ToFsPath(panelFolder), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_directory(ec) || it->is_symlink(ec))
-            continue;
-        const std::wstring moduleName = OPath::FromFsPath(it->path().filename());
-        for (const std::wstring& file : FilesIn(OPath::FromFsPath(it->path())))
-            windows.emplace(moduleName, OPath::GetFileNameWithoutExtension(file));
-    }
-    return {windows.begin(), windows.end()};
 }

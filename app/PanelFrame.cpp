@@ -1,7 +1,7 @@
 #include "app/PanelFrame.h"
 
 #include "app/IPanelHost.h"
-#include "app/OwnedFolder.h"
+#include "app/DesktopFolder.h"
 #include "app/PanelView.h"
 #include "app/VersionInfoManager.h"
 #include "app/VersionInfoView.h"
@@ -49,6 +49,43 @@ std::wstring MissingWindowReason(const std::wstring& panelFolder, const std::wst
     if (!std::filesystem::exists(status))
         return L"brak pliku okna";
     return L"plik okna nie jest zwykłym plikiem";
+}
+
+// A name a bad byte spoilt as the file was read.
+bool IsSpoilt(const std::wstring& name)
+{
+    return name.find(L'\xFFFD') != std::wstring::npos;
+}
+
+// The window a recorded window file is of: its name without the module's
+// extension, or without its last extension when the module is not loaded.
+std::wstring WindowOfFile(IPanelHost& host, const std::wstring& moduleName, const std::wstring& fileName)
+{
+    const IGenericModule* module = host.FindModuleByName(moduleName);
+    const std::wstring extension = module ? module->GetFileExtension() : std::wstring();
+    if (module && !extension.empty() && fileName.size() > extension.size() && fileName.ends_with(extension))
+        return fileName.substr(0, fileName.size() - extension.size());
+    return OPath::GetFileNameWithoutExtension(fileName);
+}
+
+// The windows whose files the record names, one per window.
+std::vector<KeptPanelWindows::WindowKey> RecordedWindows(IPanelHost& host, const PanelFrame::RecordedFiles& recorded)
+{
+    std::set<KeptPanelWindows::WindowKey> windows;
+    for (const auto& [moduleName, fileName] : recorded)
+        windows.emplace(moduleName, WindowOfFile(host, moduleName, fileName));
+    return {windows.begin(), windows.end()};
+}
+
+// The recorded files of one window of a module.
+std::vector<std::wstring> RecordedFilesOf(IPanelHost& host, const PanelFrame::RecordedFiles& recorded,
+                                          const std::wstring& moduleName, const std::wstring& windowName)
+{
+    std::vector<std::wstring> files;
+    for (const auto& [module, fileName] : recorded)
+        if (module == moduleName && WindowOfFile(host, module, fileName) == windowName)
+            files.push_back(fileName);
+    return files;
 }
 
 } // namespace
@@ -137,10 +174,10 @@ LResult PanelFrame::WindowProc(unsigned message, WParam wParam, LParam lParam)
 bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool embedStyles)
 {
     constexpr const wchar_t* kFunction = L"PanelFrame::SavePanel";
-    const std::wstring panelFolder = OwnedFolder::FolderOf(path);
-    std::wstring error;
-    if (!OwnedFolder::Recreate(panelFolder, OwnedFolder::PanelEntries(path), error)) {
-        Log::WriteError(L"Nie udało się utworzyć katalogu dla panelu: " + error, kSource, kFunction, __LINE__);
+    // Into the save's own new folder (DesktopSave): nothing is there to replace.
+    const std::wstring panelFolder = DesktopFolder::FolderOf(path);
+    if (!OFiles::CreateFolders(panelFolder)) {
+        Log::WriteError(L"Nie udało się utworzyć katalogu dla panelu " + panelFolder, kSource, kFunction, __LINE__);
         return false;
     }
     struct SavedWindow {
@@ -194,10 +231,10 @@ bool PanelFrame::SavePanel(PanelFrame& panel, const std::wstring& path, bool emb
     return true;
 }
 
-bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel)
+bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel, const RecordedFiles& recorded)
 {
     constexpr const wchar_t* kFunction = L"PanelFrame::LoadPanel";
-    const std::wstring panelFolder = OwnedFolder::FolderOf(path);
+    const std::wstring panelFolder = DesktopFolder::FolderOf(path);
     panel.m_keptWindows = KeptPanelWindows();
     panel.m_lostPlaces.clear();
     panel.m_missingWindows.clear();
@@ -215,8 +252,8 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
             entries.push_back(
                 {reader.GetModuleName(), reader.GetWindowName(), reader.GetWindowPlacement(), reader.GetRefusedRect()});
     } else {
-        // A panel file that does not read: its windows are still in its folder.
-        for (auto& [moduleName, windowName] : KeptPanelWindows::WindowsInFolder(panelFolder))
+        // A panel file that does not read: the windows its last save wrote.
+        for (const auto& [moduleName, windowName] : RecordedWindows(panel.m_host, recorded))
             entries.push_back({moduleName, windowName, std::nullopt, std::nullopt});
     }
     std::vector<WndHandle> opened;
@@ -259,7 +296,20 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
                                          SettingsValue::ToText(Settings::Value(*entry.refusedRect)) + L")");
         if (shown)
             continue;
-        if (panel.m_keptWindows.Keep(moduleFolder, entry.moduleName, entry.windowName, entry.placement)) {
+        // The file the entry names; for a module not loaded, whose
+        // extension is not known, those the last save wrote for the window.
+        const std::vector<std::wstring> files =
+            module ? std::vector<std::wstring>{entry.windowName + extension}
+                   : RecordedFilesOf(panel.m_host, recorded, entry.moduleName, entry.windowName);
+        bool kept = panel.m_keptWindows.Keep(moduleFolder, entry.moduleName, entry.windowName, entry.placement, files);
+        // A module not loaded whose folder is there: the entry stays, and its
+        // files where they are. A name a bad byte spoilt names no window.
+        if (!kept && !module && !IsSpoilt(entry.moduleName) && !IsSpoilt(entry.windowName) &&
+            OFiles::FolderExists(moduleFolder)) {
+            panel.m_keptWindows.KeepEntry(entry.moduleName, entry.windowName, entry.placement);
+            kept = true;
+        }
+        if (kept) {
             Log::WriteWarning(L"Okno \"" + entry.windowName + L"\" modułu " + entry.moduleName +
                                   L" nie zostało otwarte; jego pliki zostaną zachowane przy zapisie pulpitu",
                               kSource, kFunction, __LINE__);
@@ -271,11 +321,14 @@ bool PanelFrame::LoadPanel(PanelView& view, const std::wstring& path, PanelFrame
                           kFunction, __LINE__);
         panel.m_missingWindows.push_back(std::move(missing));
     }
-    // A file in the folder that no entry names (an entry edited or copied
-    // over another) would go with the next save: it is kept as well.
-    for (const auto& [moduleName, windowName] : KeptPanelWindows::WindowsInFolder(panelFolder)) {
+    // A window file of the last save that no entry names any more (an entry
+    // edited, or overwritten by a copy of another) would go with the next
+    // save: it is kept as well. Nothing else in the folder is a window.
+    for (const auto& [moduleName, windowName] : RecordedWindows(panel.m_host, recorded)) {
+        const std::wstring moduleFolder = OPath::Combine(panelFolder, moduleName);
         if (!claimed.contains({moduleName, windowName}) &&
-            panel.m_keptWindows.Keep(OPath::Combine(panelFolder, moduleName), moduleName, windowName, std::nullopt))
+            panel.m_keptWindows.Keep(moduleFolder, moduleName, windowName, std::nullopt,
+                                     RecordedFilesOf(panel.m_host, recorded, moduleName, windowName)))
             Log::WriteWarning(L"Plik okna \"" + windowName + L"\" modułu " + moduleName +
                                   L" nie jest wymieniony w pliku " + path + L"; zostanie zachowany przy zapisie pulpitu",
                               kSource, kFunction, __LINE__);

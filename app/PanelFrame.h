@@ -51,10 +51,15 @@ public:
     // Writes the panel file and its module windows' files; false (logged)
     // when the panel folder cannot be made or the panel file not written.
     static bool SavePanel(PanelFrame& panel, const std::wstring& path, bool embedStyles);
+    // The window files the desktop's record names in a panel's folder:
+    // module name and file name (DesktopRecord::WindowFilesOf).
+    using RecordedFiles = std::vector<std::pair<std::wstring, std::wstring>>;
     // Opens the module windows a panel file lists; false when it does not
-    // read, and then the windows whose files lie in its folder open. A
-    // window that does not open is kept for the saves (KeptPanelWindows).
-    static bool LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel);
+    // read, and then the windows of `recorded` open. A window that does not
+    // open is kept for the saves (KeptPanelWindows), and so is a recorded
+    // window file no entry names; no other file in the folder is a window.
+    static bool LoadPanel(PanelView& view, const std::wstring& path, PanelFrame& panel,
+                          const RecordedFiles& recorded = {});
     // The windows of the loaded panel file that did not open.
     const KeptPanelWindows& GetKeptWindows() const { return m_keptWindows; }
     // The windows of the loaded panel file whose saved place was no place

@@ -7,7 +7,9 @@
 #include "app/BLProvidersManager.h"
 #include "app/ConsumerManager.h"
 #include "app/GlobalSettingsV4Plura.h"
-#include "app/DesktopContent.h"
+#include "app/DesktopFolder.h"
+#include "app/DesktopRecord.h"
+#include "app/DesktopSave.h"
 #include "app/DesktopV5Export.h"
 #include "app/FrameNewsPanel.h"
 #include "app/FrameScreenshot.h"
@@ -15,12 +17,10 @@
 #include "app/IFrameBars.h"
 #include "app/IMonitorLayout.h"
 #include "app/NewsAddress.h"
-#include "app/OwnedDesktopSave.h"
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/RecoveredSession.h"
-#include "app/OwnedFolder.h"
-#include "app/StagedDesktopSave.h"
 #include "app/ThemeColors.h"
+#include "app/UntoldNotices.h"
 #include "app/VersionInfoManager.h"
 #include "app/VersionInfoView.h"
 #include "platform/core/ConsumerBase.h"
@@ -38,6 +38,7 @@
 #include "platform/modules/formula/OFLFasade.h"
 #include "platform/threading/Log.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DialogStyles.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/InputState.h"
@@ -60,6 +61,7 @@
 #include <ctime>
 #include <exception>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -145,17 +147,6 @@ void TellUser(const std::wstring& text)
 {
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->ShowError(L"", text);
-}
-
-// What a save kept under another name (its own was taken), told in one
-// message.
-void TellKeptAside(const std::vector<std::wstring>& keptAside)
-{
-    std::wstring text;
-    for (const std::wstring& line : keptAside)
-        text += L"\n" + line;
-    if (!text.empty())
-        TellUser(L"Przy zapisie pulpitu zachowano pod innymi nazwami pliki, których pulpit nie zapisał:" + text);
 }
 
 // The windows of the panel `name` that did not open and left no file, a
@@ -1125,8 +1116,10 @@ void PulpitFrame::StartSession(const std::wstring& commandLineFile)
     if (mediator && mediator->GetConsumerManager())
         mediator->GetConsumerManager()->NotifyFrame(this);
     LoadLastSession();
-    // What the start had to say before the window existed (a broken
-    // settings file) shows over the loaded session.
+    // What the save at the last end did, and what the start had to say
+    // before the window existed (a broken settings file), over the session.
+    for (const std::wstring& text : UntoldNotices::Take(GetUserFolder()))
+        TellUser(text);
     if (AppMediator* mediator = AppMediator::Instance())
         mediator->ShowQueuedMessages();
     if (commandLineFile.empty())
@@ -1152,11 +1145,12 @@ void PulpitFrame::LoadLastSession()
         if (OFiles::FileExists(path)) {
             // What of the file still reads, and the screens of its folder.
             RecoveredSession session(path);
-            const std::wstring kept = MoveAsideUnreadable(path);
+            const std::wstring kept = KeepAsideCopy(path);
             recovered = session.HasAnything();
             if (recovered) {
                 OpenDesktop(path, session.GetDesktop(), session.GetReader());
                 FinishDesktopLoad();
+                m_recoveredSessionCopy = kept;
             }
             // Told once the modules hold what came back.
             TellUser(session.Describe(error, kept));
@@ -1184,16 +1178,40 @@ bool PulpitFrame::ReloadLastSession()
     return true;
 }
 
-std::wstring PulpitFrame::MoveAsideUnreadable(const std::wstring& path)
+std::wstring PulpitFrame::KeepAsideCopy(const std::wstring& path)
 {
-    // Kept under a dated name, so that the exit save cannot overwrite it.
-    // Its folder stays: the screens are read back from it, and the save
-    // replaces only what it writes again.
-    const std::wstring keptPath = OwnedFolder::FolderOf(path) + DatedSuffix() + OPath::GetExtension(path);
-    std::error_code ec;
-    std::filesystem::rename(OPath::ToFsPath(path), OPath::ToFsPath(keptPath), ec);
-    if (ec) {
-        Log::WriteError(L"Nie udało się odłożyć nieczytelnego pliku " + path, kSource,
+    // A whole desktop under a dated name, file and folder together, so that
+    // it opens with its windows. The file itself stays for the save at the
+    // end to replace, as any save replaces it.
+    const std::wstring keptPath = DesktopFolder::FolderOf(path) + DatedSuffix() + OPath::GetExtension(path);
+    const std::wstring folder = DesktopFolder::FolderOf(path);
+    const std::optional<DesktopRecord> record = DesktopRecord::Read(folder);
+    std::set<std::wstring> files;
+    if (record) {
+        for (const auto& [relative, digest] : record->files)
+            files.insert(relative);
+    } else
+        files = DesktopFolder::OlderVersionFiles(path, [this](const std::wstring& name) { return FindModuleByName(name); }).files;
+    std::vector<std::wstring> told;
+    const bool copied = DesktopSave::Save(
+        keptPath,
+        [&](const std::wstring& staged) {
+            const std::wstring to = DesktopFolder::FolderOf(staged);
+            bool whole = OFiles::CopyFileOver(path, staged) && OFiles::CreateFolders(to);
+            for (const std::wstring& relative : files) {
+                if (OPath::GetFileName(relative) == DesktopRecord::kFileName ||
+                    !OFiles::FileExists(OPath::Combine(folder, relative)))
+                    continue;
+                const std::wstring target = OPath::Combine(to, relative);
+                whole = whole && OFiles::CreateFolders(OPath::GetFolder(target)) &&
+                        OFiles::CopyFileOver(OPath::Combine(folder, relative), target);
+            }
+            return whole;
+        },
+        {}, told);
+    TellAll(told);
+    if (!copied) {
+        Log::WriteError(L"Nie udało się odłożyć kopii nieczytelnego pliku " + path, kSource,
                         L"PulpitFrame::LoadLastSession", __LINE__);
         return {};
     }
@@ -1214,6 +1232,18 @@ void PulpitFrame::OpenEmptyDesktop()
 
 int PulpitFrame::LoadDesktopFile(const std::wstring& path)
 {
+    // A session that came back from a spoilt file lives only in this
+    // window until it is saved: the user decides whether it goes.
+    if (m_recoveredSessionCopy && OFiles::FileExists(path) &&
+        MessageBox(this,
+                   L"Bieżąca sesja została odtworzona z uszkodzonego pliku ostatniej sesji" +
+                       (m_recoveredSessionCopy->empty() ? L", którego kopii nie udało się odłożyć"
+                                                        : L" (jego kopia: " + *m_recoveredSessionCopy + L")") +
+                       L". Pulpit " + path +
+                       L" zastąpi ją i przy zamknięciu programu zostanie zapisany jako ostatnia sesja. Czy otworzyć "
+                       L"pulpit?",
+                   L"Otwórz pulpit", MB_YESNO | MB_ICONQUESTION) != static_cast<int>(IDYES))
+        return 0;
     std::wstring error;
     const int loaded = LoadDesktop(path, error);
     if (error.empty())
@@ -1221,7 +1251,7 @@ int PulpitFrame::LoadDesktopFile(const std::wstring& path)
     // A spoilt desktop (a copy of a last session kept aside too) gives what
     // still reads of it.
     RecoveredSession spoilt(path);
-    if (!spoilt.IsSalvaged()) {
+    if (!spoilt.HasAnything()) {
         TellUser(L"Nie udało się wczytać pulpitu " + path + L" (" + error + L").");
         return loaded;
     }
@@ -1237,9 +1267,9 @@ int PulpitFrame::LoadDesktop(const std::wstring& path, std::wstring& error)
     // module windows keep reporting their activation meanwhile.
     if (!RunAssocFileMessage::Get().busy)
         m_bSessionLoaded = false;
-    StagedDesktopSave interrupted(path);
-    interrupted.Recover();
-    TellKeptAside(interrupted.GetKeptAside());
+    std::vector<std::wstring> told;
+    DesktopSave::Recover(path, told);
+    TellAll(told);
     SessionStateReader reader;
     // A missing file is no fault here: no last session yet, or the caller
     // has told the user already.
@@ -1264,6 +1294,8 @@ void PulpitFrame::OpenDesktop(const std::wstring& path, Settings& desktop, Sessi
     ResetChartSeriesIdChanges(mediator);
     ModuleWndBase::SetTakeIntoAccountWndId(true);
     CloseAllPanels();
+    // Whatever opens now replaces the session that came back.
+    m_recoveredSessionCopy.reset();
     if (mediator && reader)
         mediator->LoadModulesStates(*reader);
     if (!LoadDesktopPanels(path, desktop))
@@ -1288,9 +1320,12 @@ void PulpitFrame::FinishDesktopLoad()
 
 bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
 {
-    const std::wstring folder = OwnedFolder::FolderOf(path);
+    const std::wstring folder = DesktopFolder::FolderOf(path);
     if (!desktop.IsValid())
         return false;
+    // What its last save wrote: the files a screen whose file does not read
+    // opens, and that no screen file lists any more.
+    const std::optional<DesktopRecord> record = DesktopRecord::Read(folder);
     std::vector<PanelFrame*> loaded;
     PanelFrame* active = nullptr;
     // The windows that did not open or lost their place, one line per
@@ -1316,10 +1351,12 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
             active = panel;
         panel->MoveWindow(m_mdiClient.GetClientRect());
         const std::wstring panelPath = OPath::Combine(folder, name + L".v4s");
-        if (!PanelFrame::LoadPanel(*view, panelPath, *panel) && OFiles::FileExists(panelPath))
+        const PanelFrame::RecordedFiles recorded = record ? record->WindowFilesOf(name) : PanelFrame::RecordedFiles{};
+        if (!PanelFrame::LoadPanel(*view, panelPath, *panel, recorded) && OFiles::FileExists(panelPath))
             TellUser(L"Nie udało się odczytać pliku panelu " + panelPath +
-                     L". Otwarto okna zapisane w jego folderze; pozostałe pliki zostaną zachowane.");
-        // Without its file a screen opens the windows of its folder.
+                     (recorded.empty() ? L". Jego okna nie zostały otwarte; ich pliki pozostają bez zmian."
+                                       : L". Otwarto okna zapisane w jego folderze; pozostałe pliki zostaną zachowane."));
+        // Without its file a screen opens the windows its last save wrote.
         if (!OFiles::FileExists(panelPath)) {
             std::wstring& list = view->GetModuleWindows().empty() && panel->GetKeptWindows().Count() == 0
                                      ? missing
@@ -1356,24 +1393,45 @@ bool PulpitFrame::LoadDesktopPanels(const std::wstring& path, Settings& desktop)
 
 bool PulpitFrame::SaveCurrentSession(const std::wstring& path, bool embedStyles)
 {
-    constexpr const wchar_t* kFunction = L"PulpitFrame::SaveCurrentSession";
-    Log::WriteInfo(L"Zapisywanie sesji", kSource, kFunction, __LINE__);
-    // Named desktops and the last session alike: the folder that the new
-    // one replaces must be one this program wrote, and only what the old
-    // desktop wrote there is replaced.
-    std::vector<std::wstring> keptAside;
-    const bool saved = OwnedDesktopSave::Save(
-        path, DesktopContent::OfDesktop,
-        [&](const std::wstring& stagingPath) {
+    std::vector<std::wstring> told;
+    const bool saved = SaveSession(path, embedStyles, told);
+    TellAll(told);
+    return saved;
+}
+
+bool PulpitFrame::SaveSession(const std::wstring& path, bool embedStyles, std::vector<std::wstring>& told)
+{
+    Log::WriteInfo(L"Zapisywanie sesji", kSource, L"PulpitFrame::SaveCurrentSession", __LINE__);
+    // Named desktops and the last session alike: only what the desktop's
+    // last save wrote in its folder is replaced.
+    const bool saved = DesktopSave::Save(
+        path,
+        [&](const std::wstring& stagedPath) {
             Settings tree;
-            const bool written = SaveDesktop(stagingPath, tree[L"Desktop"], embedStyles);
+            const bool written = SaveDesktop(stagedPath, tree[L"Desktop"], embedStyles);
             if (AppMediator* mediator = AppMediator::Instance())
                 mediator->SaveModulesStates(tree);
-            return written && tree.SaveToFile(stagingPath, L"LastSession");
+            return written && tree.SaveToFile(stagedPath, L"LastSession");
         },
-        kFunction, keptAside);
-    TellKeptAside(keptAside);
+        [this](const std::wstring& desktopPath) {
+            return DesktopFolder::OlderVersionFiles(desktopPath,
+                                                    [this](const std::wstring& name) { return FindModuleByName(name); });
+        },
+        told);
+    // The session that came back is saved now.
+    if (saved && path == GetLastSessionPath())
+        m_recoveredSessionCopy.reset();
     return saved;
+}
+
+void PulpitFrame::TellAll(const std::vector<std::wstring>& texts)
+{
+    for (const std::wstring& text : texts) {
+        // At the end a popup would go with the window: the next start tells it.
+        if (m_bClosing && UntoldNotices::Keep(GetUserFolder(), text))
+            continue;
+        TellUser(text);
+    }
 }
 
 bool PulpitFrame::SaveDesktopToV5Format(const std::wstring& path)
@@ -1493,13 +1551,20 @@ void PulpitFrame::CleanResources(bool save)
         if (mediator && mediator->GetConsumerManager())
             mediator->GetConsumerManager()->StopWork();
         if (save) {
-            // The last word the user gets: a popup would go with the window.
-            if (!SaveCurrentSession(GetLastSessionPath(), false) && CanShowMessageBox())
+            // A failed save is the last word the user gets, in a box that
+            // outlives the window; what else the save did, the next start tells.
+            std::vector<std::wstring> told;
+            if (!SaveSession(GetLastSessionPath(), false, told) && CanShowMessageBox()) {
+                std::wstring why;
+                for (const std::wstring& text : told)
+                    why += L"\n\n" + text;
                 MessageBox(this,
                            L"Nie udało się zapisać bieżącej sesji w " + GetLastSessionPath() +
                                L". Przy następnym uruchomieniu otworzy się sesja zapisana poprzednio; zmiany ekranów "
-                               L"od tamtej chwili nie zostaną zachowane. Szczegóły w pliku Log.txt.",
+                               L"od tamtej chwili nie zostaną zachowane." + why,
                            kSource, MB_OK | MB_ICONERROR);
+            } else
+                TellAll(told);
             SaveWindowPosition();
         }
         if (mediator && mediator->GetProvidersManager())

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,8 +256,14 @@ private:
     void OpenEmptyDesktop();
     void PurgeClosedPanels();
     void ApplyContextWithoutModule();
-    // The kept path, or empty when it could not be moved.
-    std::wstring MoveAsideUnreadable(const std::wstring& path);
+    // Keeps a copy of the desktop at `path` (its file and what its folder
+    // holds of it) under a dated name; its path, or empty when it could not.
+    std::wstring KeepAsideCopy(const std::wstring& path);
+    // SaveCurrentSession; `told` gets what the user is to be told.
+    bool SaveSession(const std::wstring& path, bool embedStyles, std::vector<std::wstring>& told);
+    // Tells the user each text: in a popup, or at the next start when the
+    // program is ending.
+    void TellAll(const std::vector<std::wstring>& texts);
     // LoadDesktopFile; `error` tells the user why an existing file did not load.
     int LoadDesktop(const std::wstring& path, std::wstring& error);
     // Replaces the panels with those of `desktop`, and the modules' states
@@ -290,6 +297,10 @@ private:
     std::unique_ptr<AppMenuPages> m_appMenu;
     FramePrintLayout m_printLayout;
     std::wstring m_newsError;
+    // The session came back from a spoilt last session file and is not
+    // saved yet: the copy kept of that file (empty when none could be
+    // kept), for the question before another desktop replaces it.
+    std::optional<std::wstring> m_recoveredSessionCopy;
 
     DECLARE_MESSAGE_MAP()
 };

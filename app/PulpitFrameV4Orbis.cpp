@@ -16,9 +16,10 @@
 #include "commands/CmdTargetOrdersSheet.h"
 #include "commands/OrdersSheetCommandHost.h"
 #include "orderssheet/OrdersSheetManager.h"
-#include "app/OwnedFolder.h"
+#include "app/DesktopFolder.h"
 #include "platform/core/Settings.h"
 #include "platform/threading/Log.h"
+#include "platform/util/OFiles.h"
 #include "platform/util/OPath.h"
 #include "platform/modules/details/DetailsCons.h"
 #include "platform/modules/offers/OffersConsumer.h"
@@ -36,10 +37,10 @@ bool PulpitFrameV4Orbis::SaveDesktop(const std::wstring& path, Settings& node, b
 {
     constexpr const wchar_t* kSource = L"Valmoro 4";
     constexpr const wchar_t* kFunction = L"PulpitFrameV4Orbis::SaveDesktop";
-    const std::wstring folder = OwnedFolder::FolderOf(path);
-    std::wstring error;
-    if (!OwnedFolder::Recreate(folder, OwnedFolder::DesktopEntries(path), error)) {
-        Log::WriteError(error, kSource, kFunction, __LINE__);
+    // Into the save's own new folder (DesktopSave): nothing is there to replace.
+    const std::wstring folder = DesktopFolder::FolderOf(path);
+    if (!OFiles::CreateFolders(folder)) {
+        Log::WriteError(L"Nie udało się utworzyć katalogu " + folder, kSource, kFunction, __LINE__);
         return false;
     }
     bool namesAccepted = true;

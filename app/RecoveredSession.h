@@ -8,7 +8,9 @@
 // (SessionStateReader::Salvage), with the screens of its folder that it no
 // longer names, and what the user is told of what was lost. The screens
 // keep the file's order and active screen where it still names them; an
-// entry whose name a bad byte spoilt gives way to the folder's own file.
+// entry whose name a bad byte spoilt takes the name of the folder's screen
+// it stands for, where the folder tells which (the rest of the name fits
+// it, or it is the one screen left), and keeps its place.
 class RecoveredSession {
 public:
     // Reads what it can of `path`; call before the file is moved aside.
@@ -25,9 +27,8 @@ public:
     // (`error`), where it was kept (`kept`, empty when it could not be), what
     // was read of it and what was lost.
     std::wstring Describe(const std::wstring& error, const std::wstring& kept);
-    // Whether something of the file itself reads.
-    bool IsSalvaged() const { return m_salvaged; }
-    // What was read of the file and what was lost, from a leading space.
+    // What was read of the file (or of its folder alone) and what was
+    // lost, from a leading space.
     std::wstring DescribeSalvaged();
 
 private:
@@ -40,4 +41,7 @@ private:
     std::wstring m_fromFolder;
 
     void CollectPanels();
+    // Whether `name` may be what `spoilt` said before bad bytes turned parts
+    // of it into replacement characters.
+    static bool FitsSpoiltName(const std::wstring& spoilt, const std::wstring& name);
 };

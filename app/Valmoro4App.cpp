@@ -4,7 +4,7 @@
 #include "app/AppIcon.h"
 #include "app/AppVersion.h"
 #include "app/CommandDialogs.h"
-#include "app/OwnedFolder.h"
+#include "app/DesktopRecord.h"
 #include "app/ArgumentParser.h"
 #include "app/IAppFrame.h"
 #include "app/IAppStartHost.h"
@@ -207,17 +207,20 @@ void Valmoro4App::OpenLogs()
 
 void Valmoro4App::RemoveStaleTemporaries()
 {
-    // The program's own folders whole; the folders the user saves desktops
-    // and window files in only as deep as the program's folders go in them.
+    // The program's own folders with their subfolders, but for the folders
+    // of desktops, whose saves remove their own temporaries and where the
+    // user keeps files of their own; the folders the user saves desktops
+    // and window files in, only their own files.
     const std::wstring documents = OPath::GetDocumentsFolder();
-    std::vector<std::pair<std::wstring, std::wstring>> folders = {
-        {OPath::GetProductAppDataFolder(), L""},
-        {OPath::Combine(documents, m_host.GetProductName()), L""},
-        {OPath::Combine(documents, AppFilesGeneratorConsumer::kOutputFolderName), L""}};
+    std::vector<std::pair<std::wstring, bool>> folders = {
+        {OPath::GetProductAppDataFolder(), true},
+        {OPath::Combine(documents, m_host.GetProductName()), true},
+        {OPath::Combine(documents, AppFilesGeneratorConsumer::kOutputFolderName), true}};
     for (const std::wstring& folder : CommandDialogs::StartFolders())
-        folders.emplace_back(folder, OwnedFolder::kMarkerName);
-    for (const auto& [folder, marker] : folders)
-        for (const std::wstring& path : AtomicWriteTemporaries::RemoveStale(folder, marker))
+        folders.emplace_back(folder, false);
+    for (const auto& [folder, intoSubfolders] : folders)
+        for (const std::wstring& path :
+             AtomicWriteTemporaries::RemoveStale(folder, DesktopRecord::kFileName, intoSubfolders))
             Log::WriteInfo(L"Usunięto plik tymczasowy pozostały po przerwanym zapisie: " + path, kSource,
                            L"Valmoro4App::InitInstance", __LINE__);
 }

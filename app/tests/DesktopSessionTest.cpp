@@ -2,21 +2,23 @@
 #include "FrameTestSupport.h"
 
 #include "app/AppMediator.h"
-#include "app/DesktopContent.h"
-#include "app/OwnedFolder.h"
-#include "app/StagedDesktopSave.h"
+#include "app/DesktopFolder.h"
+#include "app/DesktopRecord.h"
+#include "app/DesktopSave.h"
 #include "platform/core/PluginBase.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SettingsIterator.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/util/TextHelper.h"
+#include "platform/util/testing/FakeUserTrash.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,17 @@ namespace fs = std::filesystem;
 
 class DesktopSessionTest : public FrameTest {
 protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        // The program has one wherever it shows its window.
+        trash.emplace(root / "Kosz");
+    }
+    void TearDown() override
+    {
+        trash.reset();
+        FrameTest::TearDown();
+    }
     // Panels with the given captions, a chart "W<i>" in each, the one at
     // `active` on top.
     void MakePanels(const std::vector<std::wstring>& captions, std::size_t active)
@@ -78,6 +91,19 @@ protected:
     }
     std::wstring LastSession() const { return frame->GetLastSessionPath(); }
     fs::path LastSessionFolder() const { return UserFolder() / "LastSession"; }
+    // The end of the program; the texts of the message boxes it showed.
+    std::vector<std::wstring> EndWithBoxes()
+    {
+        std::vector<std::wstring> boxes;
+        SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
+            boxes.push_back(text);
+            return static_cast<int>(IDOK);
+        });
+        frame->CleanResources(true);
+        SetMessageBoxHook({});
+        return boxes;
+    }
+    std::optional<FakeUserTrash> trash;
     std::wstring ActiveCaption() const
     {
         for (PanelFrame* panel : frame->GetTabClient().GetItems())
@@ -107,9 +133,11 @@ TEST_F(DesktopSessionTest, SaveWritesTheLayoutAndRestartRestoresIt)
     ASSERT_TRUE(windows.Iterate());
     EXPECT_EQ(std::wstring(windows.Current()[L"ModuleName"]), L"Wykresy");
     EXPECT_EQ(std::wstring(windows.Current()[L"WindowName"]), L"W0");
-    // Nothing of the staged save is left over.
-    for (const char* name : {"LastSession~new", "LastSession~new.v4s", "LastSession~old", "LastSession.v4s.commit"})
-        EXPECT_FALSE(fs::exists(UserFolder() / name)) << name;
+    // Nothing of the save is left over but the record of what it wrote.
+    for (const auto& entry : fs::directory_iterator(LastSessionFolder()))
+        EXPECT_TRUE(entry.path().filename().string() == ".valmoro-folder" ||
+                    !entry.path().filename().string().starts_with("."))
+            << entry.path();
 
     frame = Restart();
     EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Akcje", L"Ekran 2", L"Indeksy"}));
@@ -136,13 +164,13 @@ TEST_F(DesktopSessionTest, AFolderTheProgramDidNotWriteIsNeverDeleted)
     EXPECT_FALSE(frame->SaveCurrentSession(LastSession(), false));
     EXPECT_TRUE(fs::exists(LastSessionFolder() / "notatki.txt"));
     EXPECT_FALSE(fs::exists(LastSession()));
-    EXPECT_NE(ReadLog().find("nie został utworzony przez program"), std::string::npos);
+    EXPECT_NE(ReadLog().find("nie został zapisany przez program, a są w nim inne pliki"), std::string::npos);
 
     // A folder that holds just what its desktop lists (older versions wrote
     // no marker) is the program's.
     fs::remove(LastSessionFolder() / "notatki.txt");
     ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
-    fs::remove(LastSessionFolder() / OPath::ToFsPath(OwnedFolder::kMarkerName));
+    fs::remove(LastSessionFolder() / OPath::ToFsPath(DesktopRecord::kFileName));
     EXPECT_TRUE(frame->SaveCurrentSession(LastSession(), false));
 }
 
@@ -169,17 +197,13 @@ TEST_F(DesktopSessionTest, AnExitSaveThatFailsIsToldBeforeTheEnd)
     MakePanels({L"A"}, 0);
     ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
     // A folder no longer the program's: the save refuses it.
-    fs::remove(LastSessionFolder() / OPath::ToFsPath(OwnedFolder::kMarkerName));
+    fs::remove(LastSessionFolder() / OPath::ToFsPath(DesktopRecord::kFileName));
     { std::ofstream(LastSessionFolder() / "notatki.txt") << "moje"; }
-    std::vector<std::wstring> boxes;
-    SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned) {
-        boxes.push_back(text);
-        return static_cast<int>(IDOK);
-    });
-    frame->CleanResources(true);
-    SetMessageBoxHook({});
+    const std::vector<std::wstring> boxes = EndWithBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(L"Nie udało się zapisać bieżącej sesji w " + LastSession()), std::wstring::npos);
+    // The reason stands in the box.
+    EXPECT_NE(boxes[0].find(L"nie został zapisany przez program, a są w nim inne pliki"), std::wstring::npos);
     EXPECT_TRUE(fs::exists(LastSessionFolder() / "notatki.txt"));
     EXPECT_TRUE(fs::exists(LastSessionFolder() / "A" / "Wykresy" / "W0.v4sCH"));
 }
@@ -368,7 +392,7 @@ TEST_F(DesktopSessionTest, ASpoiltLastSessionGivesBackWhatStillReads)
         EXPECT_NE(popups->popups[0].find(each.told), std::wstring::npos) << popups->popups[0];
         std::vector<std::string> kept;
         for (const auto& entry : fs::directory_iterator(UserFolder()))
-            if (entry.path().filename().string().starts_with("LastSession-"))
+            if (entry.path().filename().string().starts_with("LastSession-") && entry.is_regular_file())
                 kept.push_back(entry.path().filename().string());
         const bool readable = each.told.starts_with(L"Desktop:");
         ASSERT_EQ(kept.size(), readable ? 0u : 1u);
@@ -544,6 +568,207 @@ TEST_F(DesktopSessionTest, ReadFailuresAreToldToTheUser)
     AppMediator::DestroyInstance();
 }
 
+// A window entry whose module name a bad byte spoilt, or that names a
+// module no longer there, is told once: the window's file, which the last
+// save wrote, comes back under its own module, and nothing is moved aside,
+// copied or added again at the saves that follow.
+TEST_F(DesktopSessionTest, ASpoiltModuleNameIsToldOnceAndNothingIsMovedAside)
+{
+    for (const char* spoilt : {"Wykr\xEF\xBF\xBDsy", "Wykr\xC3sy", "Wykresyy"}) {
+        SCOPED_TRACE(spoilt);
+        fs::remove_all(UserFolder());
+        MakePanels({L"A", L"B"}, 0);
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        std::string panel;
+        ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(LastSessionFolder() / "A.v4s"), panel));
+        const std::size_t module = panel.find("value=\"Wykresy\"");
+        ASSERT_NE(module, std::string::npos);
+        panel.replace(module + 7, 7, spoilt);
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(LastSessionFolder() / "A.v4s"), panel));
+
+        // The first start tells what did not open, the second that the
+        // spoilt panel file went to the trash, the third nothing.
+        std::vector<std::wstring> told;
+        for (int start = 0; start < 3; ++start) {
+            auto popups = RestartTold();
+            told.push_back(popups->popups.size() == 1 ? popups->popups[0] : std::to_wstring(popups->popups.size()));
+            // The exit's save.
+            frame->CleanResources(true);
+            StopTelling();
+        }
+        ASSERT_EQ(told.size(), 3u);
+        // (A byte that is no UTF-8 at all spoils the whole panel file.)
+        EXPECT_TRUE(told[0].find(L"A: nie otwarto okien") != std::wstring::npos ||
+                    told[0].find(L"Nie udało się odczytać pliku panelu") != std::wstring::npos)
+            << told[0];
+        EXPECT_NE(told[1].find(L"przeniesiono do kosza"), std::wstring::npos) << told[1];
+        EXPECT_NE(told[1].find(OPath::FromFsPath(LastSessionFolder() / "A.v4s")), std::wstring::npos) << told[1];
+        EXPECT_EQ(told[2], L"0");
+        frame = Restart();
+        ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 1u);
+        EXPECT_EQ(Panel(0)->GetActiveView()->GetModuleWindows()[0]->GetWindowName(), L"W0");
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(LastSessionFolder()))
+            entries.push_back(fs::relative(entry.path(), LastSessionFolder()).string());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{".valmoro-folder", "A", "A.v4s", "A/Wykresy", "A/Wykresy/W0.v4sCH",
+                                                     "B", "B.v4s", "B/Wykresy", "B/Wykresy/W1.v4sCH"}));
+    }
+}
+
+// A screen whose name a bad byte spoilt in the last session takes the name
+// of the folder's screen it stands for, at its place in the tab order.
+TEST_F(DesktopSessionTest, AScreenWhoseNameWasSpoiltKeepsItsPlace)
+{
+    for (const char* name : {"Bx\xC3", "Ekran \xC3\x28 1"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(UserFolder());
+        MakePanels({L"A", L"Bxy", L"C"}, 1);
+        ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+        std::string bytes;
+        ASSERT_TRUE(OFiles::ReadFile(LastSession(), bytes));
+        const std::size_t at = bytes.find("value=\"Bxy\"");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at + 7, 3, name);
+        ASSERT_TRUE(OFiles::WriteFileAtomic(LastSession(), bytes));
+
+        auto popups = RestartTold();
+        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"Bxy", L"C"}));
+        EXPECT_EQ(ActiveCaption(), L"Bxy");
+        ASSERT_EQ(Panel(1)->GetActiveView()->GetModuleWindows().size(), 1u);
+        ASSERT_EQ(popups->popups.size(), 1u);
+        EXPECT_NE(popups->popups[0].find(L"Ekrany odtworzono z folderu " + OPath::FromFsPath(LastSessionFolder()) +
+                                         L": Bxy."),
+                  std::wstring::npos)
+            << popups->popups[0];
+        StopTelling();
+    }
+}
+
+// The copy of a spoilt last session kept aside is a whole desktop: opened,
+// it gives its screens with their windows, after the user agreed that it
+// replaces the session that came back; the end then saves what it gave.
+TEST_F(DesktopSessionTest, TheCopyOfASpoiltSessionOpensWithItsWindows)
+{
+    MakePanels({L"A", L"B"}, 0);
+    AddChart(&frame->module, Panel(1)->GetActiveView(), L"X");
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    std::string bytes;
+    ASSERT_TRUE(OFiles::ReadFile(LastSession(), bytes));
+    bytes.resize(bytes.find("name=\"Desktop\""));
+    ASSERT_TRUE(OFiles::WriteFileAtomic(LastSession(), bytes));
+    { std::ofstream(LastSessionFolder() / "A" / "Wykresy" / "notatki.txt") << "moje"; }
+
+    auto popups = RestartTold();
+    ASSERT_EQ(popups->popups.size(), 1u);
+    const std::size_t named = popups->popups[0].find(L"Zachowano ją jako ");
+    ASSERT_NE(named, std::wstring::npos);
+    std::wstring kept = popups->popups[0].substr(named + 18);
+    kept = kept.substr(0, kept.find(L".v4s") + 4);
+    EXPECT_TRUE(fs::is_regular_file(OPath::ToFsPath(kept)));
+    EXPECT_FALSE(fs::exists(OPath::ToFsPath(DesktopFolder::FolderOf(kept)) / "A" / "Wykresy" / "notatki.txt"))
+        << "only the desktop's own files are copied";
+
+    std::vector<std::wstring> asked;
+    for (const int answer : {IDNO, IDYES}) {
+        SetMessageBoxHook([&](const std::wstring& text, const std::wstring&, unsigned type) {
+            asked.push_back(text);
+            EXPECT_EQ(type & MB_TYPEMASK, MB_YESNO);
+            return answer;
+        });
+        EXPECT_EQ(frame->LoadDesktopFile(kept), answer == IDYES ? 1 : 0);
+        SetMessageBoxHook({});
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0].find(L"zastąpi ją"), std::wstring::npos) << asked[0];
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 1u);
+    ASSERT_EQ(Panel(1)->GetActiveView()->GetModuleWindows().size(), 2u);
+    frame->CleanResources(true);
+    StopTelling();
+
+    frame = Restart();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    EXPECT_EQ(Panel(1)->GetActiveView()->GetModuleWindows().size(), 2u);
+    std::string notes;
+    EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(LastSessionFolder() / "A" / "Wykresy" / "notatki.txt"), notes));
+    EXPECT_EQ(notes, "moje");
+    // Nothing is asked once the session is saved (a question would be
+    // answered "Nie" here).
+    EXPECT_EQ(frame->LoadDesktopFile(kept), 1);
+}
+
+// What the save at the end did is told at the next start; a last session
+// file the user protected stays protected after a recovery; a last session
+// folder that is a link is refused, and the box at the end says so.
+TEST_F(DesktopSessionTest, WhatTheExitSaveDidIsToldAndWhatItRefusesSaysWhy)
+{
+    MakePanels({L"A"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
+    // Spoilt and protected; and a file of the user where a new screen's goes.
+    ASSERT_TRUE(OFiles::WriteFileAtomic(LastSession(), "<nie xml"));
+    ASSERT_EQ(::chmod(OPath::ToFsPath(LastSession()).c_str(), 0444), 0);
+    { std::ofstream(LastSessionFolder() / "B.v4s") << "mój B"; }
+
+    StopTelling();
+    RestartTold();
+    frame->OpenNewPanel(L"B");
+    frame->CleanResources(true);
+    struct stat st {};
+    ASSERT_EQ(::stat(OPath::ToFsPath(LastSession()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    ASSERT_EQ(trash->moved.size(), 1u);
+    EXPECT_EQ(trash->moved[0], OPath::FromFsPath(LastSessionFolder() / "B.v4s"));
+    StopTelling();
+
+    auto popups = RestartTold();
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    ASSERT_EQ(popups->popups.size(), 1u);
+    EXPECT_NE(popups->popups[0].find(L"przeniesiono do kosza"), std::wstring::npos) << popups->popups[0];
+    EXPECT_NE(popups->popups[0].find(OPath::FromFsPath(LastSessionFolder() / "B.v4s")), std::wstring::npos);
+    StopTelling();
+
+    fs::rename(LastSessionFolder(), root / "Sesja");
+    fs::create_directory_symlink(root / "Sesja", LastSessionFolder());
+    const std::vector<std::wstring> boxes = EndWithBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(L"jest dowiązaniem symbolicznym; pulpit zapisuje się tylko do zwykłego folderu"),
+              std::wstring::npos)
+        << boxes[0];
+}
+
+// A desktop an older version saved (its folders marked, no record) opens as
+// it did; its first save takes on only the files its desktop and panel
+// files name: a closed screen's files go, a file of the user's stays.
+TEST_F(DesktopSessionTest, ADesktopOfAnOlderVersionOpensAndItsSaveTakesOnlyWhatItsFilesName)
+{
+    const std::wstring desktop = OPath::FromFsPath(root / "Stary.v4s");
+    const fs::path folder = root / "Stary";
+    MakePanels({L"A", L"B"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(desktop, false));
+    // As the older version left it: an empty mark in each folder it made.
+    for (const fs::path& made : {folder, folder / "A", folder / "B"})
+        ASSERT_TRUE(OFiles::WriteFileAtomic(OPath::FromFsPath(made / ".valmoro-folder"), ""));
+    { std::ofstream(folder / "A" / "Wykresy" / "W0.bak") << "kopia"; }
+    { std::ofstream(folder / "B" / "Wykresy" / "notatki.txt") << "moje"; }
+
+    ASSERT_EQ(frame->LoadDesktopFile(desktop), 1);
+    EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"A", L"B"}));
+    ASSERT_EQ(Panel(1)->GetActiveView()->GetModuleWindows().size(), 1u);
+    MakePanels({L"A"}, 0);
+    ASSERT_TRUE(frame->SaveCurrentSession(desktop, false));
+    EXPECT_FALSE(fs::exists(folder / "B.v4s"));
+    EXPECT_FALSE(fs::exists(folder / "B" / "Wykresy" / "W1.v4sCH"));
+    EXPECT_FALSE(fs::exists(folder / "B" / ".valmoro-folder"));
+    std::string text;
+    EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "A" / "Wykresy" / "W0.bak"), text) && text == "kopia");
+    EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "B" / "Wykresy" / "notatki.txt"), text) && text == "moje");
+    EXPECT_TRUE(trash->moved.empty());
+    const std::optional<DesktopRecord> record = DesktopRecord::Read(OPath::FromFsPath(folder));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->files.size(), 2u) << "A.v4s and its window";
+}
+
 TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotStopIt)
 {
     MakePanels({L"A", L"B"}, 1);
@@ -567,21 +792,24 @@ TEST_F(DesktopSessionTest, CommandLineFileIsOpenedAfterTheLastSessionAndCannotSt
 // A desktop saved into another desktop's folder, and files a user put into
 // it, are not the outer desktop's: saving that again (also when the save is
 // killed at any step and finished by the next start) replaces only what it
-// wrote, and a desktop whose name a new panel takes keeps its file and
-// folder together under another name, told to the user.
+// wrote, and a desktop file where a new panel's file goes is moved to the
+// trash, told to the user.
 TEST_F(DesktopSessionTest, ASaveReplacesOnlyWhatItsDesktopWroteInItsFolder)
 {
-    using Step = StagedDesktopSave::Step;
+    using Step = DesktopSave::Step;
     const fs::path desktops = UserFolder() / "Pulpity";
     const fs::path folder = desktops / "Mój pulpit ąę";
     const std::wstring outer = OPath::FromFsPath(desktops / "Mój pulpit ąę.v4s");
     // Killed at each step, then not at all (told then).
-    for (std::optional<Step> killedAt : {std::optional<Step>{Step::OldFolderMoved},
-                                         std::optional<Step>{Step::NewFolderPlaced},
-                                         std::optional<Step>{Step::FilePlaced}, std::optional<Step>{}}) {
+    for (std::optional<Step> killedAt :
+         {std::optional<Step>{Step::Written}, std::optional<Step>{Step::Trashed}, std::optional<Step>{Step::Committed},
+          std::optional<Step>{Step::Removed}, std::optional<Step>{Step::Placed},
+          std::optional<Step>{Step::DesktopPlaced}, std::optional<Step>{}}) {
         SCOPED_TRACE(killedAt ? static_cast<int>(*killedAt) : -1);
         fs::remove_all(desktops);
+        fs::remove_all(root / "Kosz");
         fs::create_directories(desktops);
+        trash.emplace(root / "Kosz");
         MakePanels({L"Ekran 1", L"Ekran 2"}, 0);
         ASSERT_TRUE(frame->SaveCurrentSession(outer, false));
         MakePanels({L"Wewnętrzny"}, 0);
@@ -589,16 +817,18 @@ TEST_F(DesktopSessionTest, ASaveReplacesOnlyWhatItsDesktopWroteInItsFolder)
         ASSERT_TRUE(frame->SaveCurrentSession(OPath::FromFsPath(folder / "Trzeci.v4s"), false));
         { std::ofstream(folder / "notatki.txt") << "moje"; }
         { std::ofstream(folder / "Ekran 1" / "Wykresy" / "opis.txt") << "mój opis"; }
+        std::string inner;
+        ASSERT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "Drugi.v4s"), inner));
 
         // The outer desktop again, one panel less and one named as the
         // second desktop.
-        std::shared_ptr<RecordingPopupManager> popups;
+        bool isNew = true;
         if (killedAt) {
             MakePanels({L"Ekran 1", L"Drugi"}, 0);
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                StagedDesktopSave::SetStepHook([step = *killedAt](Step reached) {
+                DesktopSave::SetStepHook([step = *killedAt](Step reached) {
                     if (reached == step)
                         ::_exit(0);
                 });
@@ -610,76 +840,49 @@ TEST_F(DesktopSessionTest, ASaveReplacesOnlyWhatItsDesktopWroteInItsFolder)
             ASSERT_EQ(WEXITSTATUS(status), 0);
             frame = Restart();
             ASSERT_EQ(frame->LoadDesktopFile(outer), 1);
+            isNew = *killedAt >= Step::Committed;
         } else {
-            popups = RestartTold();
+            auto popups = RestartTold();
             MakePanels({L"Ekran 1", L"Drugi"}, 0);
             ASSERT_TRUE(frame->SaveCurrentSession(outer, false));
-            const std::wstring kept = OPath::FromFsPath(folder / "Drugi") + L" zachowano jako " +
-                                      OPath::FromFsPath(folder / "Drugi (2)");
+            const std::wstring told = L"przeniesiono do kosza to, co stało w miejscu jego plików, a nie było zapisane "
+                                      L"przez pulpit albo zostało zmienione po zapisie: " +
+                                      OPath::FromFsPath(folder / "Drugi.v4s") + L".";
             EXPECT_EQ(std::ranges::count_if(popups->popups,
-                                            [&](const std::wstring& told) { return told.find(kept) != told.npos; }),
+                                            [&](const std::wstring& text) { return text.find(told) != text.npos; }),
                       1);
+            StopTelling();
         }
-        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Ekran 1", L"Drugi"}));
-        EXPECT_FALSE(fs::exists(folder / "Ekran 2.v4s"));
-        EXPECT_FALSE(fs::exists(folder / "Ekran 2"));
-        EXPECT_TRUE(fs::is_regular_file(folder / "Drugi" / "Wykresy" / "W1.v4sCH"));
+        EXPECT_EQ(Captions(), isNew ? (std::vector<std::wstring>{L"Ekran 1", L"Drugi"})
+                                    : (std::vector<std::wstring>{L"Ekran 1", L"Ekran 2"}));
+        EXPECT_EQ(fs::exists(folder / "Ekran 2.v4s"), !isNew);
+        EXPECT_EQ(fs::exists(folder / "Ekran 2"), !isNew);
+        EXPECT_EQ(fs::is_regular_file(folder / "Drugi" / "Wykresy" / "W1.v4sCH"), isNew);
         std::string text;
         EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "notatki.txt"), text) && text == "moje");
         EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(folder / "Ekran 1" / "Wykresy" / "opis.txt"), text) &&
                     text == "mój opis");
-        for (const char* name : {"Mój pulpit ąę~new", "Mój pulpit ąę~old", "Mój pulpit ąę.v4s.commit"})
-            EXPECT_FALSE(fs::exists(desktops / name)) << name;
-        // The inner desktops open whole, the one whose name was taken under
-        // its new name.
-        for (const char* inner : {"Trzeci.v4s", "Drugi (2).v4s"}) {
-            ASSERT_EQ(frame->LoadDesktopFile(OPath::FromFsPath(folder / inner)), 1) << inner;
-            EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Wewnętrzny"})) << inner;
-            ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 1u) << inner;
-        }
+        // The second desktop's file is where it was or in the trash, as it was.
+        const bool trashed = !killedAt || *killedAt >= Step::Trashed;
+        EXPECT_TRUE(OFiles::ReadFile(OPath::FromFsPath(trashed ? trash->Holding(0) : folder / "Drugi.v4s"), text) &&
+                    text == inner);
+        // The inner desktops are whole: the third opens, the second's folder
+        // holds what it held.
+        for (const char* file : {"Wewnętrzny.v4s", "Wewnętrzny/Wykresy/W0.v4sCH"})
+            EXPECT_TRUE(fs::is_regular_file(folder / "Drugi" / file)) << file;
+        ASSERT_EQ(frame->LoadDesktopFile(OPath::FromFsPath(folder / "Trzeci.v4s")), 1);
+        EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Wewnętrzny"}));
+        ASSERT_EQ(Panel(0)->GetActiveView()->GetModuleWindows().size(), 1u);
     }
-    StopTelling();
-}
-
-// A last session folder the user made read-only is replaced like any other,
-// without a read-only copy of it left behind by each save. Root may write
-// anywhere: the save runs in a child as an ordinary user.
-TEST_F(DesktopSessionTest, AReadOnlySessionFolderLeavesNoCopyBehind)
-{
-    const fs::path home = root / "ro";
-    const fs::path folder = home / "LastSession";
-    fs::create_directories(folder / "A" / "Wykresy");
-    { std::ofstream(folder / "A" / "Wykresy" / "W0.v4sCH") << "W0"; }
-    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        ASSERT_EQ(::chown(entry.path().c_str(), user, user), 0);
-    ASSERT_EQ(::chown(root.c_str(), user, user), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && ::setuid(user) != 0)
-            ::_exit(2);
-        for (const fs::path& each : {folder / "A" / "Wykresy", folder / "A", folder})
-            fs::permissions(each, fs::perms::owner_read | fs::perms::owner_exec);
-        const std::wstring desktop = OPath::FromFsPath(home / "LastSession.v4s");
-        StagedDesktopSave save(desktop);
-        fs::create_directories(home / "LastSession~new" / "B");
-        { std::ofstream(home / "LastSession~new.v4s") << "nowy"; }
-        if (!save.Commit(DesktopContent::OfDesktop(desktop)))
-            ::_exit(3);
-        ::_exit(fs::exists(home / "LastSession~old") ? 4 : fs::exists(folder / "B") ? 0 : 5);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Stops a child in the middle of a save, at each step, and checks that the
 // next start finds the old session or the new one, whole.
 TEST_F(DesktopSessionTest, KilledSaveLeavesTheOldOrTheNewSessionWhole)
 {
-    using Step = StagedDesktopSave::Step;
-    for (Step step : {Step::Staged, Step::CommitWritten, Step::OldFolderMoved, Step::NewFolderPlaced, Step::FilePlaced}) {
+    using Step = DesktopSave::Step;
+    for (Step step : {Step::Staged, Step::Written, Step::Trashed, Step::Committed, Step::Removed, Step::Placed,
+                      Step::DesktopPlaced, Step::Finished}) {
         SCOPED_TRACE(static_cast<int>(step));
         MakePanels({L"Stary 1", L"Stary 2"}, 0);
         ASSERT_TRUE(frame->SaveCurrentSession(LastSession(), false));
@@ -688,7 +891,7 @@ TEST_F(DesktopSessionTest, KilledSaveLeavesTheOldOrTheNewSessionWhole)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            StagedDesktopSave::SetStepHook([step](Step reached) {
+            DesktopSave::SetStepHook([step](Step reached) {
                 if (reached == step)
                     ::_exit(0);
             });
@@ -701,14 +904,17 @@ TEST_F(DesktopSessionTest, KilledSaveLeavesTheOldOrTheNewSessionWhole)
 
         frame = Restart();
         const auto captions = Captions();
-        const bool isNew = step != Step::Staged;
+        const bool isNew = step >= Step::Committed;
         const std::vector<std::wstring> expected =
             isNew ? std::vector<std::wstring>{L"Nowy"} : std::vector<std::wstring>{L"Stary 1", L"Stary 2"};
         EXPECT_EQ(captions, expected);
         for (PanelFrame* panel : frame->GetTabClient().GetItems())
             EXPECT_EQ(panel->GetActiveView()->GetModuleWindows().size(), 1u);
-        for (const char* name : {"LastSession~new", "LastSession~old", "LastSession.v4s.commit"})
-            EXPECT_FALSE(fs::exists(UserFolder() / name)) << name;
+        const std::optional<DesktopRecord> record = DesktopRecord::Read(OPath::FromFsPath(LastSessionFolder()));
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->staging.empty());
+        for (const auto& entry : fs::directory_iterator(LastSessionFolder()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".valmoro-zapis-")) << entry.path();
     }
 }
 

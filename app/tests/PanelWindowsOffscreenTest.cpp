@@ -691,31 +691,6 @@ TEST_F(PanelWindowsOffscreenTest, FrameKeysSaveTheWindowAndTheDesktopAndAskForHe
 
 namespace {
 
-// "Plik", then the item of the application menu, both clicked.
-bool ClickApplicationMenuItem(QtUIHost& ui, MainFrame& frame, unsigned id)
-{
-    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
-    CRect button = ribbon.GetSystemButtonRect();
-    ribbon.ClientToScreen(button);
-    frame.ScreenToClient(button);
-    if (!QtTestInput::ClickAt(frame, {button.left + button.Width() / 2, button.top + button.Height() / 2}))
-        return false;
-    ui.ProcessEvents(200ms);
-    PopupBar* menu = PopupBar::OfControl(ribbon.GetSystemButton());
-    if (!menu || !menu->IsWindowVisible())
-        return false;
-    for (const ControlPlace& place : menu->GetControlPlaces()) {
-        if (place.control->GetID() != id)
-            continue;
-        const CPoint middle{place.rect.left + place.rect.Width() / 2, place.rect.top + place.rect.Height() / 2};
-        const bool clicked = QtTestInput::ClickAt(*menu, middle);
-        OffscreenUI::DrainPosted(ui);
-        ui.ProcessEvents(200ms);
-        return clicked;
-    }
-    return false;
-}
-
 // Keeps what the program tells the user instead of showing it.
 class ToldUser : public IMessagePopupManager {
 public:

@@ -4,6 +4,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "platform/kit/Control.h"
 #include "platform/kit/PaintManager.h"
+#include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
 #include "platform/qt/QtTestInput.h"
@@ -86,6 +87,31 @@ inline bool ClickRibbonTab(QtUIHost& ui, MainFrame& frame, const std::wstring& c
         OffscreenUI::DrainPosted(ui);
         ui.ProcessEvents(std::chrono::milliseconds(100));
         return ribbon.GetSelectedTab() == tab;
+    }
+    return false;
+}
+
+// "Plik", then the item of the application menu, both clicked.
+inline bool ClickApplicationMenuItem(QtUIHost& ui, MainFrame& frame, unsigned id)
+{
+    ValmoroRibbonBar& ribbon = *frame.GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    CRect button = ribbon.GetSystemButtonRect();
+    ribbon.ClientToScreen(button);
+    frame.ScreenToClient(button);
+    if (!QtTestInput::ClickAt(frame, {button.left + button.Width() / 2, button.top + button.Height() / 2}))
+        return false;
+    ui.ProcessEvents(std::chrono::milliseconds(200));
+    PopupBar* menu = PopupBar::OfControl(ribbon.GetSystemButton());
+    if (!menu || !menu->IsWindowVisible())
+        return false;
+    for (const ControlPlace& place : menu->GetControlPlaces()) {
+        if (place.control->GetID() != id)
+            continue;
+        const CPoint middle{place.rect.left + place.rect.Width() / 2, place.rect.top + place.rect.Height() / 2};
+        const bool clicked = QtTestInput::ClickAt(*menu, middle);
+        OffscreenUI::DrainPosted(ui);
+        ui.ProcessEvents(std::chrono::milliseconds(200));
+        return clicked;
     }
     return false;
 }

@@ -336,8 +336,9 @@ TEST_F(Valmoro4AppTest, AProfileThatDoesNotReadIsToldOnceTheProgramCanSayIt)
 
 // A kill during an atomic write left its temporary file: the next start
 // removes it and says so in the log, in every folder the program writes: its
-// own folders whole, and the folders desktops and window files are saved in
-// as deep as the program's marked folders go.
+// own folders with their subfolders, the folders desktops and window files
+// are saved in without them. A desktop's folder is not entered: a file of
+// the user's there may be named like a temporary.
 TEST_F(Valmoro4AppTest, StartRemovesTheTemporaryFilesOfCutWrites)
 {
     OPath::SetProductName(L"Valmoro 4 ORBIS");
@@ -347,20 +348,23 @@ TEST_F(Valmoro4AppTest, StartRemovesTheTemporaryFilesOfCutWrites)
     ASSERT_TRUE(AppProfile::WriteProfileString(L"PathSettings", L"LastDesktopPath", OPath::FromFsPath(chosen)));
     for (const fs::path& folder : {documents / "Pulpity" / "Rynek~new" / "Wykresy", chosen / "Sesja" / "Panel",
                                    chosen / "cudzy", documents / "Valmoro 4 ORBIS", documents / "Pliki tekstowe",
-                                   UserFolder() / "Pulpity"})
+                                   UserFolder() / "Pulpity", UserFolder() / "LastSession" / "Ekran 1"})
         fs::create_directories(folder);
-    for (const fs::path& marked : {documents / "Pulpity" / "Rynek~new", documents / "Pulpity" / "Rynek~new" / "Wykresy",
-                                   chosen / "Sesja", chosen / "Sesja" / "Panel"})
-        std::ofstream(marked / ".valmoro-folder");
+    // Desktops' folders: the user keeps files there, the saves their own
+    // temporaries.
+    for (const fs::path& desktop : {documents / "Pulpity" / "Rynek~new", chosen / "Sesja", UserFolder() / "LastSession"})
+        std::ofstream(desktop / ".valmoro-folder");
     const fs::path stale[] = {UserFolder() / "Pulpity" / ".Ostatnia sesja.v4s.q7Rx2P",
                               documents / "Pulpity" / ".Rynek~new.v4s.a1b2C3",
-                              documents / "Pulpity" / "Rynek~new" / "Wykresy" / ".okno.v4c.Zz0099",
                               chosen / ".Sesja.v4s.commit.x1y2z3",
-                              chosen / "Sesja" / "Panel" / ".Panel.v4s.AAAAAA",
                               documents / "Valmoro 4 ORBIS" / ".zrzut.png.b7b7b7",
                               documents / "Pliki tekstowe" / ".KGHM.txt.c8c8c8"};
-    const fs::path kept[] = {UserFolder() / "Pulpity" / "Ostatnia sesja.v4s", chosen / "cudzy" / ".notatki.txt.q7Rx2P",
-                             chosen / ".Sesja.v4s.commit.x1y2z"};
+    const fs::path kept[] = {UserFolder() / "Pulpity" / "Ostatnia sesja.v4s",
+                             chosen / "cudzy" / ".notatki.txt.q7Rx2P",
+                             chosen / ".Sesja.v4s.commit.x1y2z",
+                             documents / "Pulpity" / "Rynek~new" / "Wykresy" / ".okno.v4c.Zz0099",
+                             chosen / "Sesja" / "Panel" / ".Panel.v4s.AAAAAA",
+                             UserFolder() / "LastSession" / "Ekran 1" / ".plan.backup"};
     for (const fs::path& path : stale)
         std::ofstream(path) << "<Pulpit";
     for (const fs::path& path : kept)

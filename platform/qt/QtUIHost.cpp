@@ -1,6 +1,7 @@
 #include "platform/qt/QtUIHost.h"
 
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtUserTrash.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtLauncherProgress.h"
 #include "platform/qt/QtMissingTranslations.h"
@@ -95,6 +96,7 @@ struct QtUIHost::Impl {
         FileDialog::SetShower(&QtFileDialogShower::Show);
         PagePrinter::SetBackend(QtPagePrinter::MakeBackend());
         QtClipboard::Install();
+        QtUserTrash::Install();
         QtLauncherProgress::Install();
         // After the substitutes: the fill runs beside the program's start.
         fontConfig.FillFontDatabase();
@@ -113,6 +115,7 @@ struct QtUIHost::Impl {
         FileDialog::SetShower({});
         PagePrinter::SetBackend({});
         QtClipboard::Uninstall();
+        QtUserTrash::Uninstall();
         QtLauncherProgress::Uninstall();
     }
 

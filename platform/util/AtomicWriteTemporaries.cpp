@@ -26,17 +26,17 @@ bool AtomicWriteTemporaries::IsTemporaryName(std::string_view fileName)
 }
 
 std::vector<std::wstring> AtomicWriteTemporaries::RemoveStale(const std::wstring& folder,
-                                                              const std::wstring& subfolderMarker)
+                                                              const std::wstring& skippedFolderMark, bool intoSubfolders)
 {
-    const fs::path marker = OPath::ToFsPath(subfolderMarker);
+    const fs::path mark = OPath::ToFsPath(skippedFolderMark);
     std::vector<std::wstring> removed;
     std::error_code ec;
     fs::recursive_directory_iterator it(OPath::ToFsPath(folder), fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::directory_entry& entry = *it;
         std::error_code typeError;
-        if (!marker.empty() && entry.is_directory(typeError) && !entry.is_symlink(typeError) &&
-            !fs::is_regular_file(entry.path() / marker, typeError)) {
+        if (entry.is_directory(typeError) && !entry.is_symlink(typeError) &&
+            (!intoSubfolders || (!mark.empty() && fs::is_regular_file(entry.path() / mark, typeError)))) {
             it.disable_recursion_pending();
             continue;
         }

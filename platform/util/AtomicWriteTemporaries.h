@@ -11,10 +11,12 @@ public:
     static std::string NamePattern(const std::string& fileName);
     static bool IsTemporaryName(std::string_view fileName);
     // Removes the temporary files a write cut short (a killed process) left
-    // in `folder` and its subfolders; links are not followed. With a
-    // `subfolderMarker`, only subfolders holding a file of that name are
-    // entered (a user's folder holds the program's folders among others).
-    // Only while no other process of the program runs, or its writes would
-    // lose their files. Answers the paths removed.
-    static std::vector<std::wstring> RemoveStale(const std::wstring& folder, const std::wstring& subfolderMarker = {});
+    // in `folder` and, `intoSubfolders`, its subfolders; links are not
+    // followed. A subfolder holding a file named `skippedFolderMark` is not
+    // entered: a desktop's folder holds the user's files beside the
+    // desktop's, and its saves name their own temporaries. Only while no
+    // other process of the program runs, or its writes would lose their
+    // files. Answers the paths removed.
+    static std::vector<std::wstring> RemoveStale(const std::wstring& folder, const std::wstring& skippedFolderMark = {},
+                                                 bool intoSubfolders = true);
 };
