@@ -26,6 +26,7 @@ void AlertDefinitionReportControl::Initialize(DirectAlertPanelDlg& buy, DirectAl
     m_buy = &buy;
     m_sell = &sell;
     m_properties = &properties;
+    m_propertiesHeight = properties.GetWindowRect().Height();
     SetColumns({{GetClientRect().Width(), true}});
     for (Wnd* panel : {static_cast<Wnd*>(m_buy), static_cast<Wnd*>(m_sell), m_properties})
         panel->ShowWindow(SW_SHOW);
@@ -52,7 +53,7 @@ int AlertDefinitionReportControl::GetRowHeight(int row) const
         return m_buy->NeededHeight();
     if (row == 3 && m_sell)
         return m_sell->NeededHeight();
-    return m_properties ? m_properties->GetWindowRect().Height() : 0;
+    return m_propertiesHeight;
 }
 
 void AlertDefinitionReportControl::SetExpanded(int group, bool expanded)

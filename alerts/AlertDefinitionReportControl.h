@@ -42,6 +42,9 @@ private:
     DirectAlertPanelDlg* m_buy = nullptr;
     DirectAlertPanelDlg* m_sell = nullptr;
     Wnd* m_properties = nullptr;
+    // The properties panel's own height, measured while it showed: a
+    // collapsed row squeezes the panel to nothing.
+    int m_propertiesHeight = 0;
     std::array<bool, 3> m_expanded{true, true, true};
     // The side group whose add button is held down (-1 none), and whether
     // the mouse is still over it: a row is added on release over it only.

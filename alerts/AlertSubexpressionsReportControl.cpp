@@ -8,6 +8,7 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/VirtualKeys.h"
@@ -99,6 +100,54 @@ void AlertSubexpressionsReportControl::OnChar(unsigned character, unsigned repea
     }
     if (Wnd* editor = GetFocus(); editor && editor->GetParent() == this)
         editor->SendMessage(WM_CHAR, character, 0);
+}
+
+bool AlertSubexpressionsReportControl::PreTranslateMessage(Msg& message)
+{
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && !InputState::IsKeyDown(VK_CONTROL) &&
+        MoveByTab(Wnd::FromHandle(message.hwnd), InputState::IsKeyDown(VK_SHIFT)))
+        return true;
+    return ReportControl::PreTranslateMessage(message);
+}
+
+bool AlertSubexpressionsReportControl::MoveByTab(const Wnd* window, bool backwards)
+{
+    int place = -1;
+    for (int row = 0; row < GetRowCount() && place < 0; ++row)
+        if (window && window == GetOperatorBox(row))
+            place = 2 * row;
+    if (place < 0 && (window == this || (window && window->GetParent() == this && IsEditing())))
+        place = 2 * (IsEditing() ? GetEditingRow() : KeyRow()) + 1;
+    if (place < 0)
+        return false;
+    // A value being typed is kept, and the keys are back on the rows.
+    EndEdit(false);
+    const int next = place + (backwards ? -1 : 1);
+    if (next < 0 || next >= 2 * GetRowCount())
+        return false;
+    ShowPlace(next);
+    return true;
+}
+
+void AlertSubexpressionsReportControl::ShowPlace(int place)
+{
+    const int row = place / 2;
+    SelectRow(row);
+    AlertOperatorComboBox* box = place % 2 == 0 ? GetOperatorBox(row) : nullptr;
+    if (box)
+        box->SetFocus();
+    else
+        SetFocus();
+    Invalidate();
+}
+
+Wnd* AlertSubexpressionsReportControl::GetTabEntry(bool backwards)
+{
+    if (GetRowCount() == 0)
+        return this;
+    SelectRow(backwards ? GetRowCount() - 1 : 0);
+    AlertOperatorComboBox* box = backwards ? nullptr : GetOperatorBox(0);
+    return box ? static_cast<Wnd*>(box) : this;
 }
 
 int AlertSubexpressionsReportControl::GetRowCount() const
@@ -256,7 +305,8 @@ void AlertSubexpressionsReportControl::PlaceCellWindows()
         CRect place{cell.left - 3, cell.top, cell.right + 1, cell.bottom + 6 * kRowHeight};
         if (row >= m_operatorBoxes.size()) {
             auto box = std::make_unique<AlertOperatorComboBox>();
-            if (!box->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, place, this,
+            // Reached by Tab through the rows' places, not as a stop of its own.
+            if (!box->Create(L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, place, this,
                              kFirstOperatorBoxId + static_cast<unsigned>(row)))
                 return;
             m_operatorBoxes.push_back(std::move(box));

@@ -14,7 +14,9 @@ class AlertOperatorComboBox;
 // the right operand (an argument or a typed number) and the remove button,
 // shown from the definition model and changed through it. By keys: Up and
 // Down choose a row, a number typed (or F2) edits its value, Delete removes
-// it; the operator boxes are stops of their own. UI thread only.
+// it. Tab goes through the rows as they read, each row's operator box, then
+// its value (the rows with the row chosen; a value being typed is kept),
+// and on out of the rows; Shift+Tab the other way. UI thread only.
 class AlertSubexpressionsReportControl : public ReportControl, public IToolTipSource {
 public:
     static constexpr int kRowHeight = 34;
@@ -37,6 +39,9 @@ public:
     std::wstring GetToolTipText(CPoint point, CRect& area) const override;
     // The operator box over a row's operator cell; null before it is placed.
     AlertOperatorComboBox* GetOperatorBox(int row) const;
+    // Tab comes in at the first row's operator box, Shift+Tab at the last
+    // row's value.
+    Wnd* GetTabEntry(bool backwards) override;
 
 protected:
     int GetRowCount() const override;
@@ -53,6 +58,7 @@ protected:
     void OnSetFocus(Wnd* other) override;
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeatCount, unsigned flags) override;
+    bool PreTranslateMessage(Msg& message) override;
 
 private:
     void DrawOperand(Graphics& dc, const CRect& rect, const std::wstring& name, const std::wstring& value,
@@ -61,6 +67,12 @@ private:
     void SetOperator(int row, unsigned op);
     // The row the keys act on, the first when none is chosen; -1 without rows.
     int KeyRow();
+    // Tab (Shift+Tab) from `window`, one of the rows' places: on to the
+    // next place and true, or false past the first or last, where the
+    // window's own order goes on from the rows.
+    bool MoveByTab(const Wnd* window, bool backwards);
+    // Place 2 × row is the row's operator box, 2 × row + 1 its value.
+    void ShowPlace(int place);
 
     AlertDefinitionModel& m_model;
     int m_side;

@@ -5,6 +5,7 @@
 #include "alerts/IAlertsManagerWindow.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/kit/ModuleWndPicture.h"
 #include "platform/kit/TabCtrl.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Wnd.h"
@@ -44,6 +45,7 @@ public:
     static constexpr unsigned kRedrawTimer = 1;
     static constexpr unsigned kHistoryTimer = 2;
     static constexpr int kCaptionHeight = 20;
+    static constexpr unsigned kWindowPicture = 481;
 
     explicit AlertsInfoDlg(AlertModule& module);
     ~AlertsInfoDlg() override;
@@ -64,6 +66,8 @@ public:
     Wnd* GetWnd() override { return this; }
     IGenericModule* GetModule() const override;
     std::wstring GetWindowName() const override { return L"Menadżer alertów"; }
+    // The alert windows' own picture, in "Przełącz okna".
+    const Image* GetImage() const override { return m_picture.Get(); }
     bool IsContextRibbonAvailable() const override { return m_activeTab == kDefinedTab; }
     std::wstring GetRibbonCaptionString() const override;
     bool Visible() const override { return IsWindowVisible(); }
@@ -112,6 +116,7 @@ private:
     Font m_normalFont;
     Font m_highlightFont;
     TabCtrlEx m_tabs{*this};
+    ModuleWndPicture m_picture{kWindowPicture};
     int m_activeTab = 2;
     // Keeps the window alive from its destruction, when the module lets go
     // of it, until the window layer is done with it.

@@ -2,6 +2,8 @@
 
 #include "app/IFrameBars.h"
 #include "app/PulpitFrame.h"
+#include "platform/core/PrintDialog_ver2.h"
+#include "platform/ui/DialogNavigation.h"
 
 #include <algorithm>
 
@@ -30,9 +32,28 @@ void FramePrintLayout::Leave(PulpitFrame& frame, IFrameBars* bars)
     // The size the print view forced goes; one the user chose meanwhile
     // stays. A frame maximised meanwhile goes back to the size before the
     // view when it is restored, not to the view's.
-    if (m_grownFrom && frame.GetNormalWindowRect() == m_grownFrom->second)
-        frame.SetNormalWindowRect(m_grownFrom->first);
+    if (const CRect normal = frame.GetNormalWindowRect(); UsersNormalRect(normal) != normal)
+        frame.SetNormalWindowRect(UsersNormalRect(normal));
     m_grownFrom.reset();
+}
+
+bool FramePrintLayout::KeepViewInFront(PulpitFrame& frame) const
+{
+    Wnd* view = m_bMinTrackSizeSet ? frame.GetLastActivePanelView() : nullptr;
+    if (!view)
+        return m_bMinTrackSizeSet;
+    for (Wnd* child : view->GetChildren())
+        if (auto* printView = dynamic_cast<PrintDialog_ver2*>(child)) {
+            printView->BringWindowToTop();
+            if (Wnd* focus = Wnd::GetFocus(); !focus || !DialogNavigation::ChildHolding(*printView, focus))
+                printView->GotoFirstDlgCtrl();
+        }
+    return true;
+}
+
+CRect FramePrintLayout::UsersNormalRect(const CRect& normal) const
+{
+    return m_grownFrom && normal == m_grownFrom->second ? m_grownFrom->first : normal;
 }
 
 void FramePrintLayout::MoveFrame(PulpitFrame& frame, CRect screenRect)

@@ -21,6 +21,13 @@ public:
     bool IsMinTrackSizeSet() const { return m_bMinTrackSizeSet; }
     // The smallest window size the frame may take while the layout holds.
     CSize GetMinTrackSize() const { return m_sizeMinTrack; }
+    // While the layout holds, the print view stays over the windows it
+    // prints and keeps the keys, whatever activated one of them; false when
+    // it does not hold.
+    bool KeepViewInFront(PulpitFrame& frame) const;
+    // The frame's normal place as the user left it: the size the layout
+    // forced is the view's, not theirs.
+    CRect UsersNormalRect(const CRect& normal) const;
 
 private:
     static void EnableLayout(PulpitFrame& frame, IFrameBars* bars, bool enable);

@@ -846,8 +846,10 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
     if (activate) {
         if (!m_bSessionLoaded || !m_activeView)
             return;
-        // The window worked in comes to the front of its panel.
-        if (Wnd* wnd = window ? window->GetWnd() : nullptr; wnd && wnd->GetParent() == m_activeView)
+        // The window worked in comes to the front of its panel, unless a
+        // print view shows it there.
+        if (Wnd* wnd = window ? window->GetWnd() : nullptr;
+            wnd && wnd->GetParent() == m_activeView && !m_printLayout.KeepViewInFront(*this))
             wnd->BringWindowToTop();
         // Also while another program is in front: a window opened then
         // (a window file handed over, a wizard closing) is the one the
@@ -858,6 +860,10 @@ void PulpitFrame::SetActiveModuleWnd(bool activate, ModuleWndBase* window, bool 
         if (window != m_pActiveModuleWnd)
             return;
         m_pActiveModuleWnd = nullptr;
+        // Moved to another panel: the window left in front of the shown one
+        // takes over, as when the active window closes.
+        if (const Wnd* wnd = window ? window->GetWnd() : nullptr; wnd && wnd->GetParent() != m_activeView)
+            Wnd::PostMessage(kMsgActiveWindowGone);
     }
     if (previous != m_pActiveModuleWnd) {
         if (previous)
@@ -1502,8 +1508,9 @@ void PulpitFrame::SaveWindowPosition()
     constexpr const wchar_t* kFunction = L"PulpitFrame::SaveWindowPosition";
     Log::WriteInfo(L"Zapisywanie stanu okna", kSource, kFunction, __LINE__);
     // The place the window had when last neither maximised nor minimised,
-    // wherever the user left it; the one it started with when unknown.
-    CRect normal = GetNormalWindowRect();
+    // wherever the user left it (not the size a print view forced); the one
+    // it started with when unknown.
+    CRect normal = m_printLayout.UsersNormalRect(GetNormalWindowRect());
     if (normal.IsRectEmpty())
         normal = m_rcNormal;
     if (StoreWindowPosition(normal, IsZoomed()))

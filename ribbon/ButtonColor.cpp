@@ -5,6 +5,8 @@
 #include "platform/ui/Graphics.h"
 #include "ribbon/KitColor.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kFaceColour = 15;
 constexpr int kOutlineColour = 53;
@@ -48,10 +50,20 @@ void ButtonColor::OnPaint(Graphics& graphics)
         graphics.DrawRectangle(swatch, Pen{Pen::Solid, 1, KitColor(kOutlineColour)});
     }
     graphics.FillSolidRect({swatch.left + 2, swatch.top + 2, swatch.right - 2, swatch.bottom - 2}, m_color);
-    if (caption.empty())
+    if (caption.empty()) {
+        // The keys are here: the frame goes dotted.
+        if (HasFocus())
+            DrawFocusRect(graphics, swatch);
         return;
+    }
     CRect text{swatch.right + graphics.GetTextExtent(L" ").cx, client.top, client.right, client.bottom};
     graphics.DrawText(caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (HasFocus()) {
+        // Around the caption, as on a check box.
+        const CSize extent = graphics.GetTextExtent(caption);
+        const int top = client.top + (client.Height() - extent.cy) / 2;
+        DrawFocusRect(graphics, {text.left - 1, top, std::min(text.left + extent.cx + 1, client.right), top + extent.cy});
+    }
 }
 
 void ButtonColor::OnMouseMove(unsigned flags, CPoint point)

@@ -2,7 +2,8 @@
 #include "ribbon/CaptionTakingButton.h"
 
 // A button showing a colour swatch, with its caption beside it. While the
-// mouse is over it the swatch is framed as a hot item.
+// mouse is over it the swatch is framed as a hot item; while it has the
+// keys its caption (the swatch, without one) has a dotted frame.
 class ButtonColor : public CaptionTakingButton {
 public:
     static constexpr int kCaptionSwatchSize = 13;

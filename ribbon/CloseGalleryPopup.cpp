@@ -4,7 +4,10 @@
 
 void CloseGalleryPopup(Control* control)
 {
-    PopupBar* popup = control ? PopupBar::OfControl(control) : nullptr;
+    // A gallery in a group drops its own popup; one in a popup sits in it.
+    PopupBar* popup = PopupBar::OfControl(control);
+    if (!popup)
+        popup = PopupBar::Holding(control);
     if (!popup)
         return;
     while (popup->GetParentPopup())

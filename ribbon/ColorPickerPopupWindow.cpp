@@ -1,12 +1,16 @@
 #include "ribbon/ColorPickerPopupWindow.h"
 
+#include "platform/kit/CellNavigation.h"
 #include "platform/kit/ColorDialog.h"
 #include "platform/kit/GalleryItemLabel.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "ribbon/ColorPalette.h"
 #include "ribbon/GalleryItemFontColor.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -158,9 +162,8 @@ void ColorPickerPopupWindow::ClosePopup()
         item->SetState(item->GetState() & ~kStateHot);
 }
 
-void ColorPickerPopupWindow::OnMouseMove(unsigned, CPoint point)
+void ColorPickerPopupWindow::SetHot(const Item* hot)
 {
-    Item* hot = ItemFromPoint(point);
     for (const auto& item : m_items) {
         const unsigned state = item->GetState() & ~kStateHot;
         item->SetState(item.get() == hot ? state | kStateHot : state);
@@ -171,6 +174,11 @@ void ColorPickerPopupWindow::OnMouseMove(unsigned, CPoint point)
     else
         Preview(value);
     Invalidate();
+}
+
+void ColorPickerPopupWindow::OnMouseMove(unsigned, CPoint point)
+{
+    SetHot(ItemFromPoint(point));
 }
 
 void ColorPickerPopupWindow::OnMouseLeave()
@@ -186,7 +194,12 @@ void ColorPickerPopupWindow::OnLButtonDown(unsigned flags, CPoint point)
         PopupBarBase::OnLButtonDown(flags, point);
         return;
     }
-    if (item->GetValue() == kColorMore) {
+    Pick(*item);
+}
+
+void ColorPickerPopupWindow::Pick(const Item& item)
+{
+    if (item.GetValue() == kColorMore) {
         PickFromColorDialog();
         return;
     }
@@ -194,6 +207,52 @@ void ColorPickerPopupWindow::OnLButtonDown(unsigned flags, CPoint point)
         m_pObserver->OnColorPicked();
     m_previewedColor = kColorInert;
     DestroyWindow();
+}
+
+void ColorPickerPopupWindow::MoveHot(unsigned key)
+{
+    std::vector<CRect> cells;
+    for (const auto& item : m_items)
+        cells.push_back(item->GetRect());
+    const auto marked = [this](unsigned state) {
+        const auto found = std::ranges::find_if(m_items, [state](const auto& item) { return item->GetState() & state; });
+        return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+    };
+    const int from = marked(kStateHot) >= 0 ? marked(kStateHot) : marked(kStateCurrent);
+    const CellNavigation navigation(
+        cells, [this](int index) { return m_items[static_cast<std::size_t>(index)]->GetValue() != kColorInert; },
+        m_size.cy);
+    // Past the first or last row the keys stay on the item they were on.
+    if (const int to = navigation.Navigate(from, key); to >= 0)
+        SetHot(m_items[static_cast<std::size_t>(to)].get());
+}
+
+bool ColorPickerPopupWindow::OnKeyboardEvent(unsigned message, WParam key, LParam flags)
+{
+    if (message != WM_KEYDOWN || !IsWindowVisible())
+        return PopupBarBase::OnKeyboardEvent(message, key, flags);
+    if (CellNavigation::IsNavigationKey(static_cast<unsigned>(key))) {
+        MoveHot(static_cast<unsigned>(key));
+        return true;
+    }
+    switch (key) {
+    case VK_RETURN:
+    case VK_SPACE: {
+        const auto hot = std::ranges::find_if(m_items, [](const auto& item) { return item->IsHot(); });
+        // Nothing chosen yet: the colour stays as it was.
+        if (hot == m_items.end())
+            DestroyWindow();
+        else
+            Pick(**hot);
+        return true;
+    }
+    case VK_TAB:
+        // The keys go on in the window the picker hangs from.
+        DestroyWindow();
+        return false;
+    default:
+        return PopupBarBase::OnKeyboardEvent(message, key, flags);
+    }
 }
 
 void ColorPickerPopupWindow::PickFromColorDialog()

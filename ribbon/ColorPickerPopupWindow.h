@@ -11,9 +11,12 @@ class Graphics;
 // The free-standing colour picker that the display-option popups open next
 // to themselves: "Domyślny", the theme colours, the fixed colours and
 // "Więcej kolorów". Hovering previews a colour through the observer, a click
-// commits it. Shown with ShowBelow; the picker destroys its window on a
-// pick, an outside press or Esc, and its owner deletes the object. UI thread
-// only.
+// commits it. The keys do as the mouse while it shows, wherever the focus
+// is: the arrows (Page Up/Down, Home, End) move over the items as over a
+// ribbon colour gallery, previewing each, Enter or Space picks, Esc closes
+// the picker only, Tab closes it and goes on. Shown with ShowBelow; the
+// picker destroys its window on a pick, an outside press or Esc, and its
+// owner deletes the object. UI thread only.
 class ColorPickerPopupWindow : public PopupBarBase {
 public:
     class IPickedColorObserver {
@@ -105,6 +108,7 @@ public:
     void OnOutsideMouseMessage(unsigned message) override;
     // Ends a running preview and clears the hot marks.
     void ClosePopup() override;
+    bool OnKeyboardEvent(unsigned message, WParam key, LParam flags) override;
 
 protected:
     void OnMouseMove(unsigned flags, CPoint point) override;
@@ -117,7 +121,13 @@ private:
     void LayOutItems();
     void EndPreview();
     void Preview(COLORREF color);
+    // The item marked hot (null: none), its colour previewed.
+    void SetHot(const Item* hot);
+    // What a click on the item does.
+    void Pick(const Item& item);
     void PickFromColorDialog();
+    // An arrow or paging key from the hot item (else the current one).
+    void MoveHot(unsigned key);
 
     IPickedColorObserver* m_pObserver;
     std::vector<std::shared_ptr<Item>> m_items;

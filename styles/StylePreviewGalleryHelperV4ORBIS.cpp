@@ -189,7 +189,7 @@ void StylePreviewGalleryHelperV4ORBIS::Refill(DynamicGallery& gallery)
     const int scroll = gallery.GetScrollPos();
     FillItems(gallery);
     gallery.SetScrollPos(scroll);
-    if (PopupBar* popup = PopupBar::OfControl(&gallery))
+    if (PopupBar* popup = PopupBar::Holding(&gallery))
         popup->Invalidate();
 }
 

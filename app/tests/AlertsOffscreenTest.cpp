@@ -18,6 +18,7 @@
 #include "app/PopupControlEx.h"
 #include "platform/kit/RichText.h"
 #include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/MenuClickTestSupport.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/QuickAddTestSupport.h"
@@ -59,6 +60,7 @@
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
 #include "platform/kit/MenuCaption.h"
+#include "ribbon/ImageControlGalleryItem.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
@@ -75,45 +77,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Clicks the item of the caption in the first menu that opens, as the mouse
-// does, from a timer that runs within the menu's own loop; after a moment, as
-// a person reads the menu first.
-class MenuItemClicker : public Wnd {
-public:
-    // `stays`: the window that must stay shown while the menu is open.
-    MenuItemClicker(std::wstring caption, const Wnd& stays) : m_caption(std::move(caption)), m_stays(stays) {}
-    ~MenuItemClicker() override { DestroyWindow(); }
-    bool Start() { return Create(L"", 0, {0, 0, 1, 1}) && SetTimer(1, 50) != 0; }
-    bool Clicked() const { return m_clicked; }
-    bool StayedShown() const { return m_stayedShown; }
-
-protected:
-    void OnTimer(unsigned) override
-    {
-        const std::vector<MenuPopupWnd*> levels = MenuTracker::OpenLevels();
-        if (m_clicked || levels.empty())
-            return;
-        m_stayedShown = m_stayedShown && m_stays.IsWindowVisible();
-        if (++m_ticksOpen < 6)
-            return;
-        const std::vector<MenuItem>& items = levels.front()->GetItems();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i].caption == m_caption) {
-                const CRect item = levels.front()->GetItemRect(static_cast<int>(i));
-                m_clicked = true;
-                QtTestInput::ClickAt(*levels.front(), {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
-                return;
-            }
-    }
-
-private:
-    std::wstring m_caption;
-    const Wnd& m_stays;
-    bool m_stayedShown = true;
-    int m_ticksOpen = 0;
-    bool m_clicked = false;
-};
 
 class AlertsOffscreenTest : public ProgramFolderFixture {
 protected:
@@ -725,6 +688,53 @@ TEST_F(AlertsOffscreenTest, EachSideAddsARowByItsFlatButtonAndClosesByItsCheckBo
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-sell-closed.png"));
 }
 
+// "Właściwości alertu" closed by a click on its group and opened again:
+// the panel comes back whole, and so it is in the next new alert's window.
+TEST_F(AlertsOffscreenTest, ThePropertiesClosedAndOpenedAgainShowWhole)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionReportControl& report = definition->GetDefinitionReport();
+    AlertPropertiesDlg& properties = definition->GetPropertiesPanel();
+    const int panelHeight = properties.GetWindowRect().Height();
+    const int windowHeight = definition->GetWindowRect().Height();
+    ASSERT_GT(panelHeight, 0);
+    const auto clickHeader = [&] {
+        const CRect header = report.GetRowRect(4);
+        ASSERT_TRUE(QtTestInput::ClickAt(report, {header.left + 12, (header.top + header.bottom) / 2}));
+        OffscreenUI::DrainPosted(ui.Host());
+    };
+    clickHeader();
+    ASSERT_FALSE(report.IsExpanded(2));
+    EXPECT_FALSE(properties.IsWindowVisible());
+    EXPECT_EQ(definition->GetWindowRect().Height(), windowHeight - panelHeight);
+    clickHeader();
+    EXPECT_TRUE(report.IsExpanded(2));
+    EXPECT_TRUE(properties.IsWindowVisible());
+    EXPECT_EQ(properties.GetWindowRect().Height(), panelHeight) << "the panel came back whole";
+    EXPECT_EQ(definition->GetWindowRect().Height(), windowHeight);
+    ui.Host().ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*definition, "alerts-definition-properties-again.png"));
+
+    // Closed, then "Anuluj" and a new alert: its properties show whole.
+    clickHeader();
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*definition, VK_ESCAPE, 0));
+    OffscreenUI::DrainPosted(ui.Host());
+    ASSERT_FALSE(definition->IsShown());
+    AlertDefinitionDlg* again = OpenNewAlertDefinition(run, *AlertModule::Instance());
+    ASSERT_NE(again, nullptr);
+    ui.Host().ProcessEvents(100ms);
+    AlertDefinitionReportControl& shown = again->GetDefinitionReport();
+    if (!shown.IsExpanded(2)) {
+        const CRect header = shown.GetRowRect(4);
+        ASSERT_TRUE(QtTestInput::ClickAt(shown, {header.left + 12, (header.top + header.bottom) / 2}));
+        OffscreenUI::DrainPosted(ui.Host());
+    }
+    EXPECT_TRUE(again->GetPropertiesPanel().IsWindowVisible());
+    EXPECT_EQ(again->GetPropertiesPanel().GetWindowRect().Height(), panelHeight);
+}
+
 // "Definicja alertu" by keys alone: the focus starts on the buy side's
 // rows, a number typed there is the row's value, Tab and Shift+Tab go
 // through both sides, the properties and the buttons, Space sets the check
@@ -759,9 +769,14 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
         }
         return Wnd::GetFocus() == target;
     };
-    // The side's box stands above its rows, and comes before them in the Tab order.
+    // The side's box stands above its rows, and comes before them in the
+    // Tab order; in a row the operator comes before the value.
+    key(VK_TAB, QtTestInput::kShift);
+    EXPECT_EQ(Wnd::GetFocus(), buy.GetOperatorBox(0));
     key(VK_TAB, QtTestInput::kShift);
     EXPECT_EQ(Wnd::GetFocus(), buy.GetParent()->GetDlgItem(CheckBoxStaticCtrl::kCheckBoxId));
+    key(VK_TAB);
+    EXPECT_EQ(Wnd::GetFocus(), buy.GetOperatorBox(0));
     key(VK_TAB);
     ASSERT_EQ(Wnd::GetFocus(), &buy);
 
@@ -825,6 +840,70 @@ TEST_F(AlertsOffscreenTest, TheDefinitionIsFilledAndConfirmedByKeysAlone)
     OffscreenUI::DrainPosted(ui.Host());
     EXPECT_FALSE(again->IsShown()) << "Esc is Anuluj";
     EXPECT_EQ(AlertModule::Instance()->GetAlertsList().GetAlertIds().size(), 1u);
+}
+
+// The expression rows by Tab, as they read: each row's operator, then its
+// value, where a number typed is kept when Tab goes on; Shift+Tab goes back
+// the same way through the rows of both sides, from outside them too.
+TEST_F(AlertsOffscreenTest, TabAndShiftTabGoThroughEachRowsOperatorAndValue)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    AlertDefinitionDlg* definition = StartWithNewDefinition(run);
+    ASSERT_NE(definition, nullptr);
+    AlertDefinitionModel& model = definition->GetModel();
+    auto* buyPanel = dynamic_cast<DirectAlertPanelDlg*>(definition->GetSideReport(AlertDefinitionModel::kBuySide).GetParent());
+    auto* sellPanel = dynamic_cast<DirectAlertPanelDlg*>(definition->GetSideReport(AlertDefinitionModel::kSellSide).GetParent());
+    ASSERT_TRUE(buyPanel && sellPanel);
+    ASSERT_TRUE(QtTestInput::ClickAt(buyPanel->GetAddButton(), {5, 5}));
+    OffscreenUI::DrainPosted(ui.Host());
+    ASSERT_EQ(model.Side(AlertDefinitionModel::kBuySide).GetRows().size(), 2u);
+    ui.Host().ProcessEvents(100ms);
+    AlertSubexpressionsReportControl& buy = buyPanel->GetReport();
+    AlertSubexpressionsReportControl& sell = sellPanel->GetReport();
+    const auto key = [&](unsigned modifiers) {
+        EXPECT_TRUE(QtTestInput::PressChordInFocus(*definition, VK_TAB, modifiers));
+        OffscreenUI::DrainPosted(ui.Host());
+    };
+    // Where the keys are: a window, and the row chosen when it is the rows.
+    struct Place {
+        const Wnd* window;
+        int row;
+        bool operator==(const Place&) const = default;
+    };
+    const auto at = [&] {
+        const Wnd* focus = Wnd::GetFocus();
+        const auto* rows = dynamic_cast<const AlertSubexpressionsReportControl*>(focus);
+        return Place{focus, rows ? rows->GetSelectedRow() : -1};
+    };
+    const std::vector<Place> ring = {{buyPanel->GetDlgItem(CheckBoxStaticCtrl::kCheckBoxId), -1},
+                                     {buy.GetOperatorBox(0), -1},
+                                     {&buy, 0},
+                                     {buy.GetOperatorBox(1), -1},
+                                     {&buy, 1}};
+    ASSERT_TRUE(ring[3].window) << "the second row has its box";
+    buyPanel->GetDlgItem(CheckBoxStaticCtrl::kCheckBoxId)->SetFocus();
+    for (std::size_t i = 1; i < ring.size(); ++i) {
+        key(0);
+        EXPECT_EQ(at(), ring[i]) << "Tab " << i;
+        if (i == 2) {
+            ASSERT_TRUE(QtTestInput::TypeTextInFocus(*definition, L"12"));
+        }
+    }
+    EXPECT_EQ(model.Side(AlertDefinitionModel::kBuySide).GetRows().front().ValueText(SubExpressionRecord::Right), L"12")
+        << "Tab went on with the number typed";
+    for (std::size_t i = ring.size() - 1; i-- > 0;) {
+        key(QtTestInput::kShift);
+        EXPECT_EQ(at(), ring[i]) << "Shift+Tab back to " << i;
+    }
+
+    // The sell side from its add button back: the value, the operator, the box.
+    sellPanel->GetAddButton().SetFocus();
+    key(QtTestInput::kShift);
+    EXPECT_EQ(at(), (Place{&sell, 0}));
+    key(QtTestInput::kShift);
+    EXPECT_EQ(at(), (Place{sell.GetOperatorBox(0), -1}));
+    key(QtTestInput::kShift);
+    EXPECT_EQ(at(), (Place{sellPanel->GetDlgItem(CheckBoxStaticCtrl::kCheckBoxId), -1}));
 }
 
 // A side's check box pressed with Space turns the side on and off as a
@@ -1004,6 +1083,40 @@ TEST_F(AlertsOffscreenTest, AMinimisedManagerIsSwitchedToAndComesToTheFront)
     EXPECT_TRUE(manager->IsWindowVisible());
     EXPECT_FALSE(manager->IsIconic());
     EXPECT_EQ(manager->GetParent()->GetTopWindow(), manager);
+}
+
+// "Przełącz okna" lists the alerts manager with a picture of its own, of
+// the size of the other windows' pictures beside it.
+TEST_F(AlertsOffscreenTest, TheManagerIsListedWithItsPictureInPrzelaczOkna)
+{
+    OffscreenProgramRun run(ui.Host(), m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, CmdTargetGeneral::kAlertsManager));
+    ASSERT_TRUE(WaitFor([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }));
+    ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, CmdTargetGeneral::kSessionStatistics));
+    ui.Host().ProcessEvents(200ms);
+
+    ControlGallery* gallery =
+        OpenRibbonGallery(ui.Host(), *run.frame, CmdTargetGeneral::kSwitchWindows, "switch-windows-pictures.png");
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->GetItems()->GetItemCount(), 2);
+    std::vector<std::shared_ptr<const Image>> pictures;
+    for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i) {
+        const auto* item = dynamic_cast<const ImageControlGalleryItem*>(gallery->GetItems()->GetItem(i));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->GetImage() && !item->GetImage()->IsNull()) << TextHelper::ToUtf8(item->GetCaption());
+        pictures.push_back(item->GetImage());
+    }
+    EXPECT_EQ(pictures[0]->GetWidth(), pictures[1]->GetWidth());
+    EXPECT_EQ(pictures[0]->GetHeight(), pictures[1]->GetHeight());
+    int drawn = 0;
+    for (const auto& picture : pictures)
+        for (int y = 0; y < picture->GetHeight(); ++y)
+            for (int x = 0; x < picture->GetWidth(); ++x)
+                drawn += (picture->GetPixel(x, y) >> 24) > 0x80 ? 1 : 0;
+    EXPECT_GT(drawn, 2 * 40) << "drawn pictures, not empty ones";
 }
 
 // The second simulated market made current by the user in the quick-add

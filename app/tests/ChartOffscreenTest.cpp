@@ -442,7 +442,7 @@ TEST_F(ChartOffscreenTest, PowiazLinksATableThatDrivesTheChartAlsoAfterARestart)
         EXPECT_EQ(gallery->GetItems()->GetItem(0)->GetCaption(), L"Moje spółki");
         gallery->SetSelectedItem(0);
         gallery->OnExecute();
-        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->GetLinkedWindow() == chart.GetSafeHwnd(); }, 5s));
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->IsLinkedTo(chart.GetSafeHwnd()); }, 5s));
 
         const std::wstring second = selectRow(*table, 1);
         EXPECT_EQ(chart.GetAsset().GetShortName(), second);
@@ -456,7 +456,7 @@ TEST_F(ChartOffscreenTest, PowiazLinksATableThatDrivesTheChartAlsoAfterARestart)
         ASSERT_EQ(GetTableConsumer()->GetTables().size(), 1u);
         ChartWnd& chart = *RunningCharts().front();
         TableWnd& table = *GetTableConsumer()->GetTables().front();
-        EXPECT_EQ(table.GetLinkedWindow(), chart.GetSafeHwnd());
+        EXPECT_TRUE(table.IsLinkedTo(chart.GetSafeHwnd()));
         const std::wstring third = selectRow(table, 2);
         EXPECT_EQ(chart.GetAsset().GetShortName(), third);
         ui.ProcessEvents(300ms);
@@ -852,6 +852,42 @@ TEST_F(ChartOffscreenTest, AFirstFormulaIsWrittenCheckedAndSavedFromTheEditorsTa
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(editor, "formula-editor-first-formula.png"));
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
+}
+
+// "Edytor formuł" by keys: Tab goes from the explorer through "Zapisz",
+// "Sprawdź" and the start value of THIS into the script, where Tab indents
+// and Ctrl+Tab goes on round to the explorer; Shift+Tab goes back the
+// same way, out of the script too.
+TEST_F(ChartOffscreenTest, TheFormulaEditorIsGoneRoundByTabAndShiftTab)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    OFLFasade& ofl = OFLFasade::Instance();
+    run.frame->SendMessage(WM_COMMAND, 33935); // "Edytor formuł"
+    ASSERT_TRUE(ofl.IsIDEOpended());
+    OFLEditorWnd& editor = *ofl.GetEditorWnd();
+    run.frame->SendMessage(WM_COMMAND, 33942); // "Utwórz formułę": every control takes the keys
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return editor.Text().IsWindowEnabled(); }, 5s));
+    const auto key = [&](unsigned modifiers) {
+        EXPECT_TRUE(QtTestInput::PressChordInFocus(editor, VK_TAB, modifiers));
+        OffscreenUI::DrainPosted(ui);
+        return Wnd::GetFocus();
+    };
+    const std::vector<Wnd*> ring = {&editor.Explorer(), editor.GetDlgItem(OFLEditorWnd::kSave),
+                                    editor.GetDlgItem(OFLEditorWnd::kCheck),
+                                    editor.GetDlgItem(OFLEditorWnd::kThisValue), &editor.Text()};
+    editor.Explorer().SetFocus();
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        EXPECT_EQ(key(0), ring[i]) << "Tab " << i;
+    const std::wstring script = editor.Text().GetScript();
+    EXPECT_EQ(key(0), &editor.Text()) << "Tab in the script indents";
+    EXPECT_NE(editor.Text().GetScript(), script);
+    EXPECT_EQ(key(QtTestInput::kControl), ring.front()) << "Ctrl+Tab leaves the script";
+    EXPECT_EQ(key(QtTestInput::kShift), &editor.Text()) << "Shift+Tab from the explorer";
+    for (std::size_t i = ring.size() - 1; i-- > 0;)
+        EXPECT_EQ(key(QtTestInput::kShift), ring[i]) << "Shift+Tab to " << i;
 }
 
 // A named dark window style with its own candle colours, chosen for the

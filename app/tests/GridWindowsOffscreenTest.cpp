@@ -29,6 +29,7 @@
 #include "platform/modules/translist/StyleTransactionList.h"
 #include "platform/modules/offers/OffersConsumer.h"
 #include "platform/modules/offers/OffersWnd.h"
+#include "platform/modules/grids/GridInstrumentWnd.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/core/DataForConnectedWindow.h"
@@ -36,6 +37,7 @@
 #include "platform/modules/tmonitor/TransactionsMonitorWnd.h"
 #include "platform/modules/translist/TransListCons.h"
 #include "platform/modules/translist/TransListWnd.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
@@ -326,7 +328,7 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
     ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1);
     gallery->SetSelectedItem(0);
     gallery->OnExecute();
-    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->GetLinkedWindow() == details.GetSafeHwnd(); }, 5s));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->IsLinkedTo(details.GetSafeHwnd()); }, 5s));
 
     // The window's name, its frame caption and the ribbon's context caption
     // follow the instrument the table hands on.
@@ -348,6 +350,74 @@ TEST_F(GridWindowsOffscreenTest, ADetailsWindowLinkedToATableShowsItsSelectedIns
         EXPECT_EQ(contextCaption(), ticker);
     }
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "details-linked-to-table.png"));
+}
+
+// "Powiąż" from the details', the offers' and the transactions' tabs, each
+// picking the same quote table with the mouse: the table drives all three,
+// none unlinks another, and so it stays after a restart on the same home.
+TEST_F(GridWindowsOffscreenTest, ATableLinkedFromThreeWindowsDrivesThemAllAlsoAfterARestart)
+{
+    struct Linked {
+        unsigned key;
+        GridConsumer* consumer;
+        unsigned connect;
+    };
+    const Linked kinds[] = {{VK_F5, GetDetailsConsumer(), 33678},
+                            {VK_F6, GetOffersConsumer(), 33679},
+                            {VK_F7, GetTransListConsumer(), 33680}};
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    // The next row chosen in the table by the keyboard; its ticker.
+    const auto nextRow = [&ui](MainFrame& frame, TableWnd& table) {
+        table.GetTable().SetFocus();
+        EXPECT_TRUE(QtTestInput::PressKeyInFocus(frame, VK_DOWN));
+        OffscreenUI::DrainPosted(ui);
+        const QuoteTableModel::Row* row = table.GetModel().Find(table.GetSelectedInstrument());
+        return row ? row->asset.GetShortName() : std::wstring();
+    };
+    const auto shownBy = [](const GridConsumer& consumer) {
+        const auto* window = dynamic_cast<const GridInstrumentWnd*>(consumer.GetWindows().front());
+        return window ? window->GetAsset().GetShortName() : std::wstring();
+    };
+    {
+        OffscreenProgramRun run(ui, m_options);
+        Wnd* view = run.StartActive();
+        ASSERT_NE(view, nullptr);
+        TableWnd* table = GetTableConsumer()->ShowNewTable(view, L"Tabela 1");
+        ASSERT_NE(table, nullptr);
+        ASSERT_GE(table->GetTable().GetItemCount(), 4);
+        for (const Linked& kind : kinds) {
+            GridWnd* window = OpenGridWindowWithKey(ui, run, kind.key, *kind.consumer);
+            ASSERT_NE(window, nullptr) << kind.connect;
+            ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, kind.connect, "powiaz-several.png");
+            ASSERT_NE(gallery, nullptr) << kind.connect;
+            ASSERT_EQ(gallery->GetItems()->GetItemCount(), 1) << kind.connect;
+            ASSERT_TRUE(ClickOpenGalleryItem(ui, *gallery, 0)) << kind.connect;
+            ASSERT_TRUE(ui.ProcessEventsUntil([&] { return table->IsLinkedTo(window->GetSafeHwnd()); }, 5s))
+                << kind.connect;
+        }
+        for (const Linked& kind : kinds)
+            EXPECT_TRUE(table->IsLinkedTo(kind.consumer->GetWindows().front()->GetSafeHwnd()))
+                << kind.connect << ": a later link let go of this one";
+        const std::wstring ticker = nextRow(*run.frame, *table);
+        ASSERT_FALSE(ticker.empty());
+        for (const Linked& kind : kinds)
+            EXPECT_EQ(shownBy(*kind.consumer), ticker) << kind.connect;
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_EQ(GetTableConsumer()->GetTables().size(), 1u);
+    TableWnd& table = *GetTableConsumer()->GetTables().front();
+    for (const Linked& kind : kinds) {
+        ASSERT_EQ(kind.consumer->GetWindows().size(), 1u) << kind.connect;
+        EXPECT_TRUE(table.IsLinkedTo(kind.consumer->GetWindows().front()->GetSafeHwnd())) << kind.connect;
+    }
+    const std::wstring ticker = nextRow(*run.frame, table);
+    ASSERT_FALSE(ticker.empty());
+    for (const Linked& kind : kinds)
+        EXPECT_EQ(shownBy(*kind.consumer), ticker) << kind.connect << " after the restart";
 }
 
 // "Powiększ czcionkę" clicked on the quote table's and the details' tabs:

@@ -10,11 +10,14 @@
 #include "app/Valmoro4App.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlPopup.h"
 #include "platform/kit/PopupBar.h"
 #include "platform/kit/RibbonTab.h"
 #include "platform/kit/RibbonTabGroup.h"
+#include "platform/qt/QtTestInput.h"
 #include "platform/qt/QtWarningLog.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
@@ -189,6 +192,38 @@ TEST_F(MainTabsOffscreenTest, EveryEnabledPopupOfTheMainTabsOpensAndClosesAndThe
     frame->SendMessage(WM_CLOSE);
     EXPECT_TRUE(ui.ProcessEventsUntil([&] { return !Wnd::IsWindow(frameWindow); }, 20s));
     EXPECT_EQ(QtWarningLog::All(), "");
+}
+
+// With "--extended" the skins menu at the right of the tab row, clicked,
+// heads its two groups of skins "Office 2007" and "Office 2010".
+TEST_F(MainTabsOffscreenTest, TheExtendedSkinsMenuHeadsItsGroupsByTheKitStyles)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    ValmoroRibbonBar& ribbon = *run.frame->GetFrameBars().GetRibbonsFactory()->GetRibbonBar();
+    ui.GetLoop().RunIdle();
+    ui.ProcessEvents(100ms);
+    const auto skins = std::ranges::find_if(ribbon.GetControlPlaces(), [](const ControlPlace& place) {
+        const auto* popup = dynamic_cast<const ControlPopup*>(place.control);
+        return popup && popup->GetCommandBar() && popup->GetCommandBar()->GetControls().Find(33604);
+    });
+    ASSERT_NE(skins, ribbon.GetControlPlaces().end()) << "no skins menu on the tab row";
+    const CRect place = skins->rect;
+    ASSERT_TRUE(QtTestInput::ClickAt(ribbon, {(place.left + place.right) / 2, (place.top + place.bottom) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    PopupBar* menu = PopupBar::GetOpenChain();
+    ASSERT_NE(menu, nullptr) << "the click opens the menu";
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*menu, "skins-menu.png"));
+    std::vector<std::wstring> texts;
+    for (const PaintedText& painted : PaintTexts(*menu))
+        texts.push_back(painted.text);
+    for (const wchar_t* header : {L"Office 2007", L"Office 2010"})
+        EXPECT_NE(std::ranges::find(texts, header), texts.end()) << TextHelper::ToUtf8(header);
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::wstring& text) { return text.starts_with(L"Styl"); }), 0);
+    EXPECT_EQ(std::ranges::count(texts, L"Niebieski"), 2) << "a blue skin of each";
 }
 
 TEST_F(MainTabsOffscreenTest, NewChartRunsTheChooserOverTheSimulatedMarket)

@@ -2,12 +2,14 @@
 // started with "--extended": each module window's button drops its popup
 // over the window; on the quote table a hovered colour shows at once,
 // leaving puts the old one back, a pick keeps it, and "Utwórz styl" makes a
-// style the table then follows and the style galleries list.
+// style the table then follows and the style galleries list; in every popup
+// the keys reach each control, a colour swatch and its picker included.
 #include "app/tests/ChartClickSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "platform/qt/QtTestInput.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/AppMediator.h"
 #include "app/BLChooseAssetChartParams.h"
 #include "app/ChooseChartParamsRules.h"
@@ -44,6 +46,8 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/ui/tests/MockGraphics.h"
+#include "ribbon/ButtonColor.h"
+#include "ribbon/ColorPalette.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +120,10 @@ void Close(QtUIHost& ui, MoreOptionsPopupBarDlgBase& popup)
     popup.SendMessage(WM_COMMAND, MakeWParam(MoreOptionsPopupBarDlgBase::kCloseId, BN_CLICKED));
     ui.ProcessEvents(100ms);
 }
+
+// Defined below: a colour swatch of the popup picked by keys alone.
+void ExpectASwatchPickedByKeys(QtUIHost& ui, MainFrame& frame, MoreOptionsPopupBarDlgBase& popup,
+                               const std::string& name);
 
 // Presses the key in the active program and waits until `opened` holds.
 template <class Opened>
@@ -262,6 +270,7 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
          {std::pair{1336u, "more-options-chart.png"}, std::pair{1344u, "more-options-pane.png"}}) {
         MoreOptionsPopupBarDlgBase* popup = DropDown(ui, *run.frame, button, file);
         ASSERT_NE(popup, nullptr) << file;
+        ExpectASwatchPickedByKeys(ui, *run.frame, *popup, file);
         Close(ui, *popup);
     }
     // The prices clicked: the series tab.
@@ -272,6 +281,7 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
     }));
     MoreOptionsPopupBarDlgBase* series = DropDown(ui, *run.frame, 1353, "more-options-series.png");
     ASSERT_NE(series, nullptr);
+    ExpectASwatchPickedByKeys(ui, *run.frame, *series, "series");
     Close(ui, *series);
     const std::vector<PriceBar>& bars = chart->GetModel().Bars();
     auto line = Formation::Create(Segment);
@@ -282,6 +292,7 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
     OffscreenUI::DrainPosted(ui);
     MoreOptionsPopupBarDlgBase* drawing = DropDown(ui, *run.frame, 1355, "more-options-drawing.png");
     ASSERT_NE(drawing, nullptr);
+    ExpectASwatchPickedByKeys(ui, *run.frame, *drawing, "drawing");
     Close(ui, *drawing);
 
     AppMediator::Instance()->SetCurrentAsset(std::make_shared<Asset>(assets.front()));
@@ -300,6 +311,7 @@ TEST_F(MoreOptionsOffscreenTest, ChartSheetAndStatisticsButtonsDropTheirPopups)
     OffscreenUI::DrainPosted(ui);
     MoreOptionsPopupBarDlgBase* statisticsPopup = DropDown(ui, *run.frame, 33917, "more-options-statistics.png");
     ASSERT_NE(statisticsPopup, nullptr);
+    ExpectASwatchPickedByKeys(ui, *run.frame, *statisticsPopup, "statistics");
     Close(ui, *statisticsPopup);
 }
 
@@ -545,6 +557,59 @@ void ExpectTabRing(QtUIHost& ui, MainFrame& frame, const Wnd& popup, const std::
         }
 }
 
+// The window's pixels as Qt shows it.
+std::vector<std::uint32_t> Painted(const Wnd& window)
+{
+    const Image image = GrabWindow(window);
+    return {image.Bits(), image.Bits() + static_cast<std::ptrdiff_t>(image.GetWidth()) * image.GetHeight()};
+}
+
+// A colour swatch of the popup by keys alone: Tab reaches it and a dotted
+// frame shows it has the keys, Space opens the picker, the arrows preview,
+// Enter picks; then Space, an arrow and Esc close the picker only, the
+// picked colour kept. The keys stay on the swatch throughout.
+void ExpectASwatchPickedByKeys(QtUIHost& ui, MainFrame& frame, MoreOptionsPopupBarDlgBase& popup,
+                               const std::string& name)
+{
+    std::vector<Wnd*> stops;
+    CollectStops(popup, stops);
+    const auto found = std::ranges::find_if(stops, [](Wnd* stop) { return dynamic_cast<ButtonColor*>(stop); });
+    ASSERT_NE(found, stops.end()) << name << ": no swatch";
+    auto& swatch = static_cast<ButtonColor&>(**found);
+    for (std::size_t i = 0; i < stops.size() && FocusedStop(stops) != &swatch; ++i)
+        PressKey(ui, frame, VK_TAB);
+    ASSERT_EQ(Wnd::GetFocus(), &swatch) << name << ": Tab reaches the swatch";
+    const std::vector<std::uint32_t> focused = Painted(swatch);
+    PressKey(ui, frame, VK_TAB);
+    EXPECT_NE(Painted(swatch), focused) << name << ": the swatch with the keys looks as without them";
+    PressKey(ui, frame, VK_TAB, QtTestInput::kShift);
+    ASSERT_EQ(Wnd::GetFocus(), &swatch) << name;
+
+    ColorPickerPopupWindow& picker = popup.GetColorPicker();
+    const COLORREF before = swatch.GetColor();
+    PressKey(ui, frame, VK_SPACE);
+    ASSERT_TRUE(Wnd::IsWindow(picker.GetSafeHwnd())) << name << ": Space opens the picker";
+    for (const unsigned key : {VK_RIGHT, VK_DOWN, VK_RIGHT})
+        PressKey(ui, frame, key);
+    const COLORREF previewed = picker.GetPreviewedColor();
+    EXPECT_NE(previewed, kColorInert) << name << ": the arrows preview a colour";
+    EXPECT_NE(previewed, before) << name;
+    PressKey(ui, frame, VK_RETURN);
+    EXPECT_FALSE(Wnd::IsWindow(picker.GetSafeHwnd())) << name << ": Enter picks";
+    EXPECT_EQ(swatch.GetColor(), previewed) << name;
+    EXPECT_EQ(Wnd::GetFocus(), &swatch) << name;
+
+    PressKey(ui, frame, VK_SPACE);
+    ASSERT_TRUE(Wnd::IsWindow(picker.GetSafeHwnd())) << name;
+    PressKey(ui, frame, VK_LEFT);
+    EXPECT_NE(picker.GetPreviewedColor(), kColorInert) << name;
+    PressKey(ui, frame, VK_ESCAPE);
+    EXPECT_FALSE(Wnd::IsWindow(picker.GetSafeHwnd())) << name << ": Esc closes the picker";
+    EXPECT_TRUE(popup.IsWindowVisible()) << name << ": and only the picker";
+    EXPECT_EQ(swatch.GetColor(), previewed) << name << ": Esc keeps the colour picked";
+    EXPECT_EQ(Wnd::GetFocus(), &swatch) << name;
+}
+
 } // namespace
 
 // Every "Więcej opcji" popup with radio buttons by keys alone: the first
@@ -589,6 +654,7 @@ TEST_F(MoreOptionsOffscreenTest, EveryPopupWithRadioButtonsIsUsedByKeysAlone)
         PressKey(ui, *run.frame, VK_SPACE);
         EXPECT_NE(vertical.GetCheck(), before) << popup.name << ": Space on \"Pionowa\"";
         ExpectTabRing(ui, *run.frame, *dialog, popup.name);
+        ExpectASwatchPickedByKeys(ui, *run.frame, *dialog, popup.name);
         PressKey(ui, *run.frame, VK_ESCAPE);
         const PopupBar* bar = PopupBar::OfControl(ShowTabWith(ui, *run.frame, popup.button));
         EXPECT_FALSE(bar && bar->IsOpen()) << popup.name << ": Esc closes the popup";

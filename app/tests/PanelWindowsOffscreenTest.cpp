@@ -100,6 +100,17 @@ GridWnd* OpenWithKey(QtUIHost& ui, OffscreenProgramRun& run, unsigned key, GridC
     return window;
 }
 
+// The program started, with details and then offers (in front) opened in
+// its panel; both null when any step failed.
+std::pair<GridWnd*, GridWnd*> StartWithDetailsAndOffers(QtUIHost& ui, OffscreenProgramRun& run)
+{
+    if (!run.StartActive())
+        return {};
+    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
+    GridWnd* offers = details ? OpenWithKey(ui, run, VK_F6, *GetOffersConsumer()) : nullptr;
+    return offers ? std::pair{details, offers} : std::pair<GridWnd*, GridWnd*>{};
+}
+
 // The frame's mouse messages as its widget sends them, through the loop
 // so that the panel sees them first.
 void FrameMouse(QtUIHost& ui, Wnd& window, unsigned message, CPoint inView)
@@ -512,6 +523,44 @@ TEST_F(PanelWindowsOffscreenTest, PrzeniesNaMovesTheActiveWindowIntoThePanelPick
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "panel-moved-window.png"));
 }
 
+// "Przenieś na" clicked for the front one of two windows: the window left
+// behind in the shown panel is the active one, with its tab on the ribbon
+// and the keyboard: Ctrl+S saves it.
+TEST_F(PanelWindowsOffscreenTest, AfterPrzeniesNaTheWindowLeftBehindIsTheActiveOne)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    const auto [details, offers] = StartWithDetailsAndOffers(ui, run);
+    ASSERT_TRUE(details && offers);
+    ASSERT_EQ(run.frame->GetActiveModuleWnd(), offers);
+    // Another panel, not shown.
+    Wnd* second = run.frame->OpenNewPanel(L"Drugi", false);
+    ASSERT_NE(second, nullptr);
+
+    ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, 33599, "panel-move-to-left-behind.png");
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(ClickOpenGalleryItem(ui, *gallery, 0));
+    ui.ProcessEvents(100ms);
+    ASSERT_EQ(offers->GetParent(), second);
+
+    EXPECT_EQ(run.frame->GetActiveModuleWnd(), details) << "the window left in front is the active one";
+    const std::list<RibbonTab*>* tabs =
+        run.frame->GetFrameBars().GetRibbonsFactory()->FindModuleTabs(details->GetModule());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(*tabs, [](const RibbonTab* tab) { return tab->IsVisible(); }))
+        << "its tab is on the ribbon";
+    std::vector<FileDialog::Request> asked;
+    FileDialog::SetShower([&](const FileDialog::Request& request) {
+        asked.push_back(request);
+        return FileDialog::Answer{false, {}, 0};
+    });
+    ASSERT_TRUE(QtTestInput::PressChordInFocus(*run.frame, 'S', QtTestInput::kControl));
+    OffscreenUI::DrainPosted(ui);
+    FileDialog::SetShower({});
+    EXPECT_EQ(asked.size(), 1u) << "Ctrl+S saves the window left behind";
+}
+
 // "Inspektor" opens the chart inspector in the shown panel, in front of its
 // module windows also when one comes forward; "Alert w Chmurze" (a command
 // the ribbon keeps disabled) toggles the cloud alert definition window.
@@ -606,9 +655,7 @@ TEST_F(PanelWindowsOffscreenTest, TheWindowInFrontAfterAClosedOneHasItsWholeCapt
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_NE(run.StartActive(), nullptr);
-    GridWnd* details = OpenWithKey(ui, run, VK_F5, *GetDetailsConsumer());
-    GridWnd* offers = OpenWithKey(ui, run, VK_F6, *GetOffersConsumer());
+    const auto [details, offers] = StartWithDetailsAndOffers(ui, run);
     ASSERT_TRUE(details && offers);
     ASSERT_FALSE(WndFrame::IsActive(*details));
     QtWndWidget* widget = QtWndPeer::WidgetOf(*details);

@@ -14,6 +14,7 @@
 #include "ribbon/ValmoroRibbonBar.h"
 
 #include <string>
+#include <utility>
 
 // Drops down the ribbon's popup `id` from the tab that holds it (made the
 // current tab) and answers the gallery in it (of the same id unless
@@ -47,9 +48,10 @@ inline ControlGallery* OpenRibbonGallery(QtUIHost& ui, MainFrame& frame, unsigne
     return gallery;
 }
 
-// The mouse moved onto item `index` of the gallery in the open popup chain,
-// then a click; false when the gallery is not shown or has no such item.
-inline bool ClickOpenGalleryItem(QtUIHost& ui, ControlGallery& gallery, int index)
+// Where item `index` of the gallery in the open popup chain shows: the
+// popup bar holding it (null when it is not shown or has no such item) and
+// the middle of the item's cell there.
+inline std::pair<PopupBar*, CPoint> OpenGalleryItemPlace(ControlGallery& gallery, int index)
 {
     PopupBar* bar = nullptr;
     CRect place;
@@ -60,13 +62,20 @@ inline bool ClickOpenGalleryItem(QtUIHost& ui, ControlGallery& gallery, int inde
                 place = each.rect;
             }
     if (!bar || index < 0)
-        return false;
+        return {nullptr, {}};
     const GalleryView view(gallery, place);
     if (static_cast<std::size_t>(index) >= view.GetCells().size())
-        return false;
+        return {nullptr, {}};
     const CRect& cell = view.GetCells()[static_cast<std::size_t>(index)];
-    const CPoint middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-    if (!QtTestInput::MoveMouseTo(*bar, middle))
+    return {bar, {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}};
+}
+
+// The mouse moved onto item `index` of the gallery in the open popup chain,
+// then a click; false when the gallery is not shown or has no such item.
+inline bool ClickOpenGalleryItem(QtUIHost& ui, ControlGallery& gallery, int index)
+{
+    const auto [bar, middle] = OpenGalleryItemPlace(gallery, index);
+    if (!bar || !QtTestInput::MoveMouseTo(*bar, middle))
         return false;
     ui.ProcessEvents(std::chrono::milliseconds(50));
     if (!QtTestInput::ClickAt(*bar, middle))

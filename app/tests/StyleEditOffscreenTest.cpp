@@ -9,8 +9,10 @@
 #include "app/MainFrame.h"
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
+#include "app/tests/MenuClickTestSupport.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/OrdersSheetTestSupport.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "orderssheet/IOrdersSheetTableContainer.h"
 #include "orderssheet/OrderSheetMainDlg.h"
@@ -40,6 +42,7 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/ui/UILoop.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WndFrame.h"
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "ribbon/RibbonEditExControl.h"
@@ -48,6 +51,7 @@
 #include "ribbon/ValmoroRibbonBar.h"
 #include "styles/StyleEditCmdHelper.h"
 #include "styles/StyleEditCmdTarget.h"
+#include "styles/CmdTargetEditTableStyle.h"
 #include "styles/StyleEditModeHandler.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +356,17 @@ private:
 
 constexpr COLORREF kPicked = RGB(255, 0, 0);
 
+// A named copy of the table's default style, added to the styles; the table
+// draws with it.
+std::shared_ptr<StyleTable> GiveANamedStyle(TableWnd& table, const std::wstring& name)
+{
+    auto named = std::dynamic_pointer_cast<StyleTable>(table.GetStyle()->DefaultStyle());
+    named->SetName(name);
+    table.PreviewStyle(StylesContainer::Instance().AddStyle(named));
+    table.ApplyPreviewStyle();
+    return named;
+}
+
 } // namespace
 
 // The table's odd rows and grid from the tabs: a hover shows at once and
@@ -366,11 +381,7 @@ TEST_F(StyleEditOffscreenTest, AQuoteTableStyleIsPreviewedCommittedRenamedAndSav
         ASSERT_TRUE(Start(run));
         ASSERT_TRUE(OpenTable(ui, *run.frame));
         TableWnd& table = *OnlyTable();
-        auto named = std::dynamic_pointer_cast<StyleTable>(table.GetStyle()->DefaultStyle());
-        named->SetName(L"Do edycji");
-        const int id = StylesContainer::Instance().AddStyle(named);
-        table.PreviewStyle(id);
-        table.ApplyPreviewStyle();
+        const std::shared_ptr<StyleTable> named = GiveANamedStyle(table, L"Do edycji");
         const COLORREF oddBack = table.Look().odd.back;
 
         AppMediator::Instance()->EditTableStyle(table.GetStyle());
@@ -418,6 +429,48 @@ TEST_F(StyleEditOffscreenTest, AQuoteTableStyleIsPreviewedCommittedRenamedAndSav
         run.frame->SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
+}
+
+// "Zmień nazwę" from a style's menu in "Skopiuj z...", by the mouse: the
+// gallery's drop-down closes, and the name box that opens takes the name
+// typed and Enter.
+TEST_F(StyleEditOffscreenTest, RenamingAStyleInTheCopyFromGalleryClosesItAndTakesTheTypedName)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(Start(run));
+    ASSERT_TRUE(OpenTable(ui, *run.frame));
+    TableWnd& table = *OnlyTable();
+    const std::shared_ptr<StyleTable> named = GiveANamedStyle(table, L"Do zmiany");
+    AppMediator::Instance()->EditTableStyle(table.GetStyle());
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_TRUE(Handler().IsInEditMode());
+
+    ControlGallery* gallery = OpenRibbonGallery(ui, *run.frame, CmdTargetEditTableStyle::kIds.copyFrom,
+                                                "style-edit-copy-from.png");
+    ASSERT_NE(gallery, nullptr);
+    int index = -1;
+    for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i)
+        if (gallery->GetItems()->GetItem(i)->GetCaption() == L"Do zmiany")
+            index = i;
+    const auto [bar, item] = OpenGalleryItemPlace(*gallery, index);
+    ASSERT_NE(bar, nullptr) << "the style is listed";
+    MenuItemClicker rename(L"Zmień nazwę", *run.frame);
+    ASSERT_TRUE(rename.Start());
+    ASSERT_TRUE(QtTestInput::MoveMouseTo(*bar, item));
+    ASSERT_TRUE(QtTestInput::RightClickAt(*bar, item));
+    ASSERT_TRUE(rename.Clicked());
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(PopupBar::GetOpenChain(), nullptr) << "the gallery's drop-down closed";
+
+    Wnd* box = Wnd::GetFocus();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetWindowText(), L"Do zmiany");
+    ASSERT_TRUE(QtTestInput::TypeTextInFocus(*box, L"Nowa nazwa"));
+    ASSERT_TRUE(QtTestInput::PressKeyInFocus(*box, VK_RETURN));
+    OffscreenUI::DrainPosted(ui);
+    EXPECT_EQ(named->GetName(), L"Nowa nazwa");
 }
 
 // The table's default style keeps its name: the name box is disabled, and

@@ -401,6 +401,62 @@ TEST_F(TableOffscreenTest, AWindowMaximisedDuringThePrintViewIsRestoredToItsOwnS
     EXPECT_EQ(run.frame->GetWindowRect(), own) << "restored to the size before the view";
 }
 
+// The print view of a table over a main window it had to enlarge: the
+// program left for the desktop and the frame clicked again, the table comes
+// no further forward than the view's buttons ("Zamknij" stays on top, Esc
+// ends the view), and a close while the view shows keeps the size the user
+// gave the window for the next start.
+TEST_F(TableOffscreenTest, ThePrintViewStaysOverItsTableAndAClosingKeepsTheUsersSize)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    const CRect own{30, 30, 530, 430};
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(StartWithATable(ui, run), nullptr);
+        run.frame->ShowWindow(SW_RESTORE);
+        run.frame->MoveWindow(own);
+        ASSERT_TRUE(
+            ui.ProcessEventsUntil([&] { return !run.frame->IsZoomed() && run.frame->GetWindowRect() == own; }, 5s));
+        OffscreenUI::DrainPosted(ui);
+        run.frame->SendMessage(WM_COMMAND, 33677); // "Drukuj..."
+        PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(run.frame->GetWindowRect(), own) << "the view needs more room";
+
+        // Away to the desktop, then a click on the frame brings it back.
+        run.frame->SendMessage(WM_ACTIVATEAPP, 0);
+        OffscreenUI::DrainPosted(ui);
+        const CRect view = dialog->GetClientRect();
+        ASSERT_TRUE(QtTestInput::ClickAt(*dialog, {view.Width() / 2, view.bottom - 10}));
+        run.frame->SendMessage(WM_ACTIVATEAPP, 1);
+        OffscreenUI::DrainPosted(ui);
+        ui.ProcessEvents(100ms);
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "print-view-back.png"));
+        EXPECT_EQ(run.frame->GetLastActivePanelView()->GetTopWindow(), dialog);
+        Wnd* close = dialog->GetDlgItem(IDCANCEL);
+        ASSERT_NE(close, nullptr);
+        CRect button = close->GetWindowRect();
+        run.frame->ScreenToClient(button);
+        EXPECT_EQ(QtTestInput::WindowAt(*run.frame, {(button.left + button.right) / 2, (button.top + button.bottom) / 2}),
+                  close)
+            << "\"Zamknij\" stays on top";
+        ASSERT_TRUE(QtTestInput::PressKeyInFocus(*run.frame, VK_ESCAPE));
+        OffscreenUI::DrainPosted(ui);
+        EXPECT_EQ(ShownPrintDialog(*run.frame), nullptr) << "Esc ends the view";
+
+        run.frame->SendMessage(WM_COMMAND, 33677);
+        ASSERT_NE(ShownPrintDialog(*run.frame), nullptr);
+        ASSERT_NE(run.frame->GetWindowRect(), own);
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    EXPECT_TRUE(ui.ProcessEventsUntil([&] { return run.frame->GetNormalWindowRect() == own; }, 5s))
+        << "the user's size, not the view's";
+}
+
 // "Drukuj..." prints the active table; "Szukaj" finds a row by the first
 // letters of its ticker; "Wykonaj logowanie." writes the table's state into
 // the log and the alerts' state file.

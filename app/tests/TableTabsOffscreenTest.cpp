@@ -546,6 +546,44 @@ TEST_F(TableTabsOffscreenTest, SortArrowFollowsItsColumnAndTheTableNameIsShownAn
     EXPECT_EQ(windows->GetItems()->GetItem(0)->GetCaption(), L"Banki");
 }
 
+// Kolumna › "Na koniec" on the first column of a table narrower than its
+// columns: the column goes last and the table scrolls to show it whole;
+// "Na początek" takes it back and scrolls back to it.
+TEST_F(TableTabsOffscreenTest, AColumnMovedToEitherEndIsScrolledIntoView)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    TableWnd* table = Start(ui, run);
+    ASSERT_NE(table, nullptr);
+    table->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    table->MoveWindow({0, 0, 420, 300});
+    OffscreenUI::DrainPosted(ui);
+    TableCtrl& grid = table->GetTable();
+    ASSERT_GT(grid.GetTotalColumnsWidth(), grid.GetListRect().Width()) << "the columns go past the table's edge";
+    ASSERT_TRUE(ClickRibbonTab(ui, *run.frame, L"&Kolumna"));
+    const CRect list = grid.GetListRect();
+    ASSERT_TRUE(QtTestInput::ClickAt(grid, {list.left + grid.GetColumnWidth(0) / 2, list.top + grid.GetItemHeight(0) / 2}));
+    OffscreenUI::DrainPosted(ui);
+    ASSERT_EQ(table->GetCurrentColumn(), 0);
+    const int field = table->GetSettings().columns.front().field;
+    // Whether the column of the field shows whole between the table's edges.
+    const auto inView = [&] {
+        const int column = ColumnOf(*table, field);
+        const int left = grid.GetColumnLeft(column) - grid.GetHScrollPos();
+        return left >= 0 && left + grid.GetColumnWidth(column) <= grid.GetListRect().Width();
+    };
+
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32822)); // "Na koniec"
+    ASSERT_EQ(ColumnOf(*table, field), static_cast<int>(table->GetSettings().columns.size()) - 1);
+    EXPECT_TRUE(inView()) << "the column moved last is in view";
+    ui.ProcessEvents(100ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*table, "table-column-to-end.png"));
+    ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, 32821)); // "Na początek"
+    ASSERT_EQ(ColumnOf(*table, field), 0);
+    EXPECT_TRUE(inView()) << "the column moved first is in view";
+}
+
 // "Usuń" on the last column leaves the cell cursor on the column that is
 // last now: its frame, its name in "Nazwa kolumny", and the column's
 // buttons at hand, without a click in the table.

@@ -64,7 +64,8 @@ bool ModuleWndBase::IsTakeIntoAccountWndId() { return g_takeIntoAccountWndId.loa
 void ModuleWndBase::MoveToPanelView(Wnd* panelView)
 {
     Wnd* window = GetWnd();
-    if (!window || !panelView || window->GetParent() == panelView || !window->SetParent(panelView))
+    Wnd* left = window ? window->GetParent() : nullptr;
+    if (!window || !panelView || left == panelView || !window->SetParent(panelView))
         return;
     // Panels may differ in size: pull the window back inside the new one,
     // the top-left corner first, so that its caption stays reachable.
@@ -73,7 +74,13 @@ void ModuleWndBase::MoveToPanelView(Wnd* panelView)
     else
         WndFrame::PullInsideParent(*window);
     OnCurrentViewGoingBackground();
-    // Gone from the shown panel: the ribbon no longer works on it.
+    // Gone from the shown panel: the ribbon no longer works on it, and the
+    // keys stay in the panel it left, whose window in front takes over.
     if (IAppMediator* mediator = PluginBase::GetAppMediator())
         mediator->SetModuleWndActive(this, false, false);
+    for (const Wnd* focus = Wnd::GetFocus(); left && focus; focus = focus->GetParent())
+        if (focus == window) {
+            left->SetFocus();
+            break;
+        }
 }

@@ -63,10 +63,6 @@ public:
 
 private:
     bool IsPickable(int index) const;
-    int FirstPickable(int from, int step) const;
-    // The pickable item in the next row above (step -1) or below (+1) the
-    // item's, nearest to it across; -1 none.
-    int InNextRow(int index, int step) const;
     void PlaceCells();
 
     ControlGallery& m_gallery;

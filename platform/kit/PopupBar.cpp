@@ -3,6 +3,7 @@
 
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlComboBox.h"
+#include "platform/kit/CellNavigation.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryPaintManager.h"
 #include "platform/kit/ControlPopup.h"
@@ -80,6 +81,14 @@ PopupBar* PopupBar::OfControl(const Control* control)
     else if (const auto* gallery = dynamic_cast<const ControlGallery*>(control))
         bar = gallery->GetCommandBar();
     return dynamic_cast<PopupBar*>(bar);
+}
+
+PopupBar* PopupBar::Holding(const Control* control)
+{
+    for (PopupBar* open = s_chain; open && control; open = open->m_childPopup)
+        if (control->GetParentControls() == &open->GetControls())
+            return open;
+    return nullptr;
 }
 
 void PopupBar::CloseOpenChain()
@@ -386,34 +395,23 @@ bool PopupBar::OnGalleryKey(ControlGallery& gallery, unsigned key)
     const ControlPlace* place = PlaceOf(&gallery);
     if (!place)
         return false;
-    switch (key) {
-    case VK_RETURN:
-    case VK_SPACE:
+    if (key == VK_RETURN || key == VK_SPACE) {
         if (gallery.GetSelectedItem() >= 0)
             gallery.OnExecute();
         if (IsOpen())
             Invalidate();
         return true;
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END: {
-        GalleryView view(gallery, place->rect);
-        const int item = view.Navigate(gallery.GetSelectedItem(), key);
-        if (item < 0)
-            return false;
-        view.EnsureVisible(item);
-        SelectGalleryItem(gallery, item);
-        Invalidate();
-        return true;
     }
-    default:
+    if (!CellNavigation::IsNavigationKey(key))
         return false;
-    }
+    GalleryView view(gallery, place->rect);
+    const int item = view.Navigate(gallery.GetSelectedItem(), key);
+    if (item < 0)
+        return false;
+    view.EnsureVisible(item);
+    SelectGalleryItem(gallery, item);
+    Invalidate();
+    return true;
 }
 
 void PopupBar::SelectGalleryItem(ControlGallery& gallery, int item)

@@ -31,6 +31,9 @@ public:
     // The bar of a popup control, combo box or gallery popup; null for other
     // controls and controls without a popup bar.
     static PopupBar* OfControl(const Control* control);
+    // The popup of the open chain whose controls hold `control` (a gallery
+    // dropped down in it), or null.
+    static PopupBar* Holding(const Control* control);
     // The first popup of the open chain, or null.
     static PopupBar* GetOpenChain() { return s_chain; }
     // Closes the open chain, if any.

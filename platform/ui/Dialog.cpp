@@ -341,7 +341,8 @@ void Dialog::NextDlgCtrl(bool backwards)
     // first, backwards).
     const std::vector<Wnd*> radios = current ? DialogNavigation::RadioGroupOf(*current) : std::vector<Wnd*>{};
     const Wnd* from = radios.empty() ? current : backwards ? radios.front() : radios.back();
-    GotoDlgCtrl(EnteredAt(DialogNavigation::NextTabStop(*this, from, backwards)));
+    Wnd* next = EnteredAt(DialogNavigation::NextTabStop(*this, from, backwards));
+    GotoDlgCtrl(next ? next->GetTabEntry(backwards) : nullptr);
 }
 
 void Dialog::GotoFirstDlgCtrl()

@@ -53,15 +53,23 @@ Wnd* DialogNavigation::NextTabStop(const Wnd& dialog, const Wnd* from, bool back
     CollectShown(dialog, shown);
     if (backwards)
         std::reverse(shown.begin(), shown.end());
-    // The window that is `from` or holds it (an edit inside a combo box).
+    // Where the keyboard is: `from`, or the innermost stop holding it (the
+    // combo box of its edit). A stop holding that one is a stop of its own
+    // (a report before the boxes over its cells), backwards too.
+    const Wnd* at = from;
+    for (const Wnd* up = from; up && up != &dialog; up = up->GetParent())
+        if (IsTabStop(*up)) {
+            at = up;
+            break;
+        }
     auto start = shown.end();
-    for (const Wnd* up = from; up && up != &dialog && start == shown.end(); up = up->GetParent())
+    for (const Wnd* up = at; up && up != &dialog && start == shown.end(); up = up->GetParent())
         start = std::find(shown.begin(), shown.end(), up);
     const std::size_t count = shown.size();
     const std::size_t first = start == shown.end() ? 0 : static_cast<std::size_t>(start - shown.begin()) + 1;
     for (std::size_t step = 0; step < count; ++step) {
         Wnd* candidate = shown[(first + step) % count];
-        if (IsTabStop(*candidate) && !Holds(*candidate, from))
+        if (IsTabStop(*candidate) && !(candidate == at && Holds(*candidate, from)))
             return candidate;
     }
     return nullptr;

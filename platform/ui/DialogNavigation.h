@@ -12,8 +12,10 @@ class DialogNavigation {
 public:
     // The next (or previous) visible, enabled control with WS_TABSTOP after
     // the window holding `from` (null: from the start), wrapping around;
-    // null when none. A window holding `from` (the combo box of its edit)
-    // is where the keyboard already is, never the next stop.
+    // null when none. The innermost stop holding `from` (the combo box of
+    // its edit) is where the keyboard already is, never the next stop; a
+    // stop holding stops of its own (a report and the boxes over its
+    // cells) comes before them either way.
     static Wnd* NextTabStop(const Wnd& dialog, const Wnd* from, bool backwards);
     // The first shown control whose caption underlines `letter` ("&Tak":
     // T, either case), or null.

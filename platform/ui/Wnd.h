@@ -158,6 +158,10 @@ public:
     // answers the window that had it before, or null.
     Wnd* SetFocus();
     static Wnd* GetFocus();
+    // Where the keys go when Tab (Shift+Tab: `backwards`) comes to this
+    // stop of a dialog: the window itself, or the first (last) of the parts
+    // a control made of several takes them in.
+    virtual Wnd* GetTabEntry(bool /*backwards*/) { return this; }
     Wnd* SetCapture();
     static Wnd* GetCapture();
     static bool ReleaseCapture();

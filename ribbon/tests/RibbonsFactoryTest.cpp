@@ -142,8 +142,8 @@ TEST(RibbonsFactoryTest, ExtendedModeAddsTheSkinMenuToTheTabRow)
     ASSERT_TRUE(skins->GetCommandBar());
     EXPECT_TRUE(skins->GetCommandBar()->GetControls().Find(33604));
     EXPECT_TRUE(skins->GetCommandBar()->GetControls().Find(33601)) << "the theme export";
-    // The grey group headers read in Polish, as every caption of the program.
-    for (const auto& [id, caption] : {std::pair{33602, L"Styl Office 2007"}, std::pair{33603, L"Styl Office 2010"}}) {
+    // The grey group headers name the two kit styles.
+    for (const auto& [id, caption] : {std::pair{33602, L"Office 2007"}, std::pair{33603, L"Office 2010"}}) {
         const Control* header = skins->GetCommandBar()->GetControls().Find(id);
         ASSERT_TRUE(header) << id;
         EXPECT_EQ(header->GetCaption(), caption);

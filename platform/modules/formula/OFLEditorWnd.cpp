@@ -1,9 +1,13 @@
 #include "platform/modules/formula/OFLEditorWnd.h"
 
 #include "platform/modules/formula/OFLFasade.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/InputState.h"
 #include "platform/ui/MenuTracker.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/util/TextHelper.h"
 
@@ -54,12 +58,13 @@ bool OFLEditorWnd::CreateEditor(Wnd* owner, const CRect& room)
 int OFLEditorWnd::OnCreate()
 {
     const CRect none{0, 0, 10, 10};
+    // Made in the order Tab goes: as the window reads, the script last.
     if (!m_explorer.Create(L"", kChild | WS_VSCROLL | LBS_NOTIFY, none, this, kExplorer) ||
-        !m_text.Create(L"", kChild, none, this, kText) ||
         !m_save.Create(L"Zapisz", kChild | BS_PUSHBUTTON, none, this, kSave) ||
         !m_check.Create(L"Sprawdź", kChild | BS_PUSHBUTTON, none, this, kCheck) ||
         !m_thisLabel.Create(L"Wartość początkowa THIS:", WS_CHILD | WS_VISIBLE | SS_LEFT, none, this, kThisLabel) ||
-        !m_thisValue.Create(L"", kChild, none, this, kThisValue))
+        !m_thisValue.Create(L"", kChild, none, this, kThisValue) ||
+        !m_text.Create(L"", kChild, none, this, kText))
         return -1;
     Layout();
     OFLFasade::Instance().PrepareExplorer();
@@ -79,6 +84,8 @@ bool OFLEditorWnd::PreTranslateMessage(Msg& message)
 {
     if (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN)
         OFLFasade::NotifyEditorActive(true);
+    if (MoveFocusByTab(message))
+        return true;
     if (message.message == WM_RBUTTONUP) {
         for (Wnd* target : {static_cast<Wnd*>(&m_explorer), static_cast<Wnd*>(&m_text)})
             if (message.hwnd == target->GetSafeHwnd()) {
@@ -87,6 +94,25 @@ bool OFLEditorWnd::PreTranslateMessage(Msg& message)
             }
     }
     return Wnd::PreTranslateMessage(message);
+}
+
+bool OFLEditorWnd::MoveFocusByTab(const Msg& message)
+{
+    Wnd* focus = GetFocus();
+    if (!focus || !DialogNavigation::ChildHolding(*this, focus))
+        return false;
+    // Tab arrives as a key; its character types nothing anywhere here.
+    if (message.message == WM_CHAR)
+        return message.wParam == L'\t';
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
+        return false;
+    // The script indents with Tab; Shift+Tab and Ctrl+Tab go on from it.
+    const bool backwards = InputState::IsKeyDown(VK_SHIFT);
+    if (focus == &m_text && !backwards && !InputState::IsKeyDown(VK_CONTROL))
+        return false;
+    if (Wnd* next = DialogNavigation::NextTabStop(*this, focus, backwards))
+        next->SetFocus();
+    return true;
 }
 
 void OFLEditorWnd::ShowContextMenu(Wnd& target, CPoint point)

@@ -17,6 +17,8 @@
 // line that shows the syntax error with its line and column. Edits go to the
 // library's open script as they are typed; the ribbon's folder and script
 // commands act on the same library, so the window follows their changes.
+// Tab and Shift+Tab go round the controls; in the script Tab indents and
+// Ctrl+Tab goes on.
 class OFLEditorWnd : public Wnd {
 public:
     enum : unsigned { kExplorer = 100, kText, kSave, kCheck, kThisLabel, kThisValue, kStatus };
@@ -60,6 +62,9 @@ private:
     void FillExplorer();
     void ShowActiveScript();
     void OnExplorerSelection();
+    // Tab and Shift+Tab go round the controls, as in a dialog; true when
+    // the message was such a key.
+    bool MoveFocusByTab(const Msg& message);
     // A right click at a point of `target` (its client coordinates).
     void ShowContextMenu(Wnd& target, CPoint point);
     // Applies a typed start value of THIS to the script; false when it is no number.

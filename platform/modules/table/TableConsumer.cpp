@@ -343,8 +343,7 @@ void TableConsumer::GetInfoForConnectedWindow(WndHandle moduleWindow,
 {
     for (const TableWnd* table : m_tables) {
         data.push_back(std::make_shared<DataForConnectedWindow>(table->GetSafeHwnd(), table->GetDisplayName(),
-                                                                moduleWindow != WndHandle{} &&
-                                                                    table->GetLinkedWindow() == moduleWindow));
+                                                                table->IsLinkedTo(moduleWindow)));
     }
 }
 

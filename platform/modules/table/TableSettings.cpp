@@ -12,11 +12,32 @@ namespace {
 constexpr int kMaxColumns = 200;
 constexpr int kMaxInstruments = 5000;
 constexpr int kMaxWidth = 2000;
+constexpr int kMaxLinkedWindows = 1000;
 
 template <typename T>
 T Read(const Settings& node, const wchar_t* key, T fallback)
 {
     return node.Exists(key) ? static_cast<T>(node[key]) : fallback;
+}
+
+// The windows a table drives: the list, or the one window of a file that
+// kept one; no number twice, none that is 0.
+std::vector<unsigned> ReadLinkedWindowIds(const Settings& node)
+{
+    std::vector<unsigned> ids;
+    const auto add = [&ids](unsigned id) {
+        if (id != 0 && std::ranges::find(ids, id) == ids.end())
+            ids.push_back(id);
+    };
+    if (!node.Exists(L"LinkedWindows")) {
+        add(Read(node, L"LinkedWindowId", 0u));
+        return ids;
+    }
+    const Settings& linked = node[L"LinkedWindows"];
+    const int count = std::clamp(Read(linked, L"Count", 0), 0, kMaxLinkedWindows);
+    for (int i = 0; i < count; ++i)
+        add(Read(linked, (L"Id" + std::to_wstring(i)).c_str(), 0u));
+    return ids;
 }
 
 } // namespace
@@ -96,8 +117,14 @@ void TableSettings::Save(Settings& node) const
     node[L"FieldTypeWindow"] = fieldTypeWindowVisible;
     node[L"Colouring"] = colouring;
     node[L"ColumnsLocked"] = columnsLocked;
-    if (linkedWindowId != 0)
-        node[L"LinkedWindowId"] = linkedWindowId;
+    // "LinkedWindowId" names the first, as files with a single link did.
+    if (!linkedWindowIds.empty()) {
+        node[L"LinkedWindowId"] = linkedWindowIds.front();
+        Settings& linked = node[L"LinkedWindows"];
+        linked[L"Count"] = static_cast<int>(linkedWindowIds.size());
+        for (std::size_t i = 0; i < linkedWindowIds.size(); ++i)
+            linked[L"Id" + std::to_wstring(i)] = linkedWindowIds[i];
+    }
     node[L"SortField"] = sortField;
     node[L"SortAscending"] = sortAscending;
     node[L"AutoSort"] = autoSort;
@@ -166,7 +193,7 @@ bool TableSettings::Load(const Settings& node, std::wstring& error)
     read.styleId = Read(node, L"StyleId", 0);
     read.colouring = std::clamp(Read(node, L"Colouring", 0), 0, 2);
     read.columnsLocked = Read(node, L"ColumnsLocked", false);
-    read.linkedWindowId = Read(node, L"LinkedWindowId", 0u);
+    read.linkedWindowIds = ReadLinkedWindowIds(node);
     read.sortField = Read(node, L"SortField", kNoSort);
     read.sortAscending = Read(node, L"SortAscending", true);
     read.autoSort = Read(node, L"AutoSort", false);

@@ -55,9 +55,9 @@ public:
     int styleId = 0;
 
     std::wstring name;
-    // The number (ModuleWndBase::GetWindowId) of the module window the
-    // table drives; 0: none.
-    unsigned linkedWindowId = 0;
+    // The numbers (ModuleWndBase::GetWindowId) of the module windows the
+    // table drives, in the order they were linked.
+    std::vector<unsigned> linkedWindowIds;
     bool columnsLocked = false;
     int sortField = kNoSort;
     bool sortAscending = true;

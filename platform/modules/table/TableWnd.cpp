@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -599,10 +600,7 @@ LResult TableWnd::WindowProc(unsigned message, WParam wParam, LParam lParam)
         return 0;
     }
     if (message == kUnlinkMessage) {
-        if (m_linked == static_cast<WndHandle>(wParam)) {
-            m_linked = {};
-            m_settings.linkedWindowId = 0;
-        }
+        Unlink(static_cast<WndHandle>(wParam));
         return 0;
     }
     if (message == TCM_COLUMNMOVED) {
@@ -879,6 +877,8 @@ void TableWnd::MoveColumn(int from, int to)
     m_settings.columns.insert(m_settings.columns.begin() + to, column);
     RebuildHeader();
     SetCurrentColumn(to);
+    // The moved column stays in sight, wherever it went.
+    m_table.EnsureColumnVisible(to);
 }
 
 void TableWnd::OnColumnsResized()
@@ -1084,46 +1084,68 @@ bool TableWnd::OnTableKey(unsigned key, unsigned modifiers)
 void TableWnd::OnRowSelected()
 {
     SyncFieldTypes();
-    DriveLinkedWindow();
+    DriveLinkedWindows();
+}
+
+bool TableWnd::IsLinkedTo(WndHandle window) const
+{
+    return window != WndHandle{} && std::ranges::find(m_linked, window, &LinkedWindow::window) != m_linked.end();
 }
 
 void TableWnd::Link(WndHandle window, unsigned windowId)
 {
-    m_linked = window;
-    m_settings.linkedWindowId = windowId;
-    m_driven = 0;
-    DriveLinkedWindow();
+    if (window == WndHandle{})
+        return;
+    Unlink(window);
+    m_linked.push_back({window, windowId, 0});
+    if (windowId != 0 && std::ranges::find(m_settings.linkedWindowIds, windowId) == m_settings.linkedWindowIds.end())
+        m_settings.linkedWindowIds.push_back(windowId);
+    DriveLinkedWindows();
+}
+
+void TableWnd::Unlink(WndHandle window)
+{
+    const auto found = std::ranges::find(m_linked, window, &LinkedWindow::window);
+    if (found == m_linked.end())
+        return;
+    std::erase(m_settings.linkedWindowIds, found->windowId);
+    m_linked.erase(found);
 }
 
 void TableWnd::RelinkFrom(const std::vector<std::shared_ptr<DataForConnectedWindow>>& windows)
 {
-    if (m_linked != WndHandle{} || m_settings.linkedWindowId == 0)
-        return;
-    const auto found = std::ranges::find_if(
-        windows, [this](const auto& window) { return window->GetWindowId() == m_settings.linkedWindowId; });
-    if (found == windows.end())
-        return;
-    // The window keeps what it was saved with until another row is chosen.
-    m_linked = (*found)->GetWindow();
-    m_driven = GetSelectedInstrument();
+    for (const unsigned id : m_settings.linkedWindowIds) {
+        if (std::ranges::find(m_linked, id, &LinkedWindow::windowId) != m_linked.end())
+            continue;
+        const auto found = std::ranges::find_if(windows, [id](const auto& window) { return window->GetWindowId() == id; });
+        // The window keeps what it was saved with until another row is chosen.
+        if (found != windows.end() && !IsLinkedTo((*found)->GetWindow()))
+            m_linked.push_back({(*found)->GetWindow(), id, GetSelectedInstrument()});
+    }
 }
 
-void TableWnd::DriveLinkedWindow()
+void TableWnd::DriveLinkedWindows()
 {
     const unsigned id = GetSelectedInstrument();
-    if (m_linked == WndHandle{} || id == 0 || id == m_driven)
-        return;
-    auto* target = dynamic_cast<DragAndDropDataProcess*>(Wnd::FromHandle(m_linked));
     const QuoteTableModel::Row* row = m_model.Find(id);
-    if (!target || !row) {
-        if (!target) {
-            m_linked = {};
-            m_settings.linkedWindowId = 0;
-        }
+    if (id == 0 || !row)
         return;
+    // A drop may change what the table holds: each window is looked up again.
+    std::vector<WndHandle> windows;
+    std::ranges::transform(m_linked, std::back_inserter(windows), &LinkedWindow::window);
+    for (const WndHandle window : windows) {
+        const auto link = std::ranges::find(m_linked, window, &LinkedWindow::window);
+        if (link == m_linked.end() || link->driven == id)
+            continue;
+        auto* target = dynamic_cast<DragAndDropDataProcess*>(Wnd::FromHandle(window));
+        // A window gone meanwhile is let go of.
+        if (!target) {
+            Unlink(window);
+            continue;
+        }
+        link->driven = id;
+        target->ProcessDroppedObject(std::make_unique<DDDataSeriesAsset>(row->asset, m_name), {0, 0});
     }
-    m_driven = id;
-    target->ProcessDroppedObject(std::make_unique<DDDataSeriesAsset>(row->asset, m_name), {0, 0});
 }
 
 std::unique_ptr<DDBaseDataObject> TableWnd::MakeDragObject() const

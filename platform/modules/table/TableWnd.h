@@ -121,10 +121,12 @@ public:
     // The instrument of the selected row and the cell under the cursor, as
     // a dragged object.
     std::unique_ptr<class DDBaseDataObject> MakeDragObject() const;
-    WndHandle GetLinkedWindow() const { return m_linked; }
-    // After a desktop load: links the window of the list that carries the
-    // number the table's file kept, unless a window is linked already; the
-    // window is driven from the next row chosen on.
+    // Whether the table drives the window ("Powiąż"); a table drives every
+    // window linked to it.
+    bool IsLinkedTo(WndHandle window) const;
+    // After a desktop load: links the windows of the list that carry the
+    // numbers the table's file kept and are not linked yet; each window is
+    // driven from the next row chosen on.
     void RelinkFrom(const std::vector<std::shared_ptr<DataForConnectedWindow>>& windows);
 
     // "Szukaj": a box under the rows; what is typed selects the first shown
@@ -243,8 +245,16 @@ private:
     // The merged field covering the selected cell, kNoSort when none.
     int MergedFieldOfSelection() const;
     void RebuildRows();
-    void DriveLinkedWindow();
+    // A window the table drives and the instrument last handed to it.
+    struct LinkedWindow {
+        WndHandle window;
+        unsigned windowId = 0;
+        unsigned driven = 0;
+    };
+
+    void DriveLinkedWindows();
     void Link(WndHandle window, unsigned windowId);
+    void Unlink(WndHandle window);
     std::vector<unsigned> DisplayedIds() const;
     // A sort the table opened with, without "Autosortowanie", is done once
     // the rows have their values: sorted before, the rows would only stand
@@ -264,8 +274,7 @@ private:
     std::unique_ptr<TableLiveFeed> m_feed;
     std::vector<Asset> m_subscribed;
     ODropTarget m_dropTarget;
-    WndHandle m_linked{};
-    unsigned m_driven = 0; // the instrument last handed to the linked window
+    std::vector<LinkedWindow> m_linked;
     std::optional<int> m_previewStyleId;
     // The cursor a ribbon tab shows in place of the setting; none: the setting.
     std::optional<bool> m_shownRowCursor;

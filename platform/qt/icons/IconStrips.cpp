@@ -358,8 +358,10 @@ std::vector<IconStrip> AllIconStrips()
     // The alert windows: side arrows and cloud marks of the grids, the
     // notification's icons and mark, the expression rows' buttons.
     strips.push_back({361, 10, 10, 10, {AlertBuyArrow}});
-    // The statistics window's own picture.
+    // The statistics window's own picture, and the alert windows' (a window
+    // icon, shrunk for the lists of open windows).
     strips.push_back(Square(506, 16, {Statistics}));
+    strips.push_back(Square(481, 32, {AlertsManager}));
     strips.push_back({362, 10, 10, 10, {AlertSellArrow}});
     strips.push_back({1446, 24, 16, 24, {CloudFilledWhite}});
     strips.push_back({1505, 24, 16, 24, {CloudOutlineBlack}});

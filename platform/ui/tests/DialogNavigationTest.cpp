@@ -84,6 +84,32 @@ TEST_F(DialogNavigationTest, TheNextStopBackwardsFromAComboBoxsEditIsBeforeTheCo
     EXPECT_EQ(Id(dialog, DialogNavigation::NextTabStop(dialog, &combo, true)), 24u);
 }
 
+// A stop with stops inside it (rows with a box over each row's cell): Tab
+// goes from it into them, Shift+Tab from them back to it and past it.
+TEST_F(DialogNavigationTest, AStopHoldingStopsComesBeforeThemBothWays)
+{
+    ASSERT_TRUE(dialog.CreateIndirect(dialogTemplate));
+    Wnd rows;
+    ASSERT_TRUE(rows.Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, {0, 0, 100, 40}, &dialog, 30));
+    rows.PlaceAfter(*dialog.GetDlgItem(24));
+    ButtonCtrl first, second;
+    ASSERT_TRUE(first.Create(L"1", WS_CHILD | WS_VISIBLE | WS_TABSTOP, {0, 0, 20, 20}, &rows, 31));
+    ASSERT_TRUE(second.Create(L"2", WS_CHILD | WS_VISIBLE | WS_TABSTOP, {0, 20, 20, 40}, &rows, 32));
+    const auto next = [&](Wnd* from, bool backwards) {
+        const Wnd* stop = DialogNavigation::NextTabStop(dialog, from, backwards);
+        return stop ? stop->GetDlgCtrlID() : 0u;
+    };
+    EXPECT_EQ(next(dialog.GetDlgItem(24), false), 30u);
+    EXPECT_EQ(next(&rows, false), 31u);
+    EXPECT_EQ(next(&second, false), 26u);
+    EXPECT_EQ(next(dialog.GetDlgItem(26), true), 32u);
+    EXPECT_EQ(next(&first, true), 30u) << "back from the first box to the rows";
+    EXPECT_EQ(next(&rows, true), 24u);
+    second.DestroyWindow();
+    first.DestroyWindow();
+    rows.DestroyWindow();
+}
+
 // Tab from the first control visits every enabled stop in order, a radio
 // group once at its checked button, and comes back; Shift+Tab the reverse.
 TEST_F(DialogNavigationTest, TabAndShiftTabVisitEveryStopAndComeBack)

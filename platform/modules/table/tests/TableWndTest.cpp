@@ -353,8 +353,51 @@ TEST_F(TableWndTest, ALinkedWindowFollowsTheSelectedInstrumentUntilUnlinked)
     first.SelectInstrument(2);
     first.OnRowSelected();
     EXPECT_EQ(chart.shown.size(), 3u);
-    EXPECT_EQ(first.GetSettings().linkedWindowId, 0u) << "an unlinked table keeps no window number";
+    EXPECT_TRUE(first.GetSettings().linkedWindowIds.empty()) << "an unlinked table keeps no window number";
     chart.DestroyWindow();
+}
+
+// One table drives every window linked to it: linking another keeps the
+// first, unlinking one leaves the others driven, and the table's file keeps
+// every number (a file of one link, "LinkedWindowId", still reads).
+TEST_F(TableWndTest, ATableDrivesEveryWindowLinkedToIt)
+{
+    InstrumentWindow details, offers, trades;
+    for (InstrumentWindow* window : {&details, &offers, &trades})
+        ASSERT_TRUE(window->Create(L"", WS_CHILD | WS_VISIBLE, {0, 0, 100, 100}, &m_panel));
+    TableWnd& table = OpenTable();
+    table.SelectInstrument(1);
+    table.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(details.GetSafeHwnd()), 4);
+    table.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(offers.GetSafeHwnd()), 5);
+    table.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(trades.GetSafeHwnd()), 6);
+    for (const InstrumentWindow* window : {&details, &offers, &trades})
+        EXPECT_TRUE(table.IsLinkedTo(window->GetSafeHwnd()));
+    EXPECT_EQ(table.GetSettings().linkedWindowIds, (std::vector<unsigned>{4, 5, 6}));
+
+    table.SelectInstrument(2);
+    table.OnRowSelected();
+    for (const InstrumentWindow* window : {&details, &offers, &trades})
+        EXPECT_EQ(window->shown, (std::vector<std::wstring>{L"AAA", L"BBB"}));
+
+    table.SendMessage(TableWnd::kUnlinkMessage, static_cast<WParam>(offers.GetSafeHwnd()), 5);
+    table.SelectInstrument(3);
+    table.OnRowSelected();
+    EXPECT_EQ(details.shown.back(), L"CCC");
+    EXPECT_EQ(trades.shown.back(), L"CCC");
+    EXPECT_EQ(offers.shown.back(), L"BBB") << "unlinked, it keeps its instrument";
+    EXPECT_EQ(table.GetSettings().linkedWindowIds, (std::vector<unsigned>{4, 6}));
+
+    Settings node;
+    table.GetSettings().Save(node);
+    TableSettings read;
+    std::wstring error;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.linkedWindowIds, (std::vector<unsigned>{4, 6}));
+    node.DetachNamedNode(L"LinkedWindows");
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.linkedWindowIds, std::vector<unsigned>{4}) << "a file of one link";
+    for (InstrumentWindow* window : {&details, &offers, &trades})
+        window->DestroyWindow();
 }
 
 // A desktop read again: the table's file names the window by its number,
@@ -368,29 +411,29 @@ TEST_F(TableWndTest, TheWindowListRelinksATableByTheWindowNumberItsFileKept)
     linked.SelectInstrument(1);
     linked.SendMessage(TableWnd::kLinkMessage, static_cast<WParam>(other.GetSafeHwnd()), 9);
     TableWnd& saved = OpenTable();
-    saved.GetSettings().linkedWindowId = 7;
+    saved.GetSettings().linkedWindowIds = {7};
     saved.SelectInstrument(2);
     TableWnd& unknown = OpenTable();
-    unknown.GetSettings().linkedWindowId = 8;
+    unknown.GetSettings().linkedWindowIds = {8};
 
     m_consumer.UpdateConnectedWindowData(
         {std::make_shared<DataForConnectedWindow>(other.GetSafeHwnd(), L"Wykres KGHM", false, 9),
          std::make_shared<DataForConnectedWindow>(chart.GetSafeHwnd(), L"Wykres KRW", false, 7)});
-    EXPECT_EQ(saved.GetLinkedWindow(), chart.GetSafeHwnd());
+    EXPECT_TRUE(saved.IsLinkedTo(chart.GetSafeHwnd()));
     EXPECT_TRUE(chart.shown.empty()) << "the window keeps its own instrument";
     saved.SelectInstrument(3);
     saved.OnRowSelected();
     EXPECT_EQ(chart.shown, (std::vector<std::wstring>{L"CCC"}));
-    EXPECT_EQ(linked.GetLinkedWindow(), other.GetSafeHwnd()) << "a live link stays";
-    EXPECT_EQ(unknown.GetLinkedWindow(), WndHandle{});
-    EXPECT_EQ(unknown.GetSettings().linkedWindowId, 8u) << "kept for a window that comes later";
+    EXPECT_TRUE(linked.IsLinkedTo(other.GetSafeHwnd())) << "a live link stays";
+    EXPECT_FALSE(unknown.IsLinkedTo(chart.GetSafeHwnd()) || unknown.IsLinkedTo(other.GetSafeHwnd()));
+    EXPECT_EQ(unknown.GetSettings().linkedWindowIds, std::vector<unsigned>{8}) << "kept for a window that comes later";
 
     Settings node;
     saved.GetSettings().Save(node);
     TableSettings read;
     std::wstring error;
     ASSERT_TRUE(read.Load(node, error)) << error;
-    EXPECT_EQ(read.linkedWindowId, 7u);
+    EXPECT_EQ(read.linkedWindowIds, std::vector<unsigned>{7});
     chart.DestroyWindow();
     other.DestroyWindow();
 }
