@@ -204,8 +204,10 @@ PopupGallery OpenedGallery(MainFrame& frame, unsigned popupId)
 
 // Runs `rightClick` and, in the menu's loop, clicks the entry whose caption
 // starts with `caption` (Escape when there is none); the captions shown.
+// With `left`, the mouse goes off that window onto the menu first.
 std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& caption,
-                                         const std::function<bool()>& rightClick, const std::string& screenshot)
+                                         const std::function<bool()>& rightClick, const std::string& screenshot,
+                                         const Wnd* left = nullptr)
 {
     std::vector<std::wstring> shown;
     ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd&) {
@@ -223,6 +225,8 @@ std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& capti
             return;
         }
         const CRect item = menu.GetItemRect(static_cast<int>(found - shown.begin()));
+        if (left)
+            QtTestInput::MoveMouseOut(*left);
         QtTestInput::ClickAt(menu, Middle(item));
     }});
     EXPECT_TRUE(script.Start(150));
@@ -234,9 +238,11 @@ std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& capti
 }
 
 // Clicks the gallery popup `popupId` on its tab and, in the menu of the item
-// `caption`, the entry `command`; the captions the menu showed.
+// `caption`, the entry `command`, the mouse going off the popup onto the
+// menu when `leavePopup` says; the captions the menu showed.
 std::vector<std::wstring> ChooseForItem(QtUIHost& ui, MainFrame& frame, unsigned popupId, const std::wstring& caption,
-                                        const std::wstring& command, const std::string& screenshot)
+                                        const std::wstring& command, const std::string& screenshot,
+                                        bool leavePopup = false)
 {
     EXPECT_TRUE(ClickTabOf(ui, frame, popupId));
     PopupGallery shown = OpenedGallery(frame, popupId);
@@ -247,18 +253,21 @@ std::vector<std::wstring> ChooseForItem(QtUIHost& ui, MainFrame& frame, unsigned
     if (item < 0)
         return {};
     return ChooseFromMenu(
-        ui, command, [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(item)); }, screenshot);
+        ui, command, [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(item)); }, screenshot,
+        leavePopup ? shown.popup : nullptr);
 }
 
-// Picks the item `index` of the colour gallery `id` of the style tab after
-// hovering it (`whileHovered` sees the colour then); the colour picked.
-COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
-                    const std::function<void(COLORREF)>& whileHovered)
+// Picks the item `which` gives of the colour gallery `id` of the style tab
+// after hovering it (`whileHovered` sees the colour then); the colour picked.
+COLORREF PickColourOf(QtUIHost& ui, MainFrame& frame, unsigned id,
+                      const std::function<int(const PopupGallery&)>& which,
+                      const std::function<void(COLORREF)>& whileHovered)
 {
     EXPECT_TRUE(ClickRibbonControl(ui, frame, id));
     const PopupGallery colours = OpenedGallery(frame, id);
+    const int index = which(colours);
     EXPECT_GT(colours.Count(), index);
-    if (colours.Count() <= index)
+    if (index < 0 || colours.Count() <= index)
         return 0;
     const auto colour = static_cast<COLORREF>(colours.gallery->GetItems()->GetItem(index)->GetID());
     EXPECT_TRUE(QtTestInput::MoveMouseTo(*colours.popup, colours.ItemPoint(index)));
@@ -267,6 +276,12 @@ COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
     EXPECT_TRUE(QtTestInput::ClickAt(*colours.popup, colours.ItemPoint(index)));
     Settle(ui);
     return colour;
+}
+
+COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
+                    const std::function<void(COLORREF)>& whileHovered)
+{
+    return PickColourOf(ui, frame, id, [index](const PopupGallery&) { return index; }, whileHovered);
 }
 
 // Opens the combo `id` of the style tab by its arrow and clicks the item
@@ -1013,7 +1028,7 @@ TEST_F(StyleEditByMouseOffscreenTest, EdytujOnADrawingStyleGivesItToTheSelectedL
     ChooseForItem(ui, frame, 33572, L"Domyślny", L"Duplikuj", "drawing-style-menu-duplicate.png");
     const auto copy = NamedStyle(StyleFormation::Type, L"Domyślny-2");
     ASSERT_NE(copy, nullptr) << "duplicated";
-    ChooseForItem(ui, frame, 33572, L"Domyślny-2", L"Edytuj", "drawing-style-menu-edit.png");
+    ChooseForItem(ui, frame, 33572, L"Domyślny-2", L"Edytuj", "drawing-style-menu-edit.png", true);
     ASSERT_TRUE(Handler().IsInEditMode());
     EXPECT_EQ(Target()->GetEditedStyle(), copy);
     EXPECT_EQ(chart.GetActiveFormationStyleId(), copy->GetId()) << "the line takes the style edited";
@@ -1024,10 +1039,18 @@ TEST_F(StyleEditByMouseOffscreenTest, EdytujOnADrawingStyleGivesItToTheSelectedL
         return style ? std::get<Pen>(*style->GetGdiObject(StyleFormation::BaseLine)).color : COLORREF(0);
     };
     const COLORREF before = drawnColour();
-    const COLORREF picked = PickColour(ui, frame, 33640, 3, [&](COLORREF hovered) {
-        EXPECT_NE(hovered, before);
+    const auto another = [before](const PopupGallery& colours) {
+        for (int i = 0; i < colours.Count(); ++i) {
+            const GalleryItem& item = *colours.gallery->GetItems()->GetItem(i);
+            if (!item.IsLabel() && item.IsEnabled() && item.GetID() >= 0 && COLORREF(item.GetID()) != before)
+                return i;
+        }
+        return -1;
+    };
+    const COLORREF picked = PickColourOf(ui, frame, 33640, another, [&](COLORREF hovered) {
         EXPECT_EQ(drawnColour(), hovered) << "the hovered colour on the selected line";
     });
+    EXPECT_NE(picked, before);
     EXPECT_EQ(drawnColour(), picked);
     ui.ProcessEvents(200ms);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "drawing-style-edytuj-previewed.png"));
