@@ -1340,22 +1340,27 @@ int ChartWnd::PriceLineAt(const ChartLayout& layout, CPoint point) const
 
 bool ChartWnd::PriceBarAt(const ChartLayout& layout, CPoint point) const
 {
-    // As near as a line's click, or inside a wide bar.
+    // As near as a line's click, or inside a wide bar. Bars narrower than
+    // a pixel share their columns: any bar drawn that near counts.
     constexpr double kBarHitPixels = 4.0;
     const auto& bars = m_model.Bars();
     if (bars.empty())
         return false;
     const int width = layout.prices.Width();
     const double x = point.x - layout.prices.left;
-    const std::size_t index = m_model.BarIndexAtX(x, width);
-    if (index >= bars.size() ||
-        std::abs(m_model.XOfBar(index, width) - x) > std::max(kBarHitPixels, m_model.BarWidth() / 2))
-        return false;
-    const PriceBar& bar = bars[index];
+    const double reach = std::max(kBarHitPixels, m_model.BarWidth() / 2);
+    const std::size_t last = std::min(bars.size() - 1, m_model.BarIndexAtX(x + reach, width));
     const ChartFormationFrame frame = FormationFrameNow();
-    const double top = frame.ValueToY(std::max({bar.high, bar.open, bar.close}));
-    const double bottom = frame.ValueToY(std::min({bar.low, bar.open, bar.close}));
-    return point.y >= std::min(top, bottom) - kBarHitPixels && point.y <= std::max(top, bottom) + kBarHitPixels;
+    for (std::size_t index = m_model.BarIndexAtX(x - reach, width); index <= last; ++index) {
+        if (std::abs(m_model.XOfBar(index, width) - x) > reach)
+            continue;
+        const PriceBar& bar = bars[index];
+        const double top = frame.ValueToY(std::max({bar.high, bar.open, bar.close}));
+        const double bottom = frame.ValueToY(std::min({bar.low, bar.open, bar.close}));
+        if (point.y >= std::min(top, bottom) - kBarHitPixels && point.y <= std::max(top, bottom) + kBarHitPixels)
+            return true;
+    }
+    return false;
 }
 
 void ChartWnd::OnLButtonUp(unsigned, CPoint point)
