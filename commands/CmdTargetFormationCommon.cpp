@@ -148,4 +148,12 @@ void CmdTargetFormationCommon::CancelStylePreview()
     AOC::ReCreateActiveChart();
 }
 
-void CmdTargetFormationCommon::OnStylePreviewApply(NotifyHeader*, LResult*) { AOC::OnApplyStyle(); }
+void CmdTargetFormationCommon::OnStylePreviewApply(NotifyHeader* header, LResult*)
+{
+    // The item executed, also one no hover previewed ("Edytuj" from its
+    // menu, the pointer gone off the gallery meanwhile), is what the drawing
+    // takes.
+    if (const GalleryItem* item = HotItemOf(header))
+        AOC::OnChangeStyle(kFormationContext, item->GetID());
+    AOC::OnApplyStyle();
+}

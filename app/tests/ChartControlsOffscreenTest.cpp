@@ -9,12 +9,18 @@
 #include "platform/controls/OMFCPropertyPage.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
+#include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "charttools/ChangeIntervalMultiplicityDlg.h"
 #include "charttools/ChartDayBeginEndDlg.h"
 #include "charttools/FormationCommandRoutines.h"
 #include "charttools/FormationFiboLevelsDlg.h"
+#include "platform/core/DSProp.h"
+#include "platform/core/DataSeriesIds.h"
+#include "platform/core/ProviderBase.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/kit/CommandBars.h"
 #include "platform/kit/ControlEdit.h"
@@ -37,6 +43,7 @@
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/QtTestInput.h"
 #include "platform/ui/ButtonCtrl.h"
@@ -51,8 +58,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -152,6 +165,31 @@ protected:
         return QtTestInput::ToolTipAt(Ribbon(run), point);
     }
 
+    // Clicks the "Więcej opcji" button `id` on the ribbon; its popup's
+    // dialog, or null when it did not open.
+    MoreOptionsPopupBarDlgBase* DropDownMoreOptions(OffscreenProgramRun& run, unsigned id)
+    {
+        if (!ClickRibbonControl(ui, run, id))
+            return nullptr;
+        for (const ControlPlace& place : Ribbon(run).GetControlPlaces())
+            if (auto* button = dynamic_cast<RibbonControlPopupEx*>(place.control); button && button->GetID() == id)
+                if (auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(button->GetPopupWindowManager()))
+                    return manager->GetDialog();
+        return nullptr;
+    }
+
+    // A click of the mouse in the middle of a control of a popup.
+    bool ClickPopupControl(Wnd& popup, unsigned id)
+    {
+        Wnd* control = popup.GetDlgItem(id);
+        if (!control)
+            return false;
+        const CRect rect = control->GetClientRect();
+        const bool clicked = QtTestInput::ClickAt(*control, {rect.Width() / 2, rect.Height() / 2});
+        Settle(ui);
+        return clicked;
+    }
+
     static bool IsTabShown(OffscreenProgramRun& run, const std::wstring& caption)
     {
         const std::vector<std::wstring> captions = VisibleTabCaptions(*run.frame);
@@ -177,6 +215,75 @@ protected:
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
 };
+
+// What a paint of a window fills and draws, as the painter hands it on.
+class ShapesRecordingGraphics : public QtGraphics {
+public:
+    using QtGraphics::QtGraphics;
+
+    struct Fill {
+        CRect rect;
+        COLORREF colour;
+    };
+    struct Line {
+        CPoint from;
+        CPoint to;
+        Pen pen;
+    };
+
+    void FillSolidRect(const CRect& rect, COLORREF colour) override
+    {
+        fills.push_back({rect, colour});
+        QtGraphics::FillSolidRect(rect, colour);
+    }
+    void DrawLine(CPoint from, CPoint to, const Pen& pen) override
+    {
+        lines.push_back({from, to, pen});
+        QtGraphics::DrawLine(from, to, pen);
+    }
+
+    std::vector<Fill> fills;
+    std::vector<Line> lines;
+};
+
+struct PaintedShapes {
+    std::vector<ShapesRecordingGraphics::Fill> fills;
+    std::vector<ShapesRecordingGraphics::Line> lines;
+
+    // The fills inside `area` of the colour most of them have there: a
+    // column series' columns.
+    std::vector<CRect> MostFilledIn(const CRect& area) const
+    {
+        std::map<COLORREF, std::vector<CRect>> byColour;
+        for (const auto& fill : fills)
+            if (area.left <= fill.rect.left && fill.rect.right <= area.right && area.top <= fill.rect.top &&
+                fill.rect.bottom <= area.bottom && fill.rect != area)
+                byColour[fill.colour].push_back(fill.rect);
+        std::vector<CRect> most;
+        for (auto& [colour, rects] : byColour)
+            if (rects.size() > most.size())
+                most = std::move(rects);
+        return most;
+    }
+    // The vertical lines drawn in the pen's colour that run through `rows`.
+    int VerticalLinesThrough(int top, int bottom, COLORREF colour) const
+    {
+        return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) {
+            return line.from.x == line.to.x && line.pen.color == colour && std::min(line.from.y, line.to.y) <= top &&
+                   std::max(line.from.y, line.to.y) >= bottom;
+        }));
+    }
+};
+
+PaintedShapes PaintShapes(Wnd& window)
+{
+    const CRect client = window.GetClientRect();
+    QImage image(std::max(1, client.Width()), std::max(1, client.Height()), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    ShapesRecordingGraphics graphics(painter, client);
+    window.Paint(graphics);
+    return {std::move(graphics.fills), std::move(graphics.lines)};
+}
 
 }   // namespace
 
@@ -214,12 +321,7 @@ TEST_F(ChartControlsOffscreenTest, TheSeriesPopupEditsTheSelectedIndicatorNotThe
     const std::optional<SeriesObj> selected = chart->GetSelectedSeries();
     ASSERT_TRUE(selected && selected->GetId() != 0);
     ASSERT_TRUE(SelectContextTab(ui, *run.frame, selected->GetLabel()));
-    ASSERT_TRUE(ClickRibbonControl(ui, run, 1353));
-    MoreOptionsPopupBarDlgBase* popup = nullptr;
-    for (const ControlPlace& place : Ribbon(run).GetControlPlaces())
-        if (auto* button = dynamic_cast<RibbonControlPopupEx*>(place.control); button && button->GetID() == 1353)
-            if (auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(button->GetPopupWindowManager()))
-                popup = manager->GetDialog();
+    MoreOptionsPopupBarDlgBase* popup = DropDownMoreOptions(run, 1353);
     ASSERT_NE(popup, nullptr) << "the popup opened";
 
     // A width typed into "Szerokość pola".
@@ -534,6 +636,259 @@ TEST_F(ChartControlsOffscreenTest, ThePanelTabsColourChangesTheSelectedPaneOnly)
     EXPECT_NE(at(layout.prices.left + 3, layout.prices.bottom - 3), rgb) << "the prices keep the window's";
     EXPECT_EQ(chart->GetPaintLook().back, window);
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-panel-background.png"));
+}
+
+// An indicator drawn as columns is as wide as its own "Szerokość pola":
+// 3 pixels typed into its series' "Więcej opcji" with "%" off make its
+// columns 3 pixels wide, while the candles keep their width.
+TEST_F(ChartControlsOffscreenTest, AnIndicatorsColumnsTakeItsOwnSzerokoscPola)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    // Bars wide enough for a width to show: "Powiększ" of "Wykres".
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Wykres"));
+    for (int i = 0; i < 20 && chart->GetModel().BarWidth() < 16; ++i)
+        ASSERT_TRUE(ClickRibbonControl(ui, run, 32854));
+    ASSERT_GE(chart->GetModel().BarWidth(), 16);
+    const std::optional<CRect> pane = SelectRsiPane(run, *chart);
+    ASSERT_TRUE(pane.has_value());
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, chart->GetSelectedSeries().value_or(SeriesObj{}).GetLabel()));
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 32876));
+    ASSERT_EQ(ActiveObjectsContainer::GetChartType(), ectColumn);
+    const int candles = chart->GetPaintLook().BodyWidth(chart->GetModel().BarWidth());
+    ASSERT_GT(candles, 3);
+    const std::vector<CRect> wide = PaintShapes(*chart).MostFilledIn(*pane);
+    ASSERT_GT(wide.size(), 10u) << "the indicator's columns";
+    EXPECT_EQ(wide.front().Width(), candles) << "as wide as the candles until it has a width of its own";
+
+    MoreOptionsPopupBarDlgBase* popup = DropDownMoreOptions(run, 1353);
+    ASSERT_NE(popup, nullptr);
+    auto* percent = dynamic_cast<ButtonCtrl*>(popup->GetDlgItem(1262));
+    ASSERT_NE(percent, nullptr);
+    if (percent->GetCheck() != 0) {
+        ASSERT_TRUE(ClickPopupControl(*popup, 1262));
+    }
+    ASSERT_EQ(percent->GetCheck(), 0) << "pixels";
+    auto* widths = dynamic_cast<ComboBoxCtrl*>(popup->GetDlgItem(1266));
+    ASSERT_NE(widths, nullptr);
+    widths->SetFocus();
+    PostTextToFocus(L"3");
+    Settle(ui);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "chart-indicator-columns-width.png"));
+    popup->SendMessage(WM_COMMAND, MakeWParam(MoreOptionsPopupBarDlgBase::kCloseId, BN_CLICKED));
+    Settle(ui);
+
+    const std::vector<CRect> narrow = PaintShapes(*chart).MostFilledIn(*pane);
+    ASSERT_EQ(narrow.size(), wide.size());
+    EXPECT_TRUE(std::ranges::all_of(narrow, [](const CRect& column) { return column.Width() == 3; }))
+        << "the indicator's own width: " << narrow.front().Width();
+    EXPECT_EQ(chart->GetPaintLook().BodyWidth(chart->GetModel().BarWidth()), candles) << "the candles keep theirs";
+}
+
+// "Ustawienia bazy" of an indicator drawn "Z poziomem bazy" shows the
+// indicator's level and takes a typed one: its columns rise and fall from
+// 50, the prices keep their level, and the window file keeps the new one.
+TEST_F(ChartControlsOffscreenTest, UstawieniaBazyEditsTheSelectedIndicatorsBaseLevel)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    const std::optional<CRect> pane = SelectRsiPane(run, *chart);
+    ASSERT_TRUE(pane.has_value());
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, chart->GetSelectedSeries().value_or(SeriesObj{}).GetLabel()));
+    ControlGallery* types = OpenRibbonGallery(ui, *run.frame, 32876, "chart-column-types.png", 33578);
+    ASSERT_NE(types, nullptr);
+    int withBase = -1;
+    for (int i = 0; i < types->GetItems()->GetItemCount(); ++i)
+        if (types->GetItems()->GetItem(i)->GetID() == ectColumnBase)
+            withBase = i;
+    ASSERT_TRUE(ClickOpenGalleryItem(ui, *types, withBase));
+    Settle(ui);
+    ASSERT_EQ(ActiveObjectsContainer::GetChartType(), ectColumnBase);
+
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33022));
+    auto* level = dynamic_cast<EditCtrl*>(Wnd::GetFocus());
+    ASSERT_NE(level, nullptr) << "the level has the keys";
+    EXPECT_EQ(level->GetWindowText(), L"0") << "the indicator's level";
+    ASSERT_TRUE(QtTestInput::TypeText(*run.frame, L"50"));
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+    Settle(ui);
+    EXPECT_DOUBLE_EQ(chart->GetActiveSeriesBaseValue(), 50.0);
+    EXPECT_DOUBLE_EQ(chart->GetState().baseValue, 0.0) << "the prices keep theirs";
+    EXPECT_EQ(chart->GetState().seriesBaseValues, std::vector<double>{50.0});
+
+    // Each column has one edge on the level's row, in the middle of the
+    // pane's 0 to 100.
+    const std::vector<CRect> columns = PaintShapes(*chart).MostFilledIn(*pane);
+    ASSERT_GT(columns.size(), 10u);
+    const auto meets = [&columns](int row) {
+        return std::ranges::count_if(columns, [row](const CRect& c) { return c.top == row || c.bottom - 1 == row; });
+    };
+    int base = pane->top;
+    for (int row = pane->top; row < pane->bottom; ++row)
+        base = meets(row) > meets(base) ? row : base;
+    EXPECT_EQ(meets(base), static_cast<long>(columns.size())) << "every column meets the level";
+    EXPECT_NEAR(base, (pane->top + pane->bottom) / 2, pane->Height() / 5) << "the level of 50";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-indicator-base-level.png"));
+
+    ASSERT_TRUE(ClickRibbonControl(ui, run, 33022));
+    level = dynamic_cast<EditCtrl*>(Wnd::GetFocus());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetWindowText(), L"50") << "shown again";
+    ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_ESCAPE));
+    Settle(ui);
+}
+
+// "Pionowa" of the pane's "Więcej opcji" takes the vertical grid of the
+// selected pane alone away: the RSI pane loses its lines, the prices keep
+// theirs.
+TEST_F(ChartControlsOffscreenTest, APanesOwnPionowaTakesItsVerticalGridAlone)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    const std::optional<CRect> pane = SelectRsiPane(run, *chart);
+    ASSERT_TRUE(pane.has_value());
+    ASSERT_EQ(chart->GetSelectedView(), 1);
+    const CRect prices = ChartLayout::Make(chart->GetClientRect(), chart->GetModel()).prices;
+    const COLORREF grid = chart->GetPaintLook().gridPen.color;
+    ASSERT_GT(PaintShapes(*chart).VerticalLinesThrough(pane->top + 2, pane->bottom - 2, grid), 0);
+
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Panel"));
+    MoreOptionsPopupBarDlgBase* popup = DropDownMoreOptions(run, 1344);
+    ASSERT_NE(popup, nullptr);
+    auto* vertical = dynamic_cast<ButtonCtrl*>(popup->GetDlgItem(1148));
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_NE(vertical->GetCheck(), 0);
+    ASSERT_TRUE(ClickPopupControl(*popup, 1148));
+    EXPECT_EQ(vertical->GetCheck(), 0);
+    popup->SendMessage(WM_COMMAND, MakeWParam(MoreOptionsPopupBarDlgBase::kCloseId, BN_CLICKED));
+    Settle(ui);
+
+    const PaintedShapes painted = PaintShapes(*chart);
+    EXPECT_EQ(painted.VerticalLinesThrough(pane->top + 2, pane->bottom - 2, grid), 0) << "the pane has none";
+    EXPECT_GT(painted.VerticalLinesThrough(prices.top + 30, prices.bottom - 2, grid), 0) << "the prices keep theirs";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-pane-without-vertical-grid.png"));
+}
+
+namespace {
+
+// How many decimals a number written with a comma has.
+int DecimalsOf(const std::wstring& number)
+{
+    const auto comma = number.find(L',');
+    return comma == std::wstring::npos ? 0 : static_cast<int>(number.size() - comma - 1);
+}
+
+} // namespace
+
+// The header, the last-price marker and the crosshair's label write a price
+// with the instrument's decimals, as the quote table does, also on a value
+// range so narrow that more decimals would tell its values apart.
+TEST_F(ChartControlsOffscreenTest, PricesAreWrittenWithTheInstrumentsDecimals)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    std::set<DSProp> series;
+    chart->GetAsset().GetProvider()->GetAssetSeries(chart->GetAsset(), series);
+    const auto price = series.find(DSProp(dsiPrice, {}));
+    ASSERT_NE(price, series.end());
+    const int decimals = price->GetPrecision();
+    ASSERT_GE(decimals, 0);
+    const ChartLayout layout = ChartLayout::Make(chart->GetClientRect(), chart->GetModel());
+    // Above the close, which the range below centres.
+    const CPoint mouse{(layout.prices.left + layout.prices.right) / 2, layout.prices.top + layout.prices.Height() / 4};
+
+    // "Zakres osi" narrowed around the last close; a trade may move the
+    // close out of it meanwhile, then again around the new one.
+    ASSERT_TRUE(SelectContextTab(ui, *run.frame, L"Oś wartości"));
+    std::vector<PaintedText> texts;
+    const PaintedText* marker = nullptr;
+    for (int attempt = 0; attempt < 5 && !marker; ++attempt) {
+        const double close = chart->GetModel().Bars().back().close;
+        wchar_t low[32];
+        wchar_t high[32];
+        std::swprintf(low, 32, L"%.4f", close - 0.1);
+        std::swprintf(high, 32, L"%.4f", close + 0.1);
+        ASSERT_TRUE(ClickRibbonControl(ui, run, 33034));
+        ASSERT_TRUE(QtTestInput::TypeText(*run.frame, low));
+        ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_TAB));
+        ASSERT_TRUE(QtTestInput::TypeText(*run.frame, high));
+        ASSERT_TRUE(QtTestInput::PressKey(*run.frame, VK_RETURN));
+        Settle(ui);
+        ASSERT_TRUE(QtTestInput::MoveMouseTo(*chart, mouse));
+        texts = PaintTexts(*chart);
+        // The marker and the crosshair's label reach the axis's right edge,
+        // its marks stop short of it.
+        for (const PaintedText& text : texts)
+            if (text.rect.right == layout.valueAxis.right && std::abs((text.rect.top + text.rect.bottom) / 2 - mouse.y) > 2)
+                marker = &text;
+    }
+    ASSERT_NE(marker, nullptr) << "the last price's marker";
+    EXPECT_EQ(DecimalsOf(marker->text), decimals) << "the marker " << std::string(marker->text.begin(), marker->text.end());
+    int crosshair = 0;
+    int header = 0;
+    for (const PaintedText& text : texts) {
+        const std::string shown(text.text.begin(), text.text.end());
+        if (text.rect.right == layout.valueAxis.right && std::abs((text.rect.top + text.rect.bottom) / 2 - mouse.y) <= 2) {
+            ++crosshair;
+            EXPECT_EQ(DecimalsOf(text.text), decimals) << "the crosshair's label " << shown;
+        }
+        for (const wchar_t* name : {L"O ", L"Max ", L"Min ", L"Z "})
+            if (text.text.starts_with(name) && text.rect.top < layout.prices.top + 30) {
+                ++header;
+                EXPECT_EQ(DecimalsOf(text.text), decimals) << "the header's " << shown;
+            }
+    }
+    EXPECT_EQ(crosshair, 1);
+    EXPECT_EQ(header, 4) << "open, high, low and close";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*chart, "chart-prices-instrument-decimals.png"));
+}
+
+// A chart printed from a small window is laid out for the page: a
+// landscape page far wider than the window, the title after the
+// instrument written whole, which the window cuts.
+TEST_F(ChartControlsOffscreenTest, ASmallChartPrintsLaidOutForThePage)
+{
+    OffscreenProgramRun run(ui, m_options);
+    ChartWnd* chart = StartWithChart(ui, run);
+    ASSERT_NE(chart, nullptr);
+    chart->ShowWindow(SW_RESTORE);
+    chart->MoveWindow(20, 30, 320, 220);
+    Settle(ui);
+    const std::wstring title = chart->GetPaintFrame().title;
+    const auto titleIn = [&title](const std::vector<PaintedText>& texts) {
+        const auto found = std::ranges::find(texts, title, &PaintedText::text);
+        return found == texts.end() ? std::optional<PaintedText>{} : std::optional<PaintedText>{*found};
+    };
+    const std::optional<PaintedText> shown = titleIn(PaintTexts(*chart));
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_FALSE(shown->FitsItsRect()) << "the window cuts its title";
+
+    run.frame->SendMessage(WM_COMMAND, 33677);
+    PrintDialog_ver2* dialog = ShownPrintDialog(*run.frame);
+    ASSERT_NE(dialog, nullptr);
+    const PagePrinter::Document document = dialog->MakeDocument();
+    ASSERT_EQ(document.pageCount, 1);
+    EXPECT_TRUE(document.landscape);
+    EXPECT_GT(document.pageSize.cx, 3 * chart->GetClientRect().Width()) << "laid out at the page's size";
+    QImage image(document.pageSize.cx, document.pageSize.cy, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    TextsRecordingGraphics graphics(painter, {0, 0, document.pageSize.cx, document.pageSize.cy});
+    document.paintPage(graphics, 0);
+    const std::optional<PaintedText> printed = titleIn(graphics.texts);
+    ASSERT_TRUE(printed.has_value());
+    EXPECT_TRUE(printed->FitsItsRect()) << "the page writes the title whole";
+    Image page;
+    ASSERT_TRUE(PagePrinter::RenderPage(document, 0, {842, 595}, page));
+    QtImageSurface surface(page.GetWidth(), page.GetHeight());
+    surface.Paint([&page](Graphics& on) { on.DrawImage(page, CPoint{0, 0}); });
+    EXPECT_TRUE(surface.SavePng(OPath::FromFsPath(OffscreenUI::OutputFolder() / "print-small-chart-page.png")));
+    EXPECT_TRUE(dialog->SaveToPdf(OPath::FromFsPath(OffscreenUI::OutputFolder() / "print-small-chart.pdf")));
+    dialog->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(ShownPrintDialog(*run.frame), nullptr);
 }
 
 // "Skala transakcyjna" picked on the ribbon: the bars fill the whole plot.

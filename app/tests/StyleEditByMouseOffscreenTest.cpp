@@ -57,6 +57,7 @@
 #include "sessionstatistics/SessionStatisticsWindow.h"
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "styles/CmdTargetEditDetailsStyle.h"
+#include "styles/CmdTargetEditFormationStyle.h"
 #include "styles/CmdTargetEditOffersStyle.h"
 #include "styles/CmdTargetEditSessionStatisticsStyle.h"
 #include "styles/CmdTargetEditTextFieldStyle.h"
@@ -203,8 +204,10 @@ PopupGallery OpenedGallery(MainFrame& frame, unsigned popupId)
 
 // Runs `rightClick` and, in the menu's loop, clicks the entry whose caption
 // starts with `caption` (Escape when there is none); the captions shown.
+// With `left`, the mouse goes off that window onto the menu first.
 std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& caption,
-                                         const std::function<bool()>& rightClick, const std::string& screenshot)
+                                         const std::function<bool()>& rightClick, const std::string& screenshot,
+                                         const Wnd* left = nullptr)
 {
     std::vector<std::wstring> shown;
     ScriptTimerWnd script(ui.GetLoop(), {[&](Wnd&) {
@@ -222,6 +225,8 @@ std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& capti
             return;
         }
         const CRect item = menu.GetItemRect(static_cast<int>(found - shown.begin()));
+        if (left)
+            QtTestInput::MoveMouseOut(*left);
         QtTestInput::ClickAt(menu, Middle(item));
     }});
     EXPECT_TRUE(script.Start(150));
@@ -233,9 +238,11 @@ std::vector<std::wstring> ChooseFromMenu(QtUIHost& ui, const std::wstring& capti
 }
 
 // Clicks the gallery popup `popupId` on its tab and, in the menu of the item
-// `caption`, the entry `command`; the captions the menu showed.
+// `caption`, the entry `command`, the mouse going off the popup onto the
+// menu when `leavePopup` says; the captions the menu showed.
 std::vector<std::wstring> ChooseForItem(QtUIHost& ui, MainFrame& frame, unsigned popupId, const std::wstring& caption,
-                                        const std::wstring& command, const std::string& screenshot)
+                                        const std::wstring& command, const std::string& screenshot,
+                                        bool leavePopup = false)
 {
     EXPECT_TRUE(ClickTabOf(ui, frame, popupId));
     PopupGallery shown = OpenedGallery(frame, popupId);
@@ -246,18 +253,21 @@ std::vector<std::wstring> ChooseForItem(QtUIHost& ui, MainFrame& frame, unsigned
     if (item < 0)
         return {};
     return ChooseFromMenu(
-        ui, command, [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(item)); }, screenshot);
+        ui, command, [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(item)); }, screenshot,
+        leavePopup ? shown.popup : nullptr);
 }
 
-// Picks the item `index` of the colour gallery `id` of the style tab after
-// hovering it (`whileHovered` sees the colour then); the colour picked.
-COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
-                    const std::function<void(COLORREF)>& whileHovered)
+// Picks the item `which` gives of the colour gallery `id` of the style tab
+// after hovering it (`whileHovered` sees the colour then); the colour picked.
+COLORREF PickColourOf(QtUIHost& ui, MainFrame& frame, unsigned id,
+                      const std::function<int(const PopupGallery&)>& which,
+                      const std::function<void(COLORREF)>& whileHovered)
 {
     EXPECT_TRUE(ClickRibbonControl(ui, frame, id));
     const PopupGallery colours = OpenedGallery(frame, id);
+    const int index = which(colours);
     EXPECT_GT(colours.Count(), index);
-    if (colours.Count() <= index)
+    if (index < 0 || colours.Count() <= index)
         return 0;
     const auto colour = static_cast<COLORREF>(colours.gallery->GetItems()->GetItem(index)->GetID());
     EXPECT_TRUE(QtTestInput::MoveMouseTo(*colours.popup, colours.ItemPoint(index)));
@@ -266,6 +276,12 @@ COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
     EXPECT_TRUE(QtTestInput::ClickAt(*colours.popup, colours.ItemPoint(index)));
     Settle(ui);
     return colour;
+}
+
+COLORREF PickColour(QtUIHost& ui, MainFrame& frame, unsigned id, int index,
+                    const std::function<void(COLORREF)>& whileHovered)
+{
+    return PickColourOf(ui, frame, id, [index](const PopupGallery&) { return index; }, whileHovered);
 }
 
 // Opens the combo `id` of the style tab by its arrow and clicks the item
@@ -449,6 +465,18 @@ ChartWnd* OpenRestoredChart(QtUIHost& ui, MainFrame& frame, CSize size)
     chart.MoveWindow(20, 30, size.cx, size.cy);
     Settle(ui);
     return &chart;
+}
+
+// A line drawn with the mouse across the chart's price pane, `y` pixels
+// below its top; true when it was drawn and is the selected drawing.
+bool DrawSelectedLine(QtUIHost& ui, ChartWnd& chart, int y)
+{
+    const CRect pane = ChartFormationFrame(chart.GetModel(), chart.GetClientRect()).PaneRect();
+    GetChartConsumer()->FormationToTurnOn(Segment);
+    const bool clicked = QtTestInput::ClickAt(chart, {pane.left + 40, pane.top + y}) &&
+                         QtTestInput::ClickAt(chart, {pane.left + 160, pane.top + y + 30});
+    Settle(ui);
+    return clicked && ActiveObjectsContainer::GetActivateContext() == 3;
 }
 
 TableWnd* OnlyTable()
@@ -893,19 +921,11 @@ TEST_F(StyleEditByMouseOffscreenTest, TheDrawingStyleOfTheThemeMenuIsTheOneTheDr
     ChartWnd* opened = OpenRestoredChart(ui, frame, {520, 330});
     ASSERT_NE(opened, nullptr);
     ChartWnd& chart = *opened;
-    const CRect pane = ChartFormationFrame(chart.GetModel(), chart.GetClientRect()).PaneRect();
-    const auto drawLine = [&](int y) {
-        GetChartConsumer()->FormationToTurnOn(Segment);
-        EXPECT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 40, pane.top + y}));
-        EXPECT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 160, pane.top + y + 30}));
-        Settle(ui);
-    };
     const auto drawnColour = [] {
         const auto style = ActiveObjectsContainer::GetStyle(3);
         return style ? std::get<Pen>(*style->GetGdiObject(StyleFormation::BaseLine)).color : COLORREF(0);
     };
-    drawLine(40);
-    ASSERT_EQ(ActiveObjectsContainer::GetActivateContext(), 3) << "the line drawn is selected";
+    ASSERT_TRUE(DrawSelectedLine(ui, chart, 40)) << "the line drawn is selected";
 
     EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-drawing.png");
     ASSERT_TRUE(Handler().IsInEditMode());
@@ -923,7 +943,7 @@ TEST_F(StyleEditByMouseOffscreenTest, TheDrawingStyleOfTheThemeMenuIsTheOneTheDr
     EXPECT_FALSE(Handler().IsInEditMode());
     EXPECT_EQ(drawnColour(), picked);
 
-    drawLine(120);
+    EXPECT_TRUE(DrawSelectedLine(ui, chart, 120));
     ASSERT_EQ(chart.GetFormations().All().size(), 2u);
     EXPECT_EQ(drawnColour(), picked) << "a new line drawn in the saved style";
     ui.ProcessEvents(200ms);
@@ -949,12 +969,7 @@ TEST_F(StyleEditByMouseOffscreenTest, AHoveredDrawingStyleIsPreviewedOnlyWhileIt
     chart.ShowWindow(SW_RESTORE);
     chart.MoveWindow(20, 30, 520, 330);
     Settle(ui);
-    const CRect pane = ChartFormationFrame(chart.GetModel(), chart.GetClientRect()).PaneRect();
-    GetChartConsumer()->FormationToTurnOn(Segment);
-    ASSERT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 40, pane.top + 40}));
-    ASSERT_TRUE(QtTestInput::ClickAt(chart, {pane.left + 160, pane.top + 70}));
-    Settle(ui);
-    ASSERT_EQ(ActiveObjectsContainer::GetActivateContext(), 3) << "the line drawn is selected";
+    ASSERT_TRUE(DrawSelectedLine(ui, chart, 40)) << "the line drawn is selected";
     const int own = chart.GetActiveFormationStyleId();
     ASSERT_NE(own, namedId);
 
@@ -992,6 +1007,74 @@ TEST_F(StyleEditByMouseOffscreenTest, AHoveredDrawingStyleIsPreviewedOnlyWhileIt
     Settle(ui);
     EXPECT_FALSE(shown.popup->IsOpen());
     EXPECT_EQ(chart.GetActiveFormationStyleId(), namedId) << "the click keeps it";
+}
+
+// With "--extended", "Edytuj" on a drawing style the selected line does not
+// use ("Domyślny-2", made by "Duplikuj"): the line takes that style, the
+// gallery checks it, and a colour hovered in its style edit shows on the line.
+TEST_F(StyleEditByMouseOffscreenTest, EdytujOnADrawingStyleGivesItToTheSelectedLineAndPreviewsTheEdits)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+    MainFrame& frame = *run.frame;
+    ChartWnd* opened = OpenRestoredChart(ui, frame, {520, 330});
+    ASSERT_NE(opened, nullptr);
+    ChartWnd& chart = *opened;
+    ASSERT_TRUE(DrawSelectedLine(ui, chart, 40)) << "the line drawn is selected";
+    ASSERT_EQ(chart.GetActiveFormationStyleId(), 0) << "the line draws in the default style";
+
+    ChooseForItem(ui, frame, 33572, L"Domyślny", L"Duplikuj", "drawing-style-menu-duplicate.png");
+    const auto copy = NamedStyle(StyleFormation::Type, L"Domyślny-2");
+    ASSERT_NE(copy, nullptr) << "duplicated";
+    ChooseForItem(ui, frame, 33572, L"Domyślny-2", L"Edytuj", "drawing-style-menu-edit.png", true);
+    ASSERT_TRUE(Handler().IsInEditMode());
+    EXPECT_EQ(Target()->GetEditedStyle(), copy);
+    EXPECT_EQ(chart.GetActiveFormationStyleId(), copy->GetId()) << "the line takes the style edited";
+    EXPECT_EQ(ActiveObjectsContainer::GetActiveElementStyleId(3), copy->GetId()) << "the gallery checks it";
+
+    const auto drawnColour = [] {
+        const auto style = ActiveObjectsContainer::GetStyle(3);
+        return style ? std::get<Pen>(*style->GetGdiObject(StyleFormation::BaseLine)).color : COLORREF(0);
+    };
+    const COLORREF before = drawnColour();
+    const auto another = [before](const PopupGallery& colours) {
+        for (int i = 0; i < colours.Count(); ++i) {
+            const GalleryItem& item = *colours.gallery->GetItems()->GetItem(i);
+            if (!item.IsLabel() && item.IsEnabled() && item.GetID() >= 0 && COLORREF(item.GetID()) != before)
+                return i;
+        }
+        return -1;
+    };
+    const COLORREF picked = PickColourOf(ui, frame, 33640, another, [&](COLORREF hovered) {
+        EXPECT_EQ(drawnColour(), hovered) << "the hovered colour on the selected line";
+    });
+    EXPECT_NE(picked, before);
+    EXPECT_EQ(drawnColour(), picked);
+    ui.ProcessEvents(200ms);
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "drawing-style-edytuj-previewed.png"));
+
+    // Each list of the tab drops down under its own box.
+    for (const unsigned id : {33642u, 33644u, 33643u, 33645u, 33647u, 33648u}) {
+        const ControlPlace* place = PlaceOf(Ribbon(frame), id);
+        ASSERT_NE(place, nullptr) << id;
+        CRect box = PaintManager::FieldRect(*place->control, place->rect);
+        const CRect arrow{box.right - 8, box.top, box.right - 2, box.bottom};
+        ASSERT_TRUE(QtTestInput::ClickAt(frame, InFrame(frame, Ribbon(frame), arrow)));
+        Settle(ui);
+        const PopupGallery list = OpenedGallery(frame, id);
+        ASSERT_NE(list.popup, nullptr) << id << " dropped down";
+        Ribbon(frame).ClientToScreen(box);
+        EXPECT_EQ(list.popup->GetWindowRect().left, box.left) << id << "'s list under its box";
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "drawing-style-list-" + std::to_string(id) + ".png"));
+        QtTestInput::PressKeyInFocus(frame, VK_ESCAPE);
+        Settle(ui);
+        ASSERT_TRUE(ui.ProcessEventsUntil([&] { return !list.popup->IsOpen(); }, 5s));
+    }
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetEditFormationStyle::kIds.discard));
+    EXPECT_FALSE(Handler().IsInEditMode());
+    EXPECT_EQ(chart.GetActiveFormationStyleId(), copy->GetId()) << "the line keeps the style";
 }
 
 // With "--extended", the Panel tab's "Styl" restyles the selected pane

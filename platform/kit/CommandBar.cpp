@@ -201,9 +201,13 @@ bool CommandBar::OpenPopup(Control* control)
     for (const ControlPlace& place : m_places) {
         if (place.control != control || !ShowsControl(control))
             continue;
-        CRect anchor = place.rect;
+        // A combo's list drops down under its box, not under its caption.
+        const auto* edit = dynamic_cast<const ControlEdit*>(control);
+        CRect anchor = edit ? FieldRectOf(*edit, place.rect) : place.rect;
+        CRect opener = place.rect;
         ClientToScreen(anchor);
-        return popup->PopupBelow(this, control, anchor);
+        ClientToScreen(opener);
+        return popup->PopupBelow(this, control, anchor, opener);
     }
     return false;
 }

@@ -97,10 +97,14 @@ void PopupBar::CloseOpenChain()
         s_chain->ClosePopup();
 }
 
-bool PopupBar::PopupBelow(CommandBar* from, Control* owner, const CRect& anchor)
+bool PopupBar::PopupBelow(CommandBar* from, Control* owner, const CRect& anchor, const CRect& opener)
 {
     CloseOpenChain();
-    return Open(from, owner, anchor, nullptr);
+    if (!Open(from, owner, anchor, nullptr))
+        return false;
+    if (!opener.IsRectEmpty())
+        m_opener = opener;
+    return true;
 }
 
 bool PopupBar::Open(CommandBar* from, Control* owner, const CRect& anchor, PopupBar* parentPopup)
@@ -112,6 +116,7 @@ bool PopupBar::Open(CommandBar* from, Control* owner, const CRect& anchor, Popup
     m_target = target ? target->GetSafeHwnd() : WndHandle{};
     m_owner = owner;
     m_anchor = anchor;
+    m_opener = anchor;
     m_parentPopup = parentPopup;
     m_hot = nullptr;
     Wnd* ownerWindow = target ? target->GetTopLevelParent() : nullptr;
@@ -703,9 +708,9 @@ bool PopupBar::OnMouseEvent(unsigned message, CPoint screenPoint)
         return false;
     // A press on the control that opened the chain only closes it, so that
     // the control does not open it again at once.
-    const bool onAnchor = m_anchor.PtInRect(screenPoint);
+    const bool onOpener = m_opener.PtInRect(screenPoint);
     CloseChain();
-    return onAnchor;
+    return onOpener;
 }
 
 bool PopupBar::OnKeyboardEvent(unsigned message, WParam key, LParam /*flags*/)

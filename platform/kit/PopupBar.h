@@ -42,8 +42,10 @@ public:
     // Opens the bar as the first popup of a new chain (closing the chain
     // open before), below `anchor` in screen coordinates. `from` is the bar
     // the owning control sits on: it lends its command bars when the popup
-    // has none, and its command target. False when the window fails.
-    bool PopupBelow(CommandBar* from, Control* owner, const CRect& anchor);
+    // has none, and its command target. A press on `opener` (the whole
+    // owning control; the anchor when empty) only closes the chain. False
+    // when the window fails.
+    bool PopupBelow(CommandBar* from, Control* owner, const CRect& anchor, const CRect& opener = {});
     bool IsOpen() const { return GetSafeHwnd() != WndHandle{}; }
     // Closes this popup and those opened from it.
     void ClosePopup();
@@ -156,6 +158,7 @@ private:
     Control* m_owner = nullptr;
     WndHandle m_target{};
     CRect m_anchor;
+    CRect m_opener;
     Control* m_hot = nullptr;
     // The gallery whose item under the mouse the frame is previewing.
     ControlGallery* m_previewing = nullptr;

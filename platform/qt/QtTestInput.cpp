@@ -238,6 +238,16 @@ bool QtTestInput::MoveMouseTo(const Wnd& top, CPoint point)
     return SendMouseAt(top, point, Qt::NoButton, {QEvent::MouseMove});
 }
 
+bool QtTestInput::MoveMouseOut(const Wnd& window)
+{
+    QWidget* widget = QtWndPeer::WidgetOf(window);
+    if (!widget)
+        return false;
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+    return true;
+}
+
 CursorShape QtTestInput::CursorAt(const Wnd& top, CPoint point)
 {
     const QWidget* widget = WidgetAt(top, point);

@@ -57,6 +57,9 @@ public:
     static bool MaximizeBySystem(const Wnd& top, bool maximize);
     // The mouse moved to `point` of `top`'s client area with no button down.
     static bool MoveMouseTo(const Wnd& top, CPoint point);
+    // The mouse went off the window onto another one (a menu opened over
+    // it), as the window system tells it.
+    static bool MoveMouseOut(const Wnd& window);
     // The cursor the widget Qt finds at `point` shows.
     static CursorShape CursorAt(const Wnd& top, CPoint point);
     // Keys as the window system gives them to the active window `top`

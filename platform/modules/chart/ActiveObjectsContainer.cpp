@@ -350,17 +350,22 @@ void ActiveObjectsContainer::ConnectActiveSeriesWithRightScaleValueActiveView()
 bool ActiveObjectsContainer::GetBaseValueActiveSeries(double& value, int& precision)
 {
     const ChartWnd* chart = GetActiveChart();
-    if (!chart || !IsActiveSeriesMainAggregationSereis())
+    if (!chart)
         return false;
-    value = chart->GetState().baseValue;
-    precision = 2;
+    value = chart->GetActiveSeriesBaseValue();
+    // The prices' level as their prices are written; an indicator's as typed.
+    const std::optional<SeriesObj> selected = chart->GetSelectedSeries();
+    const ChartModel& model = chart->GetModel();
+    precision = !selected || selected->GetId() == 0
+                    ? ChartPainter::PriceDecimals(model, ChartPainter::PriceScaleOf(chart->GetClientRect(), model))
+                    : -1;
     return true;
 }
 
 void ActiveObjectsContainer::SetBaseValueActiveSeries(double value)
 {
     if (std::isfinite(value))
-        ChangeState([value](ChartWnd& chart) { chart.SetBaseValue(value); });
+        ChangeState([value](ChartWnd& chart) { chart.SetActiveSeriesBaseValue(value); });
 }
 
 bool ActiveObjectsContainer::IsConnectingBreaksBetweenTransactionsDaysSupported()

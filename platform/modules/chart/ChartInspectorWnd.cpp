@@ -50,7 +50,7 @@ std::vector<ChartInspectorWnd::Row> ChartInspectorWnd::RowsOf(const ChartWnd* ch
         return {};
     const ChartModel& model = chart->GetModel();
     const PriceBar& bar = model.Bars()[*index];
-    const int decimals = ChartPainter::PriceDecimals(ChartPainter::PriceScaleOf(chart->GetClientRect(), model));
+    const int decimals = ChartPainter::PriceDecimals(model, ChartPainter::PriceScaleOf(chart->GetClientRect(), model));
     const ChartPainter::Look look = chart->GetPaintLook();
     const COLORREF text = DialogControl::Look::Text;
     const COLORREF change = bar.close >= bar.open ? look.titleUp : look.titleDown;

@@ -279,6 +279,16 @@ void ChartModel::SetBarWidth(double width)
     Changed();
 }
 
+void ChartModel::ShowSameBars(int fromWidth, int toWidth)
+{
+    if (fromWidth <= 0 || toWidth <= 0)
+        return;
+    if (m_fitted)
+        return FitAllBars(toWidth);
+    m_barWidth = std::clamp(m_barWidth * toWidth / fromWidth, kMinBarWidth, kMaxBarWidth);
+    Changed();
+}
+
 ChartModel::ValueRange ChartModel::PriceRange(Range range) const
 {
     if (m_fixedRange)

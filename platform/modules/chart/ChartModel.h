@@ -117,6 +117,10 @@ public:
     void FitAllBars(int width);
     bool IsFitted() const { return m_fitted; }
     void SetBarWidth(double width);
+    // The bars in view across a plot `fromWidth` pixels wide, across one
+    // `toWidth` wide: wider or narrower bars, the same right edge; a fitted
+    // view stays fitted.
+    void ShowSameBars(int fromWidth, int toWidth);
     // Where a view away from the last bar stands, kept across restarts:
     // the time of the bar at the right edge and how many slots past that
     // bar's slot the edge lies. None while following the last bar.
@@ -167,6 +171,15 @@ public:
         Changed();
     }
     bool IsPercentFromFirstBar() const { return m_percentFromFirstBar; }
+    // The decimals the instrument's prices are written with (its provider's,
+    // PricePrecision); negative when unknown, and the painter then takes
+    // as many as the visible range needs.
+    void SetPriceDecimals(int decimals)
+    {
+        m_priceDecimals = decimals;
+        Changed();
+    }
+    int PriceDecimals() const { return m_priceDecimals; }
     // The base level the columns of ectColumnBase rise or fall from.
     void SetBaseValue(double value)
     {
@@ -237,6 +250,7 @@ private:
     bool m_percentScale = false;
     bool m_percentFromFirstBar = false;
     double m_baseValue = 0.0;
+    int m_priceDecimals = -1;
     bool m_showTimeAxis = true;
     int m_emptyPanes = 0;
     std::optional<std::vector<bool>> m_records;

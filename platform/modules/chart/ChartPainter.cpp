@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-int ChartPainter::Look::BodyWidth(double spacing) const
+int ChartPainter::Body::Width(double spacing) const
 {
-    const int width = std::max(1, bodyWidth);
-    const double body = bodyInPercent ? spacing * std::min(width, 100) / 100.0 : width;
+    const int pixels = std::max(1, width);
+    const double body = inPercent ? spacing * std::min(pixels, 100) / 100.0 : pixels;
     return std::max(1, static_cast<int>(std::min(body, spacing)));
 }
 
@@ -30,7 +30,9 @@ ChartPainter::PriceScale ChartPainter::PriceScaleOf(const CRect& client, const C
     return {map.area, map.low, map.high};
 }
 
-int ChartPainter::PriceDecimals(const PriceScale& scale)
+int ChartPainter::PriceDecimals(const ChartModel& model, const PriceScale& scale)
 {
+    if (model.PriceDecimals() >= 0)
+        return model.PriceDecimals();
     return std::max(2, ChartScale::Decimals(ChartScale::NiceStep(scale.high - scale.low, 50)));
 }

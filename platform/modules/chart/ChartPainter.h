@@ -24,6 +24,15 @@ class IChartLineSeries;
 // million.
 class ChartPainter {
 public:
+    // A bar's or a column's body: per cent of the room a bar has, or pixels.
+    struct Body {
+        bool inPercent = true;
+        int width = 70;
+        // The body of bars `spacing` pixels apart: at least one pixel, at
+        // most the spacing.
+        int Width(double spacing) const;
+    };
+
     // What a chart is drawn with; a chart window's style gives it.
     struct Look {
         COLORREF back = RGB(255, 255, 255);
@@ -71,9 +80,7 @@ public:
         int sellAlertSymbol = 2;   // an arrow down
         COLORREF highlight = RGB(255, 200, 0);   // the series under the mouse
 
-        // The body of bars `spacing` pixels apart: at least one pixel, at
-        // most the spacing.
-        int BodyWidth(double spacing) const;
+        int BodyWidth(double spacing) const { return Body{bodyInPercent, bodyWidth}.Width(spacing); }
     };
 
     struct Frame {
@@ -86,6 +93,9 @@ public:
         const IChartLineSeries* selected = nullptr;
         // Line series drawn in a style of their own: their first line's colour.
         std::map<const IChartLineSeries*, COLORREF> lineColors;
+        // Line series drawn as columns: the body their style gives them
+        // (none: the look's).
+        std::map<const IChartLineSeries*, Body> bodies;
         // The bar whose values follow the title; none: the title alone.
         std::optional<std::size_t> headerBar;
         // Where alerts on the instrument fired: a buy below its bar, a sell above.
@@ -112,8 +122,9 @@ public:
         double high = 1.0;
     };
     static PriceScale PriceScaleOf(const CRect& client, const ChartModel& model);
-    // The decimals prices are written with on a scale of that span.
-    static int PriceDecimals(const PriceScale& scale);
+    // The decimals the model's prices are written with: its instrument's,
+    // else as many as a scale of that span needs (at least two).
+    static int PriceDecimals(const ChartModel& model, const PriceScale& scale);
     // In the default look.
     static void Paint(Graphics& graphics, const CRect& client, const ChartModel& model, const Frame& frame);
 };

@@ -45,22 +45,31 @@ std::vector<std::wstring> LoadUserIndicators(const Settings& node)
     return aliases;
 }
 
-void SaveSeriesIds(const std::vector<int>& ids, Settings& node)
+// One value per series, in the order of ChartState::seriesIds.
+template <class Value>
+void SaveSeriesValues(const std::vector<Value>& values, Settings& node)
 {
-    node[L"Count"] = static_cast<int>(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        node[L"Id" + std::to_wstring(i)] = ids[i];
+    node[L"Count"] = static_cast<int>(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        node[L"Id" + std::to_wstring(i)] = values[i];
+}
+
+// A missing value, or one `checked` refuses, reads as 0.
+template <class Value, class Check>
+std::vector<Value> LoadSeriesValues(const Settings& node, Check checked)
+{
+    std::vector<Value> values;
+    const int count = node.Exists(L"Count") ? std::clamp(static_cast<int>(node[L"Count"]), 0, 2 * kMaxIndicators) : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::wstring name = L"Id" + std::to_wstring(i);
+        values.push_back(node.Exists(name) ? checked(static_cast<Value>(node[name])) : Value{});
+    }
+    return values;
 }
 
 std::vector<int> LoadSeriesIds(const Settings& node)
 {
-    std::vector<int> ids;
-    const int count = node.Exists(L"Count") ? std::clamp(static_cast<int>(node[L"Count"]), 0, 2 * kMaxIndicators) : 0;
-    for (int i = 0; i < count; ++i) {
-        const std::wstring name = L"Id" + std::to_wstring(i);
-        ids.push_back(node.Exists(name) ? std::max(0, static_cast<int>(node[name])) : 0);
-    }
-    return ids;
+    return LoadSeriesValues<int>(node, [](int id) { return std::max(0, id); });
 }
 
 // Files written before charts had indicators have no such node.
@@ -185,11 +194,13 @@ void ChartState::Save(Settings& node) const
     if (!userIndicators.empty())
         SaveUserIndicators(userIndicators, node[L"UserIndicators"]);
     if (!seriesIds.empty())
-        SaveSeriesIds(seriesIds, node[L"SeriesIds"]);
+        SaveSeriesValues(seriesIds, node[L"SeriesIds"]);
     if (!seriesTypes.empty())
-        SaveSeriesIds(seriesTypes, node[L"SeriesTypes"]);
+        SaveSeriesValues(seriesTypes, node[L"SeriesTypes"]);
     if (std::ranges::any_of(seriesStyleIds, [](int id) { return id != 0; }))
-        SaveSeriesIds(seriesStyleIds, node[L"SeriesStyleIds"]);
+        SaveSeriesValues(seriesStyleIds, node[L"SeriesStyleIds"]);
+    if (std::ranges::any_of(seriesBaseValues, [](double value) { return value != 0.0; }))
+        SaveSeriesValues(seriesBaseValues, node[L"SeriesBaseValues"]);
     node[L"MarginTop"] = margins.PercentTop();
     node[L"MarginBottom"] = margins.PercentBottom();
     node[L"MarginLeft"] = margins.PercentLeft();
@@ -266,6 +277,9 @@ bool ChartState::Load(const Settings& node, std::wstring& error)
         read.seriesTypes = LoadSeriesIds(node[L"SeriesTypes"]);
     if (node.Exists(L"SeriesStyleIds"))
         read.seriesStyleIds = LoadSeriesIds(node[L"SeriesStyleIds"]);
+    if (node.Exists(L"SeriesBaseValues"))
+        read.seriesBaseValues = LoadSeriesValues<double>(
+            node[L"SeriesBaseValues"], [](double value) { return std::isfinite(value) ? value : 0.0; });
     LoadDisplay(node, read);
     if (node.Exists(L"WindowId"))
         read.windowId = static_cast<unsigned>(node[L"WindowId"]);

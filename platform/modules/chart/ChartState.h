@@ -57,6 +57,9 @@ struct ChartState {
     // The named styles of those series, in the same order (0: none, drawn
     // in the window style's colours). Empty when none has one.
     std::vector<int> seriesStyleIds;
+    // The base levels of those series' columns drawn with a base, in the
+    // same order. Empty when all are 0.
+    std::vector<double> seriesBaseValues;
     ChartMargins margins;
     // The trading day of the fixed linear time scale, in fractions of a day.
     double dayBegin = 0.375;

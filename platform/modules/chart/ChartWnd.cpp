@@ -6,6 +6,7 @@
 #include "platform/core/WindowPrintSource.h"
 #include "platform/core/IntervalTranslator.h"
 #include "platform/core/PluginBase.h"
+#include "platform/core/PricePrecision.h"
 #include "platform/core/ProviderBase.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/modules/chart/ChartConsumer.h"
@@ -51,6 +52,7 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     RestoreWindowId(m_state.windowId);
     m_model.SetPeriod(BarPeriod(m_state.interval, m_state.multiplicity));
     m_model.SetChartType(m_state.chartType);
+    m_model.SetPriceDecimals(PricePrecision::Of(m_asset));
     ApplyStateToModel();
     // The series get ids of this chart; the consumer maps the ids they were
     // saved with, which the drawings bound to them name, to these.
@@ -58,14 +60,18 @@ ChartWnd::ChartWnd(ChartConsumer& module, ChartState state, Asset asset, std::ws
     const std::vector<int> savedIds = std::exchange(m_state.seriesIds, {});
     const std::vector<int> savedTypes = std::exchange(m_state.seriesTypes, {});
     const std::vector<int> savedStyles = std::exchange(m_state.seriesStyleIds, {});
+    const std::vector<double> savedBases = std::exchange(m_state.seriesBaseValues, {});
     std::size_t restored = 0;
     const auto mapSavedId = [&](bool added) {
         const int saved = restored < savedIds.size() ? savedIds[restored] : 0;
         const int type = restored < savedTypes.size() ? savedTypes[restored] : ectLine;
         const int style = restored < savedStyles.size() ? savedStyles[restored] : 0;
+        const double base = restored < savedBases.size() ? savedBases[restored] : 0.0;
         ++restored;
-        if (added)
+        if (added) {
             m_series.back().styleId = style;
+            m_series.back().line->SetBaseValue(base);
+        }
         if (added && saved != 0)
             m_module.AddUnserializationRequestChange(saved, m_series.back().id);
         if (added && IsSeriesDrawType(type))
@@ -409,6 +415,21 @@ void ChartWnd::SetBaseValue(double value)
 {
     m_state.baseValue = value;
     ApplyStateToModel();
+    Redraw();
+}
+
+double ChartWnd::GetActiveSeriesBaseValue() const
+{
+    const Series* series = FindSeries(ActiveSeriesId());
+    return series ? series->line->GetBaseValue() : m_state.baseValue;
+}
+
+void ChartWnd::SetActiveSeriesBaseValue(double value)
+{
+    const Series* series = FindSeries(ActiveSeriesId());
+    if (!series)
+        return SetBaseValue(value);
+    series->line->SetBaseValue(value);
     Redraw();
 }
 
@@ -792,6 +813,15 @@ ChartPainter::Frame ChartWnd::PaintFrame(bool withMouse) const
         frame.lineColors[series.line.get()] =
             static_cast<COLORREF>(SeriesPartStyle(series.id)->GetValue(StyleChartElement::LineColor));
     }
+    // Columns as wide as their own style says ("Szerokość pola").
+    for (const Series& series : m_series) {
+        const EChartType type = series.line->GetDrawType();
+        if (type != ectColumn && type != ectColumnBase && type != ectColumnColored)
+            continue;
+        const auto style = SeriesPartStyle(series.id);
+        frame.bodies[series.line.get()] = {style->GetValue(StyleChartElement::WidthInPercent) != 0,
+                                           style->GetValue(StyleChartElement::Width)};
+    }
     if (withMouse) {
         frame.crosshair = m_module.InspectorCrossVisible() ? m_mouse : std::nullopt;
         if (m_module.IsRulerOn() && m_zoomFrom && m_mouse)
@@ -840,10 +870,12 @@ const ChartState& ChartWnd::GetState() const
     m_state.seriesIds.clear();
     m_state.seriesTypes.clear();
     m_state.seriesStyleIds.clear();
+    m_state.seriesBaseValues.clear();
     const auto keep = [this](const Series& series) {
         m_state.seriesIds.push_back(series.id);
         m_state.seriesTypes.push_back(series.line->GetDrawType());
         m_state.seriesStyleIds.push_back(series.styleId);
+        m_state.seriesBaseValues.push_back(series.line->GetBaseValue());
     };
     for (const Series& series : m_series) {
         if (series.hidden || series.openInterest)
@@ -918,6 +950,7 @@ void ChartWnd::ShowAsset(const Asset& asset)
     if (m_feed)
         m_feed->Take();
     m_asset = asset;
+    m_model.SetPriceDecimals(PricePrecision::Of(m_asset));
     m_state.provider = asset.GetProvider()->GetName();
     m_state.ticker = asset.GetShortName();
     // The window list, the save dialog and the file names follow the instrument.
@@ -1005,7 +1038,7 @@ void ChartWnd::OnPaint(Graphics& graphics)
 {
     const ChartPainter::Look look = PaintLook();
     ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(true), look, PaneLooks());
-    PaintFormations(graphics, true, look.markers);
+    PaintFormations(graphics, FormationFrameNow(), true, look.markers);
     m_module.OnChartPainted(this);
 }
 
@@ -1028,14 +1061,16 @@ void ChartWnd::PrintWindowContent()
 
 std::shared_ptr<IPrintSource> ChartWnd::MakePrintSource()
 {
-    const auto layout = [this] {
-        const CRect client = GetClientRect();
-        return WindowPrintSource::Layout{{client.Width(), client.Height()}, client.IsRectEmpty() ? 0 : 1};
-    };
+    // Laid out for the page, whatever the window's size: the header, the
+    // axes and the bars the window shows, across the page's pixels.
+    const auto layout = [] { return WindowPrintSource::Layout{kPrintPageSize, 1}; };
     const auto paint = [this](Graphics& graphics, int) {
+        const CRect page{0, 0, kPrintPageSize.cx, kPrintPageSize.cy};
+        ChartModel model = m_model;
+        model.ShowSameBars(PlotWidth(), ChartLayout::Make(page, model).PlotWidth());
         const ChartPainter::Look look = PaintLook();
-        ChartPainter::Paint(graphics, GetClientRect(), m_model, PaintFrame(false), look, PaneLooks());
-        PaintFormations(graphics, false, look.markers);
+        ChartPainter::Paint(graphics, page, model, PaintFrame(false), look, PaneLooks());
+        PaintFormations(graphics, ChartFormationFrame(model, page), false, look.markers);
     };
     return std::make_shared<WindowPrintSource>(*this, m_name, layout, paint);
 }
@@ -1209,7 +1244,8 @@ std::shared_ptr<StyleBase> ChartWnd::GetDrawingStyle() const
     return DrawingStyleOf(active ? active->StyleId() : m_module.DefaultFormationStyle());
 }
 
-void ChartWnd::PaintFormations(Graphics& graphics, bool withPending, COLORREF markers) const
+void ChartWnd::PaintFormations(Graphics& graphics, const ChartFormationFrame& frame, bool withPending,
+                               COLORREF markers) const
 {
     FormationsPainter::Options options;
     options.showLabels = m_module.ShowLabelsOnFormations() != 0;
@@ -1219,7 +1255,7 @@ void ChartWnd::PaintFormations(Graphics& graphics, bool withPending, COLORREF ma
     const Formation* pending = m_formationEditor.Pending();
     if (!withPending || (pending && pending->Type() != m_module.FormationToTurnOn()))
         pending = nullptr;
-    FormationsPainter::Paint(graphics, FormationFrameNow(), m_formations, pending, options);
+    FormationsPainter::Paint(graphics, frame, m_formations, pending, options);
 }
 
 void ChartWnd::UpdateFormationsOhlc()
@@ -1304,22 +1340,27 @@ int ChartWnd::PriceLineAt(const ChartLayout& layout, CPoint point) const
 
 bool ChartWnd::PriceBarAt(const ChartLayout& layout, CPoint point) const
 {
-    // As near as a line's click, or inside a wide bar.
+    // As near as a line's click, or inside a wide bar. Bars narrower than
+    // a pixel share their columns: any bar drawn that near counts.
     constexpr double kBarHitPixels = 4.0;
     const auto& bars = m_model.Bars();
     if (bars.empty())
         return false;
     const int width = layout.prices.Width();
     const double x = point.x - layout.prices.left;
-    const std::size_t index = m_model.BarIndexAtX(x, width);
-    if (index >= bars.size() ||
-        std::abs(m_model.XOfBar(index, width) - x) > std::max(kBarHitPixels, m_model.BarWidth() / 2))
-        return false;
-    const PriceBar& bar = bars[index];
+    const double reach = std::max(kBarHitPixels, m_model.BarWidth() / 2);
+    const std::size_t last = std::min(bars.size() - 1, m_model.BarIndexAtX(x + reach, width));
     const ChartFormationFrame frame = FormationFrameNow();
-    const double top = frame.ValueToY(std::max({bar.high, bar.open, bar.close}));
-    const double bottom = frame.ValueToY(std::min({bar.low, bar.open, bar.close}));
-    return point.y >= std::min(top, bottom) - kBarHitPixels && point.y <= std::max(top, bottom) + kBarHitPixels;
+    for (std::size_t index = m_model.BarIndexAtX(x - reach, width); index <= last; ++index) {
+        if (std::abs(m_model.XOfBar(index, width) - x) > reach)
+            continue;
+        const PriceBar& bar = bars[index];
+        const double top = frame.ValueToY(std::max({bar.high, bar.open, bar.close}));
+        const double bottom = frame.ValueToY(std::min({bar.low, bar.open, bar.close}));
+        if (point.y >= std::min(top, bottom) - kBarHitPixels && point.y <= std::max(top, bottom) + kBarHitPixels)
+            return true;
+    }
+    return false;
 }
 
 void ChartWnd::OnLButtonUp(unsigned, CPoint point)

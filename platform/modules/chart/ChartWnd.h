@@ -144,6 +144,10 @@ public:
     void SetFixedValueRange(std::optional<ChartModel::ValueRange> range);
     void SetPercentScale(bool on);
     void SetBaseValue(double value);
+    // The base level of the active series' columns (the selected series,
+    // the prices when none is): the prices' is the chart's.
+    double GetActiveSeriesBaseValue() const;
+    void SetActiveSeriesBaseValue(double value);
     void SetShowTimeAxis(bool show);
     void SetPercentReference(bool on);
     void SetConnectBreaks(bool on);
@@ -242,8 +246,10 @@ public:
     void RedrawAfterLayoutMayChanged() override { Invalidate(); }
     // The chart tabs show while the chart is active.
     bool IsContextRibbonAvailable() const override { return true; }
-    // "Drukuj...": one page, the chart as the window shows it, without the
-    // mouse's crosshair.
+    // "Drukuj...": one landscape page of kPrintPageSize pixels (A4 at the
+    // screen's 96 per inch), the chart laid out for it with the bars the
+    // window shows, without the mouse's crosshair.
+    static constexpr CSize kPrintPageSize{1123, 794};
     bool IsPrintable() const override { return true; }
     void PrintWindowContent() override;
     std::shared_ptr<IPrintSource> MakePrintSource();
@@ -341,7 +347,8 @@ private:
     FormationMouseEditor::Tool FormationTool() const;
     void ApplyFormationEffect(unsigned effect);
     std::shared_ptr<StyleFormation> FormationStyle(const Formation& formation) const;
-    void PaintFormations(Graphics& graphics, bool withPending, COLORREF markers) const;
+    void PaintFormations(Graphics& graphics, const ChartFormationFrame& frame, bool withPending,
+                         COLORREF markers) const;
     void UpdateFormationsOhlc();
 
     ChartConsumer& m_module;

@@ -251,7 +251,7 @@ void FrameBasis::MakeLabels(const ChartModel& model)
     if (!range.IsEmpty()) {
         priceTicks = MakeTicks(model, prices, true);
         lastClose = ChartScale::FormatValue(model.Bars().back().close,
-                                            ChartPainter::PriceDecimals({{}, prices.low, prices.high}));
+                                            ChartPainter::PriceDecimals(model, {{}, prices.low, prices.high}));
     }
     for (std::size_t i = 0; i < series.size(); ++i)
         if (series[i].shown && model.LineSeries()[i]->HasOwnPane())

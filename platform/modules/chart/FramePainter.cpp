@@ -175,11 +175,21 @@ void FramePainter::PaintRecords()
 
 void FramePainter::PaintTimeGrid()
 {
-    if (m_layout.timeAxis.IsRectEmpty() || !m_look.verticalGrid)
+    if (m_layout.timeAxis.IsRectEmpty())
         return;
-    PaintSessionLines();
-    for (const PlacedLabel& label : m_basis->timeLabels)
-        g.DrawLine({label.x, m_client.top}, {label.x, m_layout.timeAxis.top}, m_look.gridPen);
+    // Each pane has the vertical lines its own look asks for, down to the
+    // pane below it: the prices with the volume, then the lower panes.
+    int top = m_client.top;
+    for (std::size_t view = 0; view <= m_layout.panes.size(); ++view) {
+        const int bottom = view < m_layout.panes.size() ? m_layout.panes[view].top : m_layout.timeAxis.top;
+        const ChartPainter::Look& look = LookOf(static_cast<int>(view));
+        if (look.verticalGrid) {
+            PaintSessionLines(top, bottom, look);
+            for (const PlacedLabel& label : m_basis->timeLabels)
+                g.DrawLine({label.x, top}, {label.x, bottom}, look.gridPen);
+        }
+        top = bottom;
+    }
 }
 
 void FramePainter::PaintTimeLabels()
@@ -194,11 +204,11 @@ void FramePainter::PaintTimeLabels()
     }
 }
 
-void FramePainter::PaintSessionLines()
+void FramePainter::PaintSessionLines(int top, int bottom, const ChartPainter::Look& look)
 {
-    const Pen major{Pen::Solid, 1, m_look.majorGrid};
+    const Pen major{Pen::Solid, 1, look.majorGrid};
     for (const int x : m_basis->sessionLines)
-        g.DrawLine({x, m_client.top}, {x, m_layout.timeAxis.top}, major);
+        g.DrawLine({x, top}, {x, bottom}, major);
 }
 
 void FramePainter::PaintAxisLines()
@@ -384,7 +394,7 @@ void FramePainter::PaintLine(const IChartLineSeries& series, std::size_t line, c
         if (rows.rows[i] != kNoRow)
             points.push_back({m_columns[i].x, rows.rows[i]});
     if (FamilyOf(type) == ectColumn) {
-        PaintSeriesColumns(points, map, type, color);
+        PaintSeriesColumns(points, map, series, color);
     } else if (type == ectPoints) {
         for (const CPoint& point : points)
             g.FillSolidRect({point.x - 2, point.y - 2, point.x + 2, point.y + 2}, color);
@@ -409,11 +419,13 @@ void FramePainter::PaintLine(const IChartLineSeries& series, std::size_t line, c
         PaintMarkers(points);
 }
 
-void FramePainter::PaintSeriesColumns(const std::vector<CPoint>& points, const ValueMap& map, EChartType type,
-                                      COLORREF color)
+void FramePainter::PaintSeriesColumns(const std::vector<CPoint>& points, const ValueMap& map,
+                                      const IChartLineSeries& series, COLORREF color)
 {
-    const int zero = std::clamp(map.Y(0.0), map.area.top, std::max(map.area.top, map.area.bottom - 1));
-    const int body = std::max(1, m_look.BodyWidth(m_model.BarWidth()));
+    const EChartType type = series.GetDrawType();
+    const double base = type == ectColumnBase ? series.GetBaseValue() : 0.0;
+    const int zero = std::clamp(map.Y(base), map.area.top, std::max(map.area.top, map.area.bottom - 1));
+    const int body = ColumnBody(series);
     int previous = points.empty() ? 0 : points.front().y;
     for (const CPoint& point : points) {
         // A higher value lies on a smaller row.
@@ -422,6 +434,14 @@ void FramePainter::PaintSeriesColumns(const std::vector<CPoint>& points, const V
         const int left = point.x - body / 2;
         g.FillSolidRect({left, std::min(point.y, zero), left + body, std::max(point.y, zero) + 1}, fill);
     }
+}
+
+int FramePainter::ColumnBody(const IChartLineSeries& series) const
+{
+    if (m_frame)
+        if (const auto own = m_frame->bodies.find(&series); own != m_frame->bodies.end())
+            return own->second.Width(m_model.BarWidth());
+    return m_look.BodyWidth(m_model.BarWidth());
 }
 
 void FramePainter::PaintMarkers(const std::vector<CPoint>& points)

@@ -26,7 +26,7 @@ private:
     {
         return m_model.ChartType() == ectColumnColored ? BarColor(open, close) : m_look.line;
     }
-    int PriceDecimals() const { return ChartPainter::PriceDecimals({{}, m_prices.low, m_prices.high}); }
+    int PriceDecimals() const { return ChartPainter::PriceDecimals(m_model, {{}, m_prices.low, m_prices.high}); }
 
     // The look of a view (0 the prices, then the lower panes from the top).
     const ChartPainter::Look& LookOf(int view) const;
@@ -45,7 +45,7 @@ private:
     void PaintTimeGrid();
     void PaintTimeLabels();
     // Intraday bars: a line in the major grid colour where a day begins.
-    void PaintSessionLines();
+    void PaintSessionLines(int top, int bottom, const ChartPainter::Look& look);
     void PaintAxisLines();
     // The last close on the value axis, by its change from the close before.
     void PaintLastValue();
@@ -70,7 +70,10 @@ private:
     void PaintLine(const IChartLineSeries& series, std::size_t line, const LineRows& rows, const ValueMap& map);
     // A series drawn as columns from the pane's zero (its bottom when zero
     // lies below), each in the rise or fall colour for ectColumnColored.
-    void PaintSeriesColumns(const std::vector<CPoint>& points, const ValueMap& map, EChartType type, COLORREF color);
+    void PaintSeriesColumns(const std::vector<CPoint>& points, const ValueMap& map, const IChartLineSeries& series,
+                            COLORREF color);
+    // A column series' body in pixels: its own, else the look's.
+    int ColumnBody(const IChartLineSeries& series) const;
     // Highlighted or selected: drawn with more than its plain line.
     bool IsSetApart(const IChartLineSeries& series) const
     {

@@ -59,7 +59,12 @@ public:
     // of the column types; the user picks it on the series tab.
     EChartType GetDrawType() const { return m_drawType; }
     void SetDrawType(EChartType type) { m_drawType = type; }
+    // The level its columns rise or fall from when drawn "with a base"
+    // (ectColumnBase), set in the series' base level popup.
+    double GetBaseValue() const { return m_baseValue; }
+    void SetBaseValue(double value) { m_baseValue = value; }
 
 private:
     EChartType m_drawType = ectLine;
+    double m_baseValue = 0.0;
 };

@@ -36,13 +36,20 @@ using ::testing::Return;
 namespace {
 
 // A provider with a fixed daily history for every instrument: flat, but
-// for BBB, whose closes swing.
+// for BBB, whose closes swing, and CCC, years of flat days ending in a jump.
 class HistoryProvider : public ListProvider {
 public:
     using ListProvider::ListProvider;
     bool GetBars(const DataRequestParams& request, std::vector<PriceBar>& bars) const override
     {
         lastRequest = request;
+        if (request.GetAsset().GetShortName() == L"CCC") {
+            bars.assign(2653, PriceBar{NDateTime(2026, 12, 1), 10, 10.5, 9.5, 10, 100});
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                bars[i].time = NDateTime(2016, 1, 1).AddMilliseconds(static_cast<std::int64_t>(i) * 86'400'000);
+            bars.back().open = bars.back().high = bars.back().low = bars.back().close = 20;
+            return true;
+        }
         bars.assign(30, PriceBar{NDateTime(2026, 12, 1), 10, 12, 9, 11, 100});
         for (std::size_t i = 0; i < bars.size(); ++i) {
             bars[i].time = NDateTime(2026, 11, 1).AddMilliseconds(static_cast<std::int64_t>(i) * 86'400'000);
@@ -429,4 +436,26 @@ TEST_F(ChartConsumerTest, TheThemesStyleBecomesTheChartsDefaultAndTheFirstNamedS
     chart->ApplyDisplayParams();
     EXPECT_EQ(m_consumer.GetFirstNamedWindowStyleId(), StyleBase::OWN_STYLE_ID) << "a look of its own";
     StylesContainer::Instance().RemoveStyle(themed);
+}
+
+// Bars narrower than a pixel share their pixel columns: a click on the
+// column where the last bar is drawn selects the prices, though the bars
+// before it in that column lie elsewhere.
+TEST_F(ChartConsumerTest, AClickOnTheLastOfBarsNarrowerThanAPixelSelectsThePrices)
+{
+    m_provider.m_assets.emplace_back(&m_provider, L"CCC", L"SPÓŁKA CCC SA", AssetParams(1));
+    ChartWnd* chart = OpenActiveChart(2);
+    ASSERT_NE(chart, nullptr);
+    const ChartModel& model = chart->GetModel();
+    ASSERT_LT(model.BarWidth(), 0.5);
+    const ChartFormationFrame frame(model, chart->GetClientRect());
+    const CRect pane = frame.PaneRect();
+    const std::size_t last = model.Bars().size() - 1;
+    const CPoint onLast{pane.left + static_cast<int>(model.XOfBar(last, pane.Width())),
+                        static_cast<int>(std::lround(frame.ValueToY(model.Bars()[last].close)))};
+    ASSERT_LT(model.BarIndexAtX(onLast.x - pane.left, pane.Width()), last) << "the column begins with an earlier bar";
+    chart->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(onLast.x, onLast.y));
+    chart->SendMessage(WM_LBUTTONUP, 0, MakeLParam(onLast.x, onLast.y));
+    ASSERT_TRUE(chart->GetSelectedSeries().has_value());
+    EXPECT_EQ(chart->GetSelectedSeries()->GetId(), 0);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // The state as its window file gives it back.
@@ -180,4 +182,29 @@ TEST(ChartStateTest, SessionBreaksPercentBeginningAndOpenInterestSurviveTheWindo
     EXPECT_TRUE(plain.connectBreaks);
     EXPECT_FALSE(plain.percentReference);
     EXPECT_FALSE(plain.showOpenInterest);
+}
+
+// The series' base levels outlive a restart; a value that is no number
+// reads as 0, and a file where all are 0 holds none.
+TEST(ChartStateTest, SeriesBaseLevelsSurviveTheWindowFile)
+{
+    ChartState state;
+    state.provider = L"Ortelan OnLine";
+    state.ticker = L"KRW";
+    state.indicators = {{51, {14}}, {0, {20}}};
+    state.seriesBaseValues = {50.5, -2.0};
+    EXPECT_EQ(ThroughTheFile(state).seriesBaseValues, state.seriesBaseValues);
+
+    Settings node;
+    state.Save(node);
+    node[L"SeriesBaseValues"][L"Id0"] = std::numeric_limits<double>::quiet_NaN();
+    ChartState read;
+    std::wstring error;
+    ASSERT_TRUE(read.Load(node, error)) << error;
+    EXPECT_EQ(read.seriesBaseValues, (std::vector<double>{0.0, -2.0}));
+
+    state.seriesBaseValues = {0.0, 0.0};
+    Settings zeros;
+    state.Save(zeros);
+    EXPECT_FALSE(zeros.Exists(L"SeriesBaseValues"));
 }
