@@ -7,18 +7,6 @@
 #include "platform/ui/DialogStyles.h"
 #include "platform/util/TextHelper.h"
 
-namespace {
-
-std::wstring Trimmed(const std::wstring& text)
-{
-    const size_t first = text.find_first_not_of(L" \t");
-    if (first == std::wstring::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
-}
-
-} // namespace
-
 SaveDisplayStyleToStylePopupDlg::SaveDisplayStyleToStylePopupDlg(MoreOptionsPopupBarDlgBase* owner,
                                                                  IPopupAreaObserver* areaObserver, StyleType styleType)
     : PopupBarBase(areaObserver), m_owner(owner), m_styleType(styleType)
@@ -32,12 +20,12 @@ SaveDisplayStyleToStylePopupDlg::~SaveDisplayStyleToStylePopupDlg()
 
 std::wstring SaveDisplayStyleToStylePopupDlg::CheckName(const std::wstring& name, StyleType styleType)
 {
-    if (Trimmed(name).empty())
+    if (TextHelper::Trim(name).empty())
         return L"Podaj nazwę stylu.";
-    if (ModuleDefaultStyle::IsNameReserved(Trimmed(name), nullptr))
+    if (ModuleDefaultStyle::IsNameReserved(name, nullptr))
         return L"Styl o tej nazwie już istnieje.";
     for (const auto& style : StylesContainer::Instance().GetAllStylesOfKind(styleType))
-        if (style && TextHelper::EqualsNoCase(style->GetName(), Trimmed(name)))
+        if (style && StylesContainer::SameName(style->GetName(), name))
             return L"Styl o tej nazwie już istnieje.";
     return {};
 }
@@ -91,7 +79,7 @@ void SaveDisplayStyleToStylePopupDlg::OnOK()
         GotoDlgCtrl(&m_nameEdit);
         return;
     }
-    const std::wstring name = Trimmed(m_name);
+    const std::wstring name = TextHelper::Trim(m_name);
     DestroyWindow();
     if (m_owner)
         m_owner->CreateStyleFromParams(name);

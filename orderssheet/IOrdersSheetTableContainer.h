@@ -87,4 +87,11 @@ public:
     // table (the complex pane only); the docking layout adds it to the
     // upper pane so that both tables show the same height.
     virtual int GetCurrentValueRowHeight() const { return 0; }
+    // The largest character height this pane's rows are drawn in: where
+    // its rows (header, a row, the current-value row) would no longer fit
+    // it (DrawnFontCap); 0 for none.
+    virtual int GetOwnFontCap() const = 0;
+    // The cap both panes draw by, their columns one under another: the
+    // lower of the two panes' own caps.
+    virtual int GetFontCap() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "orderssheet/OrdersSheetSettings.h"
 #include "orderssheet/OrdersSheetTableCtrl.h"
 #include "platform/threading/SafeAutoLock.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/WindowMessages.h"
 
 OSComplexPaneContainer::OSComplexPaneContainer(IOrdersSheetPaneOwner* owner)
@@ -126,6 +127,17 @@ void OSComplexPaneContainer::UpdateRowHeights()
     row.UpdateAllHeights();
     m_pane->LayoutTables(row.GetAllItemsHeight());
     m_upperHandler->FillSpacerRow();
+}
+
+int OSComplexPaneContainer::GetOwnFontCap() const
+{
+    if (m_pane->GetSafeHwnd() == WndHandle{})
+        return 0;
+    // The strip's height follows the font, so the whole pane is measured;
+    // the sell table's sideways bar comes and goes with the columns.
+    const int height = m_pane->GetClientRect().Height() - TableCtrl::kScrollBarSize;
+    const int rows = m_pane->GetUpperTable().GetHeaderHeight() > 0 ? 3 : 2;
+    return height > 0 ? DrawnFontCap::ForPane(height, rows) : 0;
 }
 
 int OSComplexPaneContainer::GetWidth() const

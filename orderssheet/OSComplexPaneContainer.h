@@ -30,6 +30,8 @@ public:
     int GetHeight() const override;
     int GetCurrentValueRowHeight() const override { return m_pane->GetStripHeight(); }
     void RebuildRows() override;
+    // The header, a sell row and the current-value row in the pane.
+    int GetOwnFontCap() const override;
 
     OrdersSheetComplexPaneCtrl& GetPane() { return *m_pane; }
     TableHandlerCommon& GetUpperHandler() { return *m_upperHandler; }

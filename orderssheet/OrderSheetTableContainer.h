@@ -28,6 +28,7 @@ public:
     void ResetScrollToBottom() override {}
     int GetHeight() const override { return 0; }
     void RebuildRows() override;
+    int GetOwnFontCap() const override { return HasWindow() ? m_table.GetFontCap() : 0; }
 
     TableHandlerCommon& GetHandler() { return *m_handler; }
 

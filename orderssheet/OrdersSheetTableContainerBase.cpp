@@ -289,3 +289,12 @@ void OrdersSheetTableContainerBase::SetAlertArgument(const std::shared_ptr<Alert
 {
     // The panes show no alert values.
 }
+
+int OrdersSheetTableContainerBase::GetFontCap() const
+{
+    const int own = GetOwnFontCap();
+    const int partner = m_partner ? m_partner->GetOwnFontCap() : 0;
+    if (own <= 0 || partner <= 0)
+        return std::max(own, partner);
+    return std::min(own, partner);
+}

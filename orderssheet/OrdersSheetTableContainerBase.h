@@ -52,6 +52,7 @@ public:
     bool Rebuild(int* width) override;
     void SetResizeMarker(int value) override;
     void BindHandlerToDataSet() override;
+    int GetFontCap() const override;
 
 protected:
     virtual OrdersSheetTableCtrl& MainTable() const = 0;

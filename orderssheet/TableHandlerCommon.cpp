@@ -14,6 +14,7 @@
 #include "platform/core/PluginBase.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/ui/CellText.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/FixedPitchGraphics.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/VirtualKeys.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -266,7 +268,9 @@ void TableHandlerCommon::OnClick(int row, CPoint point)
 
 int TableHandlerCommon::GetColumnWidthNeeded(int position)
 {
-    return m_container.GetColumnNeeds().Need(position, TextMargins());
+    const int need = m_container.GetColumnNeeds().Need(position, TextMargins());
+    // The last column's cells end where the row's strip begins.
+    return need > 0 && position == LastShownPosition() ? need + kStripWidth : need;
 }
 
 unsigned TableHandlerCommon::GetColumnsNeedStamp()
@@ -359,14 +363,19 @@ int TableHandlerCommon::GetRowHeight(int row)
     return ResolveRowHeight(HasSpacerRow() ? row - 1 : MapRow(row));
 }
 
-int TableHandlerCommon::TextLineHeight(const StyleBase& style)
+int TableHandlerCommon::TextLineHeight(const StyleBase& style, int cap)
 {
     // The text height is the characters' height; a line of them is taller
     // (the font's line spacing), and a row lower than that cuts the digits.
     const auto object = style.GetGdiObject(StyleTextField::FontParam);
     const Font* font = object ? std::get_if<Font>(&*object) : nullptr;
     const int characters = style.GetValue(StyleTextField::TextHeight);
-    return font ? std::max(characters, FixedPitchGraphics::LineHeight(*font)) : characters;
+    if (!font)
+        return characters;
+    // A font the panes cap has the characters of its drawn size.
+    const Font drawn = DrawnFontCap::Capped(*font, cap);
+    const int shown = drawn == *font ? characters : std::min(characters, std::abs(drawn.height));
+    return std::max(shown, FixedPitchGraphics::LineHeight(drawn));
 }
 
 int TableHandlerCommon::ResolveRowHeight(int dataRow)
@@ -386,7 +395,7 @@ int TableHandlerCommon::ResolveRowHeight(int dataRow)
     for (int position = 0; position < positions; ++position) {
         const auto style = m_resolver.ResolveCell(mode, position, Side(), parity, key, true);
         if (style)
-            height = std::max(height, TextLineHeight(*style) + 2);
+            height = std::max(height, TextLineHeight(*style, m_fontCap) + 2);
     }
     return height;
 }
@@ -406,6 +415,12 @@ void TableHandlerCommon::OnPaintStart()
     m_gridStyle = OrdersSheetStyleEnvironment::IsStyleEditMode() ? settings.GetOriginStyleOrDefault() : m_sheetStyle;
     m_bandLimit = m_dataSet ? m_container.GetSummaryValues().bandLimit : 0.0;
     m_passFontSet = false;
+    // Panes of another height cap the fonts otherwise: the rows and the
+    // columns are measured again.
+    if (const int cap = m_container.GetFontCap(); std::exchange(m_fontCap, cap) != cap) {
+        m_container.GetColumnNeeds().Clear();
+        m_container.UpdateRowHeights();
+    }
 }
 
 void TableHandlerCommon::FlashBookkeeping(int dataRow)
@@ -463,26 +478,35 @@ void TableHandlerCommon::FillBlankRow(Graphics& dc, const CRect& rect) const
     dc.FillSolidRect(rect, SummaryStyleColor(m_container.GetSettings(), OSSummaryColor::PanelBkg, RGB(100, 100, 100)));
 }
 
+bool TableHandlerCommon::IsShown(int position) const
+{
+    const int mode = Mode();
+    const OrdersSheetColumnProperties& column = TableSettings().GetColumnAt(mode, position);
+    return column.IsVisible() && !(mode == kOrdersMode && column.GetKind() == 2) && m_view->GetColumnWidth(position) > 0;
+}
+
+int TableHandlerCommon::LastShownPosition() const
+{
+    if (!m_view)
+        return -1;
+    const int positions = std::min(m_view->GetColumnCount(), TableSettings().GetDisplayColumnCount(Mode()));
+    for (int position = positions - 1; position >= 0; --position)
+        if (IsShown(position))
+            return position;
+    return -1;
+}
+
 int TableHandlerCommon::ForEachCell(int dataRow, const CRect& rect, int lastInset,
                                     const std::function<void(const CellPlace&)>& paint)
 {
     const int mode = Mode();
     OrdersSheetTableSettings& table = TableSettings();
-    const int positions = std::min(m_view->GetColumnCount(), table.GetDisplayColumnCount(mode));
-    const auto shown = [&](int position) {
-        const OrdersSheetColumnProperties& column = table.GetColumnAt(mode, position);
-        return column.IsVisible() && !(mode == kOrdersMode && column.GetKind() == 2) &&
-               m_view->GetColumnWidth(position) > 0;
-    };
-    int last = -1;
-    for (int position = 0; position < positions; ++position)
-        if (shown(position))
-            last = position;
+    const int last = LastShownPosition();
     const bool focusedRow = IsCurrentValueTable() ? m_focusedRow == 0 : m_focusedRow == dataRow;
     int x = rect.left;
     int end = -1;
     for (int position = 0; position <= last; ++position) {
-        if (!shown(position))
+        if (!IsShown(position))
             continue;
         if (x >= rect.right)
             break;
@@ -553,11 +577,14 @@ void TableHandlerCommon::SelectFont(Graphics& dc, const StyleBase* style)
     if (!style)
         return;
     const auto object = style->GetGdiObject(StyleTextField::FontParam);
-    const Font* font = object ? std::get_if<Font>(&*object) : nullptr;
-    if (!font || (m_passFontSet && *font == m_passFont))
+    const Font* chosen = object ? std::get_if<Font>(&*object) : nullptr;
+    if (!chosen)
         return;
-    dc.SetFont(*font);
-    m_passFont = *font;
+    const Font font = DrawnFontCap::Capped(*chosen, m_fontCap);
+    if (m_passFontSet && font == m_passFont)
+        return;
+    dc.SetFont(font);
+    m_passFont = font;
     m_passFontSet = true;
 }
 
@@ -574,9 +601,10 @@ void TableHandlerCommon::DrawCellText(Graphics& dc, int dataRow, const CellPlace
     dc.SetBkMode(Graphics::BkMode::Transparent);
     CRect rect = cell.rect;
     rect.right -= TableSettings().GetTextMargin();
-    MeasureNumber(dc, cell, text);
-    if (!text.empty())
-        CellText::Draw(dc, text, rect, kTextFormat);
+    if (!text.empty()) {
+        const bool whole = CellText::Draw(dc, text, rect, kTextFormat);
+        MeasureNumber(dc, cell, text, whole);
+    }
     if (peg) {
         CRect left = cell.rect;
         left.right -= TableSettings().GetTextMargin();
@@ -584,7 +612,7 @@ void TableHandlerCommon::DrawCellText(Graphics& dc, int dataRow, const CellPlace
     }
 }
 
-void TableHandlerCommon::MeasureNumber(Graphics& dc, const CellPlace& cell, const std::wstring& text)
+void TableHandlerCommon::MeasureNumber(Graphics& dc, const CellPlace& cell, const std::wstring& text, bool whole)
 {
     // Numbers shortened to their cell's width fit it already.
     if (IsFittedKind(Mode(), cell.column->GetKind()) || !m_passFontSet)
@@ -592,7 +620,9 @@ void TableHandlerCommon::MeasureNumber(Graphics& dc, const CellPlace& cell, cons
     ColumnNumberWidths& numbers = m_container.GetColumnNeeds().Numbers();
     const auto fontKey = static_cast<std::uintptr_t>(std::abs(m_passFont.height)) << 16 |
                          static_cast<std::uintptr_t>(m_passFont.weight);
-    if (numbers.IsNew(cell.position, fontKey, text))
+    // A number its cell cuts is measured too: one of a length measured may
+    // still be wider ("12,34" after "-1,23").
+    if (!whole || numbers.IsNew(cell.position, fontKey, text))
         numbers.Take(cell.position, fontKey, text, dc.GetTextExtent(text).cx);
 }
 

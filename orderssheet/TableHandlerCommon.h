@@ -95,8 +95,9 @@ public:
     void SetFocused(bool focused) override;
     bool IsFocused() override { return m_focused; }
     int GetRowHeight(int row) override;
-    // The height a line of the style's text takes.
-    static int TextLineHeight(const StyleBase& style);
+    // The height a line of the style's text takes, its font no higher
+    // than `cap` pixels (DrawnFontCap::Capped).
+    static int TextLineHeight(const StyleBase& style, int cap);
     void SetCurrentRow(int, bool) override {}
     bool NeedsRedraw() override { return m_needsRedraw; }
     void SetNeedsRedraw() override { m_needsRedraw = true; }
@@ -121,13 +122,18 @@ protected:
     // last cell ends `lastInset` short of the right edge. Answers that end,
     // -1 when no cell is shown.
     int ForEachCell(int dataRow, const CRect& rect, int lastInset, const std::function<void(const CellPlace&)>& paint);
+    // Whether the column at the display position shows in the rows.
+    bool IsShown(int position) const;
+    // The last display position shown, -1 when none is.
+    int LastShownPosition() const;
     // Resets the row's change marks once their time is over, else asks
     // for another pass.
     void FlashBookkeeping(int dataRow);
     void DrawCell(Graphics& dc, int dataRow, const CellPlace& cell, const StyleBase* style, bool highlight);
-    // A number longer than its column measured in the font is measured: a
-    // larger font widens the column instead of showing "###".
-    void MeasureNumber(Graphics& dc, const CellPlace& cell, const std::wstring& text);
+    // A number longer than its column measured in the font, or one its cell
+    // did not hold whole (`whole`), is measured: a larger font or a longer
+    // value widens the column instead of showing "###".
+    void MeasureNumber(Graphics& dc, const CellPlace& cell, const std::wstring& text, bool whole);
     // The room around a cell's text.
     int TextMargins();
     // A row with nothing to show (no data, no shown column): the sheet's
@@ -180,4 +186,7 @@ private:
     double m_bandLimit = 0.0;
     bool m_passFontSet = false;
     Font m_passFont;
+    // The panes' font cap the rows were last measured and drawn with
+    // (IOrdersSheetTableContainer::GetFontCap).
+    int m_fontCap = 0;
 };

@@ -29,7 +29,7 @@ const AssetStatisticsWrapper& HighestStatisticsGridHandler::GetSlot(int row) con
 
 void HighestStatisticsGridHandler::RefreshTexts()
 {
-    const auto text = StatisticsStyleParts::GetListText(Style(), m_list);
+    const auto text = ListText(Style(), m_list);
     const Number2String::TextMeasure measure = StatisticsStyleParts::MakeTextMeasure(text.font);
     const int room = TextRoom();
     for (std::size_t row = 0; row < m_slots.size(); ++row) {
@@ -57,7 +57,7 @@ const std::wstring& HighestStatisticsGridHandler::GetText(int line, int kind) co
 
 int HighestStatisticsGridHandler::DrawRow(Graphics& dc, int line, const CRect& rect)
 {
-    const auto text = StatisticsStyleParts::GetListText(Style(), m_list);
+    const auto text = ListText(Style(), m_list);
     FillSlot(dc, rect, GetSlot(SlotOf(line)), text.background);
     dc.SetTextColor(text.text);
     dc.SetFont(text.font);
@@ -74,14 +74,14 @@ int HighestStatisticsGridHandler::DrawRow(Graphics& dc, int line, const CRect& r
 
 int HighestStatisticsGridHandler::GetRowHeight(int /*line*/)
 {
-    return StatisticsStyleParts::GetListText(Style(), m_list).height + 2;
+    return ListText(Style(), m_list).height + 2;
 }
 
 int HighestStatisticsGridHandler::GetColumnWidthNeeded(int columnId)
 {
     if (!Table())
         return 10;
-    const auto text = StatisticsStyleParts::GetListText(Style(), m_list);
+    const auto text = ListText(Style(), m_list);
     const Number2String::TextMeasure measure = StatisticsStyleParts::MakeTextMeasure(text.font);
     int widest = 0;
     for (const AssetStatisticsWrapper& slot : m_slots)

@@ -2,12 +2,14 @@
 
 #include "sessionstatistics/IOverallWindowStyle.h"
 #include "sessionstatistics/OverallWindowItemBase.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/util/Number2String.h"
 #include "platform/util/PolishNumber.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -29,15 +31,23 @@ void OverallWindowPainter::Fit(const IOverallWindowStyle& style,
                                std::span<const std::shared_ptr<OverallWindowItemBase>> items)
 {
     const std::unique_ptr<Graphics> screen = ScreenGraphics::Create();
-    screen->SetFont(style.GetFont());
+    const Font font = DrawnFont(style);
+    screen->SetFont(font);
     const CSize value = screen->GetTextExtent(kWidestShortValue);
-    SetTextHeight(std::max(style.GetTextHeight(), static_cast<int>(value.cy)));
+    // A capped font has the text height of its drawn size.
+    const int textHeight = font == style.GetFont() ? style.GetTextHeight() : std::abs(font.height) * 3 / 2;
+    SetTextHeight(std::max(textHeight, static_cast<int>(value.cy)));
     const int legend = 2 * horizontalMargin + 3 * (kSquare + 2 + static_cast<int>(value.cx) + legendTextMargin);
     int title = 0;
     for (const auto& item : items)
         if (item)
             title = std::max(title, static_cast<int>(screen->GetTextExtent(item->GetTitle()).cx));
     neededWidth = 3 * std::max(legend, title + 2 * horizontalMargin);
+}
+
+Font OverallWindowPainter::DrawnFont(const IOverallWindowStyle& style) const
+{
+    return DrawnFontCap::Capped(style.GetFont(), fontCap);
 }
 
 COLORREF OverallWindowPainter::Tint(COLORREF colour, int percent)
@@ -76,7 +86,7 @@ void OverallWindowPainter::Paint(Graphics& dc, const IOverallWindowStyle* style,
 void OverallWindowPainter::PaintItem(Graphics& dc, const IOverallWindowStyle& style, OverallWindowItemBase& item,
                                      const CRect& column) const
 {
-    dc.SetFont(style.GetFont());
+    dc.SetFont(DrawnFont(style));
     dc.SetTextColor(style.GetFontColor());
     dc.SetBkMode(Graphics::BkMode::Transparent);
     CRect title{column.left, column.top, column.right, column.top + titleHeight};
@@ -123,7 +133,7 @@ void OverallWindowPainter::PaintBar(Graphics& dc, const CRect& rect, COLORREF co
 void OverallWindowPainter::PaintLegend(Graphics& dc, const IOverallWindowStyle& style,
                                        const OverallWindowItemBase& item, const CRect& row) const
 {
-    dc.SetFont(style.GetFont());
+    dc.SetFont(DrawnFont(style));
     dc.SetTextColor(style.GetFontColor());
     dc.SetBkMode(Graphics::BkMode::Transparent);
     const int entry = (row.right - 2 * horizontalMargin - row.left) / 3;

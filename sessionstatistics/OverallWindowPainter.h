@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/util/Geometry.h"
 
 #include <memory>
@@ -25,6 +26,9 @@ public:
     // What three groups need side by side: their titles and the shortest
     // forms of their values whole (Fit measures it).
     int neededWidth = 0;
+    // The largest character height the style's font is drawn in
+    // (DrawnFontCap; 0 for none).
+    int fontCap = 0;
 
     // Both text rows take the style's text height; the pane height follows.
     void SetTextHeight(int height);
@@ -44,6 +48,7 @@ public:
     static COLORREF Tint(COLORREF colour, int percent);
 
 private:
+    Font DrawnFont(const IOverallWindowStyle& style) const;
     void PaintItem(Graphics& dc, const IOverallWindowStyle& style, OverallWindowItemBase& item,
                    const CRect& column) const;
     void PaintBars(Graphics& dc, const IOverallWindowStyle& style, OverallWindowItemBase& item,

@@ -60,6 +60,12 @@ std::shared_ptr<StyleBase> SessionStatisticsGridHandlerBase::Style() const
     return m_module.Style();
 }
 
+StatisticsStyleParts::ListText SessionStatisticsGridHandlerBase::ListText(const std::shared_ptr<StyleBase>& style,
+                                                                          int list) const
+{
+    return StatisticsStyleParts::GetListText(style, list, m_table ? m_table->GetFontCap() : 0);
+}
+
 int SessionStatisticsGridHandlerBase::KeyRowCount()
 {
     const int rows = GetRowCount();

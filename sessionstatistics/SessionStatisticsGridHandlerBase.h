@@ -54,6 +54,8 @@ public:
 protected:
     std::shared_ptr<StyleBase> Style() const;
     ITableView* Table() const { return m_table; }
+    // The list's text style as the table draws it (its font cap).
+    StatisticsStyleParts::ListText ListText(const std::shared_ptr<StyleBase>& style, int list) const;
     // The rows the arrow keys wrap over.
     virtual int KeyRowCount();
     // The display position whose span holds x (from the first column), -1 when none.

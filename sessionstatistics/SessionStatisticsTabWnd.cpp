@@ -110,6 +110,13 @@ void SessionStatisticsTabWnd::ApplyColumnWidths(const std::vector<int>& topWidth
         selected->InvalidateView(false);
 }
 
+void SessionStatisticsTabWnd::SetFontCap(int cap)
+{
+    for (TableCtrl& table : m_topTables)
+        table.SetFontCap(cap);
+    m_summaryTable.SetFontCap(cap);
+}
+
 int SessionStatisticsTabWnd::GetPagesHeight()
 {
     int tallest = 0;

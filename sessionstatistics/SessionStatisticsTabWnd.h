@@ -38,6 +38,9 @@ public:
     // The table on the selected page, null when none.
     TableCtrl* GetSelectedTable();
 
+    // Every table draws its fonts no higher than `cap` pixels (its window
+    // caps them where it would grow past its panel; 0 for no cap).
+    void SetFontCap(int cap);
     // Columns take the measured widths and rows their heights again.
     void ApplyColumnWidths(const std::vector<int>& topWidths, const std::vector<int>& summaryWidths);
     // The height the tallest page needs; kept until the next call.

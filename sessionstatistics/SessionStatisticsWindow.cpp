@@ -5,6 +5,8 @@
 #include "sessionstatistics/SessionStatisticsModule.h"
 #include "sessionstatistics/StatisticsColumnLayout.h"
 #include "sessionstatistics/StatisticsStyleParts.h"
+#include "platform/core/SessionStatistics.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/kit/ImageManager.h"
 #include "platform/core/IAppMediator.h"
 #include "platform/core/PluginBase.h"
@@ -18,6 +20,7 @@
 #include "platform/v5/V5Settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -132,16 +135,53 @@ void SessionStatisticsWindow::RecalcLayout()
     if (!IsWindow(GetSafeHwnd()))
         return;
     const auto style = m_module.Style();
-    const StatisticsColumnLayout layout = StatisticsColumnLayout::Measure(style);
+    // The fonts as large as the style has them while the panes fit the
+    // panel, else as large as they still do. A cap nothing reaches is none:
+    // a font previewed before the next layout is drawn as it is.
+    const CSize room = PanelRoom();
+    const int largest = LargestFont(style);
+    int laidOut = -1;
+    int cap = DrawnFontCap::Largest(largest, [&](int tried) {
+        const CSize need = LayOut(style, laidOut = tried < largest ? tried : 0);
+        return room.cx <= 0 || (need.cx <= room.cx && need.cy <= room.cy);
+    });
+    cap = cap < largest ? cap : 0;
+    const int width = laidOut == cap ? m_laidOutWidth : LayOut(style, cap).cx;
+    m_overall.Invalidate();
+    SizeToPanes(width);
+}
+
+CSize SessionStatisticsWindow::LayOut(const std::shared_ptr<StyleBase>& style, int cap)
+{
+    m_lists.SetFontCap(cap);
+    const StatisticsColumnLayout layout = StatisticsColumnLayout::Measure(style, cap);
     m_lists.ApplyColumnWidths(layout.top, layout.summary);
     m_lists.GetPagesHeight();
     OverallWindowPainter& overallPainter = m_overall.GetPainter();
+    overallPainter.fontCap = cap;
     if (const IOverallWindowStyle* overall = StatisticsStyleParts::GetOverallStyle(style))
         overallPainter.Fit(*overall, m_overall.GetItems());
-    m_overall.Invalidate();
     // The bottom pane's values in a larger font may need more than the lists.
     const int overallWidth = m_module.IsBottomPaneVisible() ? overallPainter.neededWidth : 0;
-    SizeToPanes(std::max(layout.tableWidth + kListsFrameWidth, overallWidth));
+    m_laidOutWidth = std::max(layout.tableWidth + kListsFrameWidth, overallWidth);
+    return {m_laidOutWidth, ContentHeight()};
+}
+
+int SessionStatisticsWindow::LargestFont(const std::shared_ptr<StyleBase>& style)
+{
+    int largest = 0;
+    for (int list = 0; list < SessionStatistics::kTypeCount; ++list)
+        largest = std::max(largest, std::abs(StatisticsStyleParts::GetListText(style, list).font.height));
+    if (const IOverallWindowStyle* overall = StatisticsStyleParts::GetOverallStyle(style))
+        largest = std::max(largest, std::abs(overall->GetFont().height));
+    return largest;
+}
+
+CSize SessionStatisticsWindow::PanelRoom() const
+{
+    const Wnd* panel = GetParent();
+    const CRect client = panel ? panel->GetClientRect() : CRect{};
+    return {client.Width(), client.Height()};
 }
 
 int SessionStatisticsWindow::ContentHeight()
@@ -167,8 +207,15 @@ void SessionStatisticsWindow::SizeToPanes(int width)
     CRect place = GetWindowRect();
     if (GetParent())
         GetParent()->ScreenToClient(place);
+    CSize size{width < 0 ? place.Width() : width + m_userExtra.cx, height};
+    // Never past the panel: as large as it is at most, and moved back into it.
+    if (const CSize room = PanelRoom(); room.cx > 0 && room.cy > 0) {
+        size = {std::min(size.cx, room.cx), std::min(size.cy, room.cy)};
+        place.left = std::clamp(place.left, 0, std::max(0, room.cx - size.cx));
+        place.top = std::clamp(place.top, 0, std::max(0, room.cy - size.cy));
+    }
     m_sizingToPanes = true;
-    MoveWindow(place.left, place.top, width < 0 ? place.Width() : width + m_userExtra.cx, height, true);
+    MoveWindow(place.left, place.top, size.cx, size.cy, true);
     m_sizingToPanes = false;
     ArrangePanes();
 }

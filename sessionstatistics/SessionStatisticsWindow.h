@@ -98,6 +98,13 @@ private:
     int OverallHeight() const { return m_overall.GetPainter().paneHeight; }
     // The height the visible panes need.
     int ContentHeight();
+    // Columns, rows and the bottom pane laid out in the style's fonts no
+    // higher than `cap` pixels; the size the window's panes then need.
+    CSize LayOut(const std::shared_ptr<StyleBase>& style, int cap);
+    // The largest character height of the lists' and the bottom pane's fonts.
+    static int LargestFont(const std::shared_ptr<StyleBase>& style);
+    // The client size of the panel the window stands in; none without one.
+    CSize PanelRoom() const;
 
     SessionStatisticsModule& m_module;
     Image m_icon;
@@ -108,6 +115,8 @@ private:
     // The width of the tables, and what the user enlarged the window by
     // beyond them and the panes' height: a new layout keeps it.
     int m_contentWidth = 0;
+    // The panes' width of the last LayOut.
+    int m_laidOutWidth = 0;
     CSize m_userExtra{0, 0};
     bool m_sizingToPanes = false;
     // Set while a WM_VIEW_CHANGED waits; shared with the worker's handler.

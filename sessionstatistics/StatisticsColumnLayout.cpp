@@ -53,10 +53,10 @@ void Widen(std::vector<double>& widths, const std::vector<std::wstring>& samples
 
 } // namespace
 
-StatisticsColumnLayout StatisticsColumnLayout::Measure(const std::shared_ptr<StyleBase>& style)
+StatisticsColumnLayout StatisticsColumnLayout::Measure(const std::shared_ptr<StyleBase>& style, int cap)
 {
     const int extra = StatisticsStyleParts::GetGridLineWidth(style) + 8;
-    const auto font = [&style](int list) { return StatisticsStyleParts::GetListText(style, list).font; };
+    const auto font = [&style, cap](int list) { return StatisticsStyleParts::GetListText(style, list, cap).font; };
     std::vector<double> top(kTopSamples.size(), 0.0);
     for (int list = 0; list < SessionStatistics::kTypeCount; ++list)
         Widen(top, kTopSamples, TopHeaderWidths(), font(list), extra, 0, top.size());

@@ -13,7 +13,8 @@ public:
     std::vector<int> summary;   // seven columns
     int tableWidth = 0;
 
-    static StatisticsColumnLayout Measure(const std::shared_ptr<StyleBase>& style);
+    // In the lists' fonts no higher than `cap` pixels (0: as the style has them).
+    static StatisticsColumnLayout Measure(const std::shared_ptr<StyleBase>& style, int cap = 0);
     // Spreads the difference of the totals over the narrower set's columns.
     static StatisticsColumnLayout Balance(std::vector<double> top, std::vector<double> summary);
 };

@@ -2,11 +2,15 @@
 
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "platform/core/StyleTextField.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/ScreenGraphics.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace StatisticsStyleParts {
 
-ListText GetListText(const std::shared_ptr<StyleBase>& style, int list)
+ListText GetListText(const std::shared_ptr<StyleBase>& style, int list, int cap)
 {
     static const StyleTextField defaults;
     const std::shared_ptr<StyleBase> related = style ? style->GetRelatedStyle(list) : nullptr;
@@ -15,6 +19,10 @@ ListText GetListText(const std::shared_ptr<StyleBase>& style, int list)
     if (const auto font = text.GetGdiObject(StyleTextField::FontParam); font && std::holds_alternative<Font>(*font))
         result.font = std::get<Font>(*font);
     result.height = text.GetValue(StyleTextField::TextHeight);
+    if (const Font drawn = DrawnFontCap::Capped(result.font, cap); !(drawn == result.font)) {
+        result.font = drawn;
+        result.height = std::min(result.height, std::abs(drawn.height));
+    }
     result.text = static_cast<COLORREF>(text.GetValue(StyleTextField::TextColor));
     result.background = static_cast<COLORREF>(text.GetValue(StyleTextField::BkColor));
     return result;

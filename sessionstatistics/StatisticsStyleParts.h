@@ -22,7 +22,9 @@ struct ListText {
     COLORREF background = RGB(255, 255, 255);
 };
 
-ListText GetListText(const std::shared_ptr<StyleBase>& style, int list);
+// The list's text style, its font no higher than `cap` pixels
+// (DrawnFontCap; 0 for no cap).
+ListText GetListText(const std::shared_ptr<StyleBase>& style, int list, int cap = 0);
 // Null when the style is not the statistics style.
 const IGridLineManager* GetGridLines(const std::shared_ptr<StyleBase>& style);
 const IOverallWindowStyle* GetOverallStyle(const std::shared_ptr<StyleBase>& style);

@@ -170,6 +170,8 @@ constexpr ChangedMark kChangedMarks[] = {
     {L"Parameter_EOverallWindowNoChangeBarColor", StyleSessionStatistics::EOverallWindowNoChangeBarColor},
     {L"Parameter_EOverallWindowDecreasedBarColor", StyleSessionStatistics::EOverallWindowDecreasedBarColor},
     {L"Parameter_EOverallWindowBkColor", StyleSessionStatistics::EOverallWindowBkColor},
+    // The bottom pane's font, which its tab's font buttons change as they do the lists'.
+    {L"Parameter_EOverallWindowFont", StyleSessionStatistics::OverallFont},
 };
 
 } // namespace
@@ -207,8 +209,8 @@ void StyleSessionStatistics::CopySettingsFromSelectedStyle(const std::shared_ptr
         return;
     for (int parameter : {7, 8, 4, 5, 18, 16, 17})
         CopyValuesFromSelectedStyle(source, parameter);
-    if (const auto font = source->GetGdiObject(OverallFont))
-        SetGdiObject(OverallFont, *font);
+    // A font the user set on this style stays, as the lists' fonts do.
+    StyleBase::UpdateChangedParameter(source, OverallFont);
     for (int parameter : {10, 11, 12, 13, 14})
         CopyValuesFromSelectedStyle(source, parameter);
     StyleBase::CopySettingsFromSelectedStyle(source);
@@ -224,6 +226,7 @@ void StyleSessionStatistics::UpdateChangedParameters(const std::shared_ptr<Style
 {
     for (int parameter : kValueParameters)
         UpdateChangedParameter(source, parameter);
+    StyleBase::UpdateChangedParameter(source, OverallFont);
     StyleBase::UpdateChangedParameters(source);
 }
 

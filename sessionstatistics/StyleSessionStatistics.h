@@ -66,7 +66,7 @@ public:
     const IOverallWindowStyle& GetOverallStyle() const { return m_overall; }
 
 private:
-    // The changed marks as the twelve "Parameter_E..." keys, written for an
+    // The changed marks as the "Parameter_E..." keys, written for an
     // own style only, in place of the one list other styles keep.
     void SerializeChangedMarks(Settings& node) const;
     void UnserializeChangedMarks(const Settings& node);

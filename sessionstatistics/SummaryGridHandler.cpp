@@ -76,7 +76,7 @@ void SummaryGridHandler::RefreshTexts()
     std::array<Number2String::TextMeasure, SessionStatistics::kTypeCount> measures;
     for (int list = 0; list < SessionStatistics::kTypeCount; ++list)
         measures[static_cast<std::size_t>(list)] =
-            StatisticsStyleParts::MakeTextMeasure(StatisticsStyleParts::GetListText(style, list).font);
+            StatisticsStyleParts::MakeTextMeasure(ListText(style, list).font);
     for (int row = 0; row < kRows; ++row) {
         if (IsHeader(row))
             continue;
@@ -110,7 +110,7 @@ int SummaryGridHandler::DrawRow(Graphics& dc, int line, const CRect& rect)
     dc.SetBkMode(Graphics::BkMode::Transparent);
     for (int half = 0; half < 2; ++half) {
         const int list = half == 0 ? FirstList(row) : SecondList(row);
-        const auto text = StatisticsStyleParts::GetListText(style, list);
+        const auto text = ListText(style, list);
         const int first = half == 0 ? 0 : 3;
         const int last = half == 0 ? 2 : kColumns - 1;
         const CRect area{spans[static_cast<std::size_t>(first)].first, rect.top,
@@ -139,12 +139,10 @@ int SummaryGridHandler::GetRowHeight(int line)
     if (!Table())
         return 2;
     const int row = static_cast<int>(Table()->GetItemData(line));
-    if (IsHeader(row))
-        return kHeaderHeight;
     const auto style = Style();
-    return std::max(StatisticsStyleParts::GetListText(style, FirstList(row)).height,
-                    StatisticsStyleParts::GetListText(style, SecondList(row)).height) +
-           2;
+    const int text = std::max(ListText(style, FirstList(row)).height, ListText(style, SecondList(row)).height) + 2;
+    // A header row's titles are drawn in the lists' fonts too.
+    return IsHeader(row) ? std::max(kHeaderHeight, text) : text;
 }
 
 int SummaryGridHandler::GetColumnWidthNeeded(int columnId)
@@ -156,7 +154,7 @@ int SummaryGridHandler::GetColumnWidthNeeded(int columnId)
     for (int row = 0; row < kRows; ++row) {
         if (IsHeader(row))
             continue;
-        const Font font = StatisticsStyleParts::GetListText(style, ListOf(row, columnId)).font;
+        const Font font = ListText(style, ListOf(row, columnId)).font;
         const std::wstring text =
             AssetStatisticFields::FormatAssetStatistic(KindOf(row, columnId), nullptr, GetSlot(row, HalfOf(columnId)), 0);
         widest = std::max(widest, StatisticsStyleParts::MeasureTextWidth(font, text));

@@ -12,6 +12,7 @@ class SummaryGridHandler : public SessionStatisticsGridHandlerBase {
 public:
     static constexpr int kColumns = 7;
     static constexpr int kRows = 12;
+    // The least height of a header row; a larger font of its lists needs more.
     static constexpr int kHeaderHeight = 24;
     using Slots = std::array<AssetStatisticsWrapper, AssetStatisticsContainer::kSlots>;
     using Lists = std::array<Slots, SessionStatistics::kTypeCount>;

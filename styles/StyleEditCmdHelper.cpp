@@ -64,8 +64,9 @@ std::optional<Font> FontOf(const StyleBase* style, int parameter)
 }
 
 // A combo shows the entry of its drop-down whose id is `id`, unless the
-// user is browsing its list or typing in it.
-void ShowComboEntry(CmdUI& ui, int id)
+// user is browsing its list or typing in it. A value no entry has shows
+// as `offList` when given, with no entry checked, else leaves the combo.
+void ShowComboEntry(CmdUI& ui, int id, const std::optional<std::wstring>& offList = std::nullopt)
 {
     ui.Enable(true);
     const std::vector<ControlComboBox*> combos = StyleEditCmdHelper::FindCommandCombos(ui.GetID());
@@ -82,6 +83,12 @@ void ShowComboEntry(CmdUI& ui, int id)
             return;
         }
     }
+    if (!offList)
+        return;
+    for (ControlComboBox* combo : combos)
+        if (ControlGallery* gallery = StyleEditCmdHelper::ListOf(*combo))
+            gallery->SetCheckedItem(-1);
+    ui.SetText(*offList);
 }
 
 // The entry of a list picked or highlighted: a gallery's selection, or
@@ -298,8 +305,12 @@ void StyleEditCmdHelper::UpdateFontNameCombo(CmdUI& ui, const StyleBase* source,
 void StyleEditCmdHelper::UpdateFontSizeCombo(CmdUI& ui, const StyleBase* source, int parameter)
 {
     ui.Enable(true);
-    if (const std::optional<Font> font = FontOf(source, parameter))
-        ShowComboEntry(ui, FontHeightToPoints(font->height));
+    // The size the style holds, also one the list lacks (a style that
+    // keeps its fonts within a range, a file of another build).
+    if (const std::optional<Font> font = FontOf(source, parameter)) {
+        const int points = FontHeightToPoints(font->height);
+        ShowComboEntry(ui, points, std::to_wstring(points));
+    }
 }
 
 void StyleEditCmdHelper::PreviewFontName(const NotifyHeader* header, StyleBase* target, const StyleBase* source,

@@ -6,6 +6,7 @@
 #include "platform/kit/GalleryItem.h"
 #include "platform/kit/KitNotifyCodes.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/RibbonEditExControl.h"
 #include "ribbon/RibbonHelpers.h"
 #include "ribbon/StylePreviewGalleryItem.h"
@@ -161,7 +162,7 @@ void StyleEditCmdTarget::AnswerFillRequest(StylePreviewGalleryHelper::SpecialSty
 void StyleEditCmdTarget::RenameEditedStyle(const std::wstring& name)
 {
     if (StylePreviewGalleryItem::WhyNameRefused(name, m_editedStyle).empty())
-        m_editedStyle->SetName(name);
+        m_editedStyle->SetName(TextHelper::Trim(name));
 }
 
 void StyleEditCmdTarget::Discard()

@@ -11,12 +11,14 @@
 #include "app/MainFrameBars.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetSessionStatistics.h"
 #include "platform/controls/TableCtrl.h"
 #include "platform/core/DragDropManager.h"
+#include "platform/core/StyleTextField.h"
 #include "moreoptions/MoreOptionsPopupBarDlgBase.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
 #include "platform/kit/RibbonControlPopupEx.h"
@@ -40,6 +42,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -392,4 +397,62 @@ TEST_F(SessionStatisticsOffscreenTest, AnEnlargedWindowKeepsItsSizeAndIsFilled)
     EXPECT_EQ(overall.bottom, window->GetClientRect().bottom) << "a band is left under the panes";
     EXPECT_EQ(overall.Width(), window->GetClientRect().Width());
     EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-enlarged.png"));
+}
+
+// "Powiększ czcionkę" clicked on the statistics tab enlarges the lists' and
+// the bottom pane's fonts; after a restart on the same home both come back
+// as large, and the bottom pane is painted in its larger font. Clicked on
+// past what the panel holds, the window stays within its panel.
+TEST_F(SessionStatisticsOffscreenTest, TheTabsLargerFontIsKeptForTheListsAndTheBottomPaneOverARestart)
+{
+    QtUIHost& ui = offscreen.Host();
+    const auto heights = [] {
+        const auto style = Module()->Style();
+        std::vector<int> found{std::get<Font>(*style->GetGdiObject(StyleSessionStatistics::OverallFont)).height};
+        for (int list = 0; list < SessionStatistics::kTypeCount; ++list)
+            found.push_back(
+                std::get<Font>(*style->GetRelatedStyle(list)->GetGdiObject(StyleTextField::FontParam)).height);
+        return found;
+    };
+    std::vector<int> larger;
+    {
+        OffscreenProgramRun run(ui, m_options);
+        SessionStatisticsWindow* window = StartWithStatistics(run);
+        ASSERT_NE(window, nullptr);
+        OffscreenUI::DrainPosted(ui);
+        const std::vector<int> before = heights();
+        for (int step = 0; step < 3; ++step)
+            ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetSessionStatistics::kFontLarger));
+        larger = heights();
+        for (std::size_t i = 0; i < larger.size(); ++i)
+            EXPECT_GT(std::abs(larger[i]), std::abs(before[i])) << "font " << i << " grew";
+        run.frame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return Module() && Module()->IsWindowVisible(); }, 10s)) << "restored";
+    SessionStatisticsWindow* window = Module()->GetStatisticsWindow();
+    ASSERT_NE(window, nullptr);
+    ui.ProcessEvents(300ms);
+    EXPECT_EQ(heights(), larger) << "the bottom pane's font first, then the four lists'";
+    const std::vector<PaintedText> texts = PaintTexts(window->GetOverallPane());
+    ASSERT_FALSE(texts.empty());
+    for (const PaintedText& text : texts)
+        EXPECT_EQ(text.font.height, larger.front()) << std::string(text.text.begin(), text.text.end());
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-larger-font-restarted.png"));
+    const auto withinPanel = [&] {
+        CRect rect = window->GetWindowRect();
+        window->GetParent()->ScreenToClient(rect);
+        const CRect panel = window->GetParent()->GetClientRect();
+        return rect.left >= 0 && rect.top >= 0 && rect.right <= panel.right && rect.bottom <= panel.bottom;
+    };
+    for (int step = 0; step < 6; ++step)
+        ASSERT_TRUE(ClickRibbonControl(ui, *run.frame, CmdTargetSessionStatistics::kFontLarger));
+    ui.ProcessEventsUntil(withinPanel, 5s);
+    ui.ProcessEvents(300ms);
+    EXPECT_TRUE(withinPanel()) << "grew past its panel";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(*run.frame, "sessionstatistics-larger-font-in-panel.png"));
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
 }

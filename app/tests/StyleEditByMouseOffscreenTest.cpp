@@ -9,14 +9,20 @@
 #include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/PaintedTexts.h"
 #include "app/tests/StyleEditOffscreenSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetSessionStatistics.h"
+#include "orderssheet/OSComplexPaneContainer.h"
+#include "orderssheet/OrderSheetMainDlg.h"
+#include "orderssheet/OrdersSheetTableCtrl.h"
+#include "platform/controls/TableCtrl.h"
 #include "platform/core/StyleTextField.h"
 #include "platform/core/StylesContainer.h"
 #include "platform/kit/CommandBar.h"
 #include "platform/kit/CommandBars.h"
+#include "platform/kit/ControlComboBox.h"
 #include "platform/kit/ControlGallery.h"
 #include "platform/kit/ControlGalleryItems.h"
 #include "platform/kit/GalleryItem.h"
@@ -31,6 +37,7 @@
 #include "platform/modules/chart/ActiveObjectsContainer.h"
 #include "platform/modules/chart/ChartLayout.h"
 #include "platform/modules/chart/IChartLineSeries.h"
+#include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/indicators/ETAPointers.h"
 #include "platform/modules/chart/StyleChartElement.h"
 #include "platform/modules/chart/StyleChartWindow.h"
@@ -50,19 +57,23 @@
 #include "platform/ui/MenuTracker.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/WndFrame.h"
+#include "platform/util/TextHelper.h"
 #include "ribbon/ApplicationThemes.h"
 #include "ribbon/ValmoroRibbonBar.h"
 #include "sessionstatistics/OverallWnd.h"
 #include "sessionstatistics/SessionStatisticsModule.h"
+#include "sessionstatistics/SessionStatisticsTabWnd.h"
 #include "sessionstatistics/SessionStatisticsWindow.h"
 #include "sessionstatistics/StyleSessionStatistics.h"
 #include "styles/CmdTargetEditDetailsStyle.h"
 #include "styles/CmdTargetEditFormationStyle.h"
 #include "styles/CmdTargetEditOffersStyle.h"
 #include "styles/CmdTargetEditSessionStatisticsStyle.h"
+#include "styles/CmdTargetEditTableStyle.h"
 #include "styles/CmdTargetEditTextFieldStyle.h"
 #include "styles/CmdTargetEditTransactionsMonitorStyle.h"
 #include "styles/CmdTargetEditTransactionsStyle.h"
+#include "styles/CmdTargetOrdersSheetStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -338,9 +349,9 @@ std::vector<std::wstring> EditStyleFromThemeMenu(QtUIHost& ui, MainFrame& frame,
         [&] { return QtTestInput::RightClickAt(*shown.popup, shown.ItemPoint(current)); }, screenshot);
 }
 
-// Types a name into the name box `nameBox` of the style tab, confirms it
-// and clicks `save`.
-void SaveUnderName(QtUIHost& ui, MainFrame& frame, unsigned nameBox, unsigned save, const std::wstring& name)
+// Types a name into the name box `nameBox` of the style tab and confirms
+// it with Enter.
+void TypeName(QtUIHost& ui, MainFrame& frame, unsigned nameBox, const std::wstring& name)
 {
     ASSERT_TRUE(ClickRibbonControl(ui, frame, nameBox));
     QtTestInput::PressKeyInFocus(frame, VK_END);
@@ -349,6 +360,13 @@ void SaveUnderName(QtUIHost& ui, MainFrame& frame, unsigned nameBox, unsigned sa
     QtTestInput::TypeTextInFocus(frame, name);
     QtTestInput::PressKeyInFocus(frame, VK_RETURN, L"\r");
     Settle(ui);
+}
+
+// Types a name into the name box `nameBox` of the style tab, confirms it
+// and clicks `save`.
+void SaveUnderName(QtUIHost& ui, MainFrame& frame, unsigned nameBox, unsigned save, const std::wstring& name)
+{
+    ASSERT_NO_FATAL_FAILURE(TypeName(ui, frame, nameBox, name));
     ASSERT_TRUE(ClickRibbonControl(ui, frame, save));
     EXPECT_FALSE(Handler().IsInEditMode());
 }
@@ -1256,9 +1274,10 @@ TEST_F(StyleEditByMouseOffscreenTest, AQuoteTableStyleIsPickedEditedDiscardedAnd
 }
 
 // With "--extended", before any module default was kept: "Domyślny" typed
-// into the name box is refused with the message a taken name gets, so the
-// style keeps its name and, after "Zapisz" and a restart, is still listed
-// in the tab's "Styl" gallery beside the default.
+// into the name box, also with blanks around it or in other letters' case,
+// is refused with the message a taken name gets, so the style keeps its
+// name and, after "Zapisz" and a restart, is still listed in the tab's
+// "Styl" gallery beside the one default.
 TEST_F(StyleEditByMouseOffscreenTest, TheDefaultsNameIsRefusedForAUsersStyle)
 {
     OffscreenUI offscreen;
@@ -1281,9 +1300,15 @@ TEST_F(StyleEditByMouseOffscreenTest, TheDefaultsNameIsRefusedForAUsersStyle)
         Settle(ui);
         ChooseForItem(ui, frame, 33069, L"Tabela testowa", L"Edytuj", "table-style-menu-default-name.png");
         ASSERT_TRUE(Handler().IsInEditMode());
-        SaveUnderName(ui, frame, 33114, 33117, L"Domyślny");
-        EXPECT_EQ(named->GetName(), L"Tabela testowa");
-        EXPECT_EQ(messages, (std::vector<std::wstring>{L"Styl o nazwie \"Domyślny\" już istnieje. Podaj inną nazwę."}));
+        std::vector<std::wstring> refusals;
+        for (const std::wstring name : {L"Domyślny", L"Domyślny ", L" DOMYŚLNY"}) {
+            ASSERT_NO_FATAL_FAILURE(TypeName(ui, frame, 33114, name));
+            EXPECT_EQ(named->GetName(), L"Tabela testowa") << std::string(name.begin(), name.end());
+            refusals.push_back(L"Styl o nazwie \"" + name + L"\" już istnieje. Podaj inną nazwę.");
+        }
+        EXPECT_EQ(messages, refusals);
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33117));
+        EXPECT_FALSE(Handler().IsInEditMode());
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
@@ -1298,7 +1323,47 @@ TEST_F(StyleEditByMouseOffscreenTest, TheDefaultsNameIsRefusedForAUsersStyle)
     ASSERT_NE(shown.gallery, nullptr);
     EXPECT_EQ(shown.IndexOf(L"Domyślny"), 0);
     EXPECT_GT(shown.IndexOf(L"Tabela testowa"), 0) << "the user's style is listed";
+    std::vector<std::wstring> captions;
+    for (int i = 0; i < shown.Count(); ++i)
+        captions.push_back(TextHelper::Trim(shown.gallery->GetItems()->GetItem(i)->GetCaption()));
+    EXPECT_EQ(std::ranges::count(captions, L"Domyślny"), 1) << "one default";
     shown.popup->ClosePopup();
+    run.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(ui.Run(), 0);
+}
+
+// With "--extended", a user's style renamed in the name box (typed and
+// confirmed with Enter) and then discarded by "Odrzuć" on the ribbon keeps
+// its old name, also after a restart.
+TEST_F(StyleEditByMouseOffscreenTest, ANameConfirmedInTheNameBoxIsDiscardedWithTheRestOfTheEdit)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    {
+        OffscreenProgramRun run(ui, m_options);
+        ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
+        MainFrame& frame = *run.frame;
+        auto named = std::make_shared<StyleTable>();
+        named->SetName(L"Tabela testowa");
+        StylesContainer::Instance().AddStyle(named);
+        frame.SetFocus();
+        PostKeyToFocus(VK_F3);
+        ASSERT_TRUE(ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s));
+        Settle(ui);
+        ChooseForItem(ui, frame, 33069, L"Tabela testowa", L"Edytuj", "table-style-menu-rename.png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        ASSERT_NO_FATAL_FAILURE(TypeName(ui, frame, 33114, L"Nowa nazwa"));
+        EXPECT_EQ(named->GetName(), L"Nowa nazwa") << "the name box took the name";
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, 33115));
+        EXPECT_FALSE(Handler().IsInEditMode());
+        EXPECT_EQ(named->GetName(), L"Tabela testowa") << "discarded with the rest";
+        frame.SendMessage(WM_CLOSE);
+        EXPECT_EQ(ui.Run(), 0);
+    }
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_TRUE(run.Start());
+    EXPECT_NE(NamedStyle(StyleTable::Type, L"Tabela testowa"), nullptr);
+    EXPECT_EQ(NamedStyle(StyleTable::Type, L"Nowa nazwa"), nullptr);
     run.frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(ui.Run(), 0);
 }
@@ -1561,11 +1626,21 @@ void ExpectStatisticsBottomPaneWhole(QtUIHost& ui, OverallWnd& pane, int height)
     }
 }
 
+// A main window whose panel holds the statistics window at the sizes the
+// test picks: a smaller panel caps its fonts.
+void HoldTheStatisticsAtTheseSizes(MainFrame& frame)
+{
+    frame.ShowWindow(SW_RESTORE);
+    const CRect rect = frame.GetWindowRect();
+    frame.MoveWindow(rect.left, rect.top, 1600, 1000);
+}
+
 // The session statistics' bottom pane at a larger font, as a user sets it:
 // F9, the theme menu's "Parametry stylu statystyki sesji", the size list of
 // "Wykresy" picked by the mouse (hovered first: the preview) and "Zapisz";
-// after a restart the restored window, its tab's font buttons, then the
-// list by its keys and Escape. The pane takes the height and the width its texts need each time.
+// after a restart the restored window, its tab's font buttons (larger,
+// smaller, back to the style), then the list by its keys and Escape. The
+// pane takes the height and the width its texts need each time.
 TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFontNeeds)
 {
     OffscreenUI offscreen;
@@ -1584,6 +1659,7 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NE(run.StartActive(), nullptr);
         MainFrame& frame = *run.frame;
+        HoldTheStatisticsAtTheseSizes(frame);
         SessionStatisticsModule* module = statistics();
         ASSERT_NE(module, nullptr);
         frame.GetActivePanelView()->SetFocus();
@@ -1622,6 +1698,7 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         OffscreenProgramRun run(ui, m_options);
         ASSERT_NE(run.StartActive(), nullptr);
         MainFrame& frame = *run.frame;
+        HoldTheStatisticsAtTheseSizes(frame);
         SessionStatisticsModule* module = statistics();
         ASSERT_NE(module, nullptr);
         ASSERT_TRUE(ui.ProcessEventsUntil([&] { return module->IsWindowVisible(); }, 5s)) << "restored";
@@ -1641,6 +1718,12 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
             ExpectStatisticsBottomPaneWhole(ui, window->GetOverallPane(), larger);
         }
         ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetSessionStatistics::kFontSmaller));
+        EXPECT_EQ(overallPoints(*module->Style()), 14);
+        // The window's own font, as the lists' are, until "Przywróć czcionkę"
+        // gives it back to the style.
+        EXPECT_TRUE(module->Style()->IsChangedParameter(StyleSessionStatistics::OverallFont));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetSessionStatistics::kFontRestore));
+        EXPECT_FALSE(module->Style()->IsChangedParameter(StyleSessionStatistics::OverallFont));
         EXPECT_EQ(overallPoints(*module->Style()), 14);
         // By keys in the size field: F4, then Alt+Down, drop the list down
         // on the size the style has; Down goes on to the next, Enter picks it.
@@ -1694,4 +1777,187 @@ TEST_F(StyleEditByMouseOffscreenTest, TheStatisticsBottomPaneTakesWhatALargerFon
         frame.SendMessage(WM_CLOSE);
         EXPECT_EQ(ui.Run(), 0);
     }
+}
+
+namespace {
+
+// The texts of the table's rows wholly in sight that the table cuts: a
+// number marked "###", a text wider than its cell, or a cell lower than
+// its font's characters; `shown` counts the texts of those rows.
+std::vector<std::wstring> CutInWholeRows(TableCtrl& table, int& shown)
+{
+    std::vector<std::wstring> cut;
+    const CRect client = table.GetClientRect();
+    for (const PaintedText& text : PaintTexts(table)) {
+        if (text.rect.top < table.GetHeaderHeight() || text.rect.bottom > client.bottom)
+            continue;
+        ++shown;
+        if (text.IsMark() || text.extent.cx > text.rect.Width() || text.rect.Height() < std::abs(text.font.height))
+            cut.push_back(text.text + L" in " + std::to_wstring(text.rect.Width()) + L"x" +
+                          std::to_wstring(text.rect.Height()) + L" at " + std::to_wstring(text.rect.left));
+    }
+    return cut;
+}
+
+// Whether the window lies within its parent's client area.
+bool WithinPanel(const Wnd& window)
+{
+    CRect rect = window.GetWindowRect();
+    window.GetParent()->ScreenToClient(rect);
+    const CRect panel = window.GetParent()->GetClientRect();
+    return rect.left >= 0 && rect.top >= 0 && rect.right <= panel.right && rect.bottom <= panel.bottom;
+}
+
+// A grid-like window at the largest size its style's lists offer: how it
+// is opened, its font size lists, "Zapisz" of its style tabs, and its tables.
+struct LargestSizeKind {
+    const char* name;
+    std::function<Wnd*(QtUIHost&, OffscreenProgramRun&)> open;
+    std::vector<unsigned> sizes;
+    unsigned save;
+    std::function<std::vector<TableCtrl*>(Wnd&)> tables;
+};
+
+std::vector<LargestSizeKind> LargestSizeKinds()
+{
+    std::vector<LargestSizeKind> kinds{
+        {"table",
+         [](QtUIHost& ui, OffscreenProgramRun& run) -> Wnd* {
+             run.frame->GetActivePanelView()->SetFocus();
+             PostKeyToFocus(VK_F3);
+             ui.ProcessEventsUntil([] { return OnlyTable() != nullptr; }, 10s);
+             return OnlyTable();
+         },
+         {CmdTargetEditTableStyle::kOddSide.parameters.fontSize, CmdTargetEditTableStyle::kEvenSide.parameters.fontSize},
+         CmdTargetEditTableStyle::kIds.save,
+         [](Wnd& window) { return std::vector<TableCtrl*>{&static_cast<TableWnd&>(window).GetTable()}; }},
+        {"orders sheet",
+         [](QtUIHost& ui, OffscreenProgramRun&) -> Wnd* {
+             OrderSheetMainDlg* sheet = OrdersSheetTestSupport::OpenFirstSheet(ui);
+             if (sheet)
+                 sheet->ForceActivate();
+             return sheet;
+         },
+         {195, 197, 500},
+         CmdTargetOrdersSheetStyle::kIds.save,
+         [](Wnd& window) {
+             OrdersSheetPaneManager& panes = static_cast<OrderSheetMainDlg&>(window).GetPaneManager();
+             auto* complex = dynamic_cast<OSComplexPaneContainer*>(panes.GetUpperPane());
+             TableCtrl* row = &complex->GetPane().GetRowTable();
+             return std::vector<TableCtrl*>{panes.GetUpperPane()->GetTableCtrl(), row,
+                                            panes.GetLowerPane()->GetTableCtrl()};
+         }},
+        {"statistics",
+         [](QtUIHost& ui, OffscreenProgramRun& run) -> Wnd* {
+             run.frame->GetActivePanelView()->SetFocus();
+             PostKeyToFocus(VK_F1 + 8);
+             auto* module =
+                 dynamic_cast<SessionStatisticsModule*>(AppMediator::Instance()->GetSessionStatisticsModule());
+             ui.ProcessEventsUntil([&] { return module && module->IsWindowVisible(); }, 10s);
+             return module ? module->GetStatisticsWindow() : nullptr;
+         },
+         {33406, 33416, 33436, 33426, 33459},
+         CmdTargetEditSessionStatisticsStyle::kIds.save,
+         [](Wnd& window) {
+             SessionStatisticsTabWnd& lists = static_cast<SessionStatisticsWindow&>(window).GetListsPane();
+             TableCtrl* selected = lists.GetSelectedTable();
+             return selected ? std::vector<TableCtrl*>{selected} : std::vector<TableCtrl*>{};
+         }},
+    };
+    for (const GridKind& grid : GridKinds())
+        kinds.push_back({grid.name,
+                         [grid](QtUIHost& ui, OffscreenProgramRun& run) -> Wnd* {
+                             return OpenGridWindowWithKey(ui, run, grid.key, *grid.consumer());
+                         },
+                         {grid.odd.fontSize},
+                         grid.save,
+                         [](Wnd& window) { return std::vector<TableCtrl*>{&static_cast<GridWnd&>(window).GetTable()}; }});
+    return kinds;
+}
+
+} // namespace
+
+// Without "--extended": each grid-like window's default style edited from
+// the theme menu with the largest size its font size lists offer (150) and
+// saved. Every window stays within its panel, its rows fit their panes and
+// no number or word is cut; the statistics' bottom pane too.
+TEST_F(StyleEditByMouseOffscreenTest, AtTheLargestSizeTheListsOfferEveryGridWindowStaysWholeInItsPanel)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    for (const LargestSizeKind& kind : LargestSizeKinds()) {
+        SCOPED_TRACE(kind.name);
+        Wnd* window = kind.open(ui, run);
+        ASSERT_NE(window, nullptr);
+        Settle(ui);
+        EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), std::string("theme-menu-largest-") + kind.name + ".png");
+        ASSERT_TRUE(Handler().IsInEditMode());
+        for (const unsigned size : kind.sizes) {
+            ASSERT_TRUE(ClickTabOf(ui, frame, size)) << size;
+            EXPECT_EQ(PickListItem(ui, frame, size, L"150"), L"150") << size;
+        }
+        ASSERT_TRUE(ClickTabOf(ui, frame, kind.save));
+        ASSERT_TRUE(ClickRibbonControl(ui, frame, kind.save));
+        ASSERT_FALSE(Handler().IsInEditMode());
+        // Laid out again on the windows' own timers.
+        ui.ProcessEventsUntil([&] { return WithinPanel(*window); }, 5s);
+        ui.ProcessEvents(500ms);
+        EXPECT_TRUE(WithinPanel(*window)) << "grew past its panel";
+        for (TableCtrl* table : kind.tables(*window)) {
+            int shown = 0;
+            EXPECT_EQ(CutInWholeRows(*table, shown), std::vector<std::wstring>{});
+            EXPECT_GT(shown, 0) << "a row in sight";
+        }
+        if (auto* statistics = dynamic_cast<SessionStatisticsWindow*>(window)) {
+            const CRect pane = statistics->GetOverallPane().GetClientRect();
+            for (const PaintedText& text : PaintTexts(statistics->GetOverallPane()))
+                EXPECT_TRUE(text.FitsItsRect() && text.rect.bottom <= pane.bottom && text.rect.right <= pane.right)
+                    << std::string(text.text.begin(), text.text.end());
+        }
+        EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, std::string("largest-size-") + kind.name + ".png"));
+        window->SendMessage(WM_CLOSE);
+        Settle(ui);
+    }
+}
+
+// Without "--extended": the chart window style's header and axis size boxes
+// show the size the style holds after each pick from their lists, also
+// after the largest (150), which the chart draws at the largest size it
+// keeps: the box reads that size, not the one picked before.
+TEST_F(StyleEditByMouseOffscreenTest, TheChartsSizeBoxesShowTheSizeInForce)
+{
+    OffscreenUI offscreen;
+    QtUIHost& ui = offscreen.Host();
+    OffscreenProgramRun run(ui, m_options);
+    ASSERT_NE(run.StartActive(), nullptr);
+    MainFrame& frame = *run.frame;
+    ChartWnd* chart = OpenRestoredChart(ui, frame, {900, 400});
+    ASSERT_NE(chart, nullptr);
+    EditStyleFromThemeMenu(ui, frame, run.themes.GetThemes(), "theme-menu-chart-size-boxes.png");
+    ASSERT_TRUE(Handler().IsInEditMode());
+    const auto boxText = [](unsigned id) {
+        const auto combos = StyleEditCmdHelper::FindCommandCombos(id);
+        return combos.empty() ? std::wstring() : combos.front()->GetEditText();
+    };
+    const std::pair<unsigned, int> boxes[] = {{33311, StyleChartWindow::HeaderFont}, {33329, StyleChartWindow::AxisFont}};
+    for (const auto& [box, parameter] : boxes) {
+        SCOPED_TRACE(box);
+        ASSERT_TRUE(ClickTabOf(ui, frame, box));
+        for (const std::wstring picked : {L"14", L"150"}) {
+            EXPECT_EQ(PickListItem(ui, frame, box, picked), picked);
+            Settle(ui);
+            const int held = std::get<Font>(*Target()->GetEditedStyle()->GetGdiObject(parameter)).height;
+            EXPECT_EQ(boxText(box), std::to_wstring(StyleEditCmdHelper::FontHeightToPoints(held)))
+                << "picked " << std::string(picked.begin(), picked.end());
+        }
+    }
+    EXPECT_EQ(chart->GetPaintLook().titleFont.height,
+              std::get<Font>(*Target()->GetEditedStyle()->GetGdiObject(StyleChartWindow::HeaderFont)).height)
+        << "the header is drawn at the size the box shows";
+    EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "chart-size-boxes-largest.png"));
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, 33339));
+    EXPECT_FALSE(Handler().IsInEditMode());
 }

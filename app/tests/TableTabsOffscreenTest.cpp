@@ -6,6 +6,7 @@
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
@@ -21,7 +22,6 @@
 #include "platform/modules/table/TableFieldType.h"
 #include "platform/modules/table/TableWnd.h"
 #include "platform/qt/QtTestInput.h"
-#include "platform/ui/CellText.h"
 #include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/ScreenGraphics.h"
 #include "platform/ui/ScrollBarCtrl.h"
@@ -81,30 +81,13 @@ int ColumnOf(const TableWnd& table, int field)
     return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
 }
 
-// Whether a number in the rows in view would be drawn as not fitting its
-// column: fitted, as the table fits it, in the font of its row.
+// Whether a number in the rows in view is drawn as not fitting its column
+// when the table is painted with the values it holds now: a live value
+// that came after the last paint is measured by the next one, as on the
+// screen.
 bool AnyNumberInViewMarked(TableWnd& table)
 {
-    const TableCtrl& ctrl = table.GetTable();
-    const int right = ctrl.GetHScrollPos() + ctrl.GetListRect().Width();
-    QuoteTableHandler& handler = table.GetHandler();
-    const TableDisplayDefaults& look = table.Look();
-    const auto measure = ScreenGraphics::Create();
-    int top = 0;
-    for (int line = ctrl.GetTopLine(); line >= 0 && line < ctrl.GetItemCount() && top < ctrl.GetListCtrlHeight(); ++line) {
-        top += ctrl.GetItemHeight(line);
-        int left = 0;
-        for (int i = 0; i < ctrl.GetColumnCount() && left < right; left += ctrl.GetColumnWidth(i++)) {
-            const int id = ctrl.GetColumnId(i);
-            const std::wstring text = handler.GetCellText(line, id);
-            const int steps =
-                table.GetSettings().display.Resolve(handler.InstrumentAt(line), handler.FieldOfColumn(id), line % 2 == 0).fontSteps;
-            measure->SetFont(TableDisplayParams::Stepped(look.FieldAt(line, i).font, steps));
-            if (!CellText::Fits(*measure, text, ctrl.GetColumnWidth(i) - 2 * TextTableHandler::kCellPadding))
-                return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(PaintTexts(table.GetTable()), &PaintedText::IsMark);
 }
 
 } // namespace

@@ -10,9 +10,10 @@
 // The widths of the widest numbers a table's columns have shown, by column
 // id, so that the table can widen a column whose numbers grew with its font
 // (ITableHandler::GetColumnsNeedStamp) instead of marking them as not
-// fitting. A column measures a number only when it is longer than any it
-// measured in the same font since the fonts last changed, not on every
-// paint of every cell. A column of names or captions (`texts`) measures
+// fitting. A column measures a number when it is longer than any it
+// measured in the same font since the fonts last changed (IsNew), and when
+// its cell did not hold it (the handler's say: one of the same length may
+// be wider), not on every paint of every cell. A column of names or captions (`texts`) measures
 // each of its texts once in each font too, so that a larger font widens it
 // instead of cutting the words; the other columns' texts end where their
 // cells do (a file path is not worth a column across the window).

@@ -56,6 +56,10 @@ public:
     virtual int GetAllItemsHeight() const = 0;
     // Height of the area below the header where the lines are drawn.
     virtual int GetListCtrlHeight() const = 0;
+    // The largest character height, in pixels, the table's fonts are drawn
+    // in: where a row (with the header above it) would no longer fit the
+    // table (DrawnFontCap::ForPane); 0 for none.
+    virtual int GetFontCap() const { return 0; }
     virtual void UpdateVScroll() = 0;
     virtual void ShowScrollbar(bool show) = 0;
     virtual void InvalidateView(bool eraseBackground) = 0;

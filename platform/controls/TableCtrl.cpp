@@ -3,6 +3,7 @@
 #include "platform/controls/ITableContextMenu.h"
 #include "platform/controls/ITableHandler.h"
 #include "platform/ui/CellText.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/InputState.h"
@@ -103,7 +104,7 @@ int TableCtrl::GetHeaderHeight() const
 int TableCtrl::ShownHeaderHeight() const
 {
     // Captions in a larger font get a taller header, as rows do.
-    return std::max(kHeaderHeight, CellText::RowHeightFor(m_look.font));
+    return std::max(kHeaderHeight, CellText::RowHeightFor(HeaderFont()));
 }
 
 void TableCtrl::EnableColumnWidthResizing(bool enable) { m_resizing = enable; }
@@ -208,7 +209,7 @@ int TableCtrl::CaptionNeed(Graphics& graphics, const Column& column) const
     graphics.SetFont(Look{}.font);
     if (graphics.GetTextExtent(column.title).cx + kCaptionPadding > column.userWidth)
         return 0;
-    graphics.SetFont(m_look.font);
+    graphics.SetFont(HeaderFont());
     return graphics.GetTextExtent(column.title).cx + kCaptionPadding;
 }
 
@@ -738,8 +739,37 @@ void TableCtrl::EnsureVisible(int line)
         SetVScrollPos(bottom - GetListCtrlHeight());
 }
 
+int TableCtrl::GetFontCap() const
+{
+    if (m_givenFontCap)
+        return *m_givenFontCap;
+    // The whole height counts, the sideways bar's too: the bar comes and
+    // goes with the columns' widths, which follow the fonts.
+    const int height = GetClientRect().Height();
+    return height > 0 ? DrawnFontCap::ForPane(height, m_headerHidden ? 1 : 2) : 0;
+}
+
+void TableCtrl::SetFontCap(int cap)
+{
+    if (std::exchange(m_givenFontCap, cap) == std::optional<int>(cap))
+        return;
+    m_heightsStale = true;
+    m_growPending = true;
+    Invalidate(false);
+}
+
+Font TableCtrl::HeaderFont() const
+{
+    return DrawnFontCap::Capped(m_look.font, GetFontCap());
+}
+
 void TableCtrl::OnSize(unsigned /*type*/, int /*cx*/, int /*cy*/)
 {
+    // Another height may cap the fonts otherwise: rows and columns follow.
+    if (const int cap = GetFontCap(); std::exchange(m_fontCap, cap) != cap) {
+        m_heightsStale = true;
+        m_growPending = true;
+    }
     ClampScroll();
     if (m_handler)
         m_handler->OnLayout();
@@ -1205,7 +1235,7 @@ void TableCtrl::OnPaint(Graphics& graphics)
 void TableCtrl::PaintContent(Graphics& graphics)
 {
     graphics.Save();
-    graphics.SetFont(m_look.font);
+    graphics.SetFont(HeaderFont());
     const CRect list = GetListRect();
     if (!m_headerHidden)
         PaintHeader(graphics, GetClientRect().right, m_hPos);
@@ -1235,7 +1265,7 @@ void TableCtrl::PaintPage(Graphics& graphics, int width, int first, int end)
     if (m_handler)
         m_handler->OnPaintStart();
     graphics.Save();
-    graphics.SetFont(m_look.font);
+    graphics.SetFont(HeaderFont());
     if (!m_headerHidden)
         PaintHeader(graphics, width, 0);
     const int rowsWidth = std::max(GetTotalColumnsWidth(), width);

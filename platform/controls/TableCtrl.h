@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,6 +182,11 @@ public:
     void SetItemHeight(int line, int height) override;
     int GetAllItemsHeight() const override;
     int GetListCtrlHeight() const override;
+    int GetFontCap() const override;
+    // A table sized to its content takes its fonts' cap from the window
+    // that sizes it (DrawnFontCap; 0 for none) from then on, never from
+    // its own height, which follows its fonts.
+    void SetFontCap(int cap);
     void UpdateVScroll() override;
     void ShowScrollbar(bool show) override;
     void InvalidateView(bool eraseBackground) override;
@@ -224,6 +230,8 @@ private:
 
     // The header's height while shown: its captions' font may need more.
     int ShownHeaderHeight() const;
+    // The captions' font as the table's height lets it be drawn.
+    Font HeaderFont() const;
     const Column* ColumnAt(int index) const;
     Column* ColumnAt(int index);
     void EnsureHeights() const;
@@ -274,6 +282,8 @@ private:
     mutable bool m_heightsStale = true;
     bool m_fitPending = false;
     unsigned m_grownStamp = 0;
+    int m_fontCap = 0;
+    std::optional<int> m_givenFontCap;
     bool m_growPending = true;
     std::map<int, int> m_heightOverrides; // line -> height
 

@@ -42,9 +42,11 @@ int TextTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
         CRect text{cell.left + kCellPadding, cell.top, cell.right - kCellPadding, cell.bottom};
         const std::wstring value = GetCellText(dataRow, id);
         const auto fontKey = reinterpret_cast<std::uintptr_t>(look.font);
-        if (m_numberWidths.IsNew(id, fontKey, value, HoldsWords(id)))
+        // A number its cell cuts is measured too: one of a length measured
+        // may still be wider ("12,34" after "-1,23").
+        const bool whole = CellText::Draw(dc, value, text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if (!whole || m_numberWidths.IsNew(id, fontKey, value, HoldsWords(id)))
             m_numberWidths.Take(id, fontKey, value, dc.GetTextExtent(value).cx);
-        CellText::Draw(dc, value, text, look.format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     return rect.Height();
 }

@@ -57,8 +57,8 @@ protected:
     // so that a larger font cuts no word; a column of long free texts (a
     // path) keeps its width.
     virtual bool HoldsWords(int /*columnId*/) const { return false; }
-    // Drawn numbers are measured here when longer than the column's widest;
-    // a subclass clears it when its fonts change.
+    // Drawn numbers are measured here when longer than the column's widest
+    // or cut by their cells; a subclass clears it when its fonts change.
     ColumnNumberWidths& NumberWidths() { return m_numberWidths; }
 
 private:

@@ -1,7 +1,6 @@
 #include "platform/core/ModuleDefaultStyle.h"
 
 #include "platform/core/StylesContainer.h"
-#include "platform/util/TextHelper.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,5 +53,5 @@ bool ModuleDefaultStyle::Keep(const std::shared_ptr<StyleBase>& style)
 
 bool ModuleDefaultStyle::IsNameReserved(const std::wstring& name, const StyleBase* style)
 {
-    return TextHelper::EqualsNoCase(name, kName) && !(style && style->GetName() == kName);
+    return StylesContainer::SameName(name, kName) && !(style && style->GetName() == kName);
 }

@@ -22,7 +22,7 @@ public:
     // when it has no name. Other styles are left alone; true when one was
     // taken.
     static bool Keep(const std::shared_ptr<StyleBase>& style);
-    // "Domyślny" (in any case) belongs to the module defaults, which the
+    // "Domyślny" (in any case, with blanks around it or not) belongs to the module defaults, which the
     // next start finds by it: a user's style named so would be taken for
     // its kind's default and leave every gallery. Only a style that already
     // carries the name (the kept default itself) may keep it.

@@ -151,15 +151,20 @@ bool StylesContainer::CanRemoveStyle(int id) const
 bool StylesContainer::CheckIfNameExists(const std::wstring& name, const std::shared_ptr<StyleBase>& style,
                                         const std::wstring& reservedName) const
 {
-    if (TextHelper::EqualsNoCase(name, reservedName))
+    if (SameName(name, reservedName))
         return true;
     for (const auto& [id, entry] : m_styles) {
         if (entry.style == style || (style && !entry.style->IsKindOf(style->GetType())))
             continue;
-        if (TextHelper::EqualsNoCase(entry.style->GetName(), name))
+        if (SameName(entry.style->GetName(), name))
             return true;
     }
     return false;
+}
+
+bool StylesContainer::SameName(std::wstring_view a, std::wstring_view b)
+{
+    return TextHelper::EqualsNoCase(TextHelper::Trim(a), TextHelper::Trim(b));
 }
 
 std::shared_ptr<StyleBase> StylesContainer::FindStyle(int id, StyleType type) const
@@ -233,11 +238,18 @@ void StylesContainer::RestoreFromUndoPoint(const UndoPoint& point, const std::sh
         else
             target = FindStyle(key);
         if (target)
-            target->CopyFrom(*recorded);
+            Restore(*target, *recorded);
     }
     // The edited style last, so its bindings are the recorded ones.
     if (const auto found = point.find(style->GetId()); found != point.end())
-        style->CopyFrom(*found->second);
+        Restore(*style, *found->second);
+}
+
+void StylesContainer::Restore(StyleBase& target, const StyleBase& recorded)
+{
+    // A copy keeps the target's name; a restored style has its old one.
+    target.CopyFrom(recorded);
+    target.SetName(recorded.GetName());
 }
 
 void StylesContainer::MakeAllRelatedStylesAsOwn()

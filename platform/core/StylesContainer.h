@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,10 +32,13 @@ public:
     bool RemoveStyle(const std::shared_ptr<StyleBase>& style);
     // Installed styles come back at every start, so only the user's go.
     bool CanRemoveStyle(int id) const;
-    // True when another style of `style`'s kind has the name (without
-    // regard to case), or the name is the reserved one.
+    // True when another style of `style`'s kind has the name (SameName),
+    // or the name is the reserved one.
     bool CheckIfNameExists(const std::wstring& name, const std::shared_ptr<StyleBase>& style,
                            const std::wstring& reservedName) const;
+    // Whether two style names are one: without regard to case or to the
+    // blanks around them, which a gallery's caption does not show.
+    static bool SameName(std::wstring_view a, std::wstring_view b);
     // By id, of `type` (null: any type).
     std::shared_ptr<StyleBase> FindStyle(int id, StyleType type = nullptr) const;
     // The id of the style with that GUID, or of that name; 0 for none.
@@ -46,7 +50,7 @@ public:
     // Records copies of `style` and of its related styles; an entry
     // recorded earlier is kept, so the point holds the first state.
     void CreateUndoPoint(const std::shared_ptr<StyleBase>& style, UndoPoint& point) const;
-    // Puts the recorded state back into the same objects.
+    // Puts the recorded state, names included, back into the same objects.
     void RestoreFromUndoPoint(const UndoPoint& point, const std::shared_ptr<StyleBase>& style) const;
 
     // Every named related style of every style becomes an own copy.
@@ -86,6 +90,8 @@ public:
 
 private:
     StylesContainer() = default;
+    // The recorded state, its name included, into `target`.
+    static void Restore(StyleBase& target, const StyleBase& recorded);
 
     struct Entry {
         std::shared_ptr<StyleBase> style;

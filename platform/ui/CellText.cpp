@@ -43,11 +43,13 @@ int CellText::RowHeightFor(const Font& font)
     return std::max(kMinRowHeight, std::abs(font.height) * 3 / 2);
 }
 
-void CellText::Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format)
+bool CellText::Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format)
 {
     // A text that fits is drawn as it is, not copied.
-    if (Fits(graphics, text, rect.Width()))
-        graphics.DrawText(text, rect, format);
-    else
+    if (!Fits(graphics, text, rect.Width())) {
         graphics.DrawText(Mark(graphics, rect.Width()), rect, format);
+        return false;
+    }
+    graphics.DrawText(text, rect, format);
+    return true;
 }

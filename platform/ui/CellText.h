@@ -20,8 +20,8 @@ public:
     // current font: a text, or a number no wider.
     static bool Fits(Graphics& graphics, const std::wstring& text, int width);
     // Draws `text` in `rect` (one line), or the not-fitting mark as wide as
-    // the rectangle holds.
-    static void Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format);
+    // the rectangle holds; false when it drew the mark.
+    static bool Draw(Graphics& graphics, const std::wstring& text, CRect& rect, unsigned format);
 
     static constexpr int kMinRowHeight = 18;
     // A table row as high as a line of `font` needs, its digits whole.

@@ -85,9 +85,10 @@ TEST(StyleSessionStatisticsTest, AStoredStyleReadsBackWithEveryValueAndItsListSt
     EXPECT_NE(loaded->GetRelatedStyle(S::TurnoverGridText), style->GetRelatedStyle(S::TurnoverGridText));
 }
 
-// An own style keeps its changed marks as the twelve "Parameter_E..." keys;
-// a named style writes none; the one list of earlier builds still reads.
-TEST(StyleSessionStatisticsTest, ChangedMarksAreTheTwelveParameterKeysOfAnOwnStyle)
+// An own style keeps its changed marks as the "Parameter_E..." keys, the
+// bottom pane's font among them; a named style writes none; the one list of
+// earlier builds still reads.
+TEST(StyleSessionStatisticsTest, ChangedMarksAreTheParameterKeysOfAnOwnStyle)
 {
     auto style = std::make_shared<S>();
     style->SetValue(S::EGridLineColor, int(RGB(1, 2, 3)));
@@ -102,7 +103,8 @@ TEST(StyleSessionStatisticsTest, ChangedMarksAreTheTwelveParameterKeysOfAnOwnSty
         L"Parameter_EGridLineWidth",                 L"Parameter_EHighLightType",
         L"Parameter_EHighlightColor",                L"Parameter_EOverallWindowTitleFontColor",
         L"Parameter_EOverallWindowIncreasedBarColor", L"Parameter_EOverallWindowNoChangeBarColor",
-        L"Parameter_EOverallWindowDecreasedBarColor", L"Parameter_EOverallWindowBkColor"};
+        L"Parameter_EOverallWindowDecreasedBarColor", L"Parameter_EOverallWindowBkColor",
+        L"Parameter_EOverallWindowFont"};
     for (const wchar_t* key : keys)
         EXPECT_TRUE(own.Exists(key)) << std::wstring(key);
     EXPECT_TRUE(static_cast<bool>(own[L"Parameter_EGridLineColor"]));

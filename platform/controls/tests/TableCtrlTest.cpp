@@ -95,7 +95,7 @@ public:
 // A name and two prices a row, in a font the test makes larger.
 class PriceHandler : public TextTableHandler {
 public:
-    std::wstring GetCellText(int, int columnId) override { return columnId == 0 ? L"PKNORLEN" : L"1286,00"; }
+    std::wstring GetCellText(int, int columnId) override { return columnId == 0 ? L"PKNORLEN" : price; }
     CellLook GetCellLook(int, int) override { return {RGB(0, 0, 0), RGB(255, 255, 255), DT_RIGHT, &font}; }
     void SetFontHeight(int height)
     {
@@ -103,6 +103,7 @@ public:
         NumberWidths().Clear();
     }
     Font font;
+    std::wstring price = L"1286,00";
 };
 
 // Writes down the texts of the last pass over the table: what stays on
@@ -127,6 +128,20 @@ public:
         return std::ranges::any_of(texts, [](const std::wstring& text) { return text.starts_with(L"#"); });
     }
     std::vector<std::wstring> texts;
+};
+
+// As TextsGraphics, with the signs and separators of numbers half as wide
+// as digits, as proportional fonts draw them.
+class NarrowMarksGraphics : public TextsGraphics {
+public:
+    CSize GetTextExtent(const std::wstring& text) override
+    {
+        const int digit = CharWidth(GetFont());
+        int width = 0;
+        for (const wchar_t c : text)
+            width += c >= L'0' && c <= L'9' ? digit : digit / 2;
+        return {width, LineHeight(GetFont())};
+    }
 };
 
 class Menu : public ITableContextMenu {
@@ -788,4 +803,24 @@ TEST_F(TableCtrlGrowTest, LockedOrUserNarrowedColumnsKeepTheirWidthAndTheMark)
     EXPECT_FALSE(Paint().AnyMarked());
     EXPECT_EQ(table.GetColumnWidth(1), 106);
     EXPECT_EQ(table.GetColumnUserWidth(1), 96);
+}
+
+// A price as long as one its column measured, but wider ("12,34" after
+// "-1,23"), widens the column as a longer one does: whichever number comes
+// first, none is marked as not fitting.
+TEST_F(TableCtrlGrowTest, ANumberAsLongAsOneMeasuredButWiderWidensItsColumnToo)
+{
+    Make({{L"Instrument", 60}, {L"Kurs", 30}}, 1);
+    handler.SetFontHeight(-20); // digits 11, signs and separators 5 pixels
+    const auto paint = [this] {
+        NarrowMarksGraphics graphics;
+        table.Paint(graphics);
+        return graphics.AnyMarked();
+    };
+    handler.price = L"-1,23";
+    EXPECT_FALSE(paint());
+    EXPECT_EQ(table.GetColumnWidth(1), 43 + 8);
+    handler.price = L"12,34";
+    EXPECT_FALSE(paint()) << "the wider price of the same length is measured";
+    EXPECT_EQ(table.GetColumnWidth(1), 49 + 8);
 }

@@ -12,6 +12,7 @@
 #include "platform/modules/grids/GridConsumer.h"
 #include "platform/modules/grids/GridStyle.h"
 #include "platform/ui/CellText.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -164,12 +165,14 @@ void GridWnd::TakeParams()
     const int stylePart = layout.StylePart();
     std::vector<Font> fonts(static_cast<std::size_t>(stylePart));
     m_rowHeight = CellText::kMinRowHeight;
+    const int cap = m_table.GetFontCap();
     for (int part = 0; part < stylePart; ++part) {
         Font& font = fonts[static_cast<std::size_t>(part)];
-        font = m_params.FontOf(part);
+        font = DrawnFontCap::Capped(m_params.FontOf(part), cap);
         m_rowHeight = std::max(m_rowHeight, CellText::RowHeightFor(font));
     }
-    // The columns measure their numbers again in the new fonts.
+    // The columns measure their numbers again in the new fonts (also when
+    // the window's height caps them otherwise).
     if (fonts != m_fonts) {
         m_fonts = std::move(fonts);
         NumberWidths().Clear();

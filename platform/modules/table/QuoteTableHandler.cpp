@@ -8,6 +8,7 @@
 #include "platform/modules/table/TableWnd.h"
 #include "platform/ui/CellText.h"
 #include "platform/ui/ColorMix.h"
+#include "platform/ui/DrawnFontCap.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Pen.h"
 #include "platform/ui/VirtualKeys.h"
@@ -37,10 +38,10 @@ bool FollowsTrend(int field)
 }
 
 // A field's font made `steps` points larger (smaller when negative), bold
-// when asked.
-Font FontOf(const Font& base, int steps, bool bold)
+// when asked, as the table's height lets it be drawn (`cap`).
+Font FontOf(const Font& base, int steps, bool bold, int cap)
 {
-    Font font = TableDisplayParams::Stepped(base, steps);
+    Font font = DrawnFontCap::Capped(TableDisplayParams::Stepped(base, steps), cap);
     if (bold)
         font.weight = Font::Bold;
     return font;
@@ -76,7 +77,8 @@ void QuoteTableHandler::OnPaintStart()
     TextTableHandler::OnPaintStart();
     const TableDisplayDefaults& look = m_window.Look();
     const TableDisplayParams& display = m_window.GetSettings().display;
-    Fonts fonts{look.odd.font, look.even.font, look.boldChanges, display.FontStepsKey()};
+    const int cap = GetView() ? GetView()->GetFontCap() : 0;
+    Fonts fonts{look.odd.font, look.even.font, look.boldChanges, display.FontStepsKey(), cap};
     if (fonts != m_fonts) {
         m_fonts = std::move(fonts);
         NumberWidths().Clear();
@@ -84,8 +86,8 @@ void QuoteTableHandler::OnPaintStart()
     // Each line as high as the larger of the two fields' fonts needs, at the
     // largest step a part of the table was given.
     const int steps = display.MaxFontSteps();
-    const int height = std::max(CellText::RowHeightFor(TableDisplayParams::Stepped(look.odd.font, steps)),
-                                CellText::RowHeightFor(TableDisplayParams::Stepped(look.even.font, steps)));
+    const int height = std::max(CellText::RowHeightFor(FontOf(look.odd.font, steps, false, cap)),
+                                CellText::RowHeightFor(FontOf(look.even.font, steps, false, cap)));
     if (std::exchange(m_lineHeight, height) != height)
         m_window.GetTable().Redraw();
 }
@@ -198,24 +200,26 @@ int QuoteTableHandler::DrawRow(Graphics& dc, int row, const CRect& rect)
                 continue;
             const FontChoice font{&look.font, set.fontSteps, defaults.boldChanges && flash.trend != Trend::None};
             if (shownFont != font) {
-                dc.SetFont(FontOf(look.font, font.steps, font.bold));
+                dc.SetFont(FontOf(look.font, font.steps, font.bold, m_fonts.cap));
                 shownFont = font;
             }
             CRect textRect{lineRect.left + kCellPadding, lineRect.top, lineRect.right - kCellPadding, lineRect.bottom};
             if (line == 0 && field == TableFieldType::kName && settings.offerLineIcons)
                 textRect.right = OfferLineIcon(lineRect, false).left - 1;
+            dc.SetTextColor(text);
+            const bool whole = CellText::Draw(dc, value, textRect, format);
             // A merged cell is two columns wide: its number widens neither.
             // The instrument's name widens its column as numbers do, with
-            // the room of the offer-line icons after it.
-            if (shown.first == shown.last && NumberWidths().IsNew(shown.id, static_cast<std::uintptr_t>(font.steps),
-                                                                  value, field == TableFieldType::kName)) {
+            // the room of the offer-line icons after it. A number its cell
+            // cuts is measured too: one of a length measured may still be
+            // wider ("12,34" after "-1,23").
+            const auto fontKey = static_cast<std::uintptr_t>(font.steps);
+            if (shown.first == shown.last &&
+                (!whole || NumberWidths().IsNew(shown.id, fontKey, value, field == TableFieldType::kName))) {
                 const int icons = lineRect.right - kCellPadding - textRect.right;
-                NumberWidths().Take(shown.id, static_cast<std::uintptr_t>(font.steps), value,
-                                    TextWidth(dc, value, font.steps) + icons);
-                dc.SetFont(FontOf(look.font, font.steps, font.bold));
+                NumberWidths().Take(shown.id, fontKey, value, TextWidth(dc, value, font.steps) + icons);
+                dc.SetFont(FontOf(look.font, font.steps, font.bold, m_fonts.cap));
             }
-            dc.SetTextColor(text);
-            CellText::Draw(dc, value, textRect, format);
         }
         if (field == TableFieldType::kName && settings.offerLineIcons)
             DrawOfferLineIcons(dc, {cell.left, cell.top, cell.right, cell.top + m_lineHeight}, text);
@@ -264,7 +268,7 @@ int QuoteTableHandler::TextWidth(Graphics& dc, const std::wstring& value, int st
     int width = 0;
     for (const Font* row : {&m_fonts.odd, &m_fonts.even})
         for (const bool bold : {false, m_fonts.boldChanges}) {
-            dc.SetFont(FontOf(*row, steps, bold));
+            dc.SetFont(FontOf(*row, steps, bold, m_fonts.cap));
             width = std::max(width, static_cast<int>(dc.GetTextExtent(value).cx));
         }
     return width;

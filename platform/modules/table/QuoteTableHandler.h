@@ -72,6 +72,8 @@ private:
         Font even;
         bool boldChanges = false;
         std::size_t stepsKey = 0;
+        // The table's font cap (ITableView::GetFontCap).
+        int cap = 0;
         bool operator==(const Fonts&) const = default;
     };
     Fonts m_fonts;
