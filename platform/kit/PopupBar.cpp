@@ -27,6 +27,17 @@
 
 namespace {
 
+// The window with the keys (or, for an editable combo's edit, the combo
+// around it) wants the key for itself: a drop-down of it is open.
+bool FocusWantsAllKeys(unsigned key)
+{
+    const auto wants = [key](Wnd* window) {
+        return window && (window->SendMessage(WM_GETDLGCODE, key) & DLGC_WANTALLKEYS) != 0;
+    };
+    Wnd* focus = Wnd::GetFocus();
+    return focus && (wants(focus) || wants(focus->GetParent()));
+}
+
 constexpr int Border = 1;
 constexpr int MinWidth = 120;
 constexpr int RowHeight = 22;
@@ -727,8 +738,10 @@ bool PopupBar::OnKeyboardEvent(unsigned message, WParam key, LParam /*flags*/)
         return false;
     }
     if (!innermost->TakesKeyboard()) {
-        // The window in the popup has the keys; Esc still closes it.
-        if (!down || key != VK_ESCAPE)
+        // The window in the popup has the keys; Esc still closes it, unless
+        // its control has a drop-down open (a combo's list), which Esc
+        // closes alone.
+        if (!down || key != VK_ESCAPE || FocusWantsAllKeys(static_cast<unsigned>(key)))
             return false;
         innermost->ClosePopup();
         return true;

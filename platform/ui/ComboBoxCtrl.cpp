@@ -269,9 +269,13 @@ void ComboBoxCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*
 bool ComboBoxCtrl::PreTranslateMessage(Msg& message)
 {
     const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    if (!key || message.hwnd == GetSafeHwnd())
+    if (!key)
         return false;
     const auto virtualKey = static_cast<unsigned>(message.wParam);
+    // Alt+Down and Alt+Up come as system keys, which reach no key handler.
+    if (message.hwnd == GetSafeHwnd())
+        return message.message == WM_SYSKEYDOWN && (virtualKey == VK_DOWN || virtualKey == VK_UP) &&
+               HandleKey(virtualKey);
     const bool comboKey = virtualKey == VK_UP || virtualKey == VK_DOWN || virtualKey == VK_F4 ||
                           (m_dropped && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE));
     return comboKey && HandleKey(virtualKey);

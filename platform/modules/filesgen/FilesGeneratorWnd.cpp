@@ -89,6 +89,13 @@ void FilesGeneratorWnd::ForceActivate()
         mediator->SetModuleWndActive(this, true, false);
 }
 
+void FilesGeneratorWnd::OnSetFocus(Wnd* other)
+{
+    Wnd::OnSetFocus(other);
+    if (IsWindow(m_table.GetSafeHwnd()))
+        m_table.SetFocus();
+}
+
 bool FilesGeneratorWnd::PreTranslateMessage(Msg& message)
 {
     // Insert adds an instrument through the quick-add window, as in a quote table.

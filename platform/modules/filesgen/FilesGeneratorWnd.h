@@ -50,6 +50,9 @@ protected:
     void OnDestroy() override;
     void PostNcDestroy() override;
     void OnSize(unsigned type, int cx, int cy) override;
+    // The keys given to the window (a popup closed, the main window
+    // activated) go on to its table.
+    void OnSetFocus(Wnd* other) override;
     LResult WindowProc(unsigned message, WParam wParam, LParam lParam) override;
 
 private:

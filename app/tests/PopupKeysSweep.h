@@ -1,0 +1,199 @@
+#pragma once
+// The keyboard sweep of the ribbon's popup windows: which sweep shows each
+// tab that has popups, and the walk of one popup, opened with the mouse and
+// used by keys.
+#include "app/tests/KeyboardSweep.h"
+#include "app/tests/RibbonPopupSweep.h"
+#include "moreoptions/MoreOptionsPopupBarDlgBase.h"
+#include "moreoptions/MoreOptionsPopupManagerBase.h"
+#include "platform/ui/ComboBoxCtrl.h"
+#include "ribbon/ButtonColor.h"
+#include "ribbon/ColorPickerPopupWindow.h"
+#include "ribbon/DatePickerWnd.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The tabs with popup windows and the sweep (a test family) that shows
+// them; drawing tabs are found by their drawing kinds instead.
+namespace PopupSweepTabs {
+
+struct Entry {
+    unsigned tabId;
+    const char* family;
+};
+
+inline constexpr Entry kTabs[] = {
+    {9, "grids"},  // "Tabela": a quote table
+    {101, "grids"}, // "Szczegóły"
+    {92, "grids"},  // "Oferty"
+    {28, "grids"},  // "Transakcje": its calendar too
+    {138, "grids"}, // "Monitor transakcji"
+    {68, "grids"},  // "Arkusz zleceń"
+    {349, "grids"}, // "Statystyka sesji"
+    {292, "grids"}, // "Pliki tekstowe": the files generator
+    {35, "chart"},  // "Wykres"
+    {332, "chart"}, // "Panel"
+    {73, "chart"},  // "Oś wartości"
+    {79, "series"}, // "Seria danych": the prices, an indicator of each kind
+};
+
+// The family sweeping the tab, or null when none does.
+inline const char* Family(unsigned tabId)
+{
+    for (const Entry& entry : kTabs)
+        if (entry.tabId == tabId && *entry.family)
+            return entry.family;
+    return nullptr;
+}
+
+} // namespace PopupSweepTabs
+
+// Walks the popups of the tabs shown in each state a test makes, and
+// remembers which it walked.
+class PopupSweep {
+public:
+    PopupSweep(QtUIHost& ui, MainFrame& frame) : m_ui(ui), m_frame(frame), m_places(EveryRibbonPopupWindow(frame)) {}
+
+    // Every popup of every tab shown now that no earlier state walked; with
+    // a family, of that family's tabs only, walked again in this state.
+    void SweepShownTabs(const std::string& state, const char* family = nullptr)
+    {
+        for (RibbonTab* tab : TabsOf(m_places)) {
+            const char* tabFamily = PopupSweepTabs::Family(tab->GetID());
+            const bool wanted = family ? tabFamily && std::strcmp(tabFamily, family) == 0
+                                       : !m_sweptTabs.contains(tab->GetID());
+            if (wanted && tab->IsVisible())
+                SweepTab(*tab, state);
+        }
+    }
+
+    // Every popup of the tab, which the state shows.
+    void SweepTab(RibbonTab& tab, const std::string& state)
+    {
+        m_sweptTabs.insert(tab.GetID());
+        for (const RibbonPopupPlace& place : PopupsOfTab(m_places, &tab))
+            SweepPopup(place, state);
+    }
+
+    // Every tab the table gives to the family was walked.
+    void ExpectEveryTabSwept(const std::string& family) const
+    {
+        for (const PopupSweepTabs::Entry& entry : PopupSweepTabs::kTabs)
+                if (family == entry.family) {
+                EXPECT_TRUE(m_sweptTabs.contains(entry.tabId))
+                    << "no state of the sweep shows tab " << entry.tabId << " (" << family << ")";
+            }
+    }
+
+    const std::vector<RibbonPopupPlace>& Places() const { return m_places; }
+
+private:
+    void SweepPopup(const RibbonPopupPlace& place, const std::string& state)
+    {
+        SCOPED_TRACE(state + ": " + place.Name());
+        OffscreenUI::DrainPosted(m_ui);
+        Wnd* underneath = Wnd::GetFocus();
+        ASSERT_NE(underneath, nullptr) << "the state leaves the keys in a window";
+        Wnd* popup = ClickPopupOpen(m_ui, m_frame, place);
+        if (!popup)
+            return;
+        const KeyboardSweep keys(m_ui, m_frame, state + ": " + place.Name());
+        EXPECT_TRUE(KeyboardSweep::IsWithin(Wnd::GetFocus(), *popup)) << "the popup takes the keys as it opens";
+        if (auto* calendar = dynamic_cast<DatePickerWnd*>(popup)) {
+            ExpectCalendarByKeys(keys, *calendar, place);
+        } else {
+            keys.ExpectTabRing(*popup);
+            keys.ExpectFocusMarks(*popup);
+            for (KeyboardSweep::DropDown dropDown : KeyboardSweep::DropDownsOf(*popup)) {
+                // A list of pictures (line types) has no texts: its choice tells.
+                if (auto* combo = dynamic_cast<ComboBoxCtrl*>(dropDown.control))
+                    dropDown.value = [combo] { return std::to_wstring(combo->GetCurSel()) + L" " + combo->GetWindowText(); };
+                keys.ExpectDropDownByKeys(dropDown, *popup);
+            }
+            for (const KeyboardSweep::DropDown& swatch : SwatchesOf(place)) {
+                PickAPaletteColour(keys, swatch, *popup);
+                keys.ExpectDropDownByKeys(swatch, *popup);
+            }
+            keys.Press(VK_ESCAPE);
+            EXPECT_EQ(OpenDropDown(*place.control), nullptr) << "Esc closes the popup";
+        }
+        if (OpenDropDown(*place.control))
+            PopupBar::CloseOpenChain();
+        OffscreenUI::DrainPosted(m_ui);
+        keys.ExpectKeysBackIn(*underneath);
+    }
+
+    // A "Więcej opcji" popup's colour swatches as drop-downs: Space opens
+    // the picker.
+    static std::vector<KeyboardSweep::DropDown> SwatchesOf(const RibbonPopupPlace& place)
+    {
+        auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(place.control->GetPopupWindowManager());
+        MoreOptionsPopupBarDlgBase* dialog = manager ? manager->GetDialog() : nullptr;
+        std::vector<KeyboardSweep::DropDown> swatches;
+        if (!dialog)
+            return swatches;
+        for (Wnd* stop : KeyboardSweep::TabStops(*dialog))
+            if (auto* swatch = dynamic_cast<ButtonColor*>(stop)) {
+                ColorPickerPopupWindow* picker = &dialog->GetColorPicker();
+                swatches.push_back({swatch,
+                                    {{VK_SPACE, 0}},
+                                    [picker] { return Wnd::IsWindow(picker->GetSafeHwnd()) && picker->IsWindowVisible(); },
+                                    [swatch] { return std::to_wstring(swatch->GetColor()); },
+                                    true});
+            }
+        return swatches;
+    }
+
+    // A colour of the palette given to the swatch by keys, so that its cell
+    // is the picker's current one and an arrow moves to another colour (from
+    // a colour not in the palette the arrows start at "Domyślny" or "Więcej
+    // kolorów").
+    static void PickAPaletteColour(const KeyboardSweep& keys, const KeyboardSweep::DropDown& swatch, const Wnd& popup)
+    {
+        const std::vector<Wnd*> stops = KeyboardSweep::TabStops(popup);
+        for (std::size_t i = 0; i < stops.size() && KeyboardSweep::FocusedStop(stops) != swatch.control; ++i)
+            keys.Press(VK_TAB);
+        ASSERT_EQ(KeyboardSweep::FocusedStop(stops), swatch.control) << KeyboardSweep::NameOf(swatch.control);
+        for (const unsigned key : {VK_SPACE, VK_RIGHT, VK_DOWN, VK_RIGHT, VK_RETURN})
+            keys.Press(key);
+        EXPECT_FALSE(swatch.isOpen()) << KeyboardSweep::NameOf(swatch.control) << ": Enter picks";
+    }
+
+    // A calendar popup is its own drop-down: the arrows move the day, Esc
+    // closes it without a pick, and Enter picks the day it shows.
+    void ExpectCalendarByKeys(const KeyboardSweep& keys, DatePickerWnd& calendar, const RibbonPopupPlace& place)
+    {
+        const NDateTime shown = calendar.GetSelection();
+        keys.Press(VK_LEFT);
+        EXPECT_NE(calendar.GetSelection(), shown) << "Left moves the day";
+        keys.Press(VK_RIGHT);
+        EXPECT_EQ(calendar.GetSelection(), shown) << "Right moves it back";
+        keys.Press(VK_ESCAPE);
+        EXPECT_EQ(OpenDropDown(*place.control), nullptr) << "Esc closes the calendar";
+        auto* again = dynamic_cast<DatePickerWnd*>(ClickPopupOpen(m_ui, m_frame, place));
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->GetSelection(), shown) << "Esc picked nothing";
+        keys.Press(VK_LEFT);
+        const NDateTime picked = again->GetSelection();
+        keys.Press(VK_RETURN);
+        EXPECT_EQ(OpenDropDown(*place.control), nullptr) << "Enter picks the day and closes the calendar";
+        auto* reopened = dynamic_cast<DatePickerWnd*>(ClickPopupOpen(m_ui, m_frame, place));
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetSelection(), picked) << "the day picked by Enter is taken";
+        keys.Press(VK_ESCAPE);
+    }
+
+    QtUIHost& m_ui;
+    MainFrame& m_frame;
+    std::vector<RibbonPopupPlace> m_places;
+    std::set<unsigned> m_sweptTabs;
+};
