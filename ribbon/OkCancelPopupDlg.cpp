@@ -16,9 +16,12 @@ bool OkCancelPopupDlg::OnPopupKey(unsigned key)
 
 bool OkCancelPopupDlg::PreTranslateMessage(Msg& message)
 {
-    const Wnd* target = Wnd::FromHandle(message.hwnd);
+    Wnd* target = Wnd::FromHandle(message.hwnd);
+    // A control with a drop-down open (a combo's list) takes Enter and Tab itself.
     if (message.message == WM_KEYDOWN && (message.wParam == VK_RETURN || message.wParam == VK_TAB) && target &&
-        (target == this || target->GetParent() == this) && OnPopupKey(static_cast<unsigned>(message.wParam)))
+        (target == this || target->GetParent() == this) &&
+        !(target->SendMessage(WM_GETDLGCODE, message.wParam) & DLGC_WANTALLKEYS) &&
+        OnPopupKey(static_cast<unsigned>(message.wParam)))
         return true;
     return BasePopupBarDlg::PreTranslateMessage(message);
 }

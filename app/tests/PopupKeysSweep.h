@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -55,42 +56,91 @@ inline const char* Family(unsigned tabId)
     return nullptr;
 }
 
+// Popups whose Tab keys are specified otherwise than round every control:
+// the sweep leaves their Tab ring out, for the reason given.
+struct OwnTabKeys {
+    unsigned controlId;
+    const char* reason;
+};
+
+inline constexpr OwnTabKeys kOwnTabKeys[] = {
+    {33013, "the margins' Tab wraps inside the four edits (right to top), the buttons are OK and Cancel by Enter "
+            "and Esc"},
+    {33015, "Tab alternates the day's begin and end pickers; Enter is OK, Esc Cancel"},
+    {33034, "Tab alternates the axis minimum and maximum; Enter is OK, Esc Cancel"},
+};
+
+// Why the popup of the control keeps its own Tab keys, or null.
+inline const char* OwnTabKeysReason(unsigned controlId)
+{
+    for (const OwnTabKeys& entry : kOwnTabKeys)
+        if (entry.controlId == controlId)
+            return entry.reason;
+    return nullptr;
+}
+
 } // namespace PopupSweepTabs
 
-// Walks the popups of the tabs shown in each state a test makes, and
-// remembers which it walked.
+// Walks the popups of the tabs shown in each state a test makes, each
+// popup the state offers (its control enabled), and remembers which it
+// walked.
 class PopupSweep {
 public:
     PopupSweep(QtUIHost& ui, MainFrame& frame) : m_ui(ui), m_frame(frame), m_places(EveryRibbonPopupWindow(frame)) {}
 
     // Every popup of every tab shown now that no earlier state walked; with
     // a family, of that family's tabs only, walked again in this state.
-    void SweepShownTabs(const std::string& state, const char* family = nullptr)
+    // How many popups it walked.
+    std::size_t SweepShownTabs(const std::string& state, const char* family = nullptr)
     {
+        std::size_t swept = 0;
         for (RibbonTab* tab : TabsOf(m_places)) {
             const char* tabFamily = PopupSweepTabs::Family(tab->GetID());
             const bool wanted = family ? tabFamily && std::strcmp(tabFamily, family) == 0
                                        : !m_sweptTabs.contains(tab->GetID());
             if (wanted && tab->IsVisible())
-                SweepTab(*tab, state);
+                swept += SweepTab(*tab, state);
         }
+        return swept;
     }
 
-    // Every popup of the tab, which the state shows.
-    void SweepTab(RibbonTab& tab, const std::string& state)
+    // Every popup of the tab, which the state shows, that the state offers;
+    // how many it walked.
+    std::size_t SweepTab(RibbonTab& tab, const std::string& state)
     {
         m_sweptTabs.insert(tab.GetID());
+        if (!ClickTab(m_ui, m_frame, tab)) {
+            ADD_FAILURE() << state << ": tab " << tab.GetID() << " is not shown";
+            return 0;
+        }
+        std::size_t swept = 0;
         for (const RibbonPopupPlace& place : PopupsOfTab(m_places, &tab))
-            SweepPopup(place, state);
+            if (place.control->IsVisible() && place.control->GetEnabled()) {
+                m_swept.insert(place.Key());
+                SweepPopup(place, state);
+                ++swept;
+            }
+        return swept;
     }
 
-    // Every tab the table gives to the family was walked.
-    void ExpectEveryTabSwept(const std::string& family) const
+    // Every popup on the tabs the table gives to the family was walked in
+    // some state.
+    void ExpectEveryPopupSwept(const std::string& family) const
     {
-        for (const PopupSweepTabs::Entry& entry : PopupSweepTabs::kTabs)
-                if (family == entry.family) {
-                EXPECT_TRUE(m_sweptTabs.contains(entry.tabId))
-                    << "no state of the sweep shows tab " << entry.tabId << " (" << family << ")";
+        for (const RibbonPopupPlace& place : m_places) {
+            const char* tabFamily = PopupSweepTabs::Family(place.tab->GetID());
+            if (tabFamily && family == tabFamily) {
+                EXPECT_TRUE(m_swept.contains(place.Key())) << "no state of the sweep offers " << place.Name();
+            }
+        }
+    }
+    // Every popup on the tabs that pass `filter` was walked.
+    template <class Filter>
+    void ExpectEveryPopupSweptOn(Filter filter) const
+    {
+        for (const RibbonPopupPlace& place : m_places)
+            if (filter(*place.tab)) {
+                EXPECT_TRUE(m_swept.contains(place.Key())) << "no state of the sweep offers " << place.Name();
             }
     }
 
@@ -111,7 +161,10 @@ private:
         if (auto* calendar = dynamic_cast<DatePickerWnd*>(popup)) {
             ExpectCalendarByKeys(keys, *calendar, place);
         } else {
-            keys.ExpectTabRing(*popup);
+            if (const char* reason = PopupSweepTabs::OwnTabKeysReason(place.control->GetID()))
+                std::cout << "[   NOTE   ] " << place.Name() << ": Tab ring not swept: " << reason << "\n";
+            else
+                keys.ExpectTabRing(*popup);
             keys.ExpectFocusMarks(*popup);
             for (KeyboardSweep::DropDown dropDown : KeyboardSweep::DropDownsOf(*popup)) {
                 // A list of pictures (line types) has no texts: its choice tells.
@@ -196,4 +249,5 @@ private:
     MainFrame& m_frame;
     std::vector<RibbonPopupPlace> m_places;
     std::set<unsigned> m_sweptTabs;
+    std::set<std::pair<unsigned, unsigned>> m_swept;
 };

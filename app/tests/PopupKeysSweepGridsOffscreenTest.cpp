@@ -115,5 +115,5 @@ TEST_F(PopupKeysSweepGridsOffscreenTest, EveryGridModulesPopupIsUsedByKeys)
     generator.SetAllAssetsAndAssetsGroupId({*OrdersSheetTestSupport::FirstAsset()}, {});
     ui.ProcessEvents(300ms);
     sweep.SweepShownTabs("files generator");
-    sweep.ExpectEveryTabSwept("grids");
+    sweep.ExpectEveryPopupSwept("grids");
 }

@@ -3,6 +3,7 @@
 #include "platform/kit/ParentBackground.h"
 #include "platform/kit/PaintManager.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/VirtualKeys.h"
 
 namespace {
 
@@ -57,9 +58,25 @@ void PopupBarButton::OnLButtonUp(unsigned /*flags*/, CPoint point)
     m_pressed = false;
     if (!click)
         ReleaseCapture();
-    if (click && GetParent())
+    if (click)
+        Click();
+}
+
+void PopupBarButton::Click()
+{
+    if (GetParent())
         GetParent()->SendMessage(WM_COMMAND, MakeWParam(GetDlgCtrlID(), ButtonClicked),
                                  static_cast<LParam>(GetSafeHwnd()));
+}
+
+void PopupBarButton::OnSetFocus(Wnd* /*other*/) { Invalidate(); }
+
+void PopupBarButton::OnKillFocus(Wnd* /*other*/) { Invalidate(); }
+
+void PopupBarButton::OnKeyUp(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/)
+{
+    if (key == VK_SPACE && IsWindowEnabled())
+        Click();
 }
 
 void PopupBarButton::OnCaptureChanged(Wnd* /*newCapture*/)
@@ -86,4 +103,6 @@ void PopupBarButton::OnPaint(Graphics& graphics)
     const CRect client = GetClientRect();
     graphics.DrawImage(*image, {(client.Width() - image->GetWidth()) / 2, (client.Height() - image->GetHeight()) / 2},
                        enabled || ownDisabled ? 255 : kFadedAlpha);
+    if (GetFocus() == this)
+        graphics.DrawRectangle(client, Pen{Pen::Dot, 1, PaintManager::Get().GetPalette().controlText});
 }

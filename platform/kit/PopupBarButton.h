@@ -7,8 +7,9 @@
 // A button of the popup panels drawn by two images: the normal one, and
 // the hot one while the mouse is over it, centred; disabled, the disabled
 // image, else the normal one faded. Its background is its
-// parent's when the parent paints children's backgrounds. A click sends
-// WM_COMMAND (its id, BN_CLICKED) to the parent.
+// parent's when the parent paints children's backgrounds. A click, or
+// Space while it has the keys (shown by a dotted frame), sends WM_COMMAND
+// (its id, BN_CLICKED) to the parent.
 class PopupBarButton : public Wnd {
 public:
     void SetImages(std::shared_ptr<const Image> normal, std::shared_ptr<const Image> hot);
@@ -22,11 +23,15 @@ protected:
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     void OnCaptureChanged(Wnd* newCapture) override;
+    void OnSetFocus(Wnd* other) override;
+    void OnKillFocus(Wnd* other) override;
+    void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
     bool OnEraseBkgnd(Graphics& graphics) override;
     void OnPaint(Graphics& graphics) override;
 
 private:
     void SetHot(bool hot);
+    void Click();
 
     std::shared_ptr<const Image> m_normal;
     std::shared_ptr<const Image> m_hot;
