@@ -32,7 +32,9 @@ std::wstring SaveDisplayStyleToStylePopupDlg::CheckName(const std::wstring& name
 
 bool SaveDisplayStyleToStylePopupDlg::CreatePopupWindow()
 {
-    return GetSafeHwnd() != WndHandle{} || Create(kTemplateId, nullptr);
+    // Owned by the window of the popup it hangs from: it is that window's
+    // drop-down, so the keys reach its name.
+    return GetSafeHwnd() != WndHandle{} || Create(kTemplateId, m_owner);
 }
 
 void SaveDisplayStyleToStylePopupDlg::DoDataExchange(DataExchange& exchange)

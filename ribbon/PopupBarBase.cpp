@@ -34,6 +34,8 @@ PopupBarBase::~PopupBarBase()
 
 bool PopupBarBase::ShowBelow(const CRect& anchor)
 {
+    const Wnd* focus = GetFocus();
+    m_keysBefore = focus ? focus->GetSafeHwnd() : WndHandle{};
     if (!CreatePopupWindow() || GetSafeHwnd() == WndHandle{})
         return false;
     const CRect rect = GetWindowRect();
@@ -72,12 +74,24 @@ void PopupBarBase::StopWatching()
     KeyboardManager::Instance().RemoveObserver(this);
 }
 
+void PopupBarBase::CloseGivingKeysBack()
+{
+    bool holding = false;
+    for (const Wnd* window = GetFocus(); window && !holding; window = window->GetParent())
+        holding = window == this;
+    // Given back first, so that the window system activates its window as
+    // this one goes.
+    if (Wnd* before = FromHandle(m_keysBefore); holding && before && before->IsWindowVisible())
+        before->SetFocus();
+    DestroyWindow();
+}
+
 bool PopupBarBase::OnMouseEvent(unsigned message, CPoint screenPoint)
 {
     if (GetWindowRect().PtInRect(screenPoint))
         return false;
     if (ClosesOnPress(message))
-        DestroyWindow();
+        CloseGivingKeysBack();
     else
         OnOutsideMouseMessage(message);
     return false;
@@ -87,7 +101,7 @@ bool PopupBarBase::OnKeyboardEvent(unsigned message, WParam key, LParam /*flags*
 {
     if (message != WM_KEYDOWN || !ClosesOnKey(key))
         return false;
-    DestroyWindow();
+    CloseGivingKeysBack();
     // Esc closes this popup only, not the one it hangs from.
     return key == VK_ESCAPE;
 }

@@ -6,7 +6,8 @@
 // A self-closing popup panel: a dialog shown below an anchor that watches
 // the kit's global mouse and keyboard while it exists and destroys itself on
 // a button press outside it (client or frame), on Esc, on the Windows keys
-// and on the menu key. Its owner makes it, shows it with ShowBelow and
+// and on the menu key; the keys it held go back to the window that had them
+// when it was shown. Its owner makes it, shows it with ShowBelow and
 // deletes the object after the window is gone; a derived class destroys
 // its window before its own part goes. UI thread only.
 class PopupBarBase : public Dialog,
@@ -50,6 +51,9 @@ protected:
 
 private:
     void StopWatching();
+    // Destroys the window; the keys it held go back where they were.
+    void CloseGivingKeysBack();
 
     IPopupAreaObserver* m_areaObserver;
+    WndHandle m_keysBefore{};
 };

@@ -6,6 +6,7 @@
 #include "app/tests/RibbonPopupSweep.h"
 #include "moreoptions/MoreOptionsPopupBarDlgBase.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
+#include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
 #include "platform/ui/ComboBoxCtrl.h"
 #include "ribbon/ButtonColor.h"
 #include "ribbon/ColorPickerPopupWindow.h"
@@ -176,6 +177,7 @@ private:
                 PickAPaletteColour(keys, swatch, *popup);
                 keys.ExpectDropDownByKeys(swatch, *popup);
             }
+            ExpectNamePopupByKeys(keys, place, *popup);
             keys.Press(VK_ESCAPE);
             EXPECT_EQ(OpenDropDown(*place.control), nullptr) << "Esc closes the popup";
         }
@@ -204,6 +206,30 @@ private:
                                     true});
             }
         return swatches;
+    }
+
+    // "Utwórz styl" of a "Więcej opcji" popup (extended mode) opens its name
+    // popup by Space; Tab goes round the name popup, Esc closes it alone.
+    static void ExpectNamePopupByKeys(const KeyboardSweep& keys, const RibbonPopupPlace& place, const Wnd& popup)
+    {
+        auto* manager = dynamic_cast<MoreOptionsPopupManagerBase*>(place.control->GetPopupWindowManager());
+        MoreOptionsPopupBarDlgBase* dialog = manager ? manager->GetDialog() : nullptr;
+        Wnd* create = dialog ? dialog->GetDlgItem(MoreOptionsPopupBarDlgBase::kCreateStyleId) : nullptr;
+        if (!create || !create->IsWindowVisible())
+            return;
+        const KeyboardSweep::DropDown name{
+            create, {{VK_SPACE, 0}}, [dialog] { return dialog->IsSaveStylePopupOpen(); }, [] { return std::wstring(); },
+            false};
+        keys.ExpectDropDownByKeys(name, popup);
+        keys.Press(VK_SPACE);
+        ASSERT_TRUE(dialog->IsSaveStylePopupOpen()) << "Space on \"Utwórz styl\"";
+        SaveDisplayStyleToStylePopupDlg& namePopup = dialog->GetSaveStylePopup();
+        EXPECT_EQ(Wnd::GetFocus(), &namePopup.GetNameEdit()) << "the name takes the keys";
+        keys.ExpectTabRing(namePopup);
+        keys.ExpectFocusMarks(namePopup);
+        keys.Press(VK_ESCAPE);
+        EXPECT_FALSE(dialog->IsSaveStylePopupOpen()) << "Esc closes the name popup";
+        EXPECT_TRUE(popup.IsWindowVisible()) << "and only the name popup";
     }
 
     // A colour of the palette given to the swatch by keys, so that its cell
