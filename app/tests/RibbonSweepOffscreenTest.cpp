@@ -38,6 +38,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,25 @@ protected:
             m_shownTabs.insert(control.tab);
             m_shownControls.insert({control.tab, control.group, control.id});
             CheckControl(control, named, Extended());
+            CheckStateRules(control, named);
         }
+    }
+    // The rules of the state for the control.
+    void CheckStateRules(const SweptControl& control, const std::string& state)
+    {
+        for (const StateRule& rule : kStateRules) {
+            if (rule.tab != control.tab || rule.id != control.id || state.find(rule.state) == std::string::npos)
+                continue;
+            m_appliedRules.insert(&rule);
+            EXPECT_EQ(control.enabled, rule.enabled) << Describe(control, state);
+        }
+    }
+    // Every rule whose state the test brings about met its control.
+    void ExpectRulesMet(std::string_view state)
+    {
+        for (const StateRule& rule : kStateRules)
+            EXPECT_TRUE(rule.state.find(state) == std::string_view::npos || m_appliedRules.contains(&rule))
+                << "control " << rule.id << " of tab " << rule.tab << " was not shown in \"" << rule.state << "\"";
     }
     // Every tab of the family and every control of its tabs that the mode
     // has was shown by some state, and no picture or text was missing.
@@ -203,6 +222,7 @@ protected:
     OffscreenUI ui;
     std::set<unsigned> m_shownTabs;
     std::set<std::array<unsigned, 3>> m_shownControls;
+    std::set<const StateRule*> m_appliedRules;
 };
 
 using RibbonSweepAlertsOffscreenTest = RibbonSweepFixture;
@@ -320,6 +340,7 @@ TEST_P(RibbonSweepOffscreenTest, MainTabsAlertsAndFormulas)
     ASSERT_TRUE(ClickRibbonControl(ui.Host(), *run.frame, CmdTargetGeneral::kFormulaEditor));
     Sweep(run, "formula editor");
     ExpectFamilySwept(Family::Main);
+    ExpectRulesMet("alerts manager");
 }
 
 // A chart of each type the wizard offers: the chart alone, its prices
@@ -351,6 +372,8 @@ TEST_P(RibbonSweepOffscreenTest, ChartTabsOfEachChartType)
         chart->SendMessage(WM_CLOSE);
     }
     ExpectFamilySwept(Family::Chart);
+    ExpectRulesMet("prices chosen");
+    ExpectRulesMet("indicator chosen");
 }
 
 // Each kind of drawing the program names, drawn and chosen on a chart.

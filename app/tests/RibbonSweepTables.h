@@ -45,6 +45,72 @@ inline constexpr NoTooltip kNoTooltip[] = {
 inline constexpr unsigned kExtendedOnly[] = {458,   32801, 32816, 32824, 32879, 32932, 33069, 33071,
                                              33073, 33075, 33080, 33082, 33393, 33572, 33799};
 
+// Where the state decides: in each swept state whose name holds `state`,
+// the control is enabled or not as its command target's update says.
+struct StateRule {
+    std::string_view state;
+    unsigned tab;
+    unsigned id;
+    bool enabled;
+};
+
+inline constexpr StateRule kStateRules[] = {
+    // The alerts tab: nothing chosen leaves only "Nowy alert" and "Usuń
+    // wszystkie" (a cloud alert is held).
+    {"alerts manager, nothing chosen", 265, 32961, false},
+    {"alerts manager, nothing chosen", 265, 32980, false},
+    {"alerts manager, nothing chosen", 265, 32964, false},
+    {"alerts manager, nothing chosen", 265, 32986, false},
+    {"alerts manager, nothing chosen", 265, 32987, false},
+    {"alerts manager, nothing chosen", 265, 32988, false},
+    {"alerts manager, nothing chosen", 265, 32985, false},
+    {"alerts manager, nothing chosen", 265, 33372, false},
+    {"alerts manager, nothing chosen", 265, 32965, false},
+    {"alerts manager, nothing chosen", 265, 32977, false},
+    {"alerts manager, nothing chosen", 265, 32967, true},
+    {"alerts manager, nothing chosen", 265, 32978, true},
+    {"alerts manager, nothing chosen", 265, 32979, false},
+    // A local alert that may be executed: every local flag, its name and
+    // its operations.
+    {"alerts manager, Lokalny chosen", 265, 32961, true},
+    {"alerts manager, Lokalny chosen", 265, 32980, true},
+    {"alerts manager, Lokalny chosen", 265, 32964, true},
+    {"alerts manager, Lokalny chosen", 265, 32986, true},
+    {"alerts manager, Lokalny chosen", 265, 32987, true},
+    {"alerts manager, Lokalny chosen", 265, 32988, true},
+    {"alerts manager, Lokalny chosen", 265, 32985, true},
+    {"alerts manager, Lokalny chosen", 265, 33372, true},
+    {"alerts manager, Lokalny chosen", 265, 32965, true},
+    {"alerts manager, Lokalny chosen", 265, 32977, true},
+    {"alerts manager, Lokalny chosen", 265, 32967, true},
+    // A cloud alert whose instrument the provider does not know cannot be
+    // changed: its flags, SMS and push shown but disabled; it can be deleted.
+    {"alerts manager, Z chmury chosen", 265, 32961, false},
+    {"alerts manager, Z chmury chosen", 265, 32980, false},
+    {"alerts manager, Z chmury chosen", 265, 32964, false},
+    {"alerts manager, Z chmury chosen", 265, 32986, false},
+    {"alerts manager, Z chmury chosen", 265, 32987, false},
+    {"alerts manager, Z chmury chosen", 265, 32988, false},
+    {"alerts manager, Z chmury chosen", 265, 409, false},
+    {"alerts manager, Z chmury chosen", 265, 1473, false},
+    {"alerts manager, Z chmury chosen", 265, 32985, false},
+    {"alerts manager, Z chmury chosen", 265, 32977, false},
+    {"alerts manager, Z chmury chosen", 265, 32965, true},
+    {"alerts manager, Z chmury chosen", 265, 32978, true},
+    // The series tab: the prices take the bar and candle types, an
+    // indicator its parameters; neither is a formula to edit.
+    {"prices chosen", 79, 33579, false},
+    {"prices chosen", 79, 32877, true},
+    {"prices chosen", 79, 32878, true},
+    {"prices chosen", 79, 33027, true},
+    {"prices chosen", 79, 414, false},
+    {"indicator chosen", 79, 33579, true},
+    {"indicator chosen", 79, 32877, false},
+    {"indicator chosen", 79, 32878, false},
+    {"indicator chosen", 79, 33027, true},
+    {"indicator chosen", 79, 414, false},
+};
+
 // Tabs the ribbon builds that no state shows, and why.
 struct NeverShown {
     unsigned id;
