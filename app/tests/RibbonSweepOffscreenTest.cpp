@@ -26,6 +26,8 @@
 #include "platform/modules/chart/Formation.h"
 #include "platform/modules/chart/FormationTypeNamesHelper.h"
 #include "platform/modules/indicators/ETAPointers.h"
+#include "platform/modules/table/TableConsumer.h"
+#include "platform/modules/table/TableWnd.h"
 #include "platform/util/TextHelper.h"
 #include "ribbon/RibbonAlertsTabs.h"
 #include "styles/StyleEditKinds.h"
@@ -210,6 +212,21 @@ protected:
             return false;
         Settle();
         return manager.GetSelectedAlertRow() == row;
+    }
+    // The quote table's first cell clicked with the mouse; true when its
+    // instrument is then the chosen one.
+    bool ClickFirstTableCell()
+    {
+        const auto& tables = GetTableConsumer()->GetTables();
+        if (tables.size() != 1)
+            return false;
+        TableCtrl& grid = tables.front()->GetTable();
+        const CRect list = grid.GetListRect();
+        if (grid.GetItemCount() == 0 ||
+            !QtTestInput::ClickAt(grid, {list.left + grid.GetColumnWidth(0) / 2, list.top + grid.GetItemHeight(0) / 2}))
+            return false;
+        Settle();
+        return tables.front()->GetSelectedInstrument() == static_cast<unsigned>(grid.GetItemData(0));
     }
     // A click at a point of the chart, through the frame.
     static bool ClickInChart(OffscreenProgramRun& run, ChartWnd& chart, CPoint point)
@@ -415,11 +432,16 @@ TEST_P(RibbonSweepOffscreenTest, GridModuleTabs)
         run.frame->GetActivePanelView()->SetFocus();
         PostKeyToFocus(key);
         ASSERT_TRUE(WaitFor([&] { return VisibleTabCaptions(*run.frame) != before; })) << key;
-        Sweep(run, "F" + std::to_string(key - VK_F1 + 1));
+        Sweep(run, "F" + std::to_string(key - VK_F1 + 1) + " opened");
+        if (key == VK_F3) {
+            ASSERT_TRUE(ClickFirstTableCell());
+            Sweep(run, "F3, the first instrument's first cell clicked");
+        }
     }
     run.frame->SendMessage(WM_COMMAND, kCsvFiles);
     Sweep(run, "files generator");
     ExpectFamilySwept(Family::Grid);
+    ExpectRulesMet("F3");
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndExtended, RibbonSweepOffscreenTest, ::testing::Bool(),
