@@ -40,8 +40,8 @@
 #include <chrono>
 #include <functional>
 #include <set>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -75,16 +75,18 @@ const NoTooltip* FindNoTooltip(const SweptControl& control)
     return nullptr;
 }
 
+// Whether only the extended mode shows the control.
+bool IsExtendedOnly(const ControlRow& row)
+{
+    const bool skinsMenu = row.tab == 0 && row.id == 0;
+    return skinsMenu || std::ranges::find(kExtendedOnly, row.id) != std::end(kExtendedOnly);
+}
+
 // A field shows its text and a spacer nothing: neither needs a picture or a
 // caption. A label does nothing, so it needs no tooltip.
 bool IsField(const SweptControl& control)
 {
     return control.type == ControlType::Edit || control.type == ControlType::ComboBox;
-}
-bool IsExtendedOnly(const ControlRow& row)
-{
-    const bool skinsMenu = row.tab == 0 && row.id == 0;
-    return skinsMenu || std::ranges::find(kExtendedOnly, row.id) != std::end(kExtendedOnly);
 }
 bool IsSpacer(const SweptControl& control)
 {
