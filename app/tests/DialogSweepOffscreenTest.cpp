@@ -12,11 +12,19 @@
 #include "app/MainFrame.h"
 #include "app/QuickAddInstrumentDlg.h"
 #include "app/Valmoro4App.h"
+#include "alerts/AlertModule.h"
+#include "alerts/AlertsInfoDlg.h"
+#include "app/AppMediator.h"
+#include "app/tests/CloudLoginTestSupport.h"
 #include "app/tests/KeyboardSweep.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
+#include "cloud/CloudAlertDefinitionDlg.h"
+#include "cloud/CloudAlertKindSubDlg.h"
+#include "cloud/CloudAlertManager.h"
+#include "cloud/CloudAlertPropSubDlg.h"
 #include "commands/CmdTargetChart.h"
 #include "commands/CmdTargetGeneral.h"
 #include "commands/CmdTargetTable.h"
@@ -26,6 +34,7 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/qt/QtTestInput.h"
+#include "platform/net/CurlEasy.h"
 #include "platform/ui/ButtonCtrl.h"
 #include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/Dialog.h"
@@ -38,6 +47,8 @@
 #include "platform/ui/tests/DialogTestSupport.h"
 #include "platform/util/OPath.h"
 #include "platform/util/TextHelper.h"
+#include "ribbon/CheckBoxStaticCtrl.h"
+#include "ribbon/RibbonAlertsTabs.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +161,7 @@ void SweepAndEscape(QtUIHost& ui, const Wnd& keys, Wnd& dialog, const std::strin
 
 // Enter in the first control that is no push button presses OK: the
 // default button is no "Anuluj".
-void EnterOnAField(QtUIHost& ui, Wnd& dialog, const std::string& name)
+void EnterOnAField(QtUIHost& ui, Wnd& dialog, const std::string& name, Wnd* field = nullptr)
 {
     const KeyboardSweep sweep(ui, dialog.GetStyle() & WS_CHILD ? *dialog.GetTopLevelParent() : dialog, name);
     const std::vector<Wnd*> stops = KeyboardSweep::TabStops(dialog);
@@ -163,8 +174,10 @@ void EnterOnAField(QtUIHost& ui, Wnd& dialog, const std::string& name)
         const Wnd* button = dialog.GetDlgItem(id);
         EXPECT_TRUE(button ? button->GetWindowText() != L"Anuluj" : id == IDOK) << name << ": Enter presses no OK";
     }
-    if (const auto field = std::ranges::find_if_not(stops, isPushButton); field != stops.end())
-        (*field)->SetFocus();
+    if (const auto first = std::ranges::find_if_not(stops, isPushButton); !field && first != stops.end())
+        field = *first;
+    if (field)
+        field->SetFocus();
     sweep.Press(VK_RETURN);
 }
 
@@ -184,6 +197,7 @@ const DialogEntry kDialogs[] = {
     {"chart", "Wykres (kreator)", {318, 320}},
     {"chart", "Zakres danych", {33009}},
     {"alerts", "Definicja alertu", {125, 131, 134}},
+    {"cloud", "Definicja alertu w Chmurze", {1465, 1466, 1467, 1468}},
     {"instruments", "Wybór instrumentów", {12410, 12400}},
     {"instruments", "Dodaj instrument", {218}},
 };
@@ -203,6 +217,25 @@ const TemplateElsewhere kElsewhere[] = {
     {511, "a pane of the orders sheet window: its controls are the sheet's"},
 };
 
+// Each drop-down list of the dialog dropped by a click shows its items, and
+// Esc closes it alone.
+void ExpectListsShowItemsByMouse(QtUIHost& ui, const KeyboardSweep& sweep, const Wnd& keys, Wnd& dialog)
+{
+    for (Wnd* stop : KeyboardSweep::TabStops(dialog)) {
+        auto* combo = dynamic_cast<ComboBoxCtrl*>(stop);
+        if (!combo)
+            continue;
+        CRect box = combo->GetWindowRect();
+        const_cast<Wnd&>(keys).ScreenToClient(box);
+        ASSERT_TRUE(QtTestInput::ClickAt(keys, {box.left + 6, (box.top + box.bottom) / 2})) << sweep.Name();
+        OffscreenUI::DrainPosted(ui);
+        sweep.ExpectDroppedListShowsItems(*combo);
+        sweep.Press(VK_ESCAPE);
+        EXPECT_FALSE(combo->GetDroppedState()) << sweep.Name() << ": " << KeyboardSweep::NameOf(combo);
+        EXPECT_TRUE(dialog.IsWindowVisible()) << sweep.Name() << ": Esc closed more than the list";
+    }
+}
+
 // "Dodaj" of the quote table's tab.
 constexpr unsigned kInsertInstrument = 32795;
 
@@ -215,6 +248,12 @@ std::size_t RunningChartCount()
 
 class DialogSweepOffscreenTest : public SimulatedProgramFixture {
 protected:
+    void TearDown() override
+    {
+        m_run.reset();
+        CurlEasy::TrustTestAuthorityForLoopback(L"");
+        SimulatedProgramFixture::TearDown();
+    }
     using Body = std::function<void(Wnd& dialog)>;
     using Finder = std::function<Wnd*()>;
 
@@ -407,4 +446,67 @@ TEST_F(DialogSweepOffscreenTest, InstrumentDialogs)
     const Finder quickAdd = [] { return static_cast<Wnd*>(QuickAddInstrumentDlg::InstanceIfMade()); };
     SweepDialog("Dodaj instrument", [&] { ClickRibbonControl(ui, frame, kInsertInstrument); }, {}, {}, quickAdd);
     ExpectFamilySwept("instruments");
+}
+
+// The cloud's alert window, edited from the alerts manager: its lists
+// (condition, operator, "Zacznij od strony") dropped by key and by a click
+// show their items.
+TEST_F(DialogSweepOffscreenTest, CloudAlertDialog)
+{
+    const std::string authority = (m_root / "authority.pem").string();
+    CloudTestServer server(authority, "jan", "tajne");
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::TrustAuthority(authority));
+    ASSERT_TRUE(StartProgram());
+    QtUIHost& ui = m_ui.Host();
+    MainFrame& frame = *m_run->frame;
+    ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
+    ASSERT_NE(provider, nullptr);
+    std::vector<Asset> assets;
+    provider->GetAssets(assets);
+    ASSERT_FALSE(assets.empty());
+    server.AddDefinition("Miedź w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::EnterLogin(ui, &frame, server));
+    CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return cloud.GetCloudAlertsCount() == 1; }, 20s));
+
+    // "Menadżer alertów", its row clicked, "Edytuj".
+    AlertModule* alerts = AlertModule::Instance();
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, CmdTargetGeneral::kAlertsManager));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetVisibleAlertsInfoDlg() != nullptr; }, 20s));
+    ASSERT_TRUE(ui.ProcessEventsUntil([&] { return alerts->GetAlertsListGrid().GetRowCount() == 1; }, 20s));
+    auto* manager = dynamic_cast<AlertsInfoDlg*>(alerts->GetVisibleAlertsInfoDlg().get());
+    ASSERT_NE(manager, nullptr);
+    CRect table = manager->GetDefinedTable().GetWindowRect();
+    frame.ScreenToClient(table);
+    ASSERT_TRUE(QtTestInput::ClickAt(frame, {table.left + 20, table.top + 30}));
+    ui.ProcessEvents(200ms);
+
+    const Finder window = [&cloud]() -> Wnd* { return cloud.GetAlertDefinitionDialog(); };
+    const Body sweepAll = [&](Wnd& dialog) {
+        const KeyboardSweep sweep(ui, KeysOf(dialog), "Definicja alertu w Chmurze");
+        // Both sides on and "tylko raz" off, by Space: "Zacznij od strony"
+        // takes a choice too.
+        CloudAlertDefinitionDlg& definition = *cloud.GetAlertDefinitionDialog();
+        for (Wnd* stop : KeyboardSweep::TabStops(definition.GetSellSubDlg()))
+            if (stop->GetDlgCtrlID() == CheckBoxStaticCtrl::kCheckBoxId && !definition.GetSellSubDlg().IsSideChecked()) {
+                stop->SetFocus();
+                sweep.Press(VK_SPACE);
+            }
+        if (auto* once = dynamic_cast<ButtonCtrl*>(definition.GetPropSubDlg().GetDlgItem(CloudAlertPropSubDlg::kOnce));
+            once && once->GetCheck() == BST_CHECKED) {
+            once->SetFocus();
+            sweep.Press(VK_SPACE);
+        }
+        ASSERT_TRUE(definition.GetPropSubDlg().GetStartSideCtrl().IsWindowEnabled());
+        ExpectListsShowItemsByMouse(ui, sweep, KeysOf(dialog), dialog);
+        SweepAndEscape(ui, KeysOf(dialog), dialog, "Definicja alertu w Chmurze");
+    };
+    // Enter in the instrument's field takes its suggestion: OK from the value.
+    const Body enter = [&](Wnd& dialog) {
+        EnterOnAField(ui, dialog, "Definicja alertu w Chmurze", &cloud.GetAlertDefinitionDialog()->GetBuySubDlg().GetValueCtrl());
+    };
+    SweepDialog("Definicja alertu w Chmurze", [&] { ClickRibbonControl(ui, frame, RibbonAlertsTabs::kEditAlert); },
+                sweepAll, enter, window);
+    ExpectFamilySwept("cloud");
 }

@@ -219,6 +219,8 @@ void KeyboardSweep::ExpectDropDownByKeys(const DropDown& dropDown, const Wnd& wi
         EXPECT_FALSE(dropDown.isOpen()) << control << ": Esc leaves it open";
         EXPECT_TRUE(window.IsWindowVisible()) << control << ": Esc closed more than the drop-down";
         EXPECT_EQ(dropDown.value(), before) << control << ": Esc changed the value";
+        EXPECT_TRUE(IsWithin(Wnd::GetFocus(), *dropDown.control))
+            << control << ": after Esc the keys are at " << NameOf(Wnd::GetFocus());
         if (!window.IsWindowVisible())
             return;
     }

@@ -239,7 +239,7 @@ bool ComboBoxCtrl::OnMouseWheel(unsigned flags, short delta, CPoint point)
     if (m_dropped)
         return m_list.SendMessage(WM_MOUSEWHEEL, MakeWParam(flags, static_cast<unsigned short>(delta)),
                                   MakeLParam(point.x, point.y)) != 0;
-    HandleKey(delta > 0 ? VK_UP : VK_DOWN);
+    HandleKey(delta > 0 ? VK_UP : VK_DOWN, false);
     return true;
 }
 
@@ -248,9 +248,8 @@ void ComboBoxCtrl::OnCaptureChanged(Wnd* /*newCapture*/)
     CloseUp(false);
 }
 
-bool ComboBoxCtrl::HandleKey(unsigned key)
+bool ComboBoxCtrl::HandleKey(unsigned key, bool alt)
 {
-    const bool alt = InputState::IsKeyDown(VK_MENU);
     if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
         if (m_dropped)
             CloseUp(true);
@@ -282,7 +281,7 @@ bool ComboBoxCtrl::HandleKey(unsigned key)
 
 void ComboBoxCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/)
 {
-    HandleKey(key);
+    HandleKey(key, InputState::IsKeyDown(VK_MENU));
 }
 
 // Keys meant for the combo while its edit has the focus, and Alt+Down or
@@ -292,12 +291,12 @@ bool ComboBoxCtrl::PreTranslateMessage(Msg& message)
     const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
     const auto virtualKey = static_cast<unsigned>(message.wParam);
     if (message.message == WM_SYSKEYDOWN && (virtualKey == VK_DOWN || virtualKey == VK_UP))
-        return HandleKey(virtualKey);
+        return HandleKey(virtualKey, true);
     if (!key || message.hwnd == GetSafeHwnd())
         return false;
     const bool comboKey = virtualKey == VK_UP || virtualKey == VK_DOWN || virtualKey == VK_F4 ||
                           (m_dropped && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE));
-    return comboKey && HandleKey(virtualKey);
+    return comboKey && HandleKey(virtualKey, message.message == WM_SYSKEYDOWN || InputState::IsKeyDown(VK_MENU));
 }
 
 void ComboBoxCtrl::OnChar(unsigned character, unsigned /*repeatCount*/, unsigned /*flags*/)

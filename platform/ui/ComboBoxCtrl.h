@@ -86,8 +86,9 @@ private:
     CRect DroppedListRect() const;
     // A combo point as a point of the list, or nothing when outside it.
     bool ToList(CPoint comboPoint, CPoint& listPoint) const;
-    // The keys of an open or closed combo; true when used.
-    bool HandleKey(unsigned key);
+    // The keys of an open or closed combo (`alt`: with Alt held); true
+    // when used.
+    bool HandleKey(unsigned key, bool alt);
 
     ListBoxCtrl m_list;
     EditCtrl m_edit;
