@@ -21,6 +21,7 @@
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
+#include "app/tests/RibbonGalleryTestSupport.h"
 #include "cloud/CloudAlertDefinitionDlg.h"
 #include "cloud/CloudAlertKindSubDlg.h"
 #include "cloud/CloudAlertManager.h"
@@ -30,7 +31,11 @@
 #include "commands/CmdTargetTable.h"
 #include "commands/CmdTargetTransactionsMonitor.h"
 #include "platform/core/ModuleWndBase.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
+#include "platform/kit/GalleryItem.h"
 #include "platform/modules/chart/ChartConsumer.h"
+#include "platform/modules/indicators/ETAPointers.h"
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/qt/QtTestInput.h"
@@ -196,6 +201,7 @@ const DialogEntry kDialogs[] = {
     {"shell", "Ustawienia symulacji", {}},
     {"chart", "Wykres (kreator)", {318, 320}},
     {"chart", "Zakres danych", {33009}},
+    {"chart", "Parametry wskaźnika", {}},
     {"alerts", "Definicja alertu", {125, 131, 134}},
     {"cloud", "Definicja alertu w Chmurze", {1465, 1466, 1467, 1468}},
     {"instruments", "Wybór instrumentów", {12410, 12400}},
@@ -235,6 +241,10 @@ void ExpectListsShowItemsByMouse(QtUIHost& ui, const KeyboardSweep& sweep, const
         EXPECT_TRUE(dialog.IsWindowVisible()) << sweep.Name() << ": Esc closed more than the list";
     }
 }
+
+// "Parametry domyślne" of the indicators' tab, and its oscillators.
+constexpr unsigned kDefaultParams = 33345;
+constexpr unsigned kOscillators = 32882;
 
 // "Dodaj" of the quote table's tab.
 constexpr unsigned kInsertInstrument = 32795;
@@ -420,6 +430,24 @@ TEST_F(DialogSweepOffscreenTest, ChartDialogs)
     ASSERT_FALSE(RunningChartCount() == 0) << "Enter on the last page makes the chart";
     ui.ProcessEvents(300ms);
     SweepDialog("Zakres danych", [&] { ClickRibbonControl(ui, frame, CmdTargetChart::kDataRange); });
+
+    // With "Parametry domyślne" off a picked indicator asks its parameters.
+    ASSERT_TRUE(ClickRibbonControl(ui, frame, kDefaultParams));
+    ASSERT_FALSE(GetChartConsumer()->UseDefaultParamsForTAPointers());
+    // RSI lies below the oscillators' first screen: taken as the gallery
+    // takes a pick, the popup open.
+    const auto pickRsi = [&] {
+        ControlGallery* gallery = OpenRibbonGallery(ui, frame, kOscillators, "dialog-sweep-oscillators.png");
+        ASSERT_NE(gallery, nullptr);
+        for (int i = 0; i < gallery->GetItems()->GetItemCount(); ++i)
+            if (gallery->GetItems()->GetItem(i)->GetData() == GalleryItem::Data(TA_RSI)) {
+                gallery->SetSelectedItem(i);
+                gallery->OnExecute();
+                return;
+            }
+        FAIL() << "no RSI among the oscillators";
+    };
+    SweepDialog("Parametry wskaźnika", pickRsi);
     ExpectFamilySwept("chart");
 }
 
