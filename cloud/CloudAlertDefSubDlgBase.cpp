@@ -1,6 +1,7 @@
 #include "cloud/CloudAlertDefSubDlgBase.h"
 
 #include "platform/core/ModuleWndBase.h"
+#include "platform/ui/DialogNavigation.h"
 #include "platform/ui/DialogControl.h"
 #include "platform/ui/Graphics.h"
 #include "ribbon/KitColor.h"
@@ -15,6 +16,11 @@ void CloudAlertDefSubDlgBase::OnSetFocus(Wnd* other)
 {
     Dialog::OnSetFocus(other);
     ActivateDefinitionDlg();
+    // As a dialog does, the panel hands the keys back to its control that
+    // had them: a list just closed up keeps them, for the next key.
+    if (other && other != this && DialogNavigation::ChildHolding(*this, other) && other->IsWindowVisible() &&
+        other->IsWindowEnabled())
+        other->SetFocus();
 }
 
 void CloudAlertDefSubDlgBase::OnLButtonDown(unsigned flags, CPoint point)

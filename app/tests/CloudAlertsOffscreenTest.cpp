@@ -11,6 +11,7 @@
 #include "app/GeneralSettingsDlg.h"
 #include "app/PopupControlEx.h"
 #include "app/TaskPanelGroupWrapper.h"
+#include "app/tests/CloudLoginTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
@@ -51,10 +52,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr unsigned kIdCloudAddress = 1004;
-constexpr unsigned kIdCloudLogin = 1005;
-constexpr unsigned kIdCloudPassword = 1006;
-
 class CloudAlertsOffscreenTest : public ProgramFolderFixture {
 protected:
     void SetUp() override
@@ -73,31 +70,6 @@ protected:
     bool WaitFor(const std::function<bool()>& done, std::chrono::seconds bound = 20s)
     {
         return ui.Host().ProcessEventsUntil(done, bound);
-    }
-    // Trusts the service's authority the way a person sets it:
-    // Profile.xml "Cloud"/"CaBundle".
-    void TrustAuthority(const std::string& authority)
-    {
-        ASSERT_TRUE(AppProfile::WriteProfileString(L"Cloud", L"CaBundle", TextHelper::FromUtf8(authority)));
-        CurlEasy::TrustTestAuthorityForLoopback(TextHelper::FromUtf8(authority));
-        // The cloud manager lives as long as the process: one made by an
-        // earlier run of the program here read an earlier profile.
-        CloudManager::Instance().GetSettings().SetCaBundle(TextHelper::FromUtf8(authority));
-    }
-    // The login typed into the provider's settings; saving starts the cloud work.
-    void EnterLogin(OffscreenProgramRun& run, const CloudTestServer& server)
-    {
-        ProviderBase* provider = AppMediator::Instance()->GetCurrentProvider();
-        ASSERT_NE(provider, nullptr);
-        ScriptTimerWnd script(ui.Host().GetLoop(),
-                              {[&](Wnd& dialog) {
-                                   dialog.GetDlgItem(kIdCloudAddress)->SetWindowText(TextHelper::FromUtf8(server.BaseUrl()));
-                                   dialog.GetDlgItem(kIdCloudLogin)->SetWindowText(L"jan");
-                                   dialog.GetDlgItem(kIdCloudPassword)->SetWindowText(L"tajne");
-                               },
-                               [&](Wnd& dialog) { dialog.PostMessage(WM_COMMAND, IDOK); }});
-        ASSERT_TRUE(script.Start(150));
-        ASSERT_TRUE(provider->ShowSettingsDialog(run.frame.get()));
     }
     // "Menadżer alertów" opened from the main tab, once it lists `rows` alerts;
     // null when it did not.
@@ -157,7 +129,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     CloudTestServer server(authority, "jan", "tajne");
     server.SetFeedWait(300ms);
     server.SetUser("17", "jan@example.pl", "600100200");
-    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::TrustAuthority(authority));
 
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
@@ -170,7 +142,7 @@ TEST_F(CloudAlertsOffscreenTest, ServiceAlertsAreListedEditedAndFired)
     const int edited = server.AddDefinition("Miedź w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
     server.AddDefinition("Bank w dół", TextHelper::ToUtf8(assets[1].GetIsin()));
 
-    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::EnterLogin(ui.Host(), run.frame.get(), server));
     CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
     ASSERT_TRUE(WaitFor([&] { return cloud.GetCloudAlertsCount() == 2; }));
 
@@ -336,7 +308,7 @@ TEST_F(CloudAlertsOffscreenTest, AChangeMetByAnExpiredTokenIsSavedWithoutAWordOf
     const std::string authority = (m_root / "authority.pem").string();
     CloudTestServer server(authority, "jan", "tajne");
     server.SetFeedWait(300ms);
-    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::TrustAuthority(authority));
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
@@ -344,7 +316,7 @@ TEST_F(CloudAlertsOffscreenTest, AChangeMetByAnExpiredTokenIsSavedWithoutAWordOf
     AppMediator::Instance()->GetCurrentProvider()->GetAssets(assets);
     ASSERT_FALSE(assets.empty());
     server.AddDefinition("Złoto w górę", TextHelper::ToUtf8(assets[0].GetIsin()));
-    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::EnterLogin(ui.Host(), run.frame.get(), server));
     // This service's list, not one an earlier login left.
     CloudAlertManager& cloud = CloudManager::Instance().GetAlertManager();
     ASSERT_TRUE(WaitFor([&] { return cloud.CheckIfAlertExist(L"Złoto w górę") && cloud.GetCloudAlertsCount() == 1; }));
@@ -379,11 +351,11 @@ TEST_F(CloudAlertsOffscreenTest, AListTooLargeIsToldOnceAndNotFetchedAgain)
     CloudTestServer server(authority, "jan", "tajne");
     server.SetFeedWait(300ms);
     server.SetFault("GET", "alertdefinition.xml", {200, std::string((std::size_t{16} << 20) + 1, 'x')});
-    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::TrustAuthority(authority));
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::EnterLogin(ui.Host(), run.frame.get(), server));
 
     const std::string tooLarge = "Odpowiedź usługi Chmury była zbyt duża (ponad 16384 kB)";
     ASSERT_TRUE(WaitFor([&] { return Count(ReadUserFile(L"Log.txt"), tooLarge) == 1; }, 40s));
@@ -404,11 +376,11 @@ TEST_F(CloudAlertsOffscreenTest, AnOutageIsToldOnceAndTheTriesStop)
     const std::string authority = (m_root / "authority.pem").string();
     CloudTestServer server(authority, "jan", "tajne");
     server.SetFault("GET", "user.xml", {0, "", false, 0ms, -1, "", true});
-    ASSERT_NO_FATAL_FAILURE(TrustAuthority(authority));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::TrustAuthority(authority));
     OffscreenProgramRun run(ui.Host(), m_options);
     ASSERT_TRUE(run.Start());
     run.frame->SendMessage(WM_ACTIVATEAPP, 1);
-    ASSERT_NO_FATAL_FAILURE(EnterLogin(run, server));
+    ASSERT_NO_FATAL_FAILURE(CloudLoginTestSupport::EnterLogin(ui.Host(), run.frame.get(), server));
 
     const auto paused = [] {
         const auto worker = CloudManager::Instance().GetMessageManager().Worker();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <set>
 
 namespace {
 
@@ -102,9 +103,32 @@ bool KeyboardSweep::IsWithin(const Wnd* window, const Wnd& outer)
     return false;
 }
 
-void KeyboardSweep::ExpectTabRing(const Wnd& window, std::size_t least) const
+std::vector<Wnd*> KeyboardSweep::OuterStops(const Wnd& window)
 {
     const std::vector<Wnd*> stops = TabStops(window);
+    std::vector<Wnd*> outer;
+    for (Wnd* stop : stops)
+        if (std::ranges::none_of(stops, [&](const Wnd* other) { return other != stop && IsWithin(stop, *other); }))
+            outer.push_back(stop);
+    return outer;
+}
+
+Wnd* KeyboardSweep::TabOut(const std::vector<Wnd*>& stops, const Wnd* from, bool backwards) const
+{
+    // A control made of parts (a report with boxes over its rows) takes
+    // Tab from part to part before the keys leave it.
+    constexpr int kMostParts = 40;
+    Wnd* at = FocusedStop(stops);
+    for (int part = 0; part < kMostParts && at == from; ++part) {
+        Press(VK_TAB, backwards ? QtTestInput::kShift : 0);
+        at = FocusedStop(stops);
+    }
+    return at;
+}
+
+void KeyboardSweep::ExpectTabRing(const Wnd& window, std::size_t least) const
+{
+    const std::vector<Wnd*> stops = OuterStops(window);
     ASSERT_GE(stops.size(), least) << m_name << ": too few controls take the keys";
     if (stops.empty())
         return;
@@ -113,14 +137,20 @@ void KeyboardSweep::ExpectTabRing(const Wnd& window, std::size_t least) const
         stops.front()->SetFocus();
     const std::size_t first = start == stops.end() ? 0 : static_cast<std::size_t>(start - stops.begin());
     const std::size_t count = stops.size();
-    for (const bool backwards : {false, true})
-        for (std::size_t step = 1; step <= count; ++step) {
+    for (const bool backwards : {false, true}) {
+        if (count == 1) {
             Press(VK_TAB, backwards ? QtTestInput::kShift : 0);
-            const Wnd* expected = stops[(first + (backwards ? count - step : step)) % count];
-            ASSERT_EQ(FocusedStop(stops), expected)
-                << m_name << (backwards ? ", Shift+Tab " : ", Tab ") << step << ": at " << NameOf(FocusedStop(stops))
-                << ", not " << NameOf(expected);
+            EXPECT_EQ(FocusedStop(stops), stops.front()) << m_name << ": Tab lost the one control";
+            continue;
         }
+        for (std::size_t step = 1; step <= count; ++step) {
+            const Wnd* from = stops[(first + (backwards ? count - step + 1 : step - 1)) % count];
+            const Wnd* expected = stops[(first + (backwards ? count - step : step)) % count];
+            const Wnd* at = TabOut(stops, from, backwards);
+            ASSERT_EQ(at, expected) << m_name << (backwards ? ", Shift+Tab " : ", Tab ") << step << ": at "
+                                    << NameOf(at) << ", not " << NameOf(expected);
+        }
+    }
 }
 
 void KeyboardSweep::ExpectFocusMarks(const Wnd& window) const
@@ -130,16 +160,20 @@ void KeyboardSweep::ExpectFocusMarks(const Wnd& window) const
         return; // with one stop the keys never leave it
     if (!FocusedStop(stops))
         stops.front()->SetFocus();
-    for (std::size_t i = 0; i < stops.size(); ++i) {
+    std::set<const Wnd*> checked;
+    for (std::size_t press = 0; press < 4 * stops.size() && checked.size() < stops.size(); ++press) {
         Wnd* stop = FocusedStop(stops);
-        ASSERT_NE(stop, nullptr) << m_name;
+        ASSERT_NE(stop, nullptr) << m_name << ": the keys left the window";
         m_ui.ProcessEvents(std::chrono::milliseconds(0));
         const std::vector<std::uint32_t> withKeys = Painted(*stop);
         Press(VK_TAB);
-        ASSERT_NE(FocusedStop(stops), stop) << m_name << ": Tab leaves " << NameOf(stop);
-        EXPECT_NE(Painted(*stop), withKeys) << m_name << ": " << NameOf(stop)
-                                            << " with the keys looks as without them";
+        if (FocusedStop(stops) == stop || checked.contains(stop))
+            continue;
+        checked.insert(stop);
+        EXPECT_NE(Painted(*stop), withKeys) << m_name << ": " << NameOf(stop) << " with the keys looks as without them";
     }
+    for (const Wnd* stop : stops)
+        EXPECT_TRUE(checked.contains(stop)) << m_name << ": Tab never left " << NameOf(stop);
 }
 
 KeyboardSweep::DropDown KeyboardSweep::OfCombo(ComboBoxCtrl& combo)
@@ -163,7 +197,7 @@ std::vector<KeyboardSweep::DropDown> KeyboardSweep::DropDownsOf(const Wnd& windo
 bool KeyboardSweep::TabTo(const Wnd& window, const Wnd& stop) const
 {
     const std::vector<Wnd*> stops = TabStops(window);
-    for (std::size_t i = 0; i <= stops.size(); ++i) {
+    for (std::size_t i = 0; i <= 4 * stops.size(); ++i) {
         if (FocusedStop(stops) == &stop)
             return true;
         Press(VK_TAB);
@@ -185,6 +219,8 @@ void KeyboardSweep::ExpectDropDownByKeys(const DropDown& dropDown, const Wnd& wi
         EXPECT_FALSE(dropDown.isOpen()) << control << ": Esc leaves it open";
         EXPECT_TRUE(window.IsWindowVisible()) << control << ": Esc closed more than the drop-down";
         EXPECT_EQ(dropDown.value(), before) << control << ": Esc changed the value";
+        EXPECT_TRUE(IsWithin(Wnd::GetFocus(), *dropDown.control))
+            << control << ": after Esc the keys are at " << NameOf(Wnd::GetFocus());
         if (!window.IsWindowVisible())
             return;
     }

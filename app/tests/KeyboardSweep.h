@@ -29,6 +29,9 @@ public:
     // controls of inner panels in their place, and a run of radio buttons
     // once, at its checked button.
     static std::vector<Wnd*> TabStops(const Wnd& window);
+    // The stops no other stop holds: a control made of parts (a report and
+    // the boxes over its rows) is one place of the Tab ring.
+    static std::vector<Wnd*> OuterStops(const Wnd& window);
     // The stop that holds the keyboard (a combo box for its edit), or null.
     static Wnd* FocusedStop(const std::vector<Wnd*>& stops);
     // "<id> "<caption>"", or "none".
@@ -37,12 +40,13 @@ public:
     static bool IsWithin(const Wnd* window, const Wnd& outer);
 
     // From the stop that has the keys (the first one when none has), Tab
-    // visits every stop of `window` in order and comes back to it;
-    // Shift+Tab the same in reverse. At least `least` stops.
+    // visits every outer stop of `window` in order and comes back to it;
+    // Shift+Tab the same in reverse (Tab may first go through the parts of
+    // a control made of parts). At least `least` stops.
     void ExpectTabRing(const Wnd& window, std::size_t least = 1) const;
     // Each stop of `window` is painted otherwise with the keys than
     // without them (its pixels, children included, compared as Tab
-    // comes and goes).
+    // comes and goes); Tab reaches and leaves every stop.
     void ExpectFocusMarks(const Wnd& window) const;
 
     // A key with its modifiers.
@@ -86,6 +90,9 @@ public:
 private:
     // Tab until `stop` has the keys; false when the ring never gets there.
     bool TabTo(const Wnd& window, const Wnd& stop) const;
+    // Tab (or Shift+Tab) until the keys leave the stop `from`; the stop
+    // that has them then.
+    Wnd* TabOut(const std::vector<Wnd*>& stops, const Wnd* from, bool backwards) const;
 
     QtUIHost& m_ui;
     const Wnd& m_keys;

@@ -206,7 +206,7 @@ bool PropertyGrid::BeginEdit(const std::wstring& typed, bool dropDown)
     const auto constraints = m_selected->GetConstraints();
     m_editing = m_selected;
     if (!constraints.empty()) {
-        rect.bottom = rect.top + RowHeight * (ComboBoxCtrl::kVisibleItems + 1);
+        rect.bottom = rect.top + RowHeight * (ComboBoxCtrl::kMaxVisibleItems + 1);
         m_combo.Create(L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, rect, this, kEditorId);
         m_combo.SetFont(Font{});
         for (const std::wstring& text : constraints)

@@ -2,7 +2,9 @@
 
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/IUIBackend.h"
 #include "platform/ui/InputState.h"
+#include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -11,9 +13,8 @@
 
 int ComboBoxCtrl::OnCreate()
 {
-    // As in dialog templates, the height given is the combo's with its
-    // list dropped; the combo itself is one line high.
-    m_droppedHeight = GetClientRect().Height();
+    // Templates give the height with the list dropped; the combo itself is
+    // one line high, and its list as high as its items need.
     const int height = MeasuringGraphics()->GetTextExtent(L"Ag").cy + 8;
     const CRect rect = GetWindowRect();
     CRect placed{0, 0, rect.Width(), height};
@@ -103,11 +104,7 @@ void ComboBoxCtrl::ShowDropDown(bool show)
         return;
     }
     NotifyParent(CBN_DROPDOWN);
-    CRect below = GetWindowRect();
-    const int room = (m_droppedHeight - below.Height()) / m_list.GetItemHeight();
-    const int rows = std::clamp(GetCount(), 1, room >= 1 ? room : kVisibleItems);
-    const int height = rows * m_list.GetItemHeight() + 2;
-    m_list.MoveWindow(CRect{below.left, below.bottom, below.right, below.bottom + height});
+    m_list.MoveWindow(DroppedListRect());
     m_list.SetTopIndex(GetCurSel());
     m_list.ShowWindow(SW_SHOWNA);
     m_list.BringWindowToTop();
@@ -115,6 +112,29 @@ void ComboBoxCtrl::ShowDropDown(bool show)
     m_selectionBeforeDrop = GetCurSel();
     SetCapture();
     Invalidate();
+}
+
+CRect ComboBoxCtrl::DroppedListRect() const
+{
+    const CRect box = GetWindowRect();
+    const int itemHeight = std::max(1, m_list.GetItemHeight());
+    constexpr int kBorders = 2;
+    const int wanted = std::clamp(GetCount(), 1, kMaxVisibleItems) * itemHeight + kBorders;
+    const UILoop* loop = UILoop::Current();
+    const CSize screen = loop && loop->GetBackend() ? loop->GetBackend()->GetScreenSize() : CSize{};
+    if (screen.cy <= 0)
+        return {box.left, box.bottom, box.right, box.bottom + wanted};
+    // Below the box when it fits, else on the side with more room, cut to
+    // whole rows there; kept within the screen's width.
+    const int roomBelow = screen.cy - box.bottom;
+    const int roomAbove = box.top;
+    const bool above = wanted > roomBelow && roomAbove > roomBelow;
+    const int room = above ? roomAbove : roomBelow;
+    const int rows = std::max(1, std::min(wanted, room) - kBorders) / itemHeight;
+    const int height = std::max(1, rows) * itemHeight + kBorders;
+    const int left = std::clamp(box.left, 0, std::max(0, static_cast<int>(screen.cx) - box.Width()));
+    const int top = above ? box.top - height : box.bottom;
+    return {left, top, left + box.Width(), top + height};
 }
 
 void ComboBoxCtrl::CloseUp(bool choose)
@@ -219,7 +239,7 @@ bool ComboBoxCtrl::OnMouseWheel(unsigned flags, short delta, CPoint point)
     if (m_dropped)
         return m_list.SendMessage(WM_MOUSEWHEEL, MakeWParam(flags, static_cast<unsigned short>(delta)),
                                   MakeLParam(point.x, point.y)) != 0;
-    HandleKey(delta > 0 ? VK_UP : VK_DOWN);
+    HandleKey(delta > 0 ? VK_UP : VK_DOWN, false);
     return true;
 }
 
@@ -228,9 +248,8 @@ void ComboBoxCtrl::OnCaptureChanged(Wnd* /*newCapture*/)
     CloseUp(false);
 }
 
-bool ComboBoxCtrl::HandleKey(unsigned key)
+bool ComboBoxCtrl::HandleKey(unsigned key, bool alt)
 {
-    const bool alt = InputState::IsKeyDown(VK_MENU);
     if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
         if (m_dropped)
             CloseUp(true);
@@ -262,23 +281,22 @@ bool ComboBoxCtrl::HandleKey(unsigned key)
 
 void ComboBoxCtrl::OnKeyDown(unsigned key, unsigned /*repeatCount*/, unsigned /*flags*/)
 {
-    HandleKey(key);
+    HandleKey(key, InputState::IsKeyDown(VK_MENU));
 }
 
-// Keys meant for the combo while its edit has the focus.
+// Keys meant for the combo while its edit has the focus, and Alt+Down or
+// Alt+Up, which come as system keys that OnKeyDown never hears.
 bool ComboBoxCtrl::PreTranslateMessage(Msg& message)
 {
     const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    if (!key)
-        return false;
     const auto virtualKey = static_cast<unsigned>(message.wParam);
-    // Alt+Down and Alt+Up come as system keys, which reach no key handler.
-    if (message.hwnd == GetSafeHwnd())
-        return message.message == WM_SYSKEYDOWN && (virtualKey == VK_DOWN || virtualKey == VK_UP) &&
-               HandleKey(virtualKey);
+    if (message.message == WM_SYSKEYDOWN && (virtualKey == VK_DOWN || virtualKey == VK_UP))
+        return HandleKey(virtualKey, true);
+    if (!key || message.hwnd == GetSafeHwnd())
+        return false;
     const bool comboKey = virtualKey == VK_UP || virtualKey == VK_DOWN || virtualKey == VK_F4 ||
                           (m_dropped && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE));
-    return comboKey && HandleKey(virtualKey);
+    return comboKey && HandleKey(virtualKey, message.message == WM_SYSKEYDOWN || InputState::IsKeyDown(VK_MENU));
 }
 
 void ComboBoxCtrl::OnChar(unsigned character, unsigned /*repeatCount*/, unsigned /*flags*/)

@@ -16,11 +16,12 @@
 // CBN_SELCHANGE for a change by the user, CBN_DROPDOWN, CBN_CLOSEUP and
 // CBN_EDITCHANGE. The window text is the edit's text or the chosen item's.
 // The height it is created with includes the dropped list, as templates
-// give it; the combo makes itself one line high.
+// give it; the combo makes itself one line high, and its list shows a row
+// for each item up to kMaxVisibleItems, as many as fit on the screen.
 class ComboBoxCtrl : public DialogControl {
 public:
     static constexpr int kButtonWidth = 17;
-    static constexpr int kVisibleItems = 10;
+    static constexpr int kMaxVisibleItems = 30;
 
     ~ComboBoxCtrl() override { DestroyWindow(); }
 
@@ -80,14 +81,17 @@ private:
     // chosen (CBN_SELCHANGE when it differs from the one before dropping).
     void CloseUp(bool choose);
     void ChooseByUser(int index);
+    // Where the list drops: under the box, or over it when the screen has
+    // more room there.
+    CRect DroppedListRect() const;
     // A combo point as a point of the list, or nothing when outside it.
     bool ToList(CPoint comboPoint, CPoint& listPoint) const;
-    // The keys of an open or closed combo; true when used.
-    bool HandleKey(unsigned key);
+    // The keys of an open or closed combo (`alt`: with Alt held); true
+    // when used.
+    bool HandleKey(unsigned key, bool alt);
 
     ListBoxCtrl m_list;
     EditCtrl m_edit;
-    int m_droppedHeight = 0;
     bool m_dropped = false;
     int m_selectionBeforeDrop = -1;
 };

@@ -155,7 +155,6 @@ void InputState::Forget(const Wnd& window)
 
 void InputState::FocusBackInto(Wnd& top)
 {
-    State& state = TheState();
     const unsigned style = top.GetStyle();
     if (top.GetParent() || !top.IsWindowVisible() || ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION))
         return;
@@ -164,11 +163,18 @@ void InputState::FocusBackInto(Wnd& top)
         if (focusTop == &top || IsDropDownOf(focusTop, &top))
             return;
     }
+    Wnd* heir = LastFocusIn(top);
+    SetFocus(heir ? heir : &top);
+}
+
+Wnd* InputState::LastFocusIn(Wnd& top)
+{
+    const State& state = TheState();
     const auto remembered = state.lastFocus.find(static_cast<std::uint64_t>(top.GetSafeHwnd()));
     Wnd* heir = remembered == state.lastFocus.end() ? nullptr : Wnd::FromHandle(remembered->second);
     if (!heir || heir->GetTopLevelParent() != &top || !heir->IsWindowVisible() || !heir->IsWindowEnabled())
-        heir = &top;
-    SetFocus(heir);
+        return nullptr;
+    return heir;
 }
 
 bool InputState::IsKeyDown(unsigned key)

@@ -31,6 +31,9 @@ public:
     // itself; nothing changes while the focus lies in `top` or in a
     // drop-down of it, and a caption-less popup takes nothing this way.
     static void FocusBackInto(Wnd& top);
+    // The shown, enabled window that last had the focus in the top-level
+    // window `top` before the keyboard left it; null when none.
+    static Wnd* LastFocusIn(Wnd& top);
     // Asks the window system to make the shown top-level window `top` the
     // active one (its activation then takes the focus back into it).
     static void Activate(Wnd& top);

@@ -87,7 +87,8 @@ std::vector<Wnd*>::iterator TopPlaceAmong(std::vector<Wnd*>& siblings, const Wnd
 
 // A window going out of sight (hidden, or about to be destroyed) never keeps
 // the keyboard: the focus held in it goes to its parent (a hidden child's),
-// or to the nearest shown window owning it, else nowhere. A destroyed child
+// or to the nearest shown window owning it (to the window that last had the
+// keys in an owning top-level window), else nowhere. A destroyed child
 // leaves no focus, as before: its parent is often going too.
 void PassFocusOn(const Wnd& window, bool destroyed)
 {
@@ -103,11 +104,19 @@ void PassFocusOn(const Wnd& window, bool destroyed)
         heir = window.GetOwner();
         while (heir && !heir->IsWindowVisible())
             heir = heir->GetOwner();
+        // An owning top-level window takes the keys back where it had them
+        // (the panel the user worked in, not the main window itself).
+        if (Wnd* last = heir && !heir->GetParent() ? InputState::LastFocusIn(*heir) : nullptr)
+            heir = last;
     }
-    if (heir)
-        heir->SetFocus();
-    else
+    if (!heir) {
         InputState::SetFocus(nullptr);
+        return;
+    }
+    heir->SetFocus();
+    // The window system's keys follow: the heir's window becomes the active one.
+    if (Wnd* top = heir->GetTopLevelParent(); top != &window && top->IsWindowVisible())
+        InputState::Activate(*top);
 }
 
 } // namespace
@@ -180,6 +189,12 @@ bool Wnd::DestroyWindow()
         loop->KillTimers(handle);
 
     InputState::Forget(*this);
+    // A shown top-level window goes as a hidden one does: the window system
+    // hands the keyboard back to its owner (a closed dialog's window).
+    if (!m_parent && (m_style & WS_VISIBLE) && m_peer) {
+        m_style &= ~WS_VISIBLE;
+        m_peer->StateChanged();
+    }
     Unlink();
     m_peer.reset();
     // Icons belong to the window, not to the object that may create another.

@@ -2,6 +2,8 @@
 #include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/EditCtrl.h"
+#include "platform/ui/IUIBackend.h"
+#include "platform/ui/IWndPeer.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/ScrollBarCtrl.h"
@@ -294,6 +296,70 @@ TEST_F(ComboTest, TheMouseChoosesInTheListAndAClickElsewhereClosesIt)
     Pump();
     EXPECT_FALSE(combo.GetDroppedState());
     EXPECT_EQ(combo.GetCurSel(), 3);
+}
+
+// A window system that tells the screen's size and shows nothing.
+class ScreenBackend : public IUIBackend {
+public:
+    void Wake() override {}
+    void TimersChanged() override {}
+    void IdleRequested() override {}
+    void Quit(int) override {}
+    void RunNestedLoop() override {}
+    void ExitNestedLoop() override {}
+    std::unique_ptr<IWndPeer> CreatePeer(Wnd&) override { return nullptr; }
+    CSize GetScreenSize() const override { return {1280, 1000}; }
+};
+
+// A template gives a list one row of room (30 units): dropped, by key or
+// by a click, it shows a row for each item up to thirty, below the box, or
+// above it when the screen ends first, never past the screen's edges.
+TEST_F(ControlsTest, ADroppedListShowsItsItemsUpToThirtyRowsOnTheScreen)
+{
+    ScreenBackend backend;
+    loop.SetBackend(&backend);
+    struct Case {
+        const char* name;
+        int items;
+        CPoint at; // the box's top left on the screen
+        int rows;
+        bool above;
+    };
+    const Case cases[] = {
+        {"a few items", 4, {100, 100}, 4, false},
+        {"twelve items", 12, {100, 100}, 12, false},
+        {"more than thirty", 45, {100, 100}, 30, false},
+        {"near the screen's foot", 12, {100, 900}, 12, true},
+        {"at the right edge", 3, {1250, 100}, 3, false},
+    };
+    for (const Case& test : cases) {
+        for (const bool byMouse : {false, true}) {
+            Host window;
+            ASSERT_TRUE(window.Create(L"", WS_POPUP | WS_VISIBLE, {test.at.x, test.at.y, test.at.x + 200, test.at.y + 60}));
+            ComboBoxCtrl combo;
+            // 30 units of a template: the box and about one row.
+            ASSERT_TRUE(combo.Create(L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, {0, 0, 160, 49}, &window, 16));
+            for (int i = 0; i < test.items; ++i)
+                combo.AddString(L"Pozycja " + std::to_wstring(i));
+            combo.SetFocus();
+            if (byMouse)
+                PostClick(combo, {10, 5});
+            else
+                PostKey(combo, VK_F4);
+            Pump();
+            const std::string name = std::string(test.name) + (byMouse ? ", by mouse" : ", by F4");
+            ASSERT_TRUE(combo.GetDroppedState()) << name;
+            const CRect list = combo.GetList().GetWindowRect();
+            const CRect box = combo.GetWindowRect();
+            EXPECT_EQ(combo.GetList().GetClientRect().Height() / combo.GetList().GetItemHeight(), test.rows) << name;
+            EXPECT_EQ(test.above ? list.bottom : list.top, test.above ? box.top : box.bottom) << name;
+            EXPECT_TRUE(list.left >= 0 && list.top >= 0 && list.right <= 1280 && list.bottom <= 1000) << name;
+            EXPECT_EQ(list.Width(), box.Width()) << name;
+            PostKey(combo, VK_ESCAPE);
+            Pump();
+        }
+    }
+    loop.SetBackend(nullptr);
 }
 
 TEST_F(ControlsTest, ADropDownComboEditsItsTextAndTellsItsParent)
