@@ -393,8 +393,9 @@ TEST_F(DialogSweepOffscreenTest, ShellDialogs)
         EXPECT_EQ(question.GetWindowText(), OPath::GetProductName());
     };
     const Body enter = [&](Wnd& question) { KeyboardSweep(ui, question, "pytanie").Press(VK_RETURN); };
-    SweepDialog("Zamknij wszystkie okna (pytanie)", [&] { ClickRibbonControl(ui, frame, CmdTargetGeneral::kCloseAllWindows); },
-                escape, enter);
+    SweepDialog(
+        "Zamknij wszystkie okna (pytanie)",
+        [&] { ClickRibbonControl(ui, frame, CmdTargetGeneral::kCloseAllWindows); }, escape, enter);
     EXPECT_TRUE(GetTableConsumer()->GetTables().empty()) << "Enter answers \"Tak\"";
 
     const auto& providers = frame.GetAppMenu().GetProviderEntries();
@@ -516,8 +517,9 @@ TEST_F(DialogSweepOffscreenTest, CloudAlertDialog)
         // Both sides on and "tylko raz" off, by Space: "Zacznij od strony"
         // takes a choice too.
         CloudAlertDefinitionDlg& definition = *cloud.GetAlertDefinitionDialog();
-        for (Wnd* stop : KeyboardSweep::TabStops(definition.GetSellSubDlg()))
-            if (stop->GetDlgCtrlID() == CheckBoxStaticCtrl::kCheckBoxId && !definition.GetSellSubDlg().IsSideChecked()) {
+        CloudAlertKindSubDlg& sell = definition.GetSellSubDlg();
+        for (Wnd* stop : KeyboardSweep::TabStops(sell))
+            if (stop->GetDlgCtrlID() == CheckBoxStaticCtrl::kCheckBoxId && !sell.IsSideChecked()) {
                 stop->SetFocus();
                 sweep.Press(VK_SPACE);
             }
@@ -532,7 +534,8 @@ TEST_F(DialogSweepOffscreenTest, CloudAlertDialog)
     };
     // Enter in the instrument's field takes its suggestion: OK from the value.
     const Body enter = [&](Wnd& dialog) {
-        EnterOnAField(ui, dialog, "Definicja alertu w Chmurze", &cloud.GetAlertDefinitionDialog()->GetBuySubDlg().GetValueCtrl());
+        CloudAlertValue& value = cloud.GetAlertDefinitionDialog()->GetBuySubDlg().GetValueCtrl();
+        EnterOnAField(ui, dialog, "Definicja alertu w Chmurze", &value);
     };
     SweepDialog("Definicja alertu w Chmurze", [&] { ClickRibbonControl(ui, frame, RibbonAlertsTabs::kEditAlert); },
                 sweepAll, enter, window);

@@ -5,6 +5,7 @@
 // style the table then follows and the style galleries list; in every popup
 // the keys reach each control, a colour swatch and its picker included.
 #include "app/tests/ChartClickSupport.h"
+#include "app/tests/KeyboardSweep.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "platform/qt/QtTestInput.h"
 #include "app/tests/OffscreenTestSupport.h"
@@ -483,52 +484,6 @@ TEST_F(MoreOptionsOffscreenTest, TheTablesPopupPaintsChangesAsFadingGradients)
 
 namespace {
 
-bool IsRadio(const Wnd* window)
-{
-    const auto* button = dynamic_cast<const ButtonCtrl*>(window);
-    return button && button->IsRadioButton();
-}
-
-// The stops a user expects Tab to visit in a popup: each shown, enabled
-// control with WS_TABSTOP in the template's order, the controls of inner
-// panels in their place, and a run of radio buttons once, at its checked
-// button.
-void CollectStops(const Wnd& window, std::vector<Wnd*>& stops)
-{
-    const std::vector<Wnd*>& children = window.GetChildren();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        Wnd* child = children[i];
-        if (!(child->GetStyle() & WS_VISIBLE) || !child->IsWindowEnabled())
-            continue;
-        if (IsRadio(child)) {
-            Wnd* stop = child;
-            for (; i < children.size() && IsRadio(children[i]); ++i)
-                if (static_cast<ButtonCtrl*>(children[i])->GetCheck() == BST_CHECKED)
-                    stop = children[i];
-            stops.push_back(stop);
-            --i;
-            continue;
-        }
-        if (child->GetStyle() & WS_TABSTOP)
-            stops.push_back(child);
-        CollectStops(*child, stops);
-    }
-}
-
-// The stop that holds the keyboard (a combo box for its edit), or null.
-Wnd* FocusedStop(const std::vector<Wnd*>& stops)
-{
-    for (Wnd* window = Wnd::GetFocus(); window; window = window->GetParent())
-        if (std::ranges::find(stops, window) != stops.end())
-            return window;
-    return nullptr;
-}
-
-std::wstring NameOf(const Wnd* window)
-{
-    return window ? std::to_wstring(window->GetDlgCtrlID()) + L" \"" + window->GetWindowText() + L"\"" : L"none";
-}
-
 // A key as the window system gives it to the program, and its handling.
 void PressKey(QtUIHost& ui, MainFrame& frame, unsigned key, unsigned modifiers = 0)
 {
@@ -540,20 +495,20 @@ void PressKey(QtUIHost& ui, MainFrame& frame, unsigned key, unsigned modifiers =
 // in order and comes back to it; Shift+Tab the same in reverse.
 void ExpectTabRing(QtUIHost& ui, MainFrame& frame, const Wnd& popup, const std::string& name)
 {
-    std::vector<Wnd*> stops;
-    CollectStops(popup, stops);
+    const std::vector<Wnd*> stops = KeyboardSweep::TabStops(popup);
     ASSERT_GE(stops.size(), 3u) << name;
-    EXPECT_EQ(FocusedStop(stops), stops.front()) << name << ": the first control has the keys as the popup opens";
-    if (FocusedStop(stops) != stops.front())
+    EXPECT_EQ(KeyboardSweep::FocusedStop(stops), stops.front())
+        << name << ": the first control has the keys as the popup opens";
+    if (KeyboardSweep::FocusedStop(stops) != stops.front())
         stops.front()->SetFocus();
     const std::size_t count = stops.size();
     for (const bool backwards : {false, true})
         for (std::size_t step = 1; step <= count; ++step) {
             PressKey(ui, frame, VK_TAB, backwards ? QtTestInput::kShift : 0);
             const Wnd* expected = stops[backwards ? (count - step) % count : step % count];
-            ASSERT_EQ(FocusedStop(stops), expected)
-                << name << (backwards ? ", Shift+Tab " : ", Tab ") << step << ": at " << NameOf(FocusedStop(stops))
-                << ", not " << NameOf(expected);
+            ASSERT_EQ(KeyboardSweep::FocusedStop(stops), expected)
+                << name << (backwards ? ", Shift+Tab " : ", Tab ") << step << ": at "
+                << KeyboardSweep::NameOf(KeyboardSweep::FocusedStop(stops)) << ", not " << KeyboardSweep::NameOf(expected);
         }
 }
 
@@ -571,12 +526,11 @@ std::vector<std::uint32_t> Painted(const Wnd& window)
 void ExpectASwatchPickedByKeys(QtUIHost& ui, MainFrame& frame, MoreOptionsPopupBarDlgBase& popup,
                                const std::string& name)
 {
-    std::vector<Wnd*> stops;
-    CollectStops(popup, stops);
+    const std::vector<Wnd*> stops = KeyboardSweep::TabStops(popup);
     const auto found = std::ranges::find_if(stops, [](Wnd* stop) { return dynamic_cast<ButtonColor*>(stop); });
     ASSERT_NE(found, stops.end()) << name << ": no swatch";
     auto& swatch = static_cast<ButtonColor&>(**found);
-    for (std::size_t i = 0; i < stops.size() && FocusedStop(stops) != &swatch; ++i)
+    for (std::size_t i = 0; i < stops.size() && KeyboardSweep::FocusedStop(stops) != &swatch; ++i)
         PressKey(ui, frame, VK_TAB);
     ASSERT_EQ(Wnd::GetFocus(), &swatch) << name << ": Tab reaches the swatch";
     const std::vector<std::uint32_t> focused = Painted(swatch);

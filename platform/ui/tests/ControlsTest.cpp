@@ -2,8 +2,6 @@
 #include "platform/ui/ComboBoxCtrl.h"
 #include "platform/ui/DialogStyles.h"
 #include "platform/ui/EditCtrl.h"
-#include "platform/ui/IUIBackend.h"
-#include "platform/ui/IWndPeer.h"
 #include "platform/ui/InputState.h"
 #include "platform/ui/ListBoxCtrl.h"
 #include "platform/ui/ScrollBarCtrl.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/FixedPitchGraphics.h"
 
 #include "DialogTestSupport.h"
+#include "ScreenTestBackend.h"
 
 #include <string>
 #include <vector>
@@ -298,25 +297,12 @@ TEST_F(ComboTest, TheMouseChoosesInTheListAndAClickElsewhereClosesIt)
     EXPECT_EQ(combo.GetCurSel(), 3);
 }
 
-// A window system that tells the screen's size and shows nothing.
-class ScreenBackend : public IUIBackend {
-public:
-    void Wake() override {}
-    void TimersChanged() override {}
-    void IdleRequested() override {}
-    void Quit(int) override {}
-    void RunNestedLoop() override {}
-    void ExitNestedLoop() override {}
-    std::unique_ptr<IWndPeer> CreatePeer(Wnd&) override { return nullptr; }
-    CSize GetScreenSize() const override { return {1280, 1000}; }
-};
-
-// A template gives a list one row of room (30 units): dropped, by key or
-// by a click, it shows a row for each item up to thirty, below the box, or
+// A template gives a list one row of room (30 units): dropped, by F4,
+// Alt+Down or a click, it shows a row for each item up to thirty, below the box, or
 // above it when the screen ends first, never past the screen's edges.
 TEST_F(ControlsTest, ADroppedListShowsItsItemsUpToThirtyRowsOnTheScreen)
 {
-    ScreenBackend backend;
+    ScreenTestBackend backend({1280, 1000});
     loop.SetBackend(&backend);
     struct Case {
         const char* name;
@@ -333,21 +319,24 @@ TEST_F(ControlsTest, ADroppedListShowsItsItemsUpToThirtyRowsOnTheScreen)
         {"at the right edge", 3, {1250, 100}, 3, false},
     };
     for (const Case& test : cases) {
-        for (const bool byMouse : {false, true}) {
+        for (const char* way : {"F4", "Alt+Down", "a click"}) {
             Host window;
-            ASSERT_TRUE(window.Create(L"", WS_POPUP | WS_VISIBLE, {test.at.x, test.at.y, test.at.x + 200, test.at.y + 60}));
+            const CRect place{test.at.x, test.at.y, test.at.x + 200, test.at.y + 60};
+            ASSERT_TRUE(window.Create(L"", WS_POPUP | WS_VISIBLE, place));
             ComboBoxCtrl combo;
             // 30 units of a template: the box and about one row.
             ASSERT_TRUE(combo.Create(L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, {0, 0, 160, 49}, &window, 16));
             for (int i = 0; i < test.items; ++i)
                 combo.AddString(L"Pozycja " + std::to_wstring(i));
             combo.SetFocus();
-            if (byMouse)
+            const std::string name = std::string(test.name) + ", by " + way;
+            if (name.ends_with("click"))
                 PostClick(combo, {10, 5});
-            else
+            else if (name.ends_with("F4"))
                 PostKey(combo, VK_F4);
+            else
+                combo.PostMessage(WM_SYSKEYDOWN, VK_DOWN); // Alt held: a system key
             Pump();
-            const std::string name = std::string(test.name) + (byMouse ? ", by mouse" : ", by F4");
             ASSERT_TRUE(combo.GetDroppedState()) << name;
             const CRect list = combo.GetList().GetWindowRect();
             const CRect box = combo.GetWindowRect();

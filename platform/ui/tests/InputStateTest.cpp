@@ -1,11 +1,11 @@
 #include "platform/ui/InputState.h"
-#include "platform/ui/IUIBackend.h"
-#include "platform/ui/IWndPeer.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
+
+#include "ScreenTestBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,23 @@ TEST_F(InputStateTest, AnActivatedWindowTakesTheFocusBackWhereItWas)
     EXPECT_NE(Wnd::GetFocus(), &dropDown);
 }
 
+// A window the user closes (hidden or destroyed) gives the keys back to the
+// control that had them in its owner, not to the owner itself.
+TEST_F(InputStateTest, AClosedOwnedWindowGivesTheKeysBackWhereTheyWereInItsOwner)
+{
+    for (const bool destroyed : {false, true}) {
+        InputWnd box{"box", log};
+        ASSERT_TRUE(box.Create(L"", WS_POPUP | WS_VISIBLE, {120, 80, 220, 140}, &frame));
+        b.SetFocus();
+        box.SetFocus();
+        if (destroyed)
+            box.DestroyWindow();
+        else
+            box.ShowWindow(SW_HIDE);
+        EXPECT_EQ(Wnd::GetFocus(), &b) << (destroyed ? "destroyed" : "hidden");
+    }
+}
+
 TEST_F(InputStateTest, AKillFocusHandlerMayMoveTheFocusElsewhere)
 {
     InputWnd c{"c", log};
@@ -219,22 +236,6 @@ TEST_F(InputStateTest, TheCapturingWindowGetsMouseMessagesInItsClientCoordinates
     EXPECT_EQ(log, (Log{"b: lbuttondown 1,2"}));
 }
 
-// A window system that knows where its pointer is, wherever it is.
-class PointerBackend : public IUIBackend {
-public:
-    std::optional<CPoint> pointer;
-
-    void Wake() override {}
-    void TimersChanged() override {}
-    void IdleRequested() override {}
-    void Quit(int) override {}
-    void RunNestedLoop() override {}
-    void ExitNestedLoop() override {}
-    std::unique_ptr<IWndPeer> CreatePeer(Wnd&) override { return nullptr; }
-    CSize GetScreenSize() const override { return {1600, 1000}; }
-    std::optional<CPoint> GetPointerPos() const override { return pointer; }
-};
-
 // The cursor is where the window system's pointer is, also before any mouse
 // message (a key opening a window at it); without a pointer to ask, it is
 // where the last mouse message was.
@@ -244,7 +245,7 @@ TEST_F(InputStateTest, TheCursorIsThePointerWhereTheWindowSystemKnowsIt)
     loop.PumpUntilIdle();
     EXPECT_EQ(InputState::GetCursorPos(), (CPoint{115, 96}));
 
-    PointerBackend backend;
+    ScreenTestBackend backend;
     loop.SetBackend(&backend);
     EXPECT_EQ(InputState::GetCursorPos(), (CPoint{115, 96})) << "no pointer to ask";
     backend.pointer = CPoint{900, 20};
