@@ -58,7 +58,8 @@ inline const char* Family(unsigned tabId)
 }
 
 // Popups whose Tab keys are specified otherwise than round every control:
-// the sweep leaves their Tab ring out, for the reason given.
+// the sweep leaves their Tab ring (and the focus marks it walks by Tab) out,
+// for the reason given.
 struct OwnTabKeys {
     unsigned controlId;
     const char* reason;
@@ -162,11 +163,14 @@ private:
         if (auto* calendar = dynamic_cast<DatePickerWnd*>(popup)) {
             ExpectCalendarByKeys(keys, *calendar, place);
         } else {
-            if (const char* reason = PopupSweepTabs::OwnTabKeysReason(place.control->GetID()))
-                std::cout << "[   NOTE   ] " << place.Name() << ": Tab ring not swept: " << reason << "\n";
-            else
+            // The focus marks are walked by Tab too.
+            if (const char* reason = PopupSweepTabs::OwnTabKeysReason(place.control->GetID())) {
+                std::cout << "[   NOTE   ] " << place.Name() << ": Tab ring and focus marks not swept: " << reason
+                          << "\n";
+            } else {
                 keys.ExpectTabRing(*popup);
-            keys.ExpectFocusMarks(*popup);
+                keys.ExpectFocusMarks(*popup);
+            }
             for (KeyboardSweep::DropDown dropDown : KeyboardSweep::DropDownsOf(*popup)) {
                 // A list of pictures (line types) has no texts: its choice tells.
                 if (auto* combo = dynamic_cast<ComboBoxCtrl*>(dropDown.control))
