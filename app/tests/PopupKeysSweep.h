@@ -147,6 +147,7 @@ public:
     }
 
     const std::vector<RibbonPopupPlace>& Places() const { return m_places; }
+    MainFrame& Frame() const { return m_frame; }
 
 private:
     void SweepPopup(const RibbonPopupPlace& place, const std::string& state)

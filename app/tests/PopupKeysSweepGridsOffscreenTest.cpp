@@ -5,6 +5,7 @@
 // session statistics) and of the files generator, each with a click on its
 // ribbon button over a window of its module, and walks it by keys.
 #include "app/AppMediator.h"
+#include "app/tests/GridWindowTestSupport.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OrdersSheetTestSupport.h"
 #include "app/tests/PopupKeysSweep.h"
@@ -16,13 +17,11 @@
 #include "platform/modules/table/TableConsumer.h"
 #include "platform/modules/tmonitor/TransactionsMonitorConsumer.h"
 #include "platform/modules/translist/TransListCons.h"
-#include "platform/ui/tests/DialogTestSupport.h"
 #include "sessionstatistics/ISessionStatisticsModule.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -37,19 +36,6 @@ protected:
         LinkStyleFolder();
     }
 };
-
-// Presses the key in the active program and waits until `opened` holds.
-template <class Opened>
-bool OpenWithKey(QtUIHost& ui, MainFrame& frame, unsigned key, Opened opened)
-{
-    // Offscreen the program is never made the active application.
-    frame.SendMessage(WM_ACTIVATEAPP, 1);
-    frame.GetActivePanelView()->SetFocus();
-    PostKeyToFocus(key);
-    const bool done = ui.ProcessEventsUntil(opened, 10s);
-    ui.ProcessEvents(300ms);
-    return done;
-}
 
 } // namespace
 
@@ -77,24 +63,27 @@ TEST_F(PopupKeysSweepGridsOffscreenTest, EveryGridModulesPopupIsUsedByKeys)
     OffscreenUI offscreen;
     QtUIHost& ui = offscreen.Host();
     OffscreenProgramRun run(ui, m_options);
-    ASSERT_TRUE(run.app.InitInstance({L"--extended"}) && run.frame);
+    ASSERT_NE(run.StartActive({L"--extended"}), nullptr);
     MainFrame& frame = *run.frame;
     PopupSweep sweep(ui, frame);
-    const auto windowsOf = [](GridConsumer* consumer) { return consumer->GetWindows().size(); };
-    const auto byKey = [&](unsigned key, std::function<std::size_t()> count) {
-        const std::size_t before = count();
-        return OpenWithKey(ui, frame, key, [&] { return count() > before; });
-    };
-    ASSERT_TRUE(byKey(VK_F3, [] { return GetTableConsumer()->GetTables().size(); }));
+    run.frame->GetActivePanelView()->SetFocus();
+    PostKeyToFocus(VK_F3);
+    ASSERT_TRUE(ui.ProcessEventsUntil([] { return GetTableConsumer()->GetTables().size() == 1; }, 10s));
+    ui.ProcessEvents(300ms);
     sweep.SweepShownTabs("table");
-    ASSERT_TRUE(byKey(VK_F5, [&] { return windowsOf(GetDetailsConsumer()); }));
-    sweep.SweepShownTabs("details");
-    ASSERT_TRUE(byKey(VK_F6, [&] { return windowsOf(GetOffersConsumer()); }));
-    sweep.SweepShownTabs("offers");
-    ASSERT_TRUE(byKey(VK_F7, [&] { return windowsOf(GetTransListConsumer()); }));
-    sweep.SweepShownTabs("transaction list");
-    ASSERT_TRUE(byKey(VK_F8, [&] { return windowsOf(GetTransactionsMonitorConsumer()); }));
-    sweep.SweepShownTabs("monitor");
+    const struct {
+        unsigned key;
+        GridConsumer* consumer;
+        const char* state;
+    } grids[] = {{VK_F5, GetDetailsConsumer(), "details"},
+                 {VK_F6, GetOffersConsumer(), "offers"},
+                 {VK_F7, GetTransListConsumer(), "transaction list"},
+                 {VK_F8, GetTransactionsMonitorConsumer(), "monitor"}};
+    for (const auto& grid : grids) {
+        ASSERT_NE(OpenGridWindowWithKey(ui, run, grid.key, *grid.consumer), nullptr) << grid.state;
+        ui.ProcessEvents(300ms);
+        sweep.SweepShownTabs(grid.state);
+    }
     ASSERT_NE(OrdersSheetTestSupport::OpenFirstSheet(ui), nullptr);
     ui.ProcessEvents(300ms);
     sweep.SweepShownTabs("orders sheet");
