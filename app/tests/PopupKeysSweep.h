@@ -3,6 +3,7 @@
 // tab that has popups, and the walk of one popup, opened with the mouse and
 // used by keys.
 #include "app/tests/KeyboardSweep.h"
+#include "app/tests/PaintedTexts.h"
 #include "app/tests/RibbonPopupSweep.h"
 #include "moreoptions/MoreOptionsPopupBarDlgBase.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
@@ -122,6 +123,9 @@ public:
                 SweepPopup(place, state);
                 ++swept;
             }
+        for (ControlPopup* items : PopupBarsOfTab(tab))
+            if (items->IsVisible() && items->GetEnabled())
+                SweepPopupBar(tab, *items, state);
         return swept;
     }
 
@@ -211,6 +215,33 @@ private:
                                     true});
             }
         return swatches;
+    }
+
+    // A popup of the kit's items (a menu, a gallery): a click drops it down,
+    // Down marks an item, Esc closes it, and the keys are back where they were.
+    void SweepPopupBar(const RibbonTab& tab, ControlPopup& control, const std::string& state)
+    {
+        const std::string name =
+            state + ": tab " + std::to_string(tab.GetID()) + ", items of " + std::to_string(control.GetID());
+        SCOPED_TRACE(name);
+        OffscreenUI::DrainPosted(m_ui);
+        Wnd* underneath = Wnd::GetFocus();
+        ASSERT_NE(underneath, nullptr);
+        ASSERT_TRUE(ClickToDropDown(m_ui, m_frame, control)) << "a click does not drop it down";
+        const KeyboardSweep keys(m_ui, m_frame, name);
+        PopupBar* bar = OpenDropDown(control);
+        const Image before = GrabWindow(*bar);
+        keys.Press(VK_DOWN);
+        ASSERT_EQ(OpenDropDown(control), bar) << "Down keeps it open";
+        const Image after = GrabWindow(*bar);
+        EXPECT_FALSE(before.GetWidth() == after.GetWidth() && before.GetHeight() == after.GetHeight() &&
+                     std::equal(before.Bits(), before.Bits() + before.GetWidth() * before.GetHeight(), after.Bits()))
+            << "Down marks no item";
+        keys.Press(VK_ESCAPE);
+        EXPECT_EQ(OpenDropDown(control), nullptr) << "Esc closes it";
+        PopupBar::CloseOpenChain();
+        OffscreenUI::DrainPosted(m_ui);
+        keys.ExpectKeysBackIn(*underneath);
     }
 
     // "Utwórz styl" of a "Więcej opcji" popup (extended mode) opens its name

@@ -63,6 +63,22 @@ inline std::vector<RibbonPopupPlace> EveryRibbonPopupWindow(MainFrame& frame)
     return places;
 }
 
+// The popup controls of the tab that drop down a bar of the kit's items (a
+// menu, a gallery), not a window of their own.
+inline std::vector<ControlPopup*> PopupBarsOfTab(const RibbonTab& tab)
+{
+    std::vector<ControlPopup*> popups;
+    for (int g = 0; g < tab.GetGroupCount(); ++g) {
+        const Controls& controls = tab.GetGroup(g)->GetControls();
+        for (int c = 0; c < controls.GetCount(); ++c) {
+            auto* popup = dynamic_cast<ControlPopup*>(controls.GetAt(c));
+            if (popup && !dynamic_cast<RibbonControlPopupEx*>(popup) && PopupBar::OfControl(popup))
+                popups.push_back(popup);
+        }
+    }
+    return popups;
+}
+
 // The popups of `places` standing on `tab`.
 inline std::vector<RibbonPopupPlace> PopupsOfTab(const std::vector<RibbonPopupPlace>& places, const RibbonTab* tab)
 {
@@ -106,44 +122,48 @@ inline bool ClickTab(QtUIHost& ui, MainFrame& frame, RibbonTab& tab)
 }
 
 // The drop-down of the popup control, when it is open.
-inline PopupBar* OpenDropDown(const RibbonControlPopupEx& control)
+inline PopupBar* OpenDropDown(const ControlPopup& control)
 {
     PopupBar* bar = PopupBar::OfControl(&control);
     return bar && bar->IsOpen() && bar->IsWindowVisible() ? bar : nullptr;
 }
 
-// Drops the popup down with a click on its control on its selected tab (the
-// upper part of a split button); the window it drops down, or null with the
-// reason told to the test.
+// Clicks the shown control on the selected ribbon tab as a user drops it
+// down (the arrow part of a split button: the lower part of a large one, the
+// right end of a small one); false when it is not shown enabled.
+inline bool ClickToDropDown(QtUIHost& ui, MainFrame& frame, ControlPopup& control)
+{
+    ValmoroRibbonBar& ribbon = RibbonOf(frame);
+    const ControlPlace* shown = nullptr;
+    for (const ControlPlace& candidate : ribbon.GetControlPlaces())
+        if (candidate.control == &control)
+            shown = &candidate;
+    if (!shown || !control.IsVisible() || !control.GetEnabled())
+        return false;
+    const CRect rect = shown->rect;
+    const bool split = control.GetType() == ControlType::SplitButtonPopup;
+    const CPoint point = !split        ? CPoint{(rect.left + rect.right) / 2, rect.top + std::min(rect.Height() / 4, 8)}
+                         : shown->large ? CPoint{(rect.left + rect.right) / 2, rect.bottom - 4}
+                                        : CPoint{rect.right - 5, (rect.top + rect.bottom) / 2};
+    if (!QtTestInput::ClickAt(ribbon, point))
+        return false;
+    ui.ProcessEventsUntil([&] { return OpenDropDown(control) != nullptr; }, std::chrono::seconds(5));
+    OffscreenUI::DrainPosted(ui);
+    return OpenDropDown(control) != nullptr;
+}
+
+// Drops the popup down with a click on its control on its selected tab; the
+// window it drops down, or null with the reason told to the test.
 inline Wnd* ClickPopupOpen(QtUIHost& ui, MainFrame& frame, const RibbonPopupPlace& place)
 {
     if (!ClickTab(ui, frame, *place.tab)) {
         ADD_FAILURE() << place.Name() << ": the tab is not shown";
         return nullptr;
     }
-    ValmoroRibbonBar& ribbon = RibbonOf(frame);
-    const ControlPlace* shown = nullptr;
-    for (const ControlPlace& candidate : ribbon.GetControlPlaces())
-        if (candidate.control == place.control)
-            shown = &candidate;
-    if (!shown || !place.control->IsVisible() || !place.control->GetEnabled()) {
-        ADD_FAILURE() << place.Name() << ": the control is not shown enabled";
-        return nullptr;
-    }
-    // A split button drops down from its arrow part: the lower part of a
-    // large one, the right end of a small one.
-    const CRect rect = shown->rect;
-    const bool split = place.control->GetType() == ControlType::SplitButtonPopup;
-    const CPoint point = !split        ? CPoint{(rect.left + rect.right) / 2, rect.top + std::min(rect.Height() / 4, 8)}
-                         : shown->large ? CPoint{(rect.left + rect.right) / 2, rect.bottom - 4}
-                                        : CPoint{rect.right - 5, (rect.top + rect.bottom) / 2};
-    if (!QtTestInput::ClickAt(ribbon, point))
-        return nullptr;
-    if (!ui.ProcessEventsUntil([&] { return OpenDropDown(*place.control) != nullptr; }, std::chrono::seconds(5))) {
+    if (!ClickToDropDown(ui, frame, *place.control)) {
         ADD_FAILURE() << place.Name() << ": a click does not drop it down";
         return nullptr;
     }
-    OffscreenUI::DrainPosted(ui);
     ui.ProcessEvents(std::chrono::milliseconds(100));
     Wnd* window = place.control->GetPopupWindowManager()->GetWindowObj();
     if (!window || !window->IsWindowVisible())
