@@ -152,8 +152,12 @@ bool RibbonsFactory::CreateRibbonBar()
         return false;
 
     Controls& tabRow = m_pRibbonBar->GetControls();
-    tabRow.Add(ControlType::Button, ExpandRibbonId)->SetFlags(xtpFlagRightAlign);
-    tabRow.Add(ControlType::Button, MinimizeRibbonId)->SetFlags(xtpFlagRightAlign);
+    // Icon-only buttons: their strings say what they do when hovered.
+    for (const unsigned id : {ExpandRibbonId, MinimizeRibbonId}) {
+        Control* button = tabRow.Add(ControlType::Button, id);
+        button->SetFlags(xtpFlagRightAlign);
+        RegisterControlToolTip(button);
+    }
     const unsigned expandCollapse[] = {MinimizeRibbonId, ExpandRibbonId};
     SetStripIcons(kExpandCollapseStrip, expandCollapse, false);
 

@@ -13,13 +13,13 @@
 
 // A chart of `ticker` opened through "Wykres" with the wizard run by keys:
 // the instrument typed, then the parameters it offers taken as they are,
-// candles of `interval` over the last sessions on a `scale` time axis. Null
-// when none opens.
+// `type` (candles unless told) of `interval` over the last sessions on a
+// `scale` time axis. Null when none opens.
 inline ChartWnd* OpenChartThroughWykres(QtUIHost& ui, MainFrame& frame, const std::wstring& ticker,
-                                        EInterval interval = EInterval(5), ETimeAxisType scale = etatLinear)
+                                        EInterval interval = EInterval(5), ETimeAxisType scale = etatLinear,
+                                        EChartType type = ectCandle)
 {
-    BLChooseAssetChartParams::SetLastChosenState(
-        {interval, 1, ChooseChartParamsRules::IdRadioSessions, ectCandle, scale});
+    BLChooseAssetChartParams::SetLastChosenState({interval, 1, ChooseChartParamsRules::IdRadioSessions, type, scale});
     ScriptTimerWnd script(ui.GetLoop(), {[ticker](Wnd&) {
                                              PostTextToFocus(ticker);
                                              PostKeyToFocus(VK_RETURN);

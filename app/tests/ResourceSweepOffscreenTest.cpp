@@ -9,23 +9,20 @@
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
+#include "app/tests/RibbonSweepSupport.h"
 #include "commands/CmdTargetGeneral.h"
 #include "platform/core/ModuleWndBase.h"
 #include "platform/kit/RibbonTab.h"
-#include "platform/threading/Log.h"
 #include "platform/ui/UILoop.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/tests/DialogTestSupport.h"
-#include "platform/util/OFiles.h"
 #include "ribbon/RibbonsFactory.h"
 #include "ribbon/ValmoroRibbonBar.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
-#include <string_view>
 
 using namespace std::chrono_literals;
 
@@ -48,20 +45,6 @@ void ShowEveryTab(QtUIHost& ui, MainFrame& frame, const std::string& prefix)
         ui.ProcessEvents(50ms);
         EXPECT_TRUE(OffscreenUI::SaveScreenshot(frame, "sweep-" + prefix + "-" + std::to_string(i) + ".png"));
     }
-}
-
-// The "Brak zasobu" lines of the log.
-std::vector<std::string> MissingResourceLines()
-{
-    std::string log;
-    EXPECT_TRUE(OFiles::ReadFile(Log::GetPath(), log));
-    std::vector<std::string> lines;
-    std::istringstream in(log);
-    constexpr std::string_view kMissing = "Brak zasobu: ";
-    for (std::string line; std::getline(in, line);)
-        if (line.find(kMissing) != std::string::npos)
-            lines.push_back(line);
-    return lines;
 }
 
 } // namespace

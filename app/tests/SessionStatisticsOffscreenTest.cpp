@@ -72,10 +72,21 @@ protected:
         return window.GetOverallPane().GetItems()[0]->GetTotal() > 0;
     }
 
-    // The screen centre of a part of a bar of the overall pane.
-    static CPoint BarPart(OverallWnd& pane, int group, OverallWindowItemBase::Part part)
+    // The screen centre of a part of a bar of the overall pane. A bar takes
+    // its place when the pane paints, which may come after its totals
+    // arrived: the pane is painted until the part has a place.
+    static CPoint BarPart(QtUIHost& ui, OverallWnd& pane, int group, OverallWindowItemBase::Part part)
     {
-        const CRect rect = pane.GetItems()[static_cast<std::size_t>(group)]->GetHitRect(part);
+        const OverallWindowItemBase& item = *pane.GetItems()[static_cast<std::size_t>(group)];
+        EXPECT_TRUE(ui.ProcessEventsUntil(
+            [&] {
+                pane.Invalidate(false);
+                pane.UpdateWindow();
+                return !item.GetHitRect(part).IsRectEmpty();
+            },
+            10s))
+            << "the bar was never drawn";
+        const CRect rect = item.GetHitRect(part);
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
@@ -171,7 +182,7 @@ TEST_F(SessionStatisticsOffscreenTest, F9ShowsTheSimulatedSessionAndAStatisticBe
         CRect leftOperand = buyRows.GetItemRect(0, AlertSubexpressionsReportControl::LeftName);
         buyRows.ClientToScreen(leftOperand);
         OverallWnd& bars = window->GetOverallPane();
-        const CPoint press = BarPart(bars, 0, OverallWindowItemBase::Increasing);
+        const CPoint press = BarPart(ui, bars, 0, OverallWindowItemBase::Increasing);
         bars.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(press.x, press.y));
         bars.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(press.x + 10, press.y));
         ASSERT_TRUE(DragDropManager::Instance().IsDragging());
@@ -280,7 +291,7 @@ TEST_F(SessionStatisticsOffscreenTest, DraggingABarBringsTheAlertsManagerForward
     ASSERT_TRUE(ui.ProcessEventsUntil([&] { return ListsFilled(*window); }, 30s)) << "no bars to drag";
 
     OverallWnd& bars = window->GetOverallPane();
-    const CPoint press = BarPart(bars, 0, OverallWindowItemBase::Increasing);
+    const CPoint press = BarPart(ui, bars, 0, OverallWindowItemBase::Increasing);
     bars.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(press.x, press.y));
     bars.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(press.x + 10, press.y));
     ASSERT_TRUE(DragDropManager::Instance().IsDragging());

@@ -3,7 +3,7 @@
 class CmdTarget;
 class Controls;
 
-// Every visible control with an id asks `target` what it shows (the idle
-// pass); true when any of them now shows another check, enable state,
-// caption or edit text, so that its bar repaints at once.
+// Every control with an id, hidden ones too, asks `target` what it shows
+// (the idle pass); true when any of them now shows another check, enable
+// state, caption, edit text or visibility, so that its bar repaints at once.
 bool UpdateControlsCommandUI(const Controls& controls, CmdTarget& target);

@@ -29,6 +29,7 @@ namespace {
 constexpr unsigned kBold = 100;
 constexpr unsigned kItalic = 101;
 constexpr unsigned kOther = 102;
+constexpr unsigned kShownByUpdate = 103;
 
 // A frame that enables kBold, checks kItalic and handles nothing else.
 class Frame : public Wnd {
@@ -40,6 +41,14 @@ public:
         ui->Enable(true);
         ui->SetCheck(1);
     }
+    // Shows its control, as a handler does for a control only some
+    // selections offer.
+    void OnUpdateShownByUpdate(CmdUI* ui)
+    {
+        if (shownByUpdate)
+            shownByUpdate->SetVisible(true);
+        ui->SetCheck(1);
+    }
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -47,6 +56,7 @@ public:
     std::vector<std::pair<int, int>> picks;
     // The tabs selected, as the bar told.
     std::vector<const RibbonTab*> tabs;
+    Control* shownByUpdate = nullptr;
 
 protected:
     bool OnNotify(WParam /*wParam*/, LParam lParam, LResult* /*result*/) override
@@ -66,6 +76,7 @@ BEGIN_MESSAGE_MAP(Frame, Wnd)
 E::Command<&ThisClass::OnBold>(kBold),
 E::UpdateCommandUI<&ThisClass::OnUpdateBold>(kBold),
 E::UpdateCommandUI<&ThisClass::OnUpdateItalic>(kItalic),
+E::UpdateCommandUI<&ThisClass::OnUpdateShownByUpdate>(kShownByUpdate),
 END_MESSAGE_MAP()
 
 struct RibbonFixture : testing::Test {
@@ -161,6 +172,36 @@ TEST_F(RibbonFixture, IdleUpdatesTheControlsOfTheSelectedTabOnly)
     EXPECT_EQ(italic->GetChecked(), 1);
     EXPECT_FALSE(orphan->GetEnabled()) << "no handler: disabled";
     EXPECT_TRUE(elsewhere->GetEnabled()) << "tabs not shown are not updated";
+}
+
+// A control created hidden is asked too: its handler may be what shows it,
+// and the ribbon then lays it out and paints it.
+TEST_F(RibbonFixture, IdleUpdateReachesHiddenControlsSoTheirHandlerCanShowThem)
+{
+    RibbonTab* home = ribbon->AddTab(L"Start", 1);
+    Controls& controls = home->AddGroup(std::make_unique<RibbonTabGroup>())->GetControls();
+    Control* italic = controls.Add(ControlType::CheckBox, kItalic);
+    italic->SetVisible(false);
+    Control* shown = controls.Add(ControlType::CheckBox, kShownByUpdate);
+    shown->SetCaption(L"SMS");
+    shown->SetVisible(false);
+    frame.shownByUpdate = shown;
+    ribbon->MoveWindow({0, 0, 800, 140});
+    FixedPitchGraphics before;
+    ribbon->Paint(before);
+    ASSERT_TRUE(ribbon->GetUpdateRect().IsRectEmpty());
+
+    loop.PumpUntilIdle();
+
+    EXPECT_EQ(italic->GetChecked(), 1) << "a hidden control follows its handler";
+    EXPECT_FALSE(italic->IsVisible()) << "and stays hidden unless its handler shows it";
+    EXPECT_TRUE(shown->IsVisible());
+    EXPECT_FALSE(ribbon->GetUpdateRect().IsRectEmpty()) << "the control that came is painted at once";
+    FixedPitchGraphics after;
+    ribbon->Paint(after);
+    const auto& places = ribbon->GetControlPlaces();
+    EXPECT_TRUE(std::ranges::any_of(places, [&](const ControlPlace& place) { return place.control == shown; }));
+    EXPECT_FALSE(std::ranges::any_of(places, [&](const ControlPlace& place) { return place.control == italic; }));
 }
 
 TEST_F(RibbonFixture, ContextHeaderCoversItsTabsAndTheCaptionRowIsTheFrameCaption)
