@@ -300,7 +300,7 @@ protected:
             for (const std::wstring& message : catcher.messages)
                 std::cout << "[ NOTE     ] " << name << ": asked \"" << TextHelper::ToUtf8(message) << "\"\n";
             if (Wnd* back = Wnd::FromHandle(underneathHandle))
-                KeyboardSweep(ui, *m_run->frame, name).ExpectKeysBackIn(*back);
+                KeyboardSweep(ui, *m_run->frame, name + (byEnter ? " (Enter)" : " (Esc)")).ExpectKeysBackIn(*back);
         }
     }
 
