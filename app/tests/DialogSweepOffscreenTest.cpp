@@ -19,6 +19,7 @@
 #include "app/tests/KeyboardSweep.h"
 #include "app/tests/OffscreenProgramRun.h"
 #include "app/tests/OffscreenTestSupport.h"
+#include "app/tests/PrintTestSupport.h"
 #include "app/tests/ProgramFolderFixture.h"
 #include "app/tests/RibbonClickTestSupport.h"
 #include "app/tests/RibbonGalleryTestSupport.h"
@@ -206,6 +207,7 @@ const DialogEntry kDialogs[] = {
     {"cloud", "Definicja alertu w Chmurze", {1465, 1466, 1467, 1468}},
     {"instruments", "Wybór instrumentów", {12410, 12400}},
     {"instruments", "Dodaj instrument", {218}},
+    {"instruments", "Drukuj", {}},
 };
 
 // Templates that are no dialog of their own, each with the reason.
@@ -256,6 +258,13 @@ std::size_t RunningChartCount()
     return count;
 }
 
+// Dialogs the program asks the window system for: not the program's own
+// windows, so no sweep walks them.
+const char* const kWindowSystemDialogs[] = {
+    "Otwórz / Zapisz jako: the window system's file dialog (Qt's own)",
+    "Kolory: the window system's colour dialog (Qt's own)",
+};
+
 class DialogSweepOffscreenTest : public SimulatedProgramFixture {
 protected:
     void TearDown() override
@@ -300,7 +309,7 @@ protected:
             for (const std::wstring& message : catcher.messages)
                 std::cout << "[ NOTE     ] " << name << ": asked \"" << TextHelper::ToUtf8(message) << "\"\n";
             if (Wnd* back = Wnd::FromHandle(underneathHandle))
-                KeyboardSweep(ui, *m_run->frame, name).ExpectKeysBackIn(*back);
+                KeyboardSweep(ui, *m_run->frame, name + (byEnter ? " (Enter)" : " (Esc)")).ExpectKeysBackIn(*back);
         }
     }
 
@@ -372,6 +381,8 @@ TEST(DialogSweepTableTest, EveryDialogTemplateHasAnOpenerOrAReason)
         EXPECT_TRUE(held.contains(id)) << "dialog template " << id << " has no opener in the sweep";
     for (const unsigned id : held)
         EXPECT_TRUE(templates.contains(id)) << "the sweep names template " << id << ", which is gone";
+    for (const char* skipped : kWindowSystemDialogs)
+        std::cout << "[ SKIPPED  ] " << skipped << "\n";
 }
 
 TEST_F(DialogSweepOffscreenTest, ShellDialogs)
@@ -474,6 +485,16 @@ TEST_F(DialogSweepOffscreenTest, InstrumentDialogs)
     ui.ProcessEvents(200ms);
     const Finder quickAdd = [] { return static_cast<Wnd*>(QuickAddInstrumentDlg::InstanceIfMade()); };
     SweepDialog("Dodaj instrument", [&] { ClickRibbonControl(ui, frame, kInsertInstrument); }, {}, {}, quickAdd);
+
+    // The print window over the table's panel. Its Enter is "Drukuj", which
+    // would send the pages to a printer: the second opening ends by Esc too.
+    const Finder print = [&frame]() -> Wnd* { return ShownPrintDialog(frame); };
+    const Body escapeOnly = [&](Wnd& dialog) {
+        std::cout << "[ NOTE     ] Drukuj: Enter not pressed, it prints\n";
+        KeyboardSweep(ui, KeysOf(dialog), "Drukuj").Press(VK_ESCAPE);
+    };
+    SweepDialog("Drukuj", [&] { ClickApplicationMenuItem(ui, frame, CmdTargetGeneral::kPrint); }, {}, escapeOnly,
+                print);
     ExpectFamilySwept("instruments");
 }
 

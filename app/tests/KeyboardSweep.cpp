@@ -272,11 +272,16 @@ void KeyboardSweep::ExpectDroppedListShowsItems(ComboBoxCtrl& combo) const
 void KeyboardSweep::ExpectKeysBackIn(Wnd& underneath) const
 {
     Wnd* top = underneath.GetTopLevelParent();
-    m_ui.ProcessEventsUntil(
-        [&] { return QtTestInput::ActiveWindow() == top && IsWithin(Wnd::GetFocus(), underneath); },
-        std::chrono::seconds(5));
-    EXPECT_EQ(QtTestInput::ActiveWindow(), top)
-        << m_name << ": another window is active afterwards";
+    // A window shown without activation (a notification sliding up) takes
+    // no keys from a window manager; offscreen Qt activates it all the same.
+    const auto keysInTop = [top] {
+        const Wnd* active = QtTestInput::ActiveWindow();
+        return active == top || (active && active->IsShownWithoutActivating());
+    };
+    m_ui.ProcessEventsUntil([&] { return keysInTop() && IsWithin(Wnd::GetFocus(), underneath); },
+                            std::chrono::seconds(5));
+    EXPECT_TRUE(keysInTop()) << m_name << ": " << NameOf(QtTestInput::ActiveWindow()) << " is active afterwards, not "
+                             << NameOf(top);
     EXPECT_TRUE(IsWithin(Wnd::GetFocus(), underneath))
         << m_name << ": the keys went to " << NameOf(Wnd::GetFocus()) << " afterwards";
 }

@@ -82,7 +82,8 @@ public:
 
     // Once the window closed, the keys are back in `underneath` (the window
     // the user worked in, or a window inside it): Qt's active window is its
-    // top-level window and the focus lies within it.
+    // top-level window (or one shown without activation, which a window
+    // manager leaves inactive) and the focus lies within it.
     void ExpectKeysBackIn(Wnd& underneath) const;
 
     const std::string& Name() const { return m_name; }
