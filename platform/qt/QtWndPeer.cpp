@@ -73,15 +73,8 @@ QtWndPeer::QtWndPeer(Wnd& window) : m_window(window)
 
 QtWndPeer::~QtWndPeer()
 {
-    const bool active = m_widget && m_widget->isWindow() && m_widget->isActiveWindow();
     if (QWidget* outer = Outer())
         outer->hide();
-    // The active window gone (a popup closed): the window the model's focus
-    // went to takes the keyboard, as when the active window is hidden.
-    if (Wnd* focus = Wnd::GetFocus(); active && focus)
-        if (const Wnd* top = focus->GetTopLevelParent(); top && top != &m_window && top->IsWindowVisible())
-            if (QWidget* heir = WidgetOf(*top))
-                heir->activateWindow();
     if (m_widget)
         m_widget->deleteLater();
     if (m_frame)
