@@ -6,6 +6,8 @@
 #include "app/tests/PaintedTexts.h"
 #include "app/tests/RibbonPopupSweep.h"
 #include "moreoptions/MoreOptionsPopupBarDlgBase.h"
+#include "platform/kit/ControlGallery.h"
+#include "platform/kit/ControlGalleryItems.h"
 #include "moreoptions/MoreOptionsPopupManagerBase.h"
 #include "moreoptions/SaveDisplayStyleToStylePopupDlg.h"
 #include "platform/ui/ComboBoxCtrl.h"
@@ -97,7 +99,9 @@ public:
     std::size_t SweepShownTabs(const std::string& state, const char* family = nullptr)
     {
         std::size_t swept = 0;
-        for (RibbonTab* tab : TabsOf(m_places)) {
+        ValmoroRibbonBar& ribbon = RibbonOf(m_frame);
+        for (int i = 0; i < ribbon.GetTabCount(); ++i) {
+            RibbonTab* tab = ribbon.GetTab(i);
             const char* tabFamily = PopupSweepTabs::Family(tab->GetID());
             const bool wanted = family ? tabFamily && std::strcmp(tabFamily, family) == 0
                                        : !m_sweptTabs.contains(tab->GetID());
@@ -234,14 +238,31 @@ private:
         keys.Press(VK_DOWN);
         ASSERT_EQ(OpenDropDown(control), bar) << "Down keeps it open";
         const Image after = GrabWindow(*bar);
-        EXPECT_FALSE(before.GetWidth() == after.GetWidth() && before.GetHeight() == after.GetHeight() &&
-                     std::equal(before.Bits(), before.Bits() + before.GetWidth() * before.GetHeight(), after.Bits()))
-            << "Down marks no item";
+        // An empty list (no formulas of the user's yet) has nothing to mark.
+        if (HasItems(*bar)) {
+            EXPECT_FALSE(before.GetWidth() == after.GetWidth() && before.GetHeight() == after.GetHeight() &&
+                         std::equal(before.Bits(), before.Bits() + before.GetWidth() * before.GetHeight(), after.Bits()))
+                << "Down marks no item";
+        }
         keys.Press(VK_ESCAPE);
         EXPECT_EQ(OpenDropDown(control), nullptr) << "Esc closes it";
         PopupBar::CloseOpenChain();
         OffscreenUI::DrainPosted(m_ui);
         keys.ExpectKeysBackIn(*underneath);
+    }
+
+    // Whether the popup shows an item the keys can mark: a control, or a
+    // gallery with items.
+    static bool HasItems(const PopupBar& bar)
+    {
+        const Controls& controls = bar.GetControls();
+        for (int i = 0; i < controls.GetCount(); ++i) {
+            const Control* control = controls.GetAt(i);
+            const auto* gallery = dynamic_cast<const ControlGallery*>(control);
+            if (control->IsVisible() && (!gallery || (gallery->GetItems() && gallery->GetItems()->GetItemCount() > 0)))
+                return true;
+        }
+        return false;
     }
 
     // "Utwórz styl" of a "Więcej opcji" popup (extended mode) opens its name
