@@ -158,6 +158,8 @@ void ExpectListsShowItems(const KeyboardSweep& sweep, Wnd& dialog)
 void SweepAndEscape(QtUIHost& ui, const Wnd& keys, Wnd& dialog, const std::string& name, std::size_t least = 1)
 {
     const KeyboardSweep sweep(ui, keys, name);
+    std::cout << "[ NOTE     ] " << name << ": " << KeyboardSweep::TabStops(dialog).size() << " controls, "
+              << KeyboardSweep::DropDownsOf(dialog).size() << " lists\n";
     sweep.ExpectTabRing(dialog, least);
     sweep.ExpectFocusMarks(dialog);
     ExpectListsShowItems(sweep, dialog);
