@@ -17,16 +17,14 @@
 // user's files, so that the trash is that home's).
 class ProgramFolderFixture : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The home is set before the fixture's members are made, and given back
+    // after they are gone: a Qt host among them reads fonts on a worker,
+    // and fontconfig reads the environment there without a lock, which a
+    // setenv that adds a name pulls from under it.
+    ProgramFolderFixture()
     {
         char pattern[] = "/tmp/vhostXXXXXX";
         m_root = mkdtemp(pattern);
-        std::filesystem::create_directories(m_root / "run");
-        std::filesystem::create_directories(m_root / "program" / "Providers");
-        OPath::SetTestRoot(OPath::FromFsPath(m_root / "user"));
-        OPath::SetProgramFolderOverride(OPath::FromFsPath(m_root / "program"));
-        m_options.runtimeFolder = OPath::FromFsPath(m_root / "run");
-        m_options.programPath = L"/opt/valmoro4/valmoro4";
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             if (const char* value = std::getenv(name))
                 m_environment.emplace_back(name, value);
@@ -39,15 +37,27 @@ protected:
         setenv("HOME", (m_root / "home").c_str(), 1);
         setenv("XDG_DATA_HOME", (m_root / "home" / ".local" / "share").c_str(), 1);
     }
-    void TearDown() override
+    ~ProgramFolderFixture() override
     {
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             unsetenv(name);
         for (const auto& [name, value] : m_environment)
             setenv(name.c_str(), value.c_str(), 1);
+        std::filesystem::remove_all(m_root);
+    }
+    void SetUp() override
+    {
+        std::filesystem::create_directories(m_root / "run");
+        std::filesystem::create_directories(m_root / "program" / "Providers");
+        OPath::SetTestRoot(OPath::FromFsPath(m_root / "user"));
+        OPath::SetProgramFolderOverride(OPath::FromFsPath(m_root / "program"));
+        m_options.runtimeFolder = OPath::FromFsPath(m_root / "run");
+        m_options.programPath = L"/opt/valmoro4/valmoro4";
+    }
+    void TearDown() override
+    {
         OPath::SetTestRoot(L"");
         OPath::SetProgramFolderOverride(L"");
-        std::filesystem::remove_all(m_root);
     }
     // What the program moved to the user's trash.
     std::filesystem::path TrashFiles() const { return m_root / "home" / ".local" / "share" / "Trash" / "files"; }
