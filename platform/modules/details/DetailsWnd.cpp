@@ -92,7 +92,7 @@ std::wstring DetailsWnd::ValueText(int row) const
     case Time:
         return GridFormat::Time(m_state.Find(dsiTime));
     default:
-        return row >= 0 && row < RowCount ? GridFormat::Price(m_state.Find(kRowSeries[row])) : std::wstring();
+        return row >= 0 && row < RowCount ? GridFormat::Price(m_state.Find(kRowSeries[row]), PriceDecimals()) : std::wstring();
     }
 }
 

@@ -18,15 +18,16 @@ bool IsNumber(const ValueCS* value)
 
 } // namespace
 
-std::wstring Price(double price)
+std::wstring Price(double price, int decimals)
 {
-    // Prices under 10 zł trade in tenths of a grosz.
-    return PolishNumber::Format(price, std::fabs(price) < 10.0 ? 3 : 2);
+    if (decimals == PricePrecision::kUnknown)
+        decimals = std::fabs(price) < 10.0 ? 3 : 2;
+    return PolishNumber::Format(price, decimals);
 }
 
-std::wstring Price(const ValueCS* value)
+std::wstring Price(const ValueCS* value, int decimals)
 {
-    return IsNumber(value) && value->GetNumber() != 0.0 ? Price(value->GetNumber()) : std::wstring();
+    return IsNumber(value) && value->GetNumber() != 0.0 ? Price(value->GetNumber(), decimals) : std::wstring();
 }
 
 std::wstring Volume(double volume)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/PricePrecision.h"
 #include "platform/ui/Color.h"
 
 #include <string>
@@ -11,9 +12,11 @@ class ValueCS;
 // changes.
 namespace GridFormat {
 
-// Empty for an absent value.
-std::wstring Price(const ValueCS* value);
-std::wstring Price(double price);
+// A price with the instrument's decimals (PricePrecision::Of), as the quote
+// table writes it; where the provider does not say, prices under 10 zł get
+// tenths of a grosz. Empty for an absent value.
+std::wstring Price(const ValueCS* value, int decimals);
+std::wstring Price(double price, int decimals);
 std::wstring Volume(const ValueCS* value);
 std::wstring Volume(double volume);
 std::wstring Money(const ValueCS* value);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/PricePrecision.h"
 #include "platform/modules/grids/GridWnd.h"
 
 // A grid window of one instrument (details, offers, a transaction list): the
@@ -11,6 +12,8 @@ public:
     GridInstrumentWnd(GridConsumer& consumer, Asset asset);
 
     const Asset& GetAsset() const { return m_asset; }
+    // The decimals the instrument's prices are written with.
+    int PriceDecimals() const { return PricePrecision::Of(m_asset); }
 
     std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
     bool TakesOneInstrument() const override { return true; }

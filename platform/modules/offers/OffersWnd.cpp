@@ -106,7 +106,7 @@ int OffersWnd::PriceSeries(int row, int columnId) const
 std::wstring OffersWnd::Level(int firstSeries, int level, bool volume) const
 {
     const ValueCS* value = m_state.Find(firstSeries + level);
-    return volume ? GridFormat::Volume(value) : GridFormat::Price(value);
+    return volume ? GridFormat::Volume(value) : GridFormat::Price(value, PriceDecimals());
 }
 
 std::wstring OffersWnd::GetCellText(int row, int columnId)

@@ -98,7 +98,10 @@ bool TransactionsMonitorWnd::OnLiveData(const GridLiveFeed::Batch& batch)
         values.lastPrice = trade.trade.price;
         if (trade.trade.openInterest > 0.0)
             values.openInterest = trade.trade.openInterest;
-        m_rows.push_front({trade.asset.GetShortName(), trade.trade, values.reference, values.openInterest, move});
+        if (!values.decimals)
+            values.decimals = PricePrecision::Of(trade.asset);
+        m_rows.push_front(
+            {trade.asset.GetShortName(), trade.trade, values.reference, values.openInterest, move, *values.decimals});
         ++added;
         if (m_rows.size() > kMaxRows)
             m_rows.pop_back();
@@ -118,7 +121,7 @@ std::wstring TransactionsMonitorWnd::GetCellText(int row, int columnId)
     switch (columnId) {
     case AssetColumn: return one.ticker;
     case TimeColumn: return GridFormat::Time(one.trade.time);
-    case PriceColumn: return GridFormat::Price(one.trade.price);
+    case PriceColumn: return GridFormat::Price(one.trade.price, one.decimals);
     case ChangeColumn: return GridFormat::ChangePercent(one.trade.price, one.reference);
     case VolumeColumn: return GridFormat::Volume(one.trade.volume);
     default: return one.openInterest > 0.0 ? GridFormat::Volume(one.openInterest) : std::wstring();

@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/kit/ModuleWndPicture.h"
 #include "platform/core/CurrentState.h"
+#include "platform/core/PricePrecision.h"
 #include "platform/modules/grids/GridWnd.h"
 #include "platform/modules/tmonitor/TMActiveObject.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,11 +73,13 @@ private:
         double reference = 0.0;
         double openInterest = 0.0;
         int move = 0;   // against the instrument's trade before: 1 up, -1 down
+        int decimals = PricePrecision::kUnknown;
     };
     struct Watched {
         double reference = 0.0;
         double openInterest = 0.0;
         double lastPrice = 0.0;
+        std::optional<int> decimals;   // asked of the provider once
     };
     void Rewatch();
 

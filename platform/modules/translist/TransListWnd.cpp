@@ -133,7 +133,7 @@ std::wstring TransListWnd::GetCellText(int row, int columnId)
     const Trade& trade = m_trades[TradeIndex(row)];
     switch (columnId) {
     case TimeColumn: return GridFormat::Time(trade.record.time);
-    case PriceColumn: return GridFormat::Price(trade.record.price);
+    case PriceColumn: return GridFormat::Price(trade.record.price, PriceDecimals());
     case VolumeColumn: return GridFormat::Volume(trade.record.volume);
     default: return trade.openInterest > 0.0 ? GridFormat::Volume(trade.openInterest) : std::wstring();
     }

@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 using ::testing::NiceMock;
 using ::testing::Return;
 
@@ -23,7 +27,14 @@ public:
         return true;
     }
     void UnregisterReceiver(IDataReceiver*, const Asset&) override {}
+    // The price decimals of the instruments that have them.
+    void GetAssetSeries(const Asset& asset, std::set<DSProp>& series) const override
+    {
+        if (const auto found = priceDecimals.find(asset.GetShortName()); found != priceDecimals.end())
+            series.insert(DSProp(dsiPrice, L"Kurs", found->second));
+    }
     IQuotesReceiver* quotes = nullptr;
+    std::map<std::wstring, int> priceDecimals;
 };
 
 class TransactionsMonitorWndTest : public ::testing::Test {
@@ -93,4 +104,21 @@ TEST_F(TransactionsMonitorWndTest, TradesOfTheWatchedInstrumentsRunNewestFirstWi
     EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::ChangeColumn), L"+5,00");
     EXPECT_EQ(m_monitor->GetCellText(1, TransactionsMonitorWnd::AssetColumn), L"AAA");
     EXPECT_EQ(m_monitor->GetCellText(1, TransactionsMonitorWnd::ChangeColumn), L"") << "no reference yet";
+}
+
+// A price is written with the decimals its instrument has, as the quote table
+// writes it (3,86, not 3,860); one whose provider does not say them keeps
+// tenths of a grosz under 10 zł.
+TEST_F(TransactionsMonitorWndTest, PricesAreWrittenWithTheInstrumentsDecimals)
+{
+    ASSERT_NE(m_provider.quotes, nullptr);
+    m_provider.priceDecimals[L"AAA"] = 2;
+    m_provider.quotes->OnTrade(m_provider.m_assets[0], {NDateTime(2026, 12, 15, 10, 0, 0), 3.86, 10, 1});
+    m_provider.quotes->OnTrade(m_provider.m_assets[1], {NDateTime(2026, 12, 15, 10, 0, 1), 3.86, 20, 1});
+    m_provider.quotes->OnTrade(m_provider.m_assets[1], {NDateTime(2026, 12, 15, 10, 0, 2), 10.5, 20, 1});
+    m_monitor->ApplyLiveData();
+    ASSERT_EQ(m_monitor->GetTradeCount(), 3u);
+    EXPECT_EQ(m_monitor->GetCellText(2, TransactionsMonitorWnd::PriceColumn), L"3,86");
+    EXPECT_EQ(m_monitor->GetCellText(1, TransactionsMonitorWnd::PriceColumn), L"3,860");
+    EXPECT_EQ(m_monitor->GetCellText(0, TransactionsMonitorWnd::PriceColumn), L"10,50");
 }
