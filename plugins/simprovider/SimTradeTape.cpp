@@ -8,18 +8,21 @@
 #include <array>
 #include <cmath>
 
-SimTradeTape::SimTradeTape(const std::vector<std::vector<PriceBar>>& leadIn)
+SimTradeTape::SimTradeTape(const std::vector<std::vector<PriceBar>>& leadIn, const NDateTime& start) : m_start(start)
 {
     for (const std::vector<PriceBar>& bars : leadIn)
         m_tapes.push_back({bars, {}});
 }
 
-std::vector<TradeRecord> SimTradeTape::FromMinuteBars(const std::vector<PriceBar>& bars)
+std::vector<TradeRecord> SimTradeTape::FromMinuteBars(const std::vector<PriceBar>& bars, const NDateTime& until)
 {
+    constexpr std::int64_t kMinute = 60'000;
     std::vector<TradeRecord> trades;
     for (const PriceBar& bar : bars) {
         if (!(bar.volume > 0.0))
             continue;
+        const std::int64_t gone = until.IsValid() ? until.GetMilliseconds() - bar.time.GetMilliseconds() : kMinute;
+        const std::int64_t span = gone >= 0 && gone < kMinute ? gone : kMinute;
         // A bar that closes up went down first; one that closes down went up first.
         const bool upFirst = bar.close < bar.open;
         const std::array<double, 4> prices{bar.open, upFirst ? bar.high : bar.low, upFirst ? bar.low : bar.high,
@@ -31,7 +34,7 @@ std::vector<TradeRecord> SimTradeTape::FromMinuteBars(const std::vector<PriceBar
             const double volume = i + 1 < prices.size() ? std::floor(bar.volume * shares[i]) : left;
             left -= volume;
             if (volume > 0.0)
-                trades.push_back({bar.time.AddMilliseconds(seconds[i] * 1000LL), prices[i], volume, 0, bar.openInterest});
+                trades.push_back({bar.time.AddMilliseconds(seconds[i] * span / 60), prices[i], volume, 0, bar.openInterest});
         }
     }
     return trades;
@@ -43,7 +46,7 @@ void SimTradeTape::AppendTrades(std::uint32_t instrument, std::vector<TradeRecor
     if (instrument >= m_tapes.size())
         return;
     const Tape& tape = m_tapes[instrument];
-    const std::vector<TradeRecord> older = FromMinuteBars(tape.minutes);
+    const std::vector<TradeRecord> older = FromMinuteBars(tape.minutes, m_start);
     trades.insert(trades.end(), older.begin(), older.end());
     trades.insert(trades.end(), tape.trades.begin(), tape.trades.end());
 }

@@ -19,13 +19,16 @@ class SimTradeTape : public ISimMarketListener {
 public:
     static constexpr std::size_t kMaxTrades = 2000;
 
-    // `leadIn` holds each instrument's minute bars before the start.
-    explicit SimTradeTape(const std::vector<std::vector<PriceBar>>& leadIn);
+    // `leadIn` holds each instrument's minute bars before the start, made
+    // at `start` (market time; its last minute may still be under way).
+    SimTradeTape(const std::vector<std::vector<PriceBar>>& leadIn, const NDateTime& start);
 
     // The trades a session's minute bars stand for: the open, the high and
     // the low (in the order the close suggests) and the close of each bar
-    // with volume, sharing its volume. Their numbers are unknown (0).
-    static std::vector<TradeRecord> FromMinuteBars(const std::vector<PriceBar>& bars);
+    // with volume, sharing its volume. Their numbers are unknown (0). The
+    // minute under way at `until`, if any, has them within its part gone
+    // by, so that none lies in the future.
+    static std::vector<TradeRecord> FromMinuteBars(const std::vector<PriceBar>& bars, const NDateTime& until = {});
 
     void AppendTrades(std::uint32_t instrument, std::vector<TradeRecord>& trades) const;
     void OnMarketEvents(std::span<const SimEvent> events) override;
@@ -40,6 +43,7 @@ private:
     void Fold(Tape& tape) const;
 
     const BarPeriod m_minute{EInterval(3), 1};
+    const NDateTime m_start;
     mutable SafeCriticalSection m_lock{L"SimTradeTape::Trades"};
     std::vector<Tape> m_tapes;   // per instrument
 };

@@ -33,7 +33,7 @@ double TotalVolume(const std::vector<TradeRecord>& trades)
 // with the whole volume; what it holds stays bounded.
 TEST(SimTradeTapeTest, OlderTradesOfALongSessionFoldIntoMinutes)
 {
-    SimTradeTape tape(std::vector<std::vector<PriceBar>>(1));
+    SimTradeTape tape(std::vector<std::vector<PriceBar>>(1), NDateTime{});
     const SimTime start = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + 9h;
     constexpr std::uint32_t kTrades = 30000;
     std::vector<SimEvent> events;
@@ -64,4 +64,29 @@ TEST(SimTradeTapeTest, OlderTradesOfALongSessionFoldIntoMinutes)
     trades.clear();
     tape.AppendTrades(0, trades);
     EXPECT_TRUE(trades.empty());
+}
+
+// Started 20 seconds into a minute: the trades made up for the lead-in's
+// minutes are never later than the start, the one under way spreading its
+// own over the 20 seconds gone, and the market's first trade comes after
+// them all.
+TEST(SimTradeTapeTest, NoTradeMadeUpForTheLeadInLiesAfterTheStart)
+{
+    const NDateTime start(2026, 3, 2, 9, 1, 20);
+    const std::vector<PriceBar> leadIn{{NDateTime(2026, 3, 2, 9, 0), 10.0, 10.4, 9.8, 10.2, 100.0},
+                                       {NDateTime(2026, 3, 2, 9, 1), 10.2, 10.5, 10.1, 10.3, 100.0}};
+    SimTradeTape tape({leadIn}, start);
+    const SimTime warsawNine = std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} + 8h;   // UTC+1
+    std::vector<SimEvent> first{TradeAt(warsawNine + 1min + 21s, 1'030'000, 10, 1)};
+    tape.OnMarketEvents(first);
+
+    std::vector<TradeRecord> trades;
+    tape.AppendTrades(0, trades);
+    ASSERT_EQ(trades.size(), 9u);
+    EXPECT_EQ(trades[3].time, NDateTime(2026, 3, 2, 9, 0, 55)) << "a whole minute keeps its times";
+    for (std::size_t i = 0; i + 1 < trades.size(); ++i)
+        EXPECT_FALSE(start < trades[i].time) << "made-up trade " << i << " after the start";
+    EXPECT_TRUE(std::is_sorted(trades.begin(), trades.end(),
+                               [](const TradeRecord& a, const TradeRecord& b) { return a.time < b.time; }));
+    EXPECT_EQ(trades.back().number, 1u);
 }
