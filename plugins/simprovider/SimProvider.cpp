@@ -245,10 +245,7 @@ void SimProvider::StartHistory(SimTime start, std::uint64_t seed)
         }
         m_engine->ContinueSession(i, before.back());
     }
-    m_tape = std::make_unique<SimTradeTape>(
-        before, NDateTime::FromMilliseconds(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(WarsawClock::ToLocal(start).time_since_epoch())
-                        .count()));
+    m_tape = std::make_unique<SimTradeTape>(before, SimSeries::MarketTime(start));
     m_recorder = std::make_unique<SimBarRecorder>(m_catalogue, std::move(before));
 }
 

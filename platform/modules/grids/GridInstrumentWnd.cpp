@@ -1,8 +1,14 @@
 #include "platform/modules/grids/GridInstrumentWnd.h"
 
 GridInstrumentWnd::GridInstrumentWnd(GridConsumer& consumer, Asset asset)
-    : GridWnd(consumer), m_asset(std::move(asset))
+    : GridWnd(consumer), m_asset(std::move(asset)), m_priceDecimals(PricePrecision::Of(m_asset))
 {
+}
+
+void GridInstrumentWnd::SetAsset(const Asset& asset)
+{
+    m_asset = asset;
+    m_priceDecimals = PricePrecision::Of(m_asset);
 }
 
 void GridInstrumentWnd::SaveState(Settings& node) const
@@ -13,5 +19,9 @@ void GridInstrumentWnd::SaveState(Settings& node) const
 
 bool GridInstrumentWnd::LoadState(const Settings& node, std::wstring& error)
 {
-    return LoadInstrument(node, m_asset, error) && GridWnd::LoadState(node, error);
+    Asset loaded = m_asset;
+    if (!LoadInstrument(node, loaded, error))
+        return false;
+    SetAsset(loaded);
+    return GridWnd::LoadState(node, error);
 }

@@ -12,8 +12,9 @@ public:
     GridInstrumentWnd(GridConsumer& consumer, Asset asset);
 
     const Asset& GetAsset() const { return m_asset; }
-    // The decimals the instrument's prices are written with.
-    int PriceDecimals() const { return PricePrecision::Of(m_asset); }
+    // The decimals the instrument's prices are written with, asked of its
+    // provider once an instrument rather than at every cell painted.
+    int PriceDecimals() const { return m_priceDecimals; }
 
     std::wstring GetRibbonCaptionString() const override { return m_asset.GetShortName(); }
     bool TakesOneInstrument() const override { return true; }
@@ -22,8 +23,9 @@ public:
     void SaveState(Settings& node) const override;
 
 protected:
-    void SetAsset(const Asset& asset) { m_asset = asset; }
+    void SetAsset(const Asset& asset);
 
 private:
     Asset m_asset;
+    int m_priceDecimals = PricePrecision::kUnknown;
 };
